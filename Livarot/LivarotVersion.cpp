@@ -1,0 +1,1 @@
+int livarotLayerVersion() { return 1; }

@@ -1,0 +1,29 @@
+# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+BUILD_TYPE ?= RelWithDebInfo
+BUILD_DIR ?= build
+SANITIZE ?= OFF
+JOBS ?= $(shell nproc)
+FILE ?=
+
+.PHONY: deps configure build run test test-asan clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTRELLISFORM_SANITIZE=$(SANITIZE)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	$(BUILD_DIR)/source/trellisform $(FILE)
+
+test: build
+	cd $(BUILD_DIR) && GTK_OVERLAY_SCROLLING=0 ctest --output-on-failure -j$(JOBS)
+
+test-asan:
+	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
+
+clean:
+	rm -rf build build-asan

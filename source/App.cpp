@@ -1,0 +1,30 @@
+#include "App.h"
+#include "Globals.h"
+
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <clocale>
+
+bool MyApp::OnInit() {
+    SetAppName(gsAppName);
+    SetVendorName(gsVendorName);
+    wxInitAllImageHandlers();
+    // Every number the program reads or writes uses the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc > 1)
+        launchFile = argv[1];
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, gsAppName, wxDefaultPosition, wxSize(800, 600));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    wxString text = _("The Trellisform editor is being built.");
+    if (!launchFile.empty())
+        text += "\n" + wxString::Format(_("File to open: %s"), launchFile);
+    sizer->Add(new wxStaticText(frame, wxID_ANY, text), 1, wxALL | wxALIGN_CENTER, 20);
+    frame->SetSizer(sizer);
+    frame->Show();
+    frame->Raise();
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <wx/app.h>
+#include <wx/string.h>
+
+class MyApp : public wxApp {
+public:
+    bool OnInit() override;
+
+    // The first command-line argument, remembered as the file to open at start-up.
+    wxString launchFile;
+};
+
+wxDECLARE_APP(MyApp);

@@ -1,0 +1,5 @@
+#include "Globals.h"
+
+wxString gsAppName = "Trellisform";
+wxString gsVendorName = "Quorbel";
+wxString gsFullAppName = "Quorbel Trellisform";

@@ -1,0 +1,1 @@
+namespace wxlunasvg { int svgLayerVersion() { return 1; } }
