@@ -9,9 +9,9 @@ packages=(
   libcairo2-dev libstb-dev
   libcurl4-openssl-dev libsecret-1-dev
   fonts-liberation2
-  # real-world icons and an XML checker for the tests
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
+  # real-world icons and an XML checker for the tests
   adwaita-icon-theme libxml2-utils
 )
 
