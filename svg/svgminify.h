@@ -1,0 +1,35 @@
+// Text helpers that shorten numbers, colours and path data for the minified SVG writer
+// and for the XAML writer. Every helper is locale-independent and linear in its input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wxlunasvg {
+
+// The value rounded to `precision` decimals (negative counts as 0) in plain decimal
+// notation, with trailing zeros, a bare point and the zero before the point dropped:
+// 0.5 -> ".5", -0.5 -> "-.5", 1.96 at 1 -> "2", -0.04 at 1 -> "-0".
+std::string floatToStringMinified(float value, int precision);
+
+// A "#RRGGBB" or "#RRGGBBAA" colour in lower case, in its three- or four-digit form
+// when every channel repeats its digit; any other text is returned unchanged.
+std::string minifyColor(std::string color);
+
+// Path data with every number re-printed by floatToStringMinified, commas and needless
+// blanks removed. Tokens are read by a scanner that knows each command's argument count,
+// reads arc flags as single characters and understands exponents, and a blank is put
+// wherever two numbers would otherwise merge. From the first malformed token on, the
+// rest is copied with white space collapsed, so no data is lost.
+std::string minifyPathData(const std::string& data, int precision);
+
+// Reads the number at the start of `text` the way strtof does (leading white space and
+// a sign allowed, a trailing unit such as "px" or "%" ignored), in the C locale whatever
+// the process locale is. False when no number starts there or it is not a finite float.
+bool readLeadingFloat(std::string_view text, float& value);
+
+// A number attribute re-printed by floatToStringMinified; a text that does not start
+// with a readable number is returned unchanged.
+std::string minifyNumberText(std::string_view text, int precision);
+
+} // namespace wxlunasvg
