@@ -1,1 +1,0 @@
-int livarotLayerVersion() { return 1; }

@@ -1,0 +1,231 @@
+// The engine's path: an ordered list of drawing commands and, beside it, a cached
+// polyline computed from them (Convert, ConvertEvenLines, ConvertWithBackData).
+// Polyline points and shape edges name the command they came from by index, which
+// lets later stages rebuild curves from flattened geometry.
+//
+// Coordinates are Geom::Point (y grows downwards as in SVG).
+#ifndef LIVAROT_PATH_H
+#define LIVAROT_PATH_H
+
+#include "LivarotDefs.h"
+#include "PathDescr.h"
+
+#include <2geom/affine.h>
+#include <2geom/forward.h>
+#include <2geom/path.h>
+#include <2geom/pathvector.h>
+#include <2geom/point.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Shape;
+
+// Polyline point kinds.
+enum {
+    polyline_lineto = 0,  // continues the sub-path
+    polyline_moveto = 1,  // starts a sub-path
+    polyline_forced = 2   // continues the sub-path; simplification must keep it
+};
+
+class Path {
+public:
+    // Construction flag bits.
+    enum { descr_doing_subpath = 2 };
+
+    struct path_lineto {
+        int kind = polyline_lineto;
+        Geom::Point position;
+        int commandIndex = -1;      // -1 when back data is off
+        double param = 0.0;         // 0..1 on that command; 0 when back data is off
+        bool closesSubpath = false; // the point a Close command produced
+    };
+
+    struct ForcedSubdivision {
+        int commandIndex;
+        double param;
+    };
+
+    struct cut_position {
+        int commandIndex;
+        double param;
+    };
+
+    Path() = default;
+    ~Path() = default;
+    // Copies every field (commands are cloned).
+    Path(Path const& other);
+    Path& operator=(Path const& other);
+    Path(Path&&) noexcept = default;
+    Path& operator=(Path&&) noexcept = default;
+
+    // ---- fields ----
+    int flags = 0;
+    std::vector<std::unique_ptr<PathDescr>> commands;
+    std::vector<path_lineto> points;
+    bool hasBackData = false;
+    bool hasClosedSubpath = false;
+    std::vector<ForcedSubdivision> forcedSubdivisions;  // sorted by command index
+
+    // ---- building (append; each returns the new command's index) ----
+    int MoveTo(Geom::Point const& p);
+    int LineTo(Geom::Point const& p);
+    int CubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent);
+    int ArcTo(Geom::Point const& p, double rx, double ry, double angle, bool largeArc, bool clockwise);
+    int Close();        // -1 when no sub-path is open
+    int ForcePoint();   // -1 when no sub-path is open or the list is empty
+    void CloseSubpath();
+
+    // ---- inserting before command `at` (nothing when `at` is out of 0..size) ----
+    void InsertMoveTo(Geom::Point const& p, int at);
+    void InsertLineTo(Geom::Point const& p, int at);
+    void InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent,
+                       Geom::Point const& endTangent, int at);
+    void InsertArcTo(Geom::Point const& p, double rx, double ry, double angle, bool largeArc,
+                     bool clockwise, int at);
+    void InsertForcePoint(int at);
+
+    // ---- state ----
+    void Reset();
+    void ResetPoints() { points.clear(); }
+    void SetBackData(bool on);
+    void Copy(Path* source);
+
+    // ---- polyline points ----
+    int AddPoint(Geom::Point const& p, bool isMove = false);
+    int AddPoint(Geom::Point const& p, int commandIndex, double param, bool isMove = false);
+    int AddForcedPoint();
+
+    // ---- queries ----
+    // End position of command i; (0,0) before the first command.
+    Geom::Point PrevPoint(int i) const;
+    bool IsLineSegment(int i) const;
+    void FastBBox(double& left, double& top, double& right, double& bottom) const;
+    void PolylineBoundingBox(double& left, double& top, double& right, double& bottom) const;
+    void PointAt(int i, double t, Geom::Point& out) const;
+    void PointAndTangentAt(int i, double t, Geom::Point& out, Geom::Point& tangent) const;
+    void Transform(Geom::Affine const& trans);
+    void Affiche() const;
+
+    // ---- path data text ----
+    std::string svg_dump_path() const;
+
+    // ---- polyline conversion ----
+    void Convert(double tolerance);
+    void ConvertEvenLines(double length);
+    void ConvertWithBackData(double tolerance, bool relative = false);
+
+    void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                    Geom::Point const& endTangent, double tolerance, int depth, double lengthLimit);
+    void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart,
+                    double paramEnd, int commandIndex, bool relative);
+    void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart,
+                    double paramEnd, int commandIndex, bool relative, std::vector<double> const& forced);
+    void DoArc(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+               bool largeArc, bool clockwise, double tolerance);
+    void DoArc(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+               bool largeArc, bool clockwise, double tolerance, int commandIndex, bool relative,
+               std::vector<double> const& forced);
+    // Start and end angles of an arc in its own frame (angle in radians).
+    static void ArcAngles(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
+                          double angle, bool largeArc, bool clockwise, double& startAngle,
+                          double& endAngle);
+    // Derivative of the cubic (tangent form) at t.
+    static void CubicTangent(double t, Geom::Point& tangent, Geom::Point const& start,
+                             Geom::Point const& startTangent, Geom::Point const& end,
+                             Geom::Point const& endTangent);
+
+    // ---- segment evaluators (position, unit tangent, speed, radius of curvature) ----
+    static void TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo const& fin,
+                               Geom::Point& pos, Geom::Point& tgt, double& len);
+    static void TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo const& fin,
+                               bool before, Geom::Point& pos, Geom::Point& tgt, double& len,
+                               double& rad);
+    static void TangentOnArcAt(double at, Geom::Point const& start, PathDescrArcTo const& fin,
+                               Geom::Point& pos, Geom::Point& tgt, double& len, double& rad);
+    // Whether command `cmd`, starting at curX, has no extent.
+    static bool IsNulCurve(PathDescr const* cmd, Geom::Point const& curX);
+
+    // ---- filling the polyline into a shape ----
+    // Defined with the shape code (ShapeFill.cpp), not with the path code.
+    void Fill(Shape* dest, int pathID = -1, bool justAdd = false, bool closeIfNeeded = true,
+              bool invert = false);
+
+    // ---- lib2geom exchange ----
+    Geom::PathVector MakePathVector() const;
+    void LoadPathVector(Geom::PathVector const& pv);
+    void LoadPathVector(Geom::PathVector const& pv, Geom::Affine const& tr, bool doTransformation);
+    void LoadPathVector(Geom::PathVector const& pv, std::vector<Geom::PathVectorTime> const& cuts);
+    void LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTransformation,
+                  bool append = false);
+    void AddCurve(Geom::Curve const& curve);
+
+    // ---- measuring, splitting and cutting ----
+    double Length() const;
+    double Surface() const;
+    std::vector<std::unique_ptr<Path>> SubPaths(bool killNoSurf) const;
+    std::vector<std::unique_ptr<Path>> SubPathsWithNesting(bool killNoSurf, int nbNest,
+                                                           int const* nesting,
+                                                           int const* conts) const;
+    void ConvertForcedToVoid();
+    void ConvertForcedToMoveTo();
+    // Positions at the given curvilinear abscissas (sorted in place) of the polyline.
+    std::vector<cut_position> CurvilignToPosition(std::vector<double>& abscissas) const;
+    cut_position PointToCurvilignPosition(Geom::Point const& pos, unsigned segment = 0) const;
+    double PositionToLength(int commandIndex, double param) const;
+    void ConvertPositionsToForced(std::vector<cut_position>& positions);
+    void ConvertPositionsToMoveTo(std::vector<cut_position>& positions);
+
+    // ---- dashing the polyline ----
+    void DashPolyline(float head, float tail, float body, int nbD, float const dashs[],
+                      bool stPlain, float stOffset);
+    void DashSubPath(int spL, int spP, std::vector<path_lineto> const& orig_pts, float head,
+                     float tail, float body, int nbD, float const dashs[], bool stPlain,
+                     float stOffset);
+    void DashPolylineFromStyle(void* style, float scale, float min_len);
+
+    // ---- simplification ----
+    struct fitting_tables {
+        int nbPt = 0;       // points in the current fit
+        int maxPt = 0;      // capacity
+        int inPt = 0;       // points loaded
+        std::vector<double> Xk, Yk, Qk, tk, lk;
+        std::vector<char> fk;  // 1 where the point is forced
+        double totLen = 0.0;
+    };
+    void Simplify(double threshold);
+    void DoSimplify(int off, int N, double threshold);
+    bool ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res,
+                   int& worstP);
+    bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& res,
+                         int& worstP);
+    bool AttemptSimplify(int off, int N, double threshold, PathDescrCubicTo& res, int& worstP);
+    static bool FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk, double* Yk,
+                         double* Qk, double* tk, int nbPt);
+    static double RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Point p2,
+                            Geom::Point p3, double it);
+    void Coalesce(double threshold);
+    void FlushPendingAddition(Path* dest, PathDescr* lastAddition, PathDescrCubicTo& lastCubic,
+                              int lastAD);
+
+private:
+    int appendCommand(PathDescr* d);
+    void insertCommand(PathDescr* d, int at);
+};
+
+// Free helper of the arc code: centre and angles of an arc (angle in radians).
+void ArcAnglesAndCenter(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
+                        double angle, bool largeArc, bool clockwise, double& startAngle,
+                        double& endAngle, Geom::Point& center);
+
+// Whether a lib2geom curve is a straight segment.
+bool is_straight_curve(Geom::Curve const& c);
+
+// Orderings used by the cutting code.
+int CmpCurv(void const* a, void const* b);
+int CmpPosition(void const* a, void const* b);
+
+#endif
