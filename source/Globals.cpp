@@ -3,3 +3,29 @@
 wxString gsAppName = "Trellisform";
 wxString gsVendorName = "Quorbel";
 wxString gsFullAppName = "Quorbel Trellisform";
+
+int gInterfaceColorMode = 1;
+double gDisplayScale = 1.0;
+
+int gDecimalPrecision = 2;
+int gDecimalPrecisionMinify = 1;
+
+bool gSvgCodeResponsive = true;
+bool gSvgCodeIndent = true;
+int gSvgCodeIndentSpaces = 2;
+
+const wxColour gColorMarkerNone(0, 0, 0, 0);
+const wxColour gColorMarkerCurrentColor(1, 0, 1, 0);
+const wxColour gColorMarkerGradient(1, 1, 0, 0);
+
+wxColour gGlobalFillColor(255, 255, 255, 255);
+wxColour gGlobalStrokeColor(0, 0, 0, 255);
+GradientData gGlobalFillGradient;
+GradientData gGlobalStrokeGradient;
+double gGlobalStrokeWidth = 1.0;
+int gGlobalOpacityValue = 100;
+int gGlobalLineCap = 0;
+int gGlobalLineJoin = 0;
+
+std::vector<wxColour> gRecentColors;
+std::vector<GradientData> gRecentGradients;

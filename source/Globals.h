@@ -1,8 +1,47 @@
 #pragma once
 // Application-wide names and options that the non-window code reads. The main window
 // and the configuration loader fill them at start-up; tests may set them freely.
+#include <wx/colour.h>
 #include <wx/string.h>
+
+#include <vector>
+
+#include "GradientData.h"
 
 extern wxString gsAppName;      // product name shown to the user
 extern wxString gsVendorName;   // maker's name
 extern wxString gsFullAppName;  // vendor, a blank and the product name
+
+// Effective appearance of the interface: 1 light, 2 dark.
+extern int gInterfaceColorMode;
+// Interface scale factor; sizes pass through it only when it exceeds 1.
+extern double gDisplayScale;
+
+// Decimals of numbers written into attributes, and of minified SVG and XAML output.
+extern int gDecimalPrecision;
+extern int gDecimalPrecisionMinify;
+
+// How SVG text is written: only a viewBox (no width/height), and indentation of saved files.
+extern bool gSvgCodeResponsive;
+extern bool gSvgCodeIndent;
+extern int gSvgCodeIndentSpaces;
+
+// Colour markers carried in colour values: fully transparent black means "none",
+// (1,0,1,0) "currentColor" and (1,1,0,0) "use the current gradient".
+extern const wxColour gColorMarkerNone;
+extern const wxColour gColorMarkerCurrentColor;
+extern const wxColour gColorMarkerGradient;
+
+// Defaults for new shapes.
+extern wxColour gGlobalFillColor;        // white, or one of the markers
+extern wxColour gGlobalStrokeColor;      // black, or one of the markers
+extern GradientData gGlobalFillGradient;
+extern GradientData gGlobalStrokeGradient;
+extern double gGlobalStrokeWidth;        // 1.0
+extern int gGlobalOpacityValue;          // percent, 100
+extern int gGlobalLineCap;               // 0 butt, 1 round, 2 square
+extern int gGlobalLineJoin;              // 0 miter, 1 round, 2 bevel
+
+// Recently used colours and gradients, newest first.
+extern std::vector<wxColour> gRecentColors;
+extern std::vector<GradientData> gRecentGradients;

@@ -1,0 +1,17 @@
+#pragma once
+// The few things the document-side code asks of the editor window. The main window
+// implements this interface and registers itself with setEditorHost; tests register a fake.
+// While no host is registered the document code behaves as if there were no canvas.
+
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    // Whether the canvas exists and its snap-to-grid switch is on.
+    virtual bool isSnapToGridOn() const = 0;
+};
+
+// The registered host, or null.
+EditorHost* getEditorHost();
+// Registers `host` (null to unregister); returns the previous one.
+EditorHost* setEditorHost(EditorHost* host);

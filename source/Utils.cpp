@@ -1,0 +1,293 @@
+#include "Utils.h"
+
+#include "EditorHost.h"
+#include "GradientData.h"
+#include "Globals.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Wide enough for the largest double in fixed notation with the most decimals we allow.
+constexpr std::size_t kNumberBufferSize = 400;
+constexpr int kMaxDecimals = 20;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+int hexDigitValue(wxUniChar c) {
+    if (c >= '0' && c <= '9')
+        return static_cast<int>(c.GetValue() - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<int>(c.GetValue() - 'a' + 10);
+    if (c >= 'A' && c <= 'F')
+        return static_cast<int>(c.GetValue() - 'A' + 10);
+    return -1;
+}
+
+}  // namespace
+
+std::string doubleToString(double value, int decimals) {
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    if (!std::isfinite(value))
+        value = 0.0;
+    char buffer[kNumberBufferSize];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                decimals);
+    if (result.ec != std::errc())
+        return "0";
+    return std::string(buffer, result.ptr);
+}
+
+std::string floatToString(float value, int decimals) {
+    return doubleToString(static_cast<double>(value), decimals);
+}
+
+std::string floatToStringClean(float value, int decimals) {
+    std::string text = floatToString(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        std::size_t end = text.size();
+        while (end > 0 && text[end - 1] == '0')
+            --end;
+        if (end > 0 && text[end - 1] == '.')
+            --end;
+        text.resize(end);
+    }
+    if (text.size() >= 2 && text.compare(0, 2, "0.") == 0)
+        text.erase(0, 1);
+    else if (text.size() >= 3 && text.compare(0, 3, "-0.") == 0)
+        text.erase(1, 1);
+    return text;
+}
+
+std::size_t readLeadingNumber(std::string_view text, double& value) {
+    std::size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    // A second sign, or nothing numeric, is no number.
+    if (pos >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '.'))
+        return 0;
+    double parsed = 0.0;
+    auto result = std::from_chars(text.data() + pos, text.data() + text.size(), parsed,
+                                  std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(parsed))
+        return 0;
+    value = negative ? -parsed : parsed;
+    return static_cast<std::size_t>(result.ptr - text.data());
+}
+
+bool readWholeNumber(std::string_view text, double& value) {
+    double parsed = 0.0;
+    std::size_t used = readLeadingNumber(text, parsed);
+    if (used == 0)
+        return false;
+    while (used < text.size() && isBlank(text[used]))
+        ++used;
+    if (used != text.size())
+        return false;
+    value = parsed;
+    return true;
+}
+
+uint32_t wxColorToUint32(const wxColour& colour) {
+    return (static_cast<uint32_t>(colour.Red()) << 24) | (static_cast<uint32_t>(colour.Green()) << 16) |
+           (static_cast<uint32_t>(colour.Blue()) << 8) | static_cast<uint32_t>(colour.Alpha());
+}
+
+wxString colorToHexString(const wxColour& colour) {
+    if (!colour.IsOk())
+        return wxString();
+    if (colour.Alpha() == wxALPHA_OPAQUE)
+        return wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());
+    return wxString::Format("#%02X%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue(),
+                            colour.Alpha());
+}
+
+bool colorFromHexString(const wxString& text, wxColour& colour) {
+    wxString digits = text;
+    digits.Trim(true).Trim(false);
+    if (digits.StartsWith("#"))
+        digits.Remove(0, 1);
+    const std::size_t n = digits.length();
+    if (n != 3 && n != 4 && n != 6 && n != 8)
+        return false;
+    int values[8];
+    for (std::size_t i = 0; i < n; ++i) {
+        values[i] = hexDigitValue(digits[i]);
+        if (values[i] < 0)
+            return false;
+    }
+    unsigned char channel[4] = {0, 0, 0, 255};
+    if (n == 3 || n == 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            channel[i] = static_cast<unsigned char>(values[i] * 17);
+    } else {
+        for (std::size_t i = 0; i < n / 2; ++i)
+            channel[i] = static_cast<unsigned char>(values[2 * i] * 16 + values[2 * i + 1]);
+    }
+    colour.Set(channel[0], channel[1], channel[2], channel[3]);
+    return true;
+}
+
+bool isSameColor(const wxColour& a, const wxColour& b) {
+    if (!a.IsOk() || !b.IsOk())
+        return a.IsOk() == b.IsOk();
+    return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() &&
+           a.Alpha() == b.Alpha();
+}
+
+bool isNoneColorMarker(const wxColour& colour) {
+    return isSameColor(colour, gColorMarkerNone);
+}
+
+bool isCurrentColorMarker(const wxColour& colour) {
+    return isSameColor(colour, gColorMarkerCurrentColor);
+}
+
+bool isGradientColorMarker(const wxColour& colour) {
+    return isSameColor(colour, gColorMarkerGradient);
+}
+
+float SnapTo(float value) {
+    return std::roundf(value * 10.0f) / 10.0f;
+}
+
+float roundToOneDecimal(float value) {
+    return SnapTo(value);
+}
+
+floatPoint roundToOneDecimal(floatPoint point) {
+    return {SnapTo(point.x), SnapTo(point.y)};
+}
+
+float SnapToOne(float value) {
+    return std::roundf(value);
+}
+
+float SnapToHalf(float value) {
+    // The floor, not the truncation: cells left of zero must be as wide as the others.
+    return std::floor(value) + 0.5f;
+}
+
+floatPoint SnapTo(floatPoint point) {
+    const EditorHost* host = getEditorHost();
+    if (!host || !host->isSnapToGridOn())
+        return roundToOneDecimal(point);
+    if (!isNoneColorMarker(gGlobalStrokeColor) && (gGlobalStrokeWidth == 1.0 || gGlobalStrokeWidth == 3.0))
+        return {SnapToHalf(point.x), SnapToHalf(point.y)};
+    return {SnapToOne(point.x), SnapToOne(point.y)};
+}
+
+floatPoint makeFloatPoint(float x, float y) {
+    return {x, y};
+}
+
+float floatDistance(const floatPoint& a, const floatPoint& b) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool isPointInsideRect(const floatPoint& point, const floatBox& box) {
+    return box.x1 <= point.x && point.x <= box.x2 && box.y1 <= point.y && point.y <= box.y2;
+}
+
+float calculateAngleFromPoints(const floatPoint& from, const floatPoint& to) {
+    float angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f;
+    if (angle < 0.0f)
+        angle += 360.0f;
+    // A tiny negative angle plus 360 can round to 360 itself.
+    if (angle >= 360.0f)
+        angle -= 360.0f;
+    return angle;
+}
+
+wxString lineCapAttributeFromType(int type) {
+    switch (type) {
+    case 1: return "round";
+    case 2: return "square";
+    default: return wxString();
+    }
+}
+
+wxString lineJoinAttributeFromType(int type) {
+    switch (type) {
+    case 1: return "round";
+    case 2: return "bevel";
+    default: return wxString();
+    }
+}
+
+std::string intToOpacity(int percent) {
+    if (percent >= 100)
+        return std::string();
+    percent = std::max(percent, 0);
+    return floatToStringClean(static_cast<float>(percent) / 100.0f, gDecimalPrecision);
+}
+
+int opacityToInt(const wxString& text) {
+    if (text.empty())
+        return 100;
+    const std::string narrow = text.ToStdString();
+    if (narrow.back() == '%') {
+        // A whole number of percent; reading stops at the first character that is no digit.
+        std::size_t pos = 0;
+        while (pos < narrow.size() && isBlank(narrow[pos]))
+            ++pos;
+        bool negative = false;
+        if (pos < narrow.size() && (narrow[pos] == '+' || narrow[pos] == '-')) {
+            negative = narrow[pos] == '-';
+            ++pos;
+        }
+        long long value = 0;
+        std::size_t digits = 0;
+        for (; pos < narrow.size() && std::isdigit(static_cast<unsigned char>(narrow[pos])); ++pos, ++digits) {
+            value = value * 10 + (narrow[pos] - '0');
+            if (value > INT_MAX)
+                return 100;
+        }
+        if (digits == 0)
+            return 100;
+        if (negative)
+            value = -value;
+        return static_cast<int>(std::clamp<long long>(value, 0, 100));
+    }
+    double value = 0.0;
+    if (readLeadingNumber(narrow, value) == 0)
+        return 100;
+    if (value >= 0.0 && value <= 1.0)
+        value *= 100.0;
+    value = std::trunc(value + 0.5);
+    return static_cast<int>(std::clamp(value, 0.0, 100.0));
+}
+
+void AddColorToRecents(const wxColour& colour) {
+    constexpr std::size_t kMaxRecentColors = 44;
+    auto found = std::find_if(gRecentColors.begin(), gRecentColors.end(),
+                              [&](const wxColour& c) { return isSameColor(c, colour); });
+    if (found != gRecentColors.end())
+        gRecentColors.erase(found);
+    gRecentColors.insert(gRecentColors.begin(), colour);
+    if (gRecentColors.size() > kMaxRecentColors)
+        gRecentColors.resize(kMaxRecentColors);
+}
+
+void AddGradientToRecents(const GradientData& gradient) {
+    constexpr std::size_t kMaxRecentGradients = 20;
+    auto found = std::find_if(gRecentGradients.begin(), gRecentGradients.end(),
+                              [&](const GradientData& g) { return g.isSameAs(gradient); });
+    if (found != gRecentGradients.end())
+        gRecentGradients.erase(found);
+    gRecentGradients.insert(gRecentGradients.begin(), gradient);
+    if (gRecentGradients.size() > kMaxRecentGradients)
+        gRecentGradients.resize(kMaxRecentGradients);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Small helpers shared by the whole editor that need no window: the number formatter for
+// attribute text, colour texts, snapping and rounding, float geometry records, line cap and
+// join texts, opacity texts and the lists of recently used colours and gradients.
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class GradientData;
+
+// A position in document units (or canvas units where the caller says so).
+struct floatPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// A box given by two corners, the one with the smaller coordinates first.
+struct floatBox {
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    float x2 = 0.0f;
+    float y2 = 0.0f;
+};
+
+// ---- Number text (always C locale) ----
+
+// Fixed notation with exactly `decimals` decimals ("1.50"). A value that is not finite is
+// written as 0 with those decimals: "inf" and "nan" must never reach a document.
+std::string doubleToString(double value, int decimals);
+std::string floatToString(float value, int decimals);
+
+// The one formatter for numbers written into attributes: fixed notation, then trailing zeros
+// and a bare point removed and the zero before the point dropped (".5", "-.25", "12.5", "3").
+// A value that rounds to zero from below gives "-0". Values that are not finite give "0".
+std::string floatToStringClean(float value, int decimals);
+
+// Reads a number (optional white space, sign, digits, point, exponent) from the start of
+// `text` in the C locale. Returns how many characters it used, 0 when the text does not begin
+// with a finite number; `value` is set only when the result is not 0.
+std::size_t readLeadingNumber(std::string_view text, double& value);
+// True when the whole text (white space around it allowed) is one finite number.
+bool readWholeNumber(std::string_view text, double& value);
+
+// ---- Colours ----
+
+// 0xRRGGBBAA, the form in which the renderer takes background colours.
+uint32_t wxColorToUint32(const wxColour& colour);
+
+// "#RRGGBB" in upper case for an opaque colour, "#RRGGBBAA" otherwise; empty for an
+// invalid colour. Every colour the editor writes into an attribute goes through this.
+wxString colorToHexString(const wxColour& colour);
+// Reads "#" (optional) and 3, 4, 6 or 8 hexadecimal digits (RGB, RGBA, RRGGBB, RRGGBBAA).
+// False, leaving `colour` unchanged, for anything else.
+bool colorFromHexString(const wxString& text, wxColour& colour);
+
+// Exact comparison of all four components, the test used for the colour markers.
+bool isSameColor(const wxColour& a, const wxColour& b);
+bool isNoneColorMarker(const wxColour& colour);
+bool isCurrentColorMarker(const wxColour& colour);
+bool isGradientColorMarker(const wxColour& colour);
+
+// ---- Snapping and rounding ----
+
+// The value rounded to one decimal, halves away from zero.
+float SnapTo(float value);
+float roundToOneDecimal(float value);
+floatPoint roundToOneDecimal(floatPoint point);
+float SnapToOne(float value);   // rounded to a whole unit
+float SnapToHalf(float value);  // the centre of the unit cell that holds the value
+
+// Grid snapping of a pointer position. With snapping on: whole units when new shapes have no
+// stroke, unit-cell centres for stroke widths 1 and 3 (so odd strokes stay crisp), whole
+// units otherwise. With snapping off, or no editor window: one decimal.
+floatPoint SnapTo(floatPoint point);
+
+// ---- Geometry ----
+
+floatPoint makeFloatPoint(float x, float y);
+float floatDistance(const floatPoint& a, const floatPoint& b);
+// Edges included; false when any coordinate is not a number.
+bool isPointInsideRect(const floatPoint& point, const floatBox& box);
+// Direction from `from` to `to` in degrees in [0, 360): 0 along +x, 90 along +y.
+float calculateAngleFromPoints(const floatPoint& from, const floatPoint& to);
+
+// ---- Attribute texts ----
+
+// Empty for the defaults (butt, miter) and unknown values, so nothing is written for them.
+wxString lineCapAttributeFromType(int type);   // 1 "round", 2 "square"
+wxString lineJoinAttributeFromType(int type);  // 1 "round", 2 "bevel"
+
+// Percent (clamped to 0..100) to opacity text: empty at 100 and above, else the fraction
+// through floatToStringClean at gDecimalPrecision (50 -> ".5", 0 -> "0").
+std::string intToOpacity(int percent);
+// Opacity text to percent 0..100: empty -> 100, "50%" -> 50, "0.5" -> 50, "2" -> 2,
+// unreadable -> 100.
+int opacityToInt(const wxString& text);
+
+// ---- Recently used colours and gradients (gRecentColors, gRecentGradients) ----
+
+// Moves or inserts the colour at the front; the list keeps at most 44 entries.
+void AddColorToRecents(const wxColour& colour);
+// Moves or inserts the gradient at the front (an equal gradient is replaced); at most 20.
+void AddGradientToRecents(const GradientData& gradient);
