@@ -116,10 +116,9 @@ void Path::AddCurve(Geom::Curve const& c)
         return;
     }
     Geom::Path const cubics = Geom::path_from_sbasis(c.toSBasis(), 0.1, true);
+    // Iterating a lib2geom path includes its closing segment when it is not degenerate.
     for (Geom::Curve const& piece : cubics)
         AddCurve(piece);
-    if (cubics.closed() && !cubics.closingSegment().isDegenerate())
-        AddCurve(cubics.closingSegment());
 }
 
 void Path::LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTransformation,
@@ -133,14 +132,11 @@ void Path::LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTrans
         return;  // holds nothing but its closing segment
     Geom::Path const pathtr = doTransformation ? path * tr : path;
     MoveTo(pathtr.initialPoint());
+    // The iteration includes the closing segment when it is not degenerate.
     for (Geom::Curve const& c : pathtr)
         AddCurve(c);
-    if (pathtr.closed()) {
-        Geom::Curve const& closing = pathtr.closingSegment();
-        if (!closing.isDegenerate())
-            AddCurve(closing);
+    if (pathtr.closed())
         Close();
-    }
 }
 
 void Path::LoadPathVector(Geom::PathVector const& pv)
@@ -170,8 +166,7 @@ void Path::LoadPathVector(Geom::PathVector const& pv, std::vector<Geom::PathVect
         if (path.empty())
             continue;
         MoveTo(path.initialPoint());
-        std::size_t const count = path.size_default()
-                                  + ((path.closed() && !path.closingSegment().isDegenerate()) ? 1 : 0);
+        std::size_t const count = path.size_default();  // closing segment included when not degenerate
         for (std::size_t j = 0; j < count; ++j) {
             AddCurve(path[j]);
             int const last = static_cast<int>(commands.size()) - 1;
