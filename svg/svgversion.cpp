@@ -1,1 +1,0 @@
-namespace wxlunasvg { int svgLayerVersion() { return 1; } }
