@@ -12,18 +12,16 @@ namespace wxlunasvg {
 // ---------------------------------------------------------------------------------------------
 // Bitmap
 
-Bitmap::Bitmap(int width, int height)
-    : m_surface(plutovg_surface_create(width, height))
+// Surfaces come with the raster half of the plutovg layer; until then every bitmap is null.
+Bitmap::Bitmap(int, int)
 {
 }
 
-Bitmap::Bitmap(uint8_t* data, int width, int height, int stride)
-    : m_surface(plutovg_surface_create_for_data(data, width, height, stride))
+Bitmap::Bitmap(uint8_t*, int, int, int)
 {
 }
 
-Bitmap::Bitmap(const Bitmap& bitmap)
-    : m_surface(bitmap.m_surface ? plutovg_surface_reference(bitmap.m_surface) : nullptr)
+Bitmap::Bitmap(const Bitmap&)
 {
 }
 
@@ -32,22 +30,18 @@ Bitmap::Bitmap(Bitmap&& bitmap) noexcept
 {
 }
 
-Bitmap& Bitmap::operator=(const Bitmap& bitmap)
+Bitmap& Bitmap::operator=(const Bitmap&)
 {
-    Bitmap(bitmap).swap(*this);
     return *this;
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& bitmap) noexcept
 {
-    Bitmap(std::move(bitmap)).swap(*this);
+    std::swap(m_surface, bitmap.m_surface);
     return *this;
 }
 
-Bitmap::~Bitmap()
-{
-    plutovg_surface_destroy(m_surface);
-}
+Bitmap::~Bitmap() = default;
 
 void Bitmap::swap(Bitmap& bitmap) noexcept
 {
@@ -63,49 +57,40 @@ plutovg_surface* Bitmap::release()
 
 uint8_t* Bitmap::data() const
 {
-    return m_surface ? plutovg_surface_get_data(m_surface) : nullptr;
+    return nullptr;
 }
 
 int Bitmap::width() const
 {
-    return m_surface ? plutovg_surface_get_width(m_surface) : 0;
+    return 0;
 }
 
 int Bitmap::height() const
 {
-    return m_surface ? plutovg_surface_get_height(m_surface) : 0;
+    return 0;
 }
 
 int Bitmap::stride() const
 {
-    return m_surface ? plutovg_surface_get_stride(m_surface) : 0;
+    return 0;
 }
 
-void Bitmap::clear(uint32_t color)
+void Bitmap::clear(uint32_t)
 {
-    if(m_surface == nullptr)
-        return;
-    plutovg_color_t c;
-    plutovg_color_init_rgba32(&c, color);
-    plutovg_surface_clear(m_surface, &c);
 }
 
 void Bitmap::convertToRGBA()
 {
-    if(m_surface == nullptr)
-        return;
-    uint8_t* pixels = data();
-    plutovg_convert_argb_to_rgba(pixels, pixels, width(), height(), stride());
 }
 
-bool Bitmap::writeToPng(const std::string& filename) const
+bool Bitmap::writeToPng(const std::string&) const
 {
-    return m_surface && plutovg_surface_write_to_png(m_surface, filename.c_str());
+    return false;
 }
 
-bool Bitmap::writeToPng(WriteFunc callback, void* closure) const
+bool Bitmap::writeToPng(WriteFunc, void*) const
 {
-    return m_surface && callback && plutovg_surface_write_to_png_stream(m_surface, callback, closure);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
