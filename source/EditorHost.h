@@ -2,6 +2,11 @@
 // The few things the document-side code asks of the editor window. The main window
 // implements this interface and registers itself with setEditorHost; tests register a fake.
 // While no host is registered the document code behaves as if there were no canvas.
+#include <vector>
+
+namespace wxlunasvg {
+class Element;
+}
 
 class EditorHost {
 public:
@@ -9,6 +14,10 @@ public:
 
     // Whether the canvas exists and its snap-to-grid switch is on.
     virtual bool isSnapToGridOn() const = 0;
+
+    // The element list selects the rows of these elements (matched by ordinal) and rebuilds
+    // the selected elements, rows and paths from its rows.
+    virtual void selectFromElements(const std::vector<wxlunasvg::Element>& elements) = 0;
 };
 
 // The registered host, or null.

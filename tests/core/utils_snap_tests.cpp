@@ -13,6 +13,7 @@ class FakeHost : public EditorHost {
 public:
     bool snap = false;
     bool isSnapToGridOn() const override { return snap; }
+    void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
 };
 
 class Snapping : public ::testing::Test {
