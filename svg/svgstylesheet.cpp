@@ -251,6 +251,14 @@ bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int dept
             return false;
         selectors.push_back(std::move(next));
     }
+    // Only a rule whose block follows directly may have a selector made of nothing (it selects
+    // every element); an empty member of a list, or an empty argument of :not, is an error.
+    if (depth > 0 || selectors.size() > 1) {
+        for (const auto& member : selectors) {
+            if (member.empty())
+                return false;
+        }
+    }
     return true;
 }
 

@@ -292,7 +292,10 @@ TEST(CssSheet, FailuresEndTheSheetAndAtRulesAreSkipped) {
         {"rect:not(.a{fill:red}", false, 0},
         {"rect:not .a{fill:red}", false, 0},
         {"rect{fill:red} }", false, 1},
-        {"a, , b{fill:red}", true, 3},
+        {"a, , b{fill:red}", false, 0},
+        {"rect, {fill:red}", false, 0},
+        {"rect:not(){fill:red}", false, 0},
+        {" {fill:red} rect{fill:blue}", true, 2},
     };
     for (const auto& c : cases) {
         StyleSheet sheet;
