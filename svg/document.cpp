@@ -433,13 +433,6 @@ void Document::updateLayout()
     // from a fresh default layout state.
 }
 
-void Document::applyStyleSheet(const std::string& content)
-{
-    // Style-sheet hook: the gathered text of every style element arrives here once the whole
-    // tree exists; its rules are stored on the matching elements.
-    (void)content;
-}
-
 void Document::setCanvas(float width, float height, bool responsive)
 {
     if(m_rootElement == nullptr)
