@@ -344,11 +344,25 @@ TEST(CssApply, EmptyOrBrokenSheetsLeaveTheTreeAlone) {
     EXPECT_EQ(byId(*document, "r")->getAttribute(PropertyID::Fill), "blue");
 }
 
-TEST(CssApply, SheetsOfSeveralStyleElementsFormOneSheet) {
-    auto document = load(
-        "<svg><style>rect{fill:red}</style><rect id='r'/>"
-        "<style><![CDATA[ rect { fill : green } ]]></style></svg>");
-    EXPECT_EQ(byId(*document, "r")->getAttribute(PropertyID::Fill), "green");
+// What the parser gathers from style elements reaches the sheet as one text.
+TEST(CssApply, StyleElementTextFromTheDocument) {
+    const struct {
+        const char* styles;
+        const char* fill;
+    } cases[] = {
+        {"<style>rect{fill:red}</style><style><![CDATA[ rect { fill : green } ]]></style>", "green"},
+        {"<style><!-- rect{fill:red} --></style>", "red"},
+        {"<style>/* rect{fill:green} */ rect{fill:red}</style>", "red"},
+        {"<style>rect{fill:/* green */red}</style>", "red"},
+        {"<style>rect{fill:red} /* never closed</style>", "red"},
+        {"<style>rect{fill:url(&quot;#g&quot;) red}</style>", "url(\"#g\") red"},
+        {"<unknown><style>rect{fill:red}</style></unknown>", "blue"},
+    };
+    for (const auto& c : cases) {
+        auto document = load(std::string("<svg>") + c.styles + "<rect id='r' fill='blue'/></svg>");
+        ASSERT_NE(document, nullptr) << c.styles;
+        EXPECT_EQ(byId(*document, "r")->getAttribute(PropertyID::Fill), c.fill) << c.styles;
+    }
 }
 
 TEST(CssApply, MatchingWorkIsBounded) {
