@@ -167,32 +167,40 @@ Length parseLengthOr(std::string_view text, LengthNegativeMode mode, float fallb
     return length;
 }
 
-std::vector<Length> parseDashArray(std::string_view text) {
+std::shared_ptr<const std::vector<Length>> parseDashArray(std::string_view text) {
     std::vector<Length> dashes;
     if (text == "none")
-        return dashes;
+        return nullptr;
     while (!text.empty()) {
         size_t end = 0;
         while (end < text.size() && text[end] != ',' && !isSpace(text[end]))
             ++end;
         Length length;
         if (end == 0 || !length.parse(text.substr(0, end), LengthNegativeMode::Forbid))
-            return {};
+            return nullptr;
         dashes.push_back(length);
         text.remove_prefix(end);
         skipSpaces(text);
         skipDelimiter(text, ',');
         skipSpaces(text);
     }
-    return dashes;
+    if (dashes.empty())
+        return nullptr;
+    return std::make_shared<const std::vector<Length>>(std::move(dashes));
+}
+
+SharedText makeText(std::string_view text) {
+    if (text.empty())
+        return nullptr;
+    return std::make_shared<const std::string>(text);
 }
 
 // The id of a url(#id) reference with nothing after it; anything else clears the property.
-std::string parseUrlId(std::string_view text) {
+SharedText parseUrlId(std::string_view text) {
     std::string id;
     if (!parseUrlValue(text, id) || !trimSpaces(text).empty())
-        return std::string();
-    return id;
+        return nullptr;
+    return makeText(id);
 }
 
 }  // namespace
@@ -280,6 +288,11 @@ std::vector<std::string> parseFontFamilies(std::string_view input) {
             families.emplace_back(family);
     }
     return families;
+}
+
+const std::vector<Length>& SVGLayoutState::strokeDasharray() const {
+    static const std::vector<Length> none;
+    return m_strokeDasharray ? *m_strokeDasharray : none;
 }
 
 SVGLayoutState::SVGLayoutState(const SVGLayoutState& parent, const SVGElement* element)
@@ -424,7 +437,7 @@ void SVGLayoutState::applyEntry(PropertyID id, std::string_view text) {
         m_markerEnd = parseUrlId(value);
         break;
     case PropertyID::Font_Family:
-        m_fontFamily.assign(value);
+        m_fontFamily = makeText(value);
         break;
     default:
         break;

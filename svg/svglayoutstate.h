@@ -9,6 +9,7 @@
 #include "svgproperty.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,20 +48,28 @@ inline constexpr Color Color::Black{0xFF000000u};
 inline constexpr Color Color::White{0xFFFFFFFFu};
 inline constexpr Color Color::Transparent{0x00000000u};
 
+// Texts and lists of a computed style are shared, never copied, between a state, the states of
+// its children and the elements that keep them: a long value inherited by many elements then
+// costs one copy, not one per element.
+using SharedText = std::shared_ptr<const std::string>;
+
+inline const std::string& sharedText(const SharedText& text) { return text ? *text : emptyString; }
+
 // A fill or stroke as written: the target of a url(#id) reference (empty for a plain colour)
 // and the colour, which is the fallback when an id is given.
 class Paint {
 public:
     Paint() = default;
     explicit Paint(Color color) : m_color(color) {}
-    Paint(std::string id, Color color) : m_id(std::move(id)), m_color(color) {}
+    Paint(std::string id, Color color)
+        : m_id(id.empty() ? nullptr : std::make_shared<const std::string>(std::move(id))), m_color(color) {}
 
-    const std::string& id() const { return m_id; }
+    const std::string& id() const { return sharedText(m_id); }
     const Color& color() const { return m_color; }
-    bool hasReference() const { return !m_id.empty(); }
+    bool hasReference() const { return m_id != nullptr; }
 
 private:
-    std::string m_id;
+    SharedText m_id;
     Color m_color = Color::Transparent;
 };
 
@@ -121,7 +130,7 @@ public:
 
     const Length& strokeWidth() const { return m_strokeWidth; }
     const Length& strokeDashoffset() const { return m_strokeDashoffset; }
-    const std::vector<Length>& strokeDasharray() const { return m_strokeDasharray; }
+    const std::vector<Length>& strokeDasharray() const;
 
     LineCap strokeLinecap() const { return m_strokeLinecap; }
     LineJoin strokeLinejoin() const { return m_strokeLinejoin; }
@@ -137,12 +146,12 @@ public:
     Overflow overflow() const { return m_overflow; }
     MaskType maskType() const { return m_maskType; }
 
-    const std::string& mask() const { return m_mask; }
-    const std::string& clipPath() const { return m_clipPath; }
-    const std::string& markerStart() const { return m_markerStart; }
-    const std::string& markerMid() const { return m_markerMid; }
-    const std::string& markerEnd() const { return m_markerEnd; }
-    const std::string& fontFamily() const { return m_fontFamily; }
+    const std::string& mask() const { return sharedText(m_mask); }
+    const std::string& clipPath() const { return sharedText(m_clipPath); }
+    const std::string& markerStart() const { return sharedText(m_markerStart); }
+    const std::string& markerMid() const { return sharedText(m_markerMid); }
+    const std::string& markerEnd() const { return sharedText(m_markerEnd); }
+    const std::string& fontFamily() const { return sharedText(m_fontFamily); }
 
 private:
     void applyEntry(PropertyID id, std::string_view value);
@@ -165,7 +174,7 @@ private:
 
     Length m_strokeWidth{1.f, LengthUnits::None};
     Length m_strokeDashoffset{0.f, LengthUnits::None};
-    std::vector<Length> m_strokeDasharray;
+    std::shared_ptr<const std::vector<Length>> m_strokeDasharray;
 
     LineCap m_strokeLinecap = LineCap::Butt;
     LineJoin m_strokeLinejoin = LineJoin::Miter;
@@ -181,12 +190,12 @@ private:
     Overflow m_overflow = Overflow::Visible;
     MaskType m_maskType = MaskType::Luminance;
 
-    std::string m_mask;
-    std::string m_clipPath;
-    std::string m_markerStart;
-    std::string m_markerMid;
-    std::string m_markerEnd;
-    std::string m_fontFamily;
+    SharedText m_mask;
+    SharedText m_clipPath;
+    SharedText m_markerStart;
+    SharedText m_markerMid;
+    SharedText m_markerEnd;
+    SharedText m_fontFamily;
 };
 
 }  // namespace wxlunasvg

@@ -412,3 +412,24 @@ TEST(LayoutState, FontFamilies) {
     for (const auto& c : cases)
         EXPECT_EQ(parseFontFamilies(c.text), c.families) << c.text;
 }
+
+// A long inherited value must not be copied into every descendant's state: a hostile file with
+// one huge value on the root and many elements would otherwise cost their product.
+TEST(LayoutState, InheritedTextsAndListsAreShared) {
+    const std::string huge(100000, 'x');
+    std::string dashes;
+    for (int n = 0; n < 10000; ++n)
+        dashes += "1 ";
+    auto document = parentAndChild("font-family='" + huge + "' stroke-dasharray='" + dashes
+                                       + "' fill='url(#" + huge + ")' marker-end='url(#" + huge + ")'",
+                                   "");
+    StateChain chain;
+    const SVGLayoutState& child = chain.of(element(*document));
+    const SVGLayoutState& parent = *child.parent();
+    EXPECT_EQ(child.fontFamily().size(), huge.size());
+    EXPECT_EQ(child.strokeDasharray().size(), 10000u);
+    EXPECT_EQ(&child.fontFamily(), &parent.fontFamily());
+    EXPECT_EQ(&child.strokeDasharray(), &parent.strokeDasharray());
+    EXPECT_EQ(&child.fill().id(), &parent.fill().id());
+    EXPECT_EQ(&child.markerEnd(), &parent.markerEnd());
+}
