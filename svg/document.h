@@ -227,6 +227,24 @@ public:
     bool parse(const char* data, size_t length);
     void applyStyleSheet(const std::string& content);
 
+    // SVG writer (svgwriter.cpp). A fixed subset of kinds and attributes, one element per
+    // line, values escaped; `ordinals` (null for all) limits the output to listed elements,
+    // `minify` shortens numbers, colours and path data to `precision` decimals. The tree is
+    // only read.
+    std::string toSVG(const std::vector<unsigned int>* ordinals, bool minify, int precision) const;
+    std::string serializeElement(const Element& element, const std::vector<unsigned int>* ordinals, bool minify,
+                                 int precision) const;
+    // The common presentation attributes of one element, each with a leading blank.
+    std::string serializeCommonElementAttributes(const Element& element, bool minify, int precision) const;
+
+    // XAML writer (xamlwriter.cpp): Canvas panels, shapes and keyed brushes, to be wrapped
+    // by the caller in a Viewbox that declares the XAML namespaces.
+    std::string toXAML(const std::vector<unsigned int>* ordinals, bool minify, int precision) const;
+    std::string serializeElementXaml(const Element& element, const std::vector<unsigned int>* ordinals, bool minify,
+                                     int precision) const;
+    // The presentation attributes of a shape element under their XAML names.
+    std::string serializeCommonElementAttributesXaml(const Element& element, bool minify, int precision) const;
+
 private:
     Document();
 

@@ -1,0 +1,28 @@
+// The element list by which the writers limit their output to chosen elements.
+#pragma once
+
+#include "svgelement.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace wxlunasvg {
+
+// The ordinals of the list, sorted once so that every lookup is a binary search.
+class OrdinalFilter {
+public:
+    explicit OrdinalFilter(std::vector<unsigned int> ordinals) : m_ordinals(std::move(ordinals))
+    {
+        std::sort(m_ordinals.begin(), m_ordinals.end());
+    }
+
+    bool contains(const SVGNode& node) const
+    {
+        return std::binary_search(m_ordinals.begin(), m_ordinals.end(), node.ordinal());
+    }
+
+private:
+    std::vector<unsigned int> m_ordinals;
+};
+
+} // namespace wxlunasvg

@@ -1,0 +1,862 @@
+// The XAML writer: the element tree as XAML for vector drawing. Groups become Canvas
+// panels, shapes become Path, Rectangle, Ellipse, Line, Polygon and Polyline, and paint
+// servers become keyed brushes gathered in one Canvas.Resources at the top, where every
+// StaticResource reference can find them. Presentation values are the cascaded ones
+// (own value, else the nearest ancestor's), because a XAML Canvas passes no fill or
+// stroke down to its children the way an SVG group does.
+#include "xamlwriter.h"
+
+#include "document.h"
+#include "ordinalfilter.h"
+#include "svgelement.h"
+#include "svggradientchain.h"
+#include "svgminify.h"
+#include "xmlescape.h"
+
+#include <plutovg.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace wxlunasvg {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string lowerTrimmed(std::string_view text)
+{
+    std::string out(trim(text));
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return out;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+// Shortest text that reads back as the same float; XAML accepts exponents.
+std::string shortestNumber(float value)
+{
+    if (!std::isfinite(value))
+        return "0";
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+// A ratio in fixed notation with three decimals, trailing zeros and a bare point
+// removed; the zero before the point stays ("0.5").
+std::string ratioText(double ratio)
+{
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), ratio, std::chars_format::fixed, 3);
+    if (result.ec != std::errc())
+        return "0";
+    std::string out(buffer, result.ptr);
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    if (out == "-0")
+        out = "0";
+    return out;
+}
+
+// An opacity text as a value in 0..1 ("50%" counts as .5); 1 when it cannot be read.
+float opacityValue(std::string_view text)
+{
+    float value = 1.0f;
+    if (!readLeadingFloat(text, value))
+        return 1.0f;
+    if (!trim(text).empty() && trim(text).back() == '%')
+        value /= 100.0f;
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+// The cascaded text of an inherited property: the element's own value or the nearest
+// ancestor's; "inherit" defers to the parent. Null when no element on the way has one.
+const std::string* inheritedValue(const SVGElement& element, PropertyID id)
+{
+    for (const SVGElement* e = &element; e; e = e->parentElement()) {
+        if (const Attribute* attribute = e->findAttribute(id)) {
+            if (trim(attribute->value()) != "inherit")
+                return &attribute->value();
+        }
+    }
+    return nullptr;
+}
+
+std::string inheritedOr(const SVGElement& element, PropertyID id, std::string_view fallback)
+{
+    const std::string* value = inheritedValue(element, id);
+    return std::string(value ? std::string_view(*value) : fallback);
+}
+
+bool isResourceKind(ElementID kind)
+{
+    switch (kind) {
+    case ElementID::LinearGradient:
+    case ElementID::RadialGradient:
+    case ElementID::ClipPath:
+    case ElementID::Mask:
+    case ElementID::Pattern:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const SVGElement* asElement(const std::unique_ptr<SVGNode>& node)
+{
+    return node->isElement() ? static_cast<const SVGElement*>(node.get()) : nullptr;
+}
+
+// Paint servers below `element`, in an order in which a brush never refers to a later one:
+// the resources inside a mask or pattern come before the mask or pattern itself.
+void collectResources(const SVGElement& element, std::vector<const SVGElement*>& resources)
+{
+    for (const auto& node : element.children()) {
+        const SVGElement* child = asElement(node);
+        if (!child)
+            continue;
+        const ElementID kind = child->id();
+        if (kind == ElementID::LinearGradient || kind == ElementID::RadialGradient) {
+            resources.push_back(child);
+            continue;
+        }
+        collectResources(*child, resources);
+        if (isResourceKind(kind))
+            resources.push_back(child);
+    }
+}
+
+class XamlWriter {
+public:
+    XamlWriter(bool minify, int precision) : m_minify(minify), m_precision(precision) {}
+
+    // `top` is the element the caller asked for: it writes the resources of its subtree.
+    void element(const SVGElement& element, const OrdinalFilter* filter, bool top);
+    void commonAttributes(const SVGElement& element);
+
+    std::string take() { return std::move(m_out); }
+
+private:
+    void attribute(std::string_view name, std::string_view value)
+    {
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        appendXmlEscaped(m_out, value);
+        m_out += '"';
+    }
+    void attributeIfNotEmpty(std::string_view name, std::string_view value)
+    {
+        if (!value.empty())
+            attribute(name, value);
+    }
+    std::string number(float value) const
+    {
+        return m_minify ? floatToStringMinified(value, m_precision) : shortestNumber(value);
+    }
+    // A length attribute as a plain number (units dropped); `fallback` when unreadable.
+    std::string length(const SVGElement& element, PropertyID id, const char* fallback = "0") const
+    {
+        float value = 0.0f;
+        if (!readLeadingFloat(element.getAttribute(id), value))
+            return fallback;
+        return number(value);
+    }
+    std::string color(std::string_view text, float opacity) const
+    {
+        std::string result = xamlColor(text, opacity);
+        return m_minify ? minifyColor(result) : result;
+    }
+
+    void children(const SVGElement& element, const OrdinalFilter* filter)
+    {
+        for (const auto& node : element.children()) {
+            if (const SVGElement* child = asElement(node))
+                this->element(*child, filter, false);
+        }
+    }
+
+    void canvas(const SVGElement& element, const OrdinalFilter* filter, bool top);
+    void resourceSection(const SVGElement& element);
+    void resource(const SVGElement& element);
+    void gradient(const SVGElement& element);
+    void shape(const SVGElement& element);
+    void image(const SVGElement& element);
+    void text(const SVGElement& element);
+    void unhandled(const SVGElement& element, const OrdinalFilter* filter);
+
+    void name(const SVGElement& element);
+    void panelAttributes(const SVGElement& element);
+    std::string visibility(const SVGElement& element) const;
+    std::string brush(const SVGElement& element, std::string_view paint, float opacity, bool fill) const;
+    std::string dashArray(const SVGElement& element, float thickness) const;
+    std::string resourceKey(const SVGElement& element, const char* fallback) const;
+    bool claimKey(const std::string& key) { return m_keys.insert(key).second; }
+
+    bool m_minify;
+    int m_precision;
+    std::string m_out;
+    std::set<std::string> m_names; // x:Name values must be unique in a name scope
+    std::set<std::string> m_keys;  // and keys in a resource dictionary
+};
+
+void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter, bool top)
+{
+    if (filter && element.ordinal() != 0 && !filter->contains(element))
+        return;
+    switch (element.id()) {
+    case ElementID::Svg:
+        canvas(element, nullptr, top);
+        break;
+    case ElementID::G:
+    case ElementID::Symbol:
+        canvas(element, filter, top);
+        break;
+    case ElementID::Defs:
+        // Its paint servers are written in the resources of the top element; anything
+        // else inside it is never drawn.
+        if (top)
+            resourceSection(element);
+        break;
+    case ElementID::LinearGradient:
+    case ElementID::RadialGradient:
+    case ElementID::ClipPath:
+    case ElementID::Mask:
+    case ElementID::Pattern:
+        if (top) {
+            std::vector<const SVGElement*> inner;
+            collectResources(element, inner);
+            for (const SVGElement* resource : inner)
+                this->resource(*resource);
+            resource(element);
+        }
+        break;
+    case ElementID::Path:
+    case ElementID::Rect:
+    case ElementID::Ellipse:
+    case ElementID::Circle:
+    case ElementID::Line:
+    case ElementID::Polygon:
+    case ElementID::Polyline:
+        shape(element);
+        break;
+    case ElementID::Image:
+        image(element);
+        break;
+    case ElementID::Text:
+        text(element);
+        break;
+    case ElementID::Marker:
+    case ElementID::Use:
+        children(element, filter);
+        break;
+    case ElementID::Style:
+        break;
+    default:
+        unhandled(element, filter);
+        break;
+    }
+}
+
+void XamlWriter::canvas(const SVGElement& element, const OrdinalFilter* filter, bool top)
+{
+    m_out += "<Canvas";
+    if (element.id() == ElementID::Svg) {
+        // A percentage is no XAML length; the panel then sizes itself.
+        for (const auto& [xamlName, id] : {std::pair{"Width", PropertyID::Width}, std::pair{"Height", PropertyID::Height}}) {
+            const std::string& text = element.getAttribute(id);
+            if (!text.empty() && trim(text).back() != '%')
+                attributeIfNotEmpty(xamlName, length(element, id, ""));
+        }
+    }
+    panelAttributes(element);
+    m_out += ">\n";
+    if (top)
+        resourceSection(element);
+    children(element, filter);
+    m_out += "</Canvas>\n";
+}
+
+void XamlWriter::resourceSection(const SVGElement& element)
+{
+    std::vector<const SVGElement*> resources;
+    collectResources(element, resources);
+    if (resources.empty())
+        return;
+    m_out += "<Canvas.Resources>\n";
+    for (const SVGElement* resource : resources)
+        this->resource(*resource);
+    m_out += "</Canvas.Resources>\n";
+}
+
+std::string XamlWriter::resourceKey(const SVGElement& element, const char* fallback) const
+{
+    std::string key = xamlIdentifier(element.getAttribute(PropertyID::Id));
+    return key.empty() ? std::string(fallback) : key;
+}
+
+void XamlWriter::resource(const SVGElement& element)
+{
+    switch (element.id()) {
+    case ElementID::LinearGradient:
+    case ElementID::RadialGradient:
+        gradient(element);
+        break;
+    case ElementID::ClipPath: {
+        const std::string key = resourceKey(element, "ClipPath");
+        if (!claimKey(key))
+            return;
+        std::string figures;
+        for (const auto& node : element.children()) {
+            const SVGElement* child = asElement(node);
+            if (child && child->hasAttribute(PropertyID::D)) {
+                figures += child->getAttribute(PropertyID::D);
+                figures += ' ';
+            }
+        }
+        m_out += "<PathGeometry";
+        attribute("x:Key", key);
+        if (!trim(figures).empty())
+            attribute("Figures", figures);
+        m_out += "/>\n";
+        break;
+    }
+    case ElementID::Mask:
+    case ElementID::Pattern: {
+        const std::string key = resourceKey(element, element.id() == ElementID::Mask ? "Mask" : "Pattern");
+        if (!claimKey(key))
+            return;
+        m_out += "<VisualBrush";
+        attribute("x:Key", key);
+        // A visual brush shows exactly one visual, so the content gets a panel of its own.
+        m_out += ">\n  <VisualBrush.Visual>\n<Canvas>\n";
+        children(element, nullptr);
+        m_out += "</Canvas>\n  </VisualBrush.Visual>\n</VisualBrush>\n";
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void XamlWriter::gradient(const SVGElement& element)
+{
+    const std::string key = resourceKey(element, "Gradient");
+    if (!claimKey(key))
+        return;
+    const GradientChain chain(element);
+    const bool linear = element.id() == ElementID::LinearGradient;
+    const std::string* units = chain.find(PropertyID::GradientUnits);
+    const bool absolute = units && lowerTrimmed(*units) == "userspaceonuse";
+    auto coordinate = [&](PropertyID id, std::string_view fallback) {
+        const std::string* value = chain.find(id);
+        const std::string_view text = value ? std::string_view(*value) : fallback;
+        if (!absolute)
+            return percent_to_ratio(text);
+        float number = 0.0f;
+        readLeadingFloat(text, number);
+        return this->number(number);
+    };
+    const char* brushName = linear ? "LinearGradientBrush" : "RadialGradientBrush";
+    m_out += '<';
+    m_out += brushName;
+    attribute("x:Key", key);
+    if (linear) {
+        attribute("StartPoint", coordinate(PropertyID::X1, "0%") + "," + coordinate(PropertyID::Y1, "0%"));
+        attribute("EndPoint", coordinate(PropertyID::X2, "100%") + "," + coordinate(PropertyID::Y2, "0%"));
+    } else {
+        const std::string cx = coordinate(PropertyID::Cx, "50%");
+        const std::string cy = coordinate(PropertyID::Cy, "50%");
+        const std::string r = coordinate(PropertyID::R, "50%");
+        const std::string fx = chain.find(PropertyID::Fx) ? coordinate(PropertyID::Fx, "") : cx;
+        const std::string fy = chain.find(PropertyID::Fy) ? coordinate(PropertyID::Fy, "") : cy;
+        attribute("Center", cx + "," + cy);
+        attribute("GradientOrigin", fx + "," + fy);
+        attribute("RadiusX", r);
+        attribute("RadiusY", r);
+    }
+    if (absolute)
+        attribute("MappingMode", "Absolute");
+    if (const std::string* spread = chain.find(PropertyID::SpreadMethod)) {
+        const std::string method = lowerTrimmed(*spread);
+        if (method == "reflect")
+            attribute("SpreadMethod", "Reflect");
+        else if (method == "repeat")
+            attribute("SpreadMethod", "Repeat");
+    }
+    if (const std::string* transform = chain.find(PropertyID::GradientTransform)) {
+        plutovg_matrix_t m;
+        if (plutovg_matrix_parse(&m, transform->data(), int(transform->size()))) {
+            const float values[] = {m.a, m.b, m.c, m.d, m.e, m.f};
+            std::string matrix;
+            for (float value : values) {
+                if (!matrix.empty())
+                    matrix += ',';
+                matrix += shortestNumber(value);
+            }
+            if (matrix != "1,0,0,1,0,0")
+                attribute(absolute ? "Transform" : "RelativeTransform", matrix);
+        }
+    }
+    m_out += ">\n";
+    float previousOffset = 0.0f;
+    for (const auto& node : chain.stopSource().children()) {
+        const SVGElement* stop = asElement(node);
+        if (!stop || stop->id() != ElementID::Stop)
+            continue;
+        // Offsets never decrease along a gradient; a smaller one counts as the previous.
+        float offset = 0.0f;
+        const std::string ratio = percent_to_ratio(stop->hasAttribute(PropertyID::Offset) ? stop->getAttribute(PropertyID::Offset) : "0");
+        readLeadingFloat(ratio, offset);
+        offset = std::max(std::clamp(offset, 0.0f, 1.0f), previousOffset);
+        previousOffset = offset;
+        std::string stopColor = stop->hasAttribute(PropertyID::Stop_Color) ? stop->getAttribute(PropertyID::Stop_Color) : "#000";
+        if (lowerTrimmed(stopColor) == "currentcolor")
+            stopColor = inheritedOr(*stop, PropertyID::Color, "black");
+        const float opacity = opacityValue(stop->getAttribute(PropertyID::Stop_Opacity));
+        std::string xaml = color(stopColor, opacity);
+        if (xaml.empty())
+            xaml = color("black", opacity);
+        m_out += "<GradientStop";
+        attribute("Offset", ratioText(offset));
+        attribute("Color", xaml);
+        m_out += " />\n";
+    }
+    m_out += "</";
+    m_out += brushName;
+    m_out += ">\n";
+}
+
+void XamlWriter::shape(const SVGElement& element)
+{
+    switch (element.id()) {
+    case ElementID::Path: {
+        m_out += "<Path";
+        const std::string_view data = trim(element.getAttribute(PropertyID::D));
+        if (!data.empty()) {
+            // The fill rule belongs to the geometry in XAML, and its default is even-odd.
+            const bool evenOdd = lowerTrimmed(inheritedOr(element, PropertyID::Fill_Rule, "")) == "evenodd";
+            const std::string body = m_minify ? minifyPathData(std::string(data), m_precision) : std::string(data);
+            attribute("Data", (evenOdd ? "F0 " : "F1 ") + body);
+        }
+        break;
+    }
+    case ElementID::Rect: {
+        m_out += "<Rectangle";
+        float w = 0.0f, h = 0.0f;
+        readLeadingFloat(element.getAttribute(PropertyID::Width), w);
+        readLeadingFloat(element.getAttribute(PropertyID::Height), h);
+        attribute("Canvas.Left", length(element, PropertyID::X));
+        attribute("Canvas.Top", length(element, PropertyID::Y));
+        attribute("Width", number(std::max(w, 0.0f)));
+        attribute("Height", number(std::max(h, 0.0f)));
+        // A radius given alone applies to both directions, as in SVG.
+        float rx = 0.0f, ry = 0.0f;
+        const bool hasRx = readLeadingFloat(element.getAttribute(PropertyID::Rx), rx) && rx > 0.0f;
+        const bool hasRy = readLeadingFloat(element.getAttribute(PropertyID::Ry), ry) && ry > 0.0f;
+        if (hasRx || hasRy) {
+            attribute("RadiusX", number(hasRx ? rx : ry));
+            attribute("RadiusY", number(hasRy ? ry : rx));
+        }
+        break;
+    }
+    case ElementID::Ellipse:
+    case ElementID::Circle: {
+        m_out += "<Ellipse";
+        auto read = [&](PropertyID id, float& value) { return readLeadingFloat(element.getAttribute(id), value); };
+        float cx = 0.0f, cy = 0.0f, r = 0.0f, rx = 0.0f, ry = 0.0f;
+        read(PropertyID::Cx, cx);
+        read(PropertyID::Cy, cy);
+        read(PropertyID::R, r);
+        if (!read(PropertyID::Rx, rx))
+            rx = r;
+        if (!read(PropertyID::Ry, ry))
+            ry = r;
+        rx = std::max(rx, 0.0f);
+        ry = std::max(ry, 0.0f);
+        attribute("Width", floatToStringMinified(2 * rx, m_precision));
+        attribute("Height", floatToStringMinified(2 * ry, m_precision));
+        attribute("Canvas.Left", floatToStringMinified(cx - rx, m_precision));
+        attribute("Canvas.Top", floatToStringMinified(cy - ry, m_precision));
+        break;
+    }
+    case ElementID::Line:
+        m_out += "<Line";
+        attribute("X1", length(element, PropertyID::X1));
+        attribute("Y1", length(element, PropertyID::Y1));
+        attribute("X2", length(element, PropertyID::X2));
+        attribute("Y2", length(element, PropertyID::Y2));
+        break;
+    case ElementID::Polygon:
+    case ElementID::Polyline: {
+        m_out += element.id() == ElementID::Polygon ? "<Polygon" : "<Polyline";
+        std::string points(trim(element.getAttribute(PropertyID::Points)));
+        if (m_minify) {
+            std::string collapsed;
+            for (char c : points) {
+                if (isBlank(c)) {
+                    if (collapsed.empty() || collapsed.back() != ' ')
+                        collapsed += ' ';
+                } else {
+                    collapsed += c;
+                }
+            }
+            points = collapsed;
+        }
+        attributeIfNotEmpty("Points", points);
+        const bool evenOdd = lowerTrimmed(inheritedOr(element, PropertyID::Fill_Rule, "")) == "evenodd";
+        attribute("FillRule", evenOdd ? "EvenOdd" : "Nonzero");
+        break;
+    }
+    default:
+        return;
+    }
+    commonAttributes(element);
+    m_out += "/>\n";
+}
+
+void XamlWriter::image(const SVGElement& element)
+{
+    m_out += "<Image";
+    attributeIfNotEmpty("Source", trim(element.getAttribute(PropertyID::Href)));
+    attribute("Canvas.Left", length(element, PropertyID::X));
+    attribute("Canvas.Top", length(element, PropertyID::Y));
+    attribute("Width", length(element, PropertyID::Width));
+    attribute("Height", length(element, PropertyID::Height));
+    panelAttributes(element);
+    m_out += "/>\n";
+}
+
+void XamlWriter::text(const SVGElement& element)
+{
+    m_out += "<TextBlock";
+    panelAttributes(element);
+    m_out += '>';
+    // A text block holds text and runs only.
+    for (const auto& node : element.children()) {
+        if (node->isTextNode()) {
+            appendXmlEscaped(m_out, static_cast<const SVGTextNode&>(*node).data());
+            continue;
+        }
+        const SVGElement* child = asElement(node);
+        if (!child || child->id() != ElementID::Tspan)
+            continue;
+        std::string runText;
+        for (const auto& inner : child->children()) {
+            if (inner->isTextNode())
+                runText += static_cast<const SVGTextNode&>(*inner).data();
+        }
+        m_out += "<Run";
+        name(*child);
+        attribute("Text", runText);
+        m_out += "/>";
+    }
+    m_out += "</TextBlock>\n";
+}
+
+void XamlWriter::unhandled(const SVGElement& element, const OrdinalFilter* filter)
+{
+    m_out += "<!-- Unhandled element id ";
+    m_out += std::to_string(static_cast<int>(element.id()));
+    m_out += " -->\n";
+    children(element, filter);
+}
+
+void XamlWriter::name(const SVGElement& element)
+{
+    if (m_minify)
+        return; // names serve the reader of the markup, not the drawing
+    const std::string base = xamlIdentifier(element.getAttribute(PropertyID::Id));
+    if (base.empty())
+        return;
+    std::string unique = base;
+    for (int suffix = 2; !m_names.insert(unique).second; ++suffix)
+        unique = base + "_" + std::to_string(suffix);
+    attribute("x:Name", unique);
+}
+
+std::string XamlWriter::visibility(const SVGElement& element) const
+{
+    if (lowerTrimmed(element.getAttribute(PropertyID::Display)) == "none")
+        return "Collapsed";
+    return {};
+}
+
+// Name, opacity and visibility: the presentation attributes a panel, image or text block
+// has. Fill and stroke are no properties of those in XAML.
+void XamlWriter::panelAttributes(const SVGElement& element)
+{
+    name(element);
+    if (element.hasAttribute(PropertyID::Opacity)) {
+        const float opacity = opacityValue(element.getAttribute(PropertyID::Opacity));
+        if (opacity < 1.0f)
+            attribute("Opacity", number(opacity));
+    }
+    attributeIfNotEmpty("Visibility", visibility(element));
+}
+
+std::string XamlWriter::brush(const SVGElement& element, std::string_view paint, float opacity, bool fill) const
+{
+    const std::string none = fill ? "Transparent" : "";
+    paint = trim(paint);
+    std::string_view id, fallback;
+    if (parsePaintUrl(paint, id, fallback)) {
+        const SVGRootElement* root = element.rootElement();
+        const SVGElement* target = root ? root->getElementById(id) : nullptr;
+        if (target && (isGradientElement(*target) || target->id() == ElementID::Pattern))
+            return "{StaticResource " + resourceKey(*target, "Gradient") + "}";
+        // A reference to nothing draws the fallback, or nothing without one.
+        fallback = trim(fallback);
+        if (fallback.empty() || startsWithNoCase(fallback, "url("))
+            return none;
+        paint = fallback;
+    }
+    const std::string lowered = lowerTrimmed(paint);
+    if (lowered == "none")
+        return none;
+    if (lowered == "currentcolor") {
+        std::string current = inheritedOr(element, PropertyID::Color, "black");
+        if (lowerTrimmed(current) == "currentcolor")
+            current = "black";
+        const std::string result = color(current, opacity);
+        return result.empty() ? color("black", opacity) : result;
+    }
+    const std::string result = color(paint, opacity);
+    // A colour XAML cannot read draws nothing rather than failing the whole file.
+    return result.empty() ? none : result;
+}
+
+std::string XamlWriter::dashArray(const SVGElement& element, float thickness) const
+{
+    const std::string text = inheritedOr(element, PropertyID::Stroke_Dasharray, "");
+    if (lowerTrimmed(text) == "none" || trim(text).empty() || thickness <= 0.0f)
+        return {};
+    // SVG dashes are lengths; XAML dashes are multiples of the stroke thickness.
+    std::vector<float> dashes;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        while (p < end && (isBlank(*p) || *p == ','))
+            ++p;
+        if (p == end)
+            break;
+        const char* start = p;
+        while (p < end && !isBlank(*p) && *p != ',')
+            ++p;
+        float value = 0.0f;
+        if (!readLeadingFloat(std::string_view(start, size_t(p - start)), value) || value < 0.0f)
+            return {}; // an invalid list draws a solid line
+        dashes.push_back(value);
+    }
+    if (dashes.empty() || std::all_of(dashes.begin(), dashes.end(), [](float d) { return d == 0.0f; }))
+        return {};
+    if (dashes.size() % 2 == 1)
+        dashes.insert(dashes.end(), dashes.begin(), dashes.end());
+    std::string out;
+    for (float dash : dashes) {
+        if (!out.empty())
+            out += ' ';
+        out += number(dash / thickness);
+    }
+    return out;
+}
+
+void XamlWriter::commonAttributes(const SVGElement& element)
+{
+    name(element);
+    if (element.id() != ElementID::Line) {
+        const std::string paint = inheritedOr(element, PropertyID::Fill, "black");
+        const float opacity = opacityValue(inheritedOr(element, PropertyID::Fill_Opacity, "1"));
+        attributeIfNotEmpty("Fill", brush(element, paint, opacity, true));
+    }
+    const std::string strokePaint = inheritedOr(element, PropertyID::Stroke, "none");
+    const float strokeOpacity = opacityValue(inheritedOr(element, PropertyID::Stroke_Opacity, "1"));
+    const std::string stroke = brush(element, strokePaint, strokeOpacity, false);
+    if (!stroke.empty()) {
+        attribute("Stroke", stroke);
+        float thickness = 1.0f;
+        const std::string width = inheritedOr(element, PropertyID::Stroke_Width, "1");
+        if (!readLeadingFloat(width, thickness) || thickness < 0.0f)
+            thickness = 1.0f;
+        if (thickness != 1.0f)
+            attribute("StrokeThickness", number(thickness));
+        const std::string cap = lowerTrimmed(inheritedOr(element, PropertyID::Stroke_Linecap, ""));
+        const char* xamlCap = cap == "butt" ? "Flat" : cap == "round" ? "Round" : cap == "square" ? "Square" : nullptr;
+        if (xamlCap) {
+            attribute("StrokeStartLineCap", xamlCap);
+            attribute("StrokeEndLineCap", xamlCap);
+        }
+        attributeIfNotEmpty("StrokeDashArray", dashArray(element, thickness));
+        const std::string join = lowerTrimmed(inheritedOr(element, PropertyID::Stroke_Linejoin, ""));
+        const char* xamlJoin = join == "miter" ? "Miter" : join == "round" ? "Round" : join == "bevel" ? "Bevel" : nullptr;
+        if (xamlJoin)
+            attribute("StrokeLineJoin", xamlJoin);
+    }
+    if (element.hasAttribute(PropertyID::Opacity)) {
+        const float opacity = opacityValue(element.getAttribute(PropertyID::Opacity));
+        if (opacity < 1.0f)
+            attribute("Opacity", number(opacity));
+    }
+    std::string visible = visibility(element);
+    if (visible.empty()) {
+        const std::string inherited = lowerTrimmed(inheritedOr(element, PropertyID::Visibility, ""));
+        if (inherited == "hidden")
+            visible = "Hidden";
+        else if (inherited == "collapse")
+            visible = "Collapsed";
+    }
+    attributeIfNotEmpty("Visibility", visible);
+}
+
+} // namespace
+
+std::string percent_to_ratio(std::string_view text)
+{
+    text = trim(text);
+    const bool percent = !text.empty() && text.back() == '%';
+    float value = 0.0f;
+    if (!readLeadingFloat(text, value))
+        return "0";
+    return ratioText(percent ? double(value) / 100.0 : double(value));
+}
+
+bool parsePaintUrl(std::string_view text, std::string_view& id, std::string_view& fallback)
+{
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+    };
+    skipBlanks();
+    if (!startsWithNoCase(text.substr(i), "url("))
+        return false;
+    i += 4;
+    skipBlanks();
+    char quote = 0;
+    if (i < text.size() && (text[i] == '\'' || text[i] == '"'))
+        quote = text[i++];
+    skipBlanks();
+    if (i >= text.size() || text[i] != '#')
+        return false;
+    const size_t idStart = ++i;
+    while (i < text.size() && text[i] != '\'' && text[i] != '"' && text[i] != ')' && !isBlank(text[i]))
+        ++i;
+    if (i == idStart)
+        return false;
+    id = text.substr(idStart, i - idStart);
+    skipBlanks();
+    if (quote) {
+        if (i >= text.size() || text[i] != quote)
+            return false;
+        ++i;
+        skipBlanks();
+    }
+    if (i >= text.size() || text[i] != ')')
+        return false;
+    fallback = trim(text.substr(i + 1));
+    return true;
+}
+
+std::string svgUrlToXamlStaticResource(std::string_view text)
+{
+    std::string_view id, fallback;
+    if (!parsePaintUrl(text, id, fallback) || !fallback.empty())
+        return std::string(text);
+    return "{StaticResource " + xamlIdentifier(id) + "}";
+}
+
+std::string xamlIdentifier(std::string_view id)
+{
+    std::string out;
+    out.reserve(id.size() + 1);
+    for (char c : id) {
+        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        out += word ? c : '_';
+    }
+    if (!out.empty() && out[0] >= '0' && out[0] <= '9')
+        out.insert(out.begin(), '_');
+    return out;
+}
+
+std::string xamlColor(std::string_view text, float opacity)
+{
+    text = trim(text);
+    if (text.empty())
+        return {};
+    plutovg_color_t color;
+    const int read = plutovg_color_parse(&color, text.data(), int(text.size()));
+    if (read <= 0 || size_t(read) != text.size())
+        return {};
+    const unsigned int argb = plutovg_color_to_argb32(&color);
+    const unsigned int alpha = (argb >> 24) & 0xff;
+    const unsigned int scaled = static_cast<unsigned int>(std::lround(alpha * std::clamp(opacity, 0.0f, 1.0f)));
+    char buffer[16];
+    if (scaled == 255)
+        std::snprintf(buffer, sizeof(buffer), "#%06X", argb & 0xffffff);
+    else
+        std::snprintf(buffer, sizeof(buffer), "#%02X%06X", scaled, argb & 0xffffff);
+    return buffer;
+}
+
+std::string Document::toXAML(const std::vector<unsigned int>* ordinals, bool minify, int precision) const
+{
+    if (!rootElement())
+        return std::string();
+    return serializeElementXaml(Element(rootElement()), ordinals, minify, precision);
+}
+
+std::string Document::serializeElementXaml(const Element& element, const std::vector<unsigned int>* ordinals,
+                                           bool minify, int precision) const
+{
+    if (!element.element())
+        return std::string();
+    std::unique_ptr<OrdinalFilter> filter;
+    if (ordinals)
+        filter = std::make_unique<OrdinalFilter>(*ordinals);
+    XamlWriter writer(minify, precision);
+    writer.element(*element.element(), filter.get(), true);
+    return writer.take();
+}
+
+std::string Document::serializeCommonElementAttributesXaml(const Element& element, bool minify, int precision) const
+{
+    if (!element.element())
+        return std::string();
+    XamlWriter writer(minify, precision);
+    writer.commonAttributes(*element.element());
+    return writer.take();
+}
+
+} // namespace wxlunasvg

@@ -1,0 +1,32 @@
+// Text helpers of the XAML writer (Document::toXAML). They turn SVG attribute texts into
+// values a XAML loader accepts; all of them are linear scanners.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wxlunasvg {
+
+// A gradient coordinate or stop offset as a ratio in fixed notation with at most three
+// decimals: "50%" -> "0.5", "100%" -> "1", "12.5%" -> "0.125". A plain number is already
+// a ratio ("0.5" -> "0.5"). Text that is no number gives "0".
+std::string percent_to_ratio(std::string_view text);
+
+// Splits a paint of the form url(#id) or url('#id') / url("#id"), in any letter case and
+// with blanks inside the parentheses, into the id and what follows the reference (a
+// fallback paint). False when the text is no such reference.
+bool parsePaintUrl(std::string_view text, std::string_view& id, std::string_view& fallback);
+
+// "{StaticResource key}" for a reference without fallback; every other text unchanged.
+std::string svgUrlToXamlStaticResource(std::string_view text);
+
+// An SVG id made into a valid XAML name or key: letters, digits and underscores only,
+// not starting with a digit ("path-1" -> "path_1", "1a" -> "_1a"). Empty for empty text.
+std::string xamlIdentifier(std::string_view id);
+
+// An SVG colour ("#rgb", "#rgba", "#rrggbb", "#rrggbbaa", rgb(), hsl(), names) as a XAML
+// colour "#RRGGBB", or "#AARRGGBB" when not opaque, with its alpha multiplied by
+// `opacity`. Empty when the text is no colour.
+std::string xamlColor(std::string_view text, float opacity = 1.0f);
+
+} // namespace wxlunasvg
