@@ -298,6 +298,17 @@ std::vector<SVGElement*> elementsInDocumentOrder(SVGElement* root) {
     return order;
 }
 
+// Circles are parsed into ellipse elements that keep their `r`, and neither style sheets nor
+// `style` attributes can set `r`; while a document loads that entry tells the two apart, so
+// that type selectors select what the file's author wrote.
+bool matchElementKind(ElementID kind, const SVGElement* element) {
+    if (kind == ElementID::Star)
+        return true;
+    if (element->id() == ElementID::Ellipse && (kind == ElementID::Circle || kind == ElementID::Ellipse))
+        return element->hasAttribute(PropertyID::R) == (kind == ElementID::Circle);
+    return kind == element->id();
+}
+
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
@@ -365,7 +376,7 @@ bool RuleData::matchSimpleSelector(const SimpleSelector& selector, const SVGElem
 bool RuleData::matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element,
                                    MatchContext& context) {
     context.addStep();
-    if (selector.id != ElementID::Star && selector.id != element->id())
+    if (!matchElementKind(selector.id, element))
         return false;
     for (const auto& attribute : selector.attributeSelectors) {
         if (!matchAttributeSelector(attribute, element))

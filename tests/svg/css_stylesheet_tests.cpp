@@ -102,7 +102,7 @@ TEST(CssPrecedence, DeclarationsStoreSheetAndImportantSpecificities) {
 
 TEST(CssSelectors, StructuralPseudoClassesAndCombinators) {
     const std::string body =
-        "<g id='g1'><rect id='r1'/><circle id='c1'/><rect id='r2' class='b a c'/></g>"
+        "<g id='g1'><rect id='r1'/><circle id='c1' r='1'/><rect id='r2' class='b a c'/></g>"
         "<g id='g2'><path id='p1'/></g>"
         "<g id='g3'/>"
         "<text id='t1'>hi</text>";
@@ -126,13 +126,14 @@ TEST(CssSelectors, StructuralPseudoClassesAndCombinators) {
         {"g:first-of-type", {"g1"}},
         {"g:last-of-type", {"g3"}},
         {"g:only-of-type", {}},
-        {"ellipse:only-of-type", {"c1"}},  // a circle is an ellipse element
-        {"circle", {}},
+        {"circle:only-of-type", {"c1"}},
+        {"circle", {"c1"}},
+        {"ellipse", {}},
         {"path:only-of-type", {"p1"}},
         {"g rect", {"r1", "r2"}},
         {"svg > rect", {}},
         {"svg > g > rect.a", {"r2"}},
-        {"rect + ellipse", {"c1"}},
+        {"rect + circle", {"c1"}},
         {"rect + rect", {}},
         {"rect ~ rect", {"r2"}},
         {"g + g", {"g2", "g3"}},
@@ -185,6 +186,19 @@ TEST(CssSelectors, AttributeSelectorsWithEveryMatchType) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(selected(body, c.selector), c.ids) << "selector '" << c.selector << "'";
+}
+
+// Circles become ellipse elements when parsed; type selectors still tell them apart, and the
+// of-type tests see one kind.
+TEST(CssSelectors, CircleAndEllipseTypeSelectors) {
+    const std::string body = "<circle id='c' r='2'/><ellipse id='e' rx='1' ry='2'/><circle id='d' r='1'/>";
+    using Ids = std::set<std::string>;
+    EXPECT_EQ(selected(body, "circle"), (Ids{"c", "d"}));
+    EXPECT_EQ(selected(body, "ellipse"), Ids{"e"});
+    EXPECT_EQ(selected(body, "circle + ellipse"), Ids{"e"});
+    EXPECT_EQ(selected(body, "ellipse ~ circle"), Ids{"d"});
+    EXPECT_EQ(selected(body, "circle:first-of-type"), Ids{"c"});
+    EXPECT_EQ(selected(body, "ellipse:first-of-type"), Ids{});
 }
 
 TEST(CssSelectors, MatchingWalksWithoutBacktracking) {
