@@ -279,6 +279,7 @@ void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, do
     if (d3 <= 1e-30)
         d3 = 0;
 
+    bool keepSplitPoint = false;
     if (d2 > 0 && d3 > 0) {
         if ((d2 + d3) * (d2 + d3) <= 0.25 * D) {
             points.emplace_back((x2 + x3) / 2, (y2 + y3) / 2);
@@ -303,6 +304,8 @@ void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, do
             if (k2 >= 0 && k2 <= 1 && k3 >= 0 && k3 <= 1)
                 return;
         }
+        // The halves' chords only cover the curve's extent if the split point is kept.
+        keepSplitPoint = true;
     }
 
     double const x12 = (x1 + x2) / 2, y12 = (y1 + y2) / 2;
@@ -312,6 +315,8 @@ void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, do
     double const x234 = (x23 + x34) / 2, y234 = (y23 + y34) / 2;
     double const x1234 = (x123 + x234) / 2, y1234 = (y123 + y234) / 2;
     recursive_bezier4(x1, y1, x12, y12, x123, y123, x1234, y1234, points, level + 1);
+    if (keepSplitPoint)
+        points.emplace_back(x1234, y1234);
     recursive_bezier4(x1234, y1234, x234, y234, x34, y34, x4, y4, points, level + 1);
 }
 
