@@ -2,6 +2,8 @@
 // each read by the reader of its property.
 #include "svglayoutstate.h"
 
+#include "svgtextscan.h"
+
 #include <plutovg.h>
 
 #include <algorithm>
@@ -11,28 +13,6 @@
 namespace wxlunasvg {
 
 namespace {
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string_view trimSpaces(std::string_view text) {
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-void skipSpaces(std::string_view& input) {
-    while (!input.empty() && isSpace(input.front()))
-        input.remove_prefix(1);
-}
-
-bool skipDelimiter(std::string_view& input, char delimiter) {
-    if (input.empty() || input.front() != delimiter)
-        return false;
-    input.remove_prefix(1);
-    return true;
-}
 
 template <typename Enum>
 struct KeywordEntry {
@@ -107,7 +87,7 @@ bool parseColorText(std::string_view text, Color& color) {
 
 // The colour after a url() reference, or a whole paint without one.
 Color parsePaintColor(std::string_view text, const Color& currentColor, const Color& defaultColor) {
-    text = trimSpaces(text);
+    text = trimSvgSpaces(text);
     if (text == "none")
         return Color::Transparent;
     if (text == kCurrentColor)
@@ -173,16 +153,16 @@ std::shared_ptr<const std::vector<Length>> parseDashArray(std::string_view text)
         return nullptr;
     while (!text.empty()) {
         size_t end = 0;
-        while (end < text.size() && text[end] != ',' && !isSpace(text[end]))
+        while (end < text.size() && text[end] != ',' && !isSvgSpace(text[end]))
             ++end;
         Length length;
         if (end == 0 || !length.parse(text.substr(0, end), LengthNegativeMode::Forbid))
             return nullptr;
         dashes.push_back(length);
         text.remove_prefix(end);
-        skipSpaces(text);
-        skipDelimiter(text, ',');
-        skipSpaces(text);
+        skipSvgSpaces(text);
+        skipSvgDelimiter(text, ',');
+        skipSvgSpaces(text);
     }
     if (dashes.empty())
         return nullptr;
@@ -198,7 +178,7 @@ SharedText makeText(std::string_view text) {
 // The id of a url(#id) reference with nothing after it; anything else clears the property.
 SharedText parseUrlId(std::string_view text) {
     std::string id;
-    if (!parseUrlValue(text, id) || !trimSpaces(text).empty())
+    if (!parseUrlValue(text, id) || !trimSvgSpaces(text).empty())
         return nullptr;
     return makeText(id);
 }
@@ -210,18 +190,18 @@ bool parseUrlValue(std::string_view& input, std::string& id) {
     if (input.size() <= 2 || input.substr(0, url.size()) != url)
         return false;
     input.remove_prefix(url.size());
-    skipSpaces(input);
-    if (!skipDelimiter(input, '('))
+    skipSvgSpaces(input);
+    if (!skipSvgDelimiter(input, '('))
         return false;
-    skipSpaces(input);
+    skipSvgSpaces(input);
     if (input.empty())
         return false;
 
     const char first = input.front();
     if (first == '"' || first == '\'') {
         input.remove_prefix(1);
-        skipSpaces(input);
-        if (!skipDelimiter(input, '#'))
+        skipSvgSpaces(input);
+        if (!skipSvgDelimiter(input, '#'))
             return false;
         const size_t end = input.find(first);
         if (end == std::string_view::npos) {
@@ -238,21 +218,21 @@ bool parseUrlValue(std::string_view& input, std::string& id) {
             return false;
         }
         // Blanks before ")" separate the reference from the bracket; they are not part of the id.
-        id.append(trimSpaces(input.substr(0, end)));
+        id.append(trimSvgSpaces(input.substr(0, end)));
         input.remove_prefix(end);
     } else {
         return false;
     }
 
-    skipSpaces(input);
-    return skipDelimiter(input, ')');
+    skipSvgSpaces(input);
+    return skipSvgDelimiter(input, ')');
 }
 
 Paint parsePaint(std::string_view input, const SVGLayoutState& state, const Color& defaultColor) {
     std::string_view rest = input;
     std::string id;
     if (parseUrlValue(rest, id)) {
-        skipSpaces(rest);
+        skipSvgSpaces(rest);
         if (rest.empty())
             return Paint(std::move(id), Color::Transparent);
         return Paint(std::move(id), parsePaintColor(rest, state.color(), defaultColor));
@@ -262,7 +242,7 @@ Paint parsePaint(std::string_view input, const SVGLayoutState& state, const Colo
 }
 
 Color parseColorValue(std::string_view input, const Color& currentColor) {
-    input = trimSpaces(input);
+    input = trimSvgSpaces(input);
     if (input.substr(0, kCurrentColor.size()) == kCurrentColor)
         return input.size() == kCurrentColor.size() ? currentColor : Color::Black;
     Color color;
@@ -275,14 +255,14 @@ std::vector<std::string> parseFontFamilies(std::string_view input) {
     std::vector<std::string> families;
     while (!input.empty()) {
         const size_t comma = input.find(',');
-        std::string_view family = trimSpaces(input.substr(0, comma));
+        std::string_view family = trimSvgSpaces(input.substr(0, comma));
         input.remove_prefix(comma == std::string_view::npos ? input.size() : comma + 1);
         if (!family.empty() && (family.front() == '"' || family.front() == '\'')) {
             const char quote = family.front();
             family.remove_prefix(1);
             if (!family.empty() && family.back() == quote)
                 family.remove_suffix(1);
-            family = trimSpaces(family);
+            family = trimSvgSpaces(family);
         }
         if (!family.empty())
             families.emplace_back(family);
@@ -338,7 +318,7 @@ SVGLayoutState::SVGLayoutState(const SVGLayoutState& parent, const SVGElement* e
 }
 
 void SVGLayoutState::applyEntry(PropertyID id, std::string_view text) {
-    const std::string_view value = trimSpaces(text);
+    const std::string_view value = trimSvgSpaces(text);
     if (value.empty() || value == "inherit")
         return;
 

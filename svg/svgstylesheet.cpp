@@ -4,6 +4,7 @@
 #include "svgstylesheet.h"
 
 #include "document.h"
+#include "svgtextscan.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,25 +16,10 @@ namespace {
 // Deeper :not(:not(...)) nesting than this makes the selector fail.
 constexpr int kMaxSelectorNesting = 32;
 
-bool isCssSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameStart(char c) { return isAlpha(c) || c == '_' || c == '-'; }
 bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
-
-void skipSpaces(std::string_view& input) {
-    size_t n = 0;
-    while (n < input.size() && isCssSpace(input[n]))
-        ++n;
-    input.remove_prefix(n);
-}
-
-bool skipDelimiter(std::string_view& input, char delimiter) {
-    if (input.empty() || input.front() != delimiter)
-        return false;
-    input.remove_prefix(1);
-    return true;
-}
 
 bool readName(std::string_view& input, std::string_view& name) {
     if (input.empty() || !isNameStart(input.front()))
@@ -54,12 +40,6 @@ bool readQuoted(std::string_view& input, std::string_view& value) {
     value = input.substr(1, end - 1);
     input.remove_prefix(end + 1);
     return true;
-}
-
-std::string_view trimRight(std::string_view text) {
-    while (!text.empty() && isCssSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // Skips an at-rule: through the first ";" outside braces, or through the "}" closing the
@@ -111,7 +91,7 @@ bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int dept
 // The attribute test after "[": name, optional operator and value, "]".
 bool parseAttributeSelector(std::string_view& input, AttributeSelector& selector) {
     using MatchType = AttributeSelector::MatchType;
-    skipSpaces(input);
+    skipSvgSpaces(input);
     std::string_view name;
     if (!readName(input, name))
         return false;
@@ -131,7 +111,7 @@ bool parseAttributeSelector(std::string_view& input, AttributeSelector& selector
     }
 
     if (selector.type != MatchType::None) {
-        skipSpaces(input);
+        skipSvgSpaces(input);
         std::string_view value;
         if (input.empty())
             return false;
@@ -144,8 +124,8 @@ bool parseAttributeSelector(std::string_view& input, AttributeSelector& selector
         selector.value.assign(value);
     }
 
-    skipSpaces(input);
-    return skipDelimiter(input, ']');
+    skipSvgSpaces(input);
+    return skipSvgDelimiter(input, ']');
 }
 
 bool parsePseudoClassSelector(std::string_view& input, PseudoClassSelector& selector, int depth) {
@@ -157,21 +137,21 @@ bool parsePseudoClassSelector(std::string_view& input, PseudoClassSelector& sele
         return true;
     if (depth >= kMaxSelectorNesting)
         return false;
-    skipSpaces(input);
-    if (!skipDelimiter(input, '('))
+    skipSvgSpaces(input);
+    if (!skipSvgDelimiter(input, '('))
         return false;
-    skipSpaces(input);
+    skipSvgSpaces(input);
     if (!parseSelectorsAt(input, selector.subSelectors, depth + 1))
         return false;
-    skipSpaces(input);
-    return skipDelimiter(input, ')');
+    skipSvgSpaces(input);
+    return skipSvgDelimiter(input, ')');
 }
 
 bool parseSimpleSelectorAt(std::string_view& input, SimpleSelector& selector, int depth) {
     using MatchType = AttributeSelector::MatchType;
     const size_t startSize = input.size();
     std::string_view name;
-    if (skipDelimiter(input, '*')) {
+    if (skipSvgDelimiter(input, '*')) {
         selector.id = ElementID::Star;
     } else if (readName(input, name)) {
         selector.id = elementid(name);
@@ -210,14 +190,14 @@ bool parseSimpleSelectorAt(std::string_view& input, SimpleSelector& selector, in
     if (input.size() == startSize)
         return false;
 
-    skipSpaces(input);
+    skipSvgSpaces(input);
     using Combinator = SimpleSelector::Combinator;
     selector.combinator = Combinator::Descendant;
-    if (skipDelimiter(input, '>'))
+    if (skipSvgDelimiter(input, '>'))
         selector.combinator = Combinator::Child;
-    else if (skipDelimiter(input, '~'))
+    else if (skipSvgDelimiter(input, '~'))
         selector.combinator = Combinator::InDirectAdjacent;
-    else if (skipDelimiter(input, '+'))
+    else if (skipSvgDelimiter(input, '+'))
         selector.combinator = Combinator::DirectAdjacent;
     return true;
 }
@@ -225,7 +205,7 @@ bool parseSimpleSelectorAt(std::string_view& input, SimpleSelector& selector, in
 // A selector ends at the end of the text, at "," and "{", and at the ")" that closes the
 // argument list of :not.
 bool parseSelectorAt(std::string_view& input, Selector& selector, int depth) {
-    skipSpaces(input);
+    skipSvgSpaces(input);
     while (!input.empty()) {
         const char c = input.front();
         if (c == ',' || c == '{' || c == ')')
@@ -234,7 +214,7 @@ bool parseSelectorAt(std::string_view& input, Selector& selector, int depth) {
         if (!parseSimpleSelectorAt(input, simple, depth))
             return false;
         selector.push_back(std::move(simple));
-        skipSpaces(input);
+        skipSvgSpaces(input);
     }
     return true;
 }
@@ -244,8 +224,8 @@ bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int dept
     if (!parseSelectorAt(input, selector, depth))
         return false;
     selectors.push_back(std::move(selector));
-    while (skipDelimiter(input, ',')) {
-        skipSpaces(input);
+    while (skipSvgDelimiter(input, ',')) {
+        skipSvgSpaces(input);
         Selector next;
         if (!parseSelectorAt(input, next, depth))
             return false;
@@ -262,17 +242,15 @@ bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int dept
     return true;
 }
 
-bool isWordSpace(char c) { return isCssSpace(c); }
-
 bool includesWord(std::string_view text, std::string_view word) {
     if (word.empty())
         return false;
     size_t n = 0;
     while (n < text.size()) {
-        while (n < text.size() && isWordSpace(text[n]))
+        while (n < text.size() && isSvgSpace(text[n]))
             ++n;
         const size_t start = n;
-        while (n < text.size() && !isWordSpace(text[n]))
+        while (n < text.size() && !isSvgSpace(text[n]))
             ++n;
         if (text.substr(start, n - start) == word)
             return true;
@@ -516,7 +494,7 @@ uint64_t StyleSheet::selectorSpecificity(const Selector& selector) {
 
 bool StyleSheet::parseSheet(std::string_view text) {
     for (;;) {
-        skipSpaces(text);
+        skipSvgSpaces(text);
         if (text.empty())
             return true;
         if (text.front() == '@') {
@@ -563,26 +541,26 @@ bool StyleSheet::parseSimpleSelector(std::string_view& input, SimpleSelector& se
 }
 
 bool StyleSheet::parseDeclarations(std::string_view& input, DeclarationList& declarations) {
-    if (!skipDelimiter(input, '{'))
+    if (!skipSvgDelimiter(input, '{'))
         return false;
-    skipSpaces(input);
+    skipSvgSpaces(input);
     for (;;) {
         std::string_view name;
         if (!readName(input, name))
             return false;
-        skipSpaces(input);
-        if (!skipDelimiter(input, ':'))
+        skipSvgSpaces(input);
+        if (!skipSvgDelimiter(input, ':'))
             return false;
-        skipSpaces(input);
+        skipSvgSpaces(input);
         size_t end = 0;
         while (end < input.size() && input[end] != '!' && input[end] != ';' && input[end] != '}')
             ++end;
         Declaration declaration;
-        declaration.value.assign(trimRight(input.substr(0, end)));
+        declaration.value.assign(trimSvgSpaces(input.substr(0, end)));
         input.remove_prefix(end);
         declaration.specificity = kSpecificityStyleSheet;
-        if (skipDelimiter(input, '!')) {
-            skipSpaces(input);
+        if (skipSvgDelimiter(input, '!')) {
+            skipSvgSpaces(input);
             constexpr std::string_view important = "important";
             if (!startsWith(input, important))
                 return false;
@@ -593,12 +571,12 @@ bool StyleSheet::parseDeclarations(std::string_view& input, DeclarationList& dec
         if (declaration.id != PropertyID::Unknown)
             declarations.push_back(std::move(declaration));
 
-        skipSpaces(input);
-        skipDelimiter(input, ';');
-        skipSpaces(input);
+        skipSvgSpaces(input);
+        skipSvgDelimiter(input, ';');
+        skipSvgSpaces(input);
         if (input.empty())
             return false;
-        if (skipDelimiter(input, '}'))
+        if (skipSvgDelimiter(input, '}'))
             return true;
     }
 }
