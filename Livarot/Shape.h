@@ -279,8 +279,21 @@ private:
                  BooleanOp mode);
     // Winding seeds whose source edge emitted no further piece are resolved from positions.
     void markStaleWindingSeeds(Shape* a, Shape* b);
-    int applyKeepRule(int e, int L, int R);
-    bool hasFiniteSaneCoordinates() const;
+    // Keeps, reverses or removes edge e after a rule; returns whether index e was kept.
+    bool applyRule(int e, bool keep, bool reverse);
+    // Merges the duplicate edge `removed` into `kept`; `removed`'s index is then reused.
+    void mergeDuplicate(int kept, int removed);
+    bool backDataGreater(int a, int b) const;
+    // Empties this shape and copies a polygon (points, edges, back data) from `source`.
+    void copyPolygon(Shape const* source);
+
+public:
+    // Winding reference that is resolved from the point's position (see markStaleWindingSeeds).
+    static constexpr int kWindingFromPosition = -2;
+    // Largest coordinate magnitude the sweep accepts; beyond it grid arithmetic loses meaning.
+    static constexpr double kMaxCoordinate = 1e8;
+    // True when every point is finite and within kMaxCoordinate.
+    bool hasUsableCoordinates() const;
 };
 
 // True when every point has as many incoming as outgoing edges.
