@@ -651,6 +651,19 @@ SVGSVGElement::SVGSVGElement(Document* document)
     addProperty(m_height);
 }
 
+Transform SVGSVGElement::localTransform() const
+{
+    const LengthContext lengthContext(this);
+    const Size size(lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal),
+                    lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical));
+    const Transform viewTransform = viewBoxToViewTransform(size);
+    if(parentElement() == nullptr)
+        return viewTransform;
+    const float x = lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal);
+    const float y = lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical);
+    return SVGGraphicsElement::localTransform() * Transform::translated(x, y) * viewTransform;
+}
+
 SVGRootElement::SVGRootElement(Document* document)
     : SVGSVGElement(document)
 {

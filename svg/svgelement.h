@@ -412,6 +412,10 @@ class SVGSVGElement : public SVGGraphicsElement, public SVGFitToViewBox {
 public:
     explicit SVGSVGElement(Document* document);
 
+    // The viewBox fitted into the resolved size; a nested svg then moves by (x, y) and its
+    // transform, while the outermost one ignores both.
+    Transform localTransform() const override;
+
     const SVGLength& x() const { return m_x; }
     const SVGLength& y() const { return m_y; }
     const SVGLength& width() const { return m_width; }
