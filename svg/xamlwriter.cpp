@@ -1,25 +1,28 @@
 // The XAML writer: the element tree as XAML for vector drawing. Groups become Canvas
 // panels, shapes become Path, Rectangle, Ellipse, Line, Polygon and Polyline, and paint
 // servers become keyed brushes gathered in one Canvas.Resources at the top, where every
-// StaticResource reference can find them. Presentation values are the cascaded ones
-// (own value, else the nearest ancestor's), because a XAML Canvas passes no fill or
-// stroke down to its children the way an SVG group does.
+// StaticResource reference can find them. Shapes carry their computed style (the same
+// one the canvas renders with), because a XAML Canvas passes no fill or stroke down to
+// its children the way an SVG group does.
 #include "xamlwriter.h"
 
 #include "document.h"
 #include "ordinalfilter.h"
 #include "svgelement.h"
 #include "svggradientchain.h"
+#include "svglayoutstate.h"
 #include "svgminify.h"
 #include "xmlescape.h"
 
 #include <plutovg.h>
 
+#include <cstdint>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -90,36 +93,6 @@ std::string ratioText(double ratio)
     return out;
 }
 
-// An opacity text as a value in 0..1 ("50%" counts as .5); 1 when it cannot be read.
-float opacityValue(std::string_view text)
-{
-    float value = 1.0f;
-    if (!readLeadingFloat(text, value))
-        return 1.0f;
-    if (!trim(text).empty() && trim(text).back() == '%')
-        value /= 100.0f;
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-// The cascaded text of an inherited property: the element's own value or the nearest
-// ancestor's; "inherit" defers to the parent. Null when no element on the way has one.
-const std::string* inheritedValue(const SVGElement& element, PropertyID id)
-{
-    for (const SVGElement* e = &element; e; e = e->parentElement()) {
-        if (const Attribute* attribute = e->findAttribute(id)) {
-            if (trim(attribute->value()) != "inherit")
-                return &attribute->value();
-        }
-    }
-    return nullptr;
-}
-
-std::string inheritedOr(const SVGElement& element, PropertyID id, std::string_view fallback)
-{
-    const std::string* value = inheritedValue(element, id);
-    return std::string(value ? std::string_view(*value) : fallback);
-}
-
 bool isResourceKind(ElementID kind)
 {
     switch (kind) {
@@ -158,13 +131,33 @@ void collectResources(const SVGElement& element, std::vector<const SVGElement*>&
     }
 }
 
+// The computed style of an element and of all its ancestors, built from the root down the
+// way layout builds it.
+class StateChain {
+public:
+    explicit StateChain(const SVGElement* element)
+    {
+        std::vector<const SVGElement*> path;
+        for (const SVGElement* e = element; e; e = e->parentElement())
+            path.push_back(e);
+        m_states.push_back(std::make_unique<SVGLayoutState>());
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            m_states.push_back(std::make_unique<SVGLayoutState>(*m_states.back(), *it));
+    }
+    const SVGLayoutState& state() const { return *m_states.back(); }
+
+private:
+    std::vector<std::unique_ptr<SVGLayoutState>> m_states;
+};
+
 class XamlWriter {
 public:
     XamlWriter(bool minify, int precision) : m_minify(minify), m_precision(precision) {}
 
     // `top` is the element the caller asked for: it writes the resources of its subtree.
-    void element(const SVGElement& element, const OrdinalFilter* filter, bool top);
-    void commonAttributes(const SVGElement& element);
+    // `parent` is the computed style of the element's parent.
+    void element(const SVGElement& element, const OrdinalFilter* filter, bool top, const SVGLayoutState& parent);
+    void commonAttributes(const SVGElement& element, const SVGLayoutState& state);
 
     std::string take() { return std::move(m_out); }
 
@@ -194,34 +187,34 @@ private:
             return fallback;
         return number(value);
     }
-    std::string color(std::string_view text, float opacity) const
+    std::string color(const Color& color, float opacity) const
     {
-        std::string result = xamlColor(text, opacity);
+        std::string result = xamlColor(color.value(), opacity);
         return m_minify ? minifyColor(result) : result;
     }
 
-    void children(const SVGElement& element, const OrdinalFilter* filter)
+    void children(const SVGElement& element, const OrdinalFilter* filter, const SVGLayoutState& state)
     {
         for (const auto& node : element.children()) {
             if (const SVGElement* child = asElement(node))
-                this->element(*child, filter, false);
+                this->element(*child, filter, false, state);
         }
     }
 
-    void canvas(const SVGElement& element, const OrdinalFilter* filter, bool top);
+    void canvas(const SVGElement& element, const OrdinalFilter* filter, bool top, const SVGLayoutState& state);
     void resourceSection(const SVGElement& element);
     void resource(const SVGElement& element);
     void gradient(const SVGElement& element);
-    void shape(const SVGElement& element);
-    void image(const SVGElement& element);
-    void text(const SVGElement& element);
-    void unhandled(const SVGElement& element, const OrdinalFilter* filter);
+    void shape(const SVGElement& element, const SVGLayoutState& state);
+    void image(const SVGElement& element, const SVGLayoutState& state);
+    void text(const SVGElement& element, const SVGLayoutState& state);
+    void unhandled(const SVGElement& element, const OrdinalFilter* filter, const SVGLayoutState& state);
 
     void name(const SVGElement& element);
-    void panelAttributes(const SVGElement& element);
-    std::string visibility(const SVGElement& element) const;
-    std::string brush(const SVGElement& element, std::string_view paint, float opacity, bool fill) const;
-    std::string dashArray(const SVGElement& element, float thickness) const;
+    void panelAttributes(const SVGElement& element, const SVGLayoutState& state);
+    void opacityAndVisibility(const SVGLayoutState& state, bool inheritedVisibility);
+    std::string brush(const SVGElement& element, const Paint& paint, float opacity, bool fill) const;
+    std::string dashArray(const SVGElement& element, const SVGLayoutState& state, float thickness) const;
     std::string resourceKey(const SVGElement& element, const char* fallback) const;
     bool claimKey(const std::string& key) { return m_keys.insert(key).second; }
 
@@ -232,17 +225,18 @@ private:
     std::set<std::string> m_keys;  // and keys in a resource dictionary
 };
 
-void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter, bool top)
+void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter, bool top, const SVGLayoutState& parent)
 {
     if (filter && element.ordinal() != 0 && !filter->contains(element))
         return;
+    const SVGLayoutState state(parent, &element);
     switch (element.id()) {
     case ElementID::Svg:
-        canvas(element, nullptr, top);
+        canvas(element, nullptr, top, state);
         break;
     case ElementID::G:
     case ElementID::Symbol:
-        canvas(element, filter, top);
+        canvas(element, filter, top, state);
         break;
     case ElementID::Defs:
         // Its paint servers are written in the resources of the top element; anything
@@ -270,42 +264,42 @@ void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter,
     case ElementID::Line:
     case ElementID::Polygon:
     case ElementID::Polyline:
-        shape(element);
+        shape(element, state);
         break;
     case ElementID::Image:
-        image(element);
+        image(element, state);
         break;
     case ElementID::Text:
-        text(element);
+        text(element, state);
         break;
     case ElementID::Marker:
     case ElementID::Use:
-        children(element, filter);
+        children(element, filter, state);
         break;
     case ElementID::Style:
         break;
     default:
-        unhandled(element, filter);
+        unhandled(element, filter, state);
         break;
     }
 }
 
-void XamlWriter::canvas(const SVGElement& element, const OrdinalFilter* filter, bool top)
+void XamlWriter::canvas(const SVGElement& element, const OrdinalFilter* filter, bool top, const SVGLayoutState& state)
 {
     m_out += "<Canvas";
     if (element.id() == ElementID::Svg) {
         // A percentage is no XAML length; the panel then sizes itself.
         for (const auto& [xamlName, id] : {std::pair{"Width", PropertyID::Width}, std::pair{"Height", PropertyID::Height}}) {
-            const std::string& text = element.getAttribute(id);
-            if (!text.empty() && trim(text).back() != '%')
+            const std::string_view text = trim(element.getAttribute(id));
+            if (!text.empty() && text.back() != '%')
                 attributeIfNotEmpty(xamlName, length(element, id, ""));
         }
     }
-    panelAttributes(element);
+    panelAttributes(element, state);
     m_out += ">\n";
     if (top)
         resourceSection(element);
-    children(element, filter);
+    children(element, filter, state);
     m_out += "</Canvas>\n";
 }
 
@@ -362,7 +356,8 @@ void XamlWriter::resource(const SVGElement& element)
         attribute("x:Key", key);
         // A visual brush shows exactly one visual, so the content gets a panel of its own.
         m_out += ">\n  <VisualBrush.Visual>\n<Canvas>\n";
-        children(element, nullptr);
+        const StateChain chain(&element);
+        children(element, nullptr, chain.state());
         m_out += "</Canvas>\n  </VisualBrush.Visual>\n</VisualBrush>\n";
         break;
     }
@@ -426,32 +421,28 @@ void XamlWriter::gradient(const SVGElement& element)
                     matrix += ',';
                 matrix += shortestNumber(value);
             }
+            // Bounding-box units transform in the box's space, user units in the shape's.
             if (matrix != "1,0,0,1,0,0")
                 attribute(absolute ? "Transform" : "RelativeTransform", matrix);
         }
     }
     m_out += ">\n";
+    const SVGElement& source = chain.stopSource();
+    const StateChain sourceState(&source);
     float previousOffset = 0.0f;
-    for (const auto& node : chain.stopSource().children()) {
+    for (const auto& node : source.children()) {
         const SVGElement* stop = asElement(node);
         if (!stop || stop->id() != ElementID::Stop)
             continue;
         // Offsets never decrease along a gradient; a smaller one counts as the previous.
         float offset = 0.0f;
-        const std::string ratio = percent_to_ratio(stop->hasAttribute(PropertyID::Offset) ? stop->getAttribute(PropertyID::Offset) : "0");
-        readLeadingFloat(ratio, offset);
+        readLeadingFloat(percent_to_ratio(stop->hasAttribute(PropertyID::Offset) ? stop->getAttribute(PropertyID::Offset) : "0"), offset);
         offset = std::max(std::clamp(offset, 0.0f, 1.0f), previousOffset);
         previousOffset = offset;
-        std::string stopColor = stop->hasAttribute(PropertyID::Stop_Color) ? stop->getAttribute(PropertyID::Stop_Color) : "#000";
-        if (lowerTrimmed(stopColor) == "currentcolor")
-            stopColor = inheritedOr(*stop, PropertyID::Color, "black");
-        const float opacity = opacityValue(stop->getAttribute(PropertyID::Stop_Opacity));
-        std::string xaml = color(stopColor, opacity);
-        if (xaml.empty())
-            xaml = color("black", opacity);
+        const SVGLayoutState stopState(sourceState.state(), stop);
         m_out += "<GradientStop";
         attribute("Offset", ratioText(offset));
-        attribute("Color", xaml);
+        attribute("Color", color(stopState.stopColor(), stopState.stopOpacity()));
         m_out += " />\n";
     }
     m_out += "</";
@@ -459,15 +450,15 @@ void XamlWriter::gradient(const SVGElement& element)
     m_out += ">\n";
 }
 
-void XamlWriter::shape(const SVGElement& element)
+void XamlWriter::shape(const SVGElement& element, const SVGLayoutState& state)
 {
+    // The fill rule belongs to the geometry in XAML, and its default there is even-odd.
+    const bool evenOdd = state.fillRule() == FillRule::EvenOdd;
     switch (element.id()) {
     case ElementID::Path: {
         m_out += "<Path";
         const std::string_view data = trim(element.getAttribute(PropertyID::D));
         if (!data.empty()) {
-            // The fill rule belongs to the geometry in XAML, and its default is even-odd.
-            const bool evenOdd = lowerTrimmed(inheritedOr(element, PropertyID::Fill_Rule, "")) == "evenodd";
             const std::string body = m_minify ? minifyPathData(std::string(data), m_precision) : std::string(data);
             attribute("Data", (evenOdd ? "F0 " : "F1 ") + body);
         }
@@ -536,18 +527,17 @@ void XamlWriter::shape(const SVGElement& element)
             points = collapsed;
         }
         attributeIfNotEmpty("Points", points);
-        const bool evenOdd = lowerTrimmed(inheritedOr(element, PropertyID::Fill_Rule, "")) == "evenodd";
         attribute("FillRule", evenOdd ? "EvenOdd" : "Nonzero");
         break;
     }
     default:
         return;
     }
-    commonAttributes(element);
+    commonAttributes(element, state);
     m_out += "/>\n";
 }
 
-void XamlWriter::image(const SVGElement& element)
+void XamlWriter::image(const SVGElement& element, const SVGLayoutState& state)
 {
     m_out += "<Image";
     attributeIfNotEmpty("Source", trim(element.getAttribute(PropertyID::Href)));
@@ -555,14 +545,14 @@ void XamlWriter::image(const SVGElement& element)
     attribute("Canvas.Top", length(element, PropertyID::Y));
     attribute("Width", length(element, PropertyID::Width));
     attribute("Height", length(element, PropertyID::Height));
-    panelAttributes(element);
+    panelAttributes(element, state);
     m_out += "/>\n";
 }
 
-void XamlWriter::text(const SVGElement& element)
+void XamlWriter::text(const SVGElement& element, const SVGLayoutState& state)
 {
     m_out += "<TextBlock";
-    panelAttributes(element);
+    panelAttributes(element, state);
     m_out += '>';
     // A text block holds text and runs only.
     for (const auto& node : element.children()) {
@@ -586,12 +576,12 @@ void XamlWriter::text(const SVGElement& element)
     m_out += "</TextBlock>\n";
 }
 
-void XamlWriter::unhandled(const SVGElement& element, const OrdinalFilter* filter)
+void XamlWriter::unhandled(const SVGElement& element, const OrdinalFilter* filter, const SVGLayoutState& state)
 {
     m_out += "<!-- Unhandled element id ";
     m_out += std::to_string(static_cast<int>(element.id()));
     m_out += " -->\n";
-    children(element, filter);
+    children(element, filter, state);
 }
 
 void XamlWriter::name(const SVGElement& element)
@@ -607,80 +597,57 @@ void XamlWriter::name(const SVGElement& element)
     attribute("x:Name", unique);
 }
 
-std::string XamlWriter::visibility(const SVGElement& element) const
+void XamlWriter::opacityAndVisibility(const SVGLayoutState& state, bool inheritedVisibility)
 {
-    if (lowerTrimmed(element.getAttribute(PropertyID::Display)) == "none")
-        return "Collapsed";
-    return {};
+    if (state.opacity() < 1.0f)
+        attribute("Opacity", number(std::max(state.opacity(), 0.0f)));
+    if (state.display() == Display::None)
+        attribute("Visibility", "Collapsed");
+    else if (inheritedVisibility && state.visibility() == Visibility::Hidden)
+        attribute("Visibility", "Hidden");
+    else if (inheritedVisibility && state.visibility() == Visibility::Collapse)
+        attribute("Visibility", "Collapsed");
 }
 
-// Name, opacity and visibility: the presentation attributes a panel, image or text block
-// has. Fill and stroke are no properties of those in XAML.
-void XamlWriter::panelAttributes(const SVGElement& element)
+// Name, opacity and display: what a panel, image or text block takes of the presentation
+// attributes. Fill and stroke are no properties of those in XAML, and a hidden panel would
+// hide children that SVG lets show themselves again, so visibility stays with the shapes.
+void XamlWriter::panelAttributes(const SVGElement& element, const SVGLayoutState& state)
 {
     name(element);
-    if (element.hasAttribute(PropertyID::Opacity)) {
-        const float opacity = opacityValue(element.getAttribute(PropertyID::Opacity));
-        if (opacity < 1.0f)
-            attribute("Opacity", number(opacity));
-    }
-    attributeIfNotEmpty("Visibility", visibility(element));
+    opacityAndVisibility(state, false);
 }
 
-std::string XamlWriter::brush(const SVGElement& element, std::string_view paint, float opacity, bool fill) const
+std::string XamlWriter::brush(const SVGElement& element, const Paint& paint, float opacity, bool fill) const
 {
-    const std::string none = fill ? "Transparent" : "";
-    paint = trim(paint);
-    std::string_view id, fallback;
-    if (parsePaintUrl(paint, id, fallback)) {
+    if (paint.hasReference()) {
         const SVGRootElement* root = element.rootElement();
-        const SVGElement* target = root ? root->getElementById(id) : nullptr;
+        const SVGElement* target = root ? root->getElementById(paint.id()) : nullptr;
         if (target && (isGradientElement(*target) || target->id() == ElementID::Pattern))
             return "{StaticResource " + resourceKey(*target, "Gradient") + "}";
-        // A reference to nothing draws the fallback, or nothing without one.
-        fallback = trim(fallback);
-        if (fallback.empty() || startsWithNoCase(fallback, "url("))
-            return none;
-        paint = fallback;
+        // A reference to nothing draws the fallback colour, which is none without one.
     }
-    const std::string lowered = lowerTrimmed(paint);
-    if (lowered == "none")
-        return none;
-    if (lowered == "currentcolor") {
-        std::string current = inheritedOr(element, PropertyID::Color, "black");
-        if (lowerTrimmed(current) == "currentcolor")
-            current = "black";
-        const std::string result = color(current, opacity);
-        return result.empty() ? color("black", opacity) : result;
-    }
-    const std::string result = color(paint, opacity);
-    // A colour XAML cannot read draws nothing rather than failing the whole file.
-    return result.empty() ? none : result;
+    const Color& paintColor = paint.color();
+    if (std::lround(paintColor.alpha() * std::clamp(opacity, 0.0f, 1.0f)) == 0)
+        return fill ? "Transparent" : "";
+    return color(paintColor, opacity);
 }
 
-std::string XamlWriter::dashArray(const SVGElement& element, float thickness) const
+std::string XamlWriter::dashArray(const SVGElement& element, const SVGLayoutState& state, float thickness) const
 {
-    const std::string text = inheritedOr(element, PropertyID::Stroke_Dasharray, "");
-    if (lowerTrimmed(text) == "none" || trim(text).empty() || thickness <= 0.0f)
+    const std::vector<Length>& lengths = state.strokeDasharray();
+    if (lengths.empty() || thickness <= 0.0f)
         return {};
     // SVG dashes are lengths; XAML dashes are multiples of the stroke thickness.
+    const LengthContext context(&element);
     std::vector<float> dashes;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-        while (p < end && (isBlank(*p) || *p == ','))
-            ++p;
-        if (p == end)
-            break;
-        const char* start = p;
-        while (p < end && !isBlank(*p) && *p != ',')
-            ++p;
-        float value = 0.0f;
-        if (!readLeadingFloat(std::string_view(start, size_t(p - start)), value) || value < 0.0f)
+    for (const Length& length : lengths) {
+        const float value = context.valueForLength(length, LengthDirection::Diagonal);
+        if (!std::isfinite(value) || value < 0.0f)
             return {}; // an invalid list draws a solid line
         dashes.push_back(value);
     }
-    if (dashes.empty() || std::all_of(dashes.begin(), dashes.end(), [](float d) { return d == 0.0f; }))
+    if (std::all_of(dashes.begin(), dashes.end(), [](float d) { return d == 0.0f; }))
         return {};
     if (dashes.size() % 2 == 1)
         dashes.insert(dashes.end(), dashes.begin(), dashes.end());
@@ -693,51 +660,32 @@ std::string XamlWriter::dashArray(const SVGElement& element, float thickness) co
     return out;
 }
 
-void XamlWriter::commonAttributes(const SVGElement& element)
+void XamlWriter::commonAttributes(const SVGElement& element, const SVGLayoutState& state)
 {
     name(element);
-    if (element.id() != ElementID::Line) {
-        const std::string paint = inheritedOr(element, PropertyID::Fill, "black");
-        const float opacity = opacityValue(inheritedOr(element, PropertyID::Fill_Opacity, "1"));
-        attributeIfNotEmpty("Fill", brush(element, paint, opacity, true));
-    }
-    const std::string strokePaint = inheritedOr(element, PropertyID::Stroke, "none");
-    const float strokeOpacity = opacityValue(inheritedOr(element, PropertyID::Stroke_Opacity, "1"));
-    const std::string stroke = brush(element, strokePaint, strokeOpacity, false);
+    if (element.id() != ElementID::Line)
+        attributeIfNotEmpty("Fill", brush(element, state.fill(), state.fillOpacity(), true));
+    const std::string stroke = brush(element, state.stroke(), state.strokeOpacity(), false);
     if (!stroke.empty()) {
         attribute("Stroke", stroke);
-        float thickness = 1.0f;
-        const std::string width = inheritedOr(element, PropertyID::Stroke_Width, "1");
-        if (!readLeadingFloat(width, thickness) || thickness < 0.0f)
+        float thickness = LengthContext(&element).valueForLength(state.strokeWidth(), LengthDirection::Diagonal);
+        if (!std::isfinite(thickness) || thickness < 0.0f)
             thickness = 1.0f;
         if (thickness != 1.0f)
             attribute("StrokeThickness", number(thickness));
-        const std::string cap = lowerTrimmed(inheritedOr(element, PropertyID::Stroke_Linecap, ""));
-        const char* xamlCap = cap == "butt" ? "Flat" : cap == "round" ? "Round" : cap == "square" ? "Square" : nullptr;
-        if (xamlCap) {
+        // Flat caps and mitred joins are the XAML defaults as well.
+        const LineCap cap = state.strokeLinecap();
+        if (cap != LineCap::Butt) {
+            const char* xamlCap = cap == LineCap::Round ? "Round" : "Square";
             attribute("StrokeStartLineCap", xamlCap);
             attribute("StrokeEndLineCap", xamlCap);
         }
-        attributeIfNotEmpty("StrokeDashArray", dashArray(element, thickness));
-        const std::string join = lowerTrimmed(inheritedOr(element, PropertyID::Stroke_Linejoin, ""));
-        const char* xamlJoin = join == "miter" ? "Miter" : join == "round" ? "Round" : join == "bevel" ? "Bevel" : nullptr;
-        if (xamlJoin)
-            attribute("StrokeLineJoin", xamlJoin);
+        attributeIfNotEmpty("StrokeDashArray", dashArray(element, state, thickness));
+        const LineJoin join = state.strokeLinejoin();
+        if (join != LineJoin::Miter)
+            attribute("StrokeLineJoin", join == LineJoin::Round ? "Round" : "Bevel");
     }
-    if (element.hasAttribute(PropertyID::Opacity)) {
-        const float opacity = opacityValue(element.getAttribute(PropertyID::Opacity));
-        if (opacity < 1.0f)
-            attribute("Opacity", number(opacity));
-    }
-    std::string visible = visibility(element);
-    if (visible.empty()) {
-        const std::string inherited = lowerTrimmed(inheritedOr(element, PropertyID::Visibility, ""));
-        if (inherited == "hidden")
-            visible = "Hidden";
-        else if (inherited == "collapse")
-            visible = "Collapsed";
-    }
-    attributeIfNotEmpty("Visibility", visible);
+    opacityAndVisibility(state, true);
 }
 
 } // namespace
@@ -810,23 +758,16 @@ std::string xamlIdentifier(std::string_view id)
     return out;
 }
 
-std::string xamlColor(std::string_view text, float opacity)
+std::string xamlColor(uint32_t argb, float opacity)
 {
-    text = trim(text);
-    if (text.empty())
-        return {};
-    plutovg_color_t color;
-    const int read = plutovg_color_parse(&color, text.data(), int(text.size()));
-    if (read <= 0 || size_t(read) != text.size())
-        return {};
-    const unsigned int argb = plutovg_color_to_argb32(&color);
     const unsigned int alpha = (argb >> 24) & 0xff;
-    const unsigned int scaled = static_cast<unsigned int>(std::lround(alpha * std::clamp(opacity, 0.0f, 1.0f)));
+    const float factor = std::isfinite(opacity) ? std::clamp(opacity, 0.0f, 1.0f) : 1.0f;
+    const unsigned int scaled = static_cast<unsigned int>(std::lround(alpha * factor));
     char buffer[16];
     if (scaled == 255)
-        std::snprintf(buffer, sizeof(buffer), "#%06X", argb & 0xffffff);
+        std::snprintf(buffer, sizeof(buffer), "#%06X", argb & 0xffffffu);
     else
-        std::snprintf(buffer, sizeof(buffer), "#%02X%06X", scaled, argb & 0xffffff);
+        std::snprintf(buffer, sizeof(buffer), "#%02X%06X", scaled, argb & 0xffffffu);
     return buffer;
 }
 
@@ -846,7 +787,8 @@ std::string Document::serializeElementXaml(const Element& element, const std::ve
     if (ordinals)
         filter = std::make_unique<OrdinalFilter>(*ordinals);
     XamlWriter writer(minify, precision);
-    writer.element(*element.element(), filter.get(), true);
+    const StateChain parent(element.element()->parentElement());
+    writer.element(*element.element(), filter.get(), true, parent.state());
     return writer.take();
 }
 
@@ -855,7 +797,8 @@ std::string Document::serializeCommonElementAttributesXaml(const Element& elemen
     if (!element.element())
         return std::string();
     XamlWriter writer(minify, precision);
-    writer.commonAttributes(*element.element());
+    const StateChain chain(element.element());
+    writer.commonAttributes(*element.element(), chain.state());
     return writer.take();
 }
 

@@ -2,6 +2,7 @@
 // values a XAML loader accepts; all of them are linear scanners.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,8 @@ std::string svgUrlToXamlStaticResource(std::string_view text);
 // not starting with a digit ("path-1" -> "path_1", "1a" -> "_1a"). Empty for empty text.
 std::string xamlIdentifier(std::string_view id);
 
-// An SVG colour ("#rgb", "#rgba", "#rrggbb", "#rrggbbaa", rgb(), hsl(), names) as a XAML
-// colour "#RRGGBB", or "#AARRGGBB" when not opaque, with its alpha multiplied by
-// `opacity`. Empty when the text is no colour.
-std::string xamlColor(std::string_view text, float opacity = 1.0f);
+// A colour 0xAARRGGBB as XAML writes it: "#RRGGBB" when opaque, else "#AARRGGBB", with
+// its alpha multiplied by `opacity` (SVG's "#rrggbbaa" order is not what XAML reads).
+std::string xamlColor(uint32_t argb, float opacity = 1.0f);
 
 } // namespace wxlunasvg
