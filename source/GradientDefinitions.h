@@ -1,0 +1,55 @@
+#pragma once
+// Gradient definitions of a document handled as text: each linearGradient or radialGradient
+// element (with its stops) is the SVG writer's text for it. Commands save these texts before
+// a change, put them back on undo, keep only the referenced ones afterwards, and paste and
+// insert rename and move them between documents.
+//
+// A reference to gradient id is "url(#id)", url("#id") or url('#id') anywhere inside the
+// fill, stroke or style attribute of an element.
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+namespace wxlunasvg {
+class Document;
+class Element;
+}
+
+// The text of every gradient definition, in document order.
+std::vector<wxString> extractGradientStrings(wxlunasvg::Document& document);
+
+// The text of the definition with this id (the last one in document order when several share
+// it); empty when there is none.
+wxString getGradientString(wxlunasvg::Document& document, const wxString& id);
+
+// Makes the given texts the document's only gradient definitions, in this order, as the
+// children of the root's first defs element (created first in the root when missing). An
+// empty list removes that defs element with everything in it. A text that does not parse
+// installs nothing; when a definition with the same id was in the document, that one is
+// kept in its place. False when a text did not parse or no defs element could be made.
+bool replaceGradientStrings(wxlunasvg::Document& document, const std::vector<wxString>& texts);
+
+// Keeps the texts whose gradient is referenced by some element (or by a kept gradient's href),
+// appends `extra` when it is not empty, installs the result with replaceGradientStrings and
+// returns it.
+std::vector<wxString> purgeUnreferencedGradients(wxlunasvg::Document& document,
+                                                 const std::vector<wxString>& texts,
+                                                 const wxString& extra);
+
+// Whether some element's fill, stroke or style refers to the id.
+bool isGradientReferenced(wxlunasvg::Document& document, const wxString& id);
+
+// Rewrites every reference to `oldId` into the same form of reference to `newId`, in the fill,
+// stroke and style attributes of every element. The gradient's own id is left to the caller.
+void replaceGradientIds(wxlunasvg::Document& document, const wxString& oldId, const wxString& newId);
+
+// Removes every defs element and every gradient definition from the tree.
+void removeAllGradients(wxlunasvg::Document& document);
+
+// The SVG writer's plain text of one element and its subtree.
+std::string elementToString(wxlunasvg::Document& document, const wxlunasvg::Element& element);
+
+// The id attribute of the first tag of a gradient text, read without parsing the rest, so
+// that gradients the gradient model cannot read still have their id. Empty when none.
+wxString gradientIdFromText(const wxString& text);
