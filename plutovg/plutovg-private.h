@@ -26,7 +26,8 @@ plutovg_point_t* plutovg_path_add_command(plutovg_path_t* path, plutovg_path_com
 
 static inline float plutovg_min(float a, float b) { return a < b ? a : b; }
 static inline float plutovg_max(float a, float b) { return a > b ? a : b; }
-static inline float plutovg_clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+/* NaN clamps to the low end, so no caller hands a NaN on to the rasteriser. */
+static inline float plutovg_clamp(float v, float lo, float hi) { return !(v >= lo) ? lo : (v > hi ? hi : v); }
 
 /* Character-level helpers of the text readers (transform lists, path data, colours). */
 static inline bool plutovg_is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -45,6 +46,57 @@ bool plutovg_skip_string(const char** it, const char* end, const char* word);
 bool plutovg_parse_number(const char** it, const char* end, float* number);
 /* Length of text given with length -1 meaning NUL-terminated. */
 int plutovg_text_length(const char* data, int length);
+
+/* ---- raster half ---- */
+
+#include <cairo.h>
+
+/* Surfaces above this many pixels are refused, so absurd sizes fail cleanly (16384 x 16384). */
+#define PLUTOVG_MAX_SURFACE_PIXELS (1 << 28)
+
+struct plutovg_surface {
+    int ref_count;
+    int width;
+    int height;
+    int stride;
+    unsigned char* data;
+    bool owns_data;
+    cairo_surface_t* cairo;   /* an image surface over `data` */
+};
+
+/* Whether a surface of this size may be made. */
+bool plutovg_surface_size_ok(int width, int height);
+/* Lets the rasteriser know that the pixels may have been changed directly, and back. */
+void plutovg_surface_begin_cairo(plutovg_surface_t* surface);
+void plutovg_surface_end_cairo(plutovg_surface_t* surface);
+
+typedef enum {
+    PLUTOVG_PAINT_TYPE_COLOR,
+    PLUTOVG_PAINT_TYPE_LINEAR,
+    PLUTOVG_PAINT_TYPE_RADIAL,
+    PLUTOVG_PAINT_TYPE_TEXTURE
+} plutovg_paint_type_t;
+
+struct plutovg_paint {
+    int ref_count;
+    plutovg_paint_type_t type;
+    plutovg_color_t color;
+    plutovg_spread_method_t spread;
+    plutovg_matrix_t matrix;
+    float values[6];                /* x1 y1 x2 y2, or cx cy cr fx fy fr */
+    plutovg_gradient_stop_t* stops; /* offsets already clamped and ordered */
+    int nstops;
+    plutovg_surface_t* surface;
+    plutovg_texture_type_t texture_type;
+    float opacity;
+};
+
+/*
+ * A cairo source for the paint under the user-to-device matrix `ctm`, in device space, with the
+ * extra `opacity` folded in where the paint allows. `*alpha` gets what is left to apply when
+ * painting (textures). NULL when the paint cannot be drawn (singular matrix).
+ */
+cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm, float opacity, float* alpha);
 
 #ifdef __cplusplus
 }
