@@ -25,12 +25,12 @@ TEST(PlutovgSurface, CreateRefusesImpossibleSizes)
         SurfacePtr s(plutovg_surface_create(c.w, c.h));
         EXPECT_EQ(s != nullptr, c.ok);
         // A null surface is harmless everywhere.
-        EXPECT_EQ(plutovg_canvas_create(s.get()) != nullptr, c.ok);
+        CanvasPtr canvas(plutovg_canvas_create(s.get()));
+        EXPECT_EQ(canvas != nullptr, c.ok);
         if (s) {
             EXPECT_EQ(plutovg_surface_get_width(s.get()), c.w);
             EXPECT_EQ(plutovg_surface_get_stride(s.get()), c.w * 4);
             EXPECT_EQ(pixelAt(s.get(), c.w - 1, c.h - 1).a, 0);  // zeroed
-            plutovg_canvas_destroy(plutovg_canvas_create(s.get()));
         }
     }
     EXPECT_EQ(plutovg_surface_get_data(nullptr), nullptr);
