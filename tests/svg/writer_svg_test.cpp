@@ -224,3 +224,28 @@ TEST(SvgWriter, OrdinalListLimitsTheOutput)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SvgWriter, HugeAndHostileValuesStayLinear)
+{
+    // A megabyte of blanks as path data and paints far longer than any real icon holds:
+    // every writer must get through them quickly and without a crash.
+    const std::string blanks(1 << 20, ' ');
+    const std::string hostilePaint = "url(" + std::string(100000, ' ') + "#" + std::string(100000, 'a');
+    std::string numbers = "M";
+    for (int i = 0; i < 100000; ++i)
+        numbers += "1.26,";
+    auto document = load(svgOf("<path id=\"blank\" d=\"" + blanks + "\" fill=\"" + hostilePaint + "\"/><path d=\"" + numbers
+                               + "\" stroke=\"#" + std::string(100000, 'f') + "\"/>"));
+    ASSERT_TRUE(document);
+    const std::string minified = document->toSVG(nullptr, true, 1);
+    EXPECT_NE(minified.find("<path fill=\"" + hostilePaint + "\" d=\"\"/>"), std::string::npos);
+    EXPECT_NE(minified.find(" d=\"M1.3 1.3 1.3 "), std::string::npos);
+    EXPECT_LT(minified.size(), 1000000u);
+    EXPECT_GT(document->toSVG(nullptr, false, 2).size(), blanks.size());
+    const std::string xaml = document->toXAML(nullptr, false, 1);
+    EXPECT_NE(xaml.find("<Path x:Name=\"blank\""), std::string::npos);
+}
+
+} // namespace
