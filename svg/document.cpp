@@ -1,5 +1,6 @@
 #include "document.h"
 #include "svgelement.h"
+#include "svglayoutstate.h"
 
 #include <plutovg.h>
 
@@ -429,8 +430,10 @@ Box Document::boundingBox() const
 
 void Document::updateLayout()
 {
-    // Layout pass hook: the computed style and geometry of every element are rebuilt here
-    // from a fresh default layout state.
+    if(m_rootElement == nullptr)
+        return;
+    SVGLayoutState state;
+    m_rootElement->layout(state);
 }
 
 void Document::setCanvas(float width, float height, bool responsive)

@@ -2,6 +2,7 @@
 #include "document.h"
 #include "svgclippingelement.h"
 #include "svggeometryelement.h"
+#include "svglayoutstate.h"
 #include "svgpaintelement.h"
 #include "svgtextelement.h"
 #include "svguseelement.h"
@@ -578,8 +579,15 @@ void SVGElement::layoutElement(const SVGLayoutState&)
 {
 }
 
-void SVGElement::layout(SVGLayoutState&)
+void SVGElement::layout(SVGLayoutState& state)
 {
+    SVGLayoutState newState(state, this);
+    m_paintBoundingBox = Rect::Invalid;
+    layoutElement(newState);
+    for(const auto& child : m_children) {
+        if(child->isElement())
+            static_cast<SVGElement*>(child.get())->layout(newState);
+    }
 }
 
 void SVGElement::render(const SVGRenderState&) const
