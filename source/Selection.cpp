@@ -216,8 +216,11 @@ wxlunasvg::Box getSelectedBoundingBoxLunaSVG() {
         if (element.isNull())
             continue;
         const wxlunasvg::Box box = element.exactBoundingBox();
-        // "!(w >= 0)" also leaves out NaN sizes.
+        // "!(w >= 0)" also leaves out NaN sizes. A box without extent in either direction
+        // (an empty group measures as a point) does not stretch the frame.
         if (!(box.w >= 0) || !(box.h >= 0) || !std::isfinite(box.x) || !std::isfinite(box.y))
+            continue;
+        if (box.w == 0 && box.h == 0)
             continue;
         if (!any) {
             minX = box.x;

@@ -54,12 +54,16 @@ Rect Rect::united(const Rect& other) const
 
 Rect Rect::intersected(const Rect& other) const
 {
+    if(!other.isValid())
+        return *this;
+    if(!isValid())
+        return other;
     const float l = std::max(x, other.x);
     const float t = std::max(y, other.y);
     const float r = std::min(right(), other.right());
     const float b = std::min(bottom(), other.bottom());
-    if(l >= r || t >= b)
-        return Rect(x, y, 0, 0);
+    if(!(l < r) || !(t < b))
+        return Rect::Empty;
     return Rect(l, t, r - l, b - t);
 }
 

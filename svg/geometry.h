@@ -48,7 +48,7 @@ public:
 
     // Smallest rectangle holding both; an invalid operand is ignored.
     Rect united(const Rect& other) const;
-    // Overlap of both; an empty rectangle at this one's corner when they do not meet.
+    // Overlap of both; an invalid operand is ignored, and Rect::Empty when they do not meet.
     Rect intersected(const Rect& other) const;
 
     static const Rect Empty;

@@ -552,31 +552,12 @@ Size SVGElement::currentViewportSize() const
     return Size(300, 150);
 }
 
-Rect SVGElement::fillBoundingBox() const
-{
-    return Rect::Invalid;
-}
-
-Rect SVGElement::strokeBoundingBox() const
-{
-    return Rect::Invalid;
-}
-
-Rect SVGElement::paintBoundingBox() const
-{
-    return Rect::Invalid;
-}
-
 void SVGElement::build()
 {
     for(const auto& child : m_children) {
         if(child->isElement())
             static_cast<SVGElement*>(child.get())->build();
     }
-}
-
-void SVGElement::layoutElement(const SVGLayoutState&)
-{
 }
 
 void SVGElement::layout(SVGLayoutState& state)
@@ -588,10 +569,6 @@ void SVGElement::layout(SVGLayoutState& state)
         if(child->isElement())
             static_cast<SVGElement*>(child.get())->layout(newState);
     }
-}
-
-void SVGElement::render(const SVGRenderState&) const
-{
 }
 
 SVGStyleElement::SVGStyleElement(Document* document)

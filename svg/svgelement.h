@@ -26,6 +26,9 @@ class SVGClipPathElement;
 class SVGMaskElement;
 class SVGMarkerElement;
 class SVGPaintElement;
+class SVGPaintServer;
+class Paint;
+struct StrokeData;
 
 enum class ElementID : uint8_t {
     Unknown = 0,
@@ -315,6 +318,14 @@ public:
     virtual void layout(SVGLayoutState& state);
     virtual void render(const SVGRenderState& state) const;
 
+    // Lays out / draws every child element with the given state, in order.
+    void layoutChildren(SVGLayoutState& state);
+    void renderChildren(const SVGRenderState& state) const;
+    // Left out of drawing-independent measuring and hit tests: display none, or a kind that
+    // only draws through references (clipPath, defs, gradients, marker, mask, pattern, stop,
+    // symbol).
+    bool isHiddenElement() const;
+
     // State copied from the computed style by layout.
     float fontSize() const { return m_fontSize; }
     void setFontSize(float size) { m_fontSize = size; }
@@ -372,6 +383,11 @@ public:
 
     const SVGTransform& transform() const { return m_transform; }
 
+    // A fill or stroke resolved through the id map; a missing or wrong-kind reference falls
+    // back to the paint's colour.
+    SVGPaintServer getPaintServer(const Paint& paint, float opacity) const;
+    StrokeData getStrokeData(const SVGLayoutState& state) const;
+
 private:
     SVGTransform m_transform;
 };
@@ -415,6 +431,7 @@ public:
     // The viewBox fitted into the resolved size; a nested svg then moves by (x, y) and its
     // transform, while the outermost one ignores both.
     Transform localTransform() const override;
+    void render(const SVGRenderState& state) const override;
 
     const SVGLength& x() const { return m_x; }
     const SVGLength& y() const { return m_y; }
@@ -434,6 +451,9 @@ class SVGRootElement final : public SVGSVGElement {
 public:
     explicit SVGRootElement(Document* document);
     ~SVGRootElement() override;
+
+    // The base layout, then the document's intrinsic size.
+    void layout(SVGLayoutState& state) override;
 
     float intrinsicWidth() const { return m_intrinsicWidth; }
     float intrinsicHeight() const { return m_intrinsicHeight; }
@@ -460,6 +480,8 @@ private:
 class SVGGElement final : public SVGGraphicsElement {
 public:
     explicit SVGGElement(Document* document);
+
+    void render(const SVGRenderState& state) const override;
 };
 
 class SVGDefsElement final : public SVGGraphicsElement {

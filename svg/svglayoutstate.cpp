@@ -424,4 +424,17 @@ void SVGLayoutState::applyEntry(PropertyID id, std::string_view text) {
     }
 }
 
+Font SVGLayoutState::font() const
+{
+    const bool bold = m_fontWeight == FontWeight::Bold;
+    const bool italic = m_fontStyle == FontStyle::Italic;
+    const FontFaceCache* cache = fontFaceCache();
+    for(const std::string& family : parseFontFamilies(fontFamily())) {
+        FontFace face = cache->getFontFace(family, bold, italic);
+        if(!face.isNull())
+            return Font(std::move(face), m_fontSize);
+    }
+    return Font(cache->getFontFace(std::string(), bold, italic), m_fontSize);
+}
+
 }  // namespace wxlunasvg

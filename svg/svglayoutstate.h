@@ -5,6 +5,7 @@
 #ifndef WXLUNASVG_SVGLAYOUTSTATE_H
 #define WXLUNASVG_SVGLAYOUTSTATE_H
 
+#include "graphics.h"
 #include "svgelement.h"
 #include "svgproperty.h"
 
@@ -152,6 +153,10 @@ public:
     const std::string& markerMid() const { return sharedText(m_markerMid); }
     const std::string& markerEnd() const { return sharedText(m_markerEnd); }
     const std::string& fontFamily() const { return sharedText(m_fontFamily); }
+
+    // The face of the first listed family the font cache knows (else its fallback), at the
+    // font size.
+    Font font() const;
 
 private:
     void applyEntry(PropertyID id, std::string_view value);

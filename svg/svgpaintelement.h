@@ -10,6 +10,10 @@ public:
     SVGPaintElement(Document* document, ElementID id);
 
     bool isPaintElement() const override { return true; }
+
+    // Sets the canvas paint for the element being drawn in the state; false when nothing
+    // would be drawn.
+    virtual bool applyPaint(const SVGRenderState& state, float opacity) const;
 };
 
 class SVGStopElement final : public SVGElement {

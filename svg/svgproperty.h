@@ -119,17 +119,30 @@ class SVGLength final : public SVGProperty {
 public:
     SVGLength(PropertyID id, LengthDirection direction, LengthNegativeMode negativeMode,
               float value = 0, LengthUnits units = LengthUnits::None)
-        : SVGProperty(id), m_direction(direction), m_negativeMode(negativeMode), m_value(value, units) {}
+        : SVGProperty(id), m_direction(direction), m_negativeMode(negativeMode), m_value(value, units),
+          m_default(value, units) {}
 
     LengthDirection direction() const { return m_direction; }
     LengthNegativeMode negativeMode() const { return m_negativeMode; }
     const Length& value() const { return m_value; }
-    bool parse(std::string_view input) override { return m_value.parse(input, m_negativeMode); }
+    // An empty text clears the attribute: the length goes back to its default, so that a
+    // cleared width or height no longer holds a size the attribute text does not show.
+    bool parse(std::string_view input) override
+    {
+        if(input.empty()) {
+            m_value = m_default;
+            return true;
+        }
+        return m_value.parse(input, m_negativeMode);
+    }
+    // Replaces the value outright (a copy taken from another length of the element).
+    void setValue(const Length& value) { m_value = value; }
 
 private:
     LengthDirection m_direction;
     LengthNegativeMode m_negativeMode;
     Length m_value;
+    Length m_default;
 };
 
 class SVGLengthList final : public SVGProperty {
