@@ -17,6 +17,11 @@ namespace {
 // inconsistent comparator; recursion goes into the smaller part only.
 template <class Cmp, class Swap>
 void threeWaySort(int lo, int hi, Cmp cmp, Swap swap) {
+    // Ranges that are already in order (the common case for shapes coming out of a sweep)
+    // cost one pass and no swap.
+    bool sorted = true;
+    for (int i = lo; i < hi && sorted; ++i) sorted = cmp(i, i + 1) <= 0;
+    if (sorted) return;
     while (lo < hi) {
         if (hi == lo + 1) {
             if (cmp(lo, hi) > 0)
@@ -246,7 +251,9 @@ void Shape::SubPoint(int i) {
 void Shape::SwapPoints(int a, int b) {
     if (a == b)
         return;
-    std::vector<int> touched;
+    // Reused scratch: swaps run inside sorts and must not allocate each time.
+    static thread_local std::vector<int> touched;
+    touched.clear();
     for (int p : {a, b}) {
         for (int e = points[p].firstEdge; e >= 0; e = NextAt(p, e))
             touched.push_back(e);

@@ -29,7 +29,8 @@ void Shape::copyPolygon(Shape const* source) {
 int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
     if (a == nullptr || b == nullptr || a == b || a == this || b == this) return ShapeInputError;
     if (mod < BooleanUnion || mod > BooleanSlice) mod = BooleanUnion;
-    Reset(0, 0);
+    // Room for the operands' points and edges at once instead of growing step by step.
+    Reset(a->numberOfPoints() + b->numberOfPoints(), a->numberOfEdges() + b->numberOfEdges());
 
     bool aEmpty = isEmptyOperand(a), bEmpty = isEmptyOperand(b);
     if (aEmpty || bEmpty) {

@@ -35,6 +35,7 @@ bool Shape::applyRule(int e, bool keep, bool reverse) {
 int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert) {
     Reset(0, 0);
     if (a == nullptr || a == this) return ShapeInputError;
+    Reset(a->numberOfPoints(), a->numberOfEdges());
     if (a->numberOfPoints() <= 1 || a->numberOfEdges() <= 1) return 0;
     if (directed != FillKeepAll && !directedEulerian(a)) return ShapeInputError;
     if (!a->hasUsableCoordinates()) return ShapeInputError;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -19,6 +20,46 @@ constexpr double kGridStep = 1.0 / 512.0;
 int sgn(double v) { return (v > 0) - (v < 0); }
 
 bool strictlyOpposite(double a, double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
+
+using Int128 = __int128;
+
+// Grid steps of a position on the sweep grid (exact: positions are multiples of 1/512 and
+// bounded by Shape::kMaxCoordinate).
+std::int64_t gridSteps(double v) { return static_cast<std::int64_t>(std::llround(v * 512.0)); }
+
+// num / den rounded to the nearest integer, ties to even: the grid rounding, done exactly.
+std::int64_t roundQuotient(Int128 num, Int128 den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Int128 q = num / den;
+    Int128 r = num % den;
+    if (r < 0) {
+        q -= 1;
+        r += den;
+    }
+    Int128 twice = 2 * r;
+    if (twice > den || (twice == den && (q % 2 != 0))) q += 1;
+    return static_cast<std::int64_t>(q);
+}
+
+// The crossing of the lines through (as, ae) and (bs, be), snapped to the sweep grid exactly,
+// so that a crossing lands in the grid cell that really contains it.
+Geom::Point exactCrossing(Geom::Point const& as, Geom::Point const& ae, Geom::Point const& bs,
+                          Geom::Point const& be) {
+    std::int64_t ax = gridSteps(as[Geom::X]), ay = gridSteps(as[Geom::Y]);
+    std::int64_t lx = gridSteps(ae[Geom::X]) - ax, ly = gridSteps(ae[Geom::Y]) - ay;
+    std::int64_t bx = gridSteps(bs[Geom::X]), by = gridSteps(bs[Geom::Y]);
+    std::int64_t rx = gridSteps(be[Geom::X]) - bx, ry = gridSteps(be[Geom::Y]) - by;
+    // sR = cross(dR, As - Bs), eR = cross(dR, Ae - Bs); As + dL * sR / (sR - eR)
+    Int128 sR = Int128(rx) * (ay - by) - Int128(ry) * (ax - bx);
+    Int128 eR = Int128(rx) * (ay + ly - by) - Int128(ry) * (ax + lx - bx);
+    Int128 den = sR - eR;
+    std::int64_t x = roundQuotient(Int128(ax) * den + Int128(lx) * sR, den);
+    std::int64_t y = roundQuotient(Int128(ay) * den + Int128(ly) * sR, den);
+    return Geom::Point(x / 512.0, y / 512.0);
+}
 
 int topEnd(Shape const* s, int e) { return std::min(s->edges[e].st, s->edges[e].en); }
 int bottomEnd(Shape const* s, int e) { return std::max(s->edges[e].st, s->edges[e].en); }
@@ -106,10 +147,7 @@ bool Shape::TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& atx, do
     }
     atL = sR / (sR - eR);
     atR = sL / (sL - eL);
-    if (ls->edgeData[lb].sinAngle > rs->edgeData[rb].sinAngle)
-        atx = (sL * Be - eL * Bs) / (sL - eL);
-    else
-        atx = (sR * Ae - eR * As) / (sR - eR);
+    atx = exactCrossing(As, Ae, Bs, Be);
     return true;
 }
 
@@ -255,21 +293,39 @@ int Shape::AssemblePoints(Shape* a) {
 bool Shape::TesteAdjacency(Shape* a, int no, Geom::Point const& atx, int nPt, bool push) {
     sweep_src_data const& sd = a->sweepSrcData[no];
     if (nPt == sd.startPoint || nPt == sd.endPoint) return false;
-    Geom::Point adir = a->edgeData[no].roundedDx;
-    Geom::Point ast = a->pointData[a->edges[no].st].rounded;
-    Geom::Point diff = atx - ast;
-    double e = Geom::cross(adir, diff) * a->edgeData[no].invLength * 512.0;
+    // Work in grid steps, where every position is an integer and the products below exact.
+    Geom::Point adir = a->edgeData[no].roundedDx * 512.0;
+    Geom::Point diff = (atx - a->pointData[a->edges[no].st].rounded) * 512.0;
+    double e = Geom::cross(adir, diff) * a->edgeData[no].invLength / 512.0;  // distance in steps
     if (!(e > -3 && e < 3)) return false;
-    const double h = 0.501 / 512.0;
+    // Does the edge's line meet the grid cell of the point? Cells are the sets of positions
+    // that round to the point (nearest, ties to even), so that an edge is routed through
+    // exactly the cells it passes, in order, and two routed edges cannot cross. Each cell
+    // is closed on the sides of an even coordinate and open on those of an odd one.
+    const double h = 0.5;
     double c1 = Geom::cross(adir, diff + Geom::Point(-h, -h));
     double c2 = Geom::cross(adir, diff + Geom::Point(h, -h));
     double c3 = Geom::cross(adir, diff + Geom::Point(h, h));
     double c4 = Geom::cross(adir, diff + Geom::Point(-h, h));
-    if (!strictlyOpposite(c1, c3) && !strictlyOpposite(c2, c4)) return false;
+    bool meets = strictlyOpposite(c1, c3) || strictlyOpposite(c2, c4);
+    if (!meets) {
+        Geom::Point q = atx * 512.0;
+        bool evenX = std::fmod(std::fabs(q[Geom::X]), 2.0) == 0;
+        bool evenY = std::fmod(std::fabs(q[Geom::Y]), 2.0) == 0;
+        int zeros = (c1 == 0) + (c2 == 0) + (c3 == 0) + (c4 == 0);
+        if (zeros == 1) {
+            meets = evenX && evenY;  // touches one corner
+        } else if (zeros == 2) {
+            // runs along a side: horizontal sides when the zero corners share their y
+            bool horizontal = (c1 == 0 && c2 == 0) || (c3 == 0 && c4 == 0);
+            meets = horizontal ? evenY : evenX;
+        }
+    }
+    if (!meets) return false;
     double t = Geom::dot(diff, adir);
-    if (!(t > 0 && t < a->edgeData[no].sqLength)) return false;
+    if (!(t > 0 && t < Geom::dot(adir, adir))) return false;
     if (push) {
-        double r = t * a->edgeData[no].invSqLength;
+        double r = t / Geom::dot(adir, adir);
         if (r >= 0 && r <= 1) PushIncidence(a, no, nPt, r);
     }
     return true;

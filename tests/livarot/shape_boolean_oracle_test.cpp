@@ -166,6 +166,43 @@ TEST(ShapeBooleanOracle, RandomPairsAgreeWithBoostGeometry) {
     EXPECT_GT(checked, 4000);
 }
 
+// Shapes a few grid steps apart, sharing vertices and collinear sides: the sweep must snap and
+// merge without leaving crossings, and stay within a grid step per unit of perimeter.
+TEST(ShapeBooleanOracle, NearDegeneratePairsStayClean) {
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> g(0, 24);
+    const BooleanOp ops[] = {BooleanUnion, BooleanIntersection, BooleanDifference, BooleanExclusion};
+    int checked = 0;
+    for (int iter = 0; iter < 1500; ++iter) {
+        // coordinates on a grid of 1/2048 (four points per sweep step) or of 1/512 shifted
+        double step = iter % 2 ? 1.0 / 2048 : 1.0 / 512;
+        auto pt = [&] { return Geom::Point(g(rng) * step, g(rng) * step); };
+        Poly pa, pb;
+        if (iter % 3 == 0) {
+            Geom::Point a0 = pt(), a1 = pt(), b0 = pt(), b1 = pt();
+            pa = {a0, {a1[Geom::X], a0[Geom::Y]}, a1, {a0[Geom::X], a1[Geom::Y]}};
+            pb = {b0, {b1[Geom::X], b0[Geom::Y]}, b1, {b0[Geom::X], b1[Geom::Y]}};
+        } else {
+            for (int i = 0; i < 3 + int(rng() % 3); ++i) pa.push_back(pt());
+            for (int i = 0; i < 3 + int(rng() % 3); ++i) pb.push_back(pt());
+        }
+        BPolygon ba = toBoost(pa), bb = toBoost(pb);
+        if (!bg::is_valid(ba) || !bg::is_valid(bb)) continue;
+        Shape sa, sb;
+        ASSERT_TRUE(normaliseInto(sa, pa));
+        ASSERT_TRUE(normaliseInto(sb, pb));
+        double tol = (perimeter(pa) + perimeter(pb)) / 512 + 4.0 / (512 * 512);
+        for (BooleanOp op : ops) {
+            Shape r;
+            ASSERT_EQ(r.Booleen(&sa, &sb, op), 0) << "op " << op << " A " << describe(pa) << " B " << describe(pb);
+            ASSERT_EQ(polygonFault(r), "") << "op " << op << " A " << describe(pa) << " B " << describe(pb);
+            ASSERT_NEAR(shapeArea(r), boostArea(ba, bb, op), tol) << "op " << op << " A " << describe(pa) << " B " << describe(pb);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 TEST(ShapeBooleanOracle, SelfIntersectingContoursUnderEachRule) {
     std::mt19937 rng(777);
     std::uniform_real_distribution<double> u(-10, 10);

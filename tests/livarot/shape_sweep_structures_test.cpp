@@ -126,6 +126,7 @@ TEST(AVLTree, RelocateMovesThePlace) {
     nodes[7].key = nodes[3].key;
     bool wasRoot = root == &nodes[3];
     nodes[3].Relocate(&nodes[7]);
+    nodes[3].MakeNew();  // the old record keeps stale links until it is reset
     if (wasRoot) root = &nodes[7];
     EXPECT_EQ(treeFault(root, 7), "");
     EXPECT_EQ(root->Leftmost(), &nodes[0]);
