@@ -70,6 +70,9 @@ bool plutovg_path_parse(plutovg_path_t* path, const char* data, int length)
 
         bool rel = command >= 'a' && command <= 'z';
         char upper = rel ? (char)(command - 'a' + 'A') : command;
+        /* Path data starts with a move, as SVG requires and viewers enforce. */
+        if(previous == 0 && upper != 'M')
+            return false;
         plutovg_point_t base = rel ? current : (plutovg_point_t){0, 0};
 
         /* A drawing command right after a close starts a new sub-path at the close point. */

@@ -306,11 +306,13 @@ void plutovg_path_add_ellipse(plutovg_path_t* path, float cx, float cy, float rx
     float cpx = rx * PLUTOVG_KAPPA;
     float cpy = ry * PLUTOVG_KAPPA;
     plutovg_path_reserve(path, 2 * 2 + 4 * 4);
-    plutovg_path_move_to(path, cx, top);
-    plutovg_path_cubic_to(path, cx + cpx, top, right, cy - cpy, right, cy);
+    /* As SVG lays out an ellipse, so dashes start where viewers start them: at the right-most
+     * point, going towards the bottom. */
+    plutovg_path_move_to(path, right, cy);
     plutovg_path_cubic_to(path, right, cy + cpy, cx + cpx, bottom, cx, bottom);
     plutovg_path_cubic_to(path, cx - cpx, bottom, left, cy + cpy, left, cy);
     plutovg_path_cubic_to(path, left, cy - cpy, cx - cpx, top, cx, top);
+    plutovg_path_cubic_to(path, cx + cpx, top, right, cy - cpy, right, cy);
     plutovg_path_close(path);
 }
 

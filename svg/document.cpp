@@ -11,6 +11,105 @@
 namespace wxlunasvg {
 
 // ---------------------------------------------------------------------------------------------
+// Bitmap
+
+Bitmap::Bitmap(int width, int height)
+    : m_surface(plutovg_surface_create(width, height))
+{
+}
+
+Bitmap::Bitmap(uint8_t* data, int width, int height, int stride)
+    : m_surface(plutovg_surface_create_for_data(data, width, height, stride))
+{
+}
+
+Bitmap::Bitmap(const Bitmap& bitmap)
+    : m_surface(bitmap.m_surface ? plutovg_surface_reference(bitmap.m_surface) : nullptr)
+{
+}
+
+Bitmap::Bitmap(Bitmap&& bitmap) noexcept
+    : m_surface(bitmap.release())
+{
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& bitmap)
+{
+    Bitmap(bitmap).swap(*this);
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& bitmap) noexcept
+{
+    Bitmap(std::move(bitmap)).swap(*this);
+    return *this;
+}
+
+Bitmap::~Bitmap()
+{
+    plutovg_surface_destroy(m_surface);
+}
+
+void Bitmap::swap(Bitmap& bitmap) noexcept
+{
+    std::swap(m_surface, bitmap.m_surface);
+}
+
+plutovg_surface* Bitmap::release()
+{
+    plutovg_surface* surface = m_surface;
+    m_surface = nullptr;
+    return surface;
+}
+
+uint8_t* Bitmap::data() const
+{
+    return m_surface ? plutovg_surface_get_data(m_surface) : nullptr;
+}
+
+int Bitmap::width() const
+{
+    return m_surface ? plutovg_surface_get_width(m_surface) : 0;
+}
+
+int Bitmap::height() const
+{
+    return m_surface ? plutovg_surface_get_height(m_surface) : 0;
+}
+
+int Bitmap::stride() const
+{
+    return m_surface ? plutovg_surface_get_stride(m_surface) : 0;
+}
+
+void Bitmap::clear(uint32_t color)
+{
+    if(m_surface == nullptr)
+        return;
+    plutovg_color_t c;
+    plutovg_color_init_rgba32(&c, color);
+    plutovg_surface_clear(m_surface, &c);
+}
+
+void Bitmap::convertToRGBA()
+{
+    if(m_surface == nullptr)
+        return;
+    uint8_t* pixels = data();
+    plutovg_convert_argb_to_rgba(pixels, pixels, width(), height(), stride());
+}
+
+bool Bitmap::writeToPng(const std::string& filename) const
+{
+    return m_surface && plutovg_surface_write_to_png(m_surface, filename.c_str());
+}
+
+bool Bitmap::writeToPng(WriteFunc callback, void* closure) const
+{
+    return m_surface && callback && plutovg_surface_write_to_png_stream(m_surface, callback, closure);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Box and Matrix
 
 Box& Box::transform(const Matrix& matrix)

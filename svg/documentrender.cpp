@@ -1,4 +1,4 @@
-// Bitmaps and the entry points of the render pass: drawing a document or one element into a
+// The entry points of the render pass: drawing a document or one element into a
 // bitmap, and rendering either to a new bitmap of a chosen size.
 #include "document.h"
 #include "graphics.h"
@@ -8,7 +8,6 @@
 #include <plutovg.h>
 
 #include <cmath>
-#include <utility>
 
 namespace wxlunasvg {
 
@@ -47,104 +46,6 @@ Bitmap createClearedBitmap(int width, int height, uint32_t backgroundColor)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Bitmap
-
-Bitmap::Bitmap(int width, int height)
-    : m_surface(plutovg_surface_create(width, height))
-{
-}
-
-Bitmap::Bitmap(uint8_t* data, int width, int height, int stride)
-    : m_surface(plutovg_surface_create_for_data(data, width, height, stride))
-{
-}
-
-Bitmap::Bitmap(const Bitmap& bitmap)
-    : m_surface(bitmap.m_surface ? plutovg_surface_reference(bitmap.m_surface) : nullptr)
-{
-}
-
-Bitmap::Bitmap(Bitmap&& bitmap) noexcept
-    : m_surface(bitmap.release())
-{
-}
-
-Bitmap& Bitmap::operator=(const Bitmap& bitmap)
-{
-    Bitmap(bitmap).swap(*this);
-    return *this;
-}
-
-Bitmap& Bitmap::operator=(Bitmap&& bitmap) noexcept
-{
-    Bitmap(std::move(bitmap)).swap(*this);
-    return *this;
-}
-
-Bitmap::~Bitmap()
-{
-    if(m_surface)
-        plutovg_surface_destroy(m_surface);
-}
-
-void Bitmap::swap(Bitmap& bitmap) noexcept
-{
-    std::swap(m_surface, bitmap.m_surface);
-}
-
-plutovg_surface* Bitmap::release()
-{
-    return std::exchange(m_surface, nullptr);
-}
-
-uint8_t* Bitmap::data() const
-{
-    return m_surface ? plutovg_surface_get_data(m_surface) : nullptr;
-}
-
-int Bitmap::width() const
-{
-    return m_surface ? plutovg_surface_get_width(m_surface) : 0;
-}
-
-int Bitmap::height() const
-{
-    return m_surface ? plutovg_surface_get_height(m_surface) : 0;
-}
-
-int Bitmap::stride() const
-{
-    return m_surface ? plutovg_surface_get_stride(m_surface) : 0;
-}
-
-void Bitmap::clear(uint32_t color)
-{
-    if(m_surface == nullptr)
-        return;
-    plutovg_color_t value;
-    plutovg_color_init_rgba32(&value, color);
-    plutovg_surface_clear(m_surface, &value);
-}
-
-void Bitmap::convertToRGBA()
-{
-    if(m_surface == nullptr)
-        return;
-    unsigned char* data = plutovg_surface_get_data(m_surface);
-    plutovg_convert_argb_to_rgba(data, data, width(), height(), stride());
-}
-
-bool Bitmap::writeToPng(const std::string& filename) const
-{
-    return m_surface && plutovg_surface_write_to_png(m_surface, filename.c_str());
-}
-
-bool Bitmap::writeToPng(WriteFunc callback, void* closure) const
-{
-    return m_surface && callback && plutovg_surface_write_to_png_stream(m_surface, callback, closure);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Rendering

@@ -351,7 +351,13 @@ bool SVGNumberList::parse(std::string_view input)
 
 bool SVGPath::parse(std::string_view input)
 {
-    return m_value.parse(input.data(), input.size());
+    // Like every single-valued property, a failed parse keeps the previous shape; the partial
+    // path that Path::parse leaves is dropped.
+    Path value;
+    if(!value.parse(input.data(), input.size()))
+        return false;
+    m_value = std::move(value);
+    return true;
 }
 
 bool SVGPoint::parse(std::string_view input)

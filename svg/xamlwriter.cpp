@@ -235,8 +235,12 @@ void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter,
         canvas(element, nullptr, top, state);
         break;
     case ElementID::G:
-    case ElementID::Symbol:
         canvas(element, filter, top, state);
+        break;
+    case ElementID::Symbol:
+        // A symbol draws only where a use element shows it (as the use's copy of it).
+        if (top || (element.parentElement() && element.parentElement()->id() == ElementID::Use))
+            canvas(element, filter, top, state);
         break;
     case ElementID::Defs:
         // Its paint servers are written in the resources of the top element; anything
@@ -272,10 +276,11 @@ void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter,
     case ElementID::Text:
         text(element, state);
         break;
-    case ElementID::Marker:
     case ElementID::Use:
         children(element, filter, state);
         break;
+    case ElementID::Marker:
+        break; // marker content belongs at the vertices of the shapes that refer to it, not at the origin
     case ElementID::Style:
         break;
     default:

@@ -82,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         // ...while a closed path drops a straight closing piece onto its first anchor
         WriteCase{"M0,0 L10,0 L10,10 C10,10 0,0 0,0 z", "M0,0L10,0L10,10z"},
         // arcs
+        WriteCase{"M0,0 a5 5 0 0110 10", "M0,0C2.76,-2.76,7.24,-2.76,10,0C12.76,2.76,12.76,7.24,10,10"},
+        WriteCase{"M0,0 A10,10 0 0,1 20,0", "M0,0C0,-5.52,4.48,-10,10,-10C15.52,-10,20,-5.52,20,0"},
+        WriteCase{"M0,0 A10,10 0 0,0 20,0", "M0,0C0,5.52,4.48,10,10,10C15.52,10,20,5.52,20,0"},
+        WriteCase{"M10,0 A10,5 90 1,1 10,20", "M10,0C12.76,0,15,4.48,15,10C15,15.52,12.76,20,10,20"},
         WriteCase{"M0,0 A0,10 0 0 1 20,0", "M0,0L20,0"},
         WriteCase{"M5,5 A10,10 0 0 1 5,5", "M5,5"},
         // malformed data keeps what was read before the fault

@@ -32,7 +32,8 @@ TEST(PlutovgPathParse, CommandsAndSyntax)
         {"M0 0 a5 5 0 0110 0", true, nullptr},               // compact arc flags
         {"M10 10 L", false, "M10,10"},
         {"M10 10 L 5", false, "M10,10"},
-        {"L10 10", true, "M0,0 L10,10"},
+        {"L10 10", false, ""},                              // must start with a move
+        {"  m1 1", true, "M1,1"},
         {"10 10", false, ""},
         {"M0 0 Z 5 5", false, "M0,0 Z0,0"},
         {"M0 0 X5", false, "M0,0"},

@@ -83,6 +83,11 @@ TEST(PlutovgPath, FiguresAsCommands)
     plutovg_path_add_circle(e.get(), 10, 10, 5);
     auto cmds = commandsOf(e.get());
     ASSERT_EQ(cmds.size(), 6u);
+    // Starts at the right-most point and runs through the bottom first, as SVG draws ellipses.
+    EXPECT_EQ(cmds[0].points[0].x, 15);
+    EXPECT_EQ(cmds[0].points[0].y, 10);
+    EXPECT_EQ(cmds[1].points[2].x, 10);
+    EXPECT_EQ(cmds[1].points[2].y, 15);
     plutovg_path_extents(e.get(), &box, true);
     EXPECT_NEAR(box.x, 5, 1e-4);
     EXPECT_NEAR(box.y, 5, 1e-4);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -194,6 +195,58 @@ TEST(DocumentMove, TransfersTheTreeAndItsDocumentPointers)
     ASSERT_FALSE(rect.isNull());
     EXPECT_EQ(rect.element()->document(), &moved);
     EXPECT_EQ(rect.element()->rootElement(), moved.rootElement());
+}
+
+TEST(Bitmaps, SurfacesAreSharedAndChecked)
+{
+    Bitmap null;
+    EXPECT_TRUE(null.isNull());
+    EXPECT_EQ(null.data(), nullptr);
+    EXPECT_EQ(null.width(), 0);
+    EXPECT_EQ(null.stride(), 0);
+    null.clear(0xFF0000FF);
+    null.convertToRGBA();
+    EXPECT_FALSE(null.writeToPng(scratchFile("null.png").string()));
+    EXPECT_TRUE(Bitmap(0, 10).isNull());
+    EXPECT_TRUE(Bitmap(-1, -1).isNull());
+
+    Bitmap bitmap(3, 2);
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(bitmap.width(), 3);
+    EXPECT_EQ(bitmap.height(), 2);
+    EXPECT_GE(bitmap.stride(), 12);
+    // Half-transparent red, premultiplied: alpha 0x80, red 0x80.
+    bitmap.clear(0xFF000080);
+    uint32_t pixel;
+    std::memcpy(&pixel, bitmap.data(), 4);
+    EXPECT_EQ(pixel >> 24, 0x80u);
+    EXPECT_NEAR(double((pixel >> 16) & 0xFF), 128.0, 1.0);
+
+    Bitmap copy = bitmap;
+    EXPECT_EQ(copy.data(), bitmap.data());
+    copy.convertToRGBA();
+    EXPECT_EQ(bitmap.data()[0], 255);
+    EXPECT_EQ(bitmap.data()[3], 0x80);
+
+    std::string png;
+    EXPECT_TRUE(bitmap.writeToPng(
+        [](void* closure, void* data, int size) { static_cast<std::string*>(closure)->append(static_cast<char*>(data), size); },
+        &png));
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    plutovg_surface* surface = copy.release();
+    EXPECT_TRUE(copy.isNull());
+    Bitmap adopted(surface);
+    EXPECT_EQ(adopted.width(), 3);
+
+    uint32_t pixels[4] = {};
+    Bitmap wrapped(reinterpret_cast<uint8_t*>(pixels), 2, 2, 8);
+    wrapped.clear(0x00FF00FF);
+    EXPECT_EQ(pixels[3], 0xFF00FF00u);
+    Bitmap other;
+    other.swap(wrapped);
+    EXPECT_TRUE(wrapped.isNull());
+    EXPECT_EQ(other.width(), 2);
 }
 
 } // namespace

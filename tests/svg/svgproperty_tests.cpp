@@ -376,6 +376,17 @@ TEST(AspectRatio, ImageRectangles)
     EXPECT_FLOAT_EQ(dst.h, 100);
 }
 
+TEST(PathData, FailedParseKeepsThePreviousShape)
+{
+    SVGPath d(PropertyID::D);
+    EXPECT_TRUE(d.value().isNull());
+    EXPECT_TRUE(d.parse("M0 0 L10 10"));
+    EXPECT_FALSE(d.parse("M0 0 L20 20 L"));
+    EXPECT_FLOAT_EQ(d.value().boundingRect().w, 10);
+    EXPECT_TRUE(d.parse(""));
+    EXPECT_TRUE(d.value().isEmpty());
+}
+
 TEST(Strings, TrimmedAndAlwaysAccepted)
 {
     SVGString href(PropertyID::Href);

@@ -139,6 +139,8 @@ TEST(XamlWriter, GradientsBecomeResourcesAtTheTop)
         {"<linearGradient id=\"d\"/><linearGradient id=\"d\" x1=\"1\"/>",
          "<Canvas.Resources>\n<LinearGradientBrush x:Key=\"d\" StartPoint=\"0,0\" EndPoint=\"1,0\">\n</LinearGradientBrush>\n"
          "</Canvas.Resources>\n"},
+        // Symbols draw only through use, markers not on their own.
+        {"<symbol id=\"s\"><rect width=\"1\" height=\"1\"/></symbol><marker><path d=\"M0 0\"/></marker>", ""},
         // A stop outside a gradient is reported in a comment.
         {"<g><stop offset=\"1\"/></g>", "<Canvas>\n<!-- Unhandled element id 18 -->\n</Canvas>\n"},
     };
