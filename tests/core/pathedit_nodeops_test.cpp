@@ -108,6 +108,17 @@ TEST(PathNodeSmooth, MiddleAnchorOfTwoLines) {
     EXPECT_EQ(written(path), "M0,0L10,0L10,10");
 }
 
+TEST(PathNodeSmooth, KeepsTheSubPathNumbering) {
+    // The operations re-link the list they changed but keep the sub-path it was numbered for.
+    EditableSVGPath path = parsed("M0,0 L10,0 L10,10");
+    path.initializePoints(3);
+    ASSERT_TRUE(smoothPathNode(path, &path.nodes[1]));
+    for (size_t k = 0; k < path.nodes.size(); ++k)
+        EXPECT_EQ(path.nodes[k].id, int32_t(3000 + k));
+    EXPECT_EQ(path.firstAnchor, &path.nodes[0]);
+    EXPECT_EQ(path.lastAnchor, &path.nodes.back());
+}
+
 TEST(PathNodeSmooth, NeighboursInLineAndPathEnds) {
     // Opposite neighbours: the handles stand at right angles to the line.
     EditableSVGPath path = parsed("M0,0 L10,0 L20,0");
