@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 
+#include "VectorHelpers.h"
+
 namespace {
 
 bool samePosition(const floatPoint& a, const floatPoint& b) { return a.x == b.x && a.y == b.y; }
@@ -115,8 +117,6 @@ void eraseRange(std::vector<PathNode>& nodes, int from, int to) {  // [from, to)
     if (from < to)
         nodes.erase(nodes.begin() + from, nodes.begin() + to);
 }
-
-float distanceTo(const floatPoint& a, const floatPoint& b) { return floatDistance(a, b); }
 
 }  // namespace
 
@@ -391,7 +391,7 @@ ClosestPointInfo EditableSVGPath::findClosestPoint(floatPoint p) const {
             return;
         float t = ((p.x - c.x) * dx + (p.y - c.y) * dy) / lengthSquared;
         floatPoint candidate = t < 0 ? c : t > 1 ? e : floatPoint{c.x + t * dx, c.y + t * dy};
-        const float dist = distanceTo(p, candidate);
+        const float dist = distanceBetween(p, candidate);
         if (dist < best.distance) {
             best.distance = dist;
             best.point = candidate;
@@ -415,7 +415,7 @@ ClosestPointInfo EditableSVGPath::findClosestPoint(floatPoint p) const {
                     const float w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
                     const floatPoint sample{w0 * c.x + w1 * c1.x + w2 * c2.x + w3 * e.x,
                                             w0 * c.y + w1 * c1.y + w2 * c2.y + w3 * e.y};
-                    const float dist = distanceTo(p, sample);
+                    const float dist = distanceBetween(p, sample);
                     if (dist < best.distance) {
                         best.distance = dist;
                         best.point = sample;
