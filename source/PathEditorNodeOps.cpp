@@ -318,8 +318,14 @@ bool removeFirstAnchorFromClosedPath(EditableSVGPath& path) {
 bool removeCurveOrSegmentAt(EditableSVGPath& path, int segmentIndex, EditableSVGPath& secondPath) {
     std::vector<PathNode>& nodes = path.nodes;
     const int n = int(nodes.size());
-    const int k = segmentIndex;
-    if (n == 0 || k < 0 || k >= n || path.countAnchors() < 3 || !isAnchorAt(path, k))
+    int k = segmentIndex;
+    if (n == 0 || k < 0 || k >= n || path.countAnchors() < 3)
+        return false;
+    // The nearest-point search names the single control point of a quadratic as the start
+    // of the piece after it; the segment meant is the one from the anchor before it.
+    while (k >= 0 && !isAnchorAt(path, k))
+        --k;
+    if (k < 0)
         return false;
 
     const int e = nextAnchorAfter(path, k);

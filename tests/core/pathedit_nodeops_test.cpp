@@ -248,7 +248,8 @@ TEST(PathSegmentRemove, Table) {
         {"M0,0 C0,5 5,5 5,0 L10,0 L10,10 C5,10 0,5 0,0 z", 0, true, "M5,0L10,0L10,10C5,10,0,5,0,0", ""},
         {"M0,0 L10,0 L10,10", 5, false, "M0,0L10,0L10,10", ""},
         {"M0,0 L10,0 L10,10", -1, false, "M0,0L10,0L10,10", ""},
-        {"M0,0 C0,5 5,5 5,0 L10,0", 1, false, "M0,0C0,5,5,5,5,0L10,0", ""},  // not an anchor
+        {"M0,0 C0,5 5,5 5,0 L10,0", 1, true, "M5,0L10,0", ""},    // a control point: its segment
+        {"C0,5 5,5 5,0 L10,0 L20,0", 0, false, "M5,0L10,0L20,0", ""},  // no anchor before it
         {"M0,0 L10,0 L10,10", 2, false, "M0,0L10,0L10,10", ""},            // after the last anchor
     };
     for (const Case& c : cases) {
@@ -330,10 +331,17 @@ TEST(PathClosestPoint, LinesCurvesAndClosing) {
     EXPECT_EQ(info.segmentIndex, 2);
     expectPoint(info.point, 5, 5, "closing segment");
 
-    EditableSVGPath quad = parsed("M0,0 Q5,5 10,0 L20,0");  // a single control point is passed over
+    EditableSVGPath quad = parsed("M0,0 Q5,5 10,0 L20,0 L20,10");  // a single control point is passed over
     info = quad.findClosestPoint({15, 1});
     EXPECT_EQ(info.segmentIndex, 2);
     EXPECT_FLOAT_EQ(info.distance, 1);
+    // Near the quadratic the segment is named by its control point; removing it there takes
+    // the whole quadratic.
+    info = quad.findClosestPoint({5, 1});
+    EXPECT_EQ(info.segmentIndex, 1);
+    EditableSVGPath second;
+    ASSERT_TRUE(removeCurveOrSegmentAt(quad, info.segmentIndex, second));
+    EXPECT_EQ(written(quad), "M10,0L20,0L20,10");
 }
 
 }  // namespace
