@@ -168,3 +168,42 @@ TEST(ShapeTestSupport, PolygonCheckerReportsFaults) {
     fillPolygons(touching, {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {{10, 5}, {10, 8}, {20, 8}, {20, 5}}});
     EXPECT_NE(polygonFault(touching), "");
 }
+
+TEST(ShapeNormalise, KeepAllCutsWithoutChoosing) {
+    Shape raw, s;
+    fillPolygons(raw, {rect(0, 0, 10, 10), rect(5, 5, 15, 15)});
+    ASSERT_EQ(s.ConvertToShape(&raw, FillKeepAll), 0);
+    EXPECT_EQ(s.numberOfEdges(), 12);  // both outlines, each cut at the two crossings
+    EXPECT_EQ(s.numberOfPoints(), 10);
+    EXPECT_EQ(polygonFault(s, false), "");
+}
+
+TEST(ShapeSweep, CoincidentPointsMergeAndIsolatedPointsVanish) {
+    // corner-touching squares from two sources share one point of degree 4
+    Shape a, b, r;
+    normalise(a, {rect(0, 0, 10, 10)});
+    normalise(b, {rect(10, 10, 20, 20)});
+    ASSERT_EQ(r.Booleen(&a, &b, BooleanUnion), 0);
+    EXPECT_EQ(r.numberOfPoints(), 7);
+    int corner = -1;
+    for (int i = 0; i < r.numberOfPoints(); ++i)
+        if (r.points[i].x == Geom::Point(10, 10)) corner = i;
+    ASSERT_GE(corner, 0);
+    EXPECT_EQ(r.points[corner].dI + r.points[corner].dO, 4);
+    // an isolated source point and a point less than half a grid step away from a vertex
+    Shape raw, s;
+    fillPolygons(raw, {rect(0, 0, 10, 10)});
+    raw.AddPoint({50, 50});
+    fillPolygons(raw, {{{0.0004, 0.0003}, {-5, 3}, {-5, -3}}});
+    ASSERT_EQ(s.ConvertToShape(&raw, FillNonZero), 0);
+    EXPECT_EQ(s.numberOfPoints(), 6);
+    EXPECT_EQ(polygonFault(s), "");
+    // several crossings that snap to one grid point: a fan of thin triangles through (0,0)
+    Shape fan, f;
+    for (int k = 0; k < 6; ++k) {
+        double t = k * 0.5;
+        fillPolygons(fan, {{{-10, -t}, {10, t + 0.001}, {10, t + 1}}});
+    }
+    ASSERT_EQ(f.ConvertToShape(&fan, FillNonZero), 0);
+    EXPECT_EQ(polygonFault(f), "");
+}
