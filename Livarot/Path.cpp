@@ -1,6 +1,8 @@
 // Building, state and queries of the command list and its polyline cache.
 #include "Path.h"
 
+#include <2geom/exception.h>
+
 #include <algorithm>
 #include <iostream>
 
@@ -348,8 +350,12 @@ void Path::PointAndTangentAt(int i, double t, Geom::Point& out, Geom::Point& tan
 void Path::Transform(Geom::Affine const& trans)
 {
     Geom::PathVector pv = MakePathVector();
-    for (auto& p : pv)
-        p *= trans;
+    try {
+        for (auto& p : pv)
+            p *= trans;
+    } catch (Geom::Exception const&) {
+        return;  // lib2geom cannot transform this geometry: the path stays as it was
+    }
     LoadPathVector(pv);
 }
 

@@ -101,6 +101,9 @@ public:
     // End position of command i; (0,0) before the first command.
     Geom::Point PrevPoint(int i) const;
     bool IsLineSegment(int i) const;
+    // Whether every coordinate, tangent, radius and angle of every command is finite;
+    // the conversions and the lib2geom exchange refuse paths for which it is not.
+    bool AllFinite() const;
     void FastBBox(double& left, double& top, double& right, double& bottom) const;
     void PolylineBoundingBox(double& left, double& top, double& right, double& bottom) const;
     void PointAt(int i, double t, Geom::Point& out) const;
@@ -223,6 +226,11 @@ void ArcAnglesAndCenter(Geom::Point const& start, Geom::Point const& end, double
 
 // Whether a lib2geom curve is a straight segment.
 bool is_straight_curve(Geom::Curve const& c);
+
+// A lib2geom curve as a path of cubic Béziers (lib2geom's conversion within 0.1, or
+// within a ten-millionth of the curve's size for huge curves, so that the number of
+// pieces stays bounded); its chord when lib2geom cannot convert it.
+Geom::Path curve_to_cubics(Geom::Curve const& c);
 
 // Orderings used by the cutting code.
 int CmpCurv(void const* a, void const* b);

@@ -19,9 +19,9 @@ bool finitePoint(Geom::Point const& p)
     return std::isfinite(p[Geom::X]) && std::isfinite(p[Geom::Y]);
 }
 
-// Every coordinate, tangent and radius of every command must be finite; otherwise the
-// path is refused and its polyline stays empty.
-bool allFinite(std::vector<std::unique_ptr<PathDescr>> const& commands)
+}  // namespace
+
+bool Path::AllFinite() const
 {
     for (auto const& c : commands) {
         switch (c->type) {
@@ -52,6 +52,8 @@ bool allFinite(std::vector<std::unique_ptr<PathDescr>> const& commands)
     }
     return true;
 }
+
+namespace {
 
 // Largest angle step that keeps the chord within `tolerance` of a circle of radius r.
 // The acos argument is clamped: a tolerance above the diameter allows the widest step.
@@ -107,7 +109,7 @@ void Path::Convert(double tolerance)
     CloseSubpath();
     SetBackData(false);
     ResetPoints();
-    if (commands.empty() || !allFinite(commands))
+    if (commands.empty() || !AllFinite())
         return;
 
     int const n = static_cast<int>(commands.size());
@@ -179,7 +181,7 @@ void Path::ConvertEvenLines(double length)
     CloseSubpath();
     SetBackData(false);
     ResetPoints();
-    if (commands.empty() || !allFinite(commands))
+    if (commands.empty() || !AllFinite())
         return;
 
     int const n = static_cast<int>(commands.size());
@@ -268,7 +270,7 @@ void Path::ConvertWithBackData(double tolerance, bool relative)
     CloseSubpath();
     SetBackData(true);
     ResetPoints();
-    if (commands.empty() || !allFinite(commands))
+    if (commands.empty() || !AllFinite())
         return;
 
     int const n = static_cast<int>(commands.size());

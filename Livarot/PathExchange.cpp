@@ -3,6 +3,7 @@
 
 #include <2geom/bezier-curve.h>
 #include <2geom/elliptical-arc.h>
+#include <2geom/exception.h>
 #include <2geom/sbasis-to-bezier.h>
 
 #include <cmath>
@@ -33,9 +34,27 @@ bool is_straight_curve(Geom::Curve const& c)
     return true;
 }
 
+Geom::Path curve_to_cubics(Geom::Curve const& c)
+{
+    try {
+        Geom::Rect const box = c.boundsFast();
+        double const extent = std::max(box.width(), box.height());
+        if (std::isfinite(extent)) {
+            double const tolerance = std::max(0.1, extent * 1e-7);
+            return Geom::path_from_sbasis(c.toSBasis(), tolerance, true);
+        }
+    } catch (Geom::Exception const&) {
+    }
+    Geom::Path chord(c.initialPoint());
+    chord.appendNew<Geom::LineSegment>(c.finalPoint());
+    return chord;
+}
+
 Geom::PathVector Path::MakePathVector() const
 {
     Geom::PathVector pv;
+    if (!AllFinite())
+        return pv;  // lib2geom cannot hold such curves (it throws on the first one)
     Geom::Path* current = nullptr;
     Geom::Point last(0, 0);
     // A list that does not begin with a move starts implicitly at the origin.
@@ -72,8 +91,13 @@ Geom::PathVector Path::MakePathVector() const
         case descr_arcto: {
             auto const* d = static_cast<PathDescrArcTo const*>(c.get());
             ensurePath();
-            current->appendNew<Geom::EllipticalArc>(d->rx, d->ry, d->angle * M_PI / 180.0,
-                                                    d->largeArc, !d->clockwise, d->position);
+            try {
+                current->appendNew<Geom::EllipticalArc>(d->rx, d->ry, d->angle * M_PI / 180.0,
+                                                        d->largeArc, !d->clockwise, d->position);
+            } catch (Geom::Exception const&) {
+                // An ellipse lib2geom cannot represent (absurd radii): draw the chord.
+                current->appendNew<Geom::LineSegment>(d->position);
+            }
             last = d->position;
             break;
         }
@@ -115,7 +139,7 @@ void Path::AddCurve(Geom::Curve const& c)
               arc->largeArc(), !arc->sweep());
         return;
     }
-    Geom::Path const cubics = Geom::path_from_sbasis(c.toSBasis(), 0.1, true);
+    Geom::Path const cubics = curve_to_cubics(c);
     // Iterating a lib2geom path includes its closing segment when it is not degenerate.
     for (Geom::Curve const& piece : cubics)
         AddCurve(piece);
@@ -130,7 +154,14 @@ void Path::LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTrans
     }
     if (path.empty())
         return;  // holds nothing but its closing segment
-    Geom::Path const pathtr = doTransformation ? path * tr : path;
+    Geom::Path pathtr = path;
+    if (doTransformation) {
+        try {
+            pathtr *= tr;
+        } catch (Geom::Exception const&) {
+            return;  // a transform lib2geom cannot apply (degenerate ellipse): nothing added
+        }
+    }
     MoveTo(pathtr.initialPoint());
     // The iteration includes the closing segment when it is not degenerate.
     for (Geom::Curve const& c : pathtr)

@@ -4,6 +4,7 @@
 #include "Path.h"
 
 #include <2geom/bezier-curve.h>
+#include <2geom/exception.h>
 #include <2geom/path.h>
 #include <2geom/sbasis-to-bezier.h>
 
@@ -17,7 +18,7 @@ constexpr int kMaxCubicDepth = 40;
 
 Geom::Path cubicsOf(Geom::Curve const& c)
 {
-    return Geom::path_from_sbasis(c.toSBasis(), 0.1, true);
+    return curve_to_cubics(c);
 }
 
 void updateDistance(Geom::Point const& p, Geom::Point const& pt, double* best)
@@ -125,8 +126,14 @@ Geom::OptRect bounds_exact_transformed(Geom::PathVector const& pv, Geom::Affine 
             } else if (dynamic_cast<Geom::LineSegment const*>(&c)) {
                 bbox.expandTo(c.finalPoint() * t);
             } else {
-                std::unique_ptr<Geom::Curve> const copy(c.transformed(t));
-                bbox.unionWith(copy->boundsExact());
+                try {
+                    // (Curve::transformed leaks its copy when the transform throws.)
+                    std::unique_ptr<Geom::Curve> const copy(c.duplicate());
+                    copy->transform(t);
+                    bbox.unionWith(copy->boundsExact());
+                } catch (Geom::Exception const&) {
+                    bbox.expandTo(c.finalPoint() * t);  // degenerate ellipse: its end points
+                }
             }
         }
     }
