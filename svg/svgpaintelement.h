@@ -2,6 +2,7 @@
 #pragma once
 
 #include "svgelement.h"
+#include "svglayoutstate.h"
 
 namespace wxlunasvg {
 
@@ -21,9 +22,16 @@ public:
     explicit SVGStopElement(Document* document);
 
     const SVGNumberPercentage& offset() const { return m_offset; }
+    const Color& stopColor() const { return m_stopColor; }
+    float stopOpacity() const { return m_stopOpacity; }
+
+    // Takes the computed stop colour and opacity, then the base layout.
+    void layoutElement(const SVGLayoutState& state) override;
 
 private:
     SVGNumberPercentage m_offset;
+    Color m_stopColor{Color::Black};
+    float m_stopOpacity{1.f};
 };
 
 class SVGGradientElement : public SVGPaintElement, public SVGURIReference {
@@ -44,6 +52,8 @@ class SVGLinearGradientElement final : public SVGGradientElement {
 public:
     explicit SVGLinearGradientElement(Document* document);
 
+    bool applyPaint(const SVGRenderState& state, float opacity) const override;
+
     const SVGLength& x1() const { return m_x1; }
     const SVGLength& y1() const { return m_y1; }
     const SVGLength& x2() const { return m_x2; }
@@ -59,6 +69,8 @@ private:
 class SVGRadialGradientElement final : public SVGGradientElement {
 public:
     explicit SVGRadialGradientElement(Document* document);
+
+    bool applyPaint(const SVGRenderState& state, float opacity) const override;
 
     const SVGLength& cx() const { return m_cx; }
     const SVGLength& cy() const { return m_cy; }
@@ -77,6 +89,8 @@ private:
 class SVGPatternElement final : public SVGPaintElement, public SVGURIReference, public SVGFitToViewBox {
 public:
     explicit SVGPatternElement(Document* document);
+
+    bool applyPaint(const SVGRenderState& state, float opacity) const override;
 
     const SVGLength& x() const { return m_x; }
     const SVGLength& y() const { return m_y; }

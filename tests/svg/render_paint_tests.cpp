@@ -1,0 +1,112 @@
+// Gradients and patterns as fills: units, href chains, degenerate cases and stop opacity.
+#include "document.h"
+#include "render_probe.h"
+
+#include <gtest/gtest.h>
+
+using namespace wxlunasvg;
+using namespace render_probe;
+
+namespace {
+
+const char* const kStops = "<stop offset='0' stop-color='#ff0000'/><stop offset='1' stop-color='#0000ff'/>";
+
+Bitmap draw(const std::string& defs, const std::string& shape, int width = 120, int height = 70)
+{
+    auto document = load("<svg width='" + std::to_string(width) + "' height='" + std::to_string(height) + "'><defs>"
+                         + defs + "</defs>" + shape + "</svg>");
+    EXPECT_TRUE(document);
+    return document ? document->renderToBitmap() : Bitmap();
+}
+
+TEST(Gradients, LinearDefaultsRunAcrossTheFillBox)
+{
+    const Bitmap bitmap = draw(std::string("<linearGradient id='g'>") + kStops + "</linearGradient>",
+                               "<rect x='10' y='10' width='100' height='50' fill='url(#g)'/>");
+    ASSERT_FALSE(bitmap.isNull());
+    const uint32_t left = pixel(bitmap, 11, 30), right = pixel(bitmap, 108, 30), middle = pixel(bitmap, 60, 30);
+    EXPECT_GT(red(left), 240);
+    EXPECT_GT(blue(right), 240);
+    EXPECT_NEAR(red(middle), 127, 8);
+    EXPECT_NEAR(blue(middle), 127, 8);
+    // Horizontal: the same colour from top to bottom.
+    EXPECT_EQ(pixel(bitmap, 60, 12), middle);
+    EXPECT_EQ(pixel(bitmap, 9, 30), 0u);
+}
+
+TEST(Gradients, DegenerateCasesPaintTheLastStop)
+{
+    struct Case {
+        const char* name;
+        std::string gradient;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {"equal end points", std::string("<linearGradient id='g' x1='0.5' x2='0.5'>") + kStops + "</linearGradient>",
+         0xFF0000FFu},
+        {"one stop", "<linearGradient id='g'><stop offset='0.7' stop-color='#00ff00'/></linearGradient>", 0xFF00FF00u},
+        {"radius zero", std::string("<radialGradient id='g' r='0'>") + kStops + "</radialGradient>", 0xFF0000FFu},
+        {"stops through href with own x2",
+         std::string("<linearGradient id='a' x2='0.5'>") + kStops + "</linearGradient>"
+             "<linearGradient id='g' href='#a' x1='0.5'/>",
+         0xFF0000FFu}, // own x1 0.5 with the inherited x2 0.5: one point
+        {"href cycle ends", "<linearGradient id='g' href='#h'><stop stop-color='#00ff00'/></linearGradient>"
+                            "<linearGradient id='h' href='#g'/>",
+         0xFF00FF00u},
+    };
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bitmap bitmap = draw(c.gradient, "<rect x='10' y='10' width='100' height='50' fill='url(#g)'/>");
+        ASSERT_FALSE(bitmap.isNull());
+        EXPECT_EQ(pixel(bitmap, 12, 12), c.colour);
+        EXPECT_EQ(pixel(bitmap, 100, 50), c.colour);
+    }
+}
+
+TEST(Gradients, NoStopsPaintsNothingAndOpacitiesMultiply)
+{
+    Bitmap bitmap = draw("<linearGradient id='g'/>", "<rect width='100' height='50' fill='url(#g) #f00'/>");
+    EXPECT_EQ(pixel(bitmap, 50, 25), 0u);
+    // 0.5 x 0.5 of an opaque stop: an alpha of 63.
+    bitmap = draw("<linearGradient id='g'><stop stop-color='#fff' stop-opacity='0.5'/></linearGradient>",
+                  "<rect width='100' height='50' fill='url(#g)' fill-opacity='0.5'/>");
+    EXPECT_NEAR(alpha(pixel(bitmap, 50, 25)), 63, 1);
+}
+
+TEST(Gradients, RadialIsCentredWithoutFocalPoint)
+{
+    const Bitmap bitmap = draw(std::string("<radialGradient id='g'>") + kStops + "</radialGradient>",
+                               "<rect x='10' y='10' width='100' height='50' fill='url(#g)'/>");
+    const uint32_t centre = pixel(bitmap, 60, 35);
+    EXPECT_GT(red(centre), 240);
+    // Symmetric about the centre.
+    EXPECT_EQ(pixel(bitmap, 40, 35), pixel(bitmap, 79, 35));
+    EXPECT_GT(blue(pixel(bitmap, 11, 11)), 240);
+}
+
+TEST(Patterns, TilesRepeatAndEmptyCellsPaintNothing)
+{
+    const char* tile = "<rect width='5' height='5' fill='#00f'/>";
+    Bitmap bitmap = draw(std::string("<pattern id='p' width='10' height='10' patternUnits='userSpaceOnUse'>") + tile
+                             + "</pattern>",
+                         "<rect width='40' height='40' fill='url(#p)'/>", 40, 40);
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(pixel(bitmap, 2, 2), 0xFF0000FFu);
+    EXPECT_EQ(pixel(bitmap, 7, 2), 0u);
+    EXPECT_EQ(pixel(bitmap, 32, 22), 0xFF0000FFu);
+    EXPECT_EQ(pixel(bitmap, 37, 37), 0u);
+
+    bitmap = draw(std::string("<pattern id='p' width='0' height='10' patternUnits='userSpaceOnUse'>") + tile
+                      + "</pattern>",
+                  "<rect width='40' height='40' fill='url(#p) #f00'/>", 40, 40);
+    EXPECT_EQ(pixel(bitmap, 2, 2), 0u);
+
+    // Content reached through href; a cell far larger than any surface still draws (at a
+    // coarser resolution).
+    bitmap = draw("<pattern id='a'><rect width='1e7' height='1e7' fill='#00f'/></pattern>"
+                      "<pattern id='p' href='#a' width='1e7' height='1e7' patternUnits='userSpaceOnUse'/>",
+                  "<rect width='40' height='40' fill='url(#p)'/>", 40, 40);
+    EXPECT_EQ(pixel(bitmap, 2, 2), 0xFF0000FFu);
+}
+
+} // namespace
