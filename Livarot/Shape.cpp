@@ -109,6 +109,8 @@ void Shape::Reset(int pointCount, int edgeCount) {
         edgeCapacity = edgeCount;
         resizePerEdgeArrays(edgeCapacity);
     }
+    points.reserve(pointCapacity);
+    edges.reserve(edgeCapacity);
     needPointSorting = false;
     needEdgeSorting = false;
     pointDataReady = false;
@@ -258,8 +260,19 @@ void Shape::SwapPoints(int a, int b) {
         for (int e = points[p].firstEdge; e >= 0; e = NextAt(p, e))
             touched.push_back(e);
     }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    if (touched.size() > 16) {
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    } else {
+        // an edge joining a and b is listed twice: keep one
+        size_t w = 0;
+        for (size_t i = 0; i < touched.size(); ++i) {
+            bool seen = false;
+            for (size_t k = 0; k < w && !seen; ++k) seen = touched[k] == touched[i];
+            if (!seen) touched[w++] = touched[i];
+        }
+        touched.resize(w);
+    }
     for (int e : touched) {
         dg_arete& ed = edges[e];
         if (ed.st == a) ed.st = b;
@@ -285,14 +298,41 @@ void Shape::SortPoints() {
     needPointSorting = false;
 }
 
+// Sorts points [lo, hi] by a strict weak order on their indices, moving them only through
+// SwapPoints (so edges follow), with at most one swap per point.
+template <class Less>
+void sortPointsBy(Shape& s, int lo, int hi, Less less) {
+    if (hi <= lo) return;
+    bool sorted = true;
+    for (int i = lo; i < hi && sorted; ++i) sorted = !less(i + 1, i);
+    if (sorted) return;
+    int n = hi - lo + 1;
+    std::vector<int> order(n);
+    for (int i = 0; i < n; ++i) order[i] = lo + i;
+    std::stable_sort(order.begin(), order.end(), less);
+    // at[j]: original index now at position lo + j; where[o]: position of original o.
+    std::vector<int> at(n), where(n);
+    for (int i = 0; i < n; ++i) at[i] = where[i] = lo + i;
+    for (int j = 0; j < n; ++j) {
+        int o = order[j];
+        int p = where[o - lo];
+        int dst = lo + j;
+        if (p == dst) continue;
+        s.SwapPoints(dst, p);
+        int moved = at[dst - lo];
+        at[p - lo] = moved;
+        where[moved - lo] = p;
+        at[dst - lo] = o;
+        where[o - lo] = dst;
+    }
+}
+
 void Shape::SortPoints(int lo, int hi) {
-    threeWaySort(
-        lo, hi,
-        [this](int i, int j) {
-            int c = cmpDouble(points[i].x[Geom::Y], points[j].x[Geom::Y]);
-            return c ? c : cmpDouble(points[i].x[Geom::X], points[j].x[Geom::X]);
-        },
-        [this](int i, int j) { SwapPoints(i, j); });
+    sortPointsBy(*this, lo, hi, [this](int i, int j) {
+        Geom::Point const& a = points[i].x;
+        Geom::Point const& b = points[j].x;
+        return a[Geom::Y] < b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] < b[Geom::X]);
+    });
 }
 
 void Shape::SortPointsRounded() {
@@ -301,27 +341,21 @@ void Shape::SortPointsRounded() {
 }
 
 void Shape::SortPointsRounded(int lo, int hi) {
-    threeWaySort(
-        lo, hi,
-        [this](int i, int j) {
-            Geom::Point const& a = pointData[i].rounded;
-            Geom::Point const& b = pointData[j].rounded;
-            int c = cmpDouble(a[Geom::Y], b[Geom::Y]);
-            return c ? c : cmpDouble(a[Geom::X], b[Geom::X]);
-        },
-        [this](int i, int j) { SwapPoints(i, j); });
+    sortPointsBy(*this, lo, hi, [this](int i, int j) {
+        Geom::Point const& a = pointData[i].rounded;
+        Geom::Point const& b = pointData[j].rounded;
+        return a[Geom::Y] < b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] < b[Geom::X]);
+    });
 }
 
 void Shape::SortPointsByOldInd(int lo, int hi) {
-    threeWaySort(
-        lo, hi,
-        [this](int i, int j) {
-            int c = cmpDouble(points[i].x[Geom::Y], points[j].x[Geom::Y]);
-            if (!c) c = cmpDouble(points[i].x[Geom::X], points[j].x[Geom::X]);
-            if (!c) c = (pointData[i].oldIndex > pointData[j].oldIndex) - (pointData[i].oldIndex < pointData[j].oldIndex);
-            return c;
-        },
-        [this](int i, int j) { SwapPoints(i, j); });
+    sortPointsBy(*this, lo, hi, [this](int i, int j) {
+        Geom::Point const& a = points[i].x;
+        Geom::Point const& b = points[j].x;
+        if (a[Geom::Y] != b[Geom::Y]) return a[Geom::Y] < b[Geom::Y];
+        if (a[Geom::X] != b[Geom::X]) return a[Geom::X] < b[Geom::X];
+        return pointData[i].oldIndex < pointData[j].oldIndex;
+    });
 }
 
 void Shape::initialisePointData() {

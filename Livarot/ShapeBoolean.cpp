@@ -30,7 +30,8 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
     if (a == nullptr || b == nullptr || a == b || a == this || b == this) return ShapeInputError;
     if (mod < BooleanUnion || mod > BooleanSlice) mod = BooleanUnion;
     // Room for the operands' points and edges at once instead of growing step by step.
-    Reset(a->numberOfPoints() + b->numberOfPoints(), a->numberOfEdges() + b->numberOfEdges());
+    int np = a->numberOfPoints() + b->numberOfPoints(), ne = a->numberOfEdges() + b->numberOfEdges();
+    Reset(np + np / 4 + 16, ne + ne / 4 + 16);
 
     bool aEmpty = isEmptyOperand(a), bEmpty = isEmptyOperand(b);
     if (aEmpty || bEmpty) {
