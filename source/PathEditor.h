@@ -24,8 +24,13 @@
 #include "Utils.h"
 #include "document.h"
 
+class wxColour;
 class wxGraphicsContext;
 class EditableSVGPath;
+
+// Colour of the anchors and handles drawn by EditableSVGPath::drawControlPoints (and of the
+// other direct-selection helpers); the application sets it from the configuration.
+extern wxColour gDrawingHelperDirectSelectColor;
 
 enum class PathNodeType : int32_t { Anchor = 0, ControlPoint = 1 };
 
