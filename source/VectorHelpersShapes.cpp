@@ -85,8 +85,10 @@ std::string ellipsePathData(const SVGElement* element) {
     return d;
 }
 
+// No comma around the L: standard path-data readers, the renderer's among them, reject a
+// comma before a command letter.
 std::string linePathData(const SVGElement* element) {
-    return "M" + n2(readNumber(element, PropertyID::X1)) + "," + n2(readNumber(element, PropertyID::Y1)) + ",L," +
+    return "M" + n2(readNumber(element, PropertyID::X1)) + "," + n2(readNumber(element, PropertyID::Y1)) + "L" +
            n2(readNumber(element, PropertyID::X2)) + "," + n2(readNumber(element, PropertyID::Y2));
 }
 
