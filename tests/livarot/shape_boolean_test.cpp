@@ -207,3 +207,36 @@ TEST(ShapeSweep, CoincidentPointsMergeAndIsolatedPointsVanish) {
     ASSERT_EQ(f.ConvertToShape(&fan, FillNonZero), 0);
     EXPECT_EQ(polygonFault(f), "");
 }
+
+// Cut and slice split a shape along the edges of one path (named by its back data).
+TEST(ShapeBoolean, CutAndSliceAlongAPath) {
+    Shape raw, sq, cut;
+    for (auto p : {Geom::Point(0, 0), Geom::Point(0, 10), Geom::Point(10, 10), Geom::Point(10, 0)}) raw.AddPoint(p);
+    raw.MakeBackData(true);
+    for (int i = 0; i < 4; ++i) raw.backData[raw.AddEdge(i, (i + 1) % 4)] = {0, i + 1, 0, 1};
+    ASSERT_EQ(sq.ConvertToShape(&raw, FillNonZero), 0);
+    cut.AddPoint({-5, 5});
+    cut.AddPoint({15, 5});
+    cut.MakeBackData(true);
+    cut.backData[cut.AddEdge(0, 1)] = {1, 1, 0, 1};
+    cut.backData[cut.AddEdge(1, 0)] = {1, 2, 0, 1};
+    auto has = [](Shape const& s, Geom::Point a, Geom::Point b) {
+        for (auto const& e : s.edges)
+            if (s.points[e.st].x == a && s.points[e.en].x == b) return true;
+        return false;
+    };
+    Shape c;
+    ASSERT_EQ(c.Booleen(&sq, &cut, BooleanCut, 1), 0);
+    EXPECT_TRUE(has(c, {0, 5}, {10, 5}) && has(c, {10, 5}, {0, 5}));  // both halves closed
+    EXPECT_TRUE(directedEulerian(&c));
+    Shape sl;
+    ASSERT_EQ(sl.Booleen(&sq, &cut, BooleanSlice, 1), 0);
+    EXPECT_EQ(sl.numberOfEdges(), 6);  // the outline, cut where the path crosses it
+    EXPECT_FALSE(has(sl, {0, 5}, {10, 5}) || has(sl, {10, 5}, {0, 5}));
+    EXPECT_DOUBLE_EQ(shapeArea(sl), 100);
+    // coordinates the sweep grid cannot carry are refused
+    Shape huge, far;
+    fillPolygons(huge, {rect(0, 0, 1e9, 1)});
+    huge.kind = 1;
+    EXPECT_EQ(far.Booleen(&sq, &huge, BooleanUnion), ShapeInputError);
+}
