@@ -72,11 +72,12 @@ void transformLinePointsInBoxes(float& x1, float& y1, float& x2, float& y2, cons
 void resizeElementStrokeWidth(wxlunasvg::Element element, float factor);
 
 // Pushes the attributes of every group in the subtree down to its children so that after
-// one call only the leaves carry them and every group keeps just its id. A child keeps its
-// own value of an inherited property. Properties that do not inherit are combined so that the
-// drawing stays the same: transforms are chained, opacities multiplied, display="none" wins,
-// and a clip-path or mask that a child already has of its own stays on the group. Null does
-// nothing.
+// one call the leaves carry them and a group keeps its id (a further call changes nothing).
+// A child keeps its own value of an inherited property. What does not inherit is moved only
+// where the drawing stays the same: transforms are chained, the opacity of a group with one
+// child is multiplied into it, display="none" wins; a group of several children keeps its
+// opacity, and a group keeps its clip-path and mask together with its transform. Attributes
+// that mean nothing on a group (geometry) are cleared, not pushed. Null does nothing.
 void propagateGroupAttributes(wxlunasvg::SVGElement* element);
 
 // The two points as fractions (0..1, clamped) of the box; all zero for a box without area.

@@ -183,6 +183,12 @@ void pushDown(SVGElement* group) {
         if (node->isElement())
             children.push_back(static_cast<SVGElement*>(node.get()));
 
+    // A clip or mask works in the user space and on the box of the element that names it:
+    // on a child with a transform or box of its own it would cut elsewhere, and two of them
+    // cannot share one attribute. It stays on the group, and so does the group's transform,
+    // which defines the space the clip or mask is read in.
+    const bool keepsClip = ownValue(group, PropertyID::Clip_Path) || ownValue(group, PropertyID::Mask);
+
     for (const wxlunasvg::Attribute& entry : entries) {
         const PropertyID id = entry.id();
         const std::string& value = entry.value();
@@ -191,12 +197,19 @@ void pushDown(SVGElement* group) {
             for (SVGElement* child : children)
                 if (!ownValue(child, id))
                     store(child, entry.specificity(), id, value);
+        } else if (id == PropertyID::Clip_Path || id == PropertyID::Mask ||
+                   (id == PropertyID::Transform && keepsClip)) {
+            keepOnGroup = true;
         } else if (id == PropertyID::Transform) {
             // The group's transform acts after the child's own.
             for (SVGElement* child : children) {
                 const wxlunasvg::Attribute* own = ownValue(child, id);
                 store(child, entry.specificity(), id, own ? value + " " + own->value() : value);
             }
+        } else if (id == PropertyID::Opacity && children.size() > 1) {
+            // A group is made transparent as one picture: pushed onto several children, their
+            // overlaps would show through each other.
+            keepOnGroup = true;
         } else if (id == PropertyID::Opacity) {
             const double groupOpacity = readOpacity(value);
             for (SVGElement* child : children) {
@@ -213,14 +226,6 @@ void pushDown(SVGElement* group) {
             // A hidden group hides every child whatever the child says; other values of a
             // group's display change nothing for the children.
             if (value.find("none") != std::string::npos)
-                for (SVGElement* child : children)
-                    store(child, entry.specificity(), id, value);
-        } else if (id == PropertyID::Clip_Path || id == PropertyID::Mask) {
-            // Two clips or masks cannot share one attribute: when a child has its own, the
-            // group keeps its one and nothing is pushed.
-            keepOnGroup = std::any_of(children.begin(), children.end(),
-                                      [id](const SVGElement* child) { return ownValue(child, id) != nullptr; });
-            if (!keepOnGroup)
                 for (SVGElement* child : children)
                     store(child, entry.specificity(), id, value);
         }

@@ -185,11 +185,12 @@ TEST(GroupAttributes, ThreeNestedLevelsReachTheLeavesInOneCall) {
 }
 
 TEST(GroupAttributes, PropertiesThatDoNotInheritKeepTheDrawing) {
-    auto document = load("<g id=\"g\" transform=\"translate(10,0)\" opacity=\".5\" display=\"none\" x=\"7\">"
-                         "<rect id=\"own\" transform=\"scale(2)\" opacity=\".5\" display=\"inline\"/>"
-                         "<rect id=\"bare\"/></g>"
-                         "<g id=\"clip\" clip-path=\"url(#c1)\"><rect id=\"clipped\" clip-path=\"url(#c2)\"/>"
-                         "<rect id=\"free\"/></g>"
+    auto document = load("<g id=\"g\" transform=\"translate(10,0)\" display=\"none\" x=\"7\">"
+                         "<rect id=\"own\" transform=\"scale(2)\" display=\"inline\"/><rect id=\"bare\"/></g>"
+                         "<g id=\"one\" opacity=\".5\"><rect id=\"half\" opacity=\"50%\"/></g>"
+                         "<g id=\"two\" opacity=\".5\"><rect id=\"t1\"/><rect id=\"t2\"/></g>"
+                         "<g id=\"clip\" clip-path=\"url(#c1)\" transform=\"scale(2)\" fill=\"red\">"
+                         "<rect id=\"clipped\" clip-path=\"url(#c2)\"/><rect id=\"free\"/></g>"
                          "<g id=\"mask\" mask=\"url(#m)\"><rect id=\"masked\"/></g>");
     ASSERT_TRUE(document);
     propagateGroupAttributes(document->rootElement());
@@ -197,19 +198,29 @@ TEST(GroupAttributes, PropertiesThatDoNotInheritKeepTheDrawing) {
     const SVGElement* bare = byId(*document, "bare");
     EXPECT_EQ(own->getAttribute("transform"), "translate(10,0) scale(2)");
     EXPECT_EQ(bare->getAttribute("transform"), "translate(10,0)");
-    EXPECT_EQ(own->getAttribute("opacity"), ".25");
-    EXPECT_EQ(bare->getAttribute("opacity"), ".5");
     EXPECT_EQ(own->getAttribute("display"), "none");
     // Geometry means nothing on a group and must not move the children.
     EXPECT_FALSE(bare->hasAttribute("x"));
     EXPECT_EQ(groupAttributesLeft(byId(*document, "g")), 0);
 
-    // A child with a clip of its own: the group keeps its clip and pushes nothing.
-    EXPECT_EQ(byId(*document, "clip")->getAttribute("clip-path"), "url(#c1)");
+    // Opacity: multiplied into a single child; kept by a group of several, whose overlaps
+    // would otherwise show through.
+    EXPECT_EQ(byId(*document, "half")->getAttribute("opacity"), ".25");
+    EXPECT_EQ(groupAttributesLeft(byId(*document, "one")), 0);
+    EXPECT_EQ(byId(*document, "two")->getAttribute("opacity"), ".5");
+    EXPECT_FALSE(byId(*document, "t1")->hasAttribute("opacity"));
+
+    // A clip or mask stays on its group, with the transform it is read under; paint moves.
+    const SVGElement* clip = byId(*document, "clip");
+    EXPECT_EQ(clip->getAttribute("clip-path"), "url(#c1)");
+    EXPECT_EQ(clip->getAttribute("transform"), "scale(2)");
+    EXPECT_EQ(groupAttributesLeft(clip), 2);
     EXPECT_EQ(byId(*document, "clipped")->getAttribute("clip-path"), "url(#c2)");
     EXPECT_FALSE(byId(*document, "free")->hasAttribute("clip-path"));
-    EXPECT_EQ(byId(*document, "masked")->getAttribute("mask"), "url(#m)");
-    EXPECT_EQ(groupAttributesLeft(byId(*document, "mask")), 0);
+    EXPECT_FALSE(byId(*document, "free")->hasAttribute("transform"));
+    EXPECT_EQ(byId(*document, "free")->getAttribute("fill"), "red");
+    EXPECT_EQ(byId(*document, "mask")->getAttribute("mask"), "url(#m)");
+    EXPECT_FALSE(byId(*document, "masked")->hasAttribute("mask"));
 
     const std::string settled = attributeDump(document->rootElement());
     propagateGroupAttributes(document->rootElement());
