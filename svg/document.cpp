@@ -112,6 +112,14 @@ bool Bitmap::writeToPng(WriteFunc callback, void* closure) const
 // ---------------------------------------------------------------------------------------------
 // Box and Matrix
 
+static_assert(sizeof(Matrix) == sizeof(plutovg_matrix_t), "Matrix is laid out like a plutovg matrix");
+static_assert(sizeof(Box) == sizeof(plutovg_rect_t), "Box is laid out like a plutovg rectangle");
+
+Matrix::Matrix(const plutovg_matrix& matrix)
+    : a(matrix.a), b(matrix.b), c(matrix.c), d(matrix.d), e(matrix.e), f(matrix.f)
+{
+}
+
 Box& Box::transform(const Matrix& matrix)
 {
     *this = transformed(matrix);

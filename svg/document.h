@@ -10,6 +10,7 @@
 #include <vector>
 
 struct plutovg_surface;
+struct plutovg_matrix;
 
 namespace wxlunasvg {
 
@@ -87,6 +88,7 @@ public:
         : a(a), b(b), c(c), d(d), e(e), f(f) {}
     Matrix(const Transform& transform)
         : a(transform.a), b(transform.b), c(transform.c), d(transform.d), e(transform.e), f(transform.f) {}
+    Matrix(const plutovg_matrix& matrix);
 
     // The argument acts first, this matrix second.
     Matrix& multiply(const Matrix& matrix);

@@ -2,6 +2,7 @@
 #include "svgelement.h"
 
 #include <gtest/gtest.h>
+#include <plutovg.h>
 
 #include <cmath>
 #include <cstdio>
@@ -175,6 +176,11 @@ TEST(Values, MatrixAndBox)
     EXPECT_FLOAT_EQ(singular.e, 1);
     Matrix inv = Matrix::scaled(2, 4).inverse();
     EXPECT_FLOAT_EQ(inv.d, 0.25f);
+
+    const plutovg_matrix_t raw{1, 2, 3, 4, 5, 6};
+    const Matrix fromPlutovg(raw);
+    EXPECT_FLOAT_EQ(fromPlutovg.c, 3);
+    EXPECT_FLOAT_EQ(fromPlutovg.f, 6);
 
     Box box(0, 0, 10, 5);
     box.transform(Matrix::scaled(2, 2));
