@@ -704,6 +704,16 @@ SVGElement* SVGRootElement::getElementById(std::string_view id) const
 
 void SVGRootElement::removeElement(const SVGElement* element)
 {
+    // Usually the element is registered once, under its own id: find that entry directly.
+    if(element->m_idRegistrations == 1) {
+        auto it = m_idCache.find(std::string_view(element->getAttribute(PropertyID::Id)));
+        if(it != m_idCache.end() && it->second == element) {
+            it->second->m_idRegistrations = 0;
+            it->second->m_idRoot = nullptr;
+            m_idCache.erase(it);
+            return;
+        }
+    }
     for(auto it = m_idCache.begin(); it != m_idCache.end();) {
         if(it->second == element) {
             it->second->m_idRegistrations = 0;

@@ -143,17 +143,33 @@ bool decodeText(std::string_view input, std::string& output)
 
 void removeStyleComments(std::string& value)
 {
+    // One pass (erasing comment by comment is quadratic on hostile input). Removing a comment
+    // can join a "/" before it and a "*" after it into a new opening; that join is the only place
+    // where a new comment can start, so it is checked before searching on.
+    std::string output;
+    output.reserve(value.size());
+    size_t pos = 0;
     for(;;) {
-        const size_t start = value.find("/*");
-        if(start == std::string::npos)
-            return;
-        const size_t end = value.find("*/", start + 2);
-        if(end == std::string::npos) {
-            value.erase(start);
-            return;
+        if(!output.empty() && output.back() == '/' && pos < value.size() && value[pos] == '*') {
+            output.pop_back();
+            const size_t end = value.find("*/", pos + 1);
+            if(end == std::string::npos)
+                break;
+            pos = end + 2;
+            continue;
         }
-        value.erase(start, end + 2 - start);
+        const size_t start = value.find("/*", pos);
+        if(start == std::string::npos) {
+            output.append(value, pos, std::string::npos);
+            break;
+        }
+        output.append(value, pos, start - pos);
+        const size_t end = value.find("*/", start + 2);
+        if(end == std::string::npos)
+            break;
+        pos = end + 2;
     }
+    value.swap(output);
 }
 
 void parseInlineStyle(std::string_view input, SVGElement* element)

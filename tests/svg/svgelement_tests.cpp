@@ -341,6 +341,20 @@ TEST(IdMap, DestroyingADetachedElementForgetsItsIds)
     EXPECT_EQ(root->getPainter("group"), nullptr);
     EXPECT_EQ(static_cast<const void*>(root->getPainter("grad")), static_cast<const void*>(gradient));
 
+    // An element registered under two ids (a repeated id attribute) drops both; so does one
+    // whose id attribute changed after it was registered.
+    auto twice = Document::loadFromData("<svg><rect id='a' id='b'/><path id='c'/></svg>");
+    ASSERT_TRUE(twice);
+    SVGRootElement* twiceRoot = twice->rootElement();
+    SVGNode* rect = twiceRoot->firstChild();
+    auto* path = static_cast<SVGElement*>(twiceRoot->lastChild());
+    path->setAttribute("id", "renamed");
+    twiceRoot->removeChild(rect).reset();
+    twiceRoot->removeChild(path).reset();
+    EXPECT_EQ(twiceRoot->getElementById("a"), nullptr);
+    EXPECT_EQ(twiceRoot->getElementById("b"), nullptr);
+    EXPECT_EQ(twiceRoot->getElementById("c"), nullptr);
+
     // A detached element that outlives its document is destroyed safely afterwards.
     auto defs = static_cast<SVGElement*>(root->firstChild());
     std::unique_ptr<SVGNode> keptDefs = root->removeChild(defs);

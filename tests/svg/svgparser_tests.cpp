@@ -200,6 +200,10 @@ TEST(Parser, StyleComments)
         {"a/* open", "a"},
         {"/* one *//* two */z", "z"},
         {"x/**/y", "xy"},
+        {"a/ /* x */* b */c", "a/ * b */c"},
+        {"a//* x */* b */c", "ac"},
+        {"//* x */* y */* z */w", "* z */w"},
+        {"//* x */* open", ""},
         {"no comment", "no comment"},
     };
     for(const auto& c : cases) {
