@@ -13,6 +13,7 @@
 
 #include "LivarotDefs.h"
 
+#include <2geom/affine.h>
 #include <2geom/point.h>
 
 #include <cmath>
@@ -271,6 +272,18 @@ public:
     // Runs the event loop of one sweep over one or two sources (second may be null) and
     // flushes the final row. The destination must have been prepared by the caller.
     void SweepPass(Shape* a, Shape* b, bool onlyDiff, BooleanOp mode);
+
+    // ---- offset (ShapeOffset.cpp) ----
+    // Grows (dec > 0) or shrinks this shape's content from the polygon `a`: raw moved edges
+    // and one-sided joins; normalise with FillPositive. `miter` is the largest distance from
+    // a corner to a miter tip. With `do_profile` and `i2doc` the distance falls off with the
+    // distance from (cx, cy) (zero beyond `radius`). Result 0, ShapeInputError or
+    // ShapeNothingToDo.
+    int MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile = false,
+                   double cx = 0, double cy = 0, double radius = 0, Geom::Affine* i2doc = nullptr);
+    // Per-point variant of the offset: mode 0 grow, 1 push, 2 repel, 3 roughen.
+    int MakeTweak(int mode, Shape* a, double power, JoinType join, double miter, bool do_profile,
+                  Geom::Point c, Geom::Point vector, double radius, Geom::Affine* i2doc);
 
 private:
     void resizePerEdgeArrays(int capacity);
