@@ -2,6 +2,7 @@
 // normalisation under the non-zero rule.
 #include "ops_test_support.h"
 #include "shape_test_support.h"
+#include "StrokeStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,18 @@ TEST(OpsStroke, BadInputDrawsNothingOrKeepsContent) {
     Shape out;
     strokeShape(bad, out, 1, JoinRound, ButtRound, 4);
     EXPECT_EQ(out.numberOfEdges(), 0);
+}
+
+TEST(OpsStroke, JoinsAndCapsComeFromTheirNames) {
+    struct J { char const* text; JoinType join; };
+    for (J c : {J{"round", JoinRound}, J{"bevel", JoinBevel}, J{"miter", JoinMiter}, J{"", JoinMiter},
+                J{"miter-clip", JoinMiter}, J{"Round", JoinMiter}})
+        EXPECT_EQ(joinTypeFromLineJoin(c.text), c.join) << c.text;
+    struct B { char const* text; ButtType butt; };
+    for (B c : {B{"round", ButtRound}, B{"square", ButtSquare}, B{"butt", ButtFlat}, B{"", ButtFlat},
+                B{"inherit", ButtFlat}})
+        EXPECT_EQ(buttTypeFromLineCap(c.text), c.butt) << c.text;
+    // The square cap really is the engine's square: a segment grows by w at both ends.
+    Path seg = polylinePath({{0, 0}, {10, 0}}, false);
+    EXPECT_NEAR(strokeArea(seg, 1, joinTypeFromLineJoin("miter"), buttTypeFromLineCap("square")), 24, 0.01);
 }
