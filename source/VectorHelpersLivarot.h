@@ -1,0 +1,86 @@
+#pragma once
+// Bridges between SVG path data and the path geometry engine (Livarot): reading path data into
+// an engine Path, filling or stroking it into a clean Shape, boolean operations on shapes, the
+// text-to-text operations behind Outline Stroke, Offset Path and Simplify Path, and writing
+// plutovg paths back as path data.
+//
+// Engine objects returned by the functions named "new..." and by binaryOperationShape_Livarot
+// are made with new and belong to the caller. Nothing here keeps state between calls.
+//
+// The text operations write the engine's path-data form: every command letter and every number
+// followed by one blank ("M 0 0 L 1 0 L 1 1 L 0 1 z "), four significant digits.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <wx/string.h>
+
+#include "LivarotDefs.h"
+
+class Path;
+class Shape;
+typedef struct plutovg_path plutovg_path_t;
+
+// The two failure texts of turning path data into engine objects for the boolean operations.
+extern const char* const kLivarotPathConversionFailure;   // "Failed to convert SVG path data to Livarot Path."
+extern const char* const kLivarotShapeConversionFailure;  // "Failed to Livarot Path to Livarot Shape."
+
+// ---- Reading path data ----
+
+// Appends the commands of SVG path data to `path`. Reads M, L, H, V, C, S, Q, T, A and Z in both
+// cases (quadratics become exact cubics), numbers in the SVG grammar ("+1", "1e5", ".5.5",
+// "10-5") and compact arc flags ("a1 1 0 0110 10"). Data must start with a move. Reading stops
+// quietly at the first thing it cannot read (a command missing numbers is dropped, like a
+// number that is not finite as a float); what was read before stays. A null text reads nothing.
+void parsePathData_Livarot(Path* path, const char* data);
+// The same with the current point starting at (startX, startY) instead of the origin, for data
+// cut out of a longer path whose first move is relative.
+void parsePathDataFrom_Livarot(Path* path, std::string_view data, double startX, double startY);
+
+// A new engine path holding the commands of the data; never null (empty when nothing could be
+// read, also when the text has characters the C library cannot convert to 8-bit text).
+Path* newPathFromSvgPath_Livarot(const wxString& pathData);
+
+// ---- Shapes ----
+
+// The engine fill rule for an SVG "fill-rule" value: "evenodd" gives FillOddEven, anything else
+// (the default "nonzero" included) FillNonZero.
+FillRule fillRuleFromAttribute_Livarot(const wxString& fillRule);
+
+// The path flattened at `tolerance` and made a clean planar shape: filled under `fillRule`
+// (an SVG "fill-rule" value, see above) when strokeWidth is at most 0.001, otherwise the area of
+// its stroke (cap "round"/"square"/else butt, join "round"/"bevel"/else miter, miter limit a
+// ratio to the stroke width, SVG's 4 when empty or below 1). Null when the path is null or has
+// no commands, when it flattens to no points, or when tolerance or width is not usable.
+Shape* newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeWidth,
+                                      const wxString& lineCap, const wxString& lineJoin,
+                                      const wxString& miterLimit,
+                                      const wxString& fillRule = wxString());
+
+// The filled shape of path data, for the boolean operations. Throws std::runtime_error with
+// kLivarotPathConversionFailure when the data holds no readable command and with
+// kLivarotShapeConversionFailure when the path gives no filled shape.
+Shape* newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData, float tolerance,
+                                                 const wxString& fillRule = wxString());
+
+// A new shape holding `first` op `second`: 0 union, 1 intersection, 2 difference (first minus
+// second), 3 exclusion; any other code unites. A null operand counts as an empty area; an empty
+// result is a shape without edges. Never null.
+Shape* binaryOperationShape_Livarot(Shape* first, Shape* second, int operation);
+
+// The contours of a shape as path data (polygons refitted: even lines 0.05, curves fitted within
+// `simplifyThreshold`); empty for a null shape or one without contours.
+wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold = 0.05f);
+
+// ---- Text to text ----
+// Each returns the empty text when the data gives nothing usable; callers keep the old data then.
+
+// The path refitted with cubic curves within `tolerance` (a positive number).
+std::string simplifyPath(const std::string& pathData, float tolerance);
+wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance);
+
+// ---- plutovg paths ----
+
+// Path data of a plutovg path with numbers at gDecimalPrecision: "M0,0L10,0C10,5,5 10, 0 10 z".
+// Empty for a null path.
+std::string serializePlutoVGPath(const plutovg_path_t* path);

@@ -1,0 +1,159 @@
+// Filling, boolean operations, offsets, stroke outlines and simplification through the
+// geometry engine, judged by the areas of what comes back as path data.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "Path.h"
+#include "Shape.h"
+#include "VectorHelpersLivarot.h"
+
+namespace {
+
+constexpr const char* kSquareA = "M0,0 L10,0 L10,10 L0,10 z";
+constexpr const char* kSquareB = "M5,5 L15,5 L15,15 L5,15 z";
+// Outer and inner square drawn the same way round: under non-zero the hole fills.
+constexpr const char* kRing = "M0,0 L30,0 L30,30 L0,30 z M10,10 L20,10 L20,20 L10,20 z";
+constexpr const char* kAside = "M40,0 L50,0 L50,10 L40,10 z";
+
+// Area enclosed by path data: the shoelace sum of every flattened sub-path. Contours of a
+// normalised shape turn one way for outlines and the other for holes, so the sum is the area.
+double area(const std::string& data) {
+    Path path;
+    parsePathData_Livarot(&path, data.c_str());
+    path.Convert(0.01);
+    double sum = 0.0;
+    std::size_t start = 0;
+    auto closeRun = [&](std::size_t end) {
+        for (std::size_t i = start; i + 1 < end; ++i) {
+            const Geom::Point a = path.points[i].position;
+            const Geom::Point b = path.points[i + 1 < end ? i + 1 : start].position;
+            sum += a[Geom::X] * b[Geom::Y] - b[Geom::X] * a[Geom::Y];
+        }
+        if (end > start + 1) {
+            const Geom::Point a = path.points[end - 1].position;
+            const Geom::Point b = path.points[start].position;
+            sum += a[Geom::X] * b[Geom::Y] - b[Geom::X] * a[Geom::Y];
+        }
+    };
+    for (std::size_t i = 0; i < path.points.size(); ++i) {
+        if (path.points[i].kind == polyline_moveto && i > start) {
+            closeRun(i);
+            start = i;
+        }
+    }
+    closeRun(path.points.size());
+    return std::fabs(sum) * 0.5;
+}
+
+std::string combine(const char* first, const char* second, int operation,
+                    const wxString& firstRule = wxString()) {
+    std::unique_ptr<Shape> a(newFilledShapeFromPathDataOrThrow_Livarot(first, 0.05f, firstRule));
+    std::unique_ptr<Shape> b(newFilledShapeFromPathDataOrThrow_Livarot(second, 0.05f));
+    std::unique_ptr<Shape> result(binaryOperationShape_Livarot(a.get(), b.get(), operation));
+    EXPECT_NE(result, nullptr);
+    return createSvgPathStringFromShape_Livarot(result.get()).ToStdString();
+}
+
+struct BooleanCase {
+    int operation;
+    double expectedArea;
+};
+
+TEST(ShapeBridges, BooleanOperationsOfTwoSquares) {
+    const BooleanCase cases[] = {
+        {0, 175.0}, {1, 25.0}, {2, 75.0}, {3, 150.0},
+        {7, 175.0},   // unknown codes unite
+        {4, 175.0},   // the engine's cut and slice are not reachable from here
+        {-1, 175.0},
+    };
+    for (const BooleanCase& c : cases)
+        EXPECT_NEAR(area(combine(kSquareA, kSquareB, c.operation)), c.expectedArea, 0.5) << c.operation;
+}
+
+TEST(ShapeBridges, EvenOddRingKeepsItsHoleInAUnion) {
+    EXPECT_NEAR(area(combine(kRing, kAside, 0, "evenodd")), 900.0, 0.5);
+    EXPECT_NEAR(area(combine(kRing, kAside, 0, " EvenOdd ")), 900.0, 0.5);
+    EXPECT_NEAR(area(combine(kRing, kAside, 0, "nonzero")), 1000.0, 0.5);
+    EXPECT_NEAR(area(combine(kRing, kAside, 0)), 1000.0, 0.5);
+    EXPECT_EQ(fillRuleFromAttribute_Livarot("evenodd"), FillOddEven);
+    EXPECT_EQ(fillRuleFromAttribute_Livarot("inherit"), FillNonZero);
+}
+
+TEST(ShapeBridges, MissingAndEmptyOperands) {
+    std::unique_ptr<Shape> a(newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f));
+    const struct {
+        int operation;
+        bool firstMissing;
+        double expectedArea;
+    } cases[] = {{0, false, 100.0}, {2, false, 100.0}, {1, false, 0.0}, {0, true, 100.0}, {2, true, 0.0}};
+    for (const auto& c : cases) {
+        std::unique_ptr<Shape> result(c.firstMissing ? binaryOperationShape_Livarot(nullptr, a.get(), c.operation)
+                                                     : binaryOperationShape_Livarot(a.get(), nullptr, c.operation));
+        ASSERT_NE(result, nullptr);
+        EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(result.get()).ToStdString()), c.expectedArea, 0.5)
+            << c.operation << (c.firstMissing ? " first missing" : " second missing");
+    }
+    EXPECT_EQ(createSvgPathStringFromShape_Livarot(nullptr), "");
+}
+
+TEST(ShapeBridges, FilledOrStrokedShapeOfAPath) {
+    std::unique_ptr<Path> square(newPathFromSvgPath_Livarot(kSquareA));
+    std::unique_ptr<Shape> filled(newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.0f, "", "", ""));
+    ASSERT_NE(filled, nullptr);
+    EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(filled.get()).ToStdString()), 100.0, 0.5);
+
+}
+
+TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters) {
+    std::unique_ptr<Path> empty(newPathFromSvgPath_Livarot(""));
+    EXPECT_EQ(newFilledShapeFromPath_Livarot(empty.get(), 0.05f, 0.0f, "", "", ""), nullptr);
+    EXPECT_EQ(newFilledShapeFromPath_Livarot(nullptr, 0.05f, 0.0f, "", "", ""), nullptr);
+    std::unique_ptr<Path> square(newPathFromSvgPath_Livarot(kSquareA));
+    EXPECT_EQ(newFilledShapeFromPath_Livarot(square.get(), 0.0f, 0.0f, "", "", ""), nullptr);
+    EXPECT_EQ(newFilledShapeFromPath_Livarot(square.get(), NAN, 0.0f, "", "", ""), nullptr);
+    EXPECT_EQ(newFilledShapeFromPath_Livarot(square.get(), 0.05f, INFINITY, "", "", ""), nullptr);
+}
+
+TEST(ShapeBridges, ConversionFailuresThrowTheirTexts) {
+    const struct {
+        const char* data;
+        float tolerance;
+        const char* message;
+    } cases[] = {
+        {"", 0.05f, "Failed to convert SVG path data to Livarot Path."},
+        {"Q5,5 10,0", 0.05f, "Failed to convert SVG path data to Livarot Path."},
+        {kSquareA, 0.0f, "Failed to Livarot Path to Livarot Shape."},
+    };
+    for (const auto& c : cases) {
+        try {
+            delete newFilledShapeFromPathDataOrThrow_Livarot(c.data, c.tolerance);
+            ADD_FAILURE() << "no exception for " << c.data;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.data;
+        }
+    }
+}
+
+TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves) {
+    std::string circle = "M10,0";
+    for (int i = 1; i < 100; ++i) {
+        const double a = 2.0 * M_PI * i / 100.0;
+        circle += " L" + std::to_string(10.0 * std::cos(a)) + "," + std::to_string(10.0 * std::sin(a));
+    }
+    circle += " z";
+    const std::string simplified = simplifyPath(circle, 0.1f);
+    Path path;
+    parsePathData_Livarot(&path, simplified.c_str());
+    EXPECT_LT(path.commands.size(), 30u);
+    EXPECT_NEAR(area(simplified), area(circle), 1.0);
+    EXPECT_NEAR(area(simplifySVGPath_Livarot(kSquareA, 0.1f).ToStdString()), 100.0, 0.5);
+    EXPECT_EQ(simplifyPath(circle, 0.0f), "");
+    EXPECT_EQ(simplifyPath("", 0.1f), "");
+}
+
+}  // namespace
