@@ -214,6 +214,80 @@ public:
     void FlushPendingAddition(Path* dest, PathDescr* lastAddition, PathDescrCubicTo& lastCubic,
                               int lastAD);
 
+
+    // ---- stroke polygon (PathStroke.cpp) ----
+    // Raw outline of the polyline's stroke as directed edges with the band on their left;
+    // normalise with FillNonZero. `width` is half the stroke width; `miter` is the largest
+    // distance from a corner to a miter tip.
+    void Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtType butt,
+                double miter, bool justAdd = false);
+    void DoStroke(int off, int N, Shape* dest, bool doClose, double width, JoinType join,
+                  ButtType butt, double miter, bool justAdd = false);
+    // Cap at `pos` facing `dir`; leftNo/rightNo get its corner points.
+    static void DoButt(Shape* dest, double width, ButtType butt, Geom::Point pos, Geom::Point dir,
+                       int& leftNo, int& rightNo);
+    // Two-sided join from unit direction `prev` to `next`; stNo/enNo get {left, right}.
+    static void DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev,
+                       Geom::Point next, double miter, double prevL, double nextL, int* stNo,
+                       int* enNo);
+    // Polygonal circular arc from point sNo (at S) to eNo (at E) around `center`.
+    static void RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& S, Geom::Point const& E,
+                         Geom::Point const& nS, Geom::Point const& nE, Geom::Point& center,
+                         float width);
+
+    // ---- one-sided joins of the offset (ShapeOffset.cpp) ----
+    // Join at `pos` on the right (growing) or left (shrinking) side only; the inner side is a
+    // single edge. stNo/enNo get the first and last point; pathID/pieceID/tID are back data.
+    static void DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point pos,
+                            Geom::Point prev, Geom::Point next, double miter, double prevL,
+                            double nextL, int& stNo, int& enNo, int pathID = -1, int pieceID = 0,
+                            double tID = 0.0);
+    static void DoLeftJoin(Shape* dest, double width, JoinType join, Geom::Point pos,
+                           Geom::Point prev, Geom::Point next, double miter, double prevL,
+                           double nextL, int& stNo, int& enNo, int pathID = -1, int pieceID = 0,
+                           double tID = 0.0);
+
+    // ---- outline of the stroke as curves (PathOutline.cpp) ----
+    // One curved segment handed to an outline handler.
+    struct outline_callback_data {
+        Path* orig = nullptr;
+        int piece = 0;        // source command's position in the walked range
+        double tSt = 0.0;     // part of the source command the emitted pieces cover
+        double tEn = 1.0;
+        Path* dest = nullptr;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // centre-line start and end
+        struct {
+            double dx1 = 0, dy1 = 0, dx2 = 0, dy2 = 0;  // tangents (PathDescrCubicTo form)
+        } c;
+        struct {
+            double rx = 0, ry = 0, angle = 0;  // angle in degrees
+            bool clock = false, large = false;
+            double stA = 0, enA = 1;           // arc parameter range
+        } a;
+    };
+    using outlineCallback = void (*)(outline_callback_data* data, double tol, double width);
+    struct outline_callbacks {
+        outlineCallback cubicto = nullptr;
+        outlineCallback arcto = nullptr;
+    };
+
+    // Replaces dest's content with closed contours enclosing the stroke of this path;
+    // normalise with FillPositive. `width` is half the stroke width.
+    void Outline(Path* dest, double width, JoinType join, ButtType butt, double miter);
+    // One side only, no caps; nothing in the editor calls them.
+    void OutsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);
+    void InsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);
+    void SubContractOutline(int off, int num_pd, Path* dest, outline_callbacks& calls,
+                            double tolerance, double width, JoinType join, ButtType butt,
+                            double miter, bool closeIfNeeded, bool skipMoveto,
+                            Geom::Point& lastP, Geom::Point& lastT);
+    static void OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Point enNor,
+                            double width, JoinType join, double miter, int nType);
+    static void StdCubicTo(outline_callback_data* data, double tol, double width);
+    static void StdArcTo(outline_callback_data* data, double tol, double width);
+    static void RecStdCubicTo(outline_callback_data* data, double tol, double width, int lev);
+    static void RecStdArcTo(outline_callback_data* data, double tol, double width, int lev);
+
 private:
     int appendCommand(PathDescr* d);
     void insertCommand(PathDescr* d, int at);

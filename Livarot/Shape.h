@@ -13,6 +13,7 @@
 
 #include "LivarotDefs.h"
 
+#include <2geom/affine.h>
 #include <2geom/point.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class Path;
+class FloatLigne;
 class SweepTree;
 class SweepTreeList;
 class SweepEventQueue;
@@ -271,6 +273,41 @@ public:
     // Runs the event loop of one sweep over one or two sources (second may be null) and
     // flushes the final row. The destination must have been prepared by the caller.
     void SweepPass(Shape* a, Shape* b, bool onlyDiff, BooleanOp mode);
+
+    // ---- offset (ShapeOffset.cpp) ----
+    // Grows (dec > 0) or shrinks this shape's content from the polygon `a`: raw moved edges
+    // and one-sided joins; normalise with FillPositive. `miter` is the largest distance from
+    // a corner to a miter tip. With `do_profile` and `i2doc` the distance falls off with the
+    // distance from (cx, cy) (zero beyond `radius`). Result 0, ShapeInputError or
+    // ShapeNothingToDo.
+    int MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile = false,
+                   double cx = 0, double cy = 0, double radius = 0, Geom::Affine* i2doc = nullptr);
+    // Per-point variant of the offset: mode 0 grow, 1 push, 2 repel, 3 roughen.
+    int MakeTweak(int mode, Shape* a, double power, JoinType join, double miter, bool do_profile,
+                  Geom::Point c, Geom::Point vector, double radius, Geom::Affine* i2doc);
+
+    // ---- scan-line rasteriser (ShapeRaster.cpp) ----
+    // A horizontal line moved down (or up) the shape, the edges it crosses kept in the sweep
+    // tree. `pos` is the line's position and `curPt` the next point in point order.
+    void BeginRaster(float& pos, int& curPt);
+    void EndRaster();
+    void Scan(float& pos, int& curPt, float to, float step);
+    // Moves the line down to `to` and adds the coverage of the strip to `line`: for every
+    // edge piece inside the strip a ramp over its x extent and a constant step to its right
+    // (positive for edges running down, negative for edges running up), so that the
+    // flattened runs give the covered height at every x.
+    void Scan(float& pos, int& curPt, float to, FloatLigne* line, bool exact, float step);
+    void _countUpDown(int P, int* numberUp, int* numberDown, int* upEdge, int* downEdge) const;
+    void _countUpDownTotalDegree2(int P, int* numberUp, int* numberDown, int* upEdge,
+                                  int* downEdge) const;
+    void _updateIntersection(int e, int p);
+    void CreateEdge(int no, float to, float step);
+    void AvanceEdge(int no, float to, bool exact, float step);
+    void AvanceEdge(int no, float to, FloatLigne* line, bool exact, float step);
+    void DestroyEdge(int no, float to, FloatLigne* line);
+    // Debug dump of the shape as an SVG file; false when the file cannot be written.
+    bool Plot(double ix, double iy, double ir, double mx, double my, bool doPoint,
+              bool edgesNo, bool pointsNo, bool doDir, char const* fileName);
 
 private:
     void resizePerEdgeArrays(int capacity);

@@ -96,7 +96,7 @@ void BM_NormaliseSelfIntersecting(benchmark::State& state) {
 BENCHMARK(BM_NormaliseSelfIntersecting)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Two icon-sized shapes: a rounded badge and a circle drawn with cubics, through the editor's
-// union pipeline (flatten, fill, normalise, unite, back to path, even lines).
+// whole union pipeline (flatten, fill, normalise, unite, back to path, even lines, simplify).
 void badge(Path& p) {
     p.MoveTo({4, 2});
     p.LineTo({24, 2});
@@ -138,6 +138,7 @@ void BM_IconUnionPipeline(benchmark::State& state) {
         Path out;
         r.ConvertToForme(&out);
         out.ConvertEvenLines(0.05);
+        out.Simplify(0.05);
         benchmark::DoNotOptimize(out.commands.size());
     }
 }

@@ -74,9 +74,11 @@ static double distance(plutovg_point_t a, plutovg_point_t b)
 static double cubic_length(plutovg_point_t p0, const plutovg_point_t* p)
 {
     double hull = distance(p0, p[0]) + distance(p[0], p[1]) + distance(p[1], p[2]);
-    int steps = (int)(hull * 2.0);
-    if(steps < 8) steps = 8;
-    if(steps > 256) steps = 256;
+    /* Clamp before converting: a huge or NaN hull does not fit in an int. */
+    double want = hull * 2.0;
+    int steps = 8;
+    if(want > 256.0) steps = 256;
+    else if(want > 8.0) steps = (int)want;
     double length = 0.0;
     plutovg_point_t prev = p0;
     for(int i = 1; i <= steps; ++i) {

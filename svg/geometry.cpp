@@ -333,11 +333,27 @@ void Path::reset()
 
 Rect Path::boundingRect() const
 {
+    // Every stored point counts, control points included. Walked here rather than through
+    // plutovg's extents, which also measures the path length on every call.
     if(m_data == nullptr)
         return Rect::Empty;
-    plutovg_rect_t extents;
-    plutovg_path_extents(m_data, &extents, false);
-    return Rect(extents.x, extents.y, extents.w, extents.h);
+    const plutovg_path_element_t* elements = nullptr;
+    const int count = plutovg_path_get_elements(m_data, &elements);
+    float l = FLT_MAX, t = FLT_MAX, r = -FLT_MAX, b = -FLT_MAX;
+    bool any = false;
+    for(int i = 0; i < count; i += elements[i].header.length) {
+        for(int j = 1; j < elements[i].header.length; ++j) {
+            const plutovg_point_t& p = elements[i + j].point;
+            l = std::min(l, p.x);
+            t = std::min(t, p.y);
+            r = std::max(r, p.x);
+            b = std::max(b, p.y);
+            any = true;
+        }
+    }
+    if(!any)
+        return Rect::Empty;
+    return Rect(l, t, r - l, b - t);
 }
 
 Rect Path::exactBoundingBox() const

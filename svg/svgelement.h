@@ -454,6 +454,8 @@ public:
 
     // The base layout, then the document's intrinsic size.
     void layout(SVGLayoutState& state) override;
+    // The base build with a fresh allowance for the copies use elements make.
+    void build() override;
 
     float intrinsicWidth() const { return m_intrinsicWidth; }
     float intrinsicHeight() const { return m_intrinsicHeight; }

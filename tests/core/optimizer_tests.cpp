@@ -5,6 +5,10 @@
 #include "Globals.h"
 #include "SvgOptimizer.h"
 
+#include "document.h"
+
+#include <cstdlib>
+
 #include <string>
 
 namespace {
@@ -112,6 +116,58 @@ TEST(SvgOptimizer, ShortensPathData) {
     EXPECT_TRUE(contains(out, "<path d=\"\"/>")) << out;
     EXPECT_TRUE(contains(out, "x=\"1.234\"")) << out;  // only path data is touched
     gDecimalPrecisionMinify = saved;
+}
+
+}  // namespace
+
+namespace {
+
+wxlunasvg::Bitmap renderText(const std::string& text) {
+    auto document = wxlunasvg::Document::loadFromData(text);
+    if (!document)
+        return wxlunasvg::Bitmap();
+    document->updateLayout();
+    return document->renderToBitmap(64, 64);
+}
+
+TEST(SvgOptimizer, OptimisedTextPaintsTheSame) {
+    const std::string inputs[] = {
+        // Default-looking values that an ancestor overrides.
+        kOpen + "<g fill=\"#C03030\" stroke=\"#0000FF\" stroke-width=\"3\"><rect x=\"2\" y=\"2\" width=\"12\" height=\"12\" "
+                "fill=\"black\" stroke=\"none\"/><rect x=\"18\" y=\"4\" width=\"10\" height=\"20\" stroke-width=\"1\"/></g></svg>",
+        // Definitions referenced in every form, one of them only from a style sheet.
+        kOpen + "<defs><linearGradient id=\"a\"><stop offset=\"0\" stop-color=\"#FF0000\"/><stop offset=\"1\" "
+                "stop-color=\"#0000FF\"/></linearGradient><linearGradient id=\"b\"><stop offset=\"0\" stop-color=\"#00FF00\"/>"
+                "<stop offset=\"1\" stop-color=\"#000000\"/></linearGradient><linearGradient id=\"c\"><stop offset=\"0\" "
+                "stop-color=\"#FFFF00\"/><stop offset=\"1\" stop-color=\"#00FFFF\"/></linearGradient>"
+                "<linearGradient id=\"unused\"/></defs>"
+                "<style>.k { fill: url(#c) }</style>"
+                "<rect x=\"2\" y=\"2\" width=\"12\" height=\"28\" style=\"stroke:url( '#b' ); fill:url(#a)\"/>"
+                "<rect class=\"k\" x=\"18\" y=\"2\" width=\"12\" height=\"28\"/></svg>",
+        // Comments, metadata, editor attributes and path data with whole numbers.
+        "<?xml version=\"1.0\"?><!-- c --><svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" viewBox=\"0 0 32 32\"><metadata/>"
+        "<path inkscape:label=\"p\" d=\"M 2.00, 2.00 L 30,2 L 16.0,30 Z\" fill=\"#808000\" opacity=\"1\"/></svg>",
+    };
+    for (const std::string& input : inputs) {
+        const wxlunasvg::Bitmap expected = renderText(input);
+        if (expected.isNull())
+            GTEST_SKIP() << "the renderer draws nothing yet";
+        const wxlunasvg::Bitmap actual = renderText(optimize(input));
+        ASSERT_FALSE(actual.isNull()) << optimize(input);
+        ASSERT_EQ(actual.width(), expected.width());
+        ASSERT_EQ(actual.height(), expected.height());
+        int differing = 0, painted = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width() * 4; ++x) {
+                const int a = expected.data()[y * expected.stride() + x];
+                const int b = actual.data()[y * actual.stride() + x];
+                differing += std::abs(a - b) > 8;
+                painted += a != 0;
+            }
+        EXPECT_GT(painted, 0) << input;
+        EXPECT_EQ(differing, 0) << input << "\nbecame\n" << optimize(input);
+    }
 }
 
 }  // namespace

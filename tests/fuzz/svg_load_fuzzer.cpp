@@ -1,5 +1,6 @@
 // Arbitrary bytes into the SVG loader, then the tree operations the editor runs on what loads:
-// boxes, deep clones, detaching and destroying subtrees (which must drop their ids).
+// boxes, deep clones, detaching and destroying subtrees (which must drop their ids), layout
+// and a small render.
 #include "document.h"
 #include "svgelement.h"
 
@@ -40,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for(const std::string& id : ids)
         root->getPainter(id);
     document->updateLayout();
+    document->renderToBitmap(32, 32);
     return 0;
 }

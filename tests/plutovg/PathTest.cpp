@@ -180,3 +180,16 @@ TEST(PlutovgPath, ArcsBecomeQuarterCubicsOnTheEllipse)
 }
 
 }  // namespace
+
+namespace {
+// Curves far beyond any icon's size are measured without overflowing the step count.
+TEST(PlutovgPath, ExtentsOfHugeCurveStayDefined)
+{
+    auto p = makePath();
+    ASSERT_TRUE(plutovg_path_parse(p.get(), "M0,0 C1e31,0 1e31,1e31 0,1e31", -1));
+    plutovg_rect_t box;
+    plutovg_path_extents(p.get(), &box, false);
+    EXPECT_EQ(box.x, 0);
+    EXPECT_FLOAT_EQ(box.w, 1e31f);
+}
+}  // namespace

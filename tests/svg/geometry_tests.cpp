@@ -67,6 +67,19 @@ TEST(PathBoxes, NullAndEmptyPathsGiveEmptyRect)
     expectRect(empty.exactBoundingBox(), 0, 0, 0, 0);
 }
 
+TEST(PathBoxes, HugeCoordinatesStayDefined)
+{
+    // Found by fuzzing: measuring such a curve overflowed an integer step count.
+    const Path path = parsedPath("M0 0 C0 0 1e31 0 1 1");
+    const Rect box = path.boundingRect();
+    EXPECT_FLOAT_EQ(box.w, 1e31f);
+    EXPECT_FLOAT_EQ(box.h, 1);
+    // Single precision overflows while solving for the bulge; the end points still count.
+    const Rect exact = path.exactBoundingBox();
+    EXPECT_TRUE(std::isfinite(exact.w));
+    EXPECT_GE(exact.w, 1);
+}
+
 TEST(PathParse, FailureKeepsCommandsReadBefore)
 {
     Path path;

@@ -1,0 +1,361 @@
+// Raster sweep of a shape: a horizontal scan line moves down the points in point order,
+// the edges it crosses are kept in the sweep tree, and every strip between two positions of
+// the line can be turned into coverage on a FloatLigne.
+//
+// Coverage of a strip [y0, y1] at x is the height of the part of the strip that lies inside
+// the shape left of x. Each edge piece inside the strip adds a linear ramp from 0 to its
+// height over its x extent and a constant of its height from its right end on, positive for
+// edges running down (the inside is on their right) and negative for edges running up; on a
+// closed polygon the constants cancel out right of the last edge.
+#include "Shape.h"
+
+#include "FloatLigne.h"
+#include "SweepEventQueue.h"
+#include "SweepTreeList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// x of the edge's line at height y (the upper point's x for near-horizontal edges).
+double xAt(Shape::raster_data const& r, Geom::Point const& upper, double y)
+{
+    return upper[Geom::X] + r.dxdy * (y - upper[Geom::Y]);
+}
+
+}  // namespace
+
+void Shape::BeginRaster(float& pos, int& curPt)
+{
+    if (numberOfPoints() <= 1 || numberOfEdges() <= 1) {
+        curPt = 0;
+        pos = 0;
+        return;
+    }
+    MakeRasterData(true);
+    MakePointData(true);
+    MakeEdgeData(true);
+    sweepTree = std::make_unique<SweepTreeList>(numberOfEdges());
+    sweepEvents = std::make_unique<SweepEventQueue>(numberOfEdges());
+    needPointSorting = true;
+    SortPoints();
+    CalcBBox();
+    curPt = 0;
+    pos = static_cast<float>(points[0].x[Geom::Y] - 1.0);
+    for (int i = 0; i < numberOfPoints(); ++i)
+        pointData[i].rounded = points[i].x;
+    for (int e = 0; e < numberOfEdges(); ++e) {
+        rasterData[e].node = nullptr;
+        edges[e].dx = points[edges[e].en].x - points[edges[e].st].x;
+        edgeData[e].roundedDx = edges[e].dx;
+    }
+}
+
+void Shape::EndRaster()
+{
+    sweepTree.reset();
+    sweepEvents.reset();
+    MakeRasterData(false);
+    MakeEdgeData(false);
+    if (hasPointData) {
+        hasPointData = false;
+        pointData.clear();
+        pointDataReady = false;
+    }
+}
+
+void Shape::_countUpDown(int P, int* numberUp, int* numberDown, int* upEdge, int* downEdge) const
+{
+    *numberUp = *numberDown = 0;
+    *upEdge = *downEdge = -1;
+    int guard = 0;
+    for (int e = points[P].firstEdge; e >= 0 && guard <= numberOfEdges(); e = NextAt(P, e), ++guard) {
+        int const other = Other(P, e);
+        if (std::max(P, other) == P) {
+            *upEdge = e;
+            ++*numberUp;
+        } else {
+            *downEdge = e;
+            ++*numberDown;
+        }
+    }
+}
+
+void Shape::_countUpDownTotalDegree2(int P, int* numberUp, int* numberDown, int* upEdge,
+                                     int* downEdge) const
+{
+    *numberUp = *numberDown = 0;
+    *upEdge = *downEdge = -1;
+    for (int e : {points[P].firstEdge, points[P].lastEdge}) {
+        if (e < 0)
+            continue;
+        if (std::max(P, Other(P, e)) == P) {
+            *upEdge = e;
+            ++*numberUp;
+        } else {
+            *downEdge = e;
+            ++*numberDown;
+        }
+    }
+}
+
+void Shape::_updateIntersection(int e, int p)
+{
+    raster_data& r = rasterData[e];
+    r.lastX = r.curX;
+    r.lastY = r.curY;
+    r.curX = points[p].x[Geom::X];
+    r.curY = points[p].x[Geom::Y];
+    r.node = nullptr;
+}
+
+void Shape::CreateEdge(int no, float to, float step)
+{
+    raster_data& r = rasterData[no];
+    dg_arete const& e = edges[no];
+    r.downward = e.st < e.en;
+    int const upper = r.downward ? e.st : e.en;
+    Geom::Point const up = points[upper].x;
+    Geom::Point const dir = r.downward ? e.dx : -e.dx;
+    r.lastX = r.curX = up[Geom::X];
+    r.lastY = r.curY = up[Geom::Y];
+    if (std::fabs(dir[Geom::Y]) < 0.000001) {
+        r.dxdy = r.dydx = 0;
+    } else {
+        r.dxdy = dir[Geom::X] / dir[Geom::Y];
+        r.dydx = std::fabs(dir[Geom::X]) < 0.000001 ? 0 : dir[Geom::Y] / dir[Geom::X];
+    }
+    r.calcX = r.dxdy * (to - step - up[Geom::Y]) + up[Geom::X];
+    r.guess = -1;
+}
+
+void Shape::AvanceEdge(int no, float to, bool exact, float step)
+{
+    raster_data& r = rasterData[no];
+    dg_arete const& e = edges[no];
+    Geom::Point const up = points[r.downward ? e.st : e.en].x;
+    if (exact)
+        r.calcX = xAt(r, up, to);
+    else
+        r.calcX += step * r.dxdy;
+    r.lastX = r.curX;
+    r.lastY = r.curY;
+    r.curX = r.calcX;
+    r.curY = to;
+}
+
+namespace {
+
+// Coverage of one edge piece from (x0, y0) down to (x1, y1): ramp and step. Returns the
+// boundary index to start the next search from.
+int addPiece(FloatLigne* line, double x0, double y0, double x1, double y1, bool downward,
+             double farRight, int guess)
+{
+    double const h = (downward ? 1.0 : -1.0) * (y1 - y0);
+    if (!(h != 0) || !std::isfinite(h))
+        return guess;
+    double const xl = std::min(x0, x1);
+    double const xr = std::max(x0, x1);
+    int g = guess;
+    if (xr > xl) {
+        float const slope = static_cast<float>(h / (xr - xl));
+        if (x1 >= x0)
+            g = line->AddBord(static_cast<float>(xl), 0, static_cast<float>(xr), static_cast<float>(h), slope, g);
+        else
+            g = line->AddBordR(static_cast<float>(xl), 0, static_cast<float>(xr), static_cast<float>(h), slope, g);
+    }
+    int const s = line->AddBord(static_cast<float>(xr), static_cast<float>(h), static_cast<float>(farRight),
+                                static_cast<float>(h), 0.0f, g);
+    return s >= 0 ? s : g;
+}
+
+}  // namespace
+
+void Shape::AvanceEdge(int no, float to, FloatLigne* line, bool exact, float step)
+{
+    AvanceEdge(no, to, exact, step);
+    if (line == nullptr)
+        return;
+    raster_data& r = rasterData[no];
+    if (r.curY == r.lastY)
+        return;
+    r.guess = addPiece(line, r.lastX, r.lastY, r.curX, r.curY, r.downward, bboxRight + 1, r.guess);
+}
+
+void Shape::DestroyEdge(int no, float /*to*/, FloatLigne* line)
+{
+    raster_data& r = rasterData[no];
+    dg_arete const& e = edges[no];
+    Geom::Point const low = points[r.downward ? e.en : e.st].x;
+    r.lastX = r.curX;
+    r.lastY = r.curY;
+    r.curX = low[Geom::X];
+    r.curY = low[Geom::Y];
+    if (line != nullptr && r.curY != r.lastY)
+        r.guess = addPiece(line, r.lastX, r.lastY, r.curX, r.curY, r.downward, bboxRight + 1, r.guess);
+}
+
+namespace {
+
+// Takes edge `e` off the scan line.
+void removeFromTree(Shape& s, int e)
+{
+    SweepTree* node = s.rasterData[e].node;
+    if (node == nullptr)
+        return;
+    s.rasterData[e].node = nullptr;
+    node->Remove(*s.sweepTree, *s.sweepEvents, true);
+}
+
+// Puts edge `e`, starting at point p, on the scan line.
+void insertInTree(Shape& s, int e, int p, bool downward)
+{
+    SweepTree* node = s.sweepTree->add(&s, e, 1, p, &s);
+    if (node == nullptr)
+        return;
+    s.rasterData[e].node = node;
+    node->Insert(*s.sweepTree, *s.sweepEvents, &s, p, true, downward);
+}
+
+}  // namespace
+
+void Shape::Scan(float& pos, int& curPt, float to, float step)
+{
+    if (numberOfEdges() <= 1 || to == pos || !hasRasterData || !sweepTree)
+        return;
+    int const n = numberOfPoints();
+    if (to > pos) {
+        while (curPt < n && points[curPt].x[Geom::Y] <= to) {
+            int const P = curPt;
+            int nbUp, nbDn, upNo, dnNo;
+            _countUpDown(P, &nbUp, &nbDn, &upNo, &dnNo);
+            if (nbUp == 1 && nbDn == 1 && rasterData[upNo].node != nullptr) {
+                // The edge below continues the one above: it takes over its place.
+                SweepTree* node = rasterData[upNo].node;
+                rasterData[upNo].node = nullptr;
+                node->ConvertTo(this, dnNo, 1, P);
+                rasterData[dnNo].node = node;
+                CreateEdge(dnNo, to, step);
+            } else {
+                for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
+                    if (std::max(P, Other(P, e)) == P)
+                        removeFromTree(*this, e);
+                }
+                for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
+                    if (std::max(P, Other(P, e)) != P) {
+                        CreateEdge(e, to, step);
+                        insertInTree(*this, e, P, true);
+                    }
+                }
+            }
+            ++curPt;
+        }
+    } else {
+        while (curPt > 0 && points[curPt - 1].x[Geom::Y] > to) {
+            int const P = --curPt;
+            for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
+                if (std::max(P, Other(P, e)) != P)
+                    removeFromTree(*this, e);
+            }
+            for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
+                if (std::max(P, Other(P, e)) == P) {
+                    CreateEdge(e, to, step);
+                    insertInTree(*this, e, P, false);
+                }
+            }
+        }
+    }
+    for (int e = 0; e < numberOfEdges(); ++e) {
+        if (rasterData[e].node != nullptr)
+            AvanceEdge(e, to, true, step);
+    }
+    pos = to;
+}
+
+void Shape::Scan(float& pos, int& curPt, float to, FloatLigne* line, bool exact, float step)
+{
+    if (numberOfEdges() <= 1 || !(to > pos) || !hasRasterData || !sweepTree)
+        return;
+    int const n = numberOfPoints();
+    while (curPt < n && points[curPt].x[Geom::Y] <= to) {
+        int const P = curPt;
+        int nbUp, nbDn, upNo, dnNo;
+        _countUpDown(P, &nbUp, &nbDn, &upNo, &dnNo);
+        if (nbUp == 1 && nbDn == 1 && rasterData[upNo].node != nullptr) {
+            DestroyEdge(upNo, to, line);
+            SweepTree* node = rasterData[upNo].node;
+            rasterData[upNo].node = nullptr;
+            node->ConvertTo(this, dnNo, 1, P);
+            rasterData[dnNo].node = node;
+            CreateEdge(dnNo, to, step);
+        } else {
+            for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
+                if (std::max(P, Other(P, e)) == P && rasterData[e].node != nullptr) {
+                    DestroyEdge(e, to, line);
+                    removeFromTree(*this, e);
+                }
+            }
+            for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
+                if (std::max(P, Other(P, e)) != P) {
+                    CreateEdge(e, to, step);
+                    insertInTree(*this, e, P, true);
+                }
+            }
+        }
+        ++curPt;
+    }
+    for (int e = 0; e < numberOfEdges(); ++e) {
+        if (rasterData[e].node != nullptr)
+            AvanceEdge(e, to, line, exact, step);
+    }
+    pos = to;
+}
+
+bool Shape::Plot(double ix, double iy, double ir, double mx, double my, bool doPoint,
+                 bool edgesNo, bool pointsNo, bool doDir, char const* fileName)
+{
+    if (fileName == nullptr)
+        return false;
+    FILE* f = std::fopen(fileName, "w+");
+    if (f == nullptr)
+        return false;
+    auto X = [&](double v) { return (v - ix) * ir + mx; };
+    auto Y = [&](double v) { return (v - iy) * ir + my; };
+    std::fprintf(f, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
+    std::fprintf(f, "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 20010904//EN\" "
+                    "\"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\">\n");
+    std::fprintf(f, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\">\n");
+    std::fprintf(f, " <defs id=\"defs\" />\n");
+    std::fprintf(f, " <namedview id=\"base\" />\n");
+    if (doPoint) {
+        for (auto const& p : points)
+            std::fprintf(f, "<circle cx=\"%f\" cy=\"%f\" r=\"5\" fill=\"none\" stroke=\"red\" stroke-width=\"0.25\" />\n",
+                         X(p.x[Geom::X]), Y(p.x[Geom::Y]));
+    }
+    if (pointsNo) {
+        for (int i = 0; i < numberOfPoints(); ++i)
+            std::fprintf(f, "<text x=\"%f\" y=\"%f\" font-size=\"5\" fill=\"blue\">%i</text>\n",
+                         X(points[i].x[Geom::X]) - 2, Y(points[i].x[Geom::Y]) + 1, i);
+    }
+    for (int i = 0; i < numberOfEdges(); ++i) {
+        dg_arete const& e = edges[i];
+        if (e.st < 0 || e.en < 0)
+            continue;
+        Geom::Point const a = points[e.st].x;
+        Geom::Point b = points[e.en].x;
+        if (doDir)
+            b = a + 0.9 * (b - a);
+        std::fprintf(f, "<line x1=\"%f\" y1=\"%f\" x2=\"%f\" y2=\"%f\" stroke=\"black\" stroke-width=\"0.5\" />\n",
+                     X(a[Geom::X]), Y(a[Geom::Y]), X(b[Geom::X]), Y(b[Geom::Y]));
+        if (edgesNo) {
+            Geom::Point const m = 0.5 * (a + points[e.en].x);
+            std::fprintf(f, "<text x=\"%f\" y=\"%f\" font-size=\"5\" fill=\"blue\">%i</text>\n",
+                         X(m[Geom::X]) + 2, Y(m[Geom::Y]), i);
+        }
+    }
+    std::fprintf(f, "</svg>\n");
+    return std::fclose(f) == 0;
+}

@@ -1,0 +1,482 @@
+#include "SvgDocument.h"
+
+#include "Globals.h"
+#include "PathEditor.h"
+#include "SvgTextUtils.h"
+#include "TransformFlattening.h"
+#include "VectorHelpers.h"
+#include "Utils.h"
+
+#include "document.h"
+#include "geometry.h"
+#include "svgelement.h"
+#include "xmlescape.h"
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/filedlg.h>
+#include <wx/graphics.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#ifdef __UNIX__
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const char* const kSvgNamespace = "http://www.w3.org/2000/svg";
+const char* const kVendorAddress = "https://www.quorbel.com";
+// Files larger than this are not read: no icon comes near it, and reading stays bounded.
+constexpr wxFileOffset kMaxFileBytes = 64 * 1024 * 1024;
+
+DocumentMessageHandler& messageHandler()
+{
+    static DocumentMessageHandler handler;
+    return handler;
+}
+
+void report(const wxString& message, const wxString& caption, long style)
+{
+    if(messageHandler()) {
+        messageHandler()(message, caption, style);
+        return;
+    }
+    if(style & wxICON_ERROR)
+        wxLogError("%s: %s", caption, message);
+    else
+        wxLogWarning("%s: %s", caption, message);
+}
+
+wxString fromUtf8(const std::string& text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+std::string toUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
+bool isEditableKind(wxlunasvg::ElementID id)
+{
+    using wxlunasvg::ElementID;
+    switch(id) {
+    case ElementID::Svg:
+    case ElementID::G:
+    case ElementID::Path:
+    case ElementID::Rect:
+    case ElementID::Circle:
+    case ElementID::Ellipse:
+    case ElementID::Line:
+    case ElementID::Polyline:
+    case ElementID::Polygon:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Brings single sub-path data into the editable path's own form. Data that the renderer
+// cannot read as a whole is left as written: the editable path would keep only its start.
+void normalisePathData(const wxlunasvg::Element& element)
+{
+    const std::string& data = element.getAttribute("d");
+    if(!element.hasAttribute("d") || data.empty())
+        return;
+    wxlunasvg::Path check;
+    if(!check.parse(data.data(), data.size()))
+        return;
+    EditableSVGPath path;
+    if(!path.loadFromSVGElement(element) || !path.subPaths.empty())
+        return;
+    path.updateToOriginalSVGElement();
+}
+
+void fillMissingRadii(const wxlunasvg::Element& element)
+{
+    const float rx = float(std::atof(element.getAttribute("rx").c_str()));
+    const float ry = float(std::atof(element.getAttribute("ry").c_str()));
+    if(rx != 0.0f && ry != 0.0f)
+        return;
+    const wxlunasvg::Rect box = element.element()->fillBoundingBox();
+    wxlunasvg::Element target = element;
+    if(rx == 0.0f && box.w > 0)
+        target.setAttribute("rx", floatToStringClean(0.5f * box.w, gDecimalPrecision));
+    if(ry == 0.0f && box.h > 0)
+        target.setAttribute("ry", floatToStringClean(0.5f * box.h, gDecimalPrecision));
+}
+
+#ifdef __UNIX__
+// The file that a write to `path` really changes: a symbolic link is followed so that the
+// link stays a link.
+wxString resolveTarget(const wxString& path)
+{
+    char resolved[PATH_MAX];
+    if(::realpath(path.fn_str(), resolved) != nullptr)
+        return wxString(resolved, *wxConvFileName);
+    return path;
+}
+#endif
+
+} // namespace
+
+DocumentMessageHandler setDocumentMessageHandler(DocumentMessageHandler handler)
+{
+    DocumentMessageHandler previous = std::move(messageHandler());
+    messageHandler() = std::move(handler);
+    return previous;
+}
+
+qbSvgDocument::qbSvgDocument() = default;
+
+qbSvgDocument::~qbSvgDocument()
+{
+    release();
+}
+
+void qbSvgDocument::release()
+{
+    // Handles into the tree must never outlive it.
+    m_elements.clear();
+    m_uniqueColors.clear();
+    m_document.reset();
+}
+
+void qbSvgDocument::setRootColor(const char* light, const char* dark)
+{
+    wxlunasvg::Element root = m_document->documentModifiableElement();
+    if(!root.isNull())
+        root.setAttribute("color", gInterfaceColorMode == 2 ? dark : light);
+}
+
+
+bool qbSvgDocument::New(wxString name, int width, int height)
+{
+    release();
+    if(width < 1 || height < 1)
+        return false;
+    std::string text = "<svg version=\"1.1\" id=\"";
+    wxlunasvg::appendXmlEscaped(text, toUtf8(name));
+    text += "\" xmlns=\"";
+    text += kSvgNamespace;
+    text += '"';
+    if(!gSvgCodeResponsive)
+        text += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
+    text += " viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"></svg>";
+    m_document = wxlunasvg::Document::loadFromData(text);
+    if(!m_document)
+        return false;
+    m_filePath.clear();
+    m_fileName = name;
+    m_changeCounter = 0;
+    setRootColor("#000000", "#FFFFFF");
+    updateElements();
+    return true;
+}
+
+bool qbSvgDocument::LoadFromData(const wxString& text, wxString path)
+{
+    release();
+    const std::string data = toUtf8(text);
+    m_document = wxlunasvg::Document::loadFromData(data);
+    if(!m_document)
+        return false;
+    if(!path.empty()) {
+        m_filePath = path;
+        m_fileName = wxFileNameFromPath(path);
+    }
+    m_changeCounter = 0;
+    setRootColor("#000", "#FFF");
+    flattenTransforms(*m_document);
+    updateElements();
+    m_document->updateLayout();
+    return true;
+}
+
+bool qbSvgDocument::Load(const wxString& path)
+{
+    if(!wxFileExists(path)) {
+        report(gsFullAppName + _(" cannot find the specified file:\n") + path, _("File Not Found"),
+               wxOK | wxICON_WARNING);
+        return false;
+    }
+    wxString text;
+    bool readable = false;
+    {
+        wxLogNull quiet;
+        wxFile file;
+        if(file.Open(path, wxFile::read)) {
+            const wxFileOffset length = file.Length();
+            if(length >= 0 && length <= kMaxFileBytes) {
+                std::string bytes(size_t(length), '\0');
+                if(length == 0 || file.Read(&bytes[0], size_t(length)) == size_t(length)) {
+                    readable = true;
+                    text = fromUtf8(bytes);
+                    // Text that is not UTF-8 is read byte for byte rather than dropped.
+                    if(text.empty() && !bytes.empty())
+                        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+                }
+            }
+        }
+    }
+    if(!readable || !LoadFromData(text, path)) {
+        release();
+        report(gsFullAppName + _(" failed to load SVG file:\n") + path, _("Loading Error"), wxOK | wxICON_WARNING);
+        return false;
+    }
+    return true;
+}
+
+void qbSvgDocument::unLoad()
+{
+    release();
+    m_fileName.clear();
+    m_filePath.clear();
+    m_changeCounter = 0;
+}
+
+void qbSvgDocument::updateElements()
+{
+    m_elements.clear();
+    m_uniqueColors.clear();
+    if(!m_document)
+        return;
+    wxlunasvg::Element root = m_document->documentModifiableElement();
+    updateElementsRecursive(root);
+    propagateGroupAttributes(root.element());
+}
+
+void qbSvgDocument::updateElementsRecursive(const wxlunasvg::Element& element)
+{
+    if(element.isNull() || element.element() == nullptr)
+        return;
+    const wxlunasvg::ElementID kind = element.element()->id();
+    if(!isEditableKind(kind))
+        return;
+    m_elements.push_back(element);
+
+    const wxColour fill = getColorFromTextAttribute(fromUtf8(element.getAttribute("fill")));
+    if(!isNoneColorMarker(fill) && !isCurrentColorMarker(fill))
+        AddUniqueColor(fill);
+    const wxColour stroke = getStrokeColorFromTextAttribute(fromUtf8(element.getAttribute("stroke")));
+    if(!isNoneColorMarker(stroke) && !isCurrentColorMarker(stroke))
+        AddUniqueColor(stroke);
+
+    if(kind == wxlunasvg::ElementID::Path)
+        normalisePathData(element);
+    else if(kind == wxlunasvg::ElementID::Ellipse || kind == wxlunasvg::ElementID::Circle)
+        fillMissingRadii(element);
+
+    for(const wxlunasvg::Node& child : element.children()) {
+        if(child.isElement())
+            updateElementsRecursive(child.toElement());
+    }
+}
+
+void qbSvgDocument::AddUniqueColor(const wxColour& colour)
+{
+    for(const wxColour& known : m_uniqueColors) {
+        if(known == colour)
+            return;
+    }
+    m_uniqueColors.push_back(colour);
+}
+
+bool qbSvgDocument::Save()
+{
+    if(!m_filePath.empty())
+        return SaveAs(m_filePath);
+    const wxString answer = wxFileSelector("Save SVG file", wxEmptyString, m_fileName, "svg",
+                                           "SVG files (*.svg)|*.svg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if(answer.empty())
+        return false;
+    return SaveAs(answer);
+}
+
+bool qbSvgDocument::SaveAs(const wxString& path)
+{
+    if(!m_document || path.empty())
+        return false;
+    const auto failOpen = [&] {
+        report(gsFullAppName + _(" failed to open file for writing:\n") + path, _("Writing Error"),
+               wxOK | wxICON_ERROR);
+        return false;
+    };
+    const auto failWrite = [&] {
+        report(gsFullAppName + _(" failed to write file:\n") + path, _("Writing Error"), wxOK | wxICON_ERROR);
+        return false;
+    };
+
+    wxString target = path;
+    mode_t mode = 0;
+    bool keepMode = false;
+#ifdef __UNIX__
+    target = resolveTarget(path);
+    struct stat info;
+    if(::stat(target.fn_str(), &info) == 0) {
+        if(!S_ISREG(info.st_mode))
+            return failOpen();
+        // A read-only file stays as it is, even for a user whose rights would allow replacing it.
+        if((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.fn_str(), W_OK) != 0)
+            return failOpen();
+        mode = info.st_mode & 07777;
+        keepMode = true;
+    }
+#endif
+    const wxFileName targetName(target);
+    if(!targetName.GetPath().empty() && !wxDirExists(targetName.GetPath()))
+        return failOpen();
+
+    wxString text = getSVG(nullptr, true);
+    if(gSvgCodeIndent)
+        text = IndentXmlString(text, gSvgCodeIndentSpaces);
+    const std::string bytes = toUtf8(text);
+
+    wxLogNull quiet;
+    wxFile temp;
+    const wxString tempName = wxFileName::CreateTempFileName(targetName.GetFullPath() + ".", &temp);
+    if(tempName.empty() || !temp.IsOpened())
+        return failOpen();
+    bool ok = temp.Write(bytes.data(), bytes.size()) == bytes.size();
+    ok = ok && temp.Flush();
+#ifdef __UNIX__
+    ok = ok && ::fsync(temp.fd()) == 0;
+    if(ok) {
+        const mode_t wanted = keepMode ? mode : [] {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            return mode_t(0666 & ~mask);
+        }();
+        ok = ::fchmod(temp.fd(), wanted) == 0;
+    }
+#endif
+    ok = temp.Close() && ok;
+    if(ok)
+        ok = std::rename(tempName.fn_str(), target.fn_str()) == 0;
+    if(!ok) {
+        wxRemoveFile(tempName);
+        return failWrite();
+    }
+    m_filePath = path;
+    m_fileName = wxFileNameFromPath(path);
+    m_changeCounter = 0;
+    return true;
+}
+
+wxString qbSvgDocument::getSvgIntro(bool withComment) const
+{
+    wxString intro = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    if(withComment)
+        intro += "<!-- Created with: " + gsFullAppName + " - " + kVendorAddress + " -->\n";
+    return intro;
+}
+
+wxString qbSvgDocument::getXamlIntro(bool withComment) const
+{
+    wxString intro = getSvgIntro(withComment);
+    intro += "<Viewbox xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\" "
+             "xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\" Stretch=\"Uniform\">\n";
+    const auto toInt = [](float value) {
+        return std::isfinite(value) && std::fabs(value) < 2e9f ? int(value) : 0;
+    };
+    intro += wxString::Format("<Canvas Width=\"%d\" Height=\"%d\" Canvas.Left=\"0\" Canvas.Top=\"0\">\n",
+                              toInt(getIntrinsicWidth()), toInt(getIntrinsicHeight()));
+    return intro;
+}
+
+wxString qbSvgDocument::getSVG(const std::vector<unsigned int>* ordinals, bool withComment) const
+{
+    if(!m_document)
+        return wxString();
+    return getSvgIntro(withComment) + fromUtf8(m_document->toSVG(ordinals, false, gDecimalPrecision));
+}
+
+wxString qbSvgDocument::getMinifiedSVG(const std::vector<unsigned int>* ordinals) const
+{
+    if(!m_document)
+        return wxString();
+    wxString text = fromUtf8(m_document->toSVG(ordinals, true, gDecimalPrecisionMinify));
+    text.Replace("\r\n", "");
+    text.Replace("\n", "");
+    return text;
+}
+
+wxString qbSvgDocument::getXAML(const std::vector<unsigned int>* ordinals, bool withComment) const
+{
+    if(!m_document)
+        return wxString();
+    return getXamlIntro(withComment) + fromUtf8(m_document->toXAML(ordinals, false, gDecimalPrecisionMinify))
+           + "</Canvas>\n</Viewbox>\n";
+}
+
+wxlunasvg::Bitmap qbSvgDocument::renderForDraw(float scale) const
+{
+    if(!m_document)
+        return wxlunasvg::Bitmap();
+    const float w = m_document->width() * scale;
+    const float h = m_document->height() * scale;
+    if(!std::isfinite(w) || !std::isfinite(h) || w < 1.0f || h < 1.0f || w > float(kMaxDrawSide)
+       || h > float(kMaxDrawSide))
+        return wxlunasvg::Bitmap();
+    const int width = int(w);
+    const int height = int(h);
+    if(static_cast<long long>(width) * height > kMaxDrawPixels)
+        return wxlunasvg::Bitmap();
+    return m_document->renderToBitmap(width, height, 0);
+}
+
+bool qbSvgDocument::Draw(wxGraphicsContext* gc, float scale) const
+{
+    if(gc == nullptr)
+        return false;
+    const wxlunasvg::Bitmap bitmap = renderForDraw(scale);
+    if(bitmap.isNull())
+        return false;
+    const wxBitmap converted = ConvertLunaSVGARGBBitmapToWxBitmap(bitmap);
+    if(!converted.IsOk())
+        return false;
+    gc->DrawBitmap(converted, 0, 0, bitmap.width(), bitmap.height());
+    return true;
+}
+
+void qbSvgDocument::updateLayout()
+{
+    if(m_document)
+        m_document->updateLayout();
+}
+
+float qbSvgDocument::getIntrinsicWidth() const
+{
+    return m_document ? m_document->width() : 0.0f;
+}
+
+float qbSvgDocument::getIntrinsicHeight() const
+{
+    return m_document ? m_document->height() : 0.0f;
+}
+
+void qbSvgDocument::setCanvas(float width, float height)
+{
+    if(m_document)
+        m_document->setCanvas(width, height, gSvgCodeResponsive);
+}
+
+qbSvgDocument::CanvasBox qbSvgDocument::GetCanvasBox() const
+{
+    CanvasBox box;
+    if(m_document) {
+        box.width = m_document->width();
+        box.height = m_document->height();
+    }
+    return box;
+}
