@@ -139,6 +139,12 @@ void SVGUseElement::render(const SVGRenderState& state) const
 void SVGImageElement::layoutElement(const SVGLayoutState& state)
 {
     const std::string& reference = href().value();
+    if(m_imageLoaded && reference == m_imageReference) {
+        SVGGraphicsElement::layoutElement(state);
+        return;
+    }
+    m_imageReference = reference;
+    m_imageLoaded = true;
     plutovg_surface* surface = nullptr;
     if(reference.compare(0, 5, "data:") == 0) {
         const size_t comma = reference.find(',', 5);

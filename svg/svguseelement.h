@@ -60,6 +60,9 @@ private:
     SVGLength m_height;
     SVGPreserveAspectRatio m_preserveAspectRatio;
     Bitmap m_image;
+    // The reference m_image was decoded from: layout runs after every edit, decoding once is enough.
+    std::string m_imageReference;
+    bool m_imageLoaded = false;
 };
 
 } // namespace wxlunasvg
