@@ -377,10 +377,17 @@ Shape* newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeW
 
     auto raw = std::make_unique<Shape>();
     FillRule rule = fillRuleFromAttribute_Livarot(fillRule);
-    if (strokeWidth > 0.001f)
-        return nullptr;  // strokes need the engine's stroke polygon
-    (void)lineCap, (void)lineJoin, (void)miterLimit;
-    path->Fill(raw.get(), -1, false, true, false);
+    if (strokeWidth > 0.001f) {
+        const double halfWidth = strokeWidth * 0.5;
+        // Sub-paths that end on their start are joined there by the stroke itself; open ones get
+        // caps even when another sub-path of the same path is closed.
+        path->Stroke(raw.get(), false, halfWidth, joinFromWord(toLower8(lineJoin)),
+                     buttFromWord(toLower8(lineCap)), miterDistance(toNarrow(miterLimit), halfWidth),
+                     false);
+        rule = FillNonZero;  // the stroke band is painted whatever the fill rule
+    } else {
+        path->Fill(raw.get(), -1, false, true, false);
+    }
     auto clean = std::make_unique<Shape>();
     clean->ConvertToShape(raw.get(), rule, false);
     return clean.release();
@@ -418,6 +425,64 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 }
 
 // ---- Text to text ----
+
+std::string generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
+                                      const std::string& lineCap, const std::string& lineJoin,
+                                      const std::string& miterLimit) {
+    if (!usablePositive(strokeWidth))
+        return std::string();
+    std::unique_ptr<Path> source = readPath(pathData);
+    if (source->commands.empty())
+        return std::string();
+    const double halfWidth = strokeWidth * 0.5;
+
+    auto outline = std::make_unique<Path>();
+    outline->SetBackData(false);
+    source->Outline(outline.get(), halfWidth, joinFromWord(lineJoin), buttFromWord(lineCap),
+                    miterDistance(miterLimit, halfWidth));
+    if (outline->commands.empty())
+        return std::string();
+    outline->ConvertWithBackData(1.0, false);
+
+    Shape raw, clean;
+    outline->Fill(&raw, 0, false, true, false);
+    clean.ConvertToShape(&raw, FillPositive, false);
+
+    // Rebuilt from the outline's back data, so its lines and curves come back rather than the
+    // flattened polygon.
+    Path result;
+    result.SetBackData(false);
+    Path* sources[1] = {outline.get()};
+    clean.ConvertToForme(&result, 1, sources, false);
+    return result.svg_dump_path();
+}
+
+wxString offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/,
+                               double miterRatio, const wxString& fillRule) {
+    if (!std::isfinite(distance) || !std::isfinite(miterRatio))
+        return wxString();
+    std::unique_ptr<Path> source = readPath(toNarrow(pathData));
+    if (source->commands.empty())
+        return wxString();
+    source->ConvertWithBackData(0.03, false);
+
+    Shape first, second;
+    source->Fill(&first, 0, false, true, false);
+    second.ConvertToShape(&first, fillRuleFromAttribute_Livarot(fillRule), false);
+    if (distance != 0.0) {
+        // The miter limit scales with the distance so that a square stays a square whatever
+        // the offset.
+        const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
+        first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
+        second.ConvertToShape(&first, FillPositive, false);
+    }
+    return toWide(polygonsAsFittedPathData(&second, 0.1, 0.1));
+}
+
+std::string offsetPath(const std::string& pathData, float distance, bool /*unused*/,
+                       const std::string& fillRule) {
+    return toNarrow(offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule)));
+}
 
 wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance) {
     return toWide(simplifyPath(toNarrow(pathData), tolerance));

@@ -75,6 +75,22 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 // ---- Text to text ----
 // Each returns the empty text when the data gives nothing usable; callers keep the old data then.
 
+// The area painted by a stroke of the given width as closed path data of lines and curves
+// (cap and join words compared exactly; miter limit as for newFilledShapeFromPath_Livarot).
+std::string generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
+                                      const std::string& lineCap, const std::string& lineJoin,
+                                      const std::string& miterLimit);
+
+// The filled area (under `fillRule`, an SVG "fill-rule" value) grown (positive distance) or
+// shrunk (negative) with mitred corners; a miter is cut at four times the distance from the
+// corner. `unused` has no effect.
+std::string offsetPath(const std::string& pathData, float distance, bool unused = false,
+                       const std::string& fillRule = std::string());
+// The same on wide text; `joinType` has no effect (the offset always mitres), `miterRatio` is
+// the miter cut as a multiple of the distance.
+wxString offsetSVGPath_Livarot(const wxString& pathData, double distance, int joinType,
+                               double miterRatio, const wxString& fillRule = wxString());
+
 // The path refitted with cubic curves within `tolerance` (a positive number).
 std::string simplifyPath(const std::string& pathData, float tolerance);
 wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance);

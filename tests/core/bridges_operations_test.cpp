@@ -107,6 +107,16 @@ TEST(ShapeBridges, FilledOrStrokedShapeOfAPath) {
     ASSERT_NE(filled, nullptr);
     EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(filled.get()).ToStdString()), 100.0, 0.5);
 
+    // Above 0.001 the width strokes: a thin band around the square, and the band of a line.
+    std::unique_ptr<Shape> band(newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.01f, "", "", ""));
+    ASSERT_NE(band, nullptr);
+    EXPECT_GT(band->numberOfEdges(), 4);
+    std::unique_ptr<Path> line(newPathFromSvgPath_Livarot("M0,0 L10,0"));
+    std::unique_ptr<Shape> lineBand(newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "BUTT", "", ""));
+    ASSERT_NE(lineBand, nullptr);
+    EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(lineBand.get()).ToStdString()), 20.0, 0.5);
+    std::unique_ptr<Shape> squareCaps(newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "Square", "", ""));
+    EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(squareCaps.get()).ToStdString()), 24.0, 0.5);
 }
 
 TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters) {
@@ -139,6 +149,43 @@ TEST(ShapeBridges, ConversionFailuresThrowTheirTexts) {
     }
 }
 
+TEST(TextOperations, OffsetGrowsAndShrinksWithMitredCorners) {
+    const struct {
+        float distance;
+        double expectedArea;
+    } cases[] = {{1.0f, 144.0}, {-1.0f, 64.0}, {5.0f, 400.0}, {0.0f, 100.0}, {-6.0f, 0.0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(area(offsetPath(kSquareA, c.distance)), c.expectedArea, 0.5) << c.distance;
+    EXPECT_NEAR(area(offsetSVGPath_Livarot(kSquareA, 1.0, 1, 4.0).ToStdString()), 144.0, 0.5);
+    // An even-odd ring keeps its hole, which grows as the ring shrinks.
+    EXPECT_NEAR(area(offsetPath(kRing, -1.0f, false, "evenodd")), 28.0 * 28.0 - 12.0 * 12.0, 0.5);
+    EXPECT_NEAR(area(offsetPath(kRing, -1.0f)), 28.0 * 28.0, 0.5);
+    EXPECT_EQ(offsetPath("", 1.0f), "");
+    EXPECT_EQ(offsetPath(kSquareA, NAN), "");
+}
+
+TEST(TextOperations, StrokeOutlineCoversThePaintedArea) {
+    const struct {
+        const char* data;
+        const char* cap;
+        const char* join;
+        double expectedArea;
+    } cases[] = {
+        {"M0,0 L10,0", "butt", "miter", 20.0},
+        {"M0,0 L10,0", "", "", 20.0},
+        {"M0,0 L10,0", "square", "miter", 24.0},
+        {"M0,0 L10,0", "round", "round", 20.0 + M_PI},
+        // A closed square: the band between 12×12 and 8×8.
+        {"M0,0 L10,0 L10,10 L0,10 z", "butt", "miter", 144.0 - 64.0},
+    };
+    for (const auto& c : cases) {
+        const std::string outline = generateStrokeOutlinePath(c.data, 2.0f, c.cap, c.join, "");
+        EXPECT_NEAR(area(outline), c.expectedArea, 0.5) << c.data << " " << c.cap;
+    }
+    EXPECT_EQ(generateStrokeOutlinePath("M0,0 L10,0", 0.0f, "", "", ""), "");
+    EXPECT_EQ(generateStrokeOutlinePath("", 2.0f, "", "", ""), "");
+}
+
 TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves) {
     std::string circle = "M10,0";
     for (int i = 1; i < 100; ++i) {
@@ -154,6 +201,23 @@ TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves) {
     EXPECT_NEAR(area(simplifySVGPath_Livarot(kSquareA, 0.1f).ToStdString()), 100.0, 0.5);
     EXPECT_EQ(simplifyPath(circle, 0.0f), "");
     EXPECT_EQ(simplifyPath("", 0.1f), "");
+}
+
+TEST(TextOperations, HostileDataEndsWithoutNumbersThatAreNotFinite) {
+    const char* hostile[] = {
+        "M+1,+1", "M1e999,0", "M0,0 C1,1", "M0,0 L1e30,0 L1e30,1e30 z", "M0,0 L3e38,3e38 L-3e38,3e38 z",
+        "M0,0 A1e30,1e-30 0 1 1 1,1", "M0 0 L0 0 L0 0 z",
+    };
+    for (const char* data : hostile) {
+        const std::string results[] = {simplifyPath(data, 0.1f), offsetPath(data, 1.0f),
+                                       generateStrokeOutlinePath(data, 2.0f, "round", "round", "4")};
+        for (const std::string& r : results) {
+            EXPECT_EQ(r.find("nan"), std::string::npos) << data;
+            EXPECT_EQ(r.find("inf"), std::string::npos) << data;
+        }
+        std::unique_ptr<Path> path(newPathFromSvgPath_Livarot(data));
+        delete newFilledShapeFromPath_Livarot(path.get(), 0.05f, 2.0f, "", "", "");
+    }
 }
 
 }  // namespace
