@@ -1,0 +1,412 @@
+#include "SvgSanitizer.h"
+
+#include "SvgSanitizerTransforms.h"
+#include "Utils.h"
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+const std::unordered_set<std::string>& allowedElements() {
+    static const std::unordered_set<std::string> names = {
+        "svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "use", "defs",
+        "title", "desc", "lineargradient", "radialgradient", "stop", "style"};
+    return names;
+}
+
+const char* const kStyleAttrs[] = {"fill", "stroke", "stroke-width", "stroke-linecap", "stroke-linejoin"};
+
+std::string narrow(const wxString& text) {
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
+wxString wide(const std::string& text) {
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+bool isElementNamed(const wxXmlNode* node, const char* lowerName) {
+    return node && node->GetType() == wxXML_ELEMENT_NODE && node->GetName().Lower() == lowerName;
+}
+
+bool fullRead(const wxString& text, double& value) {
+    return readWholeNumber(narrow(text), value);
+}
+
+// Magnitudes are clamped before the conversion, so no value can overflow an int.
+int truncatedInt(double value) {
+    return static_cast<int>(std::clamp(value, -kSanitizerMaxDimension, kSanitizerMaxDimension));
+}
+
+std::string intText(double value) {
+    return std::to_string(truncatedInt(value));
+}
+
+std::vector<wxString> viewBoxTokens(const wxString& value) {
+    std::vector<wxString> tokens;
+    wxString current;
+    for (wxUniChar ch : value) {
+        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
+            if (!current.empty())
+                tokens.push_back(current);
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.empty())
+        tokens.push_back(current);
+    return tokens;
+}
+
+// The leading "digits[.digits]" of a text (optionally signed), as the dimension rules read it;
+// empty when there is none.
+std::string leadingDecimal(const std::string& text, bool allowSign) {
+    std::size_t pos = 0;
+    if (allowSign && pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    const std::size_t digitsStart = pos;
+    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    const bool intDigits = pos > digitsStart;
+    if (pos + 1 < text.size() && text[pos] == '.' && std::isdigit(static_cast<unsigned char>(text[pos + 1]))) {
+        pos += 2;
+        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+            ++pos;
+    } else if (!intDigits) {
+        return std::string();
+    }
+    return text.substr(0, pos);
+}
+
+void sanitizeSvgElement(wxXmlNode* node) {
+    RemoveWidthHeightIfMismatchViewBox(node);
+    AddViewBoxIfMissing(node);
+    wxString viewBox;
+    if (!node->GetAttribute("viewBox", &viewBox))
+        return;
+    const std::vector<wxString> tokens = viewBoxTokens(viewBox);
+    if (tokens.size() != 4)
+        return;
+    std::string rewritten;
+    double values[4] = {0, 0, 0, 0};
+    bool numeric[4];
+    for (int i = 0; i < 4; ++i) {
+        numeric[i] = fullRead(tokens[i], values[i]);
+        if (i)
+            rewritten += ' ';
+        rewritten += numeric[i] ? intText(values[i]) : narrow(tokens[i]);
+    }
+    SetXmlNodeAttribute(node, "viewBox", wide(rewritten));
+    if (numeric[0] && numeric[1] && (values[0] != 0.0 || values[1] != 0.0)) {
+        SetXmlNodeAttribute(node, "viewBox", "0 0 " + tokens[2] + " " + tokens[3]);
+        wxString transform = wide("translate(" + doubleToString(-values[0], 3) + "," +
+                                  doubleToString(-values[1], 3) + ")");
+        const wxString previous = node->GetAttribute("transform");
+        if (!previous.empty())
+            transform += " " + previous;
+        SetXmlNodeAttribute(node, "transform", transform);
+    }
+}
+
+void sanitizeRect(wxXmlNode* node) {
+    for (const char* name : {"onclick", "onmouseover", "onmouseout"})
+        node->DeleteAttribute(name);
+    // Only absurd sizes are cut down; the value is otherwise kept exactly as written, since
+    // rounding would shift half-unit geometry and make thin rectangles vanish.
+    for (const char* name : {"width", "height"}) {
+        wxString text;
+        double value = 0.0;
+        if (node->GetAttribute(name, &text) && fullRead(text, value) && value > 10000.0)
+            SetXmlNodeAttribute(node, name, "10000");
+    }
+}
+
+// Text of an attribute with a leading number read by the root-size rules: -1 without one.
+int dimensionInt(const wxString& text) {
+    const std::string number = leadingDecimal(narrow(text), false);
+    double value = 0.0;
+    if (number.empty() || !readWholeNumber(number, value))
+        return -1;
+    return truncatedInt(value);
+}
+
+bool parseLoadedDocument(wxXmlDocument& document, const std::string& bytes) {
+    wxString reason;
+    if (!CheckMarkupLimits(bytes.data(), bytes.size(), reason)) {
+        wxLogError("%s", reason);
+        return false;
+    }
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    wxLogNull quiet;  // the reader's own messages; failure is reported by the caller
+    return document.Load(stream) && document.IsOk();
+}
+
+wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size) {
+    wxXmlNode* root = document.GetRoot();
+    if (!root || root->GetName().Lower() != "svg") {
+        wxLogError("The file does not contain a valid SVG root element");
+        return wxString();
+    }
+    if (!InlineUseElements(root)) {
+        wxLogError("The file copies its elements too often through use");
+        return wxString();
+    }
+    SanitizeAttributes(root);
+    PropagateTransformToChildren(root);
+    PropagateStyleAttributesToChildren(root);
+    ApplyAndRemoveTransform(root);
+    TraverseAndSanitizeKeepAllowed(root);
+
+    size = getDimensions(document);
+    if (size.x == -1 && size.y == -1) {
+        wxLogError("The file does not contain valid dimensions");
+        return wxString();
+    }
+    wxString text = SerializeXmlDocumentToString(document);
+    if (text.empty())
+        wxLogError("Serialization returned empty SVG string after sanitization");
+    return text;
+}
+
+// Reads a regular file of at most kSanitizerMaxInputBytes. Opened without blocking and checked
+// on the open descriptor, so a FIFO or device put in its place cannot hang the call.
+bool readRegularFile(const std::string& name, std::string& bytes) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<unsigned long long>(info.st_size) <= kSanitizerMaxInputBytes;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t used = 0;
+        while (used < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            used += static_cast<std::size_t>(n);
+        }
+        // One byte more than the size means the file grew; read no further than the limit.
+        ok = used <= kSanitizerMaxInputBytes;
+        bytes.resize(ok ? used : 0);
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+void SanitizeAttributes(wxXmlNode* node) {
+    if (!node || node->GetType() != wxXML_ELEMENT_NODE)
+        return;
+    const wxString& name = node->GetName();
+    if (name == "svg") {
+        sanitizeSvgElement(node);
+    } else if (name == "rect") {
+        sanitizeRect(node);
+    } else if (name == "circle") {
+        wxString style;
+        if (node->GetAttribute("style", &style) && style.Lower().Contains("animation"))
+            node->DeleteAttribute("style");
+    } else if (name == "image") {
+        wxString href;
+        if (node->GetAttribute("xlink:href", &href) && (href.StartsWith("http://") || href.StartsWith("https://")))
+            node->DeleteAttribute("xlink:href");
+    }
+}
+
+void RemoveWidthHeightIfMismatchViewBox(wxXmlNode* node) {
+    if (!isElementNamed(node, "svg"))
+        return;
+    wxString viewBox;
+    if (!node->GetAttribute("viewBox", &viewBox))
+        return;
+    const std::vector<wxString> tokens = viewBoxTokens(viewBox);
+    double vw = 0.0, vh = 0.0;
+    if (tokens.size() != 4 || !fullRead(tokens[2], vw) || !fullRead(tokens[3], vh))
+        return;
+    const wxString width = node->GetAttribute("width"), height = node->GetAttribute("height");
+    if (width.empty() || height.empty())
+        return;
+    const double pw = ParseDimensionValue(width), ph = ParseDimensionValue(height);
+    if (std::fabs(pw - vw) > 0.001 || std::fabs(ph - vh) > 0.001) {
+        node->DeleteAttribute("width");
+        node->DeleteAttribute("height");
+        return;
+    }
+    SetXmlNodeAttribute(node, "width", wide(intText(pw)));
+    SetXmlNodeAttribute(node, "height", wide(intText(ph)));
+}
+
+void AddViewBoxIfMissing(wxXmlNode* node) {
+    if (!isElementNamed(node, "svg") || node->HasAttribute("viewBox"))
+        return;
+    wxString width, height;
+    double w = 0.0, h = 0.0;
+    if (!node->GetAttribute("width", &width) || !node->GetAttribute("height", &height) || !fullRead(width, w) ||
+        !fullRead(height, h))
+        return;
+    w = std::clamp(w, -kSanitizerMaxDimension, kSanitizerMaxDimension);
+    h = std::clamp(h, -kSanitizerMaxDimension, kSanitizerMaxDimension);
+    node->AddAttribute("viewBox", wide("0 0 " + doubleToString(w, 0) + " " + doubleToString(h, 0)));
+}
+
+double ParseDimensionValue(const wxString& text) {
+    const std::string number = leadingDecimal(narrow(text), true);
+    double value = -1.0;
+    if (number.empty() || !readWholeNumber(number, value))
+        return -1.0;
+    return value;
+}
+
+void PropagateStyleAttributesToChildren(wxXmlNode* node) {
+    if (!node || node->GetType() != wxXML_ELEMENT_NODE)
+        return;
+    const wxString name = node->GetName().Lower();
+    if (name != "svg" && name != "g")
+        return;
+    std::vector<std::pair<const char*, wxString>> collected;
+    for (const char* attr : kStyleAttrs) {
+        wxString value;
+        if (node->GetAttribute(attr, &value) && !value.empty())
+            collected.emplace_back(attr, value);
+    }
+    if (collected.empty()) {
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            PropagateStyleAttributesToChildren(child);
+        return;
+    }
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        for (const auto& [attr, value] : collected)
+            if (!child->HasAttribute(attr))
+                child->AddAttribute(attr, value);
+        PropagateStyleAttributesToChildren(child);
+    }
+    for (const char* attr : kStyleAttrs)
+        node->DeleteAttribute(attr);
+}
+
+void TraverseAndSanitizeKeepAllowed(wxXmlNode* node) {
+    if (!node)
+        return;
+    // One pass over the child list: kept children are relinked, dropped ones destroyed.
+    wxXmlNode* child = node->GetChildren();
+    wxXmlNode* firstKept = nullptr;
+    wxXmlNode* lastKept = nullptr;
+    while (child) {
+        wxXmlNode* next = child->GetNext();
+        child->SetNext(nullptr);
+        const bool element = child->GetType() == wxXML_ELEMENT_NODE;
+        if (element && !allowedElements().count(narrow(child->GetName().Lower()))) {
+            child->SetParent(nullptr);
+            delete child;
+        } else {
+            lastKept ? lastKept->SetNext(child) : (void)(firstKept = child);
+            lastKept = child;
+            if (element) {
+                SanitizeAttributes(child);
+                ApplyAndRemoveTransform(child);
+                TraverseAndSanitizeKeepAllowed(child);
+            }
+        }
+        child = next;
+    }
+    node->SetChildren(firstKept);
+}
+
+wxSize getDimensions(const wxXmlDocument& document) {
+    const wxXmlNode* root = document.GetRoot();
+    if (!root || root->GetName() != "svg")
+        return wxSize(-1, -1);
+    int width = dimensionInt(root->GetAttribute("width"));
+    int height = dimensionInt(root->GetAttribute("height"));
+    if (width <= 0 || height <= 0) {
+        const std::vector<wxString> tokens = viewBoxTokens(root->GetAttribute("viewBox"));
+        bool plain = tokens.size() == 4;
+        for (const wxString& token : tokens)
+            plain = plain && !token.empty() && token.find_first_not_of("0123456789.") == wxString::npos;
+        double vw = 0.0, vh = 0.0;
+        if (plain && fullRead(tokens[2], vw) && fullRead(tokens[3], vh)) {
+            width = truncatedInt(vw);
+            height = truncatedInt(vh);
+        }
+    }
+    if (width <= 0 || height <= 0)
+        return wxSize(-1, -1);
+    return wxSize(width, height);
+}
+
+wxString SerializeXmlDocumentToString(const wxXmlDocument& document) {
+    // The text is always UTF-8, whatever encoding the input declared.
+    wxXmlDocument& writable = const_cast<wxXmlDocument&>(document);
+    const wxString declared = writable.GetFileEncoding();
+    writable.SetFileEncoding("UTF-8");
+    wxString text;
+    wxStringOutputStream stream(&text, wxConvUTF8);
+    // No indentation: its size grows with depth times element count, and the object model
+    // needs none.
+    const bool saved = document.Save(stream, wxXML_NO_INDENTATION);
+    writable.SetFileEncoding(declared);
+    if (!saved) {
+        wxLogError("Failed to serialize XML document");
+        return wxString();
+    }
+    return text;
+}
+
+wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size) {
+    if (bytes.empty()) {
+        wxLogError("SVG data string is empty");
+        return wxString();
+    }
+    wxXmlDocument document;
+    if (!parseLoadedDocument(document, bytes)) {
+        wxLogError("Failed to load SVG data");
+        return wxString();
+    }
+    return sanitizeLoaded(document, size);
+}
+
+wxString SanitizeSVGData(const wxString& data, wxSize& size) {
+    if (data.empty()) {
+        wxLogError("SVG data string is empty");
+        return wxString();
+    }
+    return SanitizeSVGBytes(narrow(data), size);
+}
+
+wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size) {
+    if (path.empty()) {
+        wxLogError("SVG file path is empty");
+        return wxString();
+    }
+    std::string bytes;
+    if (!readRegularFile(std::string(path.fn_str()), bytes)) {
+        wxLogError("Failed to load SVG file: %s", path);
+        return wxString();
+    }
+    wxXmlDocument document;
+    if (bytes.empty() || !parseLoadedDocument(document, bytes)) {
+        wxLogError("Failed to load SVG file: %s", path);
+        return wxString();
+    }
+    return sanitizeLoaded(document, size);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The import sanitiser: the one door through which SVG from outside (opened, placed, dropped
+// or pasted) reaches the editor. It reads the input as a plain XML tree, keeps a fixed set of
+// elements, copies the targets of `use` elements in place, pushes transforms and presentation
+// attributes of groups down to the shapes, bakes every transform into geometry and returns
+// the cleaned tree as XML text together with the icon's whole-unit size.
+//
+// Untrusted input is expected: oversized input, deep nesting, huge element counts, entity
+// expansion, runaway `use` copies and non-finite numbers end in an empty result, never in a
+// crash, a hang or unbounded memory. Every failure is logged with wxLogError and returns "".
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <string>
+
+class wxXmlDocument;
+class wxXmlNode;
+
+// Loads the regular file at `path` (no devices, FIFOs or directories; at most
+// kSanitizerMaxInputBytes) and sanitises it. `size` is written only when the dimension step
+// is reached: the icon's whole-unit width and height, or (-1, -1) when it has none.
+wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size);
+// The same for SVG text held in memory (handed to the XML reader as UTF-8).
+wxString SanitizeSVGData(const wxString& data, wxSize& size);
+// The same for raw bytes; the XML declaration names their encoding (UTF-8 by default).
+wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size);
+
+// ---- Limits that keep hostile input bounded ----
+
+constexpr std::size_t kSanitizerMaxInputBytes = 16u * 1024u * 1024u;
+constexpr int kSanitizerMaxDepth = 256;                    // element nesting
+constexpr std::size_t kSanitizerMaxElements = 250000;      // elements in the input
+constexpr std::size_t kSanitizerMaxEntityBytes = 1u << 20; // text produced by entity references
+constexpr std::size_t kSanitizerMaxCopiedNodes = 100000;   // nodes created by inlining `use`
+// Whole-unit sizes and viewBox numbers are clamped to this magnitude before any integer
+// conversion.
+constexpr double kSanitizerMaxDimension = 1000000.0;
+
+// Streaming check of raw markup before any tree is built: nesting depth, element count,
+// entity declarations (only flat internal text entities without markup are accepted) and the
+// total text their references would produce. False with a reason when a limit is broken.
+// Malformed markup passes here; the XML reader rejects it afterwards.
+bool CheckMarkupLimits(const char* data, std::size_t size, wxString& reason);
+
+// ---- Pipeline steps (each does nothing for a null node) ----
+
+// Replaces every `use` whose target exists by a group holding a copy of the target (ids
+// dropped from the copy, `symbol`/`svg` targets become groups); the use's x and y and its
+// transform go onto the group, its other attributes too. A use that refers to itself or an
+// ancestor is removed; one without a target stays. False when the copies would exceed
+// kSanitizerMaxCopiedNodes or nest deeper than kSanitizerMaxDepth.
+bool InlineUseElements(wxXmlNode* root);
+void SanitizeAttributes(wxXmlNode* node);
+void RemoveWidthHeightIfMismatchViewBox(wxXmlNode* node);
+void AddViewBoxIfMissing(wxXmlNode* node);
+// The leading number of a dimension ("32px" -> 32, "12.5%" -> 12.5), -1 when there is none.
+double ParseDimensionValue(const wxString& text);
+void PropagateStyleAttributesToChildren(wxXmlNode* node);
+// Keeps the allowed elements (names compared in lower case), drops every other element with
+// its subtree in one pass over each child list, and bakes the transforms of what stays.
+void TraverseAndSanitizeKeepAllowed(wxXmlNode* node);
+wxSize getDimensions(const wxXmlDocument& document);
+// The document as XML text without indentation; "" when the writer fails.
+wxString SerializeXmlDocumentToString(const wxXmlDocument& document);

@@ -1,0 +1,110 @@
+// Hostile input: every case ends quickly in an empty result or in a result of bounded size,
+// never in a crash, a hang or runaway memory.
+#include "SvgSanitizer.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string repeat(const std::string& piece, std::size_t count) {
+    std::string out;
+    out.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+std::string nestedGroups(std::size_t depth) {
+    return "<svg width=\"8\" height=\"8\">" + repeat("<g>", depth) + repeat("</g>", depth) + "</svg>";
+}
+
+std::string billionLaughs() {
+    std::string doc = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY lol \"lol\">";
+    std::string previous = "lol";
+    for (int i = 1; i <= 9; ++i) {
+        const std::string name = "lol" + std::to_string(i);
+        doc += "<!ENTITY " + name + " \"" + repeat("&" + previous + ";", 10) + "\">";
+        previous = name;
+    }
+    return doc + "]><svg width=\"8\" height=\"8\"><title>&" + previous + ";</title></svg>";
+}
+
+// Flat entities multiplied by references in the body rather than by nesting.
+std::string quadraticBlowup() {
+    return "<!DOCTYPE svg [<!ENTITY big \"" + std::string(10000, 'x') + "\">]><svg width=\"8\" height=\"8\"><title>" +
+           repeat("&big;", 20000) + "</title></svg>";
+}
+
+// Ten levels, each using the previous one ten times: 10^10 copies if unchecked.
+std::string nestedUses() {
+    std::string doc = "<svg width=\"8\" height=\"8\"><defs><path id=\"u0\" d=\"M0 0L1 1\"/>";
+    for (int level = 1; level <= 10; ++level) {
+        doc += "<g id=\"u" + std::to_string(level) + "\">";
+        for (int i = 0; i < 10; ++i)
+            doc += "<use href=\"#u" + std::to_string(level - 1) + "\" x=\"1\"/>";
+        doc += "</g>";
+    }
+    return doc + "</defs><use href=\"#u10\"/></svg>";
+}
+
+struct HostileCase {
+    const char* what;
+    std::function<std::string()> make;
+    bool empty;               // true: must fail; false: must pass with a bounded result
+    std::size_t maxGrowth;    // result size at most this multiple of the input size
+};
+
+TEST(SvgSanitizerHostile, EndsEmptyOrBounded) {
+    const std::vector<HostileCase> cases = {
+        {"100,000 nested groups", [] { return nestedGroups(100000); }, true, 0},
+        {"nesting just within the limit", [] { return nestedGroups(kSanitizerMaxDepth - 1); }, false, 2},
+        {"80,000 siblings, half of them dropped",
+         [] { return "<svg width=\"8\" height=\"8\">" + repeat("<text>t</text><path d=\"M0 0\"/>", 40000) + "</svg>"; },
+         false, 1},
+        {"too many elements", [] { return "<svg width=\"8\" height=\"8\">" + repeat("<g/>", kSanitizerMaxElements + 1) + "</svg>"; },
+         true, 0},
+        {"billion laughs", billionLaughs, true, 0},
+        {"flat entity referenced many times", quadraticBlowup, true, 0},
+        {"parameter entities",
+         [] { return std::string("<!DOCTYPE svg [<!ENTITY % p \"x\">]><svg width=\"8\" height=\"8\"/>"); }, true, 0},
+        {"external entities",
+         [] { return std::string("<!DOCTYPE svg [<!ENTITY e SYSTEM \"/etc/passwd\">]><svg width=\"8\" height=\"8\"><title>&e;</title></svg>"); },
+         true, 0},
+        {"entity with markup",
+         [] { return std::string("<!DOCTYPE svg [<!ENTITY e \"<g><g>\">]><svg width=\"8\" height=\"8\">&e;</svg>"); }, true, 0},
+        {"ten levels of ten nested uses", nestedUses, true, 0},
+        {"two uses that refer to each other",
+         [] { return std::string("<svg width=\"8\" height=\"8\"><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/></g></svg>"); },
+         false, 3},
+        {"a megabyte of digits in path data",
+         [] { return "<svg width=\"8\" height=\"8\"><path transform=\"scale(2)\" d=\"M" + std::string(1 << 20, '7') + "\"/></svg>"; },
+         false, 1},
+        {"a megabyte of digits in a size",
+         [] { return "<svg width=\"" + std::string(1 << 20, '9') + "\" height=\"8\"><rect width=\"" + std::string(1 << 20, '9') + "\"/></svg>"; },
+         true, 0},
+        {"non-finite transform and size numbers",
+         [] { return std::string("<svg width=\"8\" height=\"8\"><rect width=\"nan\" height=\"inf\" transform=\"scale(nan) translate(inf,1e309)\"/></svg>"); },
+         false, 2},
+        {"sixteen-bit text", [] { return std::string("\xFF\xFE<\0s\0v\0g\0/\0>\0", 14); }, true, 0},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = c.make();
+        wxLogNull quiet;
+        wxSize size;
+        const wxString out = SanitizeSVGBytes(input, size);
+        if (c.empty) {
+            EXPECT_TRUE(out.empty());
+        } else {
+            EXPECT_FALSE(out.empty());
+            EXPECT_LE(out.length(), c.maxGrowth * input.size() + 200);
+        }
+    }
+}
+
+}  // namespace
