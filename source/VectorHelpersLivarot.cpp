@@ -12,6 +12,7 @@
 
 #include "Path.h"
 #include "Shape.h"
+#include "StrokeStyle.h"
 
 #include "plutovg.h"
 
@@ -272,22 +273,6 @@ std::string toNarrow(const wxString& text) { return text.ToStdString(wxConvLibc)
 
 wxString toWide(const std::string& text) { return wxString(text.c_str(), wxConvLibc); }
 
-ButtType buttFromWord(const std::string& word) {
-    if (word == "round")
-        return ButtRound;
-    if (word == "square")
-        return ButtSquare;
-    return ButtFlat;
-}
-
-JoinType joinFromWord(const std::string& word) {
-    if (word == "round")
-        return JoinRound;
-    if (word == "bevel")
-        return JoinBevel;
-    return JoinMiter;
-}
-
 // The engine cuts a miter at an absolute distance from the corner; SVG's stroke-miterlimit is
 // the ratio of the miter's length to the stroke width, which is the same ratio between that
 // distance and half the width. Empty, unreadable and invalid (below 1) limits are SVG's 4.
@@ -381,8 +366,8 @@ Shape* newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeW
         const double halfWidth = strokeWidth * 0.5;
         // Sub-paths that end on their start are joined there by the stroke itself; open ones get
         // caps even when another sub-path of the same path is closed.
-        path->Stroke(raw.get(), false, halfWidth, joinFromWord(toLower8(lineJoin)),
-                     buttFromWord(toLower8(lineCap)), miterDistance(toNarrow(miterLimit), halfWidth),
+        path->Stroke(raw.get(), false, halfWidth, joinTypeFromLineJoin(toLower8(lineJoin)),
+                     buttTypeFromLineCap(toLower8(lineCap)), miterDistance(toNarrow(miterLimit), halfWidth),
                      false);
         rule = FillNonZero;  // the stroke band is painted whatever the fill rule
     } else {
@@ -438,7 +423,7 @@ std::string generateStrokeOutlinePath(const std::string& pathData, float strokeW
 
     auto outline = std::make_unique<Path>();
     outline->SetBackData(false);
-    source->Outline(outline.get(), halfWidth, joinFromWord(lineJoin), buttFromWord(lineCap),
+    source->Outline(outline.get(), halfWidth, joinTypeFromLineJoin(lineJoin), buttTypeFromLineCap(lineCap),
                     miterDistance(miterLimit, halfWidth));
     if (outline->commands.empty())
         return std::string();
