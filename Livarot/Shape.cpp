@@ -11,6 +11,18 @@
 
 namespace {
 
+// Turns one optional per-edge array on (sized to the edge capacity, default records) or off.
+template <class T>
+void switchEdgeArray(bool on, bool& present, std::vector<T>& array, int capacity) {
+    if (on && !present) {
+        present = true;
+        array.assign(capacity, T{});
+    } else if (!on && present) {
+        present = false;
+        array.clear();
+    }
+}
+
 // Three-way quicksort over [lo, hi]. `cmp(i, pivotIndex)` orders element i against the pivot
 // (-1 before, 0 equal, 1 after) and `swap(i, j)` exchanges two elements. The pivot is tracked
 // through the swaps, so elements may move only through `swap`. Always terminates, even with an
@@ -59,10 +71,6 @@ void threeWaySort(int lo, int hi, Cmp cmp, Swap swap) {
             hi = lt - 1;
         }
     }
-}
-
-int cmpDouble(double a, double b) {
-    return a < b ? -1 : (a > b ? 1 : 0);
 }
 
 int quadrantCode(Geom::Point const& v) {
@@ -127,53 +135,23 @@ void Shape::MakePointData(bool on) {
 }
 
 void Shape::MakeEdgeData(bool on) {
-    if (on && !hasEdgeData) {
-        hasEdgeData = true;
-        edgeData.assign(edgeCapacity, edge_data{});
-    } else if (!on && hasEdgeData) {
-        hasEdgeData = false;
-        edgeData.clear();
-    }
+    switchEdgeArray(on, hasEdgeData, edgeData, edgeCapacity);
 }
 
 void Shape::MakeSweepSrcData(bool on) {
-    if (on && !hasSweepSrcData) {
-        hasSweepSrcData = true;
-        sweepSrcData.assign(edgeCapacity, sweep_src_data{});
-    } else if (!on && hasSweepSrcData) {
-        hasSweepSrcData = false;
-        sweepSrcData.clear();
-    }
+    switchEdgeArray(on, hasSweepSrcData, sweepSrcData, edgeCapacity);
 }
 
 void Shape::MakeSweepDestData(bool on) {
-    if (on && !hasSweepDestData) {
-        hasSweepDestData = true;
-        sweepDestData.assign(edgeCapacity, sweep_dest_data{});
-    } else if (!on && hasSweepDestData) {
-        hasSweepDestData = false;
-        sweepDestData.clear();
-    }
+    switchEdgeArray(on, hasSweepDestData, sweepDestData, edgeCapacity);
 }
 
 void Shape::MakeRasterData(bool on) {
-    if (on && !hasRasterData) {
-        hasRasterData = true;
-        rasterData.assign(edgeCapacity, raster_data{});
-    } else if (!on && hasRasterData) {
-        hasRasterData = false;
-        rasterData.clear();
-    }
+    switchEdgeArray(on, hasRasterData, rasterData, edgeCapacity);
 }
 
 void Shape::MakeBackData(bool on) {
-    if (on && !hasBackData) {
-        hasBackData = true;
-        backData.assign(edgeCapacity, back_data{});
-    } else if (!on && hasBackData) {
-        hasBackData = false;
-        backData.clear();
-    }
+    switchEdgeArray(on, hasBackData, backData, edgeCapacity);
 }
 
 void Shape::Copy(Shape* source) {

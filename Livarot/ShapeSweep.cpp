@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kGridStep = 1.0 / 512.0;
 
-int sgn(double v) { return (v > 0) - (v < 0); }
-
 bool strictlyOpposite(double a, double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
 
 using Int128 = __int128;
