@@ -5,6 +5,28 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+// Appends a start boundary and its end boundary, each naming the other, both still unlinked
+// from the position order. Returns the start's index; the end follows it.
+int pushPair(std::vector<float_ligne_bord>& bords, float spos, float sval, float epos, float eval, float pente)
+{
+    int const n = static_cast<int>(bords.size());
+    float_ligne_bord b;
+    b.pos = spos;
+    b.start = true;
+    b.val = sval;
+    b.pente = pente;
+    b.other = n + 1;
+    bords.push_back(b);
+    b.pos = epos;
+    b.start = false;
+    b.val = eval;
+    b.other = n;
+    bords.push_back(b);
+    return n;
+}
+}  // namespace
+
 FloatLigne::FloatLigne() = default;
 FloatLigne::~FloatLigne() = default;
 
@@ -27,19 +49,7 @@ int FloatLigne::AddBord(float spos, float sval, float epos, float eval, float pe
 {
     if (!(spos < epos))
         return -1;
-    int const n = static_cast<int>(bords.size());
-    float_ligne_bord b;
-    b.pos = spos;
-    b.start = true;
-    b.val = sval;
-    b.pente = pente;
-    b.other = n + 1;
-    bords.push_back(b);
-    b.pos = epos;
-    b.start = false;
-    b.val = eval;
-    b.other = n;
-    bords.push_back(b);
+    int const n = pushPair(bords, spos, sval, epos, eval, pente);
     InsertBord(n, spos, guess);
     InsertBord(n + 1, epos, n);
     return n + 1;
@@ -49,19 +59,7 @@ int FloatLigne::AddBordR(float spos, float sval, float epos, float eval, float p
 {
     if (!(spos < epos))
         return -1;
-    int const n = static_cast<int>(bords.size());
-    float_ligne_bord b;
-    b.pos = spos;
-    b.start = true;
-    b.val = sval;
-    b.pente = pente;
-    b.other = n + 1;
-    bords.push_back(b);
-    b.pos = epos;
-    b.start = false;
-    b.val = eval;
-    b.other = n;
-    bords.push_back(b);
+    int const n = pushPair(bords, spos, sval, epos, eval, pente);
     InsertBord(n + 1, epos, guess);
     InsertBord(n, spos, n + 1);
     return n;
@@ -71,23 +69,10 @@ int FloatLigne::AppendBord(float spos, float sval, float epos, float eval, float
 {
     if (!(spos < epos))
         return -1;
-    int const n = static_cast<int>(bords.size());
-    float_ligne_bord b;
-    b.pos = spos;
-    b.start = true;
-    b.val = sval;
-    b.pente = pente;
-    b.other = n + 1;
-    b.s_prev = s_last;
-    b.s_next = n + 1;
-    bords.push_back(b);
-    b.pos = epos;
-    b.start = false;
-    b.val = eval;
-    b.other = n;
-    b.s_prev = n;
-    b.s_next = -1;
-    bords.push_back(b);
+    int const n = pushPair(bords, spos, sval, epos, eval, pente);
+    bords[n].s_prev = s_last;
+    bords[n].s_next = n + 1;
+    bords[n + 1].s_prev = n;
     if (s_last >= 0)
         bords[s_last].s_next = n;
     if (s_first < 0)
