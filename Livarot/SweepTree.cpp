@@ -63,51 +63,13 @@ void SweepTree::MakeDelete() {
     AVLTree::MakeDelete();
 }
 
-int SweepTree::Find(Geom::Point const& point, SweepTree* newNode, SweepTree*& left,
-                    SweepTree*& right, bool downward) {
-    Geom::Point e = downwardDirection(newNode);
-    SweepTree* cur = this;
+namespace {
+// The descent both searches share. `side(node)` is negative when the place sought lies left
+// of the node, zero when it is at the node, positive (or not a number) when it lies right.
+template <class Side>
+int descend(SweepTree* cur, SweepTree*& left, SweepTree*& right, Side side) {
     while (true) {
-        Geom::Point d = downwardDirection(cur);
-        Geom::Point o = originOf(cur);
-        double s = Geom::cross(point - o, d);
-        if (std::fabs(s) < 0.000001) {
-            // The point lies on this edge: the new edge goes to the side where it runs just
-            // below the point (same side as a point a little way along it).
-            s = Geom::cross(e, d);
-            if (!downward) s = -s;
-            if (s == 0) {
-                s = Geom::dot(d, e);
-                if (s == 0) {
-                    left = cur;
-                    right = cur->rightNode();
-                    return avl_found_exact;
-                }
-            }
-        }
-        if (s < 0) {
-            if (cur->children[0]) {
-                cur = static_cast<SweepTree*>(cur->children[0]);
-                continue;
-            }
-            left = cur->leftNode();
-            right = cur;
-            return left ? avl_found_between : avl_found_on_left;
-        }
-        if (cur->children[1]) {
-            cur = static_cast<SweepTree*>(cur->children[1]);
-            continue;
-        }
-        left = cur;
-        right = cur->rightNode();
-        return right ? avl_found_between : avl_found_on_right;
-    }
-}
-
-int SweepTree::Find(Geom::Point const& point, SweepTree*& left, SweepTree*& right) {
-    SweepTree* cur = this;
-    while (true) {
-        double s = Geom::cross(point - originOf(cur), downwardDirection(cur));
+        double const s = side(cur);
         if (s == 0) {
             left = cur;
             right = cur->rightNode();
@@ -130,6 +92,31 @@ int SweepTree::Find(Geom::Point const& point, SweepTree*& left, SweepTree*& righ
         right = cur->rightNode();
         return right ? avl_found_between : avl_found_on_right;
     }
+}
+}  // namespace
+
+int SweepTree::Find(Geom::Point const& point, SweepTree* newNode, SweepTree*& left,
+                    SweepTree*& right, bool downward) {
+    Geom::Point const e = downwardDirection(newNode);
+    return descend(this, left, right, [&](SweepTree const* cur) {
+        Geom::Point const d = downwardDirection(cur);
+        double s = Geom::cross(point - originOf(cur), d);
+        if (std::fabs(s) < 0.000001) {
+            // The point lies on this edge: the new edge goes to the side where it runs just
+            // below the point (same side as a point a little way along it); it is only at
+            // this node when the two edges coincide.
+            s = Geom::cross(e, d);
+            if (!downward) s = -s;
+            if (s == 0) s = Geom::dot(d, e);
+        }
+        return s;
+    });
+}
+
+int SweepTree::Find(Geom::Point const& point, SweepTree*& left, SweepTree*& right) {
+    return descend(this, left, right, [&](SweepTree const* cur) {
+        return Geom::cross(point - originOf(cur), downwardDirection(cur));
+    });
 }
 
 namespace {
