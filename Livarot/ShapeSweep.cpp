@@ -62,6 +62,14 @@ Geom::Point exactCrossing(Geom::Point const& as, Geom::Point const& ae, Geom::Po
 int topEnd(Shape const* s, int e) { return std::min(s->edges[e].st, s->edges[e].en); }
 int bottomEnd(Shape const* s, int e) { return std::max(s->edges[e].st, s->edges[e].en); }
 
+// A point's winding is read later from the edge just left of the newly inserted `node`
+// (none: the point lies outside everything).
+void seedWinding(Shape::point_data& pd, SweepTree const* node) {
+    SweepTree const* l = node->leftNode();
+    pd.windingShape = l ? l->shape : nullptr;
+    pd.windingEdge = l ? l->edge : -1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -694,14 +702,7 @@ void Shape::SweepPass(Shape* a, Shape* b, bool onlyDiff, BooleanOp mode) {
                 assert(node != nullptr);
                 S->sweepSrcData[dnNo].treeNode = node;
                 node->Insert(*sweepTree, *sweepEvents, this, lastPointNo, true);
-                SweepTree* l = node->leftNode();
-                if (l) {
-                    pointData[lastPointNo].windingShape = l->shape;
-                    pointData[lastPointNo].windingEdge = l->edge;
-                } else {
-                    pointData[lastPointNo].windingShape = nullptr;
-                    pointData[lastPointNo].windingEdge = -1;
-                }
+                seedWinding(pointData[lastPointNo], node);
                 windingPending = false;
                 TesteIntersection(node, Side::right, onlyDiff);
                 TesteIntersection(node, Side::left, onlyDiff);
@@ -718,14 +719,7 @@ void Shape::SweepPass(Shape* a, Shape* b, bool onlyDiff, BooleanOp mode) {
                     S->sweepSrcData[cb].treeNode = node;
                     node->InsertAt(*sweepTree, *sweepEvents, this, insNode, p, true);
                     if (windingPending) {
-                        SweepTree* l = node->leftNode();
-                        if (l) {
-                            pointData[lastPointNo].windingShape = l->shape;
-                            pointData[lastPointNo].windingEdge = l->edge;
-                        } else {
-                            pointData[lastPointNo].windingShape = nullptr;
-                            pointData[lastPointNo].windingEdge = -1;
-                        }
+                        seedWinding(pointData[lastPointNo], node);
                         windingPending = false;
                     }
                     TesteIntersection(node, Side::right, onlyDiff);
