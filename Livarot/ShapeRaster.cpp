@@ -220,6 +220,38 @@ void insertInTree(Shape& s, int e, int p, bool downward)
     node->Insert(*s.sweepTree, *s.sweepEvents, &s, p, true, downward);
 }
 
+// Moves the scan line down past point P: the edges ending at P leave it, the edges starting
+// at P join it. With `collect`, the leaving edges' last pieces go to `line` as coverage.
+void passDownThrough(Shape& s, int P, float to, float step, bool collect, FloatLigne* line)
+{
+    int nbUp, nbDn, upNo, dnNo;
+    s._countUpDown(P, &nbUp, &nbDn, &upNo, &dnNo);
+    if (nbUp == 1 && nbDn == 1 && s.rasterData[upNo].node != nullptr) {
+        // The edge below continues the one above: it takes over its place.
+        if (collect)
+            s.DestroyEdge(upNo, to, line);
+        SweepTree* node = s.rasterData[upNo].node;
+        s.rasterData[upNo].node = nullptr;
+        node->ConvertTo(&s, dnNo, 1, P);
+        s.rasterData[dnNo].node = node;
+        s.CreateEdge(dnNo, to, step);
+        return;
+    }
+    for (int e = s.getPoint(P).firstEdge; e >= 0; e = s.NextAt(P, e)) {
+        if (std::max(P, s.Other(P, e)) == P && s.rasterData[e].node != nullptr) {
+            if (collect)
+                s.DestroyEdge(e, to, line);
+            removeFromTree(s, e);
+        }
+    }
+    for (int e = s.getPoint(P).firstEdge; e >= 0; e = s.NextAt(P, e)) {
+        if (std::max(P, s.Other(P, e)) != P) {
+            s.CreateEdge(e, to, step);
+            insertInTree(s, e, P, true);
+        }
+    }
+}
+
 }  // namespace
 
 void Shape::Scan(float& pos, int& curPt, float to, float step)
@@ -229,28 +261,7 @@ void Shape::Scan(float& pos, int& curPt, float to, float step)
     int const n = numberOfPoints();
     if (to > pos) {
         while (curPt < n && points[curPt].x[Geom::Y] <= to) {
-            int const P = curPt;
-            int nbUp, nbDn, upNo, dnNo;
-            _countUpDown(P, &nbUp, &nbDn, &upNo, &dnNo);
-            if (nbUp == 1 && nbDn == 1 && rasterData[upNo].node != nullptr) {
-                // The edge below continues the one above: it takes over its place.
-                SweepTree* node = rasterData[upNo].node;
-                rasterData[upNo].node = nullptr;
-                node->ConvertTo(this, dnNo, 1, P);
-                rasterData[dnNo].node = node;
-                CreateEdge(dnNo, to, step);
-            } else {
-                for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
-                    if (std::max(P, Other(P, e)) == P)
-                        removeFromTree(*this, e);
-                }
-                for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
-                    if (std::max(P, Other(P, e)) != P) {
-                        CreateEdge(e, to, step);
-                        insertInTree(*this, e, P, true);
-                    }
-                }
-            }
+            passDownThrough(*this, curPt, to, step, false, nullptr);
             ++curPt;
         }
     } else {
@@ -281,30 +292,7 @@ void Shape::Scan(float& pos, int& curPt, float to, FloatLigne* line, bool exact,
         return;
     int const n = numberOfPoints();
     while (curPt < n && points[curPt].x[Geom::Y] <= to) {
-        int const P = curPt;
-        int nbUp, nbDn, upNo, dnNo;
-        _countUpDown(P, &nbUp, &nbDn, &upNo, &dnNo);
-        if (nbUp == 1 && nbDn == 1 && rasterData[upNo].node != nullptr) {
-            DestroyEdge(upNo, to, line);
-            SweepTree* node = rasterData[upNo].node;
-            rasterData[upNo].node = nullptr;
-            node->ConvertTo(this, dnNo, 1, P);
-            rasterData[dnNo].node = node;
-            CreateEdge(dnNo, to, step);
-        } else {
-            for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
-                if (std::max(P, Other(P, e)) == P && rasterData[e].node != nullptr) {
-                    DestroyEdge(e, to, line);
-                    removeFromTree(*this, e);
-                }
-            }
-            for (int e = points[P].firstEdge; e >= 0; e = NextAt(P, e)) {
-                if (std::max(P, Other(P, e)) != P) {
-                    CreateEdge(e, to, step);
-                    insertInTree(*this, e, P, true);
-                }
-            }
-        }
+        passDownThrough(*this, curPt, to, step, true, line);
         ++curPt;
     }
     for (int e = 0; e < numberOfEdges(); ++e) {
