@@ -400,6 +400,33 @@ int Shape::AddEdge(int st, int en, int /*leftFace*/, int /*rightFace*/) {
     return AddEdge(st, en);
 }
 
+namespace {
+// Sets edge n's next (or previous) link at point p to `to`.
+void relink(std::vector<Shape::dg_arete>& edges, int n, int p, bool next, int to) {
+    if (n < 0) return;
+    Shape::dg_arete& a = edges[n];
+    if (a.st == p) (next ? a.nextAtStart : a.prevAtStart) = to;
+    else if (a.en == p) (next ? a.nextAtEnd : a.prevAtEnd) = to;
+}
+
+// Puts edge e last in point p's list of edges; e's own links at p are already set.
+void appendAt(std::vector<Shape::dg_point>& points, std::vector<Shape::dg_arete>& edges, int p, int e) {
+    relink(edges, points[p].lastEdge, p, true, e);
+    points[p].lastEdge = e;
+    if (points[p].firstEdge < 0)
+        points[p].firstEdge = e;
+}
+
+// Takes edge e, whose neighbours at point p are prev and next, out of p's list of edges.
+void unlinkAt(std::vector<Shape::dg_point>& points, std::vector<Shape::dg_arete>& edges, int p, int e,
+              int prev, int next) {
+    relink(edges, prev, p, true, next);
+    relink(edges, next, p, false, prev);
+    if (points[p].firstEdge == e) points[p].firstEdge = next;
+    if (points[p].lastEdge == e) points[p].lastEdge = prev;
+}
+}  // namespace
+
 void Shape::ConnectStart(int p, int e) {
     if (edges[e].st >= 0)
         DisconnectStart(e);
@@ -408,14 +435,7 @@ void Shape::ConnectStart(int p, int e) {
     points[p].dO++;
     a.nextAtStart = -1;
     a.prevAtStart = points[p].lastEdge;
-    int last = points[p].lastEdge;
-    if (last >= 0) {
-        if (edges[last].st == p) edges[last].nextAtStart = e;
-        else if (edges[last].en == p) edges[last].nextAtEnd = e;
-    }
-    points[p].lastEdge = e;
-    if (points[p].firstEdge < 0)
-        points[p].firstEdge = e;
+    appendAt(points, edges, p, e);
 }
 
 void Shape::ConnectEnd(int p, int e) {
@@ -426,25 +446,8 @@ void Shape::ConnectEnd(int p, int e) {
     points[p].dI++;
     a.nextAtEnd = -1;
     a.prevAtEnd = points[p].lastEdge;
-    int last = points[p].lastEdge;
-    if (last >= 0) {
-        if (edges[last].st == p) edges[last].nextAtStart = e;
-        else if (edges[last].en == p) edges[last].nextAtEnd = e;
-    }
-    points[p].lastEdge = e;
-    if (points[p].firstEdge < 0)
-        points[p].firstEdge = e;
+    appendAt(points, edges, p, e);
 }
-
-namespace {
-// Points the link of edge n at point p that named `from` to `to`.
-void relink(std::vector<Shape::dg_arete>& edges, int n, int p, bool next, int to) {
-    if (n < 0) return;
-    Shape::dg_arete& a = edges[n];
-    if (a.st == p) (next ? a.nextAtStart : a.prevAtStart) = to;
-    else if (a.en == p) (next ? a.nextAtEnd : a.prevAtEnd) = to;
-}
-}  // namespace
 
 void Shape::DisconnectStart(int e) {
     int p = edges[e].st;
@@ -452,10 +455,7 @@ void Shape::DisconnectStart(int e) {
         return;
     points[p].dO--;
     int prev = edges[e].prevAtStart, next = edges[e].nextAtStart;
-    relink(edges, prev, p, true, next);
-    relink(edges, next, p, false, prev);
-    if (points[p].firstEdge == e) points[p].firstEdge = next;
-    if (points[p].lastEdge == e) points[p].lastEdge = prev;
+    unlinkAt(points, edges, p, e, prev, next);
     edges[e].st = -1;
 }
 
@@ -465,10 +465,7 @@ void Shape::DisconnectEnd(int e) {
         return;
     points[p].dI--;
     int prev = edges[e].prevAtEnd, next = edges[e].nextAtEnd;
-    relink(edges, prev, p, true, next);
-    relink(edges, next, p, false, prev);
-    if (points[p].firstEdge == e) points[p].firstEdge = next;
-    if (points[p].lastEdge == e) points[p].lastEdge = prev;
+    unlinkAt(points, edges, p, e, prev, next);
     edges[e].en = -1;
 }
 
@@ -661,6 +658,16 @@ bool directedEulerian(Shape const* s) {
             return false;
     }
     return true;
+}
+
+int Shape::eulerianOrEmpty() {
+    if (directedEulerian(this)) {
+        kind = 1;
+        return 0;
+    }
+    points.clear();
+    edges.clear();
+    return ShapeEulerError;
 }
 
 void Shape::CalcBBox(bool strict) {

@@ -318,6 +318,9 @@ private:
     void markStaleWindingSeeds(Shape* a, Shape* b);
     // Keeps, reverses or removes edge e after a rule; returns whether index e was kept.
     bool applyRule(int e, bool keep, bool reverse);
+    // Status of a pass that rebuilt the edges: 0 with the shape marked a polygon when every
+    // point balances, otherwise ShapeEulerError with the shape emptied.
+    int eulerianOrEmpty();
     // Merges the duplicate edge `removed` into `kept`; `removed`'s index is then reused.
     void mergeDuplicate(int kept, int removed);
     bool backDataGreater(int a, int b) const;

@@ -153,11 +153,5 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
     a->CleanupSweep();
     b->CleanupSweep();
 
-    if (directedEulerian(this)) {
-        kind = 1;
-        return 0;
-    }
-    points.clear();
-    edges.clear();
-    return ShapeEulerError;
+    return eulerianOrEmpty();
 }

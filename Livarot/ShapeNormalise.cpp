@@ -156,13 +156,7 @@ int Shape::Reoriente(Shape* a) {
     MakePointData(false);
     MakeEdgeData(false);
     MakeSweepDestData(false);
-    if (directedEulerian(this)) {
-        kind = 1;
-        return 0;
-    }
-    points.clear();
-    edges.clear();
-    return ShapeEulerError;
+    return eulerianOrEmpty();
 }
 
 // ---------------------------------------------------------------------------------------------
