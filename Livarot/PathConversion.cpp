@@ -2,22 +2,20 @@
 #include "Path.h"
 
 #include "PathArc.h"
+#include "PointOps.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+using LivarotPoint::finitePoint;
+
 // Bounds that keep absurd input from producing billions of points: a single straight
 // segment or arc never yields more than this many interior points, and ConvertEvenLines
 // stops cutting lines once the polyline holds kMaxEvenPoints points.
 constexpr double kMaxPiecesPerSegment = 65536;
 constexpr std::size_t kMaxEvenPoints = std::size_t(1) << 22;
-
-bool finitePoint(Geom::Point const& p)
-{
-    return std::isfinite(p[Geom::X]) && std::isfinite(p[Geom::Y]);
-}
 
 }  // namespace
 
@@ -104,6 +102,29 @@ void Path::CubicTangent(double t, Geom::Point& tangent, Geom::Point const& start
 
 // ---- the three conversions ----
 
+namespace {
+
+// Where every conversion starts walking: the leading moveto's position (the origin when the
+// list opens with anything else) and the index of the first command still to walk.
+int leadingMove(std::vector<std::unique_ptr<PathDescr>> const& commands, Geom::Point& cur)
+{
+    if (commands[0]->type == descr_moveto) {
+        cur = static_cast<PathDescrMoveTo*>(commands[0].get())->position;
+        return 1;
+    }
+    cur = Geom::Point(0, 0);
+    return 0;
+}
+
+// The polyline index a command records for its end point: the point just added, or the
+// previous command's when AddPoint dropped the new one as a repeat.
+int endIndex(int added, int prevIndex)
+{
+    return added < 0 ? prevIndex : added;
+}
+
+}  // namespace
+
 void Path::Convert(double tolerance)
 {
     CloseSubpath();
@@ -113,14 +134,9 @@ void Path::Convert(double tolerance)
         return;
 
     int const n = static_cast<int>(commands.size());
-    int i = 0;
-    Geom::Point cur(0, 0);
-    if (commands[0]->type == descr_moveto) {
-        cur = static_cast<PathDescrMoveTo*>(commands[0].get())->position;
-        i = 1;
-    }
+    Geom::Point cur;
+    int i = leadingMove(commands, cur);
     commands[0]->pointIndex = AddPoint(cur, true);
-    int lastMoveIndex = 0;
     Geom::Point start = cur;
 
     for (; i < n; ++i) {
@@ -129,38 +145,34 @@ void Path::Convert(double tolerance)
         switch (d->type) {
         case descr_moveto: {
             Geom::Point const p = static_cast<PathDescrMoveTo*>(d)->position;
-            lastMoveIndex = AddPoint(p, true);
-            d->pointIndex = lastMoveIndex;
+            d->pointIndex = AddPoint(p, true);
             start = p;
             cur = p;
             break;
         }
         case descr_lineto: {
             Geom::Point const p = static_cast<PathDescrLineTo*>(d)->position;
-            int const k = AddPoint(p, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(AddPoint(p, false), prevIndex);
             cur = p;
             break;
         }
         case descr_cubicto: {
             auto* c = static_cast<PathDescrCubicTo*>(d);
             RecCubicTo(cur, c->startTangent, c->position, c->endTangent, tolerance, 8, -1.0);
-            int const k = AddPoint(c->position, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(AddPoint(c->position, false), prevIndex);
             cur = c->position;
             break;
         }
         case descr_arcto: {
             auto* a = static_cast<PathDescrArcTo*>(d);
             DoArc(cur, a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise, tolerance);
-            int const k = AddPoint(a->position, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(AddPoint(a->position, false), prevIndex);
             cur = a->position;
             break;
         }
         case descr_close: {
             int const k = AddPoint(start, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(k, prevIndex);
             if (k > 0)
                 points[k].closesSubpath = true;
             cur = start;
@@ -173,7 +185,6 @@ void Path::Convert(double tolerance)
             break;
         }
     }
-    (void)lastMoveIndex;
 }
 
 void Path::ConvertEvenLines(double length)
@@ -185,12 +196,8 @@ void Path::ConvertEvenLines(double length)
         return;
 
     int const n = static_cast<int>(commands.size());
-    int i = 0;
-    Geom::Point cur(0, 0);
-    if (commands[0]->type == descr_moveto) {
-        cur = static_cast<PathDescrMoveTo*>(commands[0].get())->position;
-        i = 1;
-    }
+    Geom::Point cur;
+    int i = leadingMove(commands, cur);
     commands[0]->pointIndex = AddPoint(cur, true);
     Geom::Point start = cur;
 
@@ -226,31 +233,28 @@ void Path::ConvertEvenLines(double length)
         case descr_lineto: {
             Geom::Point const p = static_cast<PathDescrLineTo*>(d)->position;
             cutLine(p);
-            int const k = AddPoint(p, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(AddPoint(p, false), prevIndex);
             advance(p);
             break;
         }
         case descr_cubicto: {
             auto* c = static_cast<PathDescrCubicTo*>(d);
             RecCubicTo(cur, c->startTangent, c->position, c->endTangent, length, 8, 4 * length);
-            int const k = AddPoint(c->position, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(AddPoint(c->position, false), prevIndex);
             advance(c->position);
             break;
         }
         case descr_arcto: {
             auto* a = static_cast<PathDescrArcTo*>(d);
             DoArc(cur, a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise, length);
-            int const k = AddPoint(a->position, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(AddPoint(a->position, false), prevIndex);
             advance(a->position);
             break;
         }
         case descr_close: {
             cutLine(start);
             int const k = AddPoint(start, false);
-            d->pointIndex = (k < 0) ? prevIndex : k;
+            d->pointIndex = endIndex(k, prevIndex);
             if (k > 0)
                 points[k].closesSubpath = true;
             advance(start);
@@ -274,12 +278,8 @@ void Path::ConvertWithBackData(double tolerance, bool relative)
         return;
 
     int const n = static_cast<int>(commands.size());
-    int i = 0;
-    Geom::Point cur(0, 0);
-    if (commands[0]->type == descr_moveto) {
-        cur = static_cast<PathDescrMoveTo*>(commands[0].get())->position;
-        i = 1;
-    }
+    Geom::Point cur;
+    int i = leadingMove(commands, cur);
     AddPoint(cur, 0, 0.0, true);
     Geom::Point start = cur;
 

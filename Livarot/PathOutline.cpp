@@ -5,11 +5,14 @@
 #include "Path.h"
 
 #include "PathArc.h"
+#include "PointOps.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
+
+using LivarotPoint::finitePoint;
 
 // The last join position and the half-turn flag. They pair up the two joins drawn at the
 // same vertex of a half turn (one side gets a plain line, the other the chosen join). They
@@ -38,11 +41,6 @@ Geom::Point unitOrZero(Geom::Point const& v)
     if (!(l > 0) || !std::isfinite(l))
         return Geom::Point(0, 0);
     return v / l;
-}
-
-bool finitePoint(Geom::Point const& p)
-{
-    return std::isfinite(p[Geom::X]) && std::isfinite(p[Geom::Y]);
 }
 
 bool commandIsFinite(PathDescr const* c)
@@ -622,57 +620,78 @@ void Path::StdArcTo(outline_callback_data* data, double tol, double width)
     RecStdArcTo(data, tol, width, 8);
 }
 
-void Path::RecStdCubicTo(outline_callback_data* data, double tol, double width, int lev)
-{
-    Geom::Point const initial(data->x1, data->y1);
-    PathDescrCubicTo const temp(Geom::Point(data->x2, data->y2), Geom::Point(data->c.dx1, data->c.dy1),
-                                Geom::Point(data->c.dx2, data->c.dy2));
-    Geom::Point stPos, miPos, enPos, stTgt, miTgt, enTgt;
-    double stLen = 0, miLen = 0, enLen = 0, stRad = 0, miRad = 0, enRad = 0;
-    TangentOnCubAt(0.0, initial, temp, false, stPos, stTgt, stLen, stRad);
-    TangentOnCubAt(0.5, initial, temp, false, miPos, miTgt, miLen, miRad);
-    TangentOnCubAt(1.0, initial, temp, true, enPos, enTgt, enLen, enRad);
+namespace {
 
+// The centre line at one parameter: position, unit tangent, speed, radius of curvature.
+struct CentreSample {
+    Geom::Point pos, tgt;
+    double len = 0, rad = 0;
+};
+
+// Offsets one part of a curve by `width` as a single cubic, from the centre line at the
+// part's ends and middle; `sweep` scales the samples' speeds to the part's parameter span.
+// Appends the cubic to the outline, tagged with [tSt, tEn], and returns true when no split
+// is left (`lev` spent) or its middle lies within `tol` (squared) of the true offset
+// middle; otherwise appends nothing and returns false, so the caller splits the part.
+bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double tEn, double tol,
+                     double width, int lev, double sweep, CentreSample const& st,
+                     CentreSample const& mi, CentreSample const& en)
+{
     // The offset curve runs faster or slower than the centre line by (1 + w/r).
-    double const stGl = std::fabs(stRad) > 0.01 ? stLen * (1 + width / stRad) : stLen;
-    double const enGl = std::fabs(enRad) > 0.01 ? enLen * (1 + width / enRad) : enLen;
-    Geom::Point const candSt = stPos + width * nor(stTgt);
-    Geom::Point const candEn = enPos + width * nor(enTgt);
-    PathDescrCubicTo const cand(candEn, stGl * stTgt, enGl * enTgt);
+    double const stGl = std::fabs(st.rad) > 0.01 ? st.len * sweep * (1 + width / st.rad) : st.len * sweep;
+    double const enGl = std::fabs(en.rad) > 0.01 ? en.len * sweep * (1 + width / en.rad) : en.len * sweep;
+    Geom::Point const candSt = st.pos + width * nor(st.tgt);
+    Geom::Point const candEn = en.pos + width * nor(en.tgt);
+    PathDescrCubicTo const cand(candEn, stGl * st.tgt, enGl * en.tgt);
 
     bool emit = lev <= 0;
     if (!emit) {
         Geom::Point q, qT;
         double qLen = 0, qRad = 0;
-        TangentOnCubAt(0.5, candSt, cand, false, q, qT, qLen, qRad);
-        Geom::Point const r = miPos + width * nor(miTgt);
+        Path::TangentOnCubAt(0.5, candSt, cand, false, q, qT, qLen, qRad);
+        Geom::Point const r = mi.pos + width * nor(mi.tgt);
         emit = Geom::L2sq(r - q) <= tol;
     }
     if (emit) {
         int const n = data->dest->CubicTo(cand.position, cand.startTangent, cand.endTangent);
-        tagCommand(data->dest, n, data->piece, data->tSt, data->tEn);
-        return;
+        tagCommand(data->dest, n, data->piece, tSt, tEn);
     }
+    return emit;
+}
+
+}  // namespace
+
+void Path::RecStdCubicTo(outline_callback_data* data, double tol, double width, int lev)
+{
+    Geom::Point const initial(data->x1, data->y1);
+    PathDescrCubicTo const temp(Geom::Point(data->x2, data->y2), Geom::Point(data->c.dx1, data->c.dy1),
+                                Geom::Point(data->c.dx2, data->c.dy2));
+    CentreSample st, mi, en;
+    TangentOnCubAt(0.0, initial, temp, false, st.pos, st.tgt, st.len, st.rad);
+    TangentOnCubAt(0.5, initial, temp, false, mi.pos, mi.tgt, mi.len, mi.rad);
+    TangentOnCubAt(1.0, initial, temp, true, en.pos, en.tgt, en.len, en.rad);
+    if (emitOffsetCubic(data, data->tSt, data->tEn, tol, width, lev, 1.0, st, mi, en))
+        return;
 
     outline_callback_data half = *data;
     double const mid = 0.5 * (data->tSt + data->tEn);
     half.tEn = mid;
-    half.x2 = miPos[Geom::X];
-    half.y2 = miPos[Geom::Y];
-    half.c.dx1 = 0.5 * stLen * stTgt[Geom::X];
-    half.c.dy1 = 0.5 * stLen * stTgt[Geom::Y];
-    half.c.dx2 = 0.5 * miLen * miTgt[Geom::X];
-    half.c.dy2 = 0.5 * miLen * miTgt[Geom::Y];
+    half.x2 = mi.pos[Geom::X];
+    half.y2 = mi.pos[Geom::Y];
+    half.c.dx1 = 0.5 * st.len * st.tgt[Geom::X];
+    half.c.dy1 = 0.5 * st.len * st.tgt[Geom::Y];
+    half.c.dx2 = 0.5 * mi.len * mi.tgt[Geom::X];
+    half.c.dy2 = 0.5 * mi.len * mi.tgt[Geom::Y];
     RecStdCubicTo(&half, tol, width, lev - 1);
 
     half = *data;
     half.tSt = mid;
-    half.x1 = miPos[Geom::X];
-    half.y1 = miPos[Geom::Y];
-    half.c.dx1 = 0.5 * miLen * miTgt[Geom::X];
-    half.c.dy1 = 0.5 * miLen * miTgt[Geom::Y];
-    half.c.dx2 = 0.5 * enLen * enTgt[Geom::X];
-    half.c.dy2 = 0.5 * enLen * enTgt[Geom::Y];
+    half.x1 = mi.pos[Geom::X];
+    half.y1 = mi.pos[Geom::Y];
+    half.c.dx1 = 0.5 * mi.len * mi.tgt[Geom::X];
+    half.c.dy1 = 0.5 * mi.len * mi.tgt[Geom::Y];
+    half.c.dx2 = 0.5 * en.len * en.tgt[Geom::X];
+    half.c.dy2 = 0.5 * en.len * en.tgt[Geom::Y];
     RecStdCubicTo(&half, tol, width, lev - 1);
 }
 
@@ -684,11 +703,10 @@ void Path::RecStdArcTo(outline_callback_data* data, double tol, double width, in
     double const a0 = data->a.stA;
     double const a1 = data->a.enA;
     double const am = 0.5 * (a0 + a1);
-    Geom::Point stPos, miPos, enPos, stTgt, miTgt, enTgt;
-    double stLen = 0, miLen = 0, enLen = 0, stRad = 0, miRad = 0, enRad = 0;
-    TangentOnArcAt(a0, initial, temp, stPos, stTgt, stLen, stRad);
-    TangentOnArcAt(am, initial, temp, miPos, miTgt, miLen, miRad);
-    TangentOnArcAt(a1, initial, temp, enPos, enTgt, enLen, enRad);
+    CentreSample st, mi, en;
+    TangentOnArcAt(a0, initial, temp, st.pos, st.tgt, st.len, st.rad);
+    TangentOnArcAt(am, initial, temp, mi.pos, mi.tgt, mi.len, mi.rad);
+    TangentOnArcAt(a1, initial, temp, en.pos, en.tgt, en.len, en.rad);
 
     // Angle swept by this part of the arc (the evaluators' speed is per radian).
     double sweep = 0;
@@ -696,26 +714,8 @@ void Path::RecStdArcTo(outline_callback_data* data, double tol, double width, in
     if (LivarotArc::solve(initial, temp.position, temp.rx, temp.ry, temp.angle * M_PI / 180.0,
                           temp.largeArc, temp.clockwise, g))
         sweep = std::fabs(g.endAngle - g.startAngle) * (a1 - a0);
-
-    double const stGl = std::fabs(stRad) > 0.01 ? stLen * sweep * (1 + width / stRad) : stLen * sweep;
-    double const enGl = std::fabs(enRad) > 0.01 ? enLen * sweep * (1 + width / enRad) : enLen * sweep;
-    Geom::Point const candSt = stPos + width * nor(stTgt);
-    Geom::Point const candEn = enPos + width * nor(enTgt);
-    PathDescrCubicTo const cand(candEn, stGl * stTgt, enGl * enTgt);
-
-    bool emit = lev <= 0;
-    if (!emit) {
-        Geom::Point q, qT;
-        double qLen = 0, qRad = 0;
-        TangentOnCubAt(0.5, candSt, cand, false, q, qT, qLen, qRad);
-        Geom::Point const r = miPos + width * nor(miTgt);
-        emit = Geom::L2sq(r - q) <= tol;
-    }
-    if (emit) {
-        int const n = data->dest->CubicTo(cand.position, cand.startTangent, cand.endTangent);
-        tagCommand(data->dest, n, data->piece, a0, a1);
+    if (emitOffsetCubic(data, a0, a1, tol, width, lev, sweep, st, mi, en))
         return;
-    }
 
     outline_callback_data half = *data;
     half.a.enA = am;

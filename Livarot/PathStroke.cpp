@@ -2,6 +2,7 @@
 // with caps at open ends and joins at corners, emitted as raw directed edges. The edges
 // overlap freely at sharp corners; normalisation with the non-zero rule cleans them up.
 #include "Path.h"
+#include "PointOps.h"
 #include "Shape.h"
 
 #include <algorithm>
@@ -9,27 +10,11 @@
 
 namespace {
 
+using LivarotPoint::finitePoint;
+using LivarotPoint::normalised;
+using LivarotPoint::normalOf;
+
 enum { LEFT = 0, RIGHT = 1 };
-
-// Quarter turn to the left as displayed (y grows downwards).
-Geom::Point normalOf(Geom::Point const& d)
-{
-    return Geom::Point(d[Geom::Y], -d[Geom::X]);
-}
-
-// Unit vector, or zero for vectors too short to have a direction.
-Geom::Point normalised(Geom::Point const& v)
-{
-    double const l = Geom::L2(v);
-    if (!(l >= 1e-7))
-        return Geom::Point(0, 0);
-    return v / l;
-}
-
-bool finitePoint(Geom::Point const& p)
-{
-    return std::isfinite(p[Geom::X]) && std::isfinite(p[Geom::Y]);
-}
 
 // A round cap closing a lone point: two half circles.
 void strokeDisc(Shape* dest, double width, Geom::Point const& pos)

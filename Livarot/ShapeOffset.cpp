@@ -3,6 +3,7 @@
 // joins overlap where the offset folds over itself); normalising it with the positive rule
 // keeps exactly the grown or shrunk area.
 #include "Path.h"
+#include "PointOps.h"
 #include "Shape.h"
 
 #include <algorithm>
@@ -11,18 +12,8 @@
 
 namespace {
 
-Geom::Point normalOf(Geom::Point const& d)
-{
-    return Geom::Point(d[Geom::Y], -d[Geom::X]);
-}
-
-Geom::Point normalised(Geom::Point const& v)
-{
-    double const l = Geom::L2(v);
-    if (!(l >= 1e-7))
-        return Geom::Point(0, 0);
-    return v / l;
-}
+using LivarotPoint::normalised;
+using LivarotPoint::normalOf;
 
 struct JoinBack {
     int pathID;
@@ -234,30 +225,81 @@ void addMovedEdges(Shape* dest, Shape const* a)
     }
 }
 
-}  // namespace
-
-int Shape::MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile,
-                      double cx, double cy, double radius, Geom::Affine* i2doc)
+// The opening the offset-like operations share. Returns false when `result` is already the
+// answer: an input error, or 0 with `dest` a copy of `a` when `amount` is zero. Returns true
+// when the caller goes on: `a` has its edges sorted, its sweep data on, and the ends of the
+// moved copies unset.
+bool beginOffset(Shape* dest, Shape* a, double amount, int& result)
 {
-    Reset(0, 0);
-    if (a == nullptr || a == this)
-        return ShapeInputError;
-    MakeBackData(a->hasBackData);
-    if (!std::isfinite(dec))
-        return ShapeInputError;
-    if (dec == 0) {
-        copyGraph(this, a);
-        return 0;
+    dest->Reset(0, 0);
+    if (a == nullptr || a == dest) {
+        result = ShapeInputError;
+        return false;
     }
-    if (!checkOffsetInput(this, a))
-        return ShapeInputError;
-
+    dest->MakeBackData(a->hasBackData);
+    if (!std::isfinite(amount)) {
+        result = ShapeInputError;
+        return false;
+    }
+    if (amount == 0) {
+        copyGraph(dest, a);
+        result = 0;
+        return false;
+    }
+    if (!checkOffsetInput(dest, a)) {
+        result = ShapeInputError;
+        return false;
+    }
     a->needEdgeSorting = true;
     a->SortEdges();
     a->MakeSweepDestData(true);
     a->MakeSweepSrcData(true);
     for (int i = 0; i < a->numberOfEdges(); ++i)
         a->sweepSrcData[i].startPoint = a->sweepSrcData[i].endPoint = -1;
+    return true;
+}
+
+// The one-sided join at `pos` between the moved copies of edge b (the one before) and edge
+// i, on the right or the left at `width`; its ends become where those copies end and start.
+void joinAt(Shape* dest, Shape* a, int i, int b, bool right, double width, JoinType join,
+            Geom::Point const& pos, double miter)
+{
+    Geom::Point const prev = b >= 0 ? normalised(a->edges[b].dx) : Geom::Point(0, 0);
+    Geom::Point const next = normalised(a->edges[i].dx);
+    JoinBack const bd = joinBackData(a, i, b);
+    int stNo = -1, enNo = -1;
+    if (right)
+        Path::DoRightJoin(dest, width, join, pos, prev, next, miter, 0, 0, stNo, enNo, bd.pathID,
+                          bd.pieceID, bd.t);
+    else
+        Path::DoLeftJoin(dest, width, join, pos, prev, next, miter, 0, 0, stNo, enNo, bd.pathID,
+                         bd.pieceID, bd.t);
+    a->sweepSrcData[i].startPoint = enNo;
+    if (b >= 0)
+        a->sweepSrcData[b].endPoint = stNo;
+}
+
+// The closing the offset-like operations share: joins turned round when they were built on
+// the other side, the moved copies of the edges added, `a`'s sweep data dropped.
+void endOffset(Shape* dest, Shape* a, bool inverse)
+{
+    if (inverse) {
+        for (int e = 0; e < dest->numberOfEdges(); ++e)
+            dest->Inverse(e);
+    }
+    addMovedEdges(dest, a);
+    a->MakeSweepSrcData(false);
+    a->MakeSweepDestData(false);
+}
+
+}  // namespace
+
+int Shape::MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile,
+                      double cx, double cy, double radius, Geom::Affine* i2doc)
+{
+    int result = 0;
+    if (!beginOffset(this, a, dec, result))
+        return result;
 
     bool moved = false;
     for (int i = 0; i < a->numberOfEdges(); ++i) {
@@ -266,8 +308,6 @@ int Shape::MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do
             continue;
         Geom::Point const ptP = a->points[st].x;
         int const b = neighbourAtStart(a, i, dec > 0);
-        Geom::Point const prev = b >= 0 ? normalised(a->edges[b].dx) : Geom::Point(0, 0);
-        Geom::Point const next = normalised(a->edges[i].dx);
 
         double t = dec;
         if (do_profile && i2doc != nullptr) {
@@ -281,28 +321,11 @@ int Shape::MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do
             if (!std::isfinite(t))
                 t = 0;
         }
-        JoinBack const bd = joinBackData(a, i, b);
-        int stNo = -1, enNo = -1;
-        if (dec > 0)
-            Path::DoRightJoin(this, t, join, ptP, prev, next, miter, 0, 0, stNo, enNo, bd.pathID,
-                              bd.pieceID, bd.t);
-        else
-            Path::DoLeftJoin(this, -t, join, ptP, prev, next, miter, 0, 0, stNo, enNo, bd.pathID,
-                             bd.pieceID, bd.t);
-        a->sweepSrcData[i].startPoint = enNo;
-        if (b >= 0)
-            a->sweepSrcData[b].endPoint = stNo;
+        joinAt(this, a, i, b, dec > 0, dec > 0 ? t : -t, join, ptP, miter);
         if (t != 0)
             moved = true;
     }
-    if (dec < 0) {
-        for (int e = 0; e < numberOfEdges(); ++e)
-            Inverse(e);
-    }
-    addMovedEdges(this, a);
-
-    a->MakeSweepSrcData(false);
-    a->MakeSweepDestData(false);
+    endOffset(this, a, dec < 0);
     return moved ? 0 : ShapeNothingToDo;
 }
 
@@ -311,25 +334,9 @@ int Shape::MakeTweak(int mode, Shape* a, double power, JoinType join, double mit
                      Geom::Affine* i2doc)
 {
     enum { tweak_grow = 0, tweak_push = 1, tweak_repel = 2, tweak_roughen = 3 };
-    Reset(0, 0);
-    if (a == nullptr || a == this)
-        return ShapeInputError;
-    MakeBackData(a->hasBackData);
-    if (!std::isfinite(power))
-        return ShapeInputError;
-    if (power == 0) {
-        copyGraph(this, a);
-        return 0;
-    }
-    if (!checkOffsetInput(this, a))
-        return ShapeInputError;
-
-    a->needEdgeSorting = true;
-    a->SortEdges();
-    a->MakeSweepDestData(true);
-    a->MakeSweepSrcData(true);
-    for (int i = 0; i < a->numberOfEdges(); ++i)
-        a->sweepSrcData[i].startPoint = a->sweepSrcData[i].endPoint = -1;
+    int result = 0;
+    if (!beginOffset(this, a, power, result))
+        return result;
 
     Geom::Affine const tr = i2doc != nullptr ? *i2doc : Geom::Affine::identity();
     Geom::Affine linear = tr.withoutTranslation();
@@ -355,10 +362,6 @@ int Shape::MakeTweak(int mode, Shape* a, double power, JoinType join, double mit
             local = 0;
 
         int const b = neighbourAtStart(a, i, movesPoints ? false : local > 0);
-        Geom::Point const prev = b >= 0 ? normalised(a->edges[b].dx) : Geom::Point(0, 0);
-        Geom::Point const next = normalised(a->edges[i].dx);
-        JoinBack const bd = joinBackData(a, i, b);
-        int stNo = -1, enNo = -1;
         if (movesPoints) {
             Geom::Point move(0, 0);
             if (mode == tweak_push) {
@@ -372,28 +375,13 @@ int Shape::MakeTweak(int mode, Shape* a, double power, JoinType join, double mit
                 move = Geom::Point(std::cos(2 * M_PI * r1), std::sin(2 * M_PI * r1)) * (r2 * local);
             }
             ptP += move;
-            Path::DoLeftJoin(this, 0, join, ptP, prev, next, miter, 0, 0, stNo, enNo, bd.pathID,
-                             bd.pieceID, bd.t);
-        } else if (local > 0) {
-            Path::DoRightJoin(this, local, join, ptP, prev, next, miter, 0, 0, stNo, enNo,
-                              bd.pathID, bd.pieceID, bd.t);
+            joinAt(this, a, i, b, false, 0, join, ptP, miter);
         } else {
-            Path::DoLeftJoin(this, -local, join, ptP, prev, next, miter, 0, 0, stNo, enNo,
-                             bd.pathID, bd.pieceID, bd.t);
+            joinAt(this, a, i, b, local > 0, local > 0 ? local : -local, join, ptP, miter);
         }
-        a->sweepSrcData[i].startPoint = enNo;
-        if (b >= 0)
-            a->sweepSrcData[b].endPoint = stNo;
         if (local != 0)
             done = true;
     }
-    if (power < 0 || movesPoints) {
-        for (int e = 0; e < numberOfEdges(); ++e)
-            Inverse(e);
-    }
-    addMovedEdges(this, a);
-
-    a->MakeSweepSrcData(false);
-    a->MakeSweepDestData(false);
+    endOffset(this, a, power < 0 || movesPoints);
     return done ? 0 : ShapeNothingToDo;
 }
