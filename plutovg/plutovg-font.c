@@ -92,17 +92,8 @@ plutovg_font_face_t* plutovg_font_face_load_from_file(const char* filename, int 
     FILE* fp = fopen(filename, "rb");
     if(fp == NULL)
         return NULL;
-    unsigned char* data = NULL;
     long size = -1;
-    if(fseek(fp, 0, SEEK_END) == 0)
-        size = ftell(fp);
-    if(size > 0 && size <= MAX_FONT_FILE_SIZE && fseek(fp, 0, SEEK_SET) == 0) {
-        data = malloc((size_t)size);
-        if(data && fread(data, 1, (size_t)size, fp) != (size_t)size) {
-            free(data);
-            data = NULL;
-        }
-    }
+    unsigned char* data = plutovg_read_file(fp, MAX_FONT_FILE_SIZE, &size);
     fclose(fp);
     if(data == NULL)
         return NULL;

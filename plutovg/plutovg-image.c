@@ -57,18 +57,11 @@ plutovg_surface_t* plutovg_surface_load_from_image_file(const char* filename)
         close(fd);
         return NULL;
     }
-    plutovg_surface_t* surface = NULL;
-    unsigned char* buffer = NULL;
     long size = -1;
-    if(fseek(fp, 0, SEEK_END) == 0)
-        size = ftell(fp);
-    if(size > 0 && size <= MAX_IMAGE_FILE_SIZE && fseek(fp, 0, SEEK_SET) == 0) {
-        buffer = malloc((size_t)size);
-        if(buffer && fread(buffer, 1, (size_t)size, fp) == (size_t)size)
-            surface = plutovg_surface_load_from_image_data(buffer, (int)size);
-    }
-    free(buffer);
+    unsigned char* buffer = plutovg_read_file(fp, MAX_IMAGE_FILE_SIZE, &size);
     fclose(fp);
+    plutovg_surface_t* surface = buffer ? plutovg_surface_load_from_image_data(buffer, (int)size) : NULL;
+    free(buffer);
     return surface;
 }
 

@@ -1,6 +1,7 @@
-/* Version and the character-level helpers shared by the text readers. */
+/* Version, the character-level helpers shared by the text readers, and whole-file reading. */
 #include "plutovg-private.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 int plutovg_version(void) { return PLUTOVG_VERSION; }
@@ -13,6 +14,22 @@ int plutovg_text_length(const char* data, int length)
     if(length < 0)
         return (int)strlen(data);
     return length;
+}
+
+unsigned char* plutovg_read_file(FILE* fp, long max_size, long* size)
+{
+    unsigned char* data = NULL;
+    *size = -1;
+    if(fseek(fp, 0, SEEK_END) == 0)
+        *size = ftell(fp);
+    if(*size > 0 && *size <= max_size && fseek(fp, 0, SEEK_SET) == 0) {
+        data = malloc((size_t)*size);
+        if(data && fread(data, 1, (size_t)*size, fp) != (size_t)*size) {
+            free(data);
+            data = NULL;
+        }
+    }
+    return data;
 }
 
 bool plutovg_skip_ws(const char** it, const char* end)
