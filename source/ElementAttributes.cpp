@@ -19,6 +19,22 @@ float readGeometry(const SVGElement* element, const char* name) {
     return static_cast<float>(value);
 }
 
+// The presentation attributes a snapshot carries, with the text that holds each, in the
+// order they are read and written.
+const std::pair<const char*, std::string ElementAttributes::*> kStyleAttributes[] = {
+    {"stroke", &ElementAttributes::stroke},
+    {"stroke-width", &ElementAttributes::strokeWidth},
+    {"stroke-opacity", &ElementAttributes::strokeOpacity},
+    {"stroke-linecap", &ElementAttributes::strokeLinecap},
+    {"stroke-dasharray", &ElementAttributes::strokeDasharray},
+    {"stroke-linejoin", &ElementAttributes::strokeLinejoin},
+    {"fill", &ElementAttributes::fill},
+    {"fill-opacity", &ElementAttributes::fillOpacity},
+    {"fill-rule", &ElementAttributes::fillRule},
+    {"opacity", &ElementAttributes::opacity},
+    {"color", &ElementAttributes::color},
+};
+
 std::string numberText(float value) {
     return floatToStringClean(value, gDecimalPrecision);
 }
@@ -59,17 +75,8 @@ void ElementAttributes::getAttributesFromElement(const SVGElement* element) {
 void ElementAttributes::getStyleAttributesFromElement(const SVGElement* element) {
     if (!element)
         return;
-    stroke = element->getAttribute("stroke");
-    strokeWidth = element->getAttribute("stroke-width");
-    strokeOpacity = element->getAttribute("stroke-opacity");
-    strokeLinecap = element->getAttribute("stroke-linecap");
-    strokeDasharray = element->getAttribute("stroke-dasharray");
-    strokeLinejoin = element->getAttribute("stroke-linejoin");
-    fill = element->getAttribute("fill");
-    fillOpacity = element->getAttribute("fill-opacity");
-    fillRule = element->getAttribute("fill-rule");
-    opacity = element->getAttribute("opacity");
-    color = element->getAttribute("color");
+    for (const auto& [name, member] : kStyleAttributes)
+        this->*member = element->getAttribute(name);
 }
 
 void ElementAttributes::setAttributesToElement(SVGElement* element, WriteMode mode) const {
@@ -110,22 +117,10 @@ void ElementAttributes::setAttributesToElement(SVGElement* element, WriteMode mo
 void ElementAttributes::setStyleAttributesToElement(SVGElement* element, WriteMode mode) const {
     if (!element)
         return;
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"stroke", &stroke},
-        {"stroke-width", &strokeWidth},
-        {"stroke-opacity", &strokeOpacity},
-        {"stroke-linecap", &strokeLinecap},
-        {"stroke-dasharray", &strokeDasharray},
-        {"stroke-linejoin", &strokeLinejoin},
-        {"fill", &fill},
-        {"fill-opacity", &fillOpacity},
-        {"fill-rule", &fillRule},
-        {"opacity", &opacity},
-        {"color", &color},
-    };
-    for (const auto& [name, text] : texts) {
-        if (!text->empty())
-            element->setAttribute(name, *text);
+    for (const auto& [name, member] : kStyleAttributes) {
+        const std::string& text = this->*member;
+        if (!text.empty())
+            element->setAttribute(name, text);
         else if (mode == WriteMode::Exact && !element->getAttribute(name).empty())
             element->setAttribute(name, std::string());
     }
