@@ -87,31 +87,27 @@ double boostArea(BPolygon const& a, BPolygon const& b, BooleanOp op) {
     return bg::area(out);
 }
 
-// Winding number of q with respect to a closed contour (y down, inside-left positive).
+// What the edge from a to b adds to the winding number of q (y down, inside-left positive).
+int edgeWinding(Geom::Point a, Geom::Point b, Geom::Point q) {
+    bool ca = a[Geom::Y] > q[Geom::Y], cb = b[Geom::Y] > q[Geom::Y];
+    if (ca == cb) return 0;
+    double o = Geom::cross(b - a, q - a);
+    bool crosses = b[Geom::Y] > a[Geom::Y] ? o > 0 : o < 0;
+    if (!crosses) return 0;
+    return b[Geom::Y] < a[Geom::Y] ? 1 : -1;
+}
+
+// Winding number of q with respect to a closed contour.
 int windingOf(Poly const& p, Geom::Point q) {
     int w = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        Geom::Point a = p[i], b = p[(i + 1) % p.size()];
-        bool ca = a[Geom::Y] > q[Geom::Y], cb = b[Geom::Y] > q[Geom::Y];
-        if (ca == cb) continue;
-        double o = Geom::cross(b - a, q - a);
-        bool crosses = b[Geom::Y] > a[Geom::Y] ? o > 0 : o < 0;
-        if (crosses) w += b[Geom::Y] < a[Geom::Y] ? 1 : -1;
-    }
+    for (size_t i = 0; i < p.size(); ++i) w += edgeWinding(p[i], p[(i + 1) % p.size()], q);
     return w;
 }
 
 // Winding of q with respect to a shape's edges.
 int windingOf(Shape const& s, Geom::Point q) {
     int w = 0;
-    for (auto const& e : s.edges) {
-        Geom::Point a = s.points[e.st].x, b = s.points[e.en].x;
-        bool ca = a[Geom::Y] > q[Geom::Y], cb = b[Geom::Y] > q[Geom::Y];
-        if (ca == cb) continue;
-        double o = Geom::cross(b - a, q - a);
-        bool crosses = b[Geom::Y] > a[Geom::Y] ? o > 0 : o < 0;
-        if (crosses) w += b[Geom::Y] < a[Geom::Y] ? 1 : -1;
-    }
+    for (auto const& e : s.edges) w += edgeWinding(s.points[e.st].x, s.points[e.en].x, q);
     return w;
 }
 
