@@ -237,6 +237,23 @@ void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNe
         curT = enNor;
     };
 
+    // What a cubic and an arc from curX to `to` share: the end direction remembered, the
+    // join to what came before, the piece's ends set for the callback. Returns the end normal.
+    auto beginCurve = [&](Geom::Point const& stPos, Geom::Point const& stTgt, Geom::Point const& enPos,
+                          Geom::Point const& enTgt, int type, Geom::Point const& to) {
+        lastP = enPos;
+        lastT = enTgt;
+        beginSegment(stPos, nor(stTgt), type);
+        data.piece = curP;
+        data.tSt = 0;
+        data.tEn = 1;
+        data.x1 = curX[Geom::X];
+        data.y1 = curX[Geom::Y];
+        data.x2 = to[Geom::X];
+        data.y2 = to[Geom::Y];
+        return nor(enTgt);
+    };
+
     for (; curP < count; ++curP) {
         PathDescr const* cmd = w.src.commands[off + curP].get();
         switch (cmd->type) {
@@ -265,18 +282,7 @@ void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNe
             double stLen = 0, stRad = 0, enLen = 0, enRad = 0;
             Path::TangentOnCubAt(0, curX, *c, false, stPos, stTgt, stLen, stRad);
             Path::TangentOnCubAt(1, curX, *c, true, enPos, enTgt, enLen, enRad);
-            lastP = enPos;
-            lastT = enTgt;
-            Geom::Point const stNor = nor(stTgt);
-            Geom::Point const enNor = nor(enTgt);
-            beginSegment(stPos, stNor, descr_cubicto);
-            data.piece = curP;
-            data.tSt = 0;
-            data.tEn = 1;
-            data.x1 = curX[Geom::X];
-            data.y1 = curX[Geom::Y];
-            data.x2 = c->position[Geom::X];
-            data.y2 = c->position[Geom::Y];
+            Geom::Point const enNor = beginCurve(stPos, stTgt, enPos, enTgt, descr_cubicto, c->position);
             data.c.dx1 = c->startTangent[Geom::X];
             data.c.dy1 = c->startTangent[Geom::Y];
             data.c.dx2 = c->endTangent[Geom::X];
@@ -298,18 +304,7 @@ void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNe
             double stLen = 0, stRad = 0, enLen = 0, enRad = 0;
             Path::TangentOnArcAt(0, curX, *a, stPos, stTgt, stLen, stRad);
             Path::TangentOnArcAt(1, curX, *a, enPos, enTgt, enLen, enRad);
-            lastP = enPos;
-            lastT = enTgt;
-            Geom::Point const stNor = nor(stTgt);
-            Geom::Point const enNor = nor(enTgt);
-            beginSegment(stPos, stNor, descr_arcto);
-            data.piece = curP;
-            data.tSt = 0;
-            data.tEn = 1;
-            data.x1 = curX[Geom::X];
-            data.y1 = curX[Geom::Y];
-            data.x2 = a->position[Geom::X];
-            data.y2 = a->position[Geom::Y];
+            Geom::Point const enNor = beginCurve(stPos, stTgt, enPos, enTgt, descr_arcto, a->position);
             data.a.rx = a->rx;
             data.a.ry = a->ry;
             data.a.angle = a->angle;
