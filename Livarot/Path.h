@@ -291,6 +291,9 @@ public:
 private:
     int appendCommand(PathDescr* d);
     void insertCommand(PathDescr* d, int at);
+    // Convert and ConvertEvenLines: the same walk, the even form also cutting straight
+    // pieces every `tolerance` and splitting curves longer than four times that.
+    void convertPlain(double tolerance, bool even);
 };
 
 // Free helper of the arc code: centre and angles of an arc (angle in radians).

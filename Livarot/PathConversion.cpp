@@ -127,67 +127,15 @@ int endIndex(int added, int prevIndex)
 
 void Path::Convert(double tolerance)
 {
-    CloseSubpath();
-    SetBackData(false);
-    ResetPoints();
-    if (commands.empty() || !AllFinite())
-        return;
-
-    int const n = static_cast<int>(commands.size());
-    Geom::Point cur;
-    int i = leadingMove(commands, cur);
-    commands[0]->pointIndex = AddPoint(cur, true);
-    Geom::Point start = cur;
-
-    for (; i < n; ++i) {
-        PathDescr* d = commands[i].get();
-        int const prevIndex = (i > 0) ? commands[i - 1]->pointIndex : 0;
-        switch (d->type) {
-        case descr_moveto: {
-            Geom::Point const p = static_cast<PathDescrMoveTo*>(d)->position;
-            d->pointIndex = AddPoint(p, true);
-            start = p;
-            cur = p;
-            break;
-        }
-        case descr_lineto: {
-            Geom::Point const p = static_cast<PathDescrLineTo*>(d)->position;
-            d->pointIndex = endIndex(AddPoint(p, false), prevIndex);
-            cur = p;
-            break;
-        }
-        case descr_cubicto: {
-            auto* c = static_cast<PathDescrCubicTo*>(d);
-            RecCubicTo(cur, c->startTangent, c->position, c->endTangent, tolerance, 8, -1.0);
-            d->pointIndex = endIndex(AddPoint(c->position, false), prevIndex);
-            cur = c->position;
-            break;
-        }
-        case descr_arcto: {
-            auto* a = static_cast<PathDescrArcTo*>(d);
-            DoArc(cur, a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise, tolerance);
-            d->pointIndex = endIndex(AddPoint(a->position, false), prevIndex);
-            cur = a->position;
-            break;
-        }
-        case descr_close: {
-            int const k = AddPoint(start, false);
-            d->pointIndex = endIndex(k, prevIndex);
-            if (k > 0)
-                points[k].closesSubpath = true;
-            cur = start;
-            break;
-        }
-        case descr_forced:
-            d->pointIndex = AddForcedPoint();
-            break;
-        default:
-            break;
-        }
-    }
+    convertPlain(tolerance, false);
 }
 
 void Path::ConvertEvenLines(double length)
+{
+    convertPlain(length, true);
+}
+
+void Path::convertPlain(double tolerance, bool even)
 {
     CloseSubpath();
     SetBackData(false);
@@ -201,23 +149,25 @@ void Path::ConvertEvenLines(double length)
     commands[0]->pointIndex = AddPoint(cur, true);
     Geom::Point start = cur;
 
-    // Interior points of a straight piece, every `length` along it.
+    // Evenly cut lines: interior points of a straight piece, every `tolerance` along it.
     auto cutLine = [&](Geom::Point const& p) {
-        if (!(length > 0))
+        if (!even || !(tolerance > 0))
             return;
         double const L = Geom::L2(p - cur);
-        if (!(L > length) || points.size() >= kMaxEvenPoints)
+        if (!(L > tolerance) || points.size() >= kMaxEvenPoints)
             return;
-        double step = length;
+        double step = tolerance;
         if (L / step > kMaxPiecesPerSegment)
             step = L / kMaxPiecesPerSegment;
         for (double dd = step; dd < L; dd += step)
             AddPoint(((L - dd) * cur + dd * p) / L, false);
     };
+    // Evenly cut lines keep measuring from the last point that moved.
     auto advance = [&](Geom::Point const& p) {
-        if (Geom::LInfty(p - cur) > 0.00001)
+        if (!even || Geom::LInfty(p - cur) > 0.00001)
             cur = p;
     };
+    double const lengthLimit = even ? 4 * tolerance : -1.0;
 
     for (; i < n; ++i) {
         PathDescr* d = commands[i].get();
@@ -239,14 +189,14 @@ void Path::ConvertEvenLines(double length)
         }
         case descr_cubicto: {
             auto* c = static_cast<PathDescrCubicTo*>(d);
-            RecCubicTo(cur, c->startTangent, c->position, c->endTangent, length, 8, 4 * length);
+            RecCubicTo(cur, c->startTangent, c->position, c->endTangent, tolerance, 8, lengthLimit);
             d->pointIndex = endIndex(AddPoint(c->position, false), prevIndex);
             advance(c->position);
             break;
         }
         case descr_arcto: {
             auto* a = static_cast<PathDescrArcTo*>(d);
-            DoArc(cur, a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise, length);
+            DoArc(cur, a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise, tolerance);
             d->pointIndex = endIndex(AddPoint(a->position, false), prevIndex);
             advance(a->position);
             break;
