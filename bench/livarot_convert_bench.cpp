@@ -46,36 +46,33 @@ Path iconPath()
     return path;
 }
 
-void BM_Convert(benchmark::State& state)
+// Times one conversion of the icon outline, run again and again on the same path.
+template <class Conversion>
+void timeConversion(benchmark::State& state, Conversion convert)
 {
     Path path = iconPath();
     for (auto _ : state) {
-        path.Convert(0.05);
+        convert(path);
         benchmark::DoNotOptimize(path.points.data());
     }
     state.counters["points"] = static_cast<double>(path.points.size());
+}
+
+void BM_Convert(benchmark::State& state)
+{
+    timeConversion(state, [](Path& path) { path.Convert(0.05); });
 }
 BENCHMARK(BM_Convert);
 
 void BM_ConvertEvenLines(benchmark::State& state)
 {
-    Path path = iconPath();
-    for (auto _ : state) {
-        path.ConvertEvenLines(0.05);
-        benchmark::DoNotOptimize(path.points.data());
-    }
-    state.counters["points"] = static_cast<double>(path.points.size());
+    timeConversion(state, [](Path& path) { path.ConvertEvenLines(0.05); });
 }
 BENCHMARK(BM_ConvertEvenLines);
 
 void BM_ConvertWithBackData(benchmark::State& state)
 {
-    Path path = iconPath();
-    for (auto _ : state) {
-        path.ConvertWithBackData(0.03, false);
-        benchmark::DoNotOptimize(path.points.data());
-    }
-    state.counters["points"] = static_cast<double>(path.points.size());
+    timeConversion(state, [](Path& path) { path.ConvertWithBackData(0.03, false); });
 }
 BENCHMARK(BM_ConvertWithBackData);
 
