@@ -2,6 +2,7 @@
 // the editor's path operations run.
 #include "Path.h"
 #include "Shape.h"
+#include "../tests/livarot/ops_chains.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,12 +37,8 @@ void BM_Offset(benchmark::State& state)
     Path const src = ringPath(false);
     for (auto _ : state) {
         Path p = src;
-        p.ConvertWithBackData(0.03);
-        Shape raw, filled, offset, clean;
-        p.Fill(&raw, 0, false, true, false);
-        filled.ConvertToShape(&raw, FillNonZero);
-        offset.MakeOffset(&filled, state.range(0) / 10.0, JoinMiter, 4.0);
-        clean.ConvertToShape(&offset, FillPositive);
+        Shape clean;
+        offsetShape(p, clean, state.range(0) / 10.0, JoinMiter, 4.0);
         Path out;
         clean.ConvertToForme(&out);
         out.ConvertEvenLines(0.1);
@@ -55,15 +52,7 @@ void BM_Outline(benchmark::State& state)
 {
     Path src = ringPath(true);
     for (auto _ : state) {
-        Path outline;
-        src.Outline(&outline, 0.5, static_cast<JoinType>(state.range(0)), ButtRound, 4.0);
-        outline.ConvertWithBackData(1.0);
-        Shape raw, clean;
-        outline.Fill(&raw, 0);
-        clean.ConvertToShape(&raw, FillPositive);
-        Path out;
-        Path* sources[1] = {&outline};
-        clean.ConvertToForme(&out, 1, sources);
+        Path const out = outlineStroke(src, 0.5, static_cast<JoinType>(state.range(0)), ButtRound, 4.0);
         benchmark::DoNotOptimize(out.commands.size());
     }
 }

@@ -61,26 +61,3 @@ int strokeShape(Path& p, Shape& out, double halfWidth, JoinType join, ButtType b
     p.Stroke(&raw, close, halfWidth, join, butt, miter, false);
     return out.ConvertToShape(&raw, FillNonZero);
 }
-
-Path outlineStroke(Path& p, double halfWidth, JoinType join, ButtType butt, double miter) {
-    Path outline;
-    p.Outline(&outline, halfWidth, join, butt, miter);
-    outline.ConvertWithBackData(1.0);
-    Shape raw, clean;
-    outline.Fill(&raw, 0);
-    clean.ConvertToShape(&raw, FillPositive);
-    Path result;
-    Path* sources[1] = {&outline};
-    clean.ConvertToForme(&result, 1, sources);
-    return result;
-}
-
-int offsetShape(Path& p, Shape& out, double distance, JoinType join, double miter) {
-    p.ConvertWithBackData(0.03);
-    Shape raw, filled, grown;
-    p.Fill(&raw, 0, false, true, false);
-    filled.ConvertToShape(&raw, FillNonZero);
-    int const r = grown.MakeOffset(&filled, distance, join, miter);
-    out.ConvertToShape(&grown, FillPositive);
-    return r;
-}
