@@ -3,13 +3,9 @@
 // editor's full union pipeline on two icon-sized shapes.
 #include "Path.h"
 #include "Shape.h"
+#include "../tests/livarot/boost_polygon.h"
 
 #include <benchmark/benchmark.h>
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 
 #include <cmath>
 #include <random>
@@ -18,11 +14,6 @@
 namespace bg = boost::geometry;
 
 namespace {
-
-using Poly = std::vector<Geom::Point>;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
-using BMulti = bg::model::multi_polygon<BPolygon>;
 
 Poly ngon(Geom::Point c, double r, int n) {
     Poly p;
@@ -43,14 +34,6 @@ void polygonShape(Shape& s, Poly const& p) {
     Shape raw;
     rawShape(raw, p);
     s.ConvertToShape(&raw, FillNonZero);
-}
-
-BPolygon toBoost(Poly const& p) {
-    BPolygon out;
-    for (auto const& q : p) bg::append(out.outer(), BPoint(q[Geom::X], q[Geom::Y]));
-    bg::append(out.outer(), BPoint(p[0][Geom::X], p[0][Geom::Y]));
-    bg::correct(out);
-    return out;
 }
 
 void BM_UnionOfCircles(benchmark::State& state) {

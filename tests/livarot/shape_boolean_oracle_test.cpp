@@ -2,14 +2,10 @@
 // of seeded random cases: Boost.Geometry for simple polygons, and point membership by winding
 // number for self-intersecting contours under each fill rule.
 #include "Shape.h"
+#include "boost_polygon.h"
 #include "shape_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
 
 #include <cmath>
 #include <random>
@@ -18,19 +14,6 @@
 namespace bg = boost::geometry;
 
 namespace {
-
-using Poly = std::vector<Geom::Point>;
-using BPoint = bg::model::d2::point_xy<double>;
-using BPolygon = bg::model::polygon<BPoint>;
-using BMulti = bg::model::multi_polygon<BPolygon>;
-
-BPolygon toBoost(Poly const& p) {
-    BPolygon out;
-    for (auto const& q : p) bg::append(out.outer(), BPoint(q[Geom::X], q[Geom::Y]));
-    bg::append(out.outer(), BPoint(p[0][Geom::X], p[0][Geom::Y]));
-    bg::correct(out);
-    return out;
-}
 
 double perimeter(Poly const& p) {
     double l = 0;
