@@ -1,5 +1,7 @@
 #include "App.h"
 #include "Globals.h"
+#include "QbMessageBox.h"
+#include "SvgDocument.h"
 
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -14,6 +16,10 @@ bool MyApp::OnInit() {
     wxInitAllImageHandlers();
     // Every number the program reads or writes uses the C locale.
     std::setlocale(LC_NUMERIC, "C");
+    // The document layer has no windows of its own; its warnings and errors reach the user here.
+    setDocumentMessageHandler([](const wxString& message, const wxString& caption, long style) {
+        qbMessageBox(message, int(style), caption, wxEmptyString, nullptr, nullptr);
+    });
     if (argc > 1)
         launchFile = argv[1];
 

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "document.h"
 
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
@@ -56,6 +57,8 @@ wxString IndentXmlString(const wxString& xml, int indentStep)
     const wxScopedCharBuffer utf8 = xml.utf8_str();
     wxMemoryInputStream input(utf8.data(), utf8.length());
     wxXmlDocument document;
+    // Text that is not XML is simply handed back; the reader's complaint is no news to the user.
+    wxLogNull quiet;
     if(!document.Load(input, "UTF-8", 0))
         return xml;
     wxStringOutputStream output(nullptr, wxConvUTF8);

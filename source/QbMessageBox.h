@@ -1,0 +1,53 @@
+#pragma once
+// How the program tells or asks the user something. Callers use qbMessageBox as they would
+// use the toolkit's wxMessageBox (same style flags, same answer codes); when they want the
+// user to be able to silence a message, they pass a flag that the program's own dialog fills
+// from its check box.
+#include <wx/dialog.h>
+#include <wx/msgdlg.h>
+#include <wx/string.h>
+
+class wxCheckBox;
+class wxKeyEvent;
+class wxSizer;
+class wxWindow;
+
+// Style bit of the own dialog: show the check box "&Don't show this message again".
+constexpr int qbMB_DONT_SHOW_AGAIN = 0x100000;
+
+// Without `dontShowAgain`: the toolkit's standard message box with the message, caption,
+// style and parent; its answer is returned and `title` is not used. With it: the own dialog
+// (window title `title`, or the full application name when empty; `caption` as its heading),
+// shown modally; afterwards the check box's state (false when it has none) is stored through
+// the pointer. Returns wxYES, wxOK, wxNO or wxCANCEL.
+int qbMessageBox(const wxString& message, int style = wxOK | wxCENTRE, const wxString& caption = wxMessageBoxCaptionStr,
+                 const wxString& title = wxEmptyString, wxWindow* parent = nullptr,
+                 bool* dontShowAgain = nullptr);
+
+// The program's own message dialog: heading, message, the optional check box and the
+// buttons that the style's wxOK, wxYES, wxNO, wxCANCEL and wxCLOSE bits ask for. Each button
+// reads the check box and ends the dialog with its answer code; Y and N answer Yes and No
+// when those buttons are there.
+class qbMessageBoxDialog : public wxDialog {
+public:
+    qbMessageBoxDialog(const wxString& message, const wxString& title, const wxString& caption, int style,
+                       wxWindow* parent);
+
+    // The check box, null when the style did not ask for one.
+    wxCheckBox* getCheckBox() const { return m_checkBox; }
+    // The check box's state as read when the dialog was answered.
+    bool isDontShowAgainChecked() const { return m_dontShowAgain; }
+
+private:
+    void addButton(int id, const wxString& label, bool focus, bool escape, bool enter);
+    // Reads the check box and ends the dialog (or hides it when it was not shown modally).
+    void answer(int code);
+    void OnChar(wxKeyEvent& event);
+
+    wxCheckBox* m_checkBox = nullptr;
+    wxString m_message;
+    wxString m_caption;
+    int m_style = 0;
+    bool m_dontShowAgain = false;
+    wxSizer* m_buttons = nullptr;
+};

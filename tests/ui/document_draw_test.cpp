@@ -1,0 +1,94 @@
+// The open document drawing itself through a graphics context on a display bitmap.
+#include <gtest/gtest.h>
+
+#include "SvgDocument.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+const wxColour kBackground(0, 255, 0);
+
+// Left half red, right half blue: both the extent and the scaling of the content show.
+const char* const kHalves = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">"
+                            "<rect width=\"16\" height=\"32\" fill=\"#f00\"/>"
+                            "<rect x=\"16\" width=\"16\" height=\"32\" fill=\"#00f\"/></svg>";
+
+struct Drawn {
+    bool result = false;
+    wxImage image;
+};
+
+// Draws the document onto a green 64 x 64 bitmap through a memory DC's graphics context.
+Drawn drawOnBitmap(const qbSvgDocument& doc, float scale)
+{
+    Drawn drawn;
+    wxBitmap target(64, 64, 24);
+    {
+        wxMemoryDC dc(target);
+        dc.SetBackground(wxBrush(kBackground));
+        dc.Clear();
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        EXPECT_TRUE(gc);
+        if(gc)
+            drawn.result = doc.Draw(gc.get(), scale);
+    } // the bitmap receives the drawing when the context and the DC go
+    drawn.image = target.ConvertToImage();
+    return drawn;
+}
+
+wxColour at(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// The smallest rectangle holding every pixel that is not the background.
+wxRect drawnExtent(const wxImage& image)
+{
+    wxRect extent;
+    for(int y = 0; y < image.GetHeight(); ++y)
+        for(int x = 0; x < image.GetWidth(); ++x)
+            if(at(image, x, y) != kBackground)
+                extent.Union(wxRect(x, y, 1, 1));
+    return extent;
+}
+
+TEST(DocumentDraw, ScaleOneAndAHalfDrawsFortyEightPixelsSquare)
+{
+    qbSvgDocument doc;
+    ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
+    const Drawn drawn = drawOnBitmap(doc, 1.5f);
+    ASSERT_TRUE(drawn.result);
+    EXPECT_EQ(drawnExtent(drawn.image), wxRect(0, 0, 48, 48));
+    const wxColour red(255, 0, 0), blue(0, 0, 255);
+    EXPECT_EQ(at(drawn.image, 0, 0), red);
+    EXPECT_EQ(at(drawn.image, 23, 47), red);
+    EXPECT_EQ(at(drawn.image, 24, 0), blue);
+    EXPECT_EQ(at(drawn.image, 47, 47), blue);
+    EXPECT_EQ(at(drawn.image, 48, 48), kBackground);
+}
+
+TEST(DocumentDraw, RefusedScalesAndEmptyDocumentDrawNothing)
+{
+    qbSvgDocument doc;
+    ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
+    for(float scale : {0.0f, -1.5f, 0.01f, 1e6f, std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(scale);
+        const Drawn drawn = drawOnBitmap(doc, scale);
+        EXPECT_FALSE(drawn.result);
+        EXPECT_TRUE(drawnExtent(drawn.image).IsEmpty());
+    }
+    qbSvgDocument empty;
+    const Drawn drawn = drawOnBitmap(empty, 1.0f);
+    EXPECT_FALSE(drawn.result);
+    EXPECT_TRUE(drawnExtent(drawn.image).IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The program's own message dialog, answered without showing it modally: the buttons its style
+// asks for, the keys Y and N, and the check box state it keeps for the caller.
+#include <gtest/gtest.h>
+
+#include "Globals.h"
+#include "QbMessageBox.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+
+namespace {
+
+enum class Act { Button, Key };
+
+struct Case {
+    const char* name;
+    int style;
+    Act act;
+    int what;  // button id or key code
+    bool tick;
+    int answer;
+    bool stored;
+};
+
+void answerDialog(qbMessageBoxDialog& dialog, Act act, int what)
+{
+    if(act == Act::Button) {
+        wxWindow* button = dialog.FindWindow(what);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, what);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    } else {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = what;
+        key.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(key);
+    }
+}
+
+TEST(QbMessageBoxDialog, AnswersAndCheckBoxState)
+{
+    const int question = wxYES_NO | wxICON_QUESTION | qbMB_DONT_SHOW_AGAIN;
+    const Case cases[] = {
+        {"ok, ticked", wxOK | wxICON_WARNING | qbMB_DONT_SHOW_AGAIN, Act::Button, wxID_OK, true, wxOK, true},
+        {"ok, not ticked", wxOK | qbMB_DONT_SHOW_AGAIN, Act::Button, wxID_OK, false, wxOK, false},
+        {"cancel still stores the tick", wxOK | wxCANCEL | qbMB_DONT_SHOW_AGAIN, Act::Button, wxID_CANCEL, true,
+         wxCANCEL, true},
+        {"yes button", question, Act::Button, wxID_YES, false, wxYES, false},
+        {"no button", question, Act::Button, wxID_NO, true, wxNO, true},
+        {"key N", question, Act::Key, 'N', true, wxNO, true},
+        {"key Y", question, Act::Key, 'Y', false, wxYES, false},
+        {"close answers ok", wxCLOSE | qbMB_DONT_SHOW_AGAIN, Act::Button, wxID_CLOSE, true, wxOK, true},
+        {"no check box stores false", wxOK, Act::Button, wxID_OK, false, wxOK, false},
+    };
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qbMessageBoxDialog dialog("Message text", wxEmptyString, "Heading", c.style, nullptr);
+        ASSERT_EQ(dialog.getCheckBox() != nullptr, (c.style & qbMB_DONT_SHOW_AGAIN) != 0);
+        if(dialog.getCheckBox() != nullptr) {
+            EXPECT_EQ(dialog.getCheckBox()->GetLabel(), "&Don't show this message again");
+            EXPECT_FALSE(dialog.getCheckBox()->GetValue());
+            dialog.getCheckBox()->SetValue(c.tick);
+        }
+        answerDialog(dialog, c.act, c.what);
+        EXPECT_EQ(dialog.GetReturnCode(), c.answer);
+        EXPECT_EQ(dialog.isDontShowAgainChecked(), c.stored);
+    }
+}
+
+TEST(QbMessageBoxDialog, KeysWithoutTheirButtonDoNotAnswer)
+{
+    qbMessageBoxDialog dialog("Message", wxEmptyString, wxEmptyString, wxOK | wxCANCEL, nullptr);
+    answerDialog(dialog, Act::Key, 'Y');
+    answerDialog(dialog, Act::Key, 'N');
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+}
+
+TEST(QbMessageBoxDialog, TitleEnterAndEscape)
+{
+    qbMessageBoxDialog untitled("Message", wxEmptyString, wxEmptyString, wxYES_NO | wxCANCEL, nullptr);
+    EXPECT_EQ(untitled.GetTitle(), gsFullAppName);
+    EXPECT_EQ(untitled.GetAffirmativeId(), wxID_YES);
+    EXPECT_EQ(untitled.GetEscapeId(), wxID_CANCEL);
+
+    qbMessageBoxDialog titled("Message", "Own title", wxEmptyString, wxOK, nullptr);
+    EXPECT_EQ(titled.GetTitle(), "Own title");
+    EXPECT_EQ(titled.GetAffirmativeId(), wxID_OK);
+    EXPECT_EQ(titled.GetEscapeId(), wxID_OK);
+
+    // A style without buttons still gets one to answer with.
+    qbMessageBoxDialog bare("Message", wxEmptyString, wxEmptyString, wxICON_INFORMATION, nullptr);
+    EXPECT_NE(bare.FindWindow(wxID_CLOSE), nullptr);
+}
+
+} // namespace
