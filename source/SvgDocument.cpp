@@ -219,7 +219,7 @@ bool qbSvgDocument::Load(const wxString& path)
             const wxFileOffset length = file.Length();
             if(length >= 0 && length <= kMaxFileBytes) {
                 std::string bytes(size_t(length), '\0');
-                if(length == 0 || file.Read(&bytes[0], size_t(length)) == size_t(length)) {
+                if(length == 0 || file.Read(&bytes[0], size_t(length)) == ssize_t(length)) {
                     readable = true;
                     text = fromUtf8(bytes);
                     // Text that is not UTF-8 is read byte for byte rather than dropped.
