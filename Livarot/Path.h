@@ -291,6 +291,11 @@ public:
 private:
     int appendCommand(PathDescr* d);
     void insertCommand(PathDescr* d, int at);
+    // The opening every conversion shares: the open sub-path closed, back data on or off,
+    // the polyline emptied. -1 when there is nothing to convert (no commands, or some not
+    // finite); otherwise the index of the first command still to walk, with `cur` at the
+    // leading move-to's position (the origin when the list opens with anything else).
+    int beginConversion(bool backData, Geom::Point& cur);
     // Convert and ConvertEvenLines: the same walk, the even form also cutting straight
     // pieces every `tolerance` and splitting curves longer than four times that.
     void convertPlain(double tolerance, bool even);

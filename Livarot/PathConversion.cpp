@@ -104,18 +104,6 @@ void Path::CubicTangent(double t, Geom::Point& tangent, Geom::Point const& start
 
 namespace {
 
-// Where every conversion starts walking: the leading moveto's position (the origin when the
-// list opens with anything else) and the index of the first command still to walk.
-int leadingMove(std::vector<std::unique_ptr<PathDescr>> const& commands, Geom::Point& cur)
-{
-    if (commands[0]->type == descr_moveto) {
-        cur = static_cast<PathDescrMoveTo*>(commands[0].get())->position;
-        return 1;
-    }
-    cur = Geom::Point(0, 0);
-    return 0;
-}
-
 // The polyline index a command records for its end point: the point just added, or the
 // previous command's when AddPoint dropped the new one as a repeat.
 int endIndex(int added, int prevIndex)
@@ -124,6 +112,21 @@ int endIndex(int added, int prevIndex)
 }
 
 }  // namespace
+
+int Path::beginConversion(bool backData, Geom::Point& cur)
+{
+    CloseSubpath();
+    SetBackData(backData);
+    ResetPoints();
+    if (commands.empty() || !AllFinite())
+        return -1;
+    if (commands[0]->type == descr_moveto) {
+        cur = static_cast<PathDescrMoveTo*>(commands[0].get())->position;
+        return 1;
+    }
+    cur = Geom::Point(0, 0);
+    return 0;
+}
 
 void Path::Convert(double tolerance)
 {
@@ -137,15 +140,11 @@ void Path::ConvertEvenLines(double length)
 
 void Path::convertPlain(double tolerance, bool even)
 {
-    CloseSubpath();
-    SetBackData(false);
-    ResetPoints();
-    if (commands.empty() || !AllFinite())
-        return;
-
-    int const n = static_cast<int>(commands.size());
     Geom::Point cur;
-    int i = leadingMove(commands, cur);
+    int i = beginConversion(false, cur);
+    if (i < 0)
+        return;
+    int const n = static_cast<int>(commands.size());
     commands[0]->pointIndex = AddPoint(cur, true);
     Geom::Point start = cur;
 
@@ -221,15 +220,11 @@ void Path::convertPlain(double tolerance, bool even)
 
 void Path::ConvertWithBackData(double tolerance, bool relative)
 {
-    CloseSubpath();
-    SetBackData(true);
-    ResetPoints();
-    if (commands.empty() || !AllFinite())
-        return;
-
-    int const n = static_cast<int>(commands.size());
     Geom::Point cur;
-    int i = leadingMove(commands, cur);
+    int i = beginConversion(true, cur);
+    if (i < 0)
+        return;
+    int const n = static_cast<int>(commands.size());
     AddPoint(cur, 0, 0.0, true);
     Geom::Point start = cur;
 
