@@ -222,15 +222,12 @@ Geom::Point Path::PrevPoint(int i) const
     // instead of recursing, and treat "before the first command" as the origin.
     while (i >= 0 && i < static_cast<int>(commands.size())) {
         PathDescr const* d = commands[i].get();
-        switch (d->type) {
-        case descr_moveto: return static_cast<PathDescrMoveTo const*>(d)->position;
-        case descr_lineto: return static_cast<PathDescrLineTo const*>(d)->position;
-        case descr_cubicto: return static_cast<PathDescrCubicTo const*>(d)->position;
-        case descr_arcto: return static_cast<PathDescrArcTo const*>(d)->position;
-        case descr_close:
-        case descr_forced: --i; break;
-        default: return Geom::Point(0, 0);
-        }
+        Geom::Point p;
+        if (drawingEnd(d, p))
+            return p;
+        if (d->type != descr_close && d->type != descr_forced)
+            return Geom::Point(0, 0);
+        --i;
     }
     return Geom::Point(0, 0);
 }
@@ -240,26 +237,13 @@ bool Path::IsLineSegment(int i) const
     return i >= 0 && i < static_cast<int>(commands.size()) && commands[i]->type == descr_lineto;
 }
 
-namespace {
-bool endPosition(PathDescr const* d, Geom::Point& p)
-{
-    switch (d->type) {
-    case descr_moveto: p = static_cast<PathDescrMoveTo const*>(d)->position; return true;
-    case descr_lineto: p = static_cast<PathDescrLineTo const*>(d)->position; return true;
-    case descr_cubicto: p = static_cast<PathDescrCubicTo const*>(d)->position; return true;
-    case descr_arcto: p = static_cast<PathDescrArcTo const*>(d)->position; return true;
-    default: return false;
-    }
-}
-}  // namespace
-
 void Path::FastBBox(double& left, double& top, double& right, double& bottom) const
 {
     left = top = right = bottom = 0;
     bool empty = true;
     for (auto const& c : commands) {
         Geom::Point p;
-        if (!endPosition(c.get(), p))
+        if (!drawingEnd(c.get(), p))
             continue;
         if (empty) {
             left = right = p[Geom::X];

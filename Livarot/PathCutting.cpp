@@ -9,17 +9,16 @@
 
 namespace {
 
+// End position of any command: close and forced points give the position stored on them.
 Geom::Point endOf(PathDescr const* d)
 {
-    switch (d->type) {
-    case descr_moveto: return static_cast<PathDescrMoveTo const*>(d)->position;
-    case descr_lineto: return static_cast<PathDescrLineTo const*>(d)->position;
-    case descr_cubicto: return static_cast<PathDescrCubicTo const*>(d)->position;
-    case descr_arcto: return static_cast<PathDescrArcTo const*>(d)->position;
-    case descr_close: return static_cast<PathDescrClose const*>(d)->position;
-    case descr_forced: return static_cast<PathDescrForced const*>(d)->position;
-    default: return Geom::Point(0, 0);
-    }
+    if (d->type == descr_close)
+        return static_cast<PathDescrClose const*>(d)->position;
+    if (d->type == descr_forced)
+        return static_cast<PathDescrForced const*>(d)->position;
+    Geom::Point p(0, 0);
+    drawingEnd(d, p);
+    return p;
 }
 
 bool isDrawing(int type)

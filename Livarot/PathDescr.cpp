@@ -1,9 +1,20 @@
-// Path-data and debug text of the single commands.
+// Path-data and debug text of the single commands, and their end positions.
 #include "PathDescr.h"
 
 #include "SVGOStringStream.h"
 
 #include <ostream>
+
+bool drawingEnd(PathDescr const* d, Geom::Point& p)
+{
+    switch (d->type) {
+    case descr_moveto: p = static_cast<PathDescrMoveTo const*>(d)->position; return true;
+    case descr_lineto: p = static_cast<PathDescrLineTo const*>(d)->position; return true;
+    case descr_cubicto: p = static_cast<PathDescrCubicTo const*>(d)->position; return true;
+    case descr_arcto: p = static_cast<PathDescrArcTo const*>(d)->position; return true;
+    default: return false;
+    }
+}
 
 void PathDescr::dumpSVG(Inkscape::SVGOStringStream&, Geom::Point const&) const {}
 

@@ -105,4 +105,8 @@ struct PathDescrForced : public PathDescr {
     Geom::Point position{0, 0};
 };
 
+// The end position that a move, line, cubic or arc command carries; false, with `p` left as
+// it is, for any other command.
+bool drawingEnd(PathDescr const* d, Geom::Point& p);
+
 #endif
