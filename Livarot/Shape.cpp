@@ -702,28 +702,34 @@ void Shape::CalcBBox(bool strict) {
 }
 
 int Shape::PtWinding(Geom::Point const& px) const {
+    return windingAt(px, false);
+}
+
+int Shape::windingAt(Geom::Point const& px, bool rounded) const {
     int full = 0, half1 = 0, half2 = 0;
     double x = px[Geom::X], y = px[Geom::Y];
-    for (auto const& e : edges) {
+    for (int i = 0; i < numberOfEdges(); ++i) {
+        dg_arete const& e = edges[i];
         if (e.st < 0 || e.en < 0) continue;
-        Geom::Point const& A = points[e.st].x;
-        Geom::Point const& B = points[e.en].x;
+        Geom::Point const& A = rounded ? pointData[e.st].rounded : points[e.st].x;
+        Geom::Point const& B = rounded ? pointData[e.en].rounded : points[e.en].x;
+        int w = rounded ? edgeData[i].weight : 1;
         double ax = A[Geom::X], bx = B[Geom::X];
         if ((ax < x && bx < x) || (ax > x && bx > x)) continue;
         if (ax == x) {
             if (y > A[Geom::Y] && bx != x) {
-                if (bx < x) half1 += 1;
-                else half2 -= 1;
+                if (bx < x) half1 += w;
+                else half2 -= w;
             }
         } else if (bx == x) {
             if (y > B[Geom::Y]) {
-                if (ax < x) half1 -= 1;
-                else half2 += 1;
+                if (ax < x) half1 -= w;
+                else half2 += w;
             }
         } else if (y > std::min(A[Geom::Y], B[Geom::Y])) {
             double k = Geom::cross(B - A, px - A);
-            if (k < 0 && ax > x) full += 1;
-            else if (k > 0 && ax < x) full -= 1;
+            if (k < 0 && ax > x) full += w;
+            else if (k > 0 && ax < x) full -= w;
         }
     }
     return full + (half1 + half2) / 2;

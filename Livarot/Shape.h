@@ -318,6 +318,9 @@ private:
     void markStaleWindingSeeds(Shape* a, Shape* b);
     // Keeps, reverses or removes edge e after a rule; returns whether index e was kept.
     bool applyRule(int e, bool keep, bool reverse);
+    // PtWinding and Winding(point): the winding number at px from the points as given (every
+    // edge counting once) or, when `rounded`, from the rounded points and the edge weights.
+    int windingAt(Geom::Point const& px, bool rounded) const;
     // Status of a pass that rebuilt the edges: 0 with the shape marked a polygon when every
     // point balances, otherwise ShapeEulerError with the shape emptied.
     int eulerianOrEmpty();

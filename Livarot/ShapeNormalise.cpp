@@ -262,32 +262,7 @@ int Shape::Winding(int nPt) const {
 }
 
 int Shape::Winding(Geom::Point const& px) const {
-    int full = 0, half1 = 0, half2 = 0;
-    double x = px[Geom::X], y = px[Geom::Y];
-    for (int i = 0; i < numberOfEdges(); ++i) {
-        dg_arete const& e = edges[i];
-        if (e.st < 0 || e.en < 0) continue;
-        Geom::Point A = pointData[e.st].rounded, B = pointData[e.en].rounded;
-        int w = edgeData[i].weight;
-        double ax = A[Geom::X], bx = B[Geom::X];
-        if ((ax < x && bx < x) || (ax > x && bx > x)) continue;
-        if (ax == x) {
-            if (y > A[Geom::Y] && bx != x) {
-                if (bx < x) half1 += w;
-                else half2 -= w;
-            }
-        } else if (bx == x) {
-            if (y > B[Geom::Y]) {
-                if (ax < x) half1 -= w;
-                else half2 += w;
-            }
-        } else if (y > std::min(A[Geom::Y], B[Geom::Y])) {
-            double k = Geom::cross(B - A, px - A);
-            if (k < 0 && ax > x) full += w;
-            else if (k > 0 && ax < x) full -= w;
-        }
-    }
-    return full + (half1 + half2) / 2;
+    return windingAt(px, true);
 }
 
 void Shape::GetWindings(bool brutal) {
