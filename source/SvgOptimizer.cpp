@@ -14,6 +14,7 @@
 #include <wx/xml/xml.h>
 
 #include "Globals.h"
+#include "StyleDeclarations.h"
 #include "svgminify.h"
 #include "svgparser.h"
 
@@ -179,41 +180,6 @@ void RemoveMetadataAndEmptyGroups(wxXmlNode* node) {
     }
 }
 
-// The value an ancestor chain hands down for an inherited property: the nearest ancestor's
-// own declaration (a declaration in its style attribute wins over its attribute). Empty when
-// no ancestor sets it.
-std::string styleDeclaration(const std::string& style, std::string_view property) {
-    std::string_view rest(style);
-    std::string found;
-    while (!rest.empty()) {
-        const std::size_t semicolon = rest.find(';');
-        const std::string_view declaration = rest.substr(0, semicolon);
-        rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
-        const std::size_t colon = declaration.find(':');
-        if (colon != std::string_view::npos && trim(declaration.substr(0, colon)) == property)
-            found = std::string(trim(declaration.substr(colon + 1)));
-    }
-    return found;
-}
-
-bool inheritedValue(const wxXmlNode* element, const std::string& property, std::string& value) {
-    for (const wxXmlNode* ancestor = element->GetParent(); ancestor; ancestor = ancestor->GetParent()) {
-        if (ancestor->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        wxString text;
-        if (ancestor->GetAttribute("style", &text)) {
-            value = styleDeclaration(utf8(text), property);
-            if (!value.empty())
-                return true;
-        }
-        if (ancestor->GetAttribute(wxString::FromUTF8(property), &text)) {
-            value = utf8(text);
-            return true;
-        }
-    }
-    return false;
-}
-
 struct DefaultValue {
     const char* name;
     const char* value;
@@ -239,7 +205,7 @@ bool isDroppableDefault(const wxXmlNode* element, const std::string& name, const
         if (hasStyleSheet)
             return false;
         std::string above;
-        return !inheritedValue(element, name, above) || above == entry.value;
+        return !inheritedPresentationValue(element, name, above) || above == entry.value;
     }
     return false;
 }

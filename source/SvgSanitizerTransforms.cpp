@@ -1,7 +1,9 @@
 #include "SvgSanitizerTransforms.h"
 
 #include "Globals.h"
+#include "StyleDeclarations.h"
 #include "Utils.h"
+#include "VectorHelpersLivarot.h"
 #include "geometry.h"
 #include "plutovg.h"
 
@@ -78,43 +80,86 @@ std::vector<std::string> splitList(const std::string& text) {
     return pieces;
 }
 
+// A length with an optional unit ("1.5px") multiplied by the factor; empty when the text does
+// not begin with a number ("inherit").
+std::string scaledLength(const std::string& text, double factor) {
+    double value = 0.0;
+    const std::size_t used = readLeadingNumber(text, value);
+    return used ? cleanNumber(value * factor) + text.substr(used) : std::string();
+}
+
+// Every length of a dash list multiplied; "none" and lists without a number stay as they are.
+std::string scaledDashes(const std::string& text, double factor) {
+    std::string scaled;
+    bool any = false;
+    for (const std::string& piece : splitList(text)) {
+        std::string length = scaledLength(piece, factor);
+        any = any || !length.empty();
+        if (!scaled.empty())
+            scaled += ',';
+        scaled += length.empty() ? piece : length;
+    }
+    return any ? scaled : std::string();
+}
+
+// The value that decides the element's drawing: its style declaration, else its attribute,
+// else what it inherits (the import has already pushed group attributes down, but not the
+// declarations of group styles).
+std::string effectiveValue(const wxXmlNode* node, const std::string& property) {
+    std::string value = styleDeclaration(narrow(node->GetAttribute("style")), property);
+    if (value.empty())
+        value = narrow(node->GetAttribute(wide(property)));
+    if (value.empty())
+        inheritedPresentationValue(node, property, value);
+    return value;
+}
+
+// Rewrites the element's own declaration and attribute of the property with `scale`; when it
+// has neither, the inherited value (or the default) is scaled into a new attribute.
+template <typename Scale>
+void scaleStrokeProperty(wxXmlNode* node, const std::string& property, const char* fallback, Scale scale) {
+    bool own = false;
+    wxString style;
+    if (node->GetAttribute("style", &style)) {
+        const std::string text = narrow(style);
+        const std::string declared = styleDeclaration(text, property);
+        if (!declared.empty()) {
+            own = true;
+            const std::string scaled = scale(declared);
+            if (!scaled.empty())
+                SetXmlNodeAttribute(node, "style", wide(setStyleDeclaration(text, property, scaled)));
+        }
+    }
+    wxString attribute;
+    if (node->GetAttribute(wide(property), &attribute)) {
+        own = true;
+        const std::string scaled = scale(narrow(attribute));
+        if (!scaled.empty())
+            SetXmlNodeAttribute(node, wide(property), wide(scaled));
+    }
+    if (own)
+        return;
+    std::string inherited = fallback;
+    inheritedPresentationValue(node, property, inherited);
+    const std::string scaled = inherited.empty() ? std::string() : scale(inherited);
+    if (!scaled.empty())
+        SetXmlNodeAttribute(node, wide(property), wide(scaled));
+}
+
 // A stroke drawn after baking must look as it did under the matrix: widths and dash lengths
 // scale by the square root of the area factor (exact for uniform scales and rotations).
 void scaleStrokeForMatrix(wxXmlNode* node, const qbMatrix& m) {
-    const wxString stroke = node->GetAttribute("stroke").Strip(wxString::both).Lower();
+    const wxString stroke = wide(effectiveValue(node, "stroke")).Strip(wxString::both).Lower();
     if (stroke.empty() || stroke == "none")
         return;
     const double factor = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     if (!std::isfinite(factor) || std::fabs(factor - 1.0) < 1e-9)
         return;
-
-    double width = 1.0;
-    std::string widthText = narrow(node->GetAttribute("stroke-width"));
-    const std::size_t used = readLeadingNumber(widthText, width);
-    const std::string unit = used ? widthText.substr(used) : std::string();
-    if (!used && !widthText.empty() && widthText.find_first_not_of(" \t\r\n") != std::string::npos)
-        return;  // "inherit" and the like: nothing to scale
-    SetXmlNodeAttribute(node, "stroke-width", wide(cleanNumber(width * factor) + unit));
-
-    wxString dashes;
-    if (node->GetAttribute("stroke-dasharray", &dashes) && dashes.Strip(wxString::both).Lower() != "none") {
-        std::string scaled;
-        for (const std::string& piece : splitList(narrow(dashes))) {
-            double value = 0.0;
-            const std::size_t n = readLeadingNumber(piece, value);
-            if (!scaled.empty())
-                scaled += ',';
-            scaled += n ? cleanNumber(value * factor) + piece.substr(n) : piece;
-        }
-        SetXmlNodeAttribute(node, "stroke-dasharray", wide(scaled));
-    }
-    wxString offsetText;
-    if (node->GetAttribute("stroke-dashoffset", &offsetText)) {
-        double offset = 0.0;
-        const std::string text = narrow(offsetText);
-        if (const std::size_t n = readLeadingNumber(text, offset))
-            SetXmlNodeAttribute(node, "stroke-dashoffset", wide(cleanNumber(offset * factor) + text.substr(n)));
-    }
+    const auto length = [factor](const std::string& text) { return scaledLength(text, factor); };
+    const auto dashes = [factor](const std::string& text) { return scaledDashes(text, factor); };
+    scaleStrokeProperty(node, "stroke-width", "1", length);
+    scaleStrokeProperty(node, "stroke-dasharray", "", dashes);
+    scaleStrokeProperty(node, "stroke-dashoffset", "", length);
 }
 
 void appendPoint(std::string& out, const char* command, double x, double y) {
@@ -131,35 +176,6 @@ void appendCubic(std::string& out, double x1, double y1, double x2, double y2, d
 }
 
 constexpr double kArcFactor = 0.5522847498;
-
-// Path data of a plutovg path: absolute M, L, C and z, numbers cleaned to the document precision.
-std::string pathDataOf(const plutovg_path_t* path) {
-    std::string out;
-    if (!path)
-        return out;
-    plutovg_path_iterator_t it;
-    plutovg_path_iterator_init(&it, path);
-    plutovg_point_t p[3];
-    auto num = [](float v) { return floatToStringClean(v, gDecimalPrecision); };
-    while (plutovg_path_iterator_has_next(&it)) {
-        switch (plutovg_path_iterator_next(&it, p)) {
-        case PLUTOVG_PATH_COMMAND_MOVE_TO:
-            out += "M" + num(p[0].x) + "," + num(p[0].y);
-            break;
-        case PLUTOVG_PATH_COMMAND_LINE_TO:
-            out += "L" + num(p[0].x) + "," + num(p[0].y);
-            break;
-        case PLUTOVG_PATH_COMMAND_CUBIC_TO:
-            out += "C" + num(p[0].x) + "," + num(p[0].y) + "," + num(p[1].x) + "," + num(p[1].y) + "," +
-                   num(p[2].x) + "," + num(p[2].y);
-            break;
-        case PLUTOVG_PATH_COMMAND_CLOSE:
-            out += "z";
-            break;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -335,7 +351,7 @@ void ApplyTransformToPath(wxXmlNode* node, const qbMatrix& m) {
     const plutovg_matrix_t matrix = {float(m.a), float(m.b), float(m.c), float(m.d), float(m.e), float(m.f)};
     if (path.data())
         plutovg_path_transform(path.data(), &matrix);
-    SetXmlNodeAttribute(node, "d", wide(pathDataOf(path.data())));
+    SetXmlNodeAttribute(node, "d", wide(serializePlutoVGPath(path.data())));
 }
 
 void ApplyAndRemoveTransform(wxXmlNode* node) {
