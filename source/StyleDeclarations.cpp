@@ -1,20 +1,10 @@
 #include "StyleDeclarations.h"
 
+#include "svgtextscan.h"
+
 #include <wx/xml/xml.h>
 
 namespace {
-
-bool isCssSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && isCssSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isCssSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Calls visit(declaration, name, value) for every "name:value" piece between semicolons.
 template <typename Visit>
@@ -25,7 +15,8 @@ void forEachDeclaration(std::string_view style, Visit visit) {
         style = semicolon == std::string_view::npos ? std::string_view() : style.substr(semicolon + 1);
         const std::size_t colon = declaration.find(':');
         if (colon != std::string_view::npos)
-            visit(declaration, trim(declaration.substr(0, colon)), trim(declaration.substr(colon + 1)));
+            visit(declaration, wxlunasvg::trimSvgSpaces(declaration.substr(0, colon)),
+                  wxlunasvg::trimSvgSpaces(declaration.substr(colon + 1)));
         else
             visit(declaration, std::string_view(), std::string_view());
     }

@@ -14,6 +14,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -276,6 +277,13 @@ void ConvertNodeToPath(wxXmlNode* node, const wxString& pathData) {
         return;
     static const char* const kDropped[] = {"cx", "cy", "r", "rx", "ry", "x", "y", "width", "height", "transform"};
     node->SetName("path");
+    // Names are lower-cased, so "Fill" next to "fill" would become a repeated attribute and
+    // make the written XML unreadable. The name written in lower case already is the one
+    // renderers read, so it wins; of several other spellings the first stays.
+    std::unordered_set<std::string> taken;
+    for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext())
+        if (a->GetName() == a->GetName().Lower())
+            taken.insert(narrow(a->GetName()));
     wxXmlAttribute* kept = nullptr;
     wxXmlAttribute* last = nullptr;
     wxXmlAttribute* attr = node->GetAttributes();
@@ -285,6 +293,8 @@ void ConvertNodeToPath(wxXmlNode* node, const wxString& pathData) {
         bool drop = lower == "d";
         for (const char* name : kDropped)
             drop = drop || lower == name;
+        if (!drop && lower != attr->GetName())
+            drop = !taken.insert(narrow(lower)).second;
         if (drop) {
             attr->SetNext(nullptr);
             delete attr;

@@ -111,6 +111,26 @@ TEST(SvgSanitizerBake, PerElementKind) {
     }
 }
 
+// Lower-casing the names of a shape turned into a path must not repeat an attribute, or the
+// result is no longer readable XML.
+TEST(SvgSanitizerBake, ConvertedShapeKeepsEachAttributeOnce) {
+    const std::string out = sanitize(
+        R"~(<svg width="8" height="8" stroke="#000"><rect width="2" height="2" FILL="blue" fill="red" Fill="green" )~"
+        R"~(sTroke="none" Opacity=".5" OPACITY=".2" transform="translate(1,0)"/></svg>)~");
+    wxXmlDocument reread;
+    wxStringInputStream stream(wxString::FromUTF8(out.c_str()));
+    ASSERT_TRUE(reread.Load(stream)) << out;
+    const wxXmlNode* path = reread.GetRoot()->GetChildren();
+    ASSERT_TRUE(path && path->GetName() == "path") << out;
+    EXPECT_EQ(path->GetAttribute("fill"), "red");
+    EXPECT_EQ(path->GetAttribute("stroke"), "#000");
+    EXPECT_EQ(path->GetAttribute("opacity"), ".5");
+    int attributes = 0;
+    for (const wxXmlAttribute* a = path->GetAttributes(); a; a = a->GetNext())
+        ++attributes;
+    EXPECT_EQ(attributes, 4) << out;  // fill, stroke, opacity and d
+}
+
 TEST(SvgSanitizerBake, RoundedCornersClampAndMirrorRadii) {
     const std::vector<std::tuple<double, double, wxlunasvg::Rect>> radii = {
         {2, -1, {0, 0, 10, 6}},   // ry follows rx
