@@ -345,6 +345,18 @@ Geom::PathVector convertEach(Geom::PathVector const& pathv, bool explicitClosing
     return out;
 }
 
+// A curve that is not straight, appended as itself when it is a cubic Bézier already and
+// as its cubic pieces otherwise.
+void appendAsCubics(Geom::Curve const& c, Geom::Path& dst)
+{
+    if (dynamic_cast<Geom::CubicBezier const*>(&c)) {
+        dst.append(c);
+        return;
+    }
+    for (Geom::Curve const& piece : cubicsOf(c))
+        dst.append(piece);
+}
+
 }  // namespace
 
 Geom::PathVector pathv_to_linear_and_cubic_beziers(Geom::PathVector const& pathv)
@@ -352,11 +364,8 @@ Geom::PathVector pathv_to_linear_and_cubic_beziers(Geom::PathVector const& pathv
     return convertEach(pathv, false, [](Geom::Curve const& c, Geom::Path& dst) {
         if (is_straight_curve(c)) {
             dst.appendNew<Geom::LineSegment>(c.finalPoint());
-        } else if (dynamic_cast<Geom::CubicBezier const*>(&c)) {
-            dst.append(c);
         } else {
-            for (Geom::Curve const& piece : cubicsOf(c))
-                dst.append(piece);
+            appendAsCubics(c, dst);
         }
     });
 }
@@ -396,11 +405,8 @@ Geom::PathVector pathv_to_cubicbezier(Geom::PathVector const& pathv)
             // A small offset keeps the cubic from being read back as a straight line.
             Geom::Point const inner = c.pointAt(0.3334) + Geom::Point(0.01, 0.01);
             dst.appendNew<Geom::CubicBezier>(inner, c.finalPoint(), c.finalPoint());
-        } else if (dynamic_cast<Geom::CubicBezier const*>(&c)) {
-            dst.append(c);
         } else {
-            for (Geom::Curve const& piece : cubicsOf(c))
-                dst.append(piece);
+            appendAsCubics(c, dst);
         }
     });
 }

@@ -422,14 +422,10 @@ void Path::Coalesce(double threshold)
         int const endPoint = d->pointIndex;
         switch (d->type) {
         case descr_moveto:
-            flush();
-            pending = d;
-            pendingIndex = i;
-            flush();
-            runStartPoint = endPoint;
             afterForced = false;
-            break;
+            [[fallthrough]];
         case descr_close:
+            // Copied alone: a new run starts at its point.
             flush();
             pending = d;
             pendingIndex = i;
