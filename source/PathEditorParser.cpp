@@ -97,6 +97,14 @@ public:
         return true;
     }
 
+    // `count` numbers in a row into out[0..count); false at the first that is missing.
+    bool readNumbers(float* out, int count) {
+        for (int i = 0; i < count; ++i)
+            if (!readNumber(out[i]))
+                return false;
+        return true;
+    }
+
     // An arc flag is the single character 0 or 1, possibly followed directly by a number.
     bool readFlag(bool& out) {
         skipSeparators();
@@ -253,7 +261,7 @@ floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint st
         switch (upper) {
         case L'M':
         case L'L': {
-            ok = in.readNumber(n[0]) && in.readNumber(n[1]);
+            ok = in.readNumbers(n, 2);
             const floatPoint p = at(n[0], n[1]);
             if (!ok || !isFinitePoint(p)) {
                 ok = false;
@@ -291,14 +299,12 @@ floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint st
         case L'S': {
             floatPoint c1, c2, p;
             if (upper == L'C') {
-                ok = in.readNumber(n[0]) && in.readNumber(n[1]) && in.readNumber(n[2]) &&
-                     in.readNumber(n[3]) && in.readNumber(n[4]) && in.readNumber(n[5]);
+                ok = in.readNumbers(n, 6);
                 c1 = at(n[0], n[1]);
                 c2 = at(n[2], n[3]);
                 p = at(n[4], n[5]);
             } else {
-                ok = in.readNumber(n[0]) && in.readNumber(n[1]) && in.readNumber(n[2]) &&
-                     in.readNumber(n[3]);
+                ok = in.readNumbers(n, 4);
                 const wchar_t pu = previous & ~0x20;
                 c1 = (pu == L'C' || pu == L'S') ? reflect(lastCubicControl, current) : current;
                 c2 = at(n[0], n[1]);
@@ -320,12 +326,11 @@ floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint st
         case L'T': {
             floatPoint q, p;
             if (upper == L'Q') {
-                ok = in.readNumber(n[0]) && in.readNumber(n[1]) && in.readNumber(n[2]) &&
-                     in.readNumber(n[3]);
+                ok = in.readNumbers(n, 4);
                 q = at(n[0], n[1]);
                 p = at(n[2], n[3]);
             } else {
-                ok = in.readNumber(n[0]) && in.readNumber(n[1]);
+                ok = in.readNumbers(n, 2);
                 const wchar_t pu = previous & ~0x20;
                 q = (pu == L'Q' || pu == L'T') ? reflect(lastQuadControl, current) : current;
                 p = at(n[0], n[1]);
@@ -343,9 +348,8 @@ floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint st
         }
         case L'A': {
             bool largeArc = false, sweep = false;
-            ok = in.readNumber(n[0]) && in.readNumber(n[1]) && in.readNumber(n[2]) &&
-                 in.readFlag(largeArc) && in.readFlag(sweep) && in.readNumber(n[3]) &&
-                 in.readNumber(n[4]);
+            ok = in.readNumbers(n, 3) && in.readFlag(largeArc) && in.readFlag(sweep) &&
+                 in.readNumbers(n + 3, 2);
             const floatPoint p = at(n[3], n[4]);
             if (!ok || !isFinitePoint(p)) {
                 ok = false;
