@@ -1,46 +1,6 @@
 #include "svggradientchain.h"
 
-#include <algorithm>
-
 namespace wxlunasvg {
-
-namespace {
-
-// The id named by an href value "#id" (blanks around it allowed); empty otherwise.
-std::string_view hrefTarget(std::string_view href)
-{
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!href.empty() && isBlank(href.front()))
-        href.remove_prefix(1);
-    while (!href.empty() && isBlank(href.back()))
-        href.remove_suffix(1);
-    if (href.size() < 2 || href.front() != '#')
-        return {};
-    return href.substr(1);
-}
-
-bool isKindSpecific(PropertyID id)
-{
-    switch (id) {
-    case PropertyID::X1: case PropertyID::Y1: case PropertyID::X2: case PropertyID::Y2:
-    case PropertyID::Cx: case PropertyID::Cy: case PropertyID::R:
-    case PropertyID::Fx: case PropertyID::Fy:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool hasStops(const SVGElement& element)
-{
-    for (const auto& child : element.children()) {
-        if (child->isElement() && static_cast<const SVGElement&>(*child).id() == ElementID::Stop)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool isGradientElement(const SVGElement& element)
 {
@@ -48,45 +8,55 @@ bool isGradientElement(const SVGElement& element)
 }
 
 GradientChain::GradientChain(const SVGElement& gradient)
+    : m_gradient(gradient)
 {
-    m_chain.push_back(&gradient);
-    const SVGRootElement* root = gradient.rootElement();
-    if (!root)
-        return;
-    const SVGElement* current = &gradient;
-    while (true) {
-        const std::string_view id = hrefTarget(current->getAttribute(PropertyID::Href));
-        if (id.empty())
-            break;
-        const SVGElement* next = root->getElementById(id);
-        if (!next || !isGradientElement(*next))
-            break;
-        if (std::find(m_chain.begin(), m_chain.end(), next) != m_chain.end())
-            break;
-        m_chain.push_back(next);
-        current = next;
+    // Only the set of the gradient's own kind is filled; the other stays empty.
+    if(gradient.id() == ElementID::LinearGradient)
+        m_linear = static_cast<const SVGLinearGradientElement&>(gradient).collectGradientAttributes();
+    else if(gradient.id() == ElementID::RadialGradient)
+        m_radial = static_cast<const SVGRadialGradientElement&>(gradient).collectGradientAttributes();
+}
+
+const SVGGradientAttributes& GradientChain::common() const
+{
+    if(m_gradient.id() == ElementID::RadialGradient)
+        return m_radial;
+    return m_linear;
+}
+
+const SVGElement* GradientChain::source(PropertyID id) const
+{
+    switch(id) {
+    case PropertyID::GradientTransform: return common().gradientTransform;
+    case PropertyID::SpreadMethod: return common().spreadMethod;
+    case PropertyID::GradientUnits: return common().gradientUnits;
+    case PropertyID::X1: return m_linear.x1;
+    case PropertyID::Y1: return m_linear.y1;
+    case PropertyID::X2: return m_linear.x2;
+    case PropertyID::Y2: return m_linear.y2;
+    case PropertyID::Cx: return m_radial.cx;
+    case PropertyID::Cy: return m_radial.cy;
+    case PropertyID::R: return m_radial.r;
+    case PropertyID::Fx: return m_radial.fx;
+    case PropertyID::Fy: return m_radial.fy;
+    default: return &m_gradient;
     }
 }
 
 const std::string* GradientChain::find(PropertyID id) const
 {
-    const ElementID kind = m_chain.front()->id();
-    for (const SVGElement* element : m_chain) {
-        if (element != m_chain.front() && isKindSpecific(id) && element->id() != kind)
-            continue;
-        if (const Attribute* attribute = element->findAttribute(id))
-            return &attribute->value();
-    }
-    return nullptr;
+    // A slot nobody along the chain sets names the gradient itself, which then lacks it too.
+    const SVGElement* element = source(id);
+    if(element == nullptr)
+        return nullptr;
+    const Attribute* attribute = element->findAttribute(id);
+    return attribute ? &attribute->value() : nullptr;
 }
 
 const SVGElement& GradientChain::stopSource() const
 {
-    for (const SVGElement* element : m_chain) {
-        if (hasStops(*element))
-            return *element;
-    }
-    return *m_chain.front();
+    const SVGGradientElement* source = common().gradientContentElement;
+    return source ? *source : m_gradient;
 }
 
 } // namespace wxlunasvg

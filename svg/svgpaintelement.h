@@ -6,6 +6,52 @@
 
 namespace wxlunasvg {
 
+class SVGGradientElement;
+class SVGLinearGradientElement;
+class SVGRadialGradientElement;
+class SVGPatternElement;
+
+// For each attribute a gradient may take from the gradients its href chain names: the element
+// whose value is used (not owned; null while not found).
+struct SVGGradientAttributes {
+    const SVGGradientElement* gradientTransform{nullptr};
+    const SVGGradientElement* spreadMethod{nullptr};
+    const SVGGradientElement* gradientUnits{nullptr};
+    // The element whose stop children give the stops.
+    const SVGGradientElement* gradientContentElement{nullptr};
+};
+
+struct SVGLinearGradientAttributes : SVGGradientAttributes {
+    const SVGLinearGradientElement* x1{nullptr};
+    const SVGLinearGradientElement* y1{nullptr};
+    const SVGLinearGradientElement* x2{nullptr};
+    const SVGLinearGradientElement* y2{nullptr};
+};
+
+struct SVGRadialGradientAttributes : SVGGradientAttributes {
+    const SVGRadialGradientElement* cx{nullptr};
+    const SVGRadialGradientElement* cy{nullptr};
+    const SVGRadialGradientElement* r{nullptr};
+    // Left null when no gradient of the chain sets them: the focal point is then the centre.
+    const SVGRadialGradientElement* fx{nullptr};
+    const SVGRadialGradientElement* fy{nullptr};
+};
+
+struct SVGPatternAttributes {
+    const SVGPatternElement* x{nullptr};
+    const SVGPatternElement* y{nullptr};
+    const SVGPatternElement* width{nullptr};
+    const SVGPatternElement* height{nullptr};
+    const SVGPatternElement* patternTransform{nullptr};
+    const SVGPatternElement* patternUnits{nullptr};
+    const SVGPatternElement* patternContentUnits{nullptr};
+    const SVGPatternElement* viewBox{nullptr};
+    const SVGPatternElement* preserveAspectRatio{nullptr};
+    // The element whose children are drawn into the tile; stays null when no pattern of the
+    // chain has any.
+    const SVGPatternElement* patternContentElement{nullptr};
+};
+
 class SVGPaintElement : public SVGElement {
 public:
     SVGPaintElement(Document* document, ElementID id);
@@ -25,6 +71,9 @@ public:
     const Color& stopColor() const { return m_stopColor; }
     float stopOpacity() const { return m_stopOpacity; }
 
+    // This stop as the canvas takes it, its opacity multiplied by `opacity`.
+    GradientStop gradientStop(float opacity) const;
+
     // Takes the computed stop colour and opacity, then the base layout.
     void layoutElement(const SVGLayoutState& state) override;
 
@@ -42,6 +91,9 @@ public:
     const SVGEnumeration<Units>& gradientUnits() const { return m_gradientUnits; }
     const SVGEnumeration<SpreadMethod>& spreadMethod() const { return m_spreadMethod; }
 
+    // Fills the still empty common slots that this element sets itself.
+    void collectGradientAttributes(SVGGradientAttributes& attributes) const;
+
 private:
     SVGTransform m_gradientTransform;
     SVGEnumeration<Units> m_gradientUnits;
@@ -53,6 +105,9 @@ public:
     explicit SVGLinearGradientElement(Document* document);
 
     bool applyPaint(const SVGRenderState& state, float opacity) const override;
+
+    // Every attribute resolved along the href chain; a slot no element sets names this one.
+    SVGLinearGradientAttributes collectGradientAttributes() const;
 
     const SVGLength& x1() const { return m_x1; }
     const SVGLength& y1() const { return m_y1; }
@@ -71,6 +126,9 @@ public:
     explicit SVGRadialGradientElement(Document* document);
 
     bool applyPaint(const SVGRenderState& state, float opacity) const override;
+
+    // As for linear gradients, except that fx and fy stay null unless set along the chain.
+    SVGRadialGradientAttributes collectGradientAttributes() const;
 
     const SVGLength& cx() const { return m_cx; }
     const SVGLength& cy() const { return m_cy; }
@@ -92,6 +150,10 @@ public:
 
     bool applyPaint(const SVGRenderState& state, float opacity) const override;
 
+    // Every attribute resolved along the href chain (patterns only); a slot no element sets
+    // names this one, except the content slot.
+    SVGPatternAttributes collectPatternAttributes() const;
+
     const SVGLength& x() const { return m_x; }
     const SVGLength& y() const { return m_y; }
     const SVGLength& width() const { return m_width; }
@@ -109,5 +171,9 @@ private:
     SVGEnumeration<Units> m_patternUnits;
     SVGEnumeration<Units> m_patternContentUnits;
 };
+
+// The stops of `element`'s stop children in document order, offsets as written (the canvas
+// orders them); opacities multiplied by `opacity`.
+GradientStops buildGradientStops(const SVGElement* element, float opacity);
 
 } // namespace wxlunasvg

@@ -4,6 +4,7 @@
 #include "svgrenderstate.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace wxlunasvg {
@@ -23,81 +24,59 @@ bool hasChildElement(const SVGElement* element, bool stopsOnly)
     return false;
 }
 
-// Which element of the href chain gives each attribute; null while not found.
-struct GradientAttributes {
-    const SVGGradientElement* gradientTransform{nullptr};
-    const SVGGradientElement* spreadMethod{nullptr};
-    const SVGGradientElement* gradientUnits{nullptr};
-    const SVGGradientElement* stops{nullptr};
-    const SVGGradientElement* own[5]{};
-};
-
 bool isGradient(const SVGElement* element)
 {
     return element->id() == ElementID::LinearGradient || element->id() == ElementID::RadialGradient;
 }
 
-// Walks the chain from `gradient`; `ownIds` are the geometry attributes of its own kind.
-GradientAttributes collectGradientAttributes(const SVGGradientElement* gradient, const PropertyID* ownIds, int ownCount)
+bool isPattern(const SVGElement* element)
 {
-    GradientAttributes attributes;
-    std::vector<const SVGElement*> visited;
-    const SVGGradientElement* current = gradient;
-    while(true) {
-        if(!attributes.gradientTransform && current->hasAttribute(PropertyID::GradientTransform))
-            attributes.gradientTransform = current;
-        if(!attributes.spreadMethod && current->hasAttribute(PropertyID::SpreadMethod))
-            attributes.spreadMethod = current;
-        if(!attributes.gradientUnits && current->hasAttribute(PropertyID::GradientUnits))
-            attributes.gradientUnits = current;
-        if(!attributes.stops && hasChildElement(current, true))
-            attributes.stops = current;
-        if(current->id() == gradient->id()) {
-            for(int i = 0; i < ownCount; ++i) {
-                if(!attributes.own[i] && current->hasAttribute(ownIds[i]))
-                    attributes.own[i] = current;
-            }
-        }
-        const SVGElement* target = current->getTargetElement(current->document());
-        if(target == nullptr || !isGradient(target))
-            break;
-        visited.push_back(current);
-        if(std::find(visited.begin(), visited.end(), target) != visited.end())
-            break;
-        current = static_cast<const SVGGradientElement*>(target);
-    }
-    if(!attributes.gradientTransform)
-        attributes.gradientTransform = gradient;
-    if(!attributes.spreadMethod)
-        attributes.spreadMethod = gradient;
-    if(!attributes.gradientUnits)
-        attributes.gradientUnits = gradient;
-    if(!attributes.stops)
-        attributes.stops = gradient;
-    return attributes;
+    return element->id() == ElementID::Pattern;
 }
 
-GradientStops buildGradientStops(const SVGElement* element, float opacity)
+// Visits `start` and then each element its href names in turn, as long as `follows` accepts
+// the target; ends at a missing target or at the first element met again.
+template<typename Element, typename Visit>
+void walkHrefChain(const Element* start, bool (*follows)(const SVGElement*), Visit visit)
 {
-    GradientStops stops;
-    for(const auto& child : element->children()) {
-        if(!child->isElement())
-            continue;
-        const auto* stop = static_cast<const SVGElement*>(child.get());
-        if(stop->id() != ElementID::Stop)
-            continue;
-        const auto* stopElement = static_cast<const SVGStopElement*>(stop);
-        const Color& color = stopElement->stopColor();
-        const float stopOpacity = std::clamp(stopElement->stopOpacity() * opacity, 0.f, 1.f);
-        GradientStop value;
-        value.offset = stopElement->offset().value();
-        value.r = color.red() / 255.f;
-        value.g = color.green() / 255.f;
-        value.b = color.blue() / 255.f;
-        value.a = float(int(stopOpacity * color.alpha())) / 255.f;
-        stops.push_back(value);
+    std::unordered_set<const SVGElement*> visited;
+    const Element* current = start;
+    while(true) {
+        visit(current);
+        const SVGElement* target = current->getTargetElement(current->document());
+        if(target == nullptr || !follows(target))
+            return;
+        visited.insert(current);
+        if(visited.count(target))
+            return;
+        current = static_cast<const Element*>(target);
     }
-    return stops;
+}
+
+template<typename Slot, typename Element>
+void takeIfSet(const Slot*& slot, const Element* element, PropertyID id)
+{
+    if(slot == nullptr && element->hasAttribute(id))
+        slot = element;
+}
+
+// The common slots of a gradient's set, completed from the chain; `own` fills the slots of
+// the gradient's own kind from each chain element of that kind.
+template<typename Attributes, typename Element, typename Own>
+Attributes collectGradientChain(const Element* gradient, Own own)
+{
+    Attributes attributes;
+    walkHrefChain<SVGGradientElement>(gradient, isGradient, [&](const SVGGradientElement* current) {
+        current->collectGradientAttributes(attributes);
+        if(current->id() == gradient->id())
+            own(static_cast<const Element*>(current), attributes);
+    });
+    for(const SVGGradientElement** slot : {&attributes.gradientTransform, &attributes.spreadMethod,
+                                           &attributes.gradientUnits, &attributes.gradientContentElement}) {
+        if(*slot == nullptr)
+            *slot = gradient;
+    }
+    return attributes;
 }
 
 Transform objectBoundingBoxTransform(const Rect& box)
@@ -106,7 +85,7 @@ Transform objectBoundingBoxTransform(const Rect& box)
 }
 
 // The gradient transform, mapped onto the drawn element's box for bounding-box units.
-Transform gradientPaintTransform(const GradientAttributes& attributes, const SVGRenderState& state)
+Transform gradientPaintTransform(const SVGGradientAttributes& attributes, const SVGRenderState& state)
 {
     Transform transform = attributes.gradientTransform->gradientTransform().value();
     if(attributes.gradientUnits->gradientUnits().value() == Units::ObjectBoundingBox)
@@ -134,19 +113,113 @@ void SVGStopElement::layoutElement(const SVGLayoutState& state)
     SVGElement::layoutElement(state);
 }
 
+GradientStop SVGStopElement::gradientStop(float opacity) const
+{
+    const float stopOpacity = std::clamp(m_stopOpacity * opacity, 0.f, 1.f);
+    GradientStop stop;
+    stop.offset = m_offset.value();
+    stop.r = m_stopColor.red() / 255.f;
+    stop.g = m_stopColor.green() / 255.f;
+    stop.b = m_stopColor.blue() / 255.f;
+    stop.a = float(int(stopOpacity * m_stopColor.alpha())) / 255.f;
+    return stop;
+}
+
+GradientStops buildGradientStops(const SVGElement* element, float opacity)
+{
+    GradientStops stops;
+    if(element == nullptr)
+        return stops;
+    for(const auto& child : element->children()) {
+        if(!child->isElement())
+            continue;
+        const auto* stop = static_cast<const SVGElement*>(child.get());
+        if(stop->id() == ElementID::Stop)
+            stops.push_back(static_cast<const SVGStopElement*>(stop)->gradientStop(opacity));
+    }
+    return stops;
+}
+
+void SVGGradientElement::collectGradientAttributes(SVGGradientAttributes& attributes) const
+{
+    takeIfSet(attributes.gradientTransform, this, PropertyID::GradientTransform);
+    takeIfSet(attributes.spreadMethod, this, PropertyID::SpreadMethod);
+    takeIfSet(attributes.gradientUnits, this, PropertyID::GradientUnits);
+    if(attributes.gradientContentElement == nullptr && hasChildElement(this, true))
+        attributes.gradientContentElement = this;
+}
+
+SVGLinearGradientAttributes SVGLinearGradientElement::collectGradientAttributes() const
+{
+    auto attributes = collectGradientChain<SVGLinearGradientAttributes>(
+        this, [](const SVGLinearGradientElement* current, SVGLinearGradientAttributes& slots) {
+            takeIfSet(slots.x1, current, PropertyID::X1);
+            takeIfSet(slots.y1, current, PropertyID::Y1);
+            takeIfSet(slots.x2, current, PropertyID::X2);
+            takeIfSet(slots.y2, current, PropertyID::Y2);
+        });
+    for(const SVGLinearGradientElement** slot : {&attributes.x1, &attributes.y1, &attributes.x2, &attributes.y2}) {
+        if(*slot == nullptr)
+            *slot = this;
+    }
+    return attributes;
+}
+
+SVGRadialGradientAttributes SVGRadialGradientElement::collectGradientAttributes() const
+{
+    auto attributes = collectGradientChain<SVGRadialGradientAttributes>(
+        this, [](const SVGRadialGradientElement* current, SVGRadialGradientAttributes& slots) {
+            takeIfSet(slots.cx, current, PropertyID::Cx);
+            takeIfSet(slots.cy, current, PropertyID::Cy);
+            takeIfSet(slots.r, current, PropertyID::R);
+            takeIfSet(slots.fx, current, PropertyID::Fx);
+            takeIfSet(slots.fy, current, PropertyID::Fy);
+        });
+    for(const SVGRadialGradientElement** slot : {&attributes.cx, &attributes.cy, &attributes.r}) {
+        if(*slot == nullptr)
+            *slot = this;
+    }
+    return attributes;
+}
+
+SVGPatternAttributes SVGPatternElement::collectPatternAttributes() const
+{
+    SVGPatternAttributes attributes;
+    const std::pair<const SVGPatternElement**, PropertyID> slots[] = {
+        {&attributes.x, PropertyID::X},
+        {&attributes.y, PropertyID::Y},
+        {&attributes.width, PropertyID::Width},
+        {&attributes.height, PropertyID::Height},
+        {&attributes.patternTransform, PropertyID::PatternTransform},
+        {&attributes.patternUnits, PropertyID::PatternUnits},
+        {&attributes.patternContentUnits, PropertyID::PatternContentUnits},
+        {&attributes.viewBox, PropertyID::ViewBox},
+        {&attributes.preserveAspectRatio, PropertyID::PreserveAspectRatio},
+    };
+    walkHrefChain<SVGPatternElement>(this, isPattern, [&](const SVGPatternElement* current) {
+        for(const auto& [slot, id] : slots)
+            takeIfSet(*slot, current, id);
+        if(attributes.patternContentElement == nullptr && hasChildElement(current, false))
+            attributes.patternContentElement = current;
+    });
+    for(const auto& slot : slots) {
+        if(*slot.first == nullptr)
+            *slot.first = this;
+    }
+    return attributes;
+}
+
 bool SVGLinearGradientElement::applyPaint(const SVGRenderState& state, float opacity) const
 {
-    static const PropertyID ids[] = {PropertyID::X1, PropertyID::Y1, PropertyID::X2, PropertyID::Y2};
-    const GradientAttributes attributes = collectGradientAttributes(this, ids, 4);
-    const GradientStops stops = buildGradientStops(attributes.stops, opacity);
+    const SVGLinearGradientAttributes attributes = collectGradientAttributes();
+    const GradientStops stops = buildGradientStops(attributes.gradientContentElement, opacity);
     if(stops.empty())
         return false;
-    auto own = [&](int i) { return static_cast<const SVGLinearGradientElement*>(attributes.own[i] ? attributes.own[i] : this); };
     const LengthContext lengthContext(this, attributes.gradientUnits->gradientUnits().value());
-    const float x1 = lengthContext.valueForLength(own(0)->x1().value(), LengthDirection::Horizontal);
-    const float y1 = lengthContext.valueForLength(own(1)->y1().value(), LengthDirection::Vertical);
-    const float x2 = lengthContext.valueForLength(own(2)->x2().value(), LengthDirection::Horizontal);
-    const float y2 = lengthContext.valueForLength(own(3)->y2().value(), LengthDirection::Vertical);
+    const float x1 = lengthContext.valueForLength(attributes.x1->x1().value(), LengthDirection::Horizontal);
+    const float y1 = lengthContext.valueForLength(attributes.y1->y1().value(), LengthDirection::Vertical);
+    const float x2 = lengthContext.valueForLength(attributes.x2->x2().value(), LengthDirection::Horizontal);
+    const float y2 = lengthContext.valueForLength(attributes.y2->y2().value(), LengthDirection::Vertical);
     if(stops.size() == 1 || (x1 == x2 && y1 == y2)) {
         setLastStopColour(state, stops);
         return true;
@@ -158,19 +231,17 @@ bool SVGLinearGradientElement::applyPaint(const SVGRenderState& state, float opa
 
 bool SVGRadialGradientElement::applyPaint(const SVGRenderState& state, float opacity) const
 {
-    static const PropertyID ids[] = {PropertyID::Cx, PropertyID::Cy, PropertyID::R, PropertyID::Fx, PropertyID::Fy};
-    const GradientAttributes attributes = collectGradientAttributes(this, ids, 5);
-    const GradientStops stops = buildGradientStops(attributes.stops, opacity);
+    const SVGRadialGradientAttributes attributes = collectGradientAttributes();
+    const GradientStops stops = buildGradientStops(attributes.gradientContentElement, opacity);
     if(stops.empty())
         return false;
-    auto own = [&](int i) { return static_cast<const SVGRadialGradientElement*>(attributes.own[i] ? attributes.own[i] : this); };
     const LengthContext lengthContext(this, attributes.gradientUnits->gradientUnits().value());
-    const float cx = lengthContext.valueForLength(own(0)->cx().value(), LengthDirection::Horizontal);
-    const float cy = lengthContext.valueForLength(own(1)->cy().value(), LengthDirection::Vertical);
-    const float r = lengthContext.valueForLength(own(2)->r().value(), LengthDirection::Diagonal);
+    const float cx = lengthContext.valueForLength(attributes.cx->cx().value(), LengthDirection::Horizontal);
+    const float cy = lengthContext.valueForLength(attributes.cy->cy().value(), LengthDirection::Vertical);
+    const float r = lengthContext.valueForLength(attributes.r->r().value(), LengthDirection::Diagonal);
     // Without its own focal point the gradient is centred.
-    const float fx = attributes.own[3] ? lengthContext.valueForLength(own(3)->fx().value(), LengthDirection::Horizontal) : cx;
-    const float fy = attributes.own[4] ? lengthContext.valueForLength(own(4)->fy().value(), LengthDirection::Vertical) : cy;
+    const float fx = attributes.fx ? lengthContext.valueForLength(attributes.fx->fx().value(), LengthDirection::Horizontal) : cx;
+    const float fy = attributes.fy ? lengthContext.valueForLength(attributes.fy->fy().value(), LengthDirection::Vertical) : cy;
     if(r == 0.f || stops.size() == 1) {
         setLastStopColour(state, stops);
         return true;
@@ -184,45 +255,17 @@ bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) c
 {
     if(state.hasCycleReference(this))
         return false;
-
-    // Which pattern of the href chain gives each attribute.
-    enum Slot { X, Y, Width, Height, Transform_, Units_, ContentUnits, ViewBox, AspectRatio, SlotCount };
-    static const PropertyID ids[SlotCount] = {PropertyID::X, PropertyID::Y, PropertyID::Width, PropertyID::Height,
-                                              PropertyID::PatternTransform, PropertyID::PatternUnits,
-                                              PropertyID::PatternContentUnits, PropertyID::ViewBox,
-                                              PropertyID::PreserveAspectRatio};
-    const SVGPatternElement* slots[SlotCount]{};
-    const SVGPatternElement* content = nullptr;
-    std::vector<const SVGElement*> visited;
-    for(const SVGPatternElement* current = this; current;) {
-        for(int i = 0; i < SlotCount; ++i) {
-            if(!slots[i] && current->hasAttribute(ids[i]))
-                slots[i] = current;
-        }
-        if(!content && hasChildElement(current, false))
-            content = current;
-        const SVGElement* target = current->getTargetElement(current->document());
-        if(target == nullptr || target->id() != ElementID::Pattern)
-            break;
-        visited.push_back(current);
-        if(std::find(visited.begin(), visited.end(), target) != visited.end())
-            break;
-        current = static_cast<const SVGPatternElement*>(target);
-    }
-    if(content == nullptr)
+    const SVGPatternAttributes attributes = collectPatternAttributes();
+    if(attributes.patternContentElement == nullptr)
         return false;
-    for(auto& slot : slots) {
-        if(slot == nullptr)
-            slot = this;
-    }
 
     const Rect box = state.element()->fillBoundingBox();
-    const Units units = slots[Units_]->patternUnits().value();
+    const Units units = attributes.patternUnits->patternUnits().value();
     const LengthContext lengthContext(this, units);
-    float x = lengthContext.valueForLength(slots[X]->x().value(), LengthDirection::Horizontal);
-    float y = lengthContext.valueForLength(slots[Y]->y().value(), LengthDirection::Vertical);
-    float width = lengthContext.valueForLength(slots[Width]->width().value(), LengthDirection::Horizontal);
-    float height = lengthContext.valueForLength(slots[Height]->height().value(), LengthDirection::Vertical);
+    float x = lengthContext.valueForLength(attributes.x->x().value(), LengthDirection::Horizontal);
+    float y = lengthContext.valueForLength(attributes.y->y().value(), LengthDirection::Vertical);
+    float width = lengthContext.valueForLength(attributes.width->width().value(), LengthDirection::Horizontal);
+    float height = lengthContext.valueForLength(attributes.height->height().value(), LengthDirection::Vertical);
     if(units == Units::ObjectBoundingBox) {
         x = x * box.w + box.x;
         y = y * box.h + box.y;
@@ -230,7 +273,7 @@ bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) c
         height *= box.h;
     }
 
-    const Transform& patternTransform = slots[Transform_]->patternTransform().value();
+    const Transform& patternTransform = attributes.patternTransform->patternTransform().value();
     const Transform combined = patternTransform * state.currentTransform();
     float xScale = combined.xScale();
     float yScale = combined.yScale();
@@ -250,15 +293,15 @@ bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) c
     const CanvasPtr tile = Canvas::create(0, 0, tileWidth, tileHeight);
 
     Transform contentTransform = Transform::scaled(xScale, yScale);
-    const Rect& viewBoxRect = slots[ViewBox]->viewBox().value();
+    const Rect& viewBoxRect = attributes.viewBox->viewBox().value();
     if(viewBoxRect.isValid()) {
         if(viewBoxRect.w > 0.f && viewBoxRect.h > 0.f)
-            contentTransform.multiply(slots[AspectRatio]->preserveAspectRatio().getTransform(viewBoxRect, Size(width, height)));
-    } else if(slots[ContentUnits]->patternContentUnits().value() == Units::ObjectBoundingBox) {
+            contentTransform.multiply(attributes.preserveAspectRatio->preserveAspectRatio().getTransform(viewBoxRect, Size(width, height)));
+    } else if(attributes.patternContentUnits->patternContentUnits().value() == Units::ObjectBoundingBox) {
         contentTransform.multiply(Transform::scaled(box.w, box.h));
     }
     const SVGRenderState tileState(this, &state, contentTransform, SVGRenderMode::Painting, tile);
-    content->renderChildren(tileState);
+    attributes.patternContentElement->renderChildren(tileState);
 
     Transform textureTransform = patternTransform;
     textureTransform.multiply(Transform::translated(x, y));

@@ -1,6 +1,8 @@
 // Gradients and patterns as fills: units, href chains, degenerate cases and stop opacity.
 #include "document.h"
 #include "render_probe.h"
+#include "svggradientchain.h"
+#include "svgpaintelement.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,83 @@ TEST(Gradients, RadialIsCentredWithoutFocalPoint)
     // Symmetric about the centre.
     EXPECT_EQ(pixel(bitmap, 40, 35), pixel(bitmap, 79, 35));
     EXPECT_GT(blue(pixel(bitmap, 11, 11)), 240);
+}
+
+TEST(Gradients, StopsOutOfOrderHoldThePreviousOffset)
+{
+    // The second stop's 0.2 counts as 0.8: red up to 80%, then blue at once.
+    const Bitmap bitmap = draw("<linearGradient id='g'><stop offset='0.8' stop-color='#f00'/>"
+                               "<stop offset='0.2' stop-color='#00f'/></linearGradient>",
+                               "<rect width='100' height='50' fill='url(#g)'/>");
+    EXPECT_EQ(pixel(bitmap, 50, 25), 0xFFFF0000u);
+    EXPECT_EQ(pixel(bitmap, 90, 25), 0xFF0000FFu);
+}
+
+// Each slot names the element of the href chain whose value is used.
+TEST(Gradients, CollectedAttributesNameTheirSourceAlongTheChain)
+{
+    auto document = load("<svg><defs>"
+                         "<linearGradient id='base' x1='0.1' y2='0.3' gradientUnits='userSpaceOnUse' spreadMethod='reflect'>"
+                         "<stop/></linearGradient>"
+                         "<radialGradient id='mid' href='#base' x2='9' cx='0.2' gradientTransform='rotate(5)'/>"
+                         "<linearGradient id='top' href='#mid' x2='0.9'/>"
+                         "<linearGradient id='c1' href='#c2' x1='1'/><linearGradient id='c2' href='#c1' y1='2'><stop/></linearGradient>"
+                         "<pattern id='p0' width='4' viewBox='0 0 1 1'><rect/></pattern>"
+                         "<pattern id='p1' href='#p0' height='5' patternUnits='userSpaceOnUse'/>"
+                         "<pattern id='p2' href='#base' x='1'/>"
+                         "</defs></svg>");
+    ASSERT_TRUE(document);
+    auto element = [&](const char* id) { return document->getElementById(id).element(); };
+    const auto* top = static_cast<const SVGLinearGradientElement*>(element("top"));
+    const auto* mid = static_cast<const SVGRadialGradientElement*>(element("mid"));
+    const SVGElement* base = element("base");
+
+    // A radial gradient in the chain passes on its transform but not its x2.
+    const SVGLinearGradientAttributes linear = top->collectGradientAttributes();
+    EXPECT_EQ(linear.x1, base);
+    EXPECT_EQ(linear.y1, top);
+    EXPECT_EQ(linear.x2, top);
+    EXPECT_EQ(linear.y2, base);
+    EXPECT_EQ(linear.gradientTransform, mid);
+    EXPECT_EQ(linear.gradientUnits, base);
+    EXPECT_EQ(linear.spreadMethod, base);
+    EXPECT_EQ(linear.gradientContentElement, base);
+
+    const SVGRadialGradientAttributes radial = mid->collectGradientAttributes();
+    EXPECT_EQ(radial.cx, mid);
+    EXPECT_EQ(radial.cy, mid);
+    EXPECT_EQ(radial.fx, nullptr);
+    EXPECT_EQ(radial.fy, nullptr);
+    EXPECT_EQ(radial.gradientContentElement, base);
+
+    // A cycle ends, each side keeping what it sets itself.
+    const auto* c1 = static_cast<const SVGLinearGradientElement*>(element("c1"));
+    const SVGLinearGradientAttributes cyclic = c1->collectGradientAttributes();
+    EXPECT_EQ(cyclic.x1, c1);
+    EXPECT_EQ(cyclic.y1, element("c2"));
+    EXPECT_EQ(cyclic.gradientContentElement, element("c2"));
+
+    // Patterns follow only patterns; content comes from the first pattern that has some.
+    const auto* p1 = static_cast<const SVGPatternElement*>(element("p1"));
+    const SVGPatternAttributes pattern = p1->collectPatternAttributes();
+    EXPECT_EQ(pattern.width, element("p0"));
+    EXPECT_EQ(pattern.height, p1);
+    EXPECT_EQ(pattern.viewBox, element("p0"));
+    EXPECT_EQ(pattern.patternUnits, p1);
+    EXPECT_EQ(pattern.x, p1);
+    EXPECT_EQ(pattern.patternContentElement, element("p0"));
+    EXPECT_EQ(static_cast<const SVGPatternElement*>(element("p2"))->collectPatternAttributes().patternContentElement,
+              nullptr);
+
+    // The writers read the same chain as text.
+    const GradientChain chain(*top);
+    ASSERT_TRUE(chain.find(PropertyID::X2));
+    EXPECT_EQ(*chain.find(PropertyID::X2), "0.9");
+    ASSERT_TRUE(chain.find(PropertyID::GradientTransform));
+    EXPECT_EQ(*chain.find(PropertyID::GradientTransform), "rotate(5)");
+    EXPECT_EQ(chain.find(PropertyID::Y1), nullptr);
+    EXPECT_EQ(&chain.stopSource(), base);
+    EXPECT_EQ(GradientChain(*mid).find(PropertyID::Fx), nullptr);
 }
 
 TEST(Patterns, TilesRepeatAndEmptyCellsPaintNothing)
