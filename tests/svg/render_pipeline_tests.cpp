@@ -102,6 +102,11 @@ TEST(PixelProbes, Fixtures)
         // A fill naming a missing id paints its fallback; fill-opacity 0 paints nothing; a stroke
         // of width 2 around a pixel-aligned rectangle.
         {"paints.svg", {{2, 2, opaqueRed, 0}, {12, 2, none, 0}, {20, 4, opaqueBlue, 0}, {22, 6, opaqueBlue, 0}, {24, 8, none, 0}}},
+        // Bounding-box clips keep the left half of boxes at x 1 and 11 (8 wide): by path on the
+        // left, by coverage on the right; edges fall on pixel boundaries.
+        {"half_clip.svg", {{1, 1, none, 0}, {2, 2, opaqueRed, 0}, {9, 10, opaqueRed, 0}, {10, 10, none, 0},
+                           {21, 17, none, 0}, {22, 9, opaqueBlue, 0}, {29, 10, opaqueBlue, 0}, {29, 17, opaqueBlue, 0},
+                           {30, 10, none, 0}, {36, 10, none, 0}}},
     };
     for(const Case& c : cases) {
         SCOPED_TRACE(c.file);

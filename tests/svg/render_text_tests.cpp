@@ -1,9 +1,12 @@
 // Text layout: white space, positions, rotation, shifts, anchors, and drawing.
 #include "document.h"
 #include "render_probe.h"
+#include "svgclippingelement.h"
 #include "svgtextelement.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace wxlunasvg;
 using namespace render_probe;
@@ -82,6 +85,61 @@ TEST(TextLayout, AnchorsAndDrawing)
     const Box box = document->getElementById("t").getBoundingBox();
     EXPECT_NEAR(box.h, 20, 1e-3f);
     EXPECT_GT(box.w, 30);
+}
+
+// Opaque pixels of `bitmap` in columns [from, to): how many, and how many are not `colour`.
+struct Ink {
+    int opaque = 0;
+    int other = 0;
+};
+
+Ink inkBetween(const Bitmap& bitmap, float from, float to, uint32_t colour)
+{
+    Ink ink;
+    for(int y = 0; y < bitmap.height(); ++y) {
+        for(int x = std::max(0, int(from)); x < std::min(bitmap.width(), int(to)); ++x) {
+            const uint32_t value = pixel(bitmap, x, y);
+            if(alpha(value) == 255) {
+                ++ink.opaque;
+                ink.other += value != colour;
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(TextDrawing, TspanFillAndTextAsClipPath)
+{
+    // The tspan draws in its own fill; its opacity opens no group and changes nothing.
+    auto document = load("<svg width='160' height='40'><text id='t' x='2' y='32' font-size='32' fill='#f00'>"
+                         "HH<tspan fill='#00f' opacity='0'>HH</tspan></text></svg>");
+    ASSERT_TRUE(document);
+    const auto& fragments = textElement(*document)->fragments();
+    ASSERT_EQ(fragments.size(), 2u);
+    if(fragments[0].width == 0.f)
+        GTEST_SKIP() << "no system sans-serif face installed";
+    Bitmap bitmap = document->renderToBitmap();
+    const Ink text = inkBetween(bitmap, fragments[0].x, fragments[0].x + fragments[0].width, 0xFFFF0000u);
+    const Ink tspan = inkBetween(bitmap, fragments[1].x, fragments[1].x + fragments[1].width, 0xFF0000FFu);
+    EXPECT_GT(text.opaque, 20);
+    EXPECT_EQ(text.other, 0);
+    EXPECT_GT(tspan.opaque, 20);
+    EXPECT_EQ(tspan.other, 0);
+
+    // Text in a clip path clips by its glyphs, whatever its own paint.
+    document = load("<svg width='160' height='40'><defs><clipPath id='c'><text id='t' x='2' y='32' font-size='32'"
+                    " fill='none'>HH</text></clipPath></defs>"
+                    "<rect width='160' height='40' fill='#0f0' clip-path='url(#c)'/></svg>");
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(static_cast<const SVGClipPathElement*>(document->getElementById("c").element())->requiresMasking());
+    const SVGTextFragment& glyphs = textElement(*document)->fragments().at(0);
+    bitmap = document->renderToBitmap();
+    const Ink inside = inkBetween(bitmap, glyphs.x, glyphs.x + glyphs.width, 0xFF00FF00u);
+    EXPECT_GT(inside.opaque, 20);
+    EXPECT_EQ(inside.other, 0);
+    EXPECT_LT(inside.opaque, int(glyphs.width) * 40 / 2); // glyphs, not their box
+    EXPECT_EQ(inkBetween(bitmap, glyphs.x + glyphs.width + 2, 160, 0xFF00FF00u).opaque, 0);
+    EXPECT_EQ(pixel(bitmap, 150, 20), 0u);
 }
 
 } // namespace
