@@ -5,7 +5,10 @@
 
 #include <plutovg.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace wxlunasvg {
@@ -15,17 +18,64 @@ namespace {
 // Nodes use elements may copy while one document is built. Chains of uses that each copy
 // several uses of the next level grow exponentially; past this the copies stop, so that a
 // hostile file costs bounded memory instead of all of it.
-constexpr size_t kCloneBudget = 200000;
-thread_local size_t t_clonedNodes = 0;
+constexpr size_t kCloneBudget = 100000;
+// Levels of elements a copy may reach in the tree. Chains of single uses each nest their copy
+// one level deeper than the last; the passes that walk the tree recurse, so the depth stays
+// within what the parser allows for written elements, doubled.
+constexpr size_t kMaxCloneDepth = 512;
 
-size_t subtreeSize(const SVGNode* node)
+// What copying an element for a use costs: its nodes and its levels. A use inside the copy
+// is copied alone; it makes its own copy when it is built.
+struct CopyExtent {
+    size_t nodes{0};
+    size_t levels{0};
+};
+
+struct CloneAllowance {
+    size_t clonedNodes{0};
+    // Targets are measured once per build: uses of the same element all cost the same.
+    std::unordered_map<const SVGElement*, CopyExtent> extents;
+};
+thread_local CloneAllowance t_allowance;
+
+bool copiesChildren(const SVGNode& node)
 {
-    size_t count = 1;
-    if(node->isElement()) {
+    return node.isElement() && static_cast<const SVGElement&>(node).id() != ElementID::Use;
+}
+
+CopyExtent measureCopy(const SVGElement* target)
+{
+    const auto cached = t_allowance.extents.find(target);
+    if(cached != t_allowance.extents.end())
+        return cached->second;
+    CopyExtent extent;
+    // Iterative, so that measuring never recurses deeper than copying is allowed to.
+    std::vector<std::pair<const SVGNode*, size_t>> pending{{target, 1}};
+    while(!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        ++extent.nodes;
+        extent.levels = std::max(extent.levels, level);
+        if(!copiesChildren(*node))
+            continue;
         for(const auto& child : static_cast<const SVGElement*>(node)->children())
-            count += subtreeSize(child.get());
+            pending.emplace_back(child.get(), level + 1);
     }
-    return count;
+    t_allowance.extents.emplace(target, extent);
+    return extent;
+}
+
+// A copy of `node` and its children, where a use is copied without the copy it made of its
+// own target (otherwise the use's build would add a second one, drawn over the first).
+std::unique_ptr<SVGNode> copyForUse(const SVGNode& node)
+{
+    std::unique_ptr<SVGNode> copy = node.clone(false);
+    if(copiesChildren(node)) {
+        auto* element = static_cast<SVGElement*>(copy.get());
+        for(const auto& child : static_cast<const SVGElement&>(node).children())
+            element->addChild(copyForUse(*child));
+    }
+    return copy;
 }
 
 bool canBeUsed(ElementID id)
@@ -55,8 +105,9 @@ bool canBeUsed(ElementID id)
 
 void SVGRootElement::build()
 {
-    t_clonedNodes = 0;
+    t_allowance = CloneAllowance();
     SVGElement::build();
+    t_allowance = CloneAllowance();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -75,15 +126,17 @@ std::unique_ptr<SVGElement> SVGUseElement::cloneTargetElement(const SVGElement* 
     if(targetElement == this || !canBeUsed(targetElement->id()))
         return nullptr;
     const std::string& id = targetElement->getAttribute(PropertyID::Id);
+    size_t depth = 1;
     for(const SVGElement* ancestor = parentElement(); ancestor; ancestor = ancestor->parentElement()) {
         // A use inside what it shows would show itself without end.
         if(ancestor == targetElement || (ancestor->hasAttribute(PropertyID::Id) && ancestor->getAttribute(PropertyID::Id) == id))
             return nullptr;
+        ++depth;
     }
-    const size_t size = subtreeSize(targetElement);
-    if(size > kCloneBudget - t_clonedNodes)
+    const CopyExtent extent = measureCopy(targetElement);
+    if(depth + extent.levels > kMaxCloneDepth || extent.nodes > kCloneBudget - t_allowance.clonedNodes)
         return nullptr;
-    t_clonedNodes += size;
+    t_allowance.clonedNodes += extent.nodes;
 
     const ElementID kind = targetElement->id() == ElementID::Symbol ? ElementID::Svg : targetElement->id();
     std::unique_ptr<SVGElement> clone = SVGElement::create(document(), kind);
@@ -104,7 +157,7 @@ std::unique_ptr<SVGElement> SVGUseElement::cloneTargetElement(const SVGElement* 
     if(clone->id() == ElementID::Use)
         return clone;
     for(const auto& child : targetElement->children())
-        clone->addChild(child->clone(true));
+        clone->addChild(copyForUse(*child));
     return clone;
 }
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace wxlunasvg;
 using namespace render_probe;
@@ -59,19 +62,66 @@ TEST(UseElements, CyclesAndUnusableTargetsDrawNothing)
     }
 }
 
+// Nodes in the document's tree and its deepest level.
+std::pair<size_t, size_t> treeExtent(const Document& document)
+{
+    size_t nodes = 0, deepest = 0;
+    std::vector<std::pair<const SVGNode*, size_t>> pending{{document.rootElement(), 1}};
+    while(!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        ++nodes;
+        deepest = std::max(deepest, level);
+        if(node->isElement()) {
+            for(const auto& child : static_cast<const SVGElement*>(node)->children())
+                pending.emplace_back(child.get(), level + 1);
+        }
+    }
+    return {nodes, deepest};
+}
+
 TEST(UseElements, ExponentialCopiesStopAtTheBudget)
 {
-    // Each level shows the previous one ten times: 10^8 copies unless the copying stops.
+    // Each level shows the previous one ten times: 10^10 copies unless the copying stops.
     std::string text = "<svg width='10' height='10'><defs><rect id='l0' width='1' height='1'/>";
-    for(int level = 1; level <= 8; ++level) {
+    for(int level = 1; level <= 10; ++level) {
         text += "<g id='l" + std::to_string(level) + "'>";
         for(int i = 0; i < 10; ++i)
             text += "<use href='#l" + std::to_string(level - 1) + "'/>";
         text += "</g>";
     }
-    text += "</defs><use href='#l8'/></svg>";
+    text += "</defs><use href='#l10'/></svg>";
     auto document = load(text);
     ASSERT_TRUE(document);
+    EXPECT_LE(treeExtent(*document).first, 100000u + 200u);
+    EXPECT_FALSE(document->renderToBitmap().isNull());
+}
+
+TEST(UseElements, CopiesOfUsesDrawOnceAndChainsStayShallow)
+{
+    // The group's own use has already made its copy when the outer use copies the group; the
+    // copied use must not bring that copy along as well as making its own.
+    for(const bool targetFirst : {true, false}) {
+        SCOPED_TRACE(targetFirst ? "target written first" : "target written last");
+        const std::string target = "<rect id='r' width='10' height='10' fill='#f00' fill-opacity='0.5'/>"
+                                   "<g id='a'><use href='#r'/></g>";
+        auto document = load("<svg width='10' height='10'><defs>" + std::string(targetFirst ? target : "")
+                             + "</defs><use href='#a'/><defs>" + (targetFirst ? "" : target) + "</defs></svg>");
+        ASSERT_TRUE(document);
+        EXPECT_NEAR(alpha(pixel(document->renderToBitmap(), 5, 5)), 128, 1);
+    }
+
+    // Twenty thousand uses each showing the one before would nest copies forty thousand levels
+    // deep; the copies stop at a depth the tree walks can take.
+    std::string text = "<svg width='10' height='10'><defs><rect id='l0' width='10' height='10' fill='#00f'/>";
+    for(int level = 1; level <= 20000; ++level)
+        text += "<g id='l" + std::to_string(level) + "'><use href='#l" + std::to_string(level - 1) + "'/></g>";
+    text += "</defs><use href='#l20000'/></svg>";
+    auto document = load(text);
+    ASSERT_TRUE(document);
+    const auto [nodes, deepest] = treeExtent(*document);
+    EXPECT_LE(deepest, 520u);
+    EXPECT_LE(nodes, 100000u + 40010u);
     EXPECT_FALSE(document->renderToBitmap().isNull());
 }
 
