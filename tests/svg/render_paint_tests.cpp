@@ -86,6 +86,31 @@ TEST(Gradients, RadialIsCentredWithoutFocalPoint)
     EXPECT_GT(blue(pixel(bitmap, 11, 11)), 240);
 }
 
+TEST(Gradients, OwnEndPointWithInheritedUnitsAndStops)
+{
+    // User-space units and stops come from the template, x2 60 from the gradient itself: from
+    // red at x 0 to blue at x 60, blue beyond.
+    const Bitmap bitmap = draw(std::string("<linearGradient id='a' gradientUnits='userSpaceOnUse' x2='1000'>") + kStops
+                                   + "</linearGradient><linearGradient id='g' href='#a' x2='60'/>",
+                               "<rect x='10' y='10' width='100' height='50' fill='url(#g)'/>");
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_NEAR(red(pixel(bitmap, 30, 30)), 127, 8);
+    EXPECT_NEAR(blue(pixel(bitmap, 30, 30)), 127, 8);
+    EXPECT_EQ(pixel(bitmap, 70, 30), 0xFF0000FFu);
+    EXPECT_EQ(pixel(bitmap, 105, 30), 0xFF0000FFu);
+}
+
+TEST(Gradients, ZeroHeightBoxDrawsNothingAndDrawingGoesOn)
+{
+    // A horizontal line has no height to map a bounding-box gradient onto.
+    const Bitmap bitmap = draw(std::string("<linearGradient id='g'>") + kStops + "</linearGradient>",
+                               "<line x1='10' y1='20' x2='100' y2='20' stroke='url(#g)' stroke-width='10'/>"
+                               "<rect x='10' y='40' width='20' height='20' fill='#0f0'/>");
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(alpha(pixel(bitmap, 50, 20)), 0);
+    EXPECT_EQ(pixel(bitmap, 20, 50), 0xFF00FF00u);
+}
+
 TEST(Gradients, StopsOutOfOrderHoldThePreviousOffset)
 {
     // The second stop's 0.2 counts as 0.8: red up to 80%, then blue at once.

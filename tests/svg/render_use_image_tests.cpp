@@ -62,6 +62,24 @@ TEST(UseElements, CyclesAndUnusableTargetsDrawNothing)
     }
 }
 
+TEST(UseElements, RefusedCyclesStillDrawWhatTheyCan)
+{
+    // Half-transparent squares show how often each was drawn: once, or twice.
+    const char* square = "width='4' height='4' fill='#f00' fill-opacity='0.5'";
+    auto document = load(std::string("<svg width='10' height='10'><g id='a'><rect ") + square
+                         + "/><use href='#a'/></g></svg>");
+    ASSERT_TRUE(document);
+    EXPECT_NEAR(alpha(pixel(document->renderToBitmap(), 2, 2)), 128, 1);
+
+    // Each group draws its own square and the other group once.
+    document = load(std::string("<svg width='10' height='10'><g id='a'><rect ") + square + "/><use href='#b'/></g>"
+                    "<g id='b'><rect x='5' " + square + "/><use href='#a'/></g></svg>");
+    ASSERT_TRUE(document);
+    const Bitmap bitmap = document->renderToBitmap();
+    EXPECT_NEAR(alpha(pixel(bitmap, 2, 2)), 191, 1);
+    EXPECT_NEAR(alpha(pixel(bitmap, 7, 2)), 191, 1);
+}
+
 // Nodes in the document's tree and its deepest level.
 std::pair<size_t, size_t> treeExtent(const Document& document)
 {
