@@ -44,14 +44,9 @@ void checkResult(const std::string& text) {
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    wxLogNull quiet;
-    wxSize dimensions;
-    const wxString clean = SanitizeSVGBytes(std::string(reinterpret_cast<const char*>(data), size), dimensions);
+void checkSanitized(const wxString& clean, const wxSize& dimensions) {
     if (clean.empty())
-        return 0;
+        return;
     if (dimensions.x <= 0 || dimensions.y <= 0)
         __builtin_trap();
     const wxScopedCharBuffer text = clean.utf8_str();
@@ -59,5 +54,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto document = wxlunasvg::Document::loadFromData(text.data(), text.length());
     if (document)
         document->updateLayout();
+}
+
+}  // namespace
+
+// Both doors: raw bytes (encoding from the XML declaration) and, when the bytes are UTF-8,
+// the same text as pasted from the clipboard.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    wxLogNull quiet;
+    const char* chars = reinterpret_cast<const char*>(data);
+    wxSize dimensions;
+    checkSanitized(SanitizeSVGBytes(std::string(chars, size), dimensions), dimensions);
+    const wxString pasted = wxString::FromUTF8(chars, size);
+    if (!pasted.empty()) {
+        wxSize pastedDimensions;
+        checkSanitized(SanitizeSVGData(pasted, pastedDimensions), pastedDimensions);
+    }
     return 0;
 }
