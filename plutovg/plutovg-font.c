@@ -89,12 +89,8 @@ plutovg_font_face_t* plutovg_font_face_load_from_file(const char* filename, int 
 {
     if(filename == NULL)
         return NULL;
-    FILE* fp = fopen(filename, "rb");
-    if(fp == NULL)
-        return NULL;
     long size = -1;
-    unsigned char* data = plutovg_read_file(fp, MAX_FONT_FILE_SIZE, &size);
-    fclose(fp);
+    unsigned char* data = plutovg_read_file(filename, MAX_FONT_FILE_SIZE, &size);
     if(data == NULL)
         return NULL;
     return plutovg_font_face_load_from_data(data, (unsigned int)size, ttcindex, free, data);

@@ -4,10 +4,7 @@
 #include "stb_image.h"
 #include "stb_image_write.h"
 
-#include <fcntl.h>
 #include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -42,24 +39,9 @@ plutovg_surface_t* plutovg_surface_load_from_image_file(const char* filename)
 {
     if(filename == NULL)
         return NULL;
-    /* Only regular files: a FIFO or a device named by a document would block or never end.
-       Opening without blocking and checking the opened file leaves no gap between check and read. */
-    int fd = open(filename, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if(fd < 0)
-        return NULL;
-    struct stat info;
-    if(fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return NULL;
-    }
-    FILE* fp = fdopen(fd, "rb");
-    if(fp == NULL) {
-        close(fd);
-        return NULL;
-    }
+    /* Only regular files: a FIFO or a device named by a document would block or never end. */
     long size = -1;
-    unsigned char* buffer = plutovg_read_file(fp, MAX_IMAGE_FILE_SIZE, &size);
-    fclose(fp);
+    unsigned char* buffer = plutovg_read_file(filename, MAX_IMAGE_FILE_SIZE, &size);
     plutovg_surface_t* surface = buffer ? plutovg_surface_load_from_image_data(buffer, (int)size) : NULL;
     free(buffer);
     return surface;

@@ -48,9 +48,10 @@ bool plutovg_parse_number(const char** it, const char* end, float* number);
 /* Length of text given with length -1 meaning NUL-terminated. */
 int plutovg_text_length(const char* data, int length);
 
-/* The whole of an open file, read from its start into a malloc'ed buffer that `size` gives
-   the length of; NULL when the file is empty, longer than `max_size` bytes or unreadable. */
-unsigned char* plutovg_read_file(FILE* fp, long max_size, long* size);
+/* The whole of a regular file, read into a malloc'ed buffer that `size` gives the length of;
+   NULL when the file is missing, not a regular file (a FIFO or device would block or never
+   end), empty, longer than `max_size` bytes or unreadable. */
+unsigned char* plutovg_read_file(const char* filename, long max_size, long* size);
 
 /* ---- raster half ---- */
 

@@ -1,8 +1,11 @@
 /* Version, the character-level helpers shared by the text readers, and whole-file reading. */
 #include "plutovg-private.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 int plutovg_version(void) { return PLUTOVG_VERSION; }
 const char* plutovg_version_string(void) { return PLUTOVG_VERSION_STRING; }
@@ -16,10 +19,26 @@ int plutovg_text_length(const char* data, int length)
     return length;
 }
 
-unsigned char* plutovg_read_file(FILE* fp, long max_size, long* size)
+unsigned char* plutovg_read_file(const char* filename, long max_size, long* size)
 {
-    unsigned char* data = NULL;
     *size = -1;
+    if(filename == NULL)
+        return NULL;
+    /* Opening without blocking and checking the opened file leaves no gap between check and read. */
+    int fd = open(filename, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if(fd < 0)
+        return NULL;
+    struct stat info;
+    if(fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return NULL;
+    }
+    FILE* fp = fdopen(fd, "rb");
+    if(fp == NULL) {
+        close(fd);
+        return NULL;
+    }
+    unsigned char* data = NULL;
     if(fseek(fp, 0, SEEK_END) == 0)
         *size = ftell(fp);
     if(*size > 0 && *size <= max_size && fseek(fp, 0, SEEK_SET) == 0) {
@@ -29,6 +48,7 @@ unsigned char* plutovg_read_file(FILE* fp, long max_size, long* size)
             data = NULL;
         }
     }
+    fclose(fp);
     return data;
 }
 
