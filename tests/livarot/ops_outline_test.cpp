@@ -1,6 +1,7 @@
 // Outline of strokes as curves, through the editor's outline-stroke chain, and the shape of
 // the raw outline itself.
 #include "ops_test_support.h"
+#include "path_test_support.h"
 #include "shape_test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@
 #include <string>
 
 namespace {
-
-std::vector<int> commandTypes(Path const& p) {
-    std::vector<int> t;
-    for (auto const& c : p.commands) t.push_back(c->type);
-    return t;
-}
-
-int countType(Path const& p, int type) {
-    int n = 0;
-    for (auto const& c : p.commands) n += c->type == type;
-    return n;
-}
 
 // A circle of radius r about c from four cubics (tangent form).
 Path circlePath(Geom::Point c, double r) {

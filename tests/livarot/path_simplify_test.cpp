@@ -1,5 +1,6 @@
 // Simplification of polylines into lines and cubic Béziers.
 #include "Path.h"
+#include "path_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +50,6 @@ Path simplified(Path const& src, double threshold, Path* flattenedInput = nullpt
         *flattenedInput = path;
     path.Simplify(threshold);
     return path;
-}
-
-int countType(Path const& p, int type)
-{
-    int n = 0;
-    for (auto const& c : p.commands)
-        n += c->type == type;
-    return n;
 }
 
 Path circle(double r)

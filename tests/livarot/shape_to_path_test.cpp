@@ -1,6 +1,7 @@
 // Polygons back to paths: plain contours and curve runs rebuilt from back data.
 #include "Path.h"
 #include "Shape.h"
+#include "path_test_support.h"
 #include "shape_test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,6 @@
 #include <cmath>
 
 namespace {
-
-std::vector<int> commandTypes(Path const& p) {
-    std::vector<int> t;
-    for (auto const& c : p.commands) t.push_back(c->type);
-    return t;
-}
-
-int countType(Path const& p, int type) {
-    int n = 0;
-    for (auto const& c : p.commands) n += c->type == type;
-    return n;
-}
 
 // Fills a path (flattened with back data when `back`) and normalises it under non-zero.
 void shapeOf(Path& p, Shape& out, int pathId, bool back) {

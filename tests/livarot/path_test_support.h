@@ -1,0 +1,23 @@
+// Reading a path's command list in the path tests.
+#ifndef TESTS_LIVAROT_PATH_TEST_SUPPORT_H
+#define TESTS_LIVAROT_PATH_TEST_SUPPORT_H
+
+#include "Path.h"
+
+#include <vector>
+
+// The type of every command, in order.
+inline std::vector<int> commandTypes(Path const& p) {
+    std::vector<int> t;
+    for (auto const& c : p.commands) t.push_back(c->type);
+    return t;
+}
+
+// How many commands are of `type`.
+inline int countType(Path const& p, int type) {
+    int n = 0;
+    for (auto const& c : p.commands) n += c->type == type;
+    return n;
+}
+
+#endif
