@@ -3,12 +3,11 @@
 #include "document.h"
 #include "svgelement.h"
 #include "svgstylesheet.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 using namespace wxlunasvg;
@@ -28,10 +27,7 @@ const SVGElement* byId(const Document& document, const std::string& id) {
 }
 
 std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(TRELLISFORM_FIXTURES) + "/" + name, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return test_files::readFile(std::string(TRELLISFORM_FIXTURES) + "/" + name);
 }
 
 // The ids of the elements of "<svg id='root'>body</svg>" that the sheet "<selector>{stroke:red}"

@@ -1,5 +1,6 @@
 #include "document.h"
 #include "geometry.h"
+#include "render_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 using namespace wxlunasvg;
+using render_probe::expectBox;
 
 namespace {
 
@@ -15,14 +17,6 @@ Path parsedPath(const std::string& data)
     Path path;
     EXPECT_TRUE(path.parse(data.data(), data.size())) << data;
     return path;
-}
-
-void expectRect(const Rect& actual, float x, float y, float w, float h, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, x, tolerance);
-    EXPECT_NEAR(actual.y, y, tolerance);
-    EXPECT_NEAR(actual.w, w, tolerance);
-    EXPECT_NEAR(actual.h, h, tolerance);
 }
 
 struct BoxCase {
@@ -49,22 +43,22 @@ TEST(PathBoxes, ExactAgainstControlPointBox)
         SCOPED_TRACE(c.data);
         const Path path = parsedPath(c.data);
         const Rect exact = path.exactBoundingBox();
-        expectRect(exact, c.exact.x, c.exact.y, c.exact.w, c.exact.h);
+        expectBox(exact, c.exact);
         const Rect controls = path.boundingRect();
-        expectRect(controls, c.controlPoints.x, c.controlPoints.y, c.controlPoints.w, c.controlPoints.h);
+        expectBox(controls, c.controlPoints);
     }
 }
 
 TEST(PathBoxes, NullAndEmptyPathsGiveEmptyRect)
 {
     Path null;
-    expectRect(null.exactBoundingBox(), 0, 0, 0, 0);
-    expectRect(null.boundingRect(), 0, 0, 0, 0);
+    expectBox(null.exactBoundingBox(), 0, 0, 0, 0);
+    expectBox(null.boundingRect(), 0, 0, 0, 0);
     EXPECT_TRUE(null.isEmpty());
     EXPECT_TRUE(null.isUnique());
     Path empty = parsedPath("");
     EXPECT_TRUE(empty.isEmpty());
-    expectRect(empty.exactBoundingBox(), 0, 0, 0, 0);
+    expectBox(empty.exactBoundingBox(), 0, 0, 0, 0);
 }
 
 TEST(PathBoxes, HugeCoordinatesStayDefined)
@@ -86,11 +80,11 @@ TEST(PathParse, FailureKeepsCommandsReadBefore)
     const std::string data = "M10 10 L";
     EXPECT_FALSE(path.parse(data.data(), data.size()));
     EXPECT_FALSE(path.isEmpty());
-    expectRect(path.exactBoundingBox(), 10, 10, 0, 0);
+    expectBox(path.exactBoundingBox(), 10, 10, 0, 0);
     // A new parse starts from an empty path.
     const std::string other = "M1 1 L2 2";
     EXPECT_TRUE(path.parse(other.data(), other.size()));
-    expectRect(path.exactBoundingBox(), 1, 1, 1, 1);
+    expectBox(path.exactBoundingBox(), 1, 1, 1, 1);
 }
 
 TEST(PathSharing, ChangingACopyLeavesTheOriginal)
@@ -101,18 +95,18 @@ TEST(PathSharing, ChangingACopyLeavesTheOriginal)
     copy.lineTo(20, 0);
     EXPECT_TRUE(original.isUnique());
     EXPECT_TRUE(copy.isUnique());
-    expectRect(original.boundingRect(), 0, 0, 10, 10);
-    expectRect(copy.boundingRect(), 0, 0, 20, 10);
+    expectBox(original.boundingRect(), 0, 0, 10, 10);
+    expectBox(copy.boundingRect(), 0, 0, 20, 10);
 
     Path moved = std::move(copy);
     EXPECT_TRUE(copy.isNull());
-    expectRect(moved.boundingRect(), 0, 0, 20, 10);
+    expectBox(moved.boundingRect(), 0, 0, 20, 10);
 
     // Parsing into a shared path must not change the other holder either.
     Path shared = original;
     const std::string data = "M5 5";
     ASSERT_TRUE(shared.parse(data.data(), data.size()));
-    expectRect(original.boundingRect(), 0, 0, 10, 10);
+    expectBox(original.boundingRect(), 0, 0, 10, 10);
 }
 
 TEST(PathIteration, WalksCommandsWithTheirPoints)
@@ -148,18 +142,18 @@ TEST(PathBuilding, FiguresAndArcs)
 {
     Path path;
     path.addRect(Rect(1, 2, 3, 4));
-    expectRect(path.exactBoundingBox(), 1, 2, 3, 4);
+    expectBox(path.exactBoundingBox(), 1, 2, 3, 4);
     Path ellipse;
     ellipse.addEllipse(Point(10, 10), Size(5, 2));
-    expectRect(ellipse.exactBoundingBox(), 5, 8, 10, 4, 1e-3f);
+    expectBox(ellipse.exactBoundingBox(), 5, 8, 10, 4, 1e-3f);
     Path round;
     round.addRoundRect(Rect(0, 0, 10, 10), Size(2, 2));
-    expectRect(round.exactBoundingBox(), 0, 0, 10, 10, 1e-3f);
+    expectBox(round.exactBoundingBox(), 0, 0, 10, 10, 1e-3f);
     Path arc;
     arc.moveTo(0, 0);
     arc.arcTo(10, 10, 0, false, true, 20, 0);
     // A half circle above the chord (y grows downwards, sweep 1).
-    expectRect(arc.exactBoundingBox(), 0, -10, 20, 10, 1e-3f);
+    expectBox(arc.exactBoundingBox(), 0, -10, 20, 10, 1e-3f);
 }
 
 struct MapCase {
@@ -218,12 +212,12 @@ TEST(TransformMapping, SingularInvertStaysUnchanged)
 
 TEST(TransformMapping, MapRect)
 {
-    expectRect(Transform::rotated(45).mapRect(Rect(0, 0, -1, -1)), 0, 0, -1, -1);
-    expectRect(Transform::scaled(5, 5).mapRect(Rect(1, 1, NAN, 2)), 0, 0, -1, -1);
+    expectBox(Transform::rotated(45).mapRect(Rect(0, 0, -1, -1)), 0, 0, -1, -1);
+    expectBox(Transform::scaled(5, 5).mapRect(Rect(1, 1, NAN, 2)), 0, 0, -1, -1);
     const Rect rotated = Transform::rotated(45).mapRect(Rect(0, 0, 10, 10));
     EXPECT_NEAR(rotated.w, 10 * std::sqrt(2.f), 1e-4f);
     EXPECT_NEAR(rotated.h, 10 * std::sqrt(2.f), 1e-4f);
-    expectRect(Transform::scaled(-1, 1).mapRect(Rect(1, 2, 3, 4)), -4, 2, 3, 4);
+    expectBox(Transform::scaled(-1, 1).mapRect(Rect(1, 2, 3, 4)), -4, 2, 3, 4);
 }
 
 TEST(TransformParse, ReadsListsAndReportsFaults)
@@ -245,9 +239,9 @@ TEST(RectValues, ConstantsAndBoxes)
     EXPECT_FLOAT_EQ(Rect::Infinite.x, -1.7014117e38f);
     EXPECT_FLOAT_EQ(Rect::Infinite.w, 3.4028235e38f);
     const Rect fromBox(Box(1, 2, 3, 4));
-    expectRect(fromBox, 1, 2, 3, 4);
-    expectRect(Rect(0, 0, 2, 2).united(Rect(5, 5, 1, 1)), 0, 0, 6, 6);
-    expectRect(Rect(0, 0, 2, 2).united(Rect::Invalid), 0, 0, 2, 2);
+    expectBox(fromBox, 1, 2, 3, 4);
+    expectBox(Rect(0, 0, 2, 2).united(Rect(5, 5, 1, 1)), 0, 0, 6, 6);
+    expectBox(Rect(0, 0, 2, 2).united(Rect::Invalid), 0, 0, 2, 2);
     EXPECT_TRUE(emptyString.empty());
 }
 

@@ -2,36 +2,22 @@
 // sanitizer build as well, where any out-of-bounds read or leak in the parser shows up.
 #include "document.h"
 #include "svgelement.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace wxlunasvg;
+using namespace test_files;
 
 namespace {
 
-constexpr const char* kIconTheme = "/usr/share/icons/Adwaita";
-
-std::vector<std::filesystem::path> themeSvgFiles()
-{
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for(std::filesystem::recursive_directory_iterator it(kIconTheme, error), end; !error && it != end;
-        it.increment(error)) {
-        if(it->is_regular_file() && it->path().extension() == ".svg")
-            files.push_back(it->path());
-    }
-    return files;
-}
-
 TEST(IconTheme, EveryIconLoads)
 {
-    const auto files = themeSvgFiles();
+    const auto files = iconThemeSvgFiles();
     if(files.empty())
         GTEST_SKIP() << kIconTheme << " has no SVG files (package adwaita-icon-theme not installed)";
 
@@ -43,10 +29,7 @@ TEST(IconTheme, EveryIconLoads)
         elements += document->rootElement()->childCount();
 
         // Every prefix of the text is bad input too: it must fail or load, never crash.
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        const std::string text = buffer.str();
+        const std::string text = readFile(file.string());
         for(size_t cut = 0; cut < text.size(); cut += 97)
             Document::loadFromData(text.data(), cut);
     }

@@ -10,14 +10,6 @@ using namespace render_probe;
 
 namespace {
 
-void expectBox(const Rect& box, float x, float y, float w, float h, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(box.x, x, tolerance);
-    EXPECT_NEAR(box.y, y, tolerance);
-    EXPECT_NEAR(box.w, w, tolerance);
-    EXPECT_NEAR(box.h, h, tolerance);
-}
-
 TEST(StrokeBoxes, GrowthByCapsJoinsAndMiters)
 {
     struct Case {
@@ -81,7 +73,7 @@ TEST(ContainerBoxes, ChildrenMappedIntoTheContainer)
         ASSERT_TRUE(document);
         const Element group = document->getElementById("g");
         const Box box = group.getBoundingBox();
-        expectBox(Rect(box), c.box.x, c.box.y, c.box.w, c.box.h);
+        expectBox(Rect(box), c.box);
     }
 }
 

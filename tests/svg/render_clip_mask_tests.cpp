@@ -13,24 +13,6 @@ using namespace render_probe;
 
 namespace {
 
-struct Probe {
-    int x, y;
-    uint32_t argb;
-    int tolerance;
-};
-
-void expectProbes(const Bitmap& bitmap, const std::vector<Probe>& probes)
-{
-    for(const Probe& probe : probes) {
-        SCOPED_TRACE(testing::Message() << "probe " << probe.x << "," << probe.y);
-        const uint32_t value = pixel(bitmap, probe.x, probe.y);
-        EXPECT_NEAR(alpha(value), alpha(probe.argb), probe.tolerance);
-        EXPECT_NEAR(red(value), red(probe.argb), probe.tolerance);
-        EXPECT_NEAR(green(value), green(probe.argb), probe.tolerance);
-        EXPECT_NEAR(blue(value), blue(probe.argb), probe.tolerance);
-    }
-}
-
 const uint32_t kRed = 0xFFFF0000u;
 const uint32_t kNone = 0u;
 

@@ -2,6 +2,7 @@
 // without a fault (run it under the sanitiser build).
 #include "document.h"
 #include "render_probe.h"
+#include "test_files.h"
 
 #include <plutovg.h>
 
@@ -64,15 +65,13 @@ TEST(Icons, MatchTheGoldenPictures)
 
 TEST(Icons, EveryInstalledAdwaitaIconRenders)
 {
-    const fs::path theme = "/usr/share/icons/Adwaita";
-    if(!fs::is_directory(theme))
+    const std::vector<fs::path> files = test_files::iconThemeSvgFiles();
+    if(files.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
     int rendered = 0;
-    for(const auto& entry : fs::recursive_directory_iterator(theme)) {
-        if(entry.path().extension() != ".svg")
-            continue;
-        SCOPED_TRACE(entry.path().string());
-        auto document = Document::loadFromFile(entry.path().string());
+    for(const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        auto document = Document::loadFromFile(file.string());
         if(!document)
             continue; // the loader's own tests cover refusals
         for(int size : {16, 64}) {

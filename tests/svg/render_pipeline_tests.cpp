@@ -80,11 +80,6 @@ TEST(RenderToBitmap, BackgroundAndPixelAlignedEdges)
 // Each fixture is 20 by 10 units drawn at 2 pixels per unit; probes are in pixels.
 TEST(PixelProbes, Fixtures)
 {
-    struct Probe {
-        int x, y;
-        uint32_t argb;
-        int tolerance;
-    };
     struct Case {
         const char* file;
         std::vector<Probe> probes;
@@ -114,14 +109,7 @@ TEST(PixelProbes, Fixtures)
         ASSERT_TRUE(document);
         const Bitmap bitmap = document->renderToBitmap(40, 20);
         ASSERT_FALSE(bitmap.isNull());
-        for(const Probe& probe : c.probes) {
-            SCOPED_TRACE(testing::Message() << "probe " << probe.x << "," << probe.y);
-            const uint32_t value = pixel(bitmap, probe.x, probe.y);
-            EXPECT_NEAR(alpha(value), alpha(probe.argb), probe.tolerance);
-            EXPECT_NEAR(red(value), red(probe.argb), probe.tolerance);
-            EXPECT_NEAR(green(value), green(probe.argb), probe.tolerance);
-            EXPECT_NEAR(blue(value), blue(probe.argb), probe.tolerance);
-        }
+        expectProbes(bitmap, c.probes);
     }
 }
 

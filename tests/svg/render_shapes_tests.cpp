@@ -17,14 +17,6 @@ const SVGGeometryElement* shape(const Document& document, const char* id)
     return element && element->isGeometryElement() ? static_cast<const SVGGeometryElement*>(element) : nullptr;
 }
 
-void expectBox(const Rect& box, const Rect& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(box.x, expected.x, tolerance);
-    EXPECT_NEAR(box.y, expected.y, tolerance);
-    EXPECT_NEAR(box.w, expected.w, tolerance);
-    EXPECT_NEAR(box.h, expected.h, tolerance);
-}
-
 TEST(Shapes, PathsAndFillBoxes)
 {
     struct Case {

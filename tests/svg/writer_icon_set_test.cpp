@@ -4,6 +4,7 @@
 #include "document.h"
 #include "svgelement.h"
 #include "svgminify.h"
+#include "test_files.h"
 
 #include <plutovg.h>
 
@@ -19,25 +20,9 @@
 
 using namespace wxlunasvg;
 namespace fs = std::filesystem;
+using namespace test_files;
 
 namespace {
-
-const fs::path kIconTheme = "/usr/share/icons/Adwaita";
-
-std::vector<fs::path> iconFiles()
-{
-    std::vector<fs::path> files;
-    std::error_code error;
-    if (!fs::is_directory(kIconTheme, error))
-        return files;
-    for (auto it = fs::recursive_directory_iterator(kIconTheme, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().extension() == ".svg")
-            files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 void collectPathData(const SVGElement& element, std::vector<std::string>& data)
 {
@@ -116,7 +101,7 @@ TEST(MinifiedPathData, KnownMergingCasesKeepTheirGeometry)
 
 TEST(MinifiedPathData, EveryIconOfARealSetKeepsItsSegments)
 {
-    const std::vector<fs::path> files = iconFiles();
+    const std::vector<fs::path> files = iconThemeSvgFiles();
     if (files.empty())
         GTEST_SKIP() << kIconTheme << " is not installed (Debian package adwaita-icon-theme)";
     size_t paths = 0;
@@ -148,7 +133,7 @@ TEST(MinifiedPathData, EveryIconOfARealSetKeepsItsSegments)
 
 TEST(SvgWriter, EveryIconOfARealSetIsStableThroughAReparse)
 {
-    const std::vector<fs::path> files = iconFiles();
+    const std::vector<fs::path> files = iconThemeSvgFiles();
     if (files.empty())
         GTEST_SKIP() << kIconTheme << " is not installed (Debian package adwaita-icon-theme)";
     for (const fs::path& file : files) {
@@ -165,7 +150,7 @@ TEST(SvgWriter, EveryIconOfARealSetIsStableThroughAReparse)
 
 TEST(XamlWriter, EveryIconOfARealSetIsWellFormedXml)
 {
-    const std::vector<fs::path> files = iconFiles();
+    const std::vector<fs::path> files = iconThemeSvgFiles();
     if (files.empty())
         GTEST_SKIP() << kIconTheme << " is not installed (Debian package adwaita-icon-theme)";
     if (std::system("command -v xmllint >/dev/null 2>&1") != 0)

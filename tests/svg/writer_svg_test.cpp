@@ -1,6 +1,7 @@
 // The SVG writer: plain and minified text of whole documents and of chosen elements.
 #include "document.h"
 #include "svgelement.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,15 @@
 #include <vector>
 
 using namespace wxlunasvg;
+using namespace test_files;
 
 namespace {
-
-const std::string kFixtures = std::string(TRELLISFORM_FIXTURES) + "/writers/";
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::unique_ptr<Document> load(const std::string& text)
 {
     auto document = Document::loadFromData(text);
     EXPECT_TRUE(document) << text;
     return document;
-}
-
-std::string svgOf(const std::string& body)
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\">" + body + "</svg>";
 }
 
 // The writer's text of a document made of `body`, without the root's own two lines.
@@ -56,17 +43,17 @@ unsigned int ordinalOf(const Document& document, const std::string& id)
 
 TEST(SvgWriter, GoldenTextsOfTheIconFixture)
 {
-    auto document = Document::loadFromFile(kFixtures + "icon.svg");
+    auto document = Document::loadFromFile(kWriterFixtures + "icon.svg");
     ASSERT_TRUE(document);
-    EXPECT_EQ(document->toSVG(nullptr, false, 2), readFile(kFixtures + "icon.plain.svg"));
-    EXPECT_EQ(document->toSVG(nullptr, true, 1), readFile(kFixtures + "icon.min.svg"));
+    EXPECT_EQ(document->toSVG(nullptr, false, 2), readFile(kWriterFixtures + "icon.plain.svg"));
+    EXPECT_EQ(document->toSVG(nullptr, true, 1), readFile(kWriterFixtures + "icon.min.svg"));
 }
 
 TEST(SvgWriter, WriteParseWriteIsStable)
 {
     for (const char* name : {"icon.svg", "escaping.svg"}) {
         for (bool minify : {false, true}) {
-            auto first = Document::loadFromFile(kFixtures + name);
+            auto first = Document::loadFromFile(kWriterFixtures + name);
             ASSERT_TRUE(first) << name;
             const std::string once = first->toSVG(nullptr, minify, 1);
             auto second = load(once);
@@ -78,7 +65,7 @@ TEST(SvgWriter, WriteParseWriteIsStable)
 
 TEST(SvgWriter, EscapedValuesSurviveARoundTrip)
 {
-    auto document = Document::loadFromFile(kFixtures + "escaping.svg");
+    auto document = Document::loadFromFile(kWriterFixtures + "escaping.svg");
     ASSERT_TRUE(document);
     const std::string text = document->toSVG(nullptr, false, 2);
     // A quote in an id must never become markup of its own.

@@ -1,5 +1,6 @@
 // The XAML writer: shapes, brushes and values that a XAML loader accepts.
 #include "document.h"
+#include "test_files.h"
 #include "xamlwriter.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +12,14 @@
 #include <string>
 
 using namespace wxlunasvg;
+using namespace test_files;
 
 namespace {
-
-const std::string kFixtures = std::string(TRELLISFORM_FIXTURES) + "/writers/";
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The XAML of a document made of `body`, inside the root's own Canvas lines.
 std::string xamlOf(const std::string& body, int precision = 1)
 {
-    auto document = Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\">" + body + "</svg>");
+    auto document = Document::loadFromData(svgOf(body));
     EXPECT_TRUE(document) << body;
     if (!document)
         return {};
@@ -44,9 +36,9 @@ struct XamlCase {
 
 TEST(XamlWriter, GoldenTextOfTheIconFixture)
 {
-    auto document = Document::loadFromFile(kFixtures + "icon.svg");
+    auto document = Document::loadFromFile(kWriterFixtures + "icon.svg");
     ASSERT_TRUE(document);
-    EXPECT_EQ(document->toXAML(nullptr, false, 1), readFile(kFixtures + "icon.xaml"));
+    EXPECT_EQ(document->toXAML(nullptr, false, 1), readFile(kWriterFixtures + "icon.xaml"));
 }
 
 TEST(XamlWriter, Shapes)
