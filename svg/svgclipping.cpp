@@ -16,6 +16,23 @@ Transform objectBoundingBoxTransform(const Rect& box)
     return Transform(box.w, 0, 0, box.h, box.x, box.y);
 }
 
+// `transform` followed, for content in object-bounding-box units, by the map onto the
+// element's fill box.
+Transform contentTransform(Transform transform, Units units, const SVGElement* element)
+{
+    if(units == Units::ObjectBoundingBox)
+        transform.multiply(objectBoundingBoxTransform(element->fillBoundingBox()));
+    return transform;
+}
+
+// `rect` in the element's user space: mapped onto its fill box for object-bounding-box units.
+Rect userSpaceRect(const Rect& rect, Units units, const SVGElement* element)
+{
+    if(units != Units::ObjectBoundingBox)
+        return rect;
+    return objectBoundingBoxTransform(element->fillBoundingBox()).mapRect(rect);
+}
+
 // A coverage layer over the element's box, never larger than the canvas it is blended into.
 CanvasPtr createCoverageLayer(const SVGRenderState& state)
 {
@@ -34,6 +51,26 @@ const SVGElement* firstChildElement(const SVGElement* element)
     return nullptr;
 }
 
+// The shape a displayed child of a clip path clips by: the child itself when it is a shape,
+// or the first child element of a use when that is a shape, with the use's own transform in
+// `useTransform` (left alone otherwise). Null when there is none or it does not show.
+const SVGGeometryElement* clipShapeOf(const SVGElement* child, Transform* useTransform = nullptr)
+{
+    const SVGElement* candidate = child;
+    if(!child->isGeometryElement()) {
+        if(child->id() != ElementID::Use)
+            return nullptr;
+        candidate = firstChildElement(child);
+        if(candidate == nullptr || !candidate->isGeometryElement())
+            return nullptr;
+        if(useTransform)
+            *useTransform = child->localTransform();
+    }
+    if(candidate->isDisplayNone() || candidate->visibility() != 0)
+        return nullptr;
+    return static_cast<const SVGGeometryElement*>(candidate);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -50,32 +87,24 @@ bool SVGClipPathElement::requiresMasking() const
         const auto* child = static_cast<const SVGElement*>(node.get());
         if(child->isDisplayNone())
             continue;
-        if(!child->isGeometryElement()) {
-            if(child->id() == ElementID::Text || child->id() == ElementID::Tspan)
-                return true;
-            if(child->id() != ElementID::Use)
-                continue;
-            if(child->clipper())
-                return true;
-            const SVGElement* first = firstChildElement(child);
-            if(first == nullptr || !first->isGeometryElement())
-                continue;
-            child = first;
-        }
-        if(child->isDisplayNone() || child->visibility() != 0)
-            continue;
-        if(shape || child->clipper())
+        if(child->id() == ElementID::Text || child->id() == ElementID::Tspan)
             return true;
-        shape = child;
+        if(child->id() == ElementID::Use && child->clipper())
+            return true;
+        const SVGGeometryElement* candidate = clipShapeOf(child);
+        if(candidate == nullptr)
+            continue;
+        if(shape || candidate->clipper())
+            return true;
+        shape = candidate;
     }
     return false;
 }
 
 void SVGClipPathElement::applyClipPath(SVGRenderState& state) const
 {
-    Transform clipTransform = state.currentTransform() * transform().value();
-    if(m_clipPathUnits.value() == Units::ObjectBoundingBox)
-        clipTransform.multiply(objectBoundingBoxTransform(state.element()->fillBoundingBox()));
+    const Transform clipTransform
+        = contentTransform(state.currentTransform() * transform().value(), m_clipPathUnits.value(), state.element());
     for(const auto& node : children()) {
         if(!node->isElement())
             continue;
@@ -83,18 +112,9 @@ void SVGClipPathElement::applyClipPath(SVGRenderState& state) const
         if(child->isDisplayNone())
             continue;
         Transform useTransform;
-        const SVGElement* candidate = child;
-        if(!child->isGeometryElement()) {
-            if(child->id() != ElementID::Use)
-                continue;
-            useTransform = child->localTransform();
-            candidate = firstChildElement(child);
-            if(candidate == nullptr || !candidate->isGeometryElement())
-                continue;
-        }
-        if(candidate->isDisplayNone() || candidate->visibility() != 0)
+        const SVGGeometryElement* shape = clipShapeOf(child, &useTransform);
+        if(shape == nullptr)
             continue;
-        const auto* shape = static_cast<const SVGGeometryElement*>(candidate);
         state.canvas()->clipPath(shape->path(), shape->clipRule(),
                                  clipTransform * useTransform * shape->localTransform());
         return;
@@ -108,9 +128,8 @@ void SVGClipPathElement::applyClipMask(SVGRenderState& state) const
     if(state.hasCycleReference(this))
         return;
     CanvasPtr layer = createCoverageLayer(state);
-    Transform clipTransform = state.currentTransform() * transform().value();
-    if(m_clipPathUnits.value() == Units::ObjectBoundingBox)
-        clipTransform.multiply(objectBoundingBoxTransform(state.element()->fillBoundingBox()));
+    const Transform clipTransform
+        = contentTransform(state.currentTransform() * transform().value(), m_clipPathUnits.value(), state.element());
     SVGRenderState newState(this, &state, clipTransform, SVGRenderMode::Clipping, layer);
     renderChildren(newState);
     if(clipper())
@@ -120,11 +139,7 @@ void SVGClipPathElement::applyClipMask(SVGRenderState& state) const
 
 Rect SVGClipPathElement::clipBoundingBox(const SVGElement* element) const
 {
-    Rect box = paintBoundingBox();
-    if(m_clipPathUnits.value() == Units::ObjectBoundingBox) {
-        const Rect fillBox = element->fillBoundingBox();
-        box = objectBoundingBoxTransform(fillBox).mapRect(box);
-    }
+    const Rect box = userSpaceRect(paintBoundingBox(), m_clipPathUnits.value(), element);
     return transform().value().mapRect(box);
 }
 
@@ -140,20 +155,16 @@ void SVGMaskElement::layoutElement(const SVGLayoutState& state)
 Rect SVGMaskElement::maskRect(const SVGElement* element) const
 {
     const LengthContext lengthContext(this, m_maskUnits.value());
-    Rect rect(lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal),
+    const Rect rect(lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal),
               lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical),
               lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal),
               lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical));
-    if(m_maskUnits.value() == Units::ObjectBoundingBox)
-        rect = objectBoundingBoxTransform(element->fillBoundingBox()).mapRect(rect);
-    return rect;
+    return userSpaceRect(rect, m_maskUnits.value(), element);
 }
 
 Rect SVGMaskElement::maskBoundingBox(const SVGElement* element) const
 {
-    Rect box = paintBoundingBox();
-    if(m_maskContentUnits.value() == Units::ObjectBoundingBox)
-        box = objectBoundingBoxTransform(element->fillBoundingBox()).mapRect(box);
+    const Rect box = userSpaceRect(paintBoundingBox(), m_maskContentUnits.value(), element);
     return box.intersected(maskRect(element));
 }
 
@@ -163,10 +174,9 @@ void SVGMaskElement::applyMask(SVGRenderState& state) const
         return;
     CanvasPtr layer = createCoverageLayer(state);
     layer->clipRect(maskRect(state.element()), FillRule::NonZero, state.currentTransform());
-    Transform contentTransform = state.currentTransform();
-    if(m_maskContentUnits.value() == Units::ObjectBoundingBox)
-        contentTransform.multiply(objectBoundingBoxTransform(state.element()->fillBoundingBox()));
-    SVGRenderState newState(this, &state, contentTransform, SVGRenderMode::Painting, layer);
+    const Transform maskContentTransform
+        = contentTransform(state.currentTransform(), m_maskContentUnits.value(), state.element());
+    SVGRenderState newState(this, &state, maskContentTransform, SVGRenderMode::Painting, layer);
     renderChildren(newState);
     if(clipper())
         clipper()->applyClipMask(newState);
