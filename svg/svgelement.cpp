@@ -622,31 +622,40 @@ SVGElement* SVGURIReference::getTargetElement(const Document* document) const
     return root->getElementById(std::string_view(value).substr(1));
 }
 
-SVGSVGElement::SVGSVGElement(Document* document)
-    : SVGGraphicsElement(document, ElementID::Svg)
-    , SVGFitToViewBox(this)
-    , m_x(PropertyID::X, LengthDirection::Horizontal, LengthNegativeMode::Allow)
+SVGBoxLengths::SVGBoxLengths(SVGElement* element)
+    : m_x(PropertyID::X, LengthDirection::Horizontal, LengthNegativeMode::Allow)
     , m_y(PropertyID::Y, LengthDirection::Vertical, LengthNegativeMode::Allow)
     , m_width(PropertyID::Width, LengthDirection::Horizontal, LengthNegativeMode::Forbid, 100.f, LengthUnits::Percent)
     , m_height(PropertyID::Height, LengthDirection::Vertical, LengthNegativeMode::Forbid, 100.f, LengthUnits::Percent)
 {
-    addProperty(m_x);
-    addProperty(m_y);
-    addProperty(m_width);
-    addProperty(m_height);
+    element->addProperty(m_x);
+    element->addProperty(m_y);
+    element->addProperty(m_width);
+    element->addProperty(m_height);
+}
+
+Rect SVGBoxLengths::resolvedBox(const LengthContext& context) const
+{
+    return Rect(context.valueForLength(m_x.value(), LengthDirection::Horizontal),
+                context.valueForLength(m_y.value(), LengthDirection::Vertical),
+                context.valueForLength(m_width.value(), LengthDirection::Horizontal),
+                context.valueForLength(m_height.value(), LengthDirection::Vertical));
+}
+
+SVGSVGElement::SVGSVGElement(Document* document)
+    : SVGGraphicsElement(document, ElementID::Svg)
+    , SVGFitToViewBox(this)
+    , SVGBoxLengths(this)
+{
 }
 
 Transform SVGSVGElement::localTransform() const
 {
-    const LengthContext lengthContext(this);
-    const Size size(lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal),
-                    lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical));
-    const Transform viewTransform = viewBoxToViewTransform(size);
+    const Rect box = resolvedBox(LengthContext(this));
+    const Transform viewTransform = viewBoxToViewTransform(Size(box.w, box.h));
     if(parentElement() == nullptr)
         return viewTransform;
-    const float x = lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal);
-    const float y = lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical);
-    return SVGGraphicsElement::localTransform() * Transform::translated(x, y) * viewTransform;
+    return SVGGraphicsElement::localTransform() * Transform::translated(box.x, box.y) * viewTransform;
 }
 
 SVGRootElement::SVGRootElement(Document* document)

@@ -424,7 +424,28 @@ private:
     SVGString m_href;
 };
 
-class SVGSVGElement : public SVGGraphicsElement, public SVGFitToViewBox {
+// x, y, width and height of svg, use and image: width and height 100% unless set, never
+// negative; the owner registers all four.
+class SVGBoxLengths {
+public:
+    explicit SVGBoxLengths(SVGElement* element);
+
+    const SVGLength& x() const { return m_x; }
+    const SVGLength& y() const { return m_y; }
+    const SVGLength& width() const { return m_width; }
+    const SVGLength& height() const { return m_height; }
+
+    // The four resolved against `context`.
+    Rect resolvedBox(const LengthContext& context) const;
+
+private:
+    SVGLength m_x;
+    SVGLength m_y;
+    SVGLength m_width;
+    SVGLength m_height;
+};
+
+class SVGSVGElement : public SVGGraphicsElement, public SVGFitToViewBox, public SVGBoxLengths {
 public:
     explicit SVGSVGElement(Document* document);
 
@@ -432,17 +453,6 @@ public:
     // transform, while the outermost one ignores both.
     Transform localTransform() const override;
     void render(const SVGRenderState& state) const override;
-
-    const SVGLength& x() const { return m_x; }
-    const SVGLength& y() const { return m_y; }
-    const SVGLength& width() const { return m_width; }
-    const SVGLength& height() const { return m_height; }
-
-private:
-    SVGLength m_x;
-    SVGLength m_y;
-    SVGLength m_width;
-    SVGLength m_height;
 };
 
 // The document's outermost svg element. It keeps the map from `id` values to elements:

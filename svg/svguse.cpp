@@ -115,10 +115,8 @@ void SVGRootElement::build()
 
 Transform SVGUseElement::localTransform() const
 {
-    const LengthContext lengthContext(this);
-    const float x = lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal);
-    const float y = lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical);
-    return SVGGraphicsElement::localTransform() * Transform::translated(x, y);
+    const Rect box = resolvedBox(LengthContext(this));
+    return SVGGraphicsElement::localTransform() * Transform::translated(box.x, box.y);
 }
 
 std::unique_ptr<SVGElement> SVGUseElement::cloneTargetElement(const SVGElement* targetElement) const
@@ -216,11 +214,7 @@ void SVGImageElement::layoutElement(const SVGLayoutState& state)
 
 Rect SVGImageElement::fillBoundingBox() const
 {
-    const LengthContext lengthContext(this);
-    return Rect(lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal),
-                lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical),
-                lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal),
-                lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical));
+    return resolvedBox(LengthContext(this));
 }
 
 void SVGImageElement::render(const SVGRenderState& state) const

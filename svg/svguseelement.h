@@ -8,7 +8,7 @@
 
 namespace wxlunasvg {
 
-class SVGUseElement final : public SVGGraphicsElement, public SVGURIReference {
+class SVGUseElement final : public SVGGraphicsElement, public SVGURIReference, public SVGBoxLengths {
 public:
     explicit SVGUseElement(Document* document);
 
@@ -21,20 +21,9 @@ public:
     // A new copy of the target ready to be hung under this element, or null when the target
     // cannot be used (itself, an ancestor, a kind that does not draw).
     std::unique_ptr<SVGElement> cloneTargetElement(const SVGElement* targetElement) const;
-
-    const SVGLength& x() const { return m_x; }
-    const SVGLength& y() const { return m_y; }
-    const SVGLength& width() const { return m_width; }
-    const SVGLength& height() const { return m_height; }
-
-private:
-    SVGLength m_x;
-    SVGLength m_y;
-    SVGLength m_width;
-    SVGLength m_height;
 };
 
-class SVGImageElement final : public SVGGraphicsElement, public SVGURIReference {
+class SVGImageElement final : public SVGGraphicsElement, public SVGURIReference, public SVGBoxLengths {
 public:
     explicit SVGImageElement(Document* document);
 
@@ -47,17 +36,9 @@ public:
 
     const Bitmap& image() const { return m_image; }
 
-    const SVGLength& x() const { return m_x; }
-    const SVGLength& y() const { return m_y; }
-    const SVGLength& width() const { return m_width; }
-    const SVGLength& height() const { return m_height; }
     const SVGPreserveAspectRatio& preserveAspectRatio() const { return m_preserveAspectRatio; }
 
 private:
-    SVGLength m_x;
-    SVGLength m_y;
-    SVGLength m_width;
-    SVGLength m_height;
     SVGPreserveAspectRatio m_preserveAspectRatio;
     Bitmap m_image;
     // The reference m_image was decoded from: layout runs after every edit, decoding once is enough.
