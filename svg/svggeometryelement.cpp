@@ -1,14 +1,9 @@
 #include "svggeometryelement.h"
+#include "svglengthshorthand.h"
 
 namespace wxlunasvg {
 
-namespace {
-constexpr auto H = LengthDirection::Horizontal;
-constexpr auto V = LengthDirection::Vertical;
-constexpr auto D = LengthDirection::Diagonal;
-constexpr auto Allow = LengthNegativeMode::Allow;
-constexpr auto Forbid = LengthNegativeMode::Forbid;
-} // namespace
+using namespace length_shorthand;
 
 SVGGeometryElement::SVGGeometryElement(Document* document, ElementID id)
     : SVGGraphicsElement(document, id)

@@ -1,15 +1,9 @@
 #include "svgpaintelement.h"
+#include "svglengthshorthand.h"
 
 namespace wxlunasvg {
 
-namespace {
-constexpr auto H = LengthDirection::Horizontal;
-constexpr auto V = LengthDirection::Vertical;
-constexpr auto D = LengthDirection::Diagonal;
-constexpr auto Allow = LengthNegativeMode::Allow;
-constexpr auto Forbid = LengthNegativeMode::Forbid;
-constexpr auto Percent = LengthUnits::Percent;
-} // namespace
+using namespace length_shorthand;
 
 SVGPaintElement::SVGPaintElement(Document* document, ElementID id)
     : SVGElement(document, id)

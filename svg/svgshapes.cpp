@@ -15,6 +15,19 @@ float slopeAngle(const Point& from, const Point& to)
     return std::atan2(to.y - from.y, to.x - from.x) * 180.f / 3.1415927f;
 }
 
+// The ellipse of radii (rx, ry) about the resolved (cx, cy) added to `path`, and its box;
+// nothing and an empty box unless both radii are positive.
+Rect addEllipseShape(Path& path, const LengthContext& lengthContext, const SVGLength& cx, const SVGLength& cy,
+                     float rx, float ry)
+{
+    if(!(rx > 0.f) || !(ry > 0.f))
+        return Rect::Empty;
+    const float x = lengthContext.valueForLength(cx.value(), LengthDirection::Horizontal);
+    const float y = lengthContext.valueForLength(cy.value(), LengthDirection::Vertical);
+    path.addEllipse(x, y, rx, ry);
+    return Rect(x - rx, y - ry, rx * 2.f, ry * 2.f);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -193,24 +206,14 @@ Rect SVGEllipseElement::updateShape(Path& path)
         m_ry.setValue(m_r.value());
         rx = ry = lengthContext.valueForLength(m_r.value(), LengthDirection::Diagonal);
     }
-    if(!(rx > 0.f) || !(ry > 0.f))
-        return Rect::Empty;
-    const float cx = lengthContext.valueForLength(m_cx.value(), LengthDirection::Horizontal);
-    const float cy = lengthContext.valueForLength(m_cy.value(), LengthDirection::Vertical);
-    path.addEllipse(cx, cy, rx, ry);
-    return Rect(cx - rx, cy - ry, rx * 2.f, ry * 2.f);
+    return addEllipseShape(path, lengthContext, m_cx, m_cy, rx, ry);
 }
 
 Rect SVGCircleElement::updateShape(Path& path)
 {
     const LengthContext lengthContext(this);
     const float r = lengthContext.valueForLength(m_r.value(), LengthDirection::Diagonal);
-    if(!(r > 0.f))
-        return Rect::Empty;
-    const float cx = lengthContext.valueForLength(m_cx.value(), LengthDirection::Horizontal);
-    const float cy = lengthContext.valueForLength(m_cy.value(), LengthDirection::Vertical);
-    path.addEllipse(cx, cy, r, r);
-    return Rect(cx - r, cy - r, r * 2.f, r * 2.f);
+    return addEllipseShape(path, lengthContext, m_cx, m_cy, r, r);
 }
 
 Rect SVGPolyElement::updateShape(Path& path)
