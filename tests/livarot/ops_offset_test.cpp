@@ -9,10 +9,6 @@
 
 namespace {
 
-Path squarePath(double side) {
-    return polylinePath({{0, 0}, {side, 0}, {side, side}, {0, side}}, true);
-}
-
 // Area of a convex polygon grown by d with mitred corners cut at distance e from each
 // corner: A + d·P + d²·Σcot(θ/2), less (l − e)²·tan(θ/2) for every tip at l = d/sin(θ/2) > e.
 double grownPolygonArea(std::vector<Geom::Point> const& poly, double d, double e) {

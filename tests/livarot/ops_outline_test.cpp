@@ -45,12 +45,7 @@ TEST(OpsOutline, EditorChainAreas) {
     Path seg;
     seg.MoveTo({0, 0});
     seg.LineTo({10, 0});
-    Path square;
-    square.MoveTo({0, 0});
-    square.LineTo({10, 0});
-    square.LineTo({10, 10});
-    square.LineTo({0, 10});
-    square.Close();
+    Path square = squarePath(10);
     struct Case { char const* name; Path* path; JoinType join; ButtType butt; double area; };
     Case const cases[] = {
         {"butt", &seg, JoinMiter, ButtFlat, 20},
@@ -237,12 +232,7 @@ TEST(OpsOutline, MiterBoundAndClosingTip) {
     EXPECT_LT(r, 21);
 
     // At the closing vertex the contour's move-to is moved onto the miter tip.
-    Path square;
-    square.MoveTo({0, 0});
-    square.LineTo({10, 0});
-    square.LineTo({10, 10});
-    square.LineTo({0, 10});
-    square.Close();
+    Path square = squarePath(10);
     square.Outline(&raw, 1, JoinMiter, ButtFlat, 4);
     bool tipStart = false;
     for (auto const& c : raw.commands) {
@@ -287,12 +277,7 @@ TEST(OpsOutline, NothingToDrawAndBadInput) {
 }
 
 TEST(OpsOutline, OneSidedVariants) {
-    Path square;
-    square.MoveTo({0, 0});
-    square.LineTo({10, 0});
-    square.LineTo({10, 10});
-    square.LineTo({0, 10});
-    square.Close();
+    Path square = squarePath(10);
     Path outside, inside;
     square.OutsideOutline(&outside, 1, JoinMiter, ButtFlat, 4);
     square.InsideOutline(&inside, 1, JoinMiter, ButtFlat, 4);
