@@ -51,6 +51,15 @@ const SVGElement* firstChildElement(const SVGElement* element)
     return nullptr;
 }
 
+// The node as an element that shows, or null for text and for display none.
+const SVGElement* displayedElement(const SVGNode& node)
+{
+    if(!node.isElement())
+        return nullptr;
+    const auto* element = static_cast<const SVGElement*>(&node);
+    return element->isDisplayNone() ? nullptr : element;
+}
+
 // The shape a displayed child of a clip path clips by: the child itself when it is a shape,
 // or the first child element of a use when that is a shape, with the use's own transform in
 // `useTransform` (left alone otherwise). Null when there is none or it does not show.
@@ -82,10 +91,8 @@ bool SVGClipPathElement::requiresMasking() const
         return true;
     const SVGElement* shape = nullptr;
     for(const auto& node : children()) {
-        if(!node->isElement())
-            continue;
-        const auto* child = static_cast<const SVGElement*>(node.get());
-        if(child->isDisplayNone())
+        const SVGElement* child = displayedElement(*node);
+        if(child == nullptr)
             continue;
         if(child->id() == ElementID::Text || child->id() == ElementID::Tspan)
             return true;
@@ -106,10 +113,8 @@ void SVGClipPathElement::applyClipPath(SVGRenderState& state) const
     const Transform clipTransform
         = contentTransform(state.currentTransform() * transform().value(), m_clipPathUnits.value(), state.element());
     for(const auto& node : children()) {
-        if(!node->isElement())
-            continue;
-        const auto* child = static_cast<const SVGElement*>(node.get());
-        if(child->isDisplayNone())
+        const SVGElement* child = displayedElement(*node);
+        if(child == nullptr)
             continue;
         Transform useTransform;
         const SVGGeometryElement* shape = clipShapeOf(child, &useTransform);
