@@ -19,6 +19,31 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// Past the leading blanks and one sign, which sets `negative`.
+std::size_t skipBlanksAndSign(std::string_view text, bool& negative) {
+    std::size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    return pos;
+}
+
+// Puts `item` first in `recents`, dropping an earlier equal entry and whatever lies beyond
+// `limit`.
+template <typename T, typename Same>
+void putFirst(std::vector<T>& recents, const T& item, Same same, std::size_t limit) {
+    auto found = std::find_if(recents.begin(), recents.end(), [&](const T& entry) { return same(entry, item); });
+    if (found != recents.end())
+        recents.erase(found);
+    recents.insert(recents.begin(), item);
+    if (recents.size() > limit)
+        recents.resize(limit);
+}
+
 int hexDigitValue(wxUniChar c) {
     if (c >= '0' && c <= '9')
         return static_cast<int>(c.GetValue() - '0');
@@ -65,14 +90,8 @@ std::string floatToStringClean(float value, int decimals) {
 }
 
 std::size_t readLeadingNumber(std::string_view text, double& value) {
-    std::size_t pos = 0;
-    while (pos < text.size() && isBlank(text[pos]))
-        ++pos;
     bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    std::size_t pos = skipBlanksAndSign(text, negative);
     // A second sign, or nothing numeric, is no number.
     if (pos >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '.'))
         return 0;
@@ -240,14 +259,8 @@ int opacityToInt(const wxString& text) {
     const std::string narrow = text.ToStdString();
     if (narrow.back() == '%') {
         // A whole number of percent; reading stops at the first character that is no digit.
-        std::size_t pos = 0;
-        while (pos < narrow.size() && isBlank(narrow[pos]))
-            ++pos;
         bool negative = false;
-        if (pos < narrow.size() && (narrow[pos] == '+' || narrow[pos] == '-')) {
-            negative = narrow[pos] == '-';
-            ++pos;
-        }
+        std::size_t pos = skipBlanksAndSign(narrow, negative);
         long long value = 0;
         std::size_t digits = 0;
         for (; pos < narrow.size() && std::isdigit(static_cast<unsigned char>(narrow[pos])); ++pos, ++digits) {
@@ -272,22 +285,12 @@ int opacityToInt(const wxString& text) {
 
 void AddColorToRecents(const wxColour& colour) {
     constexpr std::size_t kMaxRecentColors = 44;
-    auto found = std::find_if(gRecentColors.begin(), gRecentColors.end(),
-                              [&](const wxColour& c) { return isSameColor(c, colour); });
-    if (found != gRecentColors.end())
-        gRecentColors.erase(found);
-    gRecentColors.insert(gRecentColors.begin(), colour);
-    if (gRecentColors.size() > kMaxRecentColors)
-        gRecentColors.resize(kMaxRecentColors);
+    putFirst(gRecentColors, colour, [](const wxColour& a, const wxColour& b) { return isSameColor(a, b); },
+             kMaxRecentColors);
 }
 
 void AddGradientToRecents(const GradientData& gradient) {
     constexpr std::size_t kMaxRecentGradients = 20;
-    auto found = std::find_if(gRecentGradients.begin(), gRecentGradients.end(),
-                              [&](const GradientData& g) { return g.isSameAs(gradient); });
-    if (found != gRecentGradients.end())
-        gRecentGradients.erase(found);
-    gRecentGradients.insert(gRecentGradients.begin(), gradient);
-    if (gRecentGradients.size() > kMaxRecentGradients)
-        gRecentGradients.resize(kMaxRecentGradients);
+    putFirst(gRecentGradients, gradient, [](const GradientData& a, const GradientData& b) { return a.isSameAs(b); },
+             kMaxRecentGradients);
 }
