@@ -4,6 +4,7 @@
 
 #include "SvgDocument.h"
 #include "TransformFlattening.h"
+#include "bitmap_compare.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -17,6 +18,7 @@ namespace {
 
 using wxlunasvg::Document;
 using wxlunasvg::Element;
+using namespace bitmap_compare;
 
 std::string fixture(const char* name)
 {
@@ -28,40 +30,6 @@ std::string fixture(const char* name)
         text = content.utf8_str().data();
     }
     return text;
-}
-
-// Largest difference of any channel between two renderings of the same size.
-int maxChannelDifference(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b)
-{
-    if(a.width() != b.width() || a.height() != b.height())
-        return 256;
-    int worst = 0;
-    for(int y = 0; y < a.height(); ++y) {
-        const uint8_t* ra = a.data() + y * a.stride();
-        const uint8_t* rb = b.data() + y * b.stride();
-        for(int x = 0; x < a.width() * 4; ++x)
-            worst = std::max(worst, std::abs(int(ra[x]) - int(rb[x])));
-    }
-    return worst;
-}
-
-// Number of pixels whose channels differ by more than `tolerance`.
-int differingPixels(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b, int tolerance)
-{
-    int count = 0;
-    for(int y = 0; y < a.height(); ++y) {
-        const uint8_t* ra = a.data() + y * a.stride();
-        const uint8_t* rb = b.data() + y * b.stride();
-        for(int x = 0; x < a.width(); ++x) {
-            for(int c = 0; c < 4; ++c) {
-                if(std::abs(int(ra[4 * x + c]) - int(rb[4 * x + c])) > tolerance) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
 }
 
 bool anyTransformLeft(const Element& element, std::string& where)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GradientData.h"
+#include "bitmap_compare.h"
 
 #include "document.h"
 
@@ -15,11 +16,7 @@ namespace {
 wxlunasvg::Bitmap renderWithGradient(const std::string& gradient) {
     const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\"><defs>" +
                              gradient + "</defs><rect x=\"0\" y=\"0\" width=\"32\" height=\"32\" fill=\"url(#g)\"/></svg>";
-    auto doc = wxlunasvg::Document::loadFromData(text);
-    if (!doc)
-        return wxlunasvg::Bitmap();
-    doc->updateLayout();
-    return doc->renderToBitmap(32, 32);
+    return bitmap_compare::renderSvgText(text, 32);
 }
 
 TEST(GradientRendering, ModelRoundTripPaintsTheSame) {
@@ -36,12 +33,7 @@ TEST(GradientRendering, ModelRoundTripPaintsTheSame) {
         const wxlunasvg::Bitmap actual = renderWithGradient(data.ToSvg().ToStdString());
         ASSERT_FALSE(actual.isNull());
         ASSERT_EQ(actual.width(), expected.width());
-        int worst = 0;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width() * 4; ++x)
-                worst = std::max(worst, std::abs(expected.data()[y * expected.stride() + x] -
-                                                 actual.data()[y * actual.stride() + x]));
-        EXPECT_LE(worst, 12) << transform << " read as angle " << data.angle;
+        EXPECT_LE(bitmap_compare::maxChannelDifference(expected, actual), 12) << transform << " read as angle " << data.angle;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Globals.h"
 #include "SvgOptimizer.h"
+#include "bitmap_compare.h"
 
 #include "document.h"
 
@@ -123,11 +124,7 @@ TEST(SvgOptimizer, ShortensPathData) {
 namespace {
 
 wxlunasvg::Bitmap renderText(const std::string& text) {
-    auto document = wxlunasvg::Document::loadFromData(text);
-    if (!document)
-        return wxlunasvg::Bitmap();
-    document->updateLayout();
-    return document->renderToBitmap(64, 64);
+    return bitmap_compare::renderSvgText(text, 64);
 }
 
 TEST(SvgOptimizer, OptimisedTextPaintsTheSame) {
