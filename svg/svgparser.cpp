@@ -3,17 +3,13 @@
 #include "svgparser.h"
 #include "document.h"
 #include "svgelement.h"
+#include "svgtextscan.h"
 
 #include <cstring>
 
 namespace wxlunasvg {
 
 namespace {
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 bool isAlpha(char c)
 {
@@ -175,7 +171,7 @@ void removeStyleComments(std::string& value)
 void parseInlineStyle(std::string_view input, SVGElement* element)
 {
     auto skipSpaces = [&input] {
-        while(!input.empty() && isSpace(input.front()))
+        while(!input.empty() && isSvgSpace(input.front()))
             input.remove_prefix(1);
     };
 
@@ -233,7 +229,7 @@ private:
     const char* find(std::string_view text, const char* from) const;
     void skipSpaces()
     {
-        while(m_it < m_end && isSpace(*m_it))
+        while(m_it < m_end && isSvgSpace(*m_it))
             ++m_it;
     }
     bool readName(std::string_view& name);

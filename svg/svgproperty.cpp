@@ -1,5 +1,6 @@
 #include "svgproperty.h"
 #include "svgelement.h"
+#include "svgtextscan.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -9,36 +10,9 @@ namespace wxlunasvg {
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-void skipLeadingSpaces(std::string_view& input)
-{
-    while(!input.empty() && isSpace(input.front()))
-        input.remove_prefix(1);
-}
-
-void trimSpaces(std::string_view& input)
-{
-    skipLeadingSpaces(input);
-    while(!input.empty() && isSpace(input.back()))
-        input.remove_suffix(1);
-}
-
-bool skipDelimiter(std::string_view& input, char delimiter)
-{
-    if(!input.empty() && input.front() == delimiter) {
-        input.remove_prefix(1);
-        return true;
-    }
-    return false;
 }
 
 bool skipString(std::string_view& input, std::string_view text)
@@ -54,9 +28,9 @@ bool skipString(std::string_view& input, std::string_view text)
 bool skipSeparator(std::string_view& input)
 {
     const size_t before = input.size();
-    skipLeadingSpaces(input);
-    if(skipDelimiter(input, ','))
-        skipLeadingSpaces(input);
+    skipSvgSpaces(input);
+    if(skipSvgDelimiter(input, ','))
+        skipSvgSpaces(input);
     return input.size() != before;
 }
 
@@ -133,7 +107,7 @@ bool parseNumber(std::string_view& input, float& number)
 
 bool SVGString::parse(std::string_view input)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     m_value.assign(input);
     return true;
 }
@@ -149,7 +123,7 @@ struct Keyword {
 template<typename Enum, size_t N>
 bool parseKeyword(std::string_view input, const Keyword<Enum> (&keywords)[N], Enum& value)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     for(const auto& keyword : keywords) {
         if(keyword.name == input) {
             value = keyword.value;
@@ -188,7 +162,7 @@ bool SVGEnumeration<MarkerUnits>::parse(std::string_view input)
 
 bool SVGAngle::parse(std::string_view input)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     if(input == "auto") {
         m_value = 0.f;
         m_orientType = OrientType::Auto;
@@ -221,7 +195,7 @@ bool SVGAngle::parse(std::string_view input)
 
 bool Length::parse(std::string_view input, LengthNegativeMode mode)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     float value = 0.f;
     if(!parseNumber(input, value))
         return false;
@@ -297,7 +271,7 @@ bool SVGLengthList::parse(std::string_view input)
     m_values.clear();
     while(!input.empty()) {
         size_t count = 0;
-        while(count < input.size() && input[count] != ',' && !isSpace(input[count]))
+        while(count < input.size() && input[count] != ',' && !isSvgSpace(input[count]))
             ++count;
         if(count == 0)
             break;
@@ -313,7 +287,7 @@ bool SVGLengthList::parse(std::string_view input)
 
 bool SVGNumber::parse(std::string_view input)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     float value = 0.f;
     if(!parseNumber(input, value) || !input.empty())
         return false;
@@ -323,11 +297,11 @@ bool SVGNumber::parse(std::string_view input)
 
 bool SVGNumberPercentage::parse(std::string_view input)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     float value = 0.f;
     if(!parseNumber(input, value))
         return false;
-    if(skipDelimiter(input, '%'))
+    if(skipSvgDelimiter(input, '%'))
         value /= 100.f;
     if(!input.empty())
         return false;
@@ -338,7 +312,7 @@ bool SVGNumberPercentage::parse(std::string_view input)
 bool SVGNumberList::parse(std::string_view input)
 {
     m_values.clear();
-    skipLeadingSpaces(input);
+    skipSvgSpaces(input);
     while(!input.empty()) {
         float value = 0.f;
         if(!parseNumber(input, value))
@@ -362,11 +336,11 @@ bool SVGPath::parse(std::string_view input)
 
 bool SVGPoint::parse(std::string_view input)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     Point value;
     if(!parseNumber(input, value.x) || input.empty())
         return false;
-    skipLeadingSpaces(input);
+    skipSvgSpaces(input);
     if(!parseNumber(input, value.y) || !input.empty())
         return false;
     m_value = value;
@@ -376,12 +350,12 @@ bool SVGPoint::parse(std::string_view input)
 bool SVGPointList::parse(std::string_view input)
 {
     m_values.clear();
-    skipLeadingSpaces(input);
+    skipSvgSpaces(input);
     while(!input.empty()) {
         Point value;
         if(!parseNumber(input, value.x))
             return false;
-        if(input.empty() || !(isSpace(input.front()) || input.front() == ','))
+        if(input.empty() || !(isSvgSpace(input.front()) || input.front() == ','))
             return false;
         skipSeparator(input);
         if(!parseNumber(input, value.y))
@@ -394,7 +368,7 @@ bool SVGPointList::parse(std::string_view input)
 
 bool SVGRect::parse(std::string_view input)
 {
-    trimSpaces(input);
+    input = trimSvgSpaces(input);
     float values[4];
     for(int i = 0; i < 4; ++i) {
         if(i > 0 && !skipSeparator(input))
@@ -426,7 +400,7 @@ bool SVGPreserveAspectRatio::parse(std::string_view input)
         {"xMaxYMid", AlignType::xMaxYMid}, {"xMinYMax", AlignType::xMinYMax}, {"xMidYMax", AlignType::xMidYMax},
         {"xMaxYMax", AlignType::xMaxYMax}};
 
-    skipLeadingSpaces(input);
+    skipSvgSpaces(input);
     if(input.empty())
         return false;
 
@@ -435,7 +409,7 @@ bool SVGPreserveAspectRatio::parse(std::string_view input)
     for(const auto& keyword : kAligns) {
         // The keyword must end here: followed by nothing or whitespace.
         if(input.substr(0, keyword.name.size()) == keyword.name
-           && (input.size() == keyword.name.size() || isSpace(input[keyword.name.size()]))) {
+           && (input.size() == keyword.name.size() || isSvgSpace(input[keyword.name.size()]))) {
             align = keyword.value;
             input.remove_prefix(keyword.name.size());
             found = true;
@@ -445,14 +419,14 @@ bool SVGPreserveAspectRatio::parse(std::string_view input)
     if(!found)
         return false;
 
-    skipLeadingSpaces(input);
+    skipSvgSpaces(input);
     MeetOrSlice scale = MeetOrSlice::Meet;
     if(skipString(input, "meet")) {
         scale = MeetOrSlice::Meet;
     } else if(skipString(input, "slice")) {
         scale = MeetOrSlice::Slice;
     }
-    skipLeadingSpaces(input);
+    skipSvgSpaces(input);
     if(!input.empty())
         return false;
 
