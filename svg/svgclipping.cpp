@@ -10,12 +10,6 @@ namespace wxlunasvg {
 
 namespace {
 
-// Content in object-bounding-box units to the element's user space.
-Transform objectBoundingBoxTransform(const Rect& box)
-{
-    return Transform(box.w, 0, 0, box.h, box.x, box.y);
-}
-
 // `transform` followed, for content in object-bounding-box units, by the map onto the
 // element's fill box.
 Transform contentTransform(Transform transform, Units units, const SVGElement* element)

@@ -79,11 +79,6 @@ Attributes collectGradientChain(const Element* gradient, Own own)
     return attributes;
 }
 
-Transform objectBoundingBoxTransform(const Rect& box)
-{
-    return Transform(box.w, 0, 0, box.h, box.x, box.y);
-}
-
 // The gradient transform, mapped onto the drawn element's box for bounding-box units.
 Transform gradientPaintTransform(const SVGGradientAttributes& attributes, const SVGRenderState& state)
 {

@@ -7,6 +7,11 @@
 
 namespace wxlunasvg {
 
+Transform objectBoundingBoxTransform(const Rect& box)
+{
+    return Transform(box.w, 0, 0, box.h, box.x, box.y);
+}
+
 bool SVGPaintServer::applyPaint(const SVGRenderState& state) const
 {
     if(!(m_opacity > 0.f))

@@ -14,6 +14,9 @@ class SVGMaskElement;
 class SVGPaintElement;
 class SVGRenderState;
 
+// Maps the unit square onto `box`: content in object-bounding-box units into user space.
+Transform objectBoundingBoxTransform(const Rect& box);
+
 enum class SVGRenderMode : uint8_t {
     Painting = 0,
     // Drawing clip-path content as coverage: opaque white, no opacity, no masks.
