@@ -4,6 +4,7 @@
 #include "svgelement.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace wxlunasvg {
@@ -24,5 +25,11 @@ public:
 private:
     std::vector<unsigned int> m_ordinals;
 };
+
+// The filter of `ordinals`, or null (every element) when there is no list.
+inline std::unique_ptr<OrdinalFilter> makeOrdinalFilter(const std::vector<unsigned int>* ordinals)
+{
+    return ordinals ? std::make_unique<OrdinalFilter>(*ordinals) : nullptr;
+}
 
 } // namespace wxlunasvg

@@ -314,9 +314,7 @@ std::string Document::serializeElement(const Element& element, const std::vector
 {
     if (!element.element())
         return std::string();
-    std::unique_ptr<OrdinalFilter> filter;
-    if (ordinals)
-        filter = std::make_unique<OrdinalFilter>(*ordinals);
+    const std::unique_ptr<OrdinalFilter> filter = makeOrdinalFilter(ordinals);
     SvgWriter writer(minify, precision);
     writer.element(*element.element(), filter.get());
     return writer.take();

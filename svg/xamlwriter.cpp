@@ -788,9 +788,7 @@ std::string Document::serializeElementXaml(const Element& element, const std::ve
 {
     if (!element.element())
         return std::string();
-    std::unique_ptr<OrdinalFilter> filter;
-    if (ordinals)
-        filter = std::make_unique<OrdinalFilter>(*ordinals);
+    const std::unique_ptr<OrdinalFilter> filter = makeOrdinalFilter(ordinals);
     XamlWriter writer(minify, precision);
     const StateChain parent(element.element()->parentElement());
     writer.element(*element.element(), filter.get(), true, parent.state());
