@@ -45,6 +45,15 @@ Bitmap createClearedBitmap(int width, int height, uint32_t backgroundColor)
     return bitmap;
 }
 
+// Draws `element` (nothing when null) into the bitmap under `matrix`.
+void renderInto(const SVGElement* element, Bitmap& bitmap, const Matrix& matrix)
+{
+    if(bitmap.isNull() || element == nullptr)
+        return;
+    const SVGRenderState state(Transform(matrix), SVGRenderMode::Painting, Canvas::create(bitmap));
+    element->render(state);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -52,10 +61,7 @@ Bitmap createClearedBitmap(int width, int height, uint32_t backgroundColor)
 
 void Element::render(Bitmap& bitmap, const Matrix& matrix) const
 {
-    if(bitmap.isNull() || m_node == nullptr)
-        return;
-    const SVGRenderState state(Transform(matrix), SVGRenderMode::Painting, Canvas::create(bitmap));
-    element()->render(state);
+    renderInto(element(), bitmap, matrix);
 }
 
 Bitmap Element::renderToBitmap(int width, int height, uint32_t backgroundColor) const
@@ -78,10 +84,7 @@ Bitmap Element::renderToBitmap(int width, int height, uint32_t backgroundColor) 
 
 void Document::render(Bitmap& bitmap, const Matrix& matrix) const
 {
-    if(bitmap.isNull() || m_rootElement == nullptr)
-        return;
-    const SVGRenderState state(Transform(matrix), SVGRenderMode::Painting, Canvas::create(bitmap));
-    m_rootElement->render(state);
+    renderInto(m_rootElement.get(), bitmap, matrix);
 }
 
 Bitmap Document::renderToBitmap(int width, int height, uint32_t backgroundColor) const
