@@ -42,24 +42,21 @@ bool isControlAt(const EditableSVGPath& path, int i) {
     return i >= 0 && i < int(path.nodes.size()) && path.nodes[size_t(i)].isControlPoint();
 }
 
-int firstAnchorOf(const EditableSVGPath& path) {
-    for (int i = 0; i < int(path.nodes.size()); ++i)
-        if (isAnchorAt(path, i))
-            return i;
+int nextAnchorAfter(const EditableSVGPath& path, int i) {
+    for (int j = i + 1; j < int(path.nodes.size()); ++j)
+        if (isAnchorAt(path, j))
+            return j;
     return -1;
+}
+
+int firstAnchorOf(const EditableSVGPath& path) {
+    return nextAnchorAfter(path, -1);
 }
 
 int lastAnchorOf(const EditableSVGPath& path) {
     for (int i = int(path.nodes.size()) - 1; i >= 0; --i)
         if (isAnchorAt(path, i))
             return i;
-    return -1;
-}
-
-int nextAnchorAfter(const EditableSVGPath& path, int i) {
-    for (int j = i + 1; j < int(path.nodes.size()); ++j)
-        if (isAnchorAt(path, j))
-            return j;
     return -1;
 }
 
