@@ -212,22 +212,30 @@ bool isDroppableDefault(const wxXmlNode* element, const std::string& name, const
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-void CleanAttributes(wxXmlNode* node, bool hasStyleSheet) {
+// Deletes, on `node` and every element below it, the attributes for which
+// `doomed(element, name, value)` holds.
+template <typename Doomed>
+void removeAttributesWhere(wxXmlNode* node, const Doomed& doomed) {
     if (node->GetType() == wxXML_ELEMENT_NODE) {
-        std::vector<wxString> doomed;
-        for (wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
-            const std::string name = utf8(attribute->GetName());
-            // Namespace declarations are pruned at the end, once it is known which
-            // prefixes are still in use.
-            if (startsWith(name, "inkscape:") || startsWith(name, "sodipodi:") || name == "version" ||
-                name == "baseProfile" || isDroppableDefault(node, name, utf8(attribute->GetValue()), hasStyleSheet))
-                doomed.push_back(attribute->GetName());
+        std::vector<wxString> names;
+        for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
+            if (doomed(node, utf8(attribute->GetName()), attribute->GetValue()))
+                names.push_back(attribute->GetName());
         }
-        for (const wxString& name : doomed)
+        for (const wxString& name : names)
             node->DeleteAttribute(name);
     }
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        CleanAttributes(child, hasStyleSheet);
+        removeAttributesWhere(child, doomed);
+}
+
+void CleanAttributes(wxXmlNode* root, bool hasStyleSheet) {
+    removeAttributesWhere(root, [hasStyleSheet](wxXmlNode* node, const std::string& name, const wxString& value) {
+        // Namespace declarations are pruned at the end, once it is known which prefixes are
+        // still in use.
+        return startsWith(name, "inkscape:") || startsWith(name, "sodipodi:") || name == "version" ||
+               name == "baseProfile" || isDroppableDefault(node, name, utf8(value), hasStyleSheet);
+    });
 }
 
 // Every "url(#id)" of the text, with or without quotes around the reference.
@@ -316,19 +324,10 @@ void collectUsedPrefixes(const wxXmlNode* node, std::unordered_set<std::string>&
 
 // Drops the "xmlns:p" declarations whose prefix nothing uses any more; declarations in use
 // stay, or the written text would not be well-formed.
-void RemoveUnusedNamespaces(wxXmlNode* node, const std::unordered_set<std::string>& used) {
-    if (node->GetType() == wxXML_ELEMENT_NODE) {
-        std::vector<wxString> doomed;
-        for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
-            const std::string name = utf8(attribute->GetName());
-            if (startsWith(name, "xmlns:") && used.count(name.substr(6)) == 0)
-                doomed.push_back(attribute->GetName());
-        }
-        for (const wxString& name : doomed)
-            node->DeleteAttribute(name);
-    }
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        RemoveUnusedNamespaces(child, used);
+void RemoveUnusedNamespaces(wxXmlNode* root, const std::unordered_set<std::string>& used) {
+    removeAttributesWhere(root, [&used](wxXmlNode*, const std::string& name, const wxString&) {
+        return startsWith(name, "xmlns:") && used.count(name.substr(6)) == 0;
+    });
 }
 
 }  // namespace
