@@ -155,9 +155,9 @@ Rect SVGMaskElement::maskRect(const SVGElement* element) const
 {
     const LengthContext lengthContext(this, m_maskUnits.value());
     const Rect rect(lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal),
-              lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical),
-              lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal),
-              lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical));
+                    lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical),
+                    lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal),
+                    lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical));
     return userSpaceRect(rect, m_maskUnits.value(), element);
 }
 
