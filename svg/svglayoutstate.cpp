@@ -437,4 +437,14 @@ Font SVGLayoutState::font() const
     return Font(cache->getFontFace(std::string(), bold, italic), m_fontSize);
 }
 
+SVGLayoutStateChain::SVGLayoutStateChain(const SVGElement* element)
+{
+    std::vector<const SVGElement*> path;
+    for (const SVGElement* e = element; e; e = e->parentElement())
+        path.push_back(e);
+    m_states.push_back(std::make_unique<SVGLayoutState>());
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        m_states.push_back(std::make_unique<SVGLayoutState>(*m_states.back(), *it));
+}
+
 }  // namespace wxlunasvg

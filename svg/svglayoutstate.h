@@ -203,6 +203,19 @@ private:
     SharedText m_fontFamily;
 };
 
+// The computed style of an element and of all its ancestors, built from the root down the way
+// layout builds it, for reading one element's style outside a layout pass.
+class SVGLayoutStateChain {
+public:
+    explicit SVGLayoutStateChain(const SVGElement* element);
+
+    // The element's own state (the defaults for a null element).
+    const SVGLayoutState& state() const { return *m_states.back(); }
+
+private:
+    std::vector<std::unique_ptr<SVGLayoutState>> m_states;
+};
+
 }  // namespace wxlunasvg
 
 #endif  // WXLUNASVG_SVGLAYOUTSTATE_H

@@ -131,25 +131,6 @@ void collectResources(const SVGElement& element, std::vector<const SVGElement*>&
     }
 }
 
-// The computed style of an element and of all its ancestors, built from the root down the
-// way layout builds it.
-class StateChain {
-public:
-    explicit StateChain(const SVGElement* element)
-    {
-        std::vector<const SVGElement*> path;
-        for (const SVGElement* e = element; e; e = e->parentElement())
-            path.push_back(e);
-        m_states.push_back(std::make_unique<SVGLayoutState>());
-        for (auto it = path.rbegin(); it != path.rend(); ++it)
-            m_states.push_back(std::make_unique<SVGLayoutState>(*m_states.back(), *it));
-    }
-    const SVGLayoutState& state() const { return *m_states.back(); }
-
-private:
-    std::vector<std::unique_ptr<SVGLayoutState>> m_states;
-};
-
 class XamlWriter {
 public:
     XamlWriter(bool minify, int precision) : m_minify(minify), m_precision(precision) {}
@@ -361,7 +342,7 @@ void XamlWriter::resource(const SVGElement& element)
         attribute("x:Key", key);
         // A visual brush shows exactly one visual, so the content gets a panel of its own.
         m_out += ">\n  <VisualBrush.Visual>\n<Canvas>\n";
-        const StateChain chain(&element);
+        const SVGLayoutStateChain chain(&element);
         children(element, nullptr, chain.state());
         m_out += "</Canvas>\n  </VisualBrush.Visual>\n</VisualBrush>\n";
         break;
@@ -433,7 +414,7 @@ void XamlWriter::gradient(const SVGElement& element)
     }
     m_out += ">\n";
     const SVGElement& source = chain.stopSource();
-    const StateChain sourceState(&source);
+    const SVGLayoutStateChain sourceState(&source);
     float previousOffset = 0.0f;
     for (const auto& node : source.children()) {
         const SVGElement* stop = asElement(node);
@@ -790,7 +771,7 @@ std::string Document::serializeElementXaml(const Element& element, const std::ve
         return std::string();
     const std::unique_ptr<OrdinalFilter> filter = makeOrdinalFilter(ordinals);
     XamlWriter writer(minify, precision);
-    const StateChain parent(element.element()->parentElement());
+    const SVGLayoutStateChain parent(element.element()->parentElement());
     writer.element(*element.element(), filter.get(), true, parent.state());
     return writer.take();
 }
@@ -800,7 +781,7 @@ std::string Document::serializeCommonElementAttributesXaml(const Element& elemen
     if (!element.element())
         return std::string();
     XamlWriter writer(minify, precision);
-    const StateChain chain(element.element());
+    const SVGLayoutStateChain chain(element.element());
     writer.commonAttributes(*element.element(), chain.state());
     return writer.take();
 }

@@ -15,22 +15,14 @@ using namespace wxlunasvg;
 
 namespace {
 
-// The layout states from the root down to one element, as layout builds them.
+// The layout states from the root down to elements, as layout builds them; every state read
+// stays valid while the chain lives.
 class StateChain {
 public:
-    const SVGLayoutState& of(const SVGElement* element) {
-        std::vector<const SVGElement*> path;
-        for (const SVGElement* e = element; e; e = e->parentElement())
-            path.push_back(e);
-        const SVGLayoutState* state = &m_base;
-        for (auto it = path.rbegin(); it != path.rend(); ++it)
-            state = &m_states.emplace_back(*state, *it);
-        return *state;
-    }
+    const SVGLayoutState& of(const SVGElement* element) { return m_chains.emplace_back(element).state(); }
 
 private:
-    SVGLayoutState m_base;
-    std::deque<SVGLayoutState> m_states;
+    std::deque<SVGLayoutStateChain> m_chains;
 };
 
 std::unique_ptr<Document> load(const std::string& text) {
