@@ -4,6 +4,7 @@
 
 #include "ElementAttributes.h"
 #include "Globals.h"
+#include "icon_document.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -16,12 +17,6 @@ namespace {
 using wxlunasvg::Document;
 using wxlunasvg::SVGElement;
 
-std::unique_ptr<Document> load(const std::string& body) {
-    auto doc = Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">" + body + "</svg>");
-    EXPECT_TRUE(doc);
-    return doc;
-}
-
 SVGElement* byId(Document& doc, const char* id) {
     SVGElement* element = doc.getElementById(id).element();
     EXPECT_NE(element, nullptr) << id;
@@ -33,7 +28,7 @@ const char* const kStyleNames[] = {"stroke", "stroke-width", "stroke-opacity", "
                                    "fill-rule", "opacity", "color"};
 
 TEST(ElementAttributes, NewSnapshotWritesGeometryFillAndStrokeWidthOnly) {
-    auto doc = load("<rect id=\"r\" x=\"5\" y=\"6\" width=\"7\" height=\"8\"/>");
+    auto doc = loadIcon("<rect id=\"r\" x=\"5\" y=\"6\" width=\"7\" height=\"8\"/>");
     SVGElement* rect = byId(*doc, "r");
     ElementAttributes().setAttributesToElement(rect);
     for (const char* name : {"x", "y", "width", "height"})
@@ -47,7 +42,7 @@ TEST(ElementAttributes, NewSnapshotWritesGeometryFillAndStrokeWidthOnly) {
 
 TEST(ElementAttributes, ReadAndWriteEveryKind) {
     gDecimalPrecision = 2;
-    auto doc = load(
+    auto doc = loadIcon(
         "<rect id=\"rect\" x=\"1\" y=\"2\" width=\"50%\" height=\"4.5px\" rx=\"1\"/>"
         "<ellipse id=\"ellipse\" cx=\"3\" cy=\"4\" rx=\"5\" ry=\"6\"/>"
         "<circle id=\"circle\" cx=\"3\" cy=\"4\" r=\"5\"/>"
@@ -85,7 +80,7 @@ TEST(ElementAttributes, ReadAndWriteEveryKind) {
 }
 
 TEST(ElementAttributes, StyleTextsTravelUnchanged) {
-    auto doc = load(
+    auto doc = loadIcon(
         "<rect id=\"from\" stroke=\"#FF0000\" stroke-width=\"2\" stroke-opacity=\".4\" stroke-linecap=\"round\" "
         "stroke-dasharray=\"1 2\" stroke-linejoin=\"bevel\" fill=\"url(#g)\" fill-opacity=\".5\" "
         "fill-rule=\"evenodd\" opacity=\".6\" color=\"blue\"/>"
@@ -102,7 +97,7 @@ TEST(ElementAttributes, StyleTextsTravelUnchanged) {
 }
 
 TEST(ElementAttributes, AbsentAttributesAndExactRestore) {
-    auto doc = load("<rect id=\"plain\" width=\"1\" height=\"1\"/>"
+    auto doc = loadIcon("<rect id=\"plain\" width=\"1\" height=\"1\"/>"
                     "<rect id=\"styled\" width=\"1\" height=\"1\" fill=\"red\" stroke=\"blue\" stroke-dasharray=\"2\"/>");
     ElementAttributes before;
     before.getAttributesFromElement(byId(*doc, "plain"));

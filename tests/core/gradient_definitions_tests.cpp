@@ -4,6 +4,7 @@
 
 #include "GradientData.h"
 #include "GradientDefinitions.h"
+#include "icon_document.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -21,12 +22,6 @@ const std::string kStops = "<stop offset=\"0\" stop-color=\"#FF0000\"/><stop off
 
 std::string linear(const std::string& id, const std::string& extra = "") {
     return "<linearGradient id=\"" + id + "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"" + extra + ">" + kStops + "</linearGradient>";
-}
-
-std::unique_ptr<Document> load(const std::string& body) {
-    auto doc = Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">" + body + "</svg>");
-    EXPECT_TRUE(doc);
-    return doc;
 }
 
 // Kinds of the root's children, e.g. "defs rect".
@@ -60,7 +55,7 @@ std::vector<std::string> defsGradientIds(const Document& doc) {
 
 TEST(GradientDefinitions, EmptyListCreatesThenRemovesDefs) {
     for (const std::string body : {"<rect/>", "<defs><style>rect{fill:red}</style></defs><rect/>"}) {
-        auto doc = load(body);
+        auto doc = loadIcon(body);
         EXPECT_TRUE(extractGradientStrings(*doc).empty());
         EXPECT_TRUE(replaceGradientStrings(*doc, {}));
         EXPECT_EQ(rootChildren(*doc), "rect") << body;
@@ -76,7 +71,7 @@ TEST(GradientDefinitions, PurgeMovesReferencedGradientsIntoDefs) {
         {"red", {}},
     };
     for (const auto& c : cases) {
-        auto doc = load("<g>" + linear("inner") + "<rect fill=\"" + c.fill + "\" width=\"4\" height=\"4\"/></g>");
+        auto doc = loadIcon("<g>" + linear("inner") + "<rect fill=\"" + c.fill + "\" width=\"4\" height=\"4\"/></g>");
         const std::vector<wxString> texts = extractGradientStrings(*doc);
         ASSERT_EQ(texts.size(), 1u);
         const std::vector<wxString> kept = purgeUnreferencedGradients(*doc, texts, "");
@@ -102,17 +97,17 @@ TEST(GradientDefinitions, ReferenceForms) {
         {"fill=\"red\"", false},
     };
     for (const auto& c : cases) {
-        auto doc = load(linear("g1") + linear("g10") + "<g " + c.attribute + "><rect/></g>");
+        auto doc = loadIcon(linear("g1") + linear("g10") + "<g " + c.attribute + "><rect/></g>");
         EXPECT_EQ(isGradientReferenced(*doc, "g1"), c.references) << c.attribute;
     }
-    auto doc = load(linear("g1") + linear("g2", " href=\"#g1\""));
+    auto doc = loadIcon(linear("g1") + linear("g2", " href=\"#g1\""));
     EXPECT_FALSE(isGradientReferenced(*doc, "g1"));  // an href is no paint reference
     EXPECT_FALSE(isGradientReferenced(*doc, ""));
 }
 
 TEST(GradientDefinitions, PurgeKeepsGradientsThatUnparsableOrInheritingTextsNeed) {
     // A stop colour the gradient model cannot read does not lose the gradient.
-    auto doc = load("<defs><linearGradient id=\"odd\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
+    auto doc = loadIcon("<defs><linearGradient id=\"odd\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
                     "<stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" stop-color=\"blue\"/></linearGradient>"
                     + linear("unused") + "</defs><rect fill=\"url(#odd)\"/>");
     std::vector<wxString> kept = purgeUnreferencedGradients(*doc, extractGradientStrings(*doc), "");
@@ -121,7 +116,7 @@ TEST(GradientDefinitions, PurgeKeepsGradientsThatUnparsableOrInheritingTextsNeed
     EXPECT_EQ(defsGradientIds(*doc), std::vector<std::string>{"odd"});
 
     // The template of a referenced gradient: its stops must still be there after a purge.
-    doc = load("<defs>" + linear("template") +
+    doc = loadIcon("<defs>" + linear("template") +
                "<linearGradient id=\"user\" href=\"#template\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"/></defs>"
                "<rect fill=\"url(#user)\"/>");
     purgeUnreferencedGradients(*doc, extractGradientStrings(*doc), "");
@@ -133,7 +128,7 @@ TEST(GradientDefinitions, PurgeKeepsGradientsThatUnparsableOrInheritingTextsNeed
 }
 
 TEST(GradientDefinitions, ReplaceInstallsTextsAndKeepsOldOnesThatFailToParse) {
-    auto doc = load("<rect fill=\"url(#a)\"/><defs>" + linear("a") + linear("b") + "</defs>");
+    auto doc = loadIcon("<rect fill=\"url(#a)\"/><defs>" + linear("a") + linear("b") + "</defs>");
     const std::vector<wxString> texts = {linear("b"), "<linearGradient id=\"a\" broken", linear("c")};
     EXPECT_FALSE(replaceGradientStrings(*doc, texts));
     EXPECT_EQ(defsGradientIds(*doc), (std::vector<std::string>{"b", "a", "c"}));
@@ -145,7 +140,7 @@ TEST(GradientDefinitions, ReplaceInstallsTextsAndKeepsOldOnesThatFailToParse) {
 }
 
 TEST(GradientDefinitions, IdLookupsReachTheInstalledClones) {
-    auto doc = load("<defs>" + linear("g1") + "<radialGradient id=\"g2\">" + kStops + "</radialGradient></defs><rect id=\"r\"/>");
+    auto doc = loadIcon("<defs>" + linear("g1") + "<radialGradient id=\"g2\">" + kStops + "</radialGradient></defs><rect id=\"r\"/>");
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(replaceGradientStrings(*doc, extractGradientStrings(*doc)));
         for (const char* id : {"g1", "g2"}) {
@@ -162,13 +157,13 @@ TEST(GradientDefinitions, IdLookupsReachTheInstalledClones) {
 }
 
 TEST(GradientDefinitions, LookupAndRemoval) {
-    auto doc = load("<defs>" + linear("dup") + "</defs><g>" +
+    auto doc = loadIcon("<defs>" + linear("dup") + "</defs><g>" +
                     "<radialGradient id=\"dup\" cx=\"0.5\" cy=\"0.5\" r=\"0.25\">" + kStops + "</radialGradient></g>");
     EXPECT_TRUE(getGradientString(*doc, "dup").StartsWith("<radialGradient"));  // the later one
     EXPECT_TRUE(getGradientString(*doc, "none").empty());
     EXPECT_TRUE(getGradientString(*doc, "").empty());
 
-    doc = load("<defs><style>rect{fill:red}</style><defs>" + linear("deep") + "</defs></defs>"
+    doc = loadIcon("<defs><style>rect{fill:red}</style><defs>" + linear("deep") + "</defs></defs>"
                "<g>" + linear("loose") + "<rect id=\"r\"/></g>");
     removeAllGradients(*doc);
     EXPECT_EQ(rootChildren(*doc), "g");
@@ -179,7 +174,7 @@ TEST(GradientDefinitions, LookupAndRemoval) {
 }
 
 TEST(GradientDefinitions, RenamingRewritesEveryReferenceForm) {
-    auto doc = load(linear("a") +
+    auto doc = loadIcon(linear("a") +
                     "<g id=\"group\" fill=\"url(#a)\">"
                     "<path id=\"p1\" d=\"M0,0\" fill=\"url(#a)\" stroke=\"url('#a')\"/>"
                     "<path id=\"p2\" d=\"M0,0\" style=\"fill:url(&quot;#a&quot;);stroke:url(#ab)\"/></g>");
@@ -199,7 +194,7 @@ TEST(GradientDefinitions, RenamingRewritesEveryReferenceForm) {
 }
 
 TEST(GradientDefinitions, ElementText) {
-    auto doc = load(linear("g"));
+    auto doc = loadIcon(linear("g"));
     const std::string text = elementToString(*doc, doc->getElementById("g"));
     EXPECT_EQ(text.rfind("<linearGradient", 0), 0u) << text;
     EXPECT_TRUE(elementToString(*doc, wxlunasvg::Element()).empty());

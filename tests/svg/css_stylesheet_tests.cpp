@@ -3,7 +3,7 @@
 #include "document.h"
 #include "svgelement.h"
 #include "svgstylesheet.h"
-#include "test_files.h"
+#include "svg_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,9 @@
 #include <string>
 
 using namespace wxlunasvg;
+using svg_test::loadChecked;
 
 namespace {
-
-std::unique_ptr<Document> load(const std::string& text) {
-    auto document = Document::loadFromData(text);
-    EXPECT_NE(document, nullptr) << text;
-    return document;
-}
 
 const SVGElement* byId(const Document& document, const std::string& id) {
     const SVGElement* element = document.getElementById(id).element();
@@ -27,7 +22,7 @@ const SVGElement* byId(const Document& document, const std::string& id) {
 }
 
 std::string readFixture(const std::string& name) {
-    return test_files::readFile(std::string(TRELLISFORM_FIXTURES) + "/" + name);
+    return svg_test::readFile(std::string(TRELLISFORM_FIXTURES) + "/" + name);
 }
 
 // The ids of the elements of "<svg id='root'>body</svg>" that the sheet "<selector>{stroke:red}"
@@ -59,7 +54,7 @@ std::set<std::string> selected(const std::string& body, const std::string& selec
 
 // The fixture holds one element per case; its id names the case.
 TEST(CssPrecedence, SheetMarkupStyleAttributeAndImportantRankAsSpecified) {
-    auto document = load(readFixture("css_precedence.svg"));
+    auto document = loadChecked(readFixture("css_precedence.svg"));
     ASSERT_NE(document, nullptr);
     const struct {
         const char* id;
@@ -85,7 +80,7 @@ TEST(CssPrecedence, SheetMarkupStyleAttributeAndImportantRankAsSpecified) {
 }
 
 TEST(CssPrecedence, DeclarationsStoreSheetAndImportantSpecificities) {
-    auto document = load(
+    auto document = loadChecked(
         "<svg><style>rect{fill:red;stroke:blue !important;opacity:.5}</style>"
         "<rect id='r' style='opacity:1'/></svg>");
     const SVGElement* rect = byId(*document, "r");
@@ -350,7 +345,7 @@ TEST(CssSheet, HostileSheetsStayBounded) {
 }
 
 TEST(CssApply, EmptyOrBrokenSheetsLeaveTheTreeAlone) {
-    auto document = load("<svg><style>  </style><style>rect{}</style><rect id='r' fill='blue'/></svg>");
+    auto document = loadChecked("<svg><style>  </style><style>rect{}</style><rect id='r' fill='blue'/></svg>");
     EXPECT_EQ(byId(*document, "r")->getAttribute(PropertyID::Fill), "blue");
 }
 
@@ -369,7 +364,7 @@ TEST(CssApply, StyleElementTextFromTheDocument) {
         {"<unknown><style>rect{fill:red}</style></unknown>", "blue"},
     };
     for (const auto& c : cases) {
-        auto document = load(std::string("<svg>") + c.styles + "<rect id='r' fill='blue'/></svg>");
+        auto document = loadChecked(std::string("<svg>") + c.styles + "<rect id='r' fill='blue'/></svg>");
         ASSERT_NE(document, nullptr) << c.styles;
         EXPECT_EQ(byId(*document, "r")->getAttribute(PropertyID::Fill), c.fill) << c.styles;
     }
@@ -384,12 +379,12 @@ TEST(CssApply, MatchingWorkIsBounded) {
     ASSERT_TRUE(sheet.parseSheet("[id=none] ~ rect{fill:red} rect{stroke:blue}"));
     sheet.sortRules();
 
-    auto cut = load("<svg>" + body + "</svg>");
+    auto cut = loadChecked("<svg>" + body + "</svg>");
     EXPECT_FALSE(applyStyleSheetToTree(sheet, cut->rootElement(), 100000));
     EXPECT_EQ(byId(*cut, "r0")->getAttribute(PropertyID::Stroke), "blue");
     EXPECT_EQ(byId(*cut, "r1999")->getAttribute(PropertyID::Stroke), "");
 
-    auto whole = load("<svg>" + body + "</svg>");
+    auto whole = loadChecked("<svg>" + body + "</svg>");
     EXPECT_TRUE(applyStyleSheetToTree(sheet, whole->rootElement()));
     EXPECT_EQ(byId(*whole, "r1999")->getAttribute(PropertyID::Stroke), "blue");
     EXPECT_EQ(byId(*whole, "r1999")->getAttribute(PropertyID::Fill), "");

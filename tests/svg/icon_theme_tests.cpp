@@ -2,7 +2,7 @@
 // sanitizer build as well, where any out-of-bounds read or leak in the parser shows up.
 #include "document.h"
 #include "svgelement.h"
-#include "test_files.h"
+#include "svg_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 using namespace wxlunasvg;
-using namespace test_files;
+using namespace svg_test;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // url(#id) references, and currentColor.
 #include "document.h"
 #include "svgelement.h"
+#include "svg_test_support.h"
 #include "svglayoutstate.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace wxlunasvg;
+using svg_test::loadChecked;
 
 namespace {
 
@@ -25,15 +27,9 @@ private:
     std::deque<SVGLayoutStateChain> m_chains;
 };
 
-std::unique_ptr<Document> load(const std::string& text) {
-    auto document = Document::loadFromData(text);
-    EXPECT_NE(document, nullptr) << text;
-    return document;
-}
-
 // The document "<svg><g parent-attributes><rect id='e' child-attributes/></g></svg>".
 std::unique_ptr<Document> parentAndChild(const std::string& parent, const std::string& child) {
-    return load("<svg><g " + parent + "><rect id='e' " + child + "/></g></svg>");
+    return loadChecked("<svg><g " + parent + "><rect id='e' " + child + "/></g></svg>");
 }
 
 const SVGElement* element(const Document& document, const char* id = "e") {
@@ -218,7 +214,7 @@ TEST(LayoutState, DefaultsAndTheRootState) {
     EXPECT_FLOAT_EQ(defaults.fontSize(), 12.f);
     EXPECT_EQ(defaults.overflow(), Overflow::Visible);
 
-    auto document = load("<svg id='root'/>");
+    auto document = loadChecked("<svg id='root'/>");
     StateChain chain;
     const auto& root = chain.of(element(*document, "root"));
     EXPECT_EQ(root.overflow(), Overflow::Visible);  // the root has no parent element
@@ -369,7 +365,7 @@ TEST(LayoutState, CurrentColorIsTheElementsOwnColourWhateverTheEntryOrder) {
     const Color red(0xFFFF0000);
     for (const char* attributes : {"color='red' fill='currentColor' stroke='url(#x) currentColor'",
                                    "fill='currentColor' stroke='url(#x) currentColor' color='red'"}) {
-        auto document = load(std::string("<svg color='blue'><path id='p' ") + attributes + "/></svg>");
+        auto document = loadChecked(std::string("<svg color='blue'><path id='p' ") + attributes + "/></svg>");
         const SVGElement* original = element(*document, "p");
         auto clone = original->clone(true);
         ASSERT_TRUE(clone && clone->isElement());

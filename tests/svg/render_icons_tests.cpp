@@ -2,7 +2,7 @@
 // without a fault (run it under the sanitiser build).
 #include "document.h"
 #include "render_probe.h"
-#include "test_files.h"
+#include "svg_test_support.h"
 
 #include <plutovg.h>
 
@@ -65,7 +65,7 @@ TEST(Icons, MatchTheGoldenPictures)
 
 TEST(Icons, EveryInstalledAdwaitaIconRenders)
 {
-    const std::vector<fs::path> files = test_files::iconThemeSvgFiles();
+    const std::vector<fs::path> files = svg_test::iconThemeSvgFiles();
     if(files.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
     int rendered = 0;

@@ -4,7 +4,7 @@
 #include "document.h"
 #include "svgelement.h"
 #include "svgminify.h"
-#include "test_files.h"
+#include "svg_test_support.h"
 
 #include <plutovg.h>
 
@@ -20,7 +20,7 @@
 
 using namespace wxlunasvg;
 namespace fs = std::filesystem;
-using namespace test_files;
+using namespace svg_test;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The SVG writer: plain and minified text of whole documents and of chosen elements.
 #include "document.h"
 #include "svgelement.h"
-#include "test_files.h"
+#include "svg_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +11,14 @@
 #include <vector>
 
 using namespace wxlunasvg;
-using namespace test_files;
+using namespace svg_test;
 
 namespace {
-
-std::unique_ptr<Document> load(const std::string& text)
-{
-    auto document = Document::loadFromData(text);
-    EXPECT_TRUE(document) << text;
-    return document;
-}
 
 // The writer's text of a document made of `body`, without the root's own two lines.
 std::string inner(const std::string& body, bool minify, int precision = 1)
 {
-    auto document = load(svgOf(body));
+    auto document = loadChecked(svgOf(body));
     if (!document)
         return {};
     std::string text = document->toSVG(nullptr, minify, precision);
@@ -56,7 +49,7 @@ TEST(SvgWriter, WriteParseWriteIsStable)
             auto first = Document::loadFromFile(kWriterFixtures + name);
             ASSERT_TRUE(first) << name;
             const std::string once = first->toSVG(nullptr, minify, 1);
-            auto second = load(once);
+            auto second = loadChecked(once);
             ASSERT_TRUE(second) << once;
             EXPECT_EQ(second->toSVG(nullptr, minify, 1), once) << name << (minify ? " minified" : " plain");
         }
@@ -70,7 +63,7 @@ TEST(SvgWriter, EscapedValuesSurviveARoundTrip)
     const std::string text = document->toSVG(nullptr, false, 2);
     // A quote in an id must never become markup of its own.
     EXPECT_EQ(text.find("onload=\""), std::string::npos) << text;
-    auto reparsed = load(text);
+    auto reparsed = loadChecked(text);
     ASSERT_TRUE(reparsed);
     const char* ids[] = {"a\" onload=\"alert(1)", "<tag> & 'quote'", "line\nbreak\ttab"};
     for (const char* id : ids) {
@@ -171,7 +164,7 @@ TEST(SvgWriter, GradientsAndStops)
 
 TEST(SvgWriter, RootElement)
 {
-    auto document = load("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"root\" x=\"1\" width=\"32px\" height=\"32px\" color=\"#123456\"/>");
+    auto document = loadChecked("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"root\" x=\"1\" width=\"32px\" height=\"32px\" color=\"#123456\"/>");
     ASSERT_TRUE(document);
     EXPECT_EQ(document->toSVG(nullptr, false, 2),
               "<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
@@ -179,14 +172,14 @@ TEST(SvgWriter, RootElement)
     EXPECT_EQ(document->toSVG(nullptr, true, 1),
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32px\" height=\"32px\" viewBox=\"0 0 32 32\">\n</svg>\n");
     // A size that is no number makes no viewBox, and the writer does not fail on it.
-    auto odd = load("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"auto\" height=\"32\"/>");
+    auto odd = loadChecked("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"auto\" height=\"32\"/>");
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->toSVG(nullptr, true, 1), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"auto\" height=\"32\">\n</svg>\n");
 }
 
 TEST(SvgWriter, OrdinalListLimitsTheOutput)
 {
-    auto document = load(svgOf("<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs>"
+    auto document = loadChecked(svgOf("<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs>"
                                "<g id=\"group\"><path id=\"inside\" d=\"M1 1\"/><rect id=\"other\" width=\"1\" height=\"1\"/></g>"
                                "<path id=\"outside\" d=\"M2 2\"/>"));
     ASSERT_TRUE(document);
@@ -223,7 +216,7 @@ TEST(SvgWriter, HugeAndHostileValuesStayLinear)
     std::string numbers = "M";
     for (int i = 0; i < 100000; ++i)
         numbers += "1.26,";
-    auto document = load(svgOf("<path id=\"blank\" d=\"" + blanks + "\" fill=\"" + hostilePaint + "\"/><path d=\"" + numbers
+    auto document = loadChecked(svgOf("<path id=\"blank\" d=\"" + blanks + "\" fill=\"" + hostilePaint + "\"/><path d=\"" + numbers
                                + "\" stroke=\"#" + std::string(100000, 'f') + "\"/>"));
     ASSERT_TRUE(document);
     const std::string minified = document->toSVG(nullptr, true, 1);

@@ -1,6 +1,6 @@
 // The XAML writer: shapes, brushes and values that a XAML loader accepts.
 #include "document.h"
-#include "test_files.h"
+#include "svg_test_support.h"
 #include "xamlwriter.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 
 using namespace wxlunasvg;
-using namespace test_files;
+using namespace svg_test;
 
 namespace {
 

@@ -1,16 +1,29 @@
-// Files the svg tests read: fixtures, whole documents made of a body, and the SVG icons of
-// the installed Adwaita theme.
+// What the svg tests share: documents loaded with a check, fixtures, whole documents made of a
+// body, and the SVG icons of the installed Adwaita theme.
 #pragma once
+
+#include "document.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-namespace test_files {
+namespace svg_test {
+
+// The document of `text`; a failed check names the text when it does not load.
+inline std::unique_ptr<wxlunasvg::Document> loadChecked(const std::string& text)
+{
+    auto document = wxlunasvg::Document::loadFromData(text);
+    EXPECT_TRUE(document) << text;
+    return document;
+}
 
 // The whole content of a file; empty when it cannot be read.
 inline std::string readFile(const std::string& path)
@@ -49,4 +62,4 @@ inline std::vector<std::filesystem::path> iconThemeSvgFiles()
     return files;
 }
 
-} // namespace test_files
+} // namespace svg_test
