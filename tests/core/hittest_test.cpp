@@ -11,6 +11,7 @@
 
 #include "PathEditor.h"
 #include "PathHitTest.h"
+#include "parsed_path.h"
 #include "Shape.h"
 #include "VectorHelpersLivarot.h"
 
@@ -30,13 +31,6 @@ struct Icon {
     }
     wxlunasvg::Element operator[](const char* id) const { return document->getElementById(id); }
 };
-
-EditableSVGPath parsed(const char* data) {
-    wxLogNull quiet;
-    EditableSVGPath path;
-    path.parseSVGPathData(wxString(data), floatPoint{0, 0});
-    return path;
-}
 
 EditableSVGPath loaded(const wxlunasvg::Element& element) {
     wxLogNull quiet;

@@ -10,21 +10,13 @@
 #include <wx/log.h>
 
 #include "PathEditor.h"
+#include "parsed_path.h"
 
 namespace {
 
 std::string roundTrip(const std::string& data) {
     wxLogNull quiet;
-    EditableSVGPath path;
-    path.parseSVGPathData(wxString::FromUTF8(data), floatPoint{0, 0});
-    return path.toSVGPathData().ToStdString();
-}
-
-EditableSVGPath parsed(const std::string& data) {
-    wxLogNull quiet;
-    EditableSVGPath path;
-    path.parseSVGPathData(wxString::FromUTF8(data), floatPoint{0, 0});
-    return path;
+    return parsed(data).toSVGPathData().ToStdString();
 }
 
 std::string kinds(const EditableSVGPath& path) {

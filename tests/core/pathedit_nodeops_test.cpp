@@ -9,15 +9,9 @@
 #include <wx/log.h>
 
 #include "PathEditorNodeOps.h"
+#include "parsed_path.h"
 
 namespace {
-
-EditableSVGPath parsed(const std::string& data) {
-    wxLogNull quiet;
-    EditableSVGPath path;
-    path.parseSVGPathData(wxString::FromUTF8(data), floatPoint{0, 0});
-    return path;
-}
 
 std::string written(const EditableSVGPath& path) { return path.toSVGPathData().ToStdString(); }
 
