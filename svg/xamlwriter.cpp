@@ -143,14 +143,7 @@ public:
     std::string take() { return std::move(m_out); }
 
 private:
-    void attribute(std::string_view name, std::string_view value)
-    {
-        m_out += ' ';
-        m_out += name;
-        m_out += "=\"";
-        appendXmlEscaped(m_out, value);
-        m_out += '"';
-    }
+    void attribute(std::string_view name, std::string_view value) { appendXmlAttribute(m_out, name, value); }
     void attributeIfNotEmpty(std::string_view name, std::string_view value)
     {
         if (!value.empty())

@@ -21,6 +21,15 @@ void appendXmlEscaped(std::string& out, std::string_view text)
     }
 }
 
+void appendXmlAttribute(std::string& out, std::string_view name, std::string_view value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendXmlEscaped(out, value);
+    out += '"';
+}
+
 std::string xmlEscaped(std::string_view text)
 {
     std::string out;
