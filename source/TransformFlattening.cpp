@@ -1,12 +1,13 @@
 #include "TransformFlattening.h"
 
+#include "Utils.h"
 #include "VectorHelpers.h"
 #include "document.h"
 #include "geometry.h"
 #include "svgelement.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,16 +44,7 @@ bool isIdentity(const Transform& m)
 // Six decimals, then trailing zeros and a bare point removed.
 std::string f2s(float value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", double(value));
-    std::string text(buffer);
-    if(text.find('.') != std::string::npos) {
-        while(!text.empty() && text.back() == '0')
-            text.pop_back();
-        if(!text.empty() && text.back() == '.')
-            text.pop_back();
-    }
-    return text;
+    return doubleToStringTrimmed(double(value), 6);
 }
 
 void appendPoint(std::string& out, const wxlunasvg::Point& p)

@@ -72,8 +72,8 @@ std::string floatToString(float value, int decimals) {
     return doubleToString(static_cast<double>(value), decimals);
 }
 
-std::string floatToStringClean(float value, int decimals) {
-    std::string text = floatToString(value, decimals);
+std::string doubleToStringTrimmed(double value, int decimals) {
+    std::string text = doubleToString(value, decimals);
     if (text.find('.') != std::string::npos) {
         std::size_t end = text.size();
         while (end > 0 && text[end - 1] == '0')
@@ -82,6 +82,11 @@ std::string floatToStringClean(float value, int decimals) {
             --end;
         text.resize(end);
     }
+    return text;
+}
+
+std::string floatToStringClean(float value, int decimals) {
+    std::string text = doubleToStringTrimmed(static_cast<double>(value), decimals);
     if (text.size() >= 2 && text.compare(0, 2, "0.") == 0)
         text.erase(0, 1);
     else if (text.size() >= 3 && text.compare(0, 3, "-0.") == 0)

@@ -33,6 +33,10 @@ struct floatBox {
 std::string doubleToString(double value, int decimals);
 std::string floatToString(float value, int decimals);
 
+// The same with trailing zeros and a bare point removed, the zero before the point kept
+// ("0.5", "-2", "3").
+std::string doubleToStringTrimmed(double value, int decimals);
+
 // The one formatter for numbers written into attributes: fixed notation, then trailing zeros
 // and a bare point removed and the zero before the point dropped (".5", "-.25", "12.5", "3").
 // A value that rounds to zero from below gives "-0". Values that are not finite give "0".
