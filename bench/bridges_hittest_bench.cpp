@@ -33,9 +33,24 @@ std::string starPathData() {
     return d + " L256,56 z";
 }
 
-void BM_HoverNodes(benchmark::State& state) {
+// The star as the one editable path.
+std::vector<EditableSVGPath> starPaths() {
     std::vector<EditableSVGPath> paths(1);
     paths[0].parseSVGPathData(wxString(starPathData()), floatPoint{0, 0});
+    return paths;
+}
+
+// A 512 by 512 document, laid out, whose one path "p" is the star with `attributes`.
+std::unique_ptr<wxlunasvg::Document> starDocument(const std::string& attributes) {
+    auto document = wxlunasvg::Document::loadFromData(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\"><path id=\"p\" d=\"" +
+        starPathData() + "\"" + attributes + "/></svg>");
+    document->updateLayout();
+    return document;
+}
+
+void BM_HoverNodes(benchmark::State& state) {
+    std::vector<EditableSVGPath> paths = starPaths();
     for (auto _ : state)
         benchmark::DoNotOptimize(testMouseOverPathPoints(paths, floatPoint{256, 256}, 8.0f));
     state.counters["nodes"] = double(paths[0].nodes.size());
@@ -43,18 +58,14 @@ void BM_HoverNodes(benchmark::State& state) {
 BENCHMARK(BM_HoverNodes);
 
 void BM_HoverEditedOutline(benchmark::State& state) {
-    std::vector<EditableSVGPath> paths(1);
-    paths[0].parseSVGPathData(wxString(starPathData()), floatPoint{0, 0});
+    std::vector<EditableSVGPath> paths = starPaths();
     for (auto _ : state)
         benchmark::DoNotOptimize(testMouseOverPath(paths, floatPoint{256, 256}, 8.0f));
 }
 BENCHMARK(BM_HoverEditedOutline);
 
 void BM_HoverElementOutline(benchmark::State& state) {
-    auto document = wxlunasvg::Document::loadFromData(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\"><path id=\"p\" d=\"" +
-        starPathData() + "\" stroke=\"#000\"/></svg>");
-    document->updateLayout();
+    auto document = starDocument(" stroke=\"#000\"");
     const wxlunasvg::Element element = document->getElementById("p");
     for (auto _ : state)
         benchmark::DoNotOptimize(IsPointNearWireframe(floatPoint{256, 256}, element, 8.0f));
@@ -62,10 +73,7 @@ void BM_HoverElementOutline(benchmark::State& state) {
 BENCHMARK(BM_HoverElementOutline);
 
 void BM_MarqueeElement(benchmark::State& state) {
-    auto document = wxlunasvg::Document::loadFromData(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\"><path id=\"p\" d=\"" +
-        starPathData() + "\"/></svg>");
-    document->updateLayout();
+    auto document = starDocument("");
     const wxlunasvg::Element element = document->getElementById("p");
     for (auto _ : state)
         benchmark::DoNotOptimize(DoesRectIntersectElement(floatBox{250, 250, 262, 262}, element));
