@@ -2,6 +2,7 @@
 
 #include "EditorHost.h"
 #include "PathEditor.h"
+#include "VectorHelpers.h"
 
 #include "svgelement.h"
 
@@ -112,19 +113,7 @@ bool hasPathsInSelectedElements() {
 }
 
 bool hasBasicElementsInSelectedElements() {
-    return anySelected([](const Element& e) {
-        switch (kindOf(e)) {
-        case ElementID::Circle:
-        case ElementID::Ellipse:
-        case ElementID::Line:
-        case ElementID::Polygon:
-        case ElementID::Polyline:
-        case ElementID::Rect:
-            return true;
-        default:
-            return false;
-        }
-    });
+    return anySelected([](const Element& e) { return isBasicShapeKind(kindOf(e)); });
 }
 
 bool hasCompoundPathsInSelectedElements() {

@@ -20,18 +20,7 @@ namespace {
 
 bool isShapeKind(ElementID id)
 {
-    switch(id) {
-    case ElementID::Circle:
-    case ElementID::Ellipse:
-    case ElementID::Line:
-    case ElementID::Path:
-    case ElementID::Polygon:
-    case ElementID::Polyline:
-    case ElementID::Rect:
-        return true;
-    default:
-        return false;
-    }
+    return id == ElementID::Path || isBasicShapeKind(id);
 }
 
 bool isIdentity(const Transform& m)

@@ -23,6 +23,9 @@ class EditableSVGPath;
 
 // ---- Basic shapes as paths ----
 
+// The basic shapes: circle, ellipse, line, polygon, polyline and rect (not path).
+bool isBasicShapeKind(wxlunasvg::ElementID id);
+
 // Path data that draws the shape in its own coordinates: rect (with elliptical corner arcs
 // when it has rx or ry), ellipse and circle (four cubic quarters from the leftmost point,
 // clockwise on screen), line, polyline and polygon (closed). Numbers are written with two

@@ -238,6 +238,20 @@ void pushDown(SVGElement* group) {
 
 }  // namespace
 
+bool isBasicShapeKind(wxlunasvg::ElementID id) {
+    switch (id) {
+    case ElementID::Circle:
+    case ElementID::Ellipse:
+    case ElementID::Line:
+    case ElementID::Polygon:
+    case ElementID::Polyline:
+    case ElementID::Rect:
+        return true;
+    default:
+        return false;
+    }
+}
+
 wxString makePathDataFromBasicElement(const wxlunasvg::SVGElement* element) {
     if (element == nullptr)
         return wxString();
