@@ -153,11 +153,7 @@ void SVGMaskElement::layoutElement(const SVGLayoutState& state)
 
 Rect SVGMaskElement::maskRect(const SVGElement* element) const
 {
-    const LengthContext lengthContext(this, m_maskUnits.value());
-    const Rect rect(lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal),
-                    lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical),
-                    lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal),
-                    lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical));
+    const Rect rect = resolvedBox(LengthContext(this, m_maskUnits.value()));
     return userSpaceRect(rect, m_maskUnits.value(), element);
 }
 

@@ -24,7 +24,7 @@ private:
     SVGEnumeration<Units> m_clipPathUnits;
 };
 
-class SVGMaskElement final : public SVGElement {
+class SVGMaskElement final : public SVGElement, public SVGBoxLengths {
 public:
     explicit SVGMaskElement(Document* document);
 
@@ -36,18 +36,10 @@ public:
     // Multiplies the state's canvas by the mask.
     void applyMask(SVGRenderState& state) const;
 
-    const SVGLength& x() const { return m_x; }
-    const SVGLength& y() const { return m_y; }
-    const SVGLength& width() const { return m_width; }
-    const SVGLength& height() const { return m_height; }
     const SVGEnumeration<Units>& maskUnits() const { return m_maskUnits; }
     const SVGEnumeration<Units>& maskContentUnits() const { return m_maskContentUnits; }
 
 private:
-    SVGLength m_x;
-    SVGLength m_y;
-    SVGLength m_width;
-    SVGLength m_height;
     SVGEnumeration<Units> m_maskUnits;
     SVGEnumeration<Units> m_maskContentUnits;
     // 0 luminance, otherwise alpha; taken from the computed style at layout.

@@ -622,11 +622,12 @@ SVGElement* SVGURIReference::getTargetElement(const Document* document) const
     return root->getElementById(std::string_view(value).substr(1));
 }
 
-SVGBoxLengths::SVGBoxLengths(SVGElement* element)
-    : m_x(PropertyID::X, LengthDirection::Horizontal, LengthNegativeMode::Allow)
-    , m_y(PropertyID::Y, LengthDirection::Vertical, LengthNegativeMode::Allow)
-    , m_width(PropertyID::Width, LengthDirection::Horizontal, LengthNegativeMode::Forbid, 100.f, LengthUnits::Percent)
-    , m_height(PropertyID::Height, LengthDirection::Vertical, LengthNegativeMode::Forbid, 100.f, LengthUnits::Percent)
+SVGBoxLengths::SVGBoxLengths(SVGElement* element, float origin, LengthUnits originUnits, float size,
+                             LengthUnits sizeUnits)
+    : m_x(PropertyID::X, LengthDirection::Horizontal, LengthNegativeMode::Allow, origin, originUnits)
+    , m_y(PropertyID::Y, LengthDirection::Vertical, LengthNegativeMode::Allow, origin, originUnits)
+    , m_width(PropertyID::Width, LengthDirection::Horizontal, LengthNegativeMode::Forbid, size, sizeUnits)
+    , m_height(PropertyID::Height, LengthDirection::Vertical, LengthNegativeMode::Forbid, size, sizeUnits)
 {
     element->addProperty(m_x);
     element->addProperty(m_y);

@@ -424,11 +424,13 @@ private:
     SVGString m_href;
 };
 
-// x, y, width and height of svg, use and image: width and height 100% unless set, never
-// negative; the owner registers all four.
+// x, y, width and height of svg, use, image, rect, mask and pattern; width and height are never
+// negative. The defaults are the owner's (0 and 100% for svg, use and image); the owner
+// registers all four.
 class SVGBoxLengths {
 public:
-    explicit SVGBoxLengths(SVGElement* element);
+    explicit SVGBoxLengths(SVGElement* element, float origin = 0.f, LengthUnits originUnits = LengthUnits::None,
+                           float size = 100.f, LengthUnits sizeUnits = LengthUnits::Percent);
 
     const SVGLength& x() const { return m_x; }
     const SVGLength& y() const { return m_y; }

@@ -25,17 +25,10 @@ SVGLineElement::SVGLineElement(Document* document)
 
 SVGRectElement::SVGRectElement(Document* document)
     : SVGGeometryElement(document, ElementID::Rect)
-    , m_x(PropertyID::X, H, Allow)
-    , m_y(PropertyID::Y, V, Allow)
-    , m_width(PropertyID::Width, H, Forbid)
-    , m_height(PropertyID::Height, V, Forbid)
+    , SVGBoxLengths(this, 0.f, LengthUnits::None, 0.f, LengthUnits::None)
     , m_rx(PropertyID::Rx, H, Forbid)
     , m_ry(PropertyID::Ry, V, Forbid)
 {
-    addProperty(m_x);
-    addProperty(m_y);
-    addProperty(m_width);
-    addProperty(m_height);
     addProperty(m_rx);
     addProperty(m_ry);
 }

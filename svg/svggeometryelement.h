@@ -87,24 +87,16 @@ private:
     SVGLength m_y2;
 };
 
-class SVGRectElement final : public SVGGeometryElement {
+class SVGRectElement final : public SVGGeometryElement, public SVGBoxLengths {
 public:
     explicit SVGRectElement(Document* document);
 
     Rect updateShape(Path& path) override;
 
-    const SVGLength& x() const { return m_x; }
-    const SVGLength& y() const { return m_y; }
-    const SVGLength& width() const { return m_width; }
-    const SVGLength& height() const { return m_height; }
     const SVGLength& rx() const { return m_rx; }
     const SVGLength& ry() const { return m_ry; }
 
 private:
-    SVGLength m_x;
-    SVGLength m_y;
-    SVGLength m_width;
-    SVGLength m_height;
     SVGLength m_rx;
     SVGLength m_ry;
 };

@@ -61,18 +61,11 @@ SVGPatternElement::SVGPatternElement(Document* document)
     : SVGPaintElement(document, ElementID::Pattern)
     , SVGURIReference(this)
     , SVGFitToViewBox(this)
-    , m_x(PropertyID::X, H, Allow)
-    , m_y(PropertyID::Y, V, Allow)
-    , m_width(PropertyID::Width, H, Forbid)
-    , m_height(PropertyID::Height, V, Forbid)
+    , SVGBoxLengths(this, 0.f, LengthUnits::None, 0.f, LengthUnits::None)
     , m_patternTransform(PropertyID::PatternTransform)
     , m_patternUnits(PropertyID::PatternUnits, Units::ObjectBoundingBox)
     , m_patternContentUnits(PropertyID::PatternContentUnits, Units::UserSpaceOnUse)
 {
-    addProperty(m_x);
-    addProperty(m_y);
-    addProperty(m_width);
-    addProperty(m_height);
     addProperty(m_patternTransform);
     addProperty(m_patternUnits);
     addProperty(m_patternContentUnits);

@@ -144,7 +144,10 @@ private:
     SVGLength m_fy;
 };
 
-class SVGPatternElement final : public SVGPaintElement, public SVGURIReference, public SVGFitToViewBox {
+class SVGPatternElement final : public SVGPaintElement,
+                                public SVGURIReference,
+                                public SVGFitToViewBox,
+                                public SVGBoxLengths {
 public:
     explicit SVGPatternElement(Document* document);
 
@@ -154,19 +157,11 @@ public:
     // names this one, except the content slot.
     SVGPatternAttributes collectPatternAttributes() const;
 
-    const SVGLength& x() const { return m_x; }
-    const SVGLength& y() const { return m_y; }
-    const SVGLength& width() const { return m_width; }
-    const SVGLength& height() const { return m_height; }
     const SVGTransform& patternTransform() const { return m_patternTransform; }
     const SVGEnumeration<Units>& patternUnits() const { return m_patternUnits; }
     const SVGEnumeration<Units>& patternContentUnits() const { return m_patternContentUnits; }
 
 private:
-    SVGLength m_x;
-    SVGLength m_y;
-    SVGLength m_width;
-    SVGLength m_height;
     SVGTransform m_patternTransform;
     SVGEnumeration<Units> m_patternUnits;
     SVGEnumeration<Units> m_patternContentUnits;

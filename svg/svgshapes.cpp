@@ -176,12 +176,12 @@ Rect SVGLineElement::updateShape(Path& path)
 Rect SVGRectElement::updateShape(Path& path)
 {
     const LengthContext lengthContext(this);
-    const float width = lengthContext.valueForLength(m_width.value(), LengthDirection::Horizontal);
-    const float height = lengthContext.valueForLength(m_height.value(), LengthDirection::Vertical);
+    const float width = lengthContext.valueForLength(this->width().value(), LengthDirection::Horizontal);
+    const float height = lengthContext.valueForLength(this->height().value(), LengthDirection::Vertical);
     if(!(width > 0.f) || !(height > 0.f))
         return Rect::Empty;
-    const float x = lengthContext.valueForLength(m_x.value(), LengthDirection::Horizontal);
-    const float y = lengthContext.valueForLength(m_y.value(), LengthDirection::Vertical);
+    const float x = lengthContext.valueForLength(this->x().value(), LengthDirection::Horizontal);
+    const float y = lengthContext.valueForLength(this->y().value(), LengthDirection::Vertical);
     float rx = lengthContext.valueForLength(m_rx.value(), LengthDirection::Horizontal);
     float ry = lengthContext.valueForLength(m_ry.value(), LengthDirection::Vertical);
     if(!(rx > 0.f))
