@@ -1,5 +1,6 @@
 // Offset of polygons: raw moved edges and one-sided joins, normalised under the positive rule.
 #include "ops_test_support.h"
+#include "path_test_support.h"
 #include "shape_test_support.h"
 
 #include <gtest/gtest.h>

@@ -54,10 +54,6 @@ Path polylinePath(std::vector<Geom::Point> const& pts, bool close) {
     return p;
 }
 
-Path squarePath(double side) {
-    return polylinePath({{0, 0}, {side, 0}, {side, side}, {0, side}}, true);
-}
-
 int strokeShape(Path& p, Shape& out, double halfWidth, JoinType join, ButtType butt, double miter,
                 bool close) {
     p.Convert(0.05);

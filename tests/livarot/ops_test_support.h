@@ -21,9 +21,6 @@ bool pathIsFinite(Path const& p);
 // Polyline of the points, closed when `close`.
 Path polylinePath(std::vector<Geom::Point> const& pts, bool close);
 
-// The closed square from (0, 0) to (side, side), drawn towards +x first.
-Path squarePath(double side);
-
 // Stroke polygon of `p` flattened at 0.05, normalised under the non-zero rule. Returns the
 // result code of the normalisation.
 int strokeShape(Path& p, Shape& out, double halfWidth, JoinType join, ButtType butt,

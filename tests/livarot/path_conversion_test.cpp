@@ -1,5 +1,6 @@
 // Flattening of command lists into polylines.
 #include "Path.h"
+#include "path_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -115,12 +116,7 @@ TEST(PathConversion, EvenLinesCutStraightPieces)
     }
 
     // The closing segment is cut too.
-    Path square;
-    square.MoveTo(P(0, 0));
-    square.LineTo(P(2, 0));
-    square.LineTo(P(2, 2));
-    square.LineTo(P(0, 2));
-    square.Close();
+    Path square = squarePath(2);
     square.ConvertEvenLines(0.5);
     EXPECT_EQ(square.points.size(), 17u);
     EXPECT_TRUE(square.points.back().closesSubpath);

@@ -1,5 +1,6 @@
 // Measuring, splitting, cutting and dashing engine paths.
 #include "Path.h"
+#include "path_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -214,12 +215,7 @@ TEST(PathCutting, SplittingLinesAndArcs)
 
 TEST(PathCutting, CuttingRotatesClosedContours)
 {
-    Path path;
-    path.MoveTo(P(0, 0));
-    path.LineTo(P(10, 0));
-    path.LineTo(P(10, 10));
-    path.LineTo(P(0, 10));
-    path.Close();
+    Path path = squarePath(10);
     std::vector<Path::cut_position> cuts = {{2, 0.5}};
     path.ConvertPositionsToMoveTo(cuts);
     EXPECT_EQ(path.svg_dump_path(), "M 10 5 L 10 10 L 0 10 L 0 0 L 10 0 L 10 5 ");

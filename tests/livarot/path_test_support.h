@@ -1,10 +1,21 @@
-// Reading a path's command list in the path tests.
+// Building and reading paths in the path tests.
 #ifndef TESTS_LIVAROT_PATH_TEST_SUPPORT_H
 #define TESTS_LIVAROT_PATH_TEST_SUPPORT_H
 
 #include "Path.h"
 
 #include <vector>
+
+// The closed square from (0, 0) to (side, side), drawn towards +x first.
+inline Path squarePath(double side) {
+    Path p;
+    p.MoveTo({0, 0});
+    p.LineTo({side, 0});
+    p.LineTo({side, side});
+    p.LineTo({0, side});
+    p.Close();
+    return p;
+}
 
 // The type of every command, in order.
 inline std::vector<int> commandTypes(Path const& p) {
