@@ -35,9 +35,11 @@ TEST(ElementAttributes, NewSnapshotWritesGeometryFillAndStrokeWidthOnly) {
         EXPECT_EQ(rect->getAttribute(name), "0") << name;
     EXPECT_EQ(rect->getAttribute("fill"), "none");
     EXPECT_EQ(rect->getAttribute("stroke-width"), "1");
-    for (const char* name : kStyleNames)
-        if (std::string(name) != "fill" && std::string(name) != "stroke-width")
+    for (const char* name : kStyleNames) {
+        if (std::string(name) != "fill" && std::string(name) != "stroke-width") {
             EXPECT_FALSE(rect->hasAttribute(name)) << name;
+        }
+    }
 }
 
 TEST(ElementAttributes, ReadAndWriteEveryKind) {

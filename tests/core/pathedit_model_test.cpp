@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -30,6 +31,9 @@ struct WriteCase {
     const char* input;
     const char* output;
 };
+
+// Failure messages show the path data rather than the struct's bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
 
 class PathDataTable : public ::testing::TestWithParam<WriteCase> {};
 
@@ -93,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"M0,0 L-,5", "M0,0"},
         WriteCase{"M0,0 a5 5 0 2 1 10 10", "M0,0"},
         WriteCase{"M0,0 L5,5 \xC3\xA9", "M0,0L5,5"},
-        WriteCase{"", ""}));
+        WriteCase{"", ""}),
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(PathDataParse, CompactArcFlagsAndArcPieces) {
     // From (0,0): large-arc 0, sweep 1, end (10,10); the radii grow to reach the end.

@@ -167,7 +167,9 @@ TEST(OpsOutline, DotsAndNullSubPaths) {
         Path raw;
         dot.Outline(&raw, 2, JoinMiter, c.butt, 4);
         EXPECT_NEAR(pathArea(raw), c.area, 1e-3) << c.butt;
-        if (c.area == 0) EXPECT_TRUE(raw.commands.empty()) << c.butt;
+        if (c.area == 0) {
+            EXPECT_TRUE(raw.commands.empty()) << c.butt;
+        }
     }
     // A square dot is centred on its point.
     Path raw;

@@ -59,8 +59,9 @@ TEST(Icons, MatchTheGoldenPictures)
         EXPECT_LE(differing, kGoldenSize / 2);
         ++compared;
     }
-    if(!update)
+    if(!update) {
         EXPECT_GE(compared, 5);
+    }
 }
 
 TEST(Icons, EveryInstalledAdwaitaIconRenders)
