@@ -1,14 +1,21 @@
 #include "App.h"
 #include "Globals.h"
+#include "IconPreviewPanel.h"
 #include "QbMessageBox.h"
 #include "SvgDocument.h"
 
+#include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <clocale>
+
+// The toolkit's log stays off for the whole run: failures reach the user through the program's
+// own messages, and a second, technical window for the same failure would only confuse.
+wxLogNull logNo;
 
 bool MyApp::OnInit() {
     SetAppName(gsAppName);
@@ -25,10 +32,19 @@ bool MyApp::OnInit() {
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, gsAppName, wxDefaultPosition, wxSize(800, 600));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    wxString text = _("The Trellisform editor is being built.");
-    if (!launchFile.empty())
-        text += "\n" + wxString::Format(_("File to open: %s"), launchFile);
-    sizer->Add(new wxStaticText(frame, wxID_ANY, text), 1, wxALL | wxALIGN_CENTER, 20);
+    sizer->Add(new wxStaticText(frame, wxID_ANY, _("The Trellisform editor is being built.")), 0,
+               wxALL | wxALIGN_CENTER, 20);
+    if (!launchFile.empty()) {
+        auto* preview = new IconPreviewPanel(frame);
+        sizer->Add(preview, 1, wxEXPAND);
+        wxString caption;
+        const wxString failure = preview->OpenFile(launchFile, caption);
+        if (failure.empty())
+            frame->SetTitle(wxFileNameFromPath(launchFile) + " - " + gsAppName);
+        else
+            // Shown once the window is up, so that the message has something to stand in front of.
+            CallAfter([failure, caption] { qbMessageBox(failure, wxOK | wxICON_WARNING, caption); });
+    }
     frame->SetSizer(sizer);
     frame->Show();
     frame->Raise();

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -14,6 +15,9 @@ public:
     {
         wxApp::SetInstance(new wxApp());
         ASSERT_TRUE(wxInitialize());
+        // Logged messages go to the terminal: the toolkit's own log window is modal and
+        // would wait for a click that never comes.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
     }
     void TearDown() override { wxUninitialize(); }
 };

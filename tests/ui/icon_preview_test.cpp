@@ -1,0 +1,83 @@
+// The start-up window's icon view: files go through the sanitiser and the document, failures
+// come back as messages for the user, and the icon is scaled to fill the panel.
+#include <gtest/gtest.h>
+
+#include "IconPreviewPanel.h"
+
+#include <wx/ffile.h>
+#include <wx/frame.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+wxString writeFile(const std::string& name, const std::string& bytes)
+{
+    const fs::path dir = fs::path(std::getenv("HOME")) / "preview";
+    fs::create_directories(dir);
+    const fs::path path = dir / name;
+    wxFFile file(path.string(), "wb");
+    file.Write(bytes.data(), bytes.size());
+    return path.string();
+}
+
+class IconPreview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "preview");
+        panel = new IconPreviewPanel(frame);
+        panel->SetSize(400, 200);
+    }
+    void TearDown() override { frame->Destroy(); }
+
+    wxFrame* frame = nullptr;
+    IconPreviewPanel* panel = nullptr;
+};
+
+TEST_F(IconPreview, ShowsASanitisedIconScaledToThePanel)
+{
+    const wxString path = writeFile("icon.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"16\">"
+                                                "<g transform=\"translate(2,0)\"><rect width=\"4\" height=\"4\"/></g>"
+                                                "<script>alert(1)</script></svg>");
+    wxString caption;
+    EXPECT_TRUE(panel->OpenFile(path, caption).empty());
+    ASSERT_TRUE(panel->document().isLoaded());
+    EXPECT_EQ(panel->document().getFileName(), "icon.svg");
+    // The sanitiser ran: the script is gone and the group's transform is baked away.
+    const wxString svg = panel->document().getSVG(nullptr, false);
+    EXPECT_EQ(svg.Find("script"), wxNOT_FOUND);
+    EXPECT_EQ(svg.Find("transform"), wxNOT_FOUND);
+    // 400 x 200 client area, 32 x 16 icon: either side allows 12.5, less the margin.
+    EXPECT_FLOAT_EQ(panel->fitScale(), 0.8f * 12.5f);
+}
+
+TEST_F(IconPreview, FailuresBecomeMessagesAndLeaveThePanelEmpty)
+{
+    struct Case {
+        wxString path;
+        const char* phrase;
+        wxString caption;
+    };
+    const Case cases[] = {
+        {writeFile("missing-dir-marker", "") + "-not-there.svg", "cannot find the specified file", "File Not Found"},
+        {writeFile("broken.svg", "<svg><g></svg"), "failed to load SVG file", "Loading Error"},
+        {writeFile("empty.svg", ""), "failed to load SVG file", "Loading Error"},
+        {fs::path(std::getenv("HOME")).string(), "cannot find the specified file", "File Not Found"},
+    };
+    for(const Case& c : cases) {
+        wxString caption;
+        const wxString message = panel->OpenFile(c.path, caption);
+        EXPECT_NE(message.Find(c.phrase), wxNOT_FOUND) << message;
+        EXPECT_NE(message.Find(c.path), wxNOT_FOUND) << message;
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_FALSE(panel->document().isLoaded());
+        EXPECT_EQ(panel->fitScale(), 0);
+    }
+}
+
+} // namespace
