@@ -13,6 +13,8 @@ packages=(
   xvfb xauth
   # real-world icons and an XML checker for the tests
   adwaita-icon-theme libxml2-utils
+  # locale sources, for a decimal-comma locale the tests compile into the build folder
+  locales
   # independent reference renderer for the fidelity test of written icons
   librsvg2-bin
 )
