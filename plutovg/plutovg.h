@@ -349,9 +349,9 @@ PLUTOVG_API float plutovg_font_face_get_glyph_path(plutovg_font_face_t* face, fl
 PLUTOVG_API float plutovg_font_face_text_extents(plutovg_font_face_t* face, float size, const void* text, int length, plutovg_text_encoding_t encoding, plutovg_rect_t* extents);
 
 /*
- * Where the default sans-serif faces live: Arial in the macOS folders, then the metric-compatible
- * Arimo and Liberation Sans of Linux distributions. A font cache tries every entry in order and
- * keeps the faces that load; among equally good matches the later entry wins. Returns the count.
+ * Where the default sans-serif faces live, most wanted first: Arial in the macOS folders, then the
+ * metric-compatible Arimo and Liberation Sans of Linux distributions. Entries that are not
+ * installed simply fail to load. Returns the count.
  */
 typedef struct plutovg_font_file {
     const char* filename;

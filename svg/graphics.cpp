@@ -162,33 +162,12 @@ FontFace FontFaceCache::getFontFace(const std::string& family, bool bold, bool i
 
 void FontFaceCache::addSystemFonts()
 {
-    struct FontFile {
-        const char* path;
-        bool bold;
-        bool italic;
-    };
-    // Metric-compatible stand-ins for Arial on Linux come first, so that a real Arial, where one
-    // is installed, wins (the later of equally good entries is chosen).
-    static const FontFile files[] = {
-        {"/usr/share/fonts/truetype/croscore/Arimo-Regular.ttf", false, false},
-        {"/usr/share/fonts/truetype/croscore/Arimo-Bold.ttf", true, false},
-        {"/usr/share/fonts/truetype/croscore/Arimo-Italic.ttf", false, true},
-        {"/usr/share/fonts/truetype/croscore/Arimo-BoldItalic.ttf", true, true},
-        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", false, false},
-        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", true, false},
-        {"/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf", false, true},
-        {"/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf", true, true},
-        {"/Library/Fonts/Arial.ttf", false, false},
-        {"/Library/Fonts/Arial Bold.ttf", true, false},
-        {"/Library/Fonts/Arial Italic.ttf", false, true},
-        {"/Library/Fonts/Arial Bold Italic.ttf", true, true},
-        {"/System/Library/Fonts/Supplemental/Arial.ttf", false, false},
-        {"/System/Library/Fonts/Supplemental/Arial Bold.ttf", true, false},
-        {"/System/Library/Fonts/Supplemental/Arial Italic.ttf", false, true},
-        {"/System/Library/Fonts/Supplemental/Arial Bold Italic.ttf", true, true},
-    };
-    for(const FontFile& file : files) {
-        addFontFace(std::string(), file.bold, file.italic, FontFace(plutovg_font_face_load_from_file(file.path, 0)));
+    // Among equally good matches the later entry wins, so the list (most wanted first) is added
+    // backwards: a real Arial, where one is installed, beats its metric-compatible stand-ins.
+    const plutovg_font_file_t* files = nullptr;
+    for(int i = plutovg_get_default_font_files(&files) - 1; i >= 0; --i) {
+        addFontFace(std::string(), files[i].bold, files[i].italic,
+                    FontFace(plutovg_font_face_load_from_file(files[i].filename, 0)));
     }
 }
 

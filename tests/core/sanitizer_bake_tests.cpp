@@ -2,6 +2,7 @@
 #include "SvgSanitizer.h"
 #include "SvgSanitizerTransforms.h"
 
+#include "bitmap_compare.h"
 #include "document.h"
 #include "geometry.h"
 
@@ -148,22 +149,6 @@ TEST(SvgSanitizerBake, RoundedCornersClampAndMirrorRadii) {
     EXPECT_EQ(RectToPath(1, 2, 3, 4), "M 1.00 2.00 L 4.00 2.00 L 4.00 6.00 L 1.00 6.00 Z");
 }
 
-// Pixels whose largest channel difference is above the tolerance, out of all pixels.
-double differingShare(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b, int tolerance) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uint8_t* rowA = a.data() + y * a.stride();
-        const uint8_t* rowB = b.data() + y * b.stride();
-        for (int x = 0; x < a.width() * 4; x += 4) {
-            int worst = 0;
-            for (int k = 0; k < 4; ++k)
-                worst = std::max(worst, std::abs(int(rowA[x + k]) - int(rowB[x + k])));
-            differing += worst > tolerance;
-        }
-    }
-    return double(differing) / (a.width() * a.height());
-}
-
 TEST(SvgSanitizerBake, RotatedRoundedRectRendersAsBefore) {
     const std::string original =
         R"~(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><g transform="rotate(30 16 16)">)~"
@@ -176,7 +161,7 @@ TEST(SvgSanitizerBake, RotatedRoundedRectRendersAsBefore) {
     const wxlunasvg::Bitmap a = before->renderToBitmap(128, 128);
     const wxlunasvg::Bitmap b = after->renderToBitmap(128, 128);
     ASSERT_FALSE(a.isNull() || b.isNull());
-    EXPECT_LT(differingShare(a, b, 48), 0.002);
+    EXPECT_LT(double(bitmap_compare::differingPixels(a, b, 48)) / (a.width() * a.height()), 0.002);
 }
 
 }  // namespace

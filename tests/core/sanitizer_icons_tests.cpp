@@ -3,6 +3,7 @@
 // (masks, clip paths, images, filters) account for the icons that differ.
 #include "SvgSanitizer.h"
 
+#include "bitmap_compare.h"
 #include "document.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,7 @@ namespace fs = std::filesystem;
 bool drawsAlike(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b) {
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull();
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uint8_t* rowA = a.data() + y * a.stride();
-        const uint8_t* rowB = b.data() + y * b.stride();
-        for (int x = 0; x < a.width() * 4; x += 4) {
-            int worst = 0;
-            for (int k = 0; k < 4; ++k)
-                worst = std::max(worst, std::abs(int(rowA[x + k]) - int(rowB[x + k])));
-            differing += worst > 32;
-        }
-    }
-    return differing <= a.width() * a.height() / 100;
+    return bitmap_compare::differingPixels(a, b, 32) <= a.width() * a.height() / 100;
 }
 
 TEST(SvgSanitizerIcons, AdwaitaIconsSanitiseAndDrawAlike) {
