@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SvgDocument.h"
+#include "SvgDocumentDrawing.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -37,7 +38,7 @@ Drawn drawOnBitmap(const qbSvgDocument& doc, float scale)
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         EXPECT_TRUE(gc);
         if(gc)
-            drawn.result = doc.Draw(gc.get(), scale);
+            drawn.result = drawSvgDocument(gc.get(), doc, scale);
     } // the bitmap receives the drawing when the context and the DC go
     drawn.image = target.ConvertToImage();
     return drawn;
@@ -85,6 +86,7 @@ TEST(DocumentDraw, RefusedScalesAndEmptyDocumentDrawNothing)
         EXPECT_FALSE(drawn.result);
         EXPECT_TRUE(drawnExtent(drawn.image).IsEmpty());
     }
+    EXPECT_FALSE(drawSvgDocument(nullptr, doc, 1.0f));
     qbSvgDocument empty;
     const Drawn drawn = drawOnBitmap(empty, 1.0f);
     EXPECT_FALSE(drawn.result);

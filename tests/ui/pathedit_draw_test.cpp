@@ -12,6 +12,7 @@
 
 #include "Globals.h"
 #include "PathEditor.h"
+#include "PathEditorDrawing.h"
 #include "Selection.h"
 
 namespace {
@@ -44,7 +45,7 @@ protected:
                 return image;
             gc->SetAntialiasMode(wxANTIALIAS_NONE);
             gc->SetPen(wxPen(wxColour(0, 0, 255), 1));
-            path.drawControlPoints(gc.get(), scale, showHandles, subPathIndex);
+            drawControlPoints(gc.get(), path, scale, showHandles, subPathIndex);
         }  // the image receives the drawing when the context goes
         return image;
     }
@@ -116,7 +117,7 @@ TEST_F(PathDrawing, EmptyPathAndNoContextDrawNothing) {
     EditableSVGPath empty;
     const wxImage image = draw(empty, 1.0f, true);
     EXPECT_EQ(at(image, 32, 32), wxColour(0, 0, 0));
-    curve().drawControlPoints(nullptr, 1.0f, true, 0);
+    drawControlPoints(nullptr, curve(), 1.0f, true, 0);
 }
 
 }  // namespace

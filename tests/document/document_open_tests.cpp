@@ -225,7 +225,6 @@ TEST_F(DocumentTest, DrawBitmapSizeAndLimits)
         SCOPED_TRACE(scale);
         EXPECT_TRUE(doc.renderForDraw(scale).isNull());
     }
-    EXPECT_FALSE(doc.Draw(nullptr, 1.0f));
     qbSvgDocument empty;
     EXPECT_TRUE(empty.renderForDraw(1.0f).isNull());
 }

@@ -1,4 +1,4 @@
-// Drawing the anchors, control points and handle lines of an editable path over the canvas.
+#include "PathEditorDrawing.h"
 
 #include "PathEditor.h"
 
@@ -38,8 +38,9 @@ int32_t selectionNumber(int32_t id, int subPathIndex) {
 
 }  // namespace
 
-void EditableSVGPath::drawControlPoints(wxGraphicsContext* gc, float scale, bool showHandles,
-                                        int subPathIndex) const {
+void drawControlPoints(wxGraphicsContext* gc, const EditableSVGPath& path, float scale, bool showHandles,
+                       int subPathIndex) {
+    const std::vector<PathNode>& nodes = path.nodes;
     if (!gc || nodes.empty())
         return;
     auto at = [scale](const floatPoint& p) { return wxPoint2DDouble(double(p.x) * scale, double(p.y) * scale); };

@@ -1,6 +1,7 @@
 #include "IconPreviewPanel.h"
 
 #include "Globals.h"
+#include "SvgDocumentDrawing.h"
 #include "SvgSanitizer.h"
 
 #include <wx/dcbuffer.h>
@@ -69,5 +70,5 @@ void IconPreviewPanel::OnPaint(wxPaintEvent&)
     const qbSvgDocument::CanvasBox box = m_document.GetCanvasBox();
     const wxSize client = GetClientSize();
     gc->Translate((client.x - box.width * scale) / 2, (client.y - box.height * scale) / 2);
-    m_document.Draw(gc.get(), scale);
+    drawSvgDocument(gc.get(), m_document, scale);
 }

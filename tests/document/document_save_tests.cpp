@@ -159,3 +159,22 @@ TEST_F(DocumentSaveTest, LoadReportsMissingAndBrokenFiles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentSaveTest, LoadPassesTheFileThroughTheImportSanitiser)
+{
+    const wxString file = path("hostile.svg");
+    writeFile(file, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'>"
+                    "<script>alert(1)</script>"
+                    "<g transform='translate(2,3)'><rect width='4' height='5' onclick='x()'/></g></svg>");
+    ASSERT_TRUE(doc.Load(file));
+    const std::string text = std::string(doc.getSVG(nullptr, false).utf8_str());
+    EXPECT_EQ(text.find("script"), std::string::npos) << text;
+    EXPECT_EQ(text.find("onclick"), std::string::npos) << text;
+    // Transforms are baked into the geometry on the way in.
+    EXPECT_EQ(text.find("transform"), std::string::npos) << text;
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "PathEditor.h"
+#include "SvgSanitizer.h"
 #include "SvgTextUtils.h"
 #include "TransformFlattening.h"
 #include "VectorHelpers.h"
@@ -15,8 +16,6 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/filedlg.h>
-#include <wx/graphics.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -35,8 +34,6 @@ namespace {
 
 const char* const kSvgNamespace = "http://www.w3.org/2000/svg";
 const char* const kVendorAddress = "https://www.quorbel.com";
-// Files larger than this are not read: no icon comes near it, and reading stays bounded.
-constexpr wxFileOffset kMaxFileBytes = 64 * 1024 * 1024;
 
 DocumentMessageHandler& messageHandler()
 {
@@ -210,26 +207,9 @@ bool qbSvgDocument::Load(const wxString& path)
                wxOK | wxICON_WARNING);
         return false;
     }
-    wxString text;
-    bool readable = false;
-    {
-        wxLogNull quiet;
-        wxFile file;
-        if(file.Open(path, wxFile::read)) {
-            const wxFileOffset length = file.Length();
-            if(length >= 0 && length <= kMaxFileBytes) {
-                std::string bytes(size_t(length), '\0');
-                if(length == 0 || file.Read(&bytes[0], size_t(length)) == ssize_t(length)) {
-                    readable = true;
-                    text = fromUtf8(bytes);
-                    // Text that is not UTF-8 is read byte for byte rather than dropped.
-                    if(text.empty() && !bytes.empty())
-                        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-                }
-            }
-        }
-    }
-    if(!readable || !LoadFromData(text, path)) {
+    wxSize size;
+    const wxString text = LoadAndSanitizeSVG(path, size);
+    if(text.empty() || !LoadFromData(text, path)) {
         release();
         report(gsFullAppName + _(" failed to load SVG file:\n") + path, _("Loading Error"), wxOK | wxICON_WARNING);
         return false;
@@ -294,13 +274,7 @@ void qbSvgDocument::AddUniqueColor(const wxColour& colour)
 
 bool qbSvgDocument::Save()
 {
-    if(!m_filePath.empty())
-        return SaveAs(m_filePath);
-    const wxString answer = wxFileSelector("Save SVG file", wxEmptyString, m_fileName, "svg",
-                                           "SVG files (*.svg)|*.svg", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if(answer.empty())
-        return false;
-    return SaveAs(answer);
+    return !m_filePath.empty() && SaveAs(m_filePath);
 }
 
 bool qbSvgDocument::SaveAs(const wxString& path)
@@ -433,20 +407,6 @@ wxlunasvg::Bitmap qbSvgDocument::renderForDraw(float scale) const
     if(static_cast<long long>(width) * height > kMaxDrawPixels)
         return wxlunasvg::Bitmap();
     return m_document->renderToBitmap(width, height, 0);
-}
-
-bool qbSvgDocument::Draw(wxGraphicsContext* gc, float scale) const
-{
-    if(gc == nullptr)
-        return false;
-    const wxlunasvg::Bitmap bitmap = renderForDraw(scale);
-    if(bitmap.isNull())
-        return false;
-    const wxBitmap converted = ConvertLunaSVGARGBBitmapToWxBitmap(bitmap);
-    if(!converted.IsOk())
-        return false;
-    gc->DrawBitmap(converted, 0, 0, bitmap.width(), bitmap.height());
-    return true;
 }
 
 void qbSvgDocument::updateLayout()

@@ -111,11 +111,3 @@ wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap)
     }
     return wxImage(width, height, rgb, alpha, false);
 }
-
-wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const wxlunasvg::Bitmap& bitmap)
-{
-    wxImage image = ConvertLunaSVGARGBBitmapToWxImage(bitmap);
-    if(!image.IsOk())
-        return wxBitmap();
-    return wxBitmap(image);
-}

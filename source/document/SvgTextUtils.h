@@ -1,7 +1,6 @@
 #pragma once
 // Window-free text helpers of the open document: colours of fill and stroke attribute texts,
 // re-indenting XML text, and turning the renderer's premultiplied bitmaps into toolkit images.
-#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/image.h>
 #include <wx/string.h>
@@ -25,5 +24,3 @@ wxString IndentXmlString(const wxString& xml, int indentStep);
 // The renderer's premultiplied ARGB bitmap as a straight-alpha image; an invalid image for a
 // bitmap without pixels or with a side below 1.
 wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap);
-// The same as a toolkit bitmap (needs a display); the null bitmap where the image is invalid.
-wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const wxlunasvg::Bitmap& bitmap);

@@ -2,7 +2,8 @@
 // The open icon: one object-model document plus what the editor derives from it (the flat
 // list of editable elements, the distinct fill and stroke colours in use, file name and path,
 // and the change counter). It creates, loads, saves and draws documents and gives their SVG,
-// minified SVG and XAML text.
+// minified SVG and XAML text. It has no windows: the window side draws it (drawSvgDocument)
+// and asks for a path before a first save.
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -13,8 +14,6 @@
 
 #include "document.h"
 
-class wxGraphicsContext;
-
 // How the document hands warnings and errors to the user. The window layer installs a
 // handler that shows a message box; without one they go to the toolkit's log.
 // `style` carries the toolkit's icon flags (wxICON_WARNING, wxICON_ERROR) and wxOK.
@@ -22,7 +21,7 @@ using DocumentMessageHandler = std::function<void(const wxString& message, const
 // Installs `handler` (an empty one restores the log); returns the previous handler.
 DocumentMessageHandler setDocumentMessageHandler(DocumentMessageHandler handler);
 
-// Side limits of the bitmap that Draw renders; larger requests draw nothing.
+// Side limits of the bitmap that renderForDraw renders; larger requests render nothing.
 constexpr int kMaxDrawSide = 32767;
 constexpr long long kMaxDrawPixels = 32LL * 1024 * 1024;
 
@@ -40,7 +39,8 @@ public:
     // and path). On failure no document is held and the lists are empty; name, path and
     // change counter keep their values.
     bool LoadFromData(const wxString& text, wxString path);
-    // A document read from a file (UTF-8). Reports a missing or unreadable file.
+    // A document read from a file through the import sanitiser, as every outside file is.
+    // Reports a missing file or one that does not sanitise or load.
     bool Load(const wxString& path);
     // Back to the state after construction.
     void unLoad();
@@ -66,7 +66,8 @@ public:
     void addChanges(int32_t delta) { m_changeCounter += delta; }
     bool isModified() const { return m_changeCounter != 0; }
 
-    // Saves to the known path, or asks for one (cancel gives false).
+    // Saves to the known path; false when the document has none yet (the window side asks
+    // for one and calls SaveAs) or the write fails.
     bool Save();
     // Writes the document (indented when the option is on) to the path through a temporary
     // file in the same folder that replaces the target only when every write succeeded.
@@ -82,11 +83,8 @@ public:
     wxString getSvgIntro(bool withComment) const;
     wxString getXamlIntro(bool withComment) const;
 
-    // Renders at the document size times `scale` and draws the bitmap at (0, 0). False, and
-    // nothing drawn, without a document or context, or when the size is not positive or
-    // exceeds the limits above.
-    bool Draw(wxGraphicsContext* gc, float scale) const;
-    // The renderer's bitmap that Draw would draw; null under the same conditions.
+    // The document rendered at its size times `scale` on a transparent background; null
+    // without a document, or when the size is not positive or exceeds the limits above.
     wxlunasvg::Bitmap renderForDraw(float scale) const;
 
     void updateLayout();

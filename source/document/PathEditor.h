@@ -24,13 +24,7 @@
 #include "Utils.h"
 #include "document.h"
 
-class wxColour;
-class wxGraphicsContext;
 class EditableSVGPath;
-
-// Colour of the anchors and handles drawn by EditableSVGPath::drawControlPoints (and of the
-// other direct-selection helpers); the application sets it from the configuration.
-extern wxColour gDrawingHelperDirectSelectColor;
 
 enum class PathNodeType : int32_t { Anchor = 0, ControlPoint = 1 };
 
@@ -118,10 +112,6 @@ public:
     void moveNode(unsigned index, floatPoint p);
     void moveControlPoint(unsigned index, int offset, floatPoint p);
     int countAnchors() const;
-
-    // Draws the handle lines, control points and anchors, positions times scale; the
-    // sub-path index forms the node numbers by which selected anchors are recognised.
-    void drawControlPoints(wxGraphicsContext* gc, float scale, bool showHandles, int subPathIndex) const;
 
     ClosestPointInfo findClosestPoint(floatPoint p) const;
 
