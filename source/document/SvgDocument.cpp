@@ -21,7 +21,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #ifdef __UNIX__
@@ -101,8 +100,11 @@ void normalisePathData(const wxlunasvg::Element& element)
 
 void fillMissingRadii(const wxlunasvg::Element& element)
 {
-    const float rx = float(std::atof(element.getAttribute("rx").c_str()));
-    const float ry = float(std::atof(element.getAttribute("ry").c_str()));
+    double rxValue = 0.0, ryValue = 0.0;
+    readLeadingNumber(element.getAttribute("rx"), rxValue);
+    readLeadingNumber(element.getAttribute("ry"), ryValue);
+    const float rx = float(rxValue);
+    const float ry = float(ryValue);
     if(rx != 0.0f && ry != 0.0f)
         return;
     const wxlunasvg::Rect box = element.element()->fillBoundingBox();

@@ -7,7 +7,6 @@
 #include "svgelement.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -170,11 +169,11 @@ void scaleStroke(SVGElement* element, const Transform& m)
     std::string width;
     if(!strokeWidthInEffect(element, width))
         return;
-    char* end = nullptr;
-    const double value = std::strtod(width.c_str(), &end);
-    if(end == width.c_str() || !std::isfinite(value))
+    double value = 0.0;
+    const std::size_t used = readLeadingNumber(width, value);
+    if(used == 0)
         return;
-    const std::string unit(end);
+    const std::string unit = width.substr(used);
     if(unit.find('%') != std::string::npos)
         return;
     element->setAttribute("stroke-width", f2s(float(value * factor)) + unit);

@@ -5,6 +5,7 @@
 #include "SvgDocument.h"
 #include "TransformFlattening.h"
 #include "bitmap_compare.h"
+#include "decimal_comma_locale.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -151,6 +152,19 @@ TEST(DocumentFlatten, IdentityToleranceAndNumberText)
         EXPECT_EQ(path.getAttribute("d"), c.d ? c.d : "M10 0L0 0");
         EXPECT_EQ(path.getAttribute("transform"), "");
     }
+}
+
+TEST(DocumentFlatten, StrokeWidthScalesInTheCLocaleUnderADecimalCommaLocale)
+{
+    DecimalCommaLocale german;
+    if(!german.active())
+        GTEST_SKIP() << "de_DE.UTF-8 locale not available";
+    auto document = Document::loadFromData(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'>"
+        "<path id='p' d='M0 0L4 0' stroke='black' stroke-width='1.5' transform='scale(2)'/></svg>");
+    ASSERT_TRUE(document);
+    flattenTransforms(*document);
+    EXPECT_EQ(document->getElementById("p").getAttribute("stroke-width"), "3");
 }
 
 TEST(DocumentFlatten, ReferencesAndDefinitionsAreLeftAlone)

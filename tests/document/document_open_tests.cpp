@@ -4,6 +4,7 @@
 
 #include "Globals.h"
 #include "SvgDocument.h"
+#include "decimal_comma_locale.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -132,6 +133,19 @@ TEST_F(DocumentTest, ElementListIsPreOrderOfEditableKindsOnly)
     EXPECT_EQ(byId("c").getAttribute("rx"), "5");
     EXPECT_EQ(byId("c").getAttribute("ry"), "5");
     EXPECT_EQ(byId("e").getAttribute("ry"), "2");
+}
+
+TEST_F(DocumentTest, EllipseRadiiReadInTheCLocaleUnderADecimalCommaLocale)
+{
+    DecimalCommaLocale german;
+    if(!german.active())
+        GTEST_SKIP() << "de_DE.UTF-8 locale not available";
+    // Read as 0 in the process locale, the radii would count as missing and be rewritten.
+    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                 "<ellipse id='e' cx='3' cy='3' rx='0.5' ry='0.25'/></svg>",
+                                 ""));
+    EXPECT_EQ(byId("e").getAttribute("rx"), "0.5");
+    EXPECT_EQ(byId("e").getAttribute("ry"), "0.25");
 }
 
 TEST_F(DocumentTest, UniqueColoursInOrderOfFirstUseWithoutMarkers)

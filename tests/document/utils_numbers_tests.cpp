@@ -3,8 +3,8 @@
 
 #include "Globals.h"
 #include "Utils.h"
+#include "decimal_comma_locale.h"
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -36,14 +36,13 @@ TEST(FloatToString, FixedDecimalsInCLocaleEvenUnderCommaLocale) {
     EXPECT_EQ(floatToString(1.5f, 2), "1.50");
     EXPECT_EQ(floatToString(std::nanf(""), 2), "0.00");
     EXPECT_EQ(doubleToString(-2.125, 1), "-2.1");
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    DecimalCommaLocale german;
+    if (!german.active())
+        GTEST_SKIP() << "de_DE.UTF-8 locale not available";
     EXPECT_EQ(floatToStringClean(0.5f, 2), ".5");
     double v = 0;
     EXPECT_TRUE(readWholeNumber("2.5", v));
     EXPECT_EQ(v, 2.5);
-    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 TEST(ReadNumber, LeadingAndWhole) {

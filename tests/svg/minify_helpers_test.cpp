@@ -1,11 +1,11 @@
 // Number, colour and path-data shortening used by the minified SVG and XAML writers.
+#include "decimal_comma_locale.h"
 #include "svgminify.h"
 #include "xmlescape.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <clocale>
 #include <string>
 
 using namespace wxlunasvg;
@@ -46,12 +46,10 @@ TEST(FloatToStringMinified, ExtremesStayWholeNumbers)
 TEST(FloatToStringMinified, IgnoresTheProcessLocale)
 {
     // A decimal comma in the user's locale must never reach SVG text.
-    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    const std::string text = floatToStringMinified(1.25f, 2);
-    std::setlocale(LC_NUMERIC, "C");
-    if (!german)
-        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
-    EXPECT_EQ(text, "1.25");
+    DecimalCommaLocale german;
+    if (!german.active())
+        GTEST_SKIP() << "de_DE.UTF-8 locale not available";
+    EXPECT_EQ(floatToStringMinified(1.25f, 2), "1.25");
 }
 
 TEST(MinifyColor, ShortensHexColours)
