@@ -3,7 +3,7 @@
 
 #include "PathEditor.h"
 
-#include <climits>
+#include <algorithm>
 #include <string>
 
 #include <wx/strconv.h>
@@ -13,16 +13,6 @@
 namespace {
 
 bool samePosition(const floatPoint& a, const floatPoint& b) { return a.x == b.x && a.y == b.y; }
-
-// Node numbers are sub-path index * 1000 + node index; absurdly long lists must not overflow.
-int32_t nodeNumber(int subPathIndex, size_t nodeIndex) {
-    const long long value = (long long)subPathIndex * 1000 + (long long)nodeIndex;
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return int32_t(value);
-}
 
 // A value that rounds to zero from below would read back as an exact zero and be written
 // differently the next time; path data writes it as plain 0 at once.
@@ -57,7 +47,8 @@ EditableSVGPath::EditableSVGPath(const EditableSVGPath& other)
       firstEqualsLast(other.firstEqualsLast),
       subPaths(other.subPaths),
       isSubPath(other.isSubPath),
-      ordinal(other.ordinal) {
+      ordinal(other.ordinal),
+      nodeNumberStride(other.nodeNumberStride) {
     initializePoints(0);
 }
 
@@ -73,6 +64,7 @@ EditableSVGPath& EditableSVGPath::operator=(const EditableSVGPath& other) {
     subPaths = other.subPaths;
     isSubPath = other.isSubPath;
     ordinal = other.ordinal;
+    nodeNumberStride = other.nodeNumberStride;
     initializePoints(0);
     return *this;
 }
@@ -87,6 +79,7 @@ void EditableSVGPath::reset() {
     firstEqualsLast = false;
     isSubPath = false;
     ordinal = 0;
+    nodeNumberStride = kNodeNumberMinimumStride;
     firstAnchor = nullptr;
     firstAnchorIndex = -1;
     lastAnchor = nullptr;
@@ -135,6 +128,8 @@ void EditableSVGPath::linkNodes(int subPathIndex) {
     lastAnchorIndex = -1;
     firstEqualsLast = false;
 
+    if (nodeNumberStride <= 0 || nodes.size() >= size_t(nodeNumberStride))
+        nodeNumberStride = nodeNumberStrideFor(nodes.size());
     const bool linked = !element.isNull();
     const int32_t elementOrdinal = linked ? int32_t(element.getOrdinal()) : -1;
     const size_t n = nodes.size();
@@ -144,7 +139,7 @@ void EditableSVGPath::linkNodes(int subPathIndex) {
         node.path = this;
         if (linked)
             node.ordinal = elementOrdinal;
-        node.id = nodeNumber(subPathIndex, k);
+        node.id = formNodeNumber(subPathIndex, int64_t(k), nodeNumberStride);
         node.controlBefore = node.controlAfter = node.anchor = node.twin = nullptr;
         node.isFirstAnchor = node.isLastAnchor = false;
         if (node.isControlPoint())
@@ -301,6 +296,7 @@ bool EditableSVGPath::loadFromSVGElement(const wxlunasvg::Element& pathElement) 
     const wxString data = fromUtf8Text(pathElement.getAttribute("d"));
     const std::vector<wxString> pieces = SplitAtM(data);
     subPaths.clear();
+    nodeNumberStride = kNodeNumberMinimumStride;
     if (pieces.size() < 2) {
         element = pathElement;
         parseSVGPathData(data, floatPoint{0, 0});
@@ -309,13 +305,21 @@ bool EditableSVGPath::loadFromSVGElement(const wxlunasvg::Element& pathElement) 
     nodes.clear();
     element = wxlunasvg::Element();
     initializePoints(0);
-    subPaths.reserve(pieces.size());
+    // Every sub-path is read before any is numbered: the stride must fit the longest one.
+    std::vector<EditableSVGPath> parsed(pieces.size());
     floatPoint start{0, 0};
+    size_t longest = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        EditableSVGPath sub;
-        start = sub.parseSVGPathData(pieces[i], start);
+        start = parsed[i].parseSVGPathData(pieces[i], start);
+        longest = std::max(longest, parsed[i].nodes.size());
+    }
+    nodeNumberStride = nodeNumberStrideFor(longest);
+    subPaths.reserve(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EditableSVGPath& sub = parsed[i];
         sub.isSubPath = true;
         sub.element = pathElement;
+        sub.nodeNumberStride = nodeNumberStride;
         sub.initializePoints(int(i));
         subPaths.push_back(sub);
     }

@@ -21,6 +21,7 @@
 
 #include <wx/string.h>
 
+#include "PathNodeNumbers.h"
 #include "Utils.h"
 #include "document.h"
 
@@ -38,7 +39,7 @@ struct PathNode {
     PathNode* anchor = nullptr;          // control point: the anchor it belongs to
     PathNode* twin = nullptr;            // control point: the other handle of the same anchor
     int32_t ordinal = -1;                // ordinal of the path element
-    int32_t id = -1;                     // sub-path index * 1000 + node index
+    int32_t id = -1;                     // node number (PathNodeNumbers.h); -1 when none
     bool marked = false;                 // used by commands to mark nodes to remove or split at
     bool isFirstAnchor = false;          // first anchor of an open path
     bool isLastAnchor = false;           // last anchor of an open path
@@ -84,6 +85,9 @@ public:
     std::vector<EditableSVGPath> subPaths;
     bool isSubPath = false;
     int32_t ordinal = 0;
+    // Stride of the node numbers (PathNodeNumbers.h), shared by the parent and every
+    // sub-path of one loaded path; copies keep it.
+    int32_t nodeNumberStride = kNodeNumberMinimumStride;
 
     EditableSVGPath() = default;
     EditableSVGPath(const EditableSVGPath& other);
@@ -98,7 +102,8 @@ public:
     // data stops the parse and keeps the nodes read so far.
     floatPoint parseSVGPathData(const wxString& data, floatPoint startPoint);
 
-    // optimizePoints, then owner, ordinal, id (subPathIndex * 1000 + node index) and links.
+    // optimizePoints, then owner, ordinal, id (formNodeNumber of subPathIndex, the node index
+    // and nodeNumberStride) and links.
     void initializePoints(int subPathIndex);
     // Drops the control points of cubic segments whose handles lie on their anchors.
     void optimizePoints();
@@ -117,7 +122,8 @@ public:
 
     // Re-links the nodes of the current list (owner, ordinal, ids, anchor and handle links,
     // first and last anchors) without optimising it. initializePoints ends with it; the node
-    // operations call it after changing the list so that no link ever dangles.
+    // operations call it after changing the list so that no link ever dangles. A list that
+    // has outgrown nodeNumberStride widens it first, so that its numbers stay distinct.
     void linkNodes(int subPathIndex);
 };
 

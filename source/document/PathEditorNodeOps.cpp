@@ -103,11 +103,12 @@ bool hasOutgoingHandle(const EditableSVGPath& path, int i) {
     return isControlAt(path, i + 1);
 }
 
-// The sub-path number the list was last numbered with, kept when re-linking.
+// The sub-path index the list was last numbered with, kept when re-linking.
 int subPathIndexOf(const EditableSVGPath& path) {
-    if (path.nodes.empty() || path.nodes.front().id < 0)
+    if (path.nodes.empty())
         return 0;
-    return path.nodes.front().id / 1000;
+    const NodeNumberParts parts = splitNodeNumber(path.nodes.front().id, path.nodeNumberStride);
+    return parts.subPathIndex >= 0 ? parts.subPathIndex : 0;
 }
 
 void eraseRange(std::vector<PathNode>& nodes, int from, int to) {  // [from, to)
@@ -366,6 +367,7 @@ bool removeCurveOrSegmentAt(EditableSVGPath& path, int segmentIndex, EditableSVG
         secondPath.ordinal = path.ordinal;
         secondPath.closed = false;
         secondPath.isSubPath = true;
+        secondPath.nodeNumberStride = path.nodeNumberStride;
         secondPath.linkNodes(0);
         eraseRange(nodes, k + 1, n);
     }

@@ -188,6 +188,9 @@ bool removeSelectedAnchorPointsWithOrdinal(int32_t ordinal) {
 }
 
 PathNode* findPathNodeInSelectedPaths(SelectedPoint point) {
+    // Nodes not numbered yet, or whose number would not fit, carry -1.
+    if (point.nodeId < 0)
+        return nullptr;
     for (EditableSVGPath& path : pathSelections) {
         if (path.ordinal != point.ordinal)
             continue;

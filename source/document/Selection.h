@@ -15,7 +15,7 @@ struct PathNode;
 // One anchor point of a path under direct selection.
 struct SelectedPoint {
     int32_t ordinal = 0;  // of the path element
-    int32_t nodeId = 0;   // sub-path index * 1000 + node index
+    int32_t nodeId = 0;   // node number (PathNodeNumbers.h): sub-path index * stride + node index
 
     bool operator==(const SelectedPoint& other) const {
         return ordinal == other.ordinal && nodeId == other.nodeId;
@@ -60,7 +60,8 @@ void addSelectedAnchorPoint(SelectedPoint point);
 // Remove every equal point / every point of the element; true when one was removed.
 bool removeSelectedAnchorPoint(const SelectedPoint& point);
 bool removeSelectedAnchorPointsWithOrdinal(int32_t ordinal);
-// The node the point designates among the selected editable paths, or null.
+// The node the point designates among the selected editable paths, or null (always for a
+// negative node number, which no node carries on purpose).
 PathNode* findPathNodeInSelectedPaths(SelectedPoint point);
 
 // ---- Geometry of the selection ----

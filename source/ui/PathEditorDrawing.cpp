@@ -2,8 +2,6 @@
 
 #include "PathEditor.h"
 
-#include <climits>
-
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/graphics.h>
@@ -29,11 +27,6 @@ constexpr float kSelectedAnchorRadius = 5.0f;
 
 void drawCircle(wxGraphicsContext* gc, const wxPoint2DDouble& centre, double radius) {
     gc->DrawEllipse(centre.m_x - radius, centre.m_y - radius, 2 * radius, 2 * radius);
-}
-
-int32_t selectionNumber(int32_t id, int subPathIndex) {
-    const long long value = (long long)id + (long long)subPathIndex * 1000;
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : int32_t(value);
 }
 
 }  // namespace
@@ -79,7 +72,12 @@ void drawControlPoints(wxGraphicsContext* gc, const EditableSVGPath& path, float
         const PathNode& node = nodes[k];
         const wxPoint2DDouble centre = at(node.point);
         if (node.isAnchor()) {
-            const bool selected = isSelectedAnchorPoint(SelectedPoint{node.ordinal, selectionNumber(node.id, subPathIndex)});
+            // The sub-paths a loaded path holds are numbered as sub-path 0; the index given
+            // here moves the number to the sub-path under which the selection knows it.
+            const NodeNumberParts own = splitNodeNumber(node.id, path.nodeNumberStride);
+            const int32_t number =
+                formNodeNumber(int64_t(own.subPathIndex) + subPathIndex, own.nodeIndex, path.nodeNumberStride);
+            const bool selected = number >= 0 && isSelectedAnchorPoint(SelectedPoint{node.ordinal, number});
             gc->SetPen(anchorPen);
             gc->SetBrush(selected ? filled : white);
             drawCircle(gc, centre, interfaceSize(selected ? kSelectedAnchorRadius : kPointRadius));
