@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -13,7 +14,9 @@
 #include "Globals.h"
 #include "PathEditor.h"
 #include "PathEditorDrawing.h"
+#include "PathNodeNumbers.h"
 #include "Selection.h"
+#include "document/icon_document.h"
 
 namespace {
 
@@ -102,6 +105,46 @@ TEST_F(PathDrawing, ScaleAndSelectedAnchors) {
     // The same number in sub-path 0 designates another point.
     const wxImage other = draw(path, 0.5f, true, 0);
     EXPECT_EQ(at(other, 5, 5), *wxWHITE);
+}
+
+// A sub-path of `count` anchors, all beyond the 64 x 64 image except anchor `shown` at (at, at).
+std::string anchorsOutsideBut(int count, int shown, int at) {
+    std::string data;
+    for (int k = 0; k < count; ++k) {
+        const int x = k == shown ? at : 100 + k % 50;
+        const int y = k == shown ? at : 100;
+        data += (k == 0 ? "M" : " L") + std::to_string(x) + "," + std::to_string(y);
+    }
+    return data;
+}
+
+TEST_F(PathDrawing, SelectedAnchorOfALongSubPathIsItsOwn) {
+    // Node 1200 of sub-path 1 and node 200 of sub-path 2 would both be 2200 under a stride of
+    // 1000, so selecting one would also show the other as selected.
+    const auto document = loadIcon("<path id=\"p\" d=\"" + anchorsOutsideBut(4, -1, 0) + " " +
+                                   anchorsOutsideBut(1500, 1200, 20) + " " + anchorsOutsideBut(300, 200, 40) +
+                                   "\"/>");
+    ASSERT_TRUE(document);
+    const wxlunasvg::Element element = document->getElementById("p");
+    EditableSVGPath path;
+    ASSERT_TRUE(path.loadFromSVGElement(element));
+    ASSERT_EQ(path.subPaths.size(), 3u);
+    const int32_t ordinal = int32_t(element.getOrdinal());
+    const wxColour helper(70, 255, 50);
+
+    const struct {
+        int subPath;
+        int node;
+        wxColour atFirst;   // anchor 1200 of sub-path 1, at (20, 20)
+        wxColour atSecond;  // anchor 200 of sub-path 2, at (40, 40)
+    } cases[] = {{1, 1200, helper, *wxWHITE}, {2, 200, *wxWHITE, helper}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subPath);
+        getSelectedAnchorPoints()->assign(
+            1, SelectedPoint{ordinal, formNodeNumber(c.subPath, c.node, path.nodeNumberStride)});
+        EXPECT_EQ(at(draw(path.subPaths[1], 1.0f, false, 1), 20, 20), c.atFirst);
+        EXPECT_EQ(at(draw(path.subPaths[2], 1.0f, false, 2), 40, 40), c.atSecond);
+    }
 }
 
 TEST_F(PathDrawing, PointSizesFollowTheInterfaceScale) {
