@@ -15,17 +15,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_set>
 #include <vector>
 
 namespace {
-
-const std::unordered_set<std::string>& allowedElements() {
-    static const std::unordered_set<std::string> names = {
-        "svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "use", "defs",
-        "title", "desc", "lineargradient", "radialgradient", "stop", "style"};
-    return names;
-}
 
 const char* const kStyleAttrs[] = {"fill", "stroke", "stroke-width", "stroke-linecap", "stroke-linejoin"};
 
@@ -123,8 +115,6 @@ void sanitizeSvgElement(wxXmlNode* node) {
 }
 
 void sanitizeRect(wxXmlNode* node) {
-    for (const char* name : {"onclick", "onmouseover", "onmouseout"})
-        node->DeleteAttribute(name);
     // Only absurd sizes are cut down; the value is otherwise kept exactly as written, since
     // rounding would shift half-unit geometry and make thin rectangles vanish.
     for (const char* name : {"width", "height"}) {
@@ -215,6 +205,7 @@ bool readRegularFile(const std::string& name, std::string& bytes) {
 void SanitizeAttributes(wxXmlNode* node) {
     if (!node || node->GetType() != wxXML_ELEMENT_NODE)
         return;
+    RemoveAttributesNotKept(node);
     const wxString& name = node->GetName();
     if (name == "svg") {
         sanitizeSvgElement(node);
@@ -224,10 +215,6 @@ void SanitizeAttributes(wxXmlNode* node) {
         wxString style;
         if (node->GetAttribute("style", &style) && style.Lower().Contains("animation"))
             node->DeleteAttribute("style");
-    } else if (name == "image") {
-        wxString href;
-        if (node->GetAttribute("xlink:href", &href) && (href.StartsWith("http://") || href.StartsWith("https://")))
-            node->DeleteAttribute("xlink:href");
     }
 }
 
@@ -315,7 +302,7 @@ void TraverseAndSanitizeKeepAllowed(wxXmlNode* node) {
         wxXmlNode* next = child->GetNext();
         child->SetNext(nullptr);
         const bool element = child->GetType() == wxXML_ELEMENT_NODE;
-        if (element && !allowedElements().count(narrow(child->GetName().Lower()))) {
+        if (element && !SanitizerKeepsElement(child->GetName())) {
             child->SetParent(nullptr);
             delete child;
         } else {

@@ -1,9 +1,10 @@
 #pragma once
 // The import sanitiser: the one door through which SVG from outside (opened, placed, dropped
 // or pasted) reaches the editor. It reads the input as a plain XML tree, keeps a fixed set of
-// elements, copies the targets of `use` elements in place, pushes transforms and presentation
-// attributes of groups down to the shapes, bakes every transform into geometry and returns
-// the cleaned tree as XML text together with the icon's whole-unit size.
+// elements and of attributes on each, copies the targets of `use` elements in place, pushes
+// transforms and presentation attributes of groups down to the shapes, bakes every transform
+// into geometry and returns the cleaned tree as XML text together with the icon's whole-unit
+// size.
 //
 // Untrusted input is expected: oversized input, deep nesting, huge element counts, entity
 // expansion, runaway `use` copies and non-finite numbers end in an empty result, never in a
@@ -50,14 +51,22 @@ bool CheckMarkupLimits(const char* data, std::size_t size, wxString& reason);
 // ancestor is removed; one without a target stays. False when the copies would exceed
 // kSanitizerMaxCopiedNodes or nest deeper than kSanitizerMaxDepth.
 bool InlineUseElements(wxXmlNode* root);
+// The kept set, one table of elements and the attributes each of them keeps (names compared
+// in lower case): whether an element of this name stays.
+bool SanitizerKeepsElement(const wxString& name);
+// Drops every attribute that the element's kind does not keep (all of them on an element
+// outside the kept set) and every href that does not point inside the document.
+void RemoveAttributesNotKept(wxXmlNode* node);
+// The kept attributes (RemoveAttributesNotKept), then the rules of the root and nested svg
+// elements and of rect and circle.
 void SanitizeAttributes(wxXmlNode* node);
 void RemoveWidthHeightIfMismatchViewBox(wxXmlNode* node);
 void AddViewBoxIfMissing(wxXmlNode* node);
 // The leading number of a dimension ("32px" -> 32, "12.5%" -> 12.5), -1 when there is none.
 double ParseDimensionValue(const wxString& text);
 void PropagateStyleAttributesToChildren(wxXmlNode* node);
-// Keeps the allowed elements (names compared in lower case), drops every other element with
-// its subtree in one pass over each child list, and bakes the transforms of what stays.
+// Keeps the elements of the kept set, drops every other element with its subtree in one pass
+// over each child list, and cleans the attributes and bakes the transforms of what stays.
 void TraverseAndSanitizeKeepAllowed(wxXmlNode* node);
 wxSize getDimensions(const wxXmlDocument& document);
 // The document as XML text without indentation; "" when the writer fails.
