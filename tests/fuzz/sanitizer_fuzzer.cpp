@@ -1,7 +1,7 @@
 // Arbitrary bytes through the import sanitiser, then its result through the XML reader and the
 // object model's loader, as an opened file would go. Every input must end quickly, either with
 // an empty text or with well-formed XML that keeps the sanitiser's promises: a positive size,
-// only kept elements, no transform left anywhere.
+// only kept elements, no transform, event handler or link out of the document left anywhere.
 #include "SvgSanitizer.h"
 
 #include "document.h"
@@ -25,6 +25,15 @@ bool keptName(const wxString& name) {
     return kept.count(std::string(name.Lower().utf8_str())) != 0;
 }
 
+bool forbiddenAttribute(const wxXmlAttribute* attribute) {
+    const wxString name = attribute->GetName().Lower();
+    if (name.StartsWith("on") || attribute->GetName() == "transform")
+        return true;
+    if (name == "href" || name == "xlink:href")
+        return !attribute->GetValue().Strip(wxString::leading).StartsWith("#");
+    return false;
+}
+
 // Aborts (a libFuzzer finding) when the result breaks a promise.
 void checkResult(const std::string& text) {
     wxXmlDocument reread;
@@ -37,8 +46,12 @@ void checkResult(const std::string& text) {
         pending.pop_back();
         if (node->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (!keptName(node->GetName()) || node->HasAttribute("transform"))
+        if (!keptName(node->GetName()))
             __builtin_trap();
+        for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+            if (forbiddenAttribute(a))
+                __builtin_trap();
+        }
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
             pending.push_back(child);
     }
