@@ -8,6 +8,17 @@
 /* More dashes than this along one path are not worth the time: the stroke is drawn solid. */
 #define MAX_DASHES_PER_PATH 100000.0
 
+/*
+ * A clip as applied, in device space, so that a fresh cairo context can be given the same clip
+ * when the old one has gone into error (cairo keeps the clip in its own state, which is lost
+ * with the context).
+ */
+typedef struct canvas_clip {
+    plutovg_path_t* path;
+    plutovg_fill_rule_t winding;
+    struct canvas_clip* next;
+} canvas_clip_t;
+
 typedef struct canvas_state {
     plutovg_paint_t* paint; /* NULL: the solid colour below */
     plutovg_color_t color;
@@ -24,6 +35,9 @@ typedef struct canvas_state {
     int ndashes;
     plutovg_font_face_t* face;
     float font_size;
+    canvas_clip_t* clips;   /* set while this state was the current one */
+    bool clip_lost;         /* a clip could not be kept: this state clips to nothing */
+    int failed_saves;       /* saves that pushed nothing while this state was the current one */
     struct canvas_state* next;
 } canvas_state_t;
 
@@ -34,7 +48,29 @@ struct plutovg_canvas {
     int cairo_depth;        /* cairo_save calls not yet restored */
     plutovg_path_t* path;   /* the current path, in user space */
     canvas_state_t* state;
+    int allocations_left;   /* test hook: allocations that may still succeed; -1: no limit */
 };
+
+/* The canvas's own allocations, which tests can make fail as when memory runs out. */
+static void* canvas_alloc(plutovg_canvas_t* canvas, size_t size)
+{
+    if(canvas->allocations_left == 0)
+        return NULL;
+    if(canvas->allocations_left > 0)
+        --canvas->allocations_left;
+    return malloc(size);
+}
+
+void plutovg_canvas_fail_allocation_after(plutovg_canvas_t* canvas, int successes)
+{
+    if(canvas)
+        canvas->allocations_left = successes < 0 ? -1 : successes;
+}
+
+cairo_t* plutovg_canvas_get_cairo(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->cr : NULL;
+}
 
 static void state_init(canvas_state_t* state)
 {
@@ -56,20 +92,28 @@ static void state_release(canvas_state_t* state)
     plutovg_paint_destroy(state->paint);
     plutovg_font_face_destroy(state->face);
     free(state->dashes);
+    while(state->clips) {
+        canvas_clip_t* next = state->clips->next;
+        plutovg_path_destroy(state->clips->path);
+        free(state->clips);
+        state->clips = next;
+    }
 }
 
-static void state_set_dashes(canvas_state_t* state, const float* dashes, int ndashes)
+/* False when the copy could not be made (the state is then left without dashes). */
+static bool state_set_dashes(plutovg_canvas_t* canvas, canvas_state_t* state, const float* dashes, int ndashes)
 {
     free(state->dashes);
     state->dashes = NULL;
     state->ndashes = 0;
     if(dashes == NULL || ndashes <= 0)
-        return;
-    state->dashes = malloc((size_t)ndashes * sizeof(float));
+        return true;
+    state->dashes = canvas_alloc(canvas, (size_t)ndashes * sizeof(float));
     if(state->dashes == NULL)
-        return;
+        return false;
     memcpy(state->dashes, dashes, (size_t)ndashes * sizeof(float));
     state->ndashes = ndashes;
+    return true;
 }
 
 plutovg_canvas_t* plutovg_canvas_create(plutovg_surface_t* surface)
@@ -93,6 +137,7 @@ plutovg_canvas_t* plutovg_canvas_create(plutovg_surface_t* surface)
     canvas->cr = cr;
     canvas->path = path;
     canvas->state = state;
+    canvas->allocations_left = -1;
     return canvas;
 }
 
@@ -134,13 +179,21 @@ void plutovg_canvas_save(plutovg_canvas_t* canvas)
 {
     if(canvas == NULL)
         return;
-    canvas_state_t* copy = malloc(sizeof(canvas_state_t));
-    if(copy == NULL)
+    canvas_state_t* copy = canvas_alloc(canvas, sizeof(canvas_state_t));
+    if(copy) {
+        *copy = *canvas->state;
+        copy->dashes = NULL;
+        copy->clips = NULL;
+        copy->clip_lost = false;
+        copy->failed_saves = 0;
+    }
+    if(copy == NULL || !state_set_dashes(canvas, copy, canvas->state->dashes, canvas->state->ndashes)) {
+        /* Nothing is pushed, so the restore that matches this save must pop nothing either;
+           otherwise it would pop the state of an enclosing save. */
+        free(copy);
+        ++canvas->state->failed_saves;
         return;
-    *copy = *canvas->state;
-    copy->dashes = NULL;
-    copy->ndashes = 0;
-    state_set_dashes(copy, canvas->state->dashes, canvas->state->ndashes);
+    }
     plutovg_paint_reference(copy->paint);
     plutovg_font_face_reference(copy->face);
     copy->next = canvas->state;
@@ -152,7 +205,13 @@ void plutovg_canvas_save(plutovg_canvas_t* canvas)
 
 void plutovg_canvas_restore(plutovg_canvas_t* canvas)
 {
-    if(canvas == NULL || canvas->state->next == NULL)
+    if(canvas == NULL)
+        return;
+    if(canvas->state->failed_saves > 0) {
+        --canvas->state->failed_saves;
+        return;
+    }
+    if(canvas->state->next == NULL)
         return;
     canvas_state_t* old = canvas->state;
     canvas->state = old->next;
@@ -303,7 +362,7 @@ float plutovg_canvas_get_dash_offset(const plutovg_canvas_t* canvas) { return ca
 void plutovg_canvas_set_dash_array(plutovg_canvas_t* canvas, const float* dashes, int ndashes)
 {
     if(canvas)
-        state_set_dashes(canvas->state, dashes, ndashes);
+        state_set_dashes(canvas, canvas->state, dashes, ndashes);
 }
 
 int plutovg_canvas_get_dash_array(const plutovg_canvas_t* canvas, const float** dashes)
@@ -408,37 +467,6 @@ static bool operator_unbounded(plutovg_operator_t op)
         || op == PLUTOVG_OPERATOR_SRC_OUT || op == PLUTOVG_OPERATOR_DST_ATOP;
 }
 
-/* cairo stops drawing for good once its context is in error; start a fresh one instead. */
-static void recover_cairo(plutovg_canvas_t* canvas)
-{
-    if(cairo_status(canvas->cr) == CAIRO_STATUS_SUCCESS)
-        return;
-    cairo_t* cr = cairo_create(canvas->surface->cairo);
-    if(cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-        cairo_destroy(cr);
-        return;
-    }
-    cairo_destroy(canvas->cr);
-    canvas->cr = cr;
-    canvas->cairo_depth = 0;
-}
-
-static void begin_drawing(plutovg_canvas_t* canvas)
-{
-    recover_cairo(canvas);
-    plutovg_surface_begin_cairo(canvas->surface);
-    cairo_new_path(canvas->cr);
-    cairo_identity_matrix(canvas->cr);
-}
-
-static void end_drawing(plutovg_canvas_t* canvas)
-{
-    cairo_new_path(canvas->cr);
-    cairo_identity_matrix(canvas->cr);
-    plutovg_surface_end_cairo(canvas->surface);
-    recover_cairo(canvas);
-}
-
 /* Appends the path mapped by `matrix` (NULL: as it is); false when a point is not finite. */
 static bool append_path(cairo_t* cr, const plutovg_path_t* path, const plutovg_matrix_t* matrix)
 {
@@ -472,6 +500,91 @@ static bool append_path(cairo_t* cr, const plutovg_path_t* path, const plutovg_m
     return true;
 }
 
+static cairo_fill_rule_t cairo_fill_rule_of(plutovg_fill_rule_t winding)
+{
+    return winding == PLUTOVG_FILL_RULE_EVEN_ODD ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+}
+
+/* Intersects cairo's clip with a device-space path; NULL, or a path that is not finite, covers nothing. */
+static void apply_clip(cairo_t* cr, const plutovg_path_t* path, plutovg_fill_rule_t winding)
+{
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+    if(path == NULL || !append_path(cr, path, NULL)) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, 0, 0);
+    }
+    cairo_set_fill_rule(cr, cairo_fill_rule_of(winding));
+    cairo_clip(cr);
+    cairo_new_path(cr);
+}
+
+static canvas_state_t* reverse_states(canvas_state_t* state)
+{
+    canvas_state_t* reversed = NULL;
+    while(state) {
+        canvas_state_t* next = state->next;
+        state->next = reversed;
+        reversed = state;
+        state = next;
+    }
+    return reversed;
+}
+
+/*
+ * Gives a fresh context the clips of every state, oldest first, with one cairo_save after each
+ * saved state, so that cairo's stack matches ours again. The list is walked reversed (and put
+ * back) rather than recursively, as saves may nest deeply.
+ */
+static void replay_states(plutovg_canvas_t* canvas)
+{
+    canvas_state_t* oldest = reverse_states(canvas->state);
+    canvas->cairo_depth = 0;
+    for(canvas_state_t* state = oldest; state; state = state->next) {
+        for(const canvas_clip_t* clip = state->clips; clip; clip = clip->next)
+            apply_clip(canvas->cr, clip->path, clip->winding);
+        if(state->clip_lost)
+            apply_clip(canvas->cr, NULL, PLUTOVG_FILL_RULE_NON_ZERO);
+        if(state->next) {
+            cairo_save(canvas->cr);
+            ++canvas->cairo_depth;
+        }
+    }
+    canvas->state = reverse_states(oldest);
+}
+
+/* cairo stops drawing for good once its context is in error; start a fresh one instead, with
+   the clips of the current and the saved states. */
+static void recover_cairo(plutovg_canvas_t* canvas)
+{
+    if(cairo_status(canvas->cr) == CAIRO_STATUS_SUCCESS)
+        return;
+    cairo_t* cr = cairo_create(canvas->surface->cairo);
+    if(cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr);
+        return;
+    }
+    cairo_destroy(canvas->cr);
+    canvas->cr = cr;
+    replay_states(canvas);
+}
+
+static void begin_drawing(plutovg_canvas_t* canvas)
+{
+    recover_cairo(canvas);
+    plutovg_surface_begin_cairo(canvas->surface);
+    cairo_new_path(canvas->cr);
+    cairo_identity_matrix(canvas->cr);
+}
+
+static void end_drawing(plutovg_canvas_t* canvas)
+{
+    cairo_new_path(canvas->cr);
+    cairo_identity_matrix(canvas->cr);
+    plutovg_surface_end_cairo(canvas->surface);
+    recover_cairo(canvas);
+}
+
 /*
  * Sets the paint as cairo's source, fixed in device space (cairo locks a pattern to the matrix in
  * force when it is set, so this runs under the identity). `*alpha` gets the opacity still to
@@ -495,16 +608,11 @@ static bool set_source(plutovg_canvas_t* canvas, float* alpha)
     return true;
 }
 
-static cairo_fill_rule_t cairo_fill_rule_of(plutovg_fill_rule_t winding)
-{
-    return winding == PLUTOVG_FILL_RULE_EVEN_ODD ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
-}
-
 static void fill_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
-    cairo_t* cr = canvas->cr;
     float alpha;
     begin_drawing(canvas);
+    cairo_t* cr = canvas->cr; /* only now: begin_drawing may replace the context */
     /* The path goes to device space here, so a singular matrix only flattens it to nothing. */
     if(append_path(cr, path, &canvas->state->matrix) && set_source(canvas, &alpha)) {
         cairo_set_fill_rule(cr, cairo_fill_rule_of(canvas->state->winding));
@@ -543,7 +651,6 @@ static int usable_dashes(const canvas_state_t* state, const plutovg_path_t* path
 static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
     const canvas_state_t* state = canvas->state;
-    cairo_t* cr = canvas->cr;
     float alpha;
     if(!(state->line_width > 0.0f) || !isfinite(state->line_width))
         return;
@@ -551,6 +658,7 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     if(!plutovg_matrix_invert(&state->matrix, NULL))
         return;
     begin_drawing(canvas);
+    cairo_t* cr = canvas->cr; /* only now: begin_drawing may replace the context */
     if(set_source(canvas, &alpha)) {
         const plutovg_matrix_t* m = &state->matrix;
         cairo_matrix_t cm;
@@ -592,17 +700,39 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     end_drawing(canvas);
 }
 
+/* The clip kept in device space; NULL when memory runs out. */
+static canvas_clip_t* clip_create(plutovg_canvas_t* canvas, const plutovg_path_t* path)
+{
+    canvas_clip_t* clip = canvas_alloc(canvas, sizeof(canvas_clip_t));
+    plutovg_path_t* device = plutovg_path_create();
+    if(device)
+        plutovg_path_add_path(device, path, &canvas->state->matrix);
+    if(clip == NULL || device == NULL || device->size != path->size) {
+        plutovg_path_destroy(device);
+        free(clip);
+        return NULL;
+    }
+    clip->path = device;
+    clip->winding = canvas->state->winding;
+    clip->next = NULL;
+    return clip;
+}
+
 static void clip_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
-    cairo_t* cr = canvas->cr;
+    canvas_state_t* state = canvas->state;
     begin_drawing(canvas);
-    if(!append_path(cr, path, &canvas->state->matrix)) {
-        /* An unusable clip shape covers nothing. */
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, 0, 0);
+    canvas_clip_t* clip = clip_create(canvas, path);
+    if(clip) {
+        clip->next = state->clips;
+        state->clips = clip;
+        apply_clip(canvas->cr, clip->path, clip->winding);
+    } else {
+        /* A clip that could not be kept could not be given back after a recovery: rather
+           than draw outside it then, it covers nothing from now on. */
+        state->clip_lost = true;
+        apply_clip(canvas->cr, NULL, state->winding);
     }
-    cairo_set_fill_rule(cr, cairo_fill_rule_of(canvas->state->winding));
-    cairo_clip(cr);
     end_drawing(canvas);
 }
 

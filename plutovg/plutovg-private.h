@@ -104,6 +104,14 @@ struct plutovg_paint {
  */
 cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm, float opacity, float* alpha);
 
+/* Test hook for the out-of-memory paths of a canvas: after `successes` more of its own
+   allocations (saved states, their dash arrays, kept clips) every further one fails, until
+   a negative count lifts the limit. */
+void plutovg_canvas_fail_allocation_after(plutovg_canvas_t* canvas, int successes);
+/* Test hook: the cairo context the canvas draws with, for tests that put it into an error
+   state (which cairo otherwise enters only when its own memory runs out). */
+cairo_t* plutovg_canvas_get_cairo(const plutovg_canvas_t* canvas);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,9 +1,11 @@
 #include "PathTestHelpers.h"
 #include "RasterTestHelpers.h"
+#include "plutovg-private.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -241,6 +243,105 @@ TEST(PlutovgCanvas, NonFinitePathsDrawNothing)
     EXPECT_EQ(countAlphaAbove(d.s(), 0), 0);
     plutovg_canvas_fill_rect(d.c(), 0, 0, 8, 8);
     EXPECT_EQ(countAlphaAtLeast(d.s(), 255), 64);
+}
+
+void clear(plutovg_surface_t* surface)
+{
+    std::memset(plutovg_surface_get_data(surface), 0,
+                size_t(plutovg_surface_get_stride(surface)) * size_t(plutovg_surface_get_height(surface)));
+}
+
+// Puts the canvas's cairo context into an error state (a singular matrix), after which cairo
+// draws nothing more with it: the canvas must start a fresh context at its next drawing.
+void breakCairo(plutovg_canvas_t* canvas)
+{
+    cairo_t* cr = plutovg_canvas_get_cairo(canvas);
+    cairo_matrix_t singular;
+    cairo_matrix_init_scale(&singular, 0, 0);
+    cairo_set_matrix(cr, &singular);
+    ASSERT_NE(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+}
+
+TEST(PlutovgCanvas, ARecoveredContextKeepsTheClipsOfEveryState)
+{
+    Drawing d(32, 32);
+    plutovg_canvas_clip_rect(d.c(), 0, 0, 16, 32);
+    plutovg_canvas_save(d.c());
+    plutovg_canvas_clip_rect(d.c(), 0, 0, 32, 8);
+    plutovg_canvas_save(d.c());
+    plutovg_canvas_clip_rect(d.c(), 0, 0, 4, 32);
+    plutovg_canvas_set_rgba(d.c(), 0, 0, 0, 1);
+
+    // Painting takes the context after the recovery, a fill the one it had before.
+    const int expected[] = {4 * 8, 16 * 8, 16 * 32, 16 * 32};  // after 0, 1, 2 and 3 restores
+    for (int restores = 0; restores < 4; ++restores) {
+        SCOPED_TRACE(restores);
+        breakCairo(d.c());
+        clear(d.s());
+        plutovg_canvas_paint(d.c());
+        EXPECT_EQ(countAlphaAbove(d.s(), 0), expected[restores]);
+        breakCairo(d.c());
+        clear(d.s());
+        plutovg_canvas_fill_rect(d.c(), 0, 0, 32, 32);
+        EXPECT_EQ(countAlphaAbove(d.s(), 0), expected[restores]);
+        plutovg_canvas_restore(d.c());
+    }
+}
+
+// A save that cannot allocate pushes nothing; the restore that matches it must then pop
+// nothing either, or it would take the state (and the clip) of the enclosing save with it.
+TEST(PlutovgCanvas, AFailedSaveIsMatchedByARestoreThatPopsNothing)
+{
+    const float dashes[] = {2, 2};
+    for (int successes : {0, 1}) {  // the state itself fails, then its copy of the dashes
+        SCOPED_TRACE(successes);
+        Drawing d(32, 32);
+        plutovg_canvas_set_rgba(d.c(), 0, 0, 0, 1);
+        plutovg_canvas_set_line_width(d.c(), 1);
+        plutovg_canvas_save(d.c());
+        plutovg_canvas_clip_rect(d.c(), 0, 0, 16, 16);
+        plutovg_canvas_set_line_width(d.c(), 2);
+        plutovg_canvas_set_dash_array(d.c(), dashes, 2);
+
+        plutovg_canvas_fail_allocation_after(d.c(), successes);
+        plutovg_canvas_save(d.c());
+        plutovg_canvas_fail_allocation_after(d.c(), -1);
+        EXPECT_EQ(plutovg_canvas_get_dash_array(d.c(), nullptr), 2);  // the current state is whole
+
+        plutovg_canvas_save(d.c());
+        plutovg_canvas_set_line_width(d.c(), 3);
+        plutovg_canvas_restore(d.c());
+        EXPECT_EQ(plutovg_canvas_get_line_width(d.c()), 2);
+
+        plutovg_canvas_restore(d.c());  // the failed save's
+        EXPECT_EQ(plutovg_canvas_get_line_width(d.c()), 2);
+        plutovg_canvas_paint(d.c());
+        EXPECT_EQ(countAlphaAbove(d.s(), 0), 16 * 16);
+
+        plutovg_canvas_restore(d.c());
+        EXPECT_EQ(plutovg_canvas_get_line_width(d.c()), 1);
+        EXPECT_EQ(plutovg_canvas_get_dash_array(d.c(), nullptr), 0);
+        clear(d.s());
+        plutovg_canvas_paint(d.c());
+        EXPECT_EQ(countAlphaAbove(d.s(), 0), 32 * 32);
+    }
+}
+
+// A clip that could not be kept for a later recovery covers nothing, rather than let drawing
+// spill outside it after one; it goes with its state.
+TEST(PlutovgCanvas, AClipThatCannotBeKeptCoversNothing)
+{
+    Drawing d(32, 32);
+    plutovg_canvas_set_rgba(d.c(), 0, 0, 0, 1);
+    plutovg_canvas_save(d.c());
+    plutovg_canvas_fail_allocation_after(d.c(), 0);
+    plutovg_canvas_clip_rect(d.c(), 0, 0, 16, 16);
+    plutovg_canvas_fail_allocation_after(d.c(), -1);
+    plutovg_canvas_paint(d.c());
+    EXPECT_EQ(countAlphaAbove(d.s(), 0), 0);
+    plutovg_canvas_restore(d.c());
+    plutovg_canvas_paint(d.c());
+    EXPECT_EQ(countAlphaAbove(d.s(), 0), 32 * 32);
 }
 
 }  // namespace
