@@ -38,8 +38,9 @@ enum ButtType {
     ButtPointed = 3
 };
 
-// Result codes of the shape operations (0 means done).
+// Result codes of the shape operations.
 enum {
+    ShapeDone = 0,
     ShapeEulerError = 4,    // the result is not Eulerian and was emptied
     ShapeInputError = 5,    // unusable input
     ShapeNothingToDo = 6

@@ -337,9 +337,9 @@ void parsePathData_Livarot(Path* path, const char* data) {
     parsePathDataFrom_Livarot(path, std::string_view(data), 0.0, 0.0);
 }
 
-Path* newPathFromSvgPath_Livarot(const wxString& pathData) {
-    auto* path = new Path();
-    parsePathDataFrom_Livarot(path, toNarrow(pathData), 0.0, 0.0);
+std::unique_ptr<Path> newPathFromSvgPath_Livarot(const wxString& pathData) {
+    auto path = std::make_unique<Path>();
+    parsePathDataFrom_Livarot(path.get(), toNarrow(pathData), 0.0, 0.0);
     return path;
 }
 
@@ -349,9 +349,11 @@ FillRule fillRuleFromAttribute_Livarot(const wxString& fillRule) {
     return fillRule.Strip(wxString::both).Lower() == "evenodd" ? FillOddEven : FillNonZero;
 }
 
-Shape* newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeWidth,
-                                      const wxString& lineCap, const wxString& lineJoin,
-                                      const wxString& miterLimit, const wxString& fillRule) {
+std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float tolerance,
+                                                      float strokeWidth, const wxString& lineCap,
+                                                      const wxString& lineJoin,
+                                                      const wxString& miterLimit,
+                                                      const wxString& fillRule) {
     if (path == nullptr || path->commands.empty())
         return nullptr;
     if (!usablePositive(tolerance) || !std::isfinite(strokeWidth))
@@ -373,33 +375,47 @@ Shape* newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeW
     } else {
         path->Fill(raw.get(), -1, false, true, false);
     }
+    // A refused outline (coordinates beyond the engine's range) comes back empty, which the
+    // boolean operations would take for an area that is not there.
     auto clean = std::make_unique<Shape>();
-    clean->ConvertToShape(raw.get(), rule, false);
-    return clean.release();
+    if (clean->ConvertToShape(raw.get(), rule, false) != ShapeDone)
+        return nullptr;
+    return clean;
 }
 
-Shape* newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData, float tolerance,
-                                                 const wxString& fillRule) {
-    std::unique_ptr<Path> path(newPathFromSvgPath_Livarot(pathData));
+std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData,
+                                                                 float tolerance,
+                                                                 const wxString& fillRule) {
+    std::unique_ptr<Path> path = newPathFromSvgPath_Livarot(pathData);
     if (path->commands.empty())
         throw std::runtime_error(kLivarotPathConversionFailure);
-    Shape* shape = newFilledShapeFromPath_Livarot(path.get(), tolerance, 0.0f, wxString(),
-                                                  wxString(), wxString(), fillRule);
+    std::unique_ptr<Shape> shape = newFilledShapeFromPath_Livarot(
+        path.get(), tolerance, 0.0f, wxString(), wxString(), wxString(), fillRule);
     if (shape == nullptr)
         throw std::runtime_error(kLivarotShapeConversionFailure);
     return shape;
 }
 
-Shape* binaryOperationShape_Livarot(Shape* first, Shape* second, int operation) {
+LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second,
+                                                                  int operation) {
     BooleanOp op = BooleanUnion;
     if (operation == BooleanIntersection || operation == BooleanDifference ||
         operation == BooleanExclusion)
         op = static_cast<BooleanOp>(operation);
     // The engine refuses a missing operand; an empty one stands in for it.
     Shape emptyFirst, emptySecond;
-    auto* result = new Shape();
-    result->Reset(0, 0);
-    result->Booleen(first ? first : &emptyFirst, second ? second : &emptySecond, op, -1);
+    // It also refuses one shape as both operands, but combines two equal ones soundly (the
+    // same outline twice unites and intersects to itself, and cancels in a difference).
+    Shape secondCopy;
+    if (second != nullptr && second == first) {
+        secondCopy.Copy(second);
+        second = &secondCopy;
+    }
+    LivarotResult<std::unique_ptr<Shape>> result;
+    auto shape = std::make_unique<Shape>();
+    result.status = shape->Booleen(first ? first : &emptyFirst, second ? second : &emptySecond, op, -1);
+    if (result.done())
+        result.value = std::move(shape);
     return result;
 }
 
@@ -411,62 +427,81 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 
 // ---- Text to text ----
 
-std::string generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
-                                      const std::string& lineCap, const std::string& lineJoin,
-                                      const std::string& miterLimit) {
+LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData,
+                                                     float strokeWidth, const std::string& lineCap,
+                                                     const std::string& lineJoin,
+                                                     const std::string& miterLimit) {
+    LivarotResult<std::string> result;
     if (!usablePositive(strokeWidth))
-        return std::string();
+        return result;
     std::unique_ptr<Path> source = readPath(pathData);
     if (source->commands.empty())
-        return std::string();
+        return result;
     const double halfWidth = strokeWidth * 0.5;
 
     auto outline = std::make_unique<Path>();
     outline->SetBackData(false);
     source->Outline(outline.get(), halfWidth, joinTypeFromLineJoin(lineJoin), buttTypeFromLineCap(lineCap),
                     miterDistance(miterLimit, halfWidth));
+    result.status = ShapeDone;
     if (outline->commands.empty())
-        return std::string();
+        return result;  // a stroke without length paints nothing
     outline->ConvertWithBackData(1.0, false);
 
     Shape raw, clean;
     outline->Fill(&raw, 0, false, true, false);
-    clean.ConvertToShape(&raw, FillPositive, false);
+    result.status = clean.ConvertToShape(&raw, FillPositive, false);
+    if (!result.done())
+        return result;
 
     // Rebuilt from the outline's back data, so its lines and curves come back rather than the
     // flattened polygon.
-    Path result;
-    result.SetBackData(false);
+    Path rebuilt;
+    rebuilt.SetBackData(false);
     Path* sources[1] = {outline.get()};
-    clean.ConvertToForme(&result, 1, sources, false);
-    return result.svg_dump_path();
+    clean.ConvertToForme(&rebuilt, 1, sources, false);
+    result.value = rebuilt.svg_dump_path();
+    return result;
 }
 
-wxString offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/,
-                               double miterRatio, const wxString& fillRule) {
+LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance,
+                                              int /*joinType*/, double miterRatio,
+                                              const wxString& fillRule) {
+    LivarotResult<wxString> result;
     if (!std::isfinite(distance) || !std::isfinite(miterRatio))
-        return wxString();
+        return result;
     std::unique_ptr<Path> source = readPath(toNarrow(pathData));
     if (source->commands.empty())
-        return wxString();
+        return result;
     source->ConvertWithBackData(0.03, false);
 
     Shape first, second;
     source->Fill(&first, 0, false, true, false);
-    second.ConvertToShape(&first, fillRuleFromAttribute_Livarot(fillRule), false);
+    result.status = second.ConvertToShape(&first, fillRuleFromAttribute_Livarot(fillRule), false);
+    if (!result.done())
+        return result;
     if (distance != 0.0) {
         // The miter limit scales with the distance so that a square stays a square whatever
         // the offset.
         const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
-        first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
-        second.ConvertToShape(&first, FillPositive, false);
+        // The engine refuses to offset a fill without area (an open line) as unusable input.
+        result.status =
+            first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
+        if (!result.done())
+            return result;
+        result.status = second.ConvertToShape(&first, FillPositive, false);
+        if (!result.done())
+            return result;
     }
-    return toWide(polygonsAsFittedPathData(&second, 0.1, 0.1));
+    result.value = toWide(polygonsAsFittedPathData(&second, 0.1, 0.1));
+    return result;
 }
 
-std::string offsetPath(const std::string& pathData, float distance, bool /*unused*/,
-                       const std::string& fillRule) {
-    return toNarrow(offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule)));
+LivarotResult<std::string> offsetPath(const std::string& pathData, float distance,
+                                      bool /*unused*/, const std::string& fillRule) {
+    LivarotResult<wxString> wide =
+        offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule));
+    return {toNarrow(wide.value), wide.status};
 }
 
 wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance) {

@@ -4,11 +4,17 @@
 // text-to-text operations behind Outline Stroke, Offset Path and Simplify Path, and writing
 // plutovg paths back as path data.
 //
-// Engine objects returned by the functions named "new..." and by binaryOperationShape_Livarot
-// are made with new and belong to the caller. Nothing here keeps state between calls.
+// Engine objects come back owned by the caller (std::unique_ptr). Nothing here keeps state
+// between calls.
+//
+// Where the engine can refuse, the bridge hands back its result code beside the result
+// (LivarotResult): an empty result that the engine made (a difference that removes everything,
+// an offset that shrinks a shape away) is told apart from an operation it refused, whose result
+// must not replace anything.
 //
 // The text operations write the engine's path-data form: every command letter and every number
 // followed by one blank ("M 0 0 L 1 0 L 1 1 L 0 1 z "), four significant digits.
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +26,17 @@
 class Path;
 class Shape;
 typedef struct plutovg_path plutovg_path_t;
+
+// What the engine made and its result code: ShapeDone, or the reason it refused
+// (ShapeInputError: operands or parameters it cannot use; ShapeEulerError: the result did not
+// close into outlines). A refused result holds nothing (a null shape, an empty text).
+template <typename T>
+struct LivarotResult {
+    T value{};
+    int status = ShapeInputError;
+
+    bool done() const { return status == ShapeDone; }
+};
 
 // The two failure texts of turning path data into engine objects for the boolean operations.
 extern const char* const kLivarotPathConversionFailure;   // "Failed to convert SVG path data to Livarot Path."
@@ -39,7 +56,7 @@ void parsePathDataFrom_Livarot(Path* path, std::string_view data, double startX,
 
 // A new engine path holding the commands of the data; never null (empty when nothing could be
 // read, also when the text has characters the C library cannot convert to 8-bit text).
-Path* newPathFromSvgPath_Livarot(const wxString& pathData);
+std::unique_ptr<Path> newPathFromSvgPath_Livarot(const wxString& pathData);
 
 // ---- Shapes ----
 
@@ -51,47 +68,61 @@ FillRule fillRuleFromAttribute_Livarot(const wxString& fillRule);
 // (an SVG "fill-rule" value, see above) when strokeWidth is at most 0.001, otherwise the area of
 // its stroke (cap "round"/"square"/else butt, join "round"/"bevel"/else miter, miter limit a
 // ratio to the stroke width, SVG's 4 when empty or below 1). Null when the path is null or has
-// no commands, when it flattens to no points, or when tolerance or width is not usable.
-Shape* newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeWidth,
-                                      const wxString& lineCap, const wxString& lineJoin,
-                                      const wxString& miterLimit,
-                                      const wxString& fillRule = wxString());
+// no commands, when it flattens to no points, when tolerance or width is not usable, or when
+// the engine refuses to make the outline planar (coordinates beyond its range); a shape
+// without edges is a real empty area (a path that encloses nothing).
+std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float tolerance,
+                                                      float strokeWidth, const wxString& lineCap,
+                                                      const wxString& lineJoin,
+                                                      const wxString& miterLimit,
+                                                      const wxString& fillRule = wxString());
 
 // The filled shape of path data, for the boolean operations. Throws std::runtime_error with
 // kLivarotPathConversionFailure when the data holds no readable command and with
 // kLivarotShapeConversionFailure when the path gives no filled shape.
-Shape* newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData, float tolerance,
-                                                 const wxString& fillRule = wxString());
+std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(
+    const wxString& pathData, float tolerance, const wxString& fillRule = wxString());
 
-// A new shape holding `first` op `second`: 0 union, 1 intersection, 2 difference (first minus
-// second), 3 exclusion; any other code unites. A null operand counts as an empty area; an empty
-// result is a shape without edges. Never null.
-Shape* binaryOperationShape_Livarot(Shape* first, Shape* second, int operation);
+// `first` op `second` as a new shape: 0 union, 1 intersection, 2 difference (first minus
+// second), 3 exclusion; any other code unites. A null operand counts as an empty area. Done
+// gives a shape, one without edges when the result is empty; the same shape as both operands
+// gives that shape (union, intersection) or an empty one (difference, exclusion). The engine
+// refuses operands that are not planar shapes, coordinates beyond its range and results that
+// do not close into outlines: the status says so and the shape is null. The operands' point
+// order may change.
+LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second,
+                                                                  int operation);
 
 // The contours of a shape as path data (polygons refitted: even lines 0.05, curves fitted within
 // `simplifyThreshold`); empty for a null shape or one without contours.
 wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold = 0.05f);
 
 // ---- Text to text ----
-// Each returns the empty text when the data gives nothing usable; callers keep the old data then.
+// Data without a readable command and unusable numbers are refused (ShapeInputError), as is
+// whatever the engine refuses; a done result may be empty (a stroke of a path without length,
+// a shape shrunk away), and callers decide what such a result means for the element.
 
 // The area painted by a stroke of the given width as closed path data of lines and curves
 // (cap and join words compared exactly; miter limit as for newFilledShapeFromPath_Livarot).
-std::string generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
-                                      const std::string& lineCap, const std::string& lineJoin,
-                                      const std::string& miterLimit);
+LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData,
+                                                     float strokeWidth, const std::string& lineCap,
+                                                     const std::string& lineJoin,
+                                                     const std::string& miterLimit);
 
 // The filled area (under `fillRule`, an SVG "fill-rule" value) grown (positive distance) or
 // shrunk (negative) with mitred corners; a miter is cut at four times the distance from the
 // corner. `unused` has no effect.
-std::string offsetPath(const std::string& pathData, float distance, bool unused = false,
-                       const std::string& fillRule = std::string());
+LivarotResult<std::string> offsetPath(const std::string& pathData, float distance,
+                                      bool unused = false,
+                                      const std::string& fillRule = std::string());
 // The same on wide text; `joinType` has no effect (the offset always mitres), `miterRatio` is
 // the miter cut as a multiple of the distance.
-wxString offsetSVGPath_Livarot(const wxString& pathData, double distance, int joinType,
-                               double miterRatio, const wxString& fillRule = wxString());
+LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance,
+                                              int joinType, double miterRatio,
+                                              const wxString& fillRule = wxString());
 
-// The path refitted with cubic curves within `tolerance` (a positive number).
+// The path refitted with cubic curves within `tolerance` (a positive number). The engine never
+// refuses a refit, so the empty text means only that the data or the tolerance was unusable.
 std::string simplifyPath(const std::string& pathData, float tolerance);
 wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance);
 

@@ -52,11 +52,26 @@ double area(const std::string& data) {
 
 std::string combine(const char* first, const char* second, int operation,
                     const wxString& firstRule = wxString()) {
-    std::unique_ptr<Shape> a(newFilledShapeFromPathDataOrThrow_Livarot(first, 0.05f, firstRule));
-    std::unique_ptr<Shape> b(newFilledShapeFromPathDataOrThrow_Livarot(second, 0.05f));
-    std::unique_ptr<Shape> result(binaryOperationShape_Livarot(a.get(), b.get(), operation));
-    EXPECT_NE(result, nullptr);
-    return createSvgPathStringFromShape_Livarot(result.get()).ToStdString();
+    std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(first, 0.05f, firstRule);
+    std::unique_ptr<Shape> b = newFilledShapeFromPathDataOrThrow_Livarot(second, 0.05f);
+    LivarotResult<std::unique_ptr<Shape>> result = binaryOperationShape_Livarot(a.get(), b.get(), operation);
+    EXPECT_TRUE(result.done());
+    EXPECT_NE(result.value, nullptr);
+    return createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString();
+}
+
+// A planar shape built by hand with its corners at `extent`: coordinates that no path data
+// reaches, as the engine's own shapes could hold them.
+std::unique_ptr<Shape> squareShapeAt(double extent) {
+    auto shape = std::make_unique<Shape>();
+    const int a = shape->AddPoint(Geom::Point(0, 0)), b = shape->AddPoint(Geom::Point(extent, 0));
+    const int c = shape->AddPoint(Geom::Point(extent, extent)), d = shape->AddPoint(Geom::Point(0, extent));
+    shape->AddEdge(a, b);
+    shape->AddEdge(b, c);
+    shape->AddEdge(c, d);
+    shape->AddEdge(d, a);
+    shape->ForceToPolygon();
+    return shape;
 }
 
 struct BooleanCase {
@@ -85,37 +100,95 @@ TEST(ShapeBridges, EvenOddRingKeepsItsHoleInAUnion) {
 }
 
 TEST(ShapeBridges, MissingAndEmptyOperands) {
-    std::unique_ptr<Shape> a(newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f));
+    std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
     const struct {
         int operation;
         bool firstMissing;
         double expectedArea;
     } cases[] = {{0, false, 100.0}, {2, false, 100.0}, {1, false, 0.0}, {0, true, 100.0}, {2, true, 0.0}};
     for (const auto& c : cases) {
-        std::unique_ptr<Shape> result(c.firstMissing ? binaryOperationShape_Livarot(nullptr, a.get(), c.operation)
-                                                     : binaryOperationShape_Livarot(a.get(), nullptr, c.operation));
-        ASSERT_NE(result, nullptr);
-        EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(result.get()).ToStdString()), c.expectedArea, 0.5)
-            << c.operation << (c.firstMissing ? " first missing" : " second missing");
+        SCOPED_TRACE(testing::Message() << c.operation << (c.firstMissing ? " first missing" : " second missing"));
+        LivarotResult<std::unique_ptr<Shape>> result =
+            c.firstMissing ? binaryOperationShape_Livarot(nullptr, a.get(), c.operation)
+                           : binaryOperationShape_Livarot(a.get(), nullptr, c.operation);
+        EXPECT_TRUE(result.done());
+        ASSERT_NE(result.value, nullptr);
+        EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString()), c.expectedArea,
+                    0.5);
     }
     EXPECT_EQ(createSvgPathStringFromShape_Livarot(nullptr), "");
 }
 
+// The engine refuses one shape as both operands; the bridge answers with the sound result, the
+// same as for two shapes of equal outline: a path united or intersected with itself is that
+// path, and a difference or exclusion with itself is a real empty result, never a refusal.
+TEST(ShapeBridges, OperationOfAPathWithItself) {
+    const struct {
+        int operation;
+        double expectedArea;
+    } cases[] = {{0, 100.0}, {1, 100.0}, {2, 0.0}, {3, 0.0}};
+    for (const auto& c : cases) {
+        for (const bool sameShape : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.operation << (sameShape ? " same shape" : " equal shapes"));
+            std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
+            std::unique_ptr<Shape> b = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
+            const std::string original = createSvgPathStringFromShape_Livarot(a.get()).ToStdString();
+            LivarotResult<std::unique_ptr<Shape>> result =
+                binaryOperationShape_Livarot(a.get(), sameShape ? a.get() : b.get(), c.operation);
+            EXPECT_EQ(result.status, ShapeDone);
+            ASSERT_NE(result.value, nullptr);
+            const std::string data = createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString();
+            EXPECT_NEAR(area(data), c.expectedArea, 0.5);
+            if (c.expectedArea > 0.0)
+                EXPECT_EQ(data, original);
+            else
+                EXPECT_EQ(result.value->numberOfEdges(), 0);
+        }
+    }
+}
+
+// Operands the engine cannot take come back refused, with no shape that a caller could write
+// over the user's paths as if it were an empty result.
+TEST(ShapeBridges, RefusedOperationsReportTheirStatus) {
+    std::unique_ptr<Shape> square = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
+    std::unique_ptr<Shape> raw = squareShapeAt(10.0);
+    raw->kind = 0;  // a raw graph that was never made planar
+    std::unique_ptr<Shape> huge = squareShapeAt(1e12);
+    const struct {
+        const char* name;
+        Shape* first;
+        Shape* second;
+    } cases[] = {
+        {"raw graph second", square.get(), raw.get()},
+        {"raw graph first", raw.get(), square.get()},
+        {"beyond the engine's range", square.get(), huge.get()},
+    };
+    for (const auto& c : cases) {
+        for (int operation = 0; operation < 4; ++operation) {
+            SCOPED_TRACE(testing::Message() << c.name << ", operation " << operation);
+            LivarotResult<std::unique_ptr<Shape>> result = binaryOperationShape_Livarot(c.first, c.second, operation);
+            EXPECT_FALSE(result.done());
+            EXPECT_EQ(result.status, ShapeInputError);
+            EXPECT_EQ(result.value, nullptr);
+        }
+    }
+}
+
 TEST(ShapeBridges, FilledOrStrokedShapeOfAPath) {
     std::unique_ptr<Path> square(newPathFromSvgPath_Livarot(kSquareA));
-    std::unique_ptr<Shape> filled(newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.0f, "", "", ""));
+    std::unique_ptr<Shape> filled = newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.0f, "", "", "");
     ASSERT_NE(filled, nullptr);
     EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(filled.get()).ToStdString()), 100.0, 0.5);
 
     // Above 0.001 the width strokes: a thin band around the square, and the band of a line.
-    std::unique_ptr<Shape> band(newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.01f, "", "", ""));
+    std::unique_ptr<Shape> band = newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.01f, "", "", "");
     ASSERT_NE(band, nullptr);
     EXPECT_GT(band->numberOfEdges(), 4);
     std::unique_ptr<Path> line(newPathFromSvgPath_Livarot("M0,0 L10,0"));
-    std::unique_ptr<Shape> lineBand(newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "BUTT", "", ""));
+    std::unique_ptr<Shape> lineBand = newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "BUTT", "", "");
     ASSERT_NE(lineBand, nullptr);
     EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(lineBand.get()).ToStdString()), 20.0, 0.5);
-    std::unique_ptr<Shape> squareCaps(newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "Square", "", ""));
+    std::unique_ptr<Shape> squareCaps = newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "Square", "", "");
     EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(squareCaps.get()).ToStdString()), 24.0, 0.5);
 }
 
@@ -127,6 +200,14 @@ TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters) {
     EXPECT_EQ(newFilledShapeFromPath_Livarot(square.get(), 0.0f, 0.0f, "", "", ""), nullptr);
     EXPECT_EQ(newFilledShapeFromPath_Livarot(square.get(), NAN, 0.0f, "", "", ""), nullptr);
     EXPECT_EQ(newFilledShapeFromPath_Livarot(square.get(), 0.05f, INFINITY, "", "", ""), nullptr);
+    // Coordinates beyond the engine's range: refused, not an empty area that a union would drop.
+    std::unique_ptr<Path> huge = newPathFromSvgPath_Livarot("M0,0 L1e30,0 L1e30,1e30 z");
+    EXPECT_EQ(newFilledShapeFromPath_Livarot(huge.get(), 0.05f, 0.0f, "", "", ""), nullptr);
+    // A path that encloses nothing is a real empty area.
+    std::unique_ptr<Path> line = newPathFromSvgPath_Livarot("M0,0 L10,0");
+    std::unique_ptr<Shape> flat = newFilledShapeFromPath_Livarot(line.get(), 0.05f, 0.0f, "", "", "");
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->numberOfEdges(), 0);
 }
 
 TEST(ShapeBridges, ConversionFailuresThrowTheirTexts) {
@@ -138,10 +219,11 @@ TEST(ShapeBridges, ConversionFailuresThrowTheirTexts) {
         {"", 0.05f, "Failed to convert SVG path data to Livarot Path."},
         {"Q5,5 10,0", 0.05f, "Failed to convert SVG path data to Livarot Path."},
         {kSquareA, 0.0f, "Failed to Livarot Path to Livarot Shape."},
+        {"M0,0 L1e30,0 L1e30,1e30 z", 0.05f, "Failed to Livarot Path to Livarot Shape."},
     };
     for (const auto& c : cases) {
         try {
-            delete newFilledShapeFromPathDataOrThrow_Livarot(c.data, c.tolerance);
+            newFilledShapeFromPathDataOrThrow_Livarot(c.data, c.tolerance);
             ADD_FAILURE() << "no exception for " << c.data;
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), c.message) << c.data;
@@ -154,14 +236,40 @@ TEST(TextOperations, OffsetGrowsAndShrinksWithMitredCorners) {
         float distance;
         double expectedArea;
     } cases[] = {{1.0f, 144.0}, {-1.0f, 64.0}, {5.0f, 400.0}, {0.0f, 100.0}, {-6.0f, 0.0}};
-    for (const auto& c : cases)
-        EXPECT_NEAR(area(offsetPath(kSquareA, c.distance)), c.expectedArea, 0.5) << c.distance;
-    EXPECT_NEAR(area(offsetSVGPath_Livarot(kSquareA, 1.0, 1, 4.0).ToStdString()), 144.0, 0.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const LivarotResult<std::string> offset = offsetPath(kSquareA, c.distance);
+        EXPECT_TRUE(offset.done());  // shrunk away is a real empty result
+        EXPECT_NEAR(area(offset.value), c.expectedArea, 0.5);
+    }
+    EXPECT_NEAR(area(offsetSVGPath_Livarot(kSquareA, 1.0, 1, 4.0).value.ToStdString()), 144.0, 0.5);
     // An even-odd ring keeps its hole, which grows as the ring shrinks.
-    EXPECT_NEAR(area(offsetPath(kRing, -1.0f, false, "evenodd")), 28.0 * 28.0 - 12.0 * 12.0, 0.5);
-    EXPECT_NEAR(area(offsetPath(kRing, -1.0f)), 28.0 * 28.0, 0.5);
-    EXPECT_EQ(offsetPath("", 1.0f), "");
-    EXPECT_EQ(offsetPath(kSquareA, NAN), "");
+    EXPECT_NEAR(area(offsetPath(kRing, -1.0f, false, "evenodd").value), 28.0 * 28.0 - 12.0 * 12.0, 0.5);
+    EXPECT_NEAR(area(offsetPath(kRing, -1.0f).value), 28.0 * 28.0, 0.5);
+}
+
+// Data and numbers that give the engine nothing to work on, and geometry it refuses, are
+// reported as refused with no text, never as an empty result.
+TEST(TextOperations, RefusedInputIsReportedAsRefused) {
+    const char* const huge = "M0,0 L1e30,0 L1e30,1e30 z";
+    const struct {
+        const char* name;
+        LivarotResult<std::string> result;
+    } cases[] = {
+        {"offset of no data", offsetPath("", 1.0f)},
+        {"offset by NaN", offsetPath(kSquareA, NAN)},
+        {"offset of a fill without area", offsetPath("M0,0 L10,0", 1.0f)},
+        {"offset beyond the engine's range", offsetPath(huge, 1.0f)},
+        {"outline of no data", generateStrokeOutlinePath("", 2.0f, "", "", "")},
+        {"outline of width 0", generateStrokeOutlinePath("M0,0 L10,0", 0.0f, "", "", "")},
+        {"outline beyond the engine's range", generateStrokeOutlinePath(huge, 2.0f, "", "", "")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.result.done());
+        EXPECT_EQ(c.result.value, "");
+    }
+    EXPECT_FALSE(offsetSVGPath_Livarot(kSquareA, INFINITY, 2, 4.0).done());
 }
 
 TEST(TextOperations, StrokeOutlineCoversThePaintedArea) {
@@ -179,11 +287,11 @@ TEST(TextOperations, StrokeOutlineCoversThePaintedArea) {
         {"M0,0 L10,0 L10,10 L0,10 z", "butt", "miter", 144.0 - 64.0},
     };
     for (const auto& c : cases) {
-        const std::string outline = generateStrokeOutlinePath(c.data, 2.0f, c.cap, c.join, "");
-        EXPECT_NEAR(area(outline), c.expectedArea, 0.5) << c.data << " " << c.cap;
+        SCOPED_TRACE(testing::Message() << c.data << " " << c.cap);
+        const LivarotResult<std::string> outline = generateStrokeOutlinePath(c.data, 2.0f, c.cap, c.join, "");
+        EXPECT_TRUE(outline.done());
+        EXPECT_NEAR(area(outline.value), c.expectedArea, 0.5);
     }
-    EXPECT_EQ(generateStrokeOutlinePath("M0,0 L10,0", 0.0f, "", "", ""), "");
-    EXPECT_EQ(generateStrokeOutlinePath("", 2.0f, "", "", ""), "");
 }
 
 TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves) {
@@ -209,14 +317,14 @@ TEST(TextOperations, HostileDataEndsWithoutNumbersThatAreNotFinite) {
         "M0,0 A1e30,1e-30 0 1 1 1,1", "M0 0 L0 0 L0 0 z",
     };
     for (const char* data : hostile) {
-        const std::string results[] = {simplifyPath(data, 0.1f), offsetPath(data, 1.0f),
-                                       generateStrokeOutlinePath(data, 2.0f, "round", "round", "4")};
+        const std::string results[] = {simplifyPath(data, 0.1f), offsetPath(data, 1.0f).value,
+                                       generateStrokeOutlinePath(data, 2.0f, "round", "round", "4").value};
         for (const std::string& r : results) {
             EXPECT_EQ(r.find("nan"), std::string::npos) << data;
             EXPECT_EQ(r.find("inf"), std::string::npos) << data;
         }
-        std::unique_ptr<Path> path(newPathFromSvgPath_Livarot(data));
-        delete newFilledShapeFromPath_Livarot(path.get(), 0.05f, 2.0f, "", "", "");
+        std::unique_ptr<Path> path = newPathFromSvgPath_Livarot(data);
+        newFilledShapeFromPath_Livarot(path.get(), 0.05f, 2.0f, "", "", "");
     }
 }
 
