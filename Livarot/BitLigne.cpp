@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 // Lines longer than this many bits are refused (kept empty) rather than allocated.
@@ -81,12 +80,3 @@ int BitLigne::AddBord(float spos, float epos, bool full)
     return 0;
 }
 
-void BitLigne::Affiche() const
-{
-    for (int i = 0; i < nbInt; ++i)
-        std::printf(" %.8x", fullB[i]);
-    std::printf("\n");
-    for (int i = 0; i < nbInt; ++i)
-        std::printf(" %.8x", partB[i]);
-    std::printf("\n\n");
-}

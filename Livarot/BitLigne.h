@@ -27,7 +27,6 @@ public:
     // Marks the columns touched by [spos, epos] as partly covered and, with `full`, the bits
     // lying wholly inside it as fully covered. Returns 0.
     int AddBord(float spos, float epos, bool full);
-    void Affiche() const;
 
     // Whether relative bit `b` is set in an array (false outside the line).
     bool fullBit(int b) const { return bitOf(fullB, b); }

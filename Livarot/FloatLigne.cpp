@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 // Appends a start boundary and its end boundary, each naming the other, both still unlinked
@@ -301,18 +300,6 @@ void FloatLigne::Min(FloatLigne* a, float tresh, bool addIt)
 void FloatLigne::Max(FloatLigne* /*a*/, float /*tresh*/, bool /*addIt*/)
 {
     Reset();
-}
-
-void FloatLigne::Affiche() const
-{
-    std::printf("%lu : \n", static_cast<unsigned long>(bords.size()));
-    for (auto const& b : bords)
-        std::printf("(%f %f %f %i) ", b.pos, b.val, b.pente, b.start ? 1 : 0);
-    std::printf("\n");
-    std::printf("%lu : \n", static_cast<unsigned long>(runs.size()));
-    for (auto const& r : runs)
-        std::printf("(%f %f -> %f %f / %f)", r.st, r.vst, r.en, r.ven, r.pente);
-    std::printf("\n");
 }
 
 double FloatLigne::Integral() const

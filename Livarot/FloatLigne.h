@@ -63,7 +63,6 @@ public:
     void Max(FloatLigne* a, float tresh, bool addIt);
     // Parts at or above the threshold, as runs of the threshold value, touching runs merged.
     void Over(FloatLigne* a, float tresh);
-    void Affiche() const;
 
     // Integral of the runs' values over their spans.
     double Integral() const;

@@ -4,7 +4,6 @@
 #include <2geom/exception.h>
 
 #include <algorithm>
-#include <iostream>
 
 Path::Path(Path const& other)
     : flags(other.flags), points(other.points), hasBackData(other.hasBackData),
@@ -341,14 +340,4 @@ void Path::Transform(Geom::Affine const& trans)
         return;  // lib2geom cannot transform this geometry: the path stays as it was
     }
     LoadPathVector(pv);
-}
-
-void Path::Affiche() const
-{
-    std::cout << "path: " << commands.size() << " commands." << std::endl;
-    for (auto const& c : commands) {
-        c->dump(std::cout);
-        std::cout << std::endl;
-    }
-    std::cout << std::endl;
 }

@@ -109,7 +109,6 @@ public:
     void PointAt(int i, double t, Geom::Point& out) const;
     void PointAndTangentAt(int i, double t, Geom::Point& out, Geom::Point& tangent) const;
     void Transform(Geom::Affine const& trans);
-    void Affiche() const;
 
     // ---- path data text ----
     std::string svg_dump_path() const;

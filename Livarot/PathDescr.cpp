@@ -1,9 +1,7 @@
-// Path-data and debug text of the single commands, and their end positions.
+// Path-data text of the single commands, and their end positions.
 #include "PathDescr.h"
 
 #include "SVGOStringStream.h"
-
-#include <ostream>
 
 bool drawingEnd(PathDescr const* d, Geom::Point& p)
 {
@@ -18,26 +16,14 @@ bool drawingEnd(PathDescr const* d, Geom::Point& p)
 
 void PathDescr::dumpSVG(Inkscape::SVGOStringStream&, Geom::Point const&) const {}
 
-void PathDescr::dump(std::ostream&) const {}
-
 void PathDescrMoveTo::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&) const
 {
     s << "M " << position[Geom::X] << " " << position[Geom::Y] << " ";
 }
 
-void PathDescrMoveTo::dump(std::ostream& s) const
-{
-    s << "  m " << position[Geom::X] << " " << position[Geom::Y];
-}
-
 void PathDescrLineTo::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&) const
 {
     s << "L " << position[Geom::X] << " " << position[Geom::Y] << " ";
-}
-
-void PathDescrLineTo::dump(std::ostream& s) const
-{
-    s << "  l " << position[Geom::X] << " " << position[Geom::Y];
 }
 
 void PathDescrCubicTo::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const
@@ -48,23 +34,10 @@ void PathDescrCubicTo::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&
       << " " << position[Geom::X] << " " << position[Geom::Y] << " ";
 }
 
-void PathDescrCubicTo::dump(std::ostream& s) const
-{
-    s << "  c " << position[Geom::X] << " " << position[Geom::Y] << " " << startTangent[Geom::X]
-      << " " << startTangent[Geom::Y] << " " << endTangent[Geom::X] << " " << endTangent[Geom::Y]
-      << " ";
-}
-
 void PathDescrArcTo::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&) const
 {
     s << "A " << rx << " " << ry << " " << angle << " " << (largeArc ? "1" : "0") << " "
       << (clockwise ? "0" : "1") << " " << position[Geom::X] << " " << position[Geom::Y] << " ";
-}
-
-void PathDescrArcTo::dump(std::ostream& s) const
-{
-    s << "  a " << position[Geom::X] << " " << position[Geom::Y] << " " << rx << " " << ry << " "
-      << angle << " " << (clockwise ? 1 : 0) << " " << (largeArc ? 1 : 0);
 }
 
 void PathDescrClose::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&) const

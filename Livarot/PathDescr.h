@@ -5,7 +5,6 @@
 
 #include <2geom/point.h>
 
-#include <iosfwd>
 #include <memory>
 
 namespace Inkscape {
@@ -31,8 +30,6 @@ struct PathDescr {
     virtual void dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const;
     // A new heap copy with every field.
     virtual PathDescr* clone() const = 0;
-    // Debug text.
-    virtual void dump(std::ostream& s) const;
 
     int type;
     int pointIndex = -1;     // polyline point that ends the command (Convert, ConvertEvenLines)
@@ -44,7 +41,6 @@ struct PathDescrMoveTo : public PathDescr {
     explicit PathDescrMoveTo(Geom::Point const& p) : PathDescr(descr_moveto), position(p) {}
     void dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const override;
     PathDescr* clone() const override { return new PathDescrMoveTo(*this); }
-    void dump(std::ostream& s) const override;
 
     Geom::Point position;
 };
@@ -53,7 +49,6 @@ struct PathDescrLineTo : public PathDescr {
     explicit PathDescrLineTo(Geom::Point const& p) : PathDescr(descr_lineto), position(p) {}
     void dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const override;
     PathDescr* clone() const override { return new PathDescrLineTo(*this); }
-    void dump(std::ostream& s) const override;
 
     Geom::Point position;
 };
@@ -65,7 +60,6 @@ struct PathDescrCubicTo : public PathDescr {
         : PathDescr(descr_cubicto), position(p), startTangent(st), endTangent(et) {}
     void dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const override;
     PathDescr* clone() const override { return new PathDescrCubicTo(*this); }
-    void dump(std::ostream& s) const override;
 
     Geom::Point position;
     Geom::Point startTangent;
@@ -79,7 +73,6 @@ struct PathDescrArcTo : public PathDescr {
           clockwise(cw) {}
     void dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const override;
     PathDescr* clone() const override { return new PathDescrArcTo(*this); }
-    void dump(std::ostream& s) const override;
 
     Geom::Point position;
     double rx;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -778,17 +777,6 @@ bool distanceLessThanOrEqual(Shape const* s, Geom::Point const& p, double d) {
         if (c * c <= d * d * l2) return true;
     }
     return false;
-}
-
-void Shape::Affiche() const {
-    std::printf("sh=%p nbPt=%i nbAr=%i\n", static_cast<void const*>(this), numberOfPoints(),
-                numberOfEdges());
-    for (unsigned i = 0; i < points.size(); ++i)
-        std::printf("pt %u : x=(%f %f) dI=%i dO=%i\n", i, points[i].x[Geom::X], points[i].x[Geom::Y],
-                    points[i].dI, points[i].dO);
-    for (unsigned i = 0; i < edges.size(); ++i)
-        std::printf("ar %u : dx=(%f %f) st=%i en=%i\n", i, edges[i].dx[Geom::X], edges[i].dx[Geom::Y],
-                    edges[i].st, edges[i].en);
 }
 
 void Shape::ResetSweep() {

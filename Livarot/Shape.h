@@ -224,7 +224,6 @@ public:
     // ---- queries ----
     void CalcBBox(bool strict = false);
     int PtWinding(Geom::Point const& p) const;
-    void Affiche() const;
 
     // ---- normalisation and windings ----
     int ConvertToShape(Shape* source, FillRule rule = FillNonZero, bool invert = false);
@@ -268,7 +267,6 @@ public:
     void DoEdgeTo(Shape* iS, int iB, int iTo, bool direct, bool sens);
     int PushIncidence(Shape* a, int cb, int pt, double theta);
     int CreateIncidence(Shape* a, int cb, int pt);
-    void Validate();
 
     // Runs the event loop of one sweep over one or two sources (second may be null) and
     // flushes the final row. The destination must have been prepared by the caller.
@@ -305,9 +303,6 @@ public:
     void AvanceEdge(int no, float to, bool exact, float step);
     void AvanceEdge(int no, float to, FloatLigne* line, bool exact, float step);
     void DestroyEdge(int no, float to, FloatLigne* line);
-    // Debug dump of the shape as an SVG file; false when the file cannot be written.
-    bool Plot(double ix, double iy, double ir, double mx, double my, bool doPoint,
-              bool edgesNo, bool pointsNo, bool doDir, char const* fileName);
 
 private:
     void resizePerEdgeArrays(int capacity);

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -300,50 +299,4 @@ void Shape::Scan(float& pos, int& curPt, float to, FloatLigne* line, bool exact,
             AvanceEdge(e, to, line, exact, step);
     }
     pos = to;
-}
-
-bool Shape::Plot(double ix, double iy, double ir, double mx, double my, bool doPoint,
-                 bool edgesNo, bool pointsNo, bool doDir, char const* fileName)
-{
-    if (fileName == nullptr)
-        return false;
-    FILE* f = std::fopen(fileName, "w+");
-    if (f == nullptr)
-        return false;
-    auto X = [&](double v) { return (v - ix) * ir + mx; };
-    auto Y = [&](double v) { return (v - iy) * ir + my; };
-    std::fprintf(f, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
-    std::fprintf(f, "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 20010904//EN\" "
-                    "\"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\">\n");
-    std::fprintf(f, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\">\n");
-    std::fprintf(f, " <defs id=\"defs\" />\n");
-    std::fprintf(f, " <namedview id=\"base\" />\n");
-    if (doPoint) {
-        for (auto const& p : points)
-            std::fprintf(f, "<circle cx=\"%f\" cy=\"%f\" r=\"5\" fill=\"none\" stroke=\"red\" stroke-width=\"0.25\" />\n",
-                         X(p.x[Geom::X]), Y(p.x[Geom::Y]));
-    }
-    if (pointsNo) {
-        for (int i = 0; i < numberOfPoints(); ++i)
-            std::fprintf(f, "<text x=\"%f\" y=\"%f\" font-size=\"5\" fill=\"blue\">%i</text>\n",
-                         X(points[i].x[Geom::X]) - 2, Y(points[i].x[Geom::Y]) + 1, i);
-    }
-    for (int i = 0; i < numberOfEdges(); ++i) {
-        dg_arete const& e = edges[i];
-        if (e.st < 0 || e.en < 0)
-            continue;
-        Geom::Point const a = points[e.st].x;
-        Geom::Point b = points[e.en].x;
-        if (doDir)
-            b = a + 0.9 * (b - a);
-        std::fprintf(f, "<line x1=\"%f\" y1=\"%f\" x2=\"%f\" y2=\"%f\" stroke=\"black\" stroke-width=\"0.5\" />\n",
-                     X(a[Geom::X]), Y(a[Geom::Y]), X(b[Geom::X]), Y(b[Geom::Y]));
-        if (edgesNo) {
-            Geom::Point const m = 0.5 * (a + points[e.en].x);
-            std::fprintf(f, "<text x=\"%f\" y=\"%f\" font-size=\"5\" fill=\"blue\">%i</text>\n",
-                         X(m[Geom::X]) + 2, Y(m[Geom::Y]), i);
-        }
-    }
-    std::fprintf(f, "</svg>\n");
-    return std::fclose(f) == 0;
 }

@@ -514,22 +514,6 @@ int Shape::CreateIncidence(Shape* a, int cb, int pt) {
     return PushIncidence(a, cb, pt, t);
 }
 
-void Shape::Validate() {
-    for (int i = 0; i < numberOfPoints(); ++i) pointData[i].rounded = points[i].x;
-    for (int i = 0; i < numberOfEdges(); ++i) edgeData[i].roundedDx = edges[i].dx;
-    for (int i = 0; i < numberOfEdges(); ++i) {
-        for (int j = i + 1; j < numberOfEdges(); ++j) {
-            Geom::Point atx;
-            double atL, atR;
-            if (TesteIntersection(this, this, i, j, atx, atL, atR, false)) {
-                std::printf("%i %i  %f %f di=%f %f  dj=%f %f\n", i, j, atx[Geom::X], atx[Geom::Y],
-                            edges[i].dx[Geom::X], edges[i].dx[Geom::Y], edges[j].dx[Geom::X], edges[j].dx[Geom::Y]);
-            }
-        }
-    }
-    std::fflush(stdout);
-}
-
 // ---------------------------------------------------------------------------------------------
 // the pass
 

@@ -7,10 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -200,18 +196,3 @@ TEST(OpsRaster, EmptyAndTinyShapes) {
     empty.EndRaster();
 }
 
-TEST(OpsRaster, PlotWritesAnSvgFile) {
-    Shape rect;
-    polygonOf(polylinePath({{0, 0}, {10, 0}, {10, 10}}, true), rect);
-    auto const file = std::filesystem::temp_directory_path() / "trellisform_plot_test.svg";
-    ASSERT_TRUE(rect.Plot(0, 0, 1, 5, 5, true, true, true, true, file.string().c_str()));
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("<svg"), std::string::npos);
-    EXPECT_NE(text.str().find("</svg>\n"), std::string::npos);
-    EXPECT_NE(text.str().find("<line"), std::string::npos);
-    std::filesystem::remove(file);
-    EXPECT_FALSE(rect.Plot(0, 0, 1, 0, 0, false, false, false, false, nullptr));
-    EXPECT_FALSE(rect.Plot(0, 0, 1, 0, 0, false, false, false, false, "/nonexistent-dir/x.svg"));
-}

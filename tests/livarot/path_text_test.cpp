@@ -115,16 +115,4 @@ TEST(PathText, CommandTexts)
     EXPECT_EQ(forced.svg_dump_path(), "M 0 0 L 3 0 C 4 1 5 1 6 0 ");
 }
 
-TEST(PathText, DebugDump)
-{
-    PathDescrArcTo const arc(P(1, 2), 3, 4, 5, true, false);
-    std::ostringstream os;
-    arc.dump(os);
-    EXPECT_EQ(os.str(), "  a 1 2 3 4 5 0 1");
-    PathDescrCubicTo const cubic(P(1, 2), P(3, 4), P(5, 6));
-    std::ostringstream oc;
-    cubic.dump(oc);
-    EXPECT_EQ(oc.str(), "  c 1 2 3 4 5 6 ");
-}
-
 }  // namespace
