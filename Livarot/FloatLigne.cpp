@@ -1,6 +1,8 @@
 // Float coverage line: boundary pairs kept in a position-ordered list, flattened into runs.
 #include "FloatLigne.h"
 
+#include "LivarotDefs.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -212,7 +214,7 @@ void FloatLigne::addMergedRun(float st, float en, float val)
 {
     if (!(st < en))
         return;
-    if (!runs.empty() && runs.back().vst == val && runs.back().ven == val && st <= runs.back().en + 0.00001f) {
+    if (!runs.empty() && runs.back().vst == val && runs.back().ven == val && st <= runs.back().en + static_cast<float>(kSamePointTolerance)) {
         runs.back().en = std::max(runs.back().en, en);
         return;
     }

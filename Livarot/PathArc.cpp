@@ -99,7 +99,7 @@ double radiusScale(Geom::Point const& start, Geom::Point const& end, double rx, 
 bool solve(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
            bool largeArc, bool clockwise, Geometry& out)
 {
-    if (!(rx > 0.0001) || !(ry > 0.0001))
+    if (!(rx > kDegenerateLength) || !(ry > kDegenerateLength))
         return false;
     if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(angle)
         || !std::isfinite(start[Geom::X]) || !std::isfinite(start[Geom::Y])

@@ -21,7 +21,7 @@ struct Geometry {
 double radiusScale(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
                    double angle);
 
-// False when the arc draws nothing but a straight segment: flat radii (at most 0.0001),
+// False when the arc draws nothing but a straight segment: flat radii (at most kDegenerateLength),
 // coinciding ends, or non-finite input.
 bool solve(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
            bool largeArc, bool clockwise, Geometry& out);

@@ -17,6 +17,14 @@ using LivarotPoint::finitePoint;
 constexpr double kMaxPiecesPerSegment = 65536;
 constexpr std::size_t kMaxEvenPoints = std::size_t(1) << 22;
 
+// A cubic whose chord is shorter than this has no direction to measure its flatness from:
+// it is flat once its tangents are short too.
+constexpr double kShortChord = 0.01;
+
+// Flattening tolerances at or below this would cut arcs into pieces without end; such arcs
+// draw nothing.
+constexpr double kMinArcTolerance = 1e-8;
+
 }  // namespace
 
 bool Path::AllFinite() const
@@ -163,7 +171,7 @@ void Path::convertPlain(double tolerance, bool even)
     };
     // Evenly cut lines keep measuring from the last point that moved.
     auto advance = [&](Geom::Point const& p) {
-        if (!even || Geom::LInfty(p - cur) > 0.00001)
+        if (!even || Geom::LInfty(p - cur) > kSamePointTolerance)
             cur = p;
     };
     double const lengthLimit = even ? 4 * tolerance : -1.0;
@@ -296,7 +304,7 @@ void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point c
 {
     Geom::Point const chord = e - s;
     double const c = Geom::L2(chord);
-    if (c < 0.01) {
+    if (c < kShortChord) {
         if (Geom::dot(sd, sd) < tolerance && Geom::dot(ed, ed) < tolerance)
             return;
     } else {
@@ -328,7 +336,7 @@ void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point c
         if (std::fabs(Geom::cross(sd, chord)) < tolerance * c2
             && std::fabs(Geom::cross(ed, chord)) < tolerance * c2)
             return;
-    } else if (c2 < 0.0001) {
+    } else if (c2 < kShortChord * kShortChord) {
         if (Geom::dot(sd, sd) < tolerance && Geom::dot(ed, ed) < tolerance)
             return;
     } else {
@@ -382,7 +390,7 @@ void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point c
 void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double ry, double angle,
                  bool largeArc, bool clockwise, double tolerance)
 {
-    if (!(tolerance > 1e-8))
+    if (!(tolerance > kMinArcTolerance))
         return;
     double const phi = angle * M_PI / 180.0;
     LivarotArc::Geometry g;
@@ -402,7 +410,7 @@ void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double r
                  bool largeArc, bool clockwise, double tolerance, int k, bool relative,
                  std::vector<double> const& forcedIn)
 {
-    if (!(tolerance > 1e-8))
+    if (!(tolerance > kMinArcTolerance))
         return;
     double const phi = angle * M_PI / 180.0;
     LivarotArc::Geometry g;

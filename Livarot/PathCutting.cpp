@@ -9,6 +9,10 @@
 
 namespace {
 
+// Area at or below which a sub-path encloses nothing worth keeping (a line drawn back on
+// itself, a sliver left by rounding).
+constexpr double kNoSurfaceArea = 0.0001;
+
 // End position of any command: close and forced points give the position stored on them.
 Geom::Point endOf(PathDescr const* d)
 {
@@ -155,7 +159,7 @@ std::vector<std::unique_ptr<Path>> Path::SubPathsWithNesting(bool killNoSurf, in
         int const sourceMove = done->commands[0]->pointIndex;
         done->Convert(1.0);
         done->commands[0]->pointIndex = sourceMove;  // kept across the flattening
-        if (killNoSurf && std::fabs(done->Surface()) <= 0.0001)
+        if (killNoSurf && std::fabs(done->Surface()) <= kNoSurfaceArea)
             return;
         result.push_back(std::move(done));
     };
@@ -274,12 +278,12 @@ std::vector<Path::cut_position> Path::CurvilignToPosition(std::vector<double>& a
         path_lineto const& a = points[i - 1];
         path_lineto const& b = points[i];
         double const l = Geom::L2(b.position - a.position);
-        if (l > 0.0001) {
+        if (l > kDegenerateLength) {
             while (next < abscissas.size() && abscissas[next] <= s + l) {
                 double const x = abscissas[next++];
                 double const f = std::clamp((x - s) / l, 0.0, 1.0);
                 res.push_back({b.commandIndex, blendParam(a, b, f)});
-                if (!(s + l - x > 0.0001))
+                if (!(s + l - x > kDegenerateLength))
                     break;
             }
         }
@@ -480,14 +484,14 @@ void Path::ConvertPositionsToMoveTo(std::vector<cut_position>& positions)
             if (isDrawing(type))
                 lastDrawn = endOf(commands[end].get());
         }
-        bool const closed = closedByCommand || Geom::LInfty(lastDrawn - start) < 0.00001;
+        bool const closed = closedByCommand || Geom::LInfty(lastDrawn - start) < kSamePointTolerance;
         if (closed && firstForced >= 0) {
             // Rotate the closed contour so that it begins at the first cut.
             cur = PrevPoint(firstForced);
             res.MoveTo(cur);
             for (int k = firstForced + 1; k < end; ++k)
                 copyOne(k);
-            if (Geom::LInfty(lastDrawn - start) >= 0.00001)
+            if (Geom::LInfty(lastDrawn - start) >= kSamePointTolerance)
                 res.LineTo(start);
             cur = start;
             for (int k = i + 1; k < firstForced; ++k)
@@ -507,7 +511,7 @@ void Path::ConvertPositionsToMoveTo(std::vector<cut_position>& positions)
 void Path::DashPolyline(float head, float tail, float body, int nbD, float const dashs[], bool stPlain,
                         float stOffset)
 {
-    if (nbD <= 0 || !(body > 0.0001) || dashs == nullptr)
+    if (nbD <= 0 || !(body > kDegenerateLength) || dashs == nullptr)
         return;
     std::vector<path_lineto> const orig = points;
     points.clear();
@@ -529,11 +533,11 @@ void Path::DashSubPath(int spL, int spP, std::vector<path_lineto> const& orig_pt
                        float tail, float body, int nbD, float const dashs[], bool stPlain,
                        float stOffset)
 {
-    if (spL <= 0 || spP < 0 || nbD <= 0 || dashs == nullptr || !(body > 0.0001)
+    if (spL <= 0 || spP < 0 || nbD <= 0 || dashs == nullptr || !(body > kDegenerateLength)
         || static_cast<std::size_t>(spP) + spL > orig_pts.size())
         return;
 
-    // Points of the run with their abscissas; pieces of 0.0001 or less are skipped.
+    // Points of the run with their abscissas; degenerate pieces are skipped.
     std::vector<path_lineto> pts;
     std::vector<double> abs;
     pts.push_back(orig_pts[spP]);
@@ -541,7 +545,7 @@ void Path::DashSubPath(int spL, int spP, std::vector<path_lineto> const& orig_pt
     for (int k = 1; k < spL; ++k) {
         path_lineto const& p = orig_pts[spP + k];
         double const l = Geom::L2(p.position - pts.back().position);
-        if (l <= 0.0001)
+        if (l <= kDegenerateLength)
             continue;
         abs.push_back(abs.back() + l);
         pts.push_back(p);

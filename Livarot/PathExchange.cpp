@@ -8,6 +8,16 @@
 
 #include <cmath>
 
+namespace {
+
+// lib2geom's conversion of a curve to cubics works within an absolute tolerance: this one for
+// icon-sized curves, and this share of the curve's extent for huge ones, so that the number of
+// pieces stays bounded.
+constexpr double kCubicConversionTolerance = 0.1;
+constexpr double kCubicConversionShare = 1e-7;
+
+}  // namespace
+
 bool is_straight_curve(Geom::Curve const& c)
 {
     if (dynamic_cast<Geom::LineSegment const*>(&c))
@@ -28,7 +38,7 @@ bool is_straight_curve(Geom::Curve const& c)
             double const t = Geom::dot(p - initial, chord) / c2;
             nearest = initial + t * chord;
         }
-        if (Geom::L2(p - nearest) > 0.000001)
+        if (Geom::L2(p - nearest) > kNumericZero)
             return false;
     }
     return true;
@@ -40,7 +50,7 @@ Geom::Path curve_to_cubics(Geom::Curve const& c)
         Geom::Rect const box = c.boundsFast();
         double const extent = std::max(box.width(), box.height());
         if (std::isfinite(extent)) {
-            double const tolerance = std::max(0.1, extent * 1e-7);
+            double const tolerance = std::max(kCubicConversionTolerance, extent * kCubicConversionShare);
             return Geom::path_from_sbasis(c.toSBasis(), tolerance, true);
         }
     } catch (Geom::Exception const&) {

@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kMaxCubicDepth = 40;
 
+// A control point's distance from the chord (times the chord's length) at or below this is
+// zero: the control point lies on the chord's line.
+constexpr double kOnChord = 1e-30;
+// A cubic whose control points all lie within this of its start is a point.
+constexpr double kPointCubicSpan = 1e-9;
+// A straight lib2geom curve becomes a cubic whose first control point is pushed off the line
+// by this much, so that it is not read back as a straight segment.
+constexpr double kOffLineNudge = 0.01;
+
 Geom::Path cubicsOf(Geom::Curve const& c)
 {
     return curve_to_cubics(c);
@@ -84,8 +93,8 @@ void cubic_bbox(double x000, double y000, double x001, double y001, double x011,
         double const c = 3 * q[2] - 3 * q[3];
         double roots[2];
         int nroots = 0;
-        if (std::fabs(a) < 0.000001) {
-            if (std::fabs(b) > 0.000001)
+        if (std::fabs(a) < kNumericZero) {
+            if (std::fabs(b) > kNumericZero)
                 roots[nroots++] = -c / b;
         } else {
             double const disc = b * b - 4 * a * c;
@@ -281,9 +290,9 @@ void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, do
     double const D = dx * dx + dy * dy;
     double d2 = std::fabs((x2 - x4) * dy - (y2 - y4) * dx);
     double d3 = std::fabs((x3 - x4) * dy - (y3 - y4) * dx);
-    if (d2 <= 1e-30)
+    if (d2 <= kOnChord)
         d2 = 0;
-    if (d3 <= 1e-30)
+    if (d3 <= kOnChord)
         d3 = 0;
 
     bool keepSplitPoint = false;
@@ -303,7 +312,7 @@ void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, do
         // otherwise the curve runs past an end and is split until the halves are simple.
         double const span = std::max({std::fabs(x2 - x1), std::fabs(y2 - y1), std::fabs(x3 - x1),
                                       std::fabs(y3 - y1), std::fabs(dx), std::fabs(dy)});
-        if (span < 1e-9)
+        if (span < kPointCubicSpan)
             return;
         if (D > 0) {
             double const k2 = ((x2 - x1) * dx + (y2 - y1) * dy) / D;
@@ -337,7 +346,7 @@ Geom::PathVector convertEach(Geom::PathVector const& pathv, bool explicitClosing
         Geom::Path dst(src.initialPoint());
         for (std::size_t i = 0; i < src.size_open(); ++i)
             perCurve(src[i], dst);
-        if (explicitClosing && src.closed() && Geom::distance(src.closingSegment().initialPoint(), src.closingSegment().finalPoint()) > 0.000001)
+        if (explicitClosing && src.closed() && Geom::distance(src.closingSegment().initialPoint(), src.closingSegment().finalPoint()) > kNumericZero)
             perCurve(src.closingSegment(), dst);
         dst.close(src.closed());
         out.push_back(dst);
@@ -402,8 +411,7 @@ Geom::PathVector pathv_to_cubicbezier(Geom::PathVector const& pathv)
 {
     return convertEach(pathv, true, [](Geom::Curve const& c, Geom::Path& dst) {
         if (is_straight_curve(c)) {
-            // A small offset keeps the cubic from being read back as a straight line.
-            Geom::Point const inner = c.pointAt(0.3334) + Geom::Point(0.01, 0.01);
+            Geom::Point const inner = c.pointAt(0.3334) + Geom::Point(kOffLineNudge, kOffLineNudge);
             dst.appendNew<Geom::CubicBezier>(inner, c.finalPoint(), c.finalPoint());
         } else {
             appendAsCubics(c, dst);
@@ -418,7 +426,7 @@ std::size_t count_path_nodes(Geom::Path const& path)
     std::size_t n = path.size_default();
     if (path.closed() && n > 0) {
         Geom::Curve const& last = path[n - 1];
-        if (Geom::distance(last.initialPoint(), last.finalPoint()) <= 0.000001)
+        if (Geom::distance(last.initialPoint(), last.finalPoint()) <= kNumericZero)
             --n;
     }
     return n;

@@ -14,6 +14,14 @@ namespace {
 
 using LivarotPoint::finitePoint;
 
+// The outline's curves are split until their middles lie within this share of the half
+// width squared (a twentieth of the half width) of the true offset: thicker strokes may bend
+// further from it without showing.
+constexpr double kOutlineToleranceShare = 0.0025;
+// Radii of curvature at or below this count as a corner: the offset curve's speed is not
+// scaled by (1 + width / radius) there.
+constexpr double kCornerRadius = 0.01;
+
 // The last join position and the half-turn flag. They pair up the two joins drawn at the
 // same vertex of a half turn (one side gets a plain line, the other the chosen join). They
 // are reset at the start of every outline, so an outline never depends on earlier ones.
@@ -84,7 +92,7 @@ Geom::Point endOf(PathDescr const* c, Geom::Point const& start)
 // An arc whose radii are flat is drawn as the straight segment SVG makes of it.
 bool arcIsFlat(PathDescrArcTo const& a)
 {
-    return !(a.rx > 0.0001) || !(a.ry > 0.0001);
+    return !(a.rx > kDegenerateLength) || !(a.ry > kDegenerateLength);
 }
 
 void tagCommand(Path* dest, int index, int piece, double tSt, double tEn)
@@ -188,11 +196,11 @@ void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNe
     auto closeContour = [&](int piece) {
         if (doFirst)
             return;
-        if (Geom::LInfty(curX - firstP) < 0.0001) {
+        if (Geom::LInfty(curX - firstP) < kDegenerateLength) {
             Path::OutlineJoin(dest, firstP, curT, firstT, width, w.join, w.miter, descr_close);
             dest->Close();
         } else {
-            Geom::Point const t = Geom::L2(firstP - curX) > 0.000001 ? unitOrZero(firstP - curX)
+            Geom::Point const t = Geom::L2(firstP - curX) > kNumericZero ? unitOrZero(firstP - curX)
                                                                      : Geom::Point(0, 0);
             Geom::Point const m = nor(t);
             Path::OutlineJoin(dest, curX, curT, m, width, w.join, w.miter, descr_close);
@@ -449,7 +457,7 @@ void Path::Outline(Path* dest, double width, JoinType join, ButtType butt, doubl
     outline_callbacks calls;
     calls.cubicto = StdCubicTo;
     calls.arcto = StdArcTo;
-    Walker const w{*this, dest, calls, 0.0025 * width * width, width, join, miter};
+    Walker const w{*this, dest, calls, kOutlineToleranceShare * width * width, width, join, miter};
 
     Geom::Point endPos(0, 0), endTgt(0, 0);
     Path rev;
@@ -486,7 +494,7 @@ void Path::OutsideOutline(Path* dest, double width, JoinType join, ButtType /*bu
     outline_callbacks calls;
     calls.cubicto = StdCubicTo;
     calls.arcto = StdArcTo;
-    Walker const w{*this, dest, calls, 0.0025 * width * width, width, join, miter};
+    Walker const w{*this, dest, calls, kOutlineToleranceShare * width * width, width, join, miter};
     Geom::Point endPos(0, 0), endTgt(0, 0);
     walk(w, 0, static_cast<int>(commands.size()), Geom::Point(0, 0), true, false, endPos, endTgt);
 }
@@ -499,7 +507,7 @@ void Path::InsideOutline(Path* dest, double width, JoinType join, ButtType /*but
     calls.cubicto = StdCubicTo;
     calls.arcto = StdArcTo;
     Path rev;
-    Walker const wr{rev, dest, calls, 0.0025 * width * width, width, join, miter};
+    Walker const wr{rev, dest, calls, kOutlineToleranceShare * width * width, width, join, miter};
     Geom::Point endPos(0, 0), endTgt(0, 0);
     for (SubPath const& sp : cutSubPaths(*this)) {
         if (sp.lastSeg < sp.firstSeg)
@@ -534,7 +542,7 @@ void Path::OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Poi
     joinMemory.prevPos = pos;
 
     double const angSi = Geom::cross(stNor, enNor);
-    if (std::fabs(angSi) < 0.0000001 && Geom::dot(stNor, enNor) > 0)
+    if (std::fabs(angSi) < kNumericZeroFine && Geom::dot(stNor, enNor) > 0)
         return;  // straight on
 
     if ((angSi > 0 && width >= 0) || (angSi < 0 && width < 0)) {
@@ -633,8 +641,8 @@ bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double
                      CentreSample const& mi, CentreSample const& en)
 {
     // The offset curve runs faster or slower than the centre line by (1 + w/r).
-    double const stGl = std::fabs(st.rad) > 0.01 ? st.len * sweep * (1 + width / st.rad) : st.len * sweep;
-    double const enGl = std::fabs(en.rad) > 0.01 ? en.len * sweep * (1 + width / en.rad) : en.len * sweep;
+    double const stGl = std::fabs(st.rad) > kCornerRadius ? st.len * sweep * (1 + width / st.rad) : st.len * sweep;
+    double const enGl = std::fabs(en.rad) > kCornerRadius ? en.len * sweep * (1 + width / en.rad) : en.len * sweep;
     Geom::Point const candSt = st.pos + width * nor(st.tgt);
     Geom::Point const candEn = en.pos + width * nor(en.tgt);
     PathDescrCubicTo const cand(candEn, stGl * st.tgt, enGl * en.tgt);

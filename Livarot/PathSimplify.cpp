@@ -6,6 +6,14 @@
 
 namespace {
 
+// A refined fit is kept only when its error does not grow beyond this.
+constexpr double kRefineSlack = 0.00001;
+// Next to a forced point (a corner to keep) a fit must hold this share of the threshold, so
+// that the curve does not round the corner off.
+constexpr double kForcedThresholdShare = 0.05;
+// The polyline is resampled into even lines of this share of the threshold before fitting.
+constexpr double kResampleShare = 0.25;
+
 double B0(double t) { return (1 - t) * (1 - t) * (1 - t); }
 double B1(double t) { return 3 * t * (1 - t) * (1 - t); }
 double B2(double t) { return 3 * t * t * (1 - t); }
@@ -123,7 +131,7 @@ bool fitCore(double* X, double* Y, double* Q, double* tk, double const* lk, char
     Geom::Point const n2 = e - res.endTangent / 3;
     double refinedLargest = 0;
     double const refined = fitError(X, Y, tk, lk, fk, n, s, n1, n2, e, totalLength, newWorst, refinedLargest);
-    if (!(refined < error + 0.00001) || !(refinedLargest < t2)) {
+    if (!(refined < error + kRefineSlack) || !(refinedLargest < t2)) {
         res.startTangent = 3 * (c1 - s);
         res.endTangent = 3 * (e - c2);
     } else {
@@ -179,7 +187,7 @@ void Path::DoSimplify(int off, int N, double threshold)
                 M += step;
                 if (last >= N)
                     break;
-                double const t = forcedSeen ? 0.05 * threshold : threshold;
+                double const t = forcedSeen ? kForcedThresholdShare * threshold : threshold;
                 if (!ExtendFit(off + cur, M, data, t, res, worstP)) {
                     fitFailed = true;
                     break;
@@ -196,7 +204,7 @@ void Path::DoSimplify(int off, int N, double threshold)
             CubicTo(points[off + last].position, res.startTangent, res.endTangent);
         cur = last;
     }
-    if (Geom::LInfty(points[off + N - 1].position - points[off].position) < 0.00001)
+    if (Geom::LInfty(points[off + N - 1].position - points[off].position) < kSamePointTolerance)
         Close();
 }
 
@@ -243,7 +251,7 @@ bool Path::ExtendFit(int off, int N, fitting_tables& data, double threshold, Pat
     if (N <= 2)
         return true;
 
-    if (fitLen < 0.0001) {
+    if (fitLen < kDegenerateLength) {
         worstP = worstByChord(data.Xk.data(), data.Yk.data(), data.fk.data(), N,
                               points[off].position, res.position);
         return true;
@@ -300,7 +308,7 @@ bool Path::AttemptSimplify(int off, int N, double threshold, PathDescrCubicTo& r
         total += lk[i];
         tk[i] = total;
     }
-    if (total < 0.00001) {
+    if (total < kSamePointTolerance) {
         res.startTangent = res.endTangent = Geom::Point(0, 0);
         worstP = worstByChord(X.data(), Y.data(), fk.data(), N, s, res.position);
         return false;
@@ -323,7 +331,7 @@ bool Path::FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk,
         a22 += b2 * b2;
     }
     double const det = a11 * a22 - a12 * a12;
-    if (!(std::fabs(det) >= 0.000001)) {
+    if (!(std::fabs(det) >= kNumericZero)) {
         res.startTangent = res.endTangent = Geom::Point(0, 0);
         return false;
     }
@@ -358,7 +366,7 @@ double Path::RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Poi
     Geom::Point const C = (1 - t) * (p0 - 2 * p1 + p2) + t * (p3 - 2 * p2 + p1);
     double const D1 = -6 * Geom::dot(A, B);
     double const D2 = 18 * Geom::dot(B, B) - 12 * Geom::dot(A, C);
-    if (std::fabs(D2) > 0.0000001)
+    if (std::fabs(D2) > kNumericZeroFine)
         return t - D1 / D2;
     return t;
 }
@@ -401,7 +409,7 @@ void Path::Coalesce(double threshold)
     if (commands.size() < 3)
         return;
     SetBackData(false);
-    ConvertEvenLines(0.25 * threshold);
+    ConvertEvenLines(kResampleShare * threshold);
 
     Path tempDest;
     int const n = static_cast<int>(commands.size());
@@ -441,7 +449,7 @@ void Path::Coalesce(double threshold)
         case descr_lineto:
         case descr_cubicto:
         case descr_arcto: {
-            double const t = afterForced ? 0.05 * threshold : threshold;
+            double const t = afterForced ? kForcedThresholdShare * threshold : threshold;
             PathDescrCubicTo candidate(Geom::Point(0, 0), Geom::Point(0, 0), Geom::Point(0, 0));
             int worst = 0;
             bool merged = false;

@@ -11,6 +11,13 @@
 namespace {
 
 using LivarotPoint::finitePoint;
+
+// Round joins and caps are drawn straight on strokes thinner than kRoundMinWidth, and where
+// the squared chord is under kRoundMinChordShare times the width: too small to show a curve.
+constexpr double kRoundMinWidth = 0.5;
+constexpr double kRoundMinChordShare = 2;
+// Least angle step of a round join, so that its piece count stays bounded however wide.
+constexpr float kRoundMinStep = 0.02f;
 using LivarotPoint::normalised;
 using LivarotPoint::normalOf;
 
@@ -49,7 +56,7 @@ void Path::Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtTy
         int const count = last - first;
         if (count >= 2) {
             Geom::Point const d = points[first].position - points[last - 1].position;
-            bool const loops = std::max(std::fabs(d[Geom::X]), std::fabs(d[Geom::Y])) < 0.00001;
+            bool const loops = std::max(std::fabs(d[Geom::X]), std::fabs(d[Geom::Y])) < kSamePointTolerance;
             DoStroke(first, count, dest, loops || doClose, width, join, butt, miter, true);
         } else if (count == 1 && butt == ButtRound) {
             strokeDisc(dest, width, points[first].position);
@@ -74,7 +81,7 @@ void Path::DoStroke(int off, int N, Shape* dest, bool doClose, double width, Joi
         int prevI = N - 1;
         while (prevI > 0) {
             prevP = at(prevI);
-            if (Geom::L2sq(prevP - curP) > 0.001)
+            if (Geom::L2sq(prevP - curP) > kShortSquaredLength)
                 break;
             --prevI;
         }
@@ -121,13 +128,13 @@ void Path::DoStroke(int off, int N, Shape* dest, bool doClose, double width, Joi
         curP = nextP;
         curI = nextI;
         prevD = nextD;
-        // Corners closer than the squared distance 0.001 are skipped; the last point only
+        // Corners closer than kShortSquaredLength are skipped; the last point only
         // needs to differ at all.
         nextI = curI + 1;
         while (nextI <= upTo) {
             nextP = at(nextI);
             double const d2 = Geom::L2sq(nextP - curP);
-            if (nextI == upTo ? d2 > 0 : d2 > 0.001)
+            if (nextI == upTo ? d2 > 0 : d2 > kShortSquaredLength)
                 break;
             ++nextI;
         }
@@ -205,8 +212,8 @@ void Path::DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geo
     Geom::Point const nnor = normalOf(next);
     double const angSi = Geom::cross(prev, next);
 
-    if (std::fabs(angSi) < 0.0001) {
-        if (Geom::dot(prev, next) > 0.9999) {
+    if (std::fabs(angSi) < kParallelSine) {
+        if (Geom::dot(prev, next) > kSameDirectionCosine) {
             // Straight on: the sides just continue.
             stNo[LEFT] = enNo[LEFT] = dest->AddPoint(pos + width * pnor);
             stNo[RIGHT] = enNo[RIGHT] = dest->AddPoint(pos - width * pnor);
@@ -293,7 +300,7 @@ void Path::RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& S, Geom::P
 {
     // Small radii and short chords are drawn straight; a width that is not a number
     // (or points that are not) can only be drawn straight as well.
-    if (!(width >= 0.5) || !(Geom::L2sq(S - E) / width >= 2) || !finitePoint(nS) || !finitePoint(nE)
+    if (!(width >= kRoundMinWidth) || !(Geom::L2sq(S - E) / width >= kRoundMinChordShare) || !finitePoint(nS) || !finitePoint(nE)
         || !finitePoint(center)) {
         dest->AddEdge(sNo, eNo);
         return;
@@ -301,7 +308,7 @@ void Path::RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& S, Geom::P
     double ang;
     double step;
     float q = 10.0f / (width + 10.0f);
-    q += 0.02f;
+    q += kRoundMinStep;
     if (nS == -nE) {
         ang = M_PI;
         step = -q;
@@ -310,7 +317,7 @@ void Path::RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& S, Geom::P
         ang = d >= 1 ? 0 : (d <= -1 ? M_PI : std::acos(d));
         step = Geom::cross(nE, nS) > 0 ? -q : q;
     }
-    // ang lies in [0, π] and q is at least 0.02, so k stays below 160.
+    // ang lies in [0, π] and q is at least kRoundMinStep, so k stays below 160.
     int const k = static_cast<int>(std::floor(ang / q));
     double const ca = std::cos(step);
     double const sa = std::sin(step);

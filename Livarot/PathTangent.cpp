@@ -11,7 +11,7 @@ void Path::TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo c
 {
     Geom::Point const d = fin.position - start;
     double const l = Geom::L2(d);
-    if (l <= 0.000001) {
+    if (l <= kNumericZero) {
         pos = start;
         tgt = Geom::Point(0, 0);
         len = 0;
@@ -45,7 +45,7 @@ void Path::TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo 
     tgt = Geom::Point(0, 0);
 
     double const l1 = Geom::L2(f1);
-    if (l1 > 0.0001) {
+    if (l1 > kDegenerateLength) {
         len = l1;
         double const c = Geom::cross(f1, f2);
         rad = (c != 0) ? -l1 * l1 * l1 / c : 0;
@@ -53,7 +53,7 @@ void Path::TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo 
         return;
     }
     double const l2 = Geom::L2(f2);
-    if (l2 > 0.0001) {
+    if (l2 > kDegenerateLength) {
         double const c = Geom::cross(f2, f3);
         rad = (c != 0) ? -l2 * l2 * l2 / c : 0;
         tgt = f2 / l2;
@@ -62,7 +62,7 @@ void Path::TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo 
         return;
     }
     double const l3 = Geom::L2(f3);
-    if (l3 > 0.0001) {
+    if (l3 > kDegenerateLength) {
         rad = 100000000;
         tgt = f3 / l3;
         if (before)
@@ -79,7 +79,7 @@ void Path::TangentOnArcAt(double at, Geom::Point const& start, PathDescrArcTo co
     LivarotArc::Geometry g;
     if (!LivarotArc::solve(start, fin.position, fin.rx, fin.ry, phi, fin.largeArc, fin.clockwise, g)) {
         // Flat radii leave length and radius untouched; an arc without extent has none.
-        if (fin.rx > 0.0001 && fin.ry > 0.0001) {
+        if (fin.rx > kDegenerateLength && fin.ry > kDegenerateLength) {
             len = 0;
             rad = 0;
         }
@@ -115,20 +115,21 @@ bool Path::IsNulCurve(PathDescr const* cmd, Geom::Point const& curX)
     switch (cmd->type) {
     case descr_lineto: {
         auto const* d = static_cast<PathDescrLineTo const*>(cmd);
-        return Geom::LInfty(d->position - curX) < 0.00001;
+        return Geom::LInfty(d->position - curX) < kSamePointTolerance;
     }
     case descr_cubicto: {
         auto const* d = static_cast<PathDescrCubicTo const*>(cmd);
         Geom::Point const A = 2 * (curX - d->position) + d->startTangent + d->endTangent;
         Geom::Point const B = 3 * (d->position - curX) - 2 * d->startTangent - d->endTangent;
         Geom::Point const C = d->startTangent;
-        return Geom::LInfty(A) < 0.0001 && Geom::LInfty(B) < 0.0001 && Geom::LInfty(C) < 0.0001;
+        return Geom::LInfty(A) < kDegenerateLength && Geom::LInfty(B) < kDegenerateLength &&
+               Geom::LInfty(C) < kDegenerateLength;
     }
     case descr_arcto: {
         auto const* d = static_cast<PathDescrArcTo const*>(cmd);
         // An arc whose ends coincide draws nothing, whatever its large flag says: SVG
         // omits it, and its tangent is undefined.
-        return Geom::LInfty(d->position - curX) < 0.00001;
+        return Geom::LInfty(d->position - curX) < kSamePointTolerance;
     }
     default:
         return true;

@@ -3,6 +3,8 @@
 #ifndef LIVAROT_POINTOPS_H
 #define LIVAROT_POINTOPS_H
 
+#include "LivarotDefs.h"
+
 #include <2geom/point.h>
 
 #include <cmath>
@@ -19,7 +21,7 @@ inline Geom::Point normalOf(Geom::Point const& d)
 inline Geom::Point normalised(Geom::Point const& v)
 {
     double const l = Geom::L2(v);
-    if (!(l >= 1e-7))
+    if (!(l >= kNumericZeroFine))
         return Geom::Point(0, 0);
     return v / l;
 }

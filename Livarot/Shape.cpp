@@ -562,8 +562,8 @@ int Shape::CmpToVert(Geom::Point const& a, Geom::Point const& b, bool aOutgoing,
     if (qa < qb) return 1;
     if (qa > qb) return -1;
     double s = a[Geom::X] * b[Geom::Y] - a[Geom::Y] * b[Geom::X];
-    if (s > 0.000001) return 1;
-    if (s < -0.000001) return -1;
+    if (s > kNumericZero) return 1;
+    if (s < -kNumericZero) return -1;
     if (!aOutgoing && bOutgoing) return 1;
     if (aOutgoing && !bOutgoing) return -1;
     return 0;
@@ -746,7 +746,7 @@ double distance(Shape const* s, Geom::Point const& p) {
         Geom::Point const& a = s->getPoint(e.st).x;
         Geom::Point d = s->getPoint(e.en).x - a;
         double l2 = Geom::dot(d, d);
-        if (l2 <= 0.001) continue;
+        if (l2 <= kShortSquaredLength) continue;
         double t = Geom::dot(p - a, d);
         if (t <= 0 || t >= l2) continue;
         double c = Geom::cross(d, p - a);
@@ -770,7 +770,7 @@ bool distanceLessThanOrEqual(Shape const* s, Geom::Point const& p, double d) {
         Geom::Point const& a = s->getPoint(e.st).x;
         Geom::Point dd = s->getPoint(e.en).x - a;
         double l2 = Geom::dot(dd, dd);
-        if (l2 <= 0.001) continue;
+        if (l2 <= kShortSquaredLength) continue;
         double t = Geom::dot(p - a, dd);
         if (t <= 0 || t >= l2) continue;
         double c = Geom::cross(dd, p - a);

@@ -6,7 +6,7 @@
 // that ties an edge to the path command it came from.
 //
 // A shape is a raw graph after AddPoint/AddEdge (kind 0) and a clean polygon after a sweep
-// (kind 1): no crossing edges, points on the 1/512 grid, the filled region on the left of
+// (kind 1): no crossing edges, points on the sweep grid, the filled region on the left of
 // every edge (left of a direction (dx, dy) is the side of (dy, -dx), y growing downwards).
 #ifndef LIVAROT_SHAPE_H
 #define LIVAROT_SHAPE_H
@@ -340,9 +340,9 @@ bool directedEulerian(Shape const* s);
 double distance(Shape const* s, Geom::Point const& p);
 bool distanceLessThanOrEqual(Shape const* s, Geom::Point const& p, double d);
 
-// The sweep grid: 512 steps per unit, nearest with ties to even.
+// A position on the sweep grid (kSweepGridSteps per unit, nearest with ties to even).
 inline double RoundToSweepGrid(double v) {
-    return std::nearbyint(v * 512.0) / 512.0;
+    return std::nearbyint(v * kSweepGridSteps) / kSweepGridSteps;
 }
 inline Geom::Point RoundToSweepGrid(Geom::Point const& p) {
     return Geom::Point(RoundToSweepGrid(p[Geom::X]), RoundToSweepGrid(p[Geom::Y]));

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kSamePointTolerance = 0.00001;
-
 bool farApart(Geom::Point const& a, Geom::Point const& b) {
     Geom::Point d = a - b;
     return std::max(std::fabs(d[Geom::X]), std::fabs(d[Geom::Y])) >= kSamePointTolerance;

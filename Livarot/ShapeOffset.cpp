@@ -112,8 +112,8 @@ void Path::DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point pos
     Geom::Point const pnor = normalOf(prev);
     Geom::Point const nnor = normalOf(next);
     double const angSi = Geom::cross(prev, next);
-    if (std::fabs(angSi) < 0.0001) {
-        if (Geom::dot(prev, next) > 0.9999) {
+    if (std::fabs(angSi) < kParallelSine) {
+        if (Geom::dot(prev, next) > kSameDirectionCosine) {
             stNo = enNo = dest->AddPoint(pos - width * pnor);
             return;
         }
@@ -141,8 +141,8 @@ void Path::DoLeftJoin(Shape* dest, double width, JoinType join, Geom::Point pos,
     Geom::Point const pnor = normalOf(prev);
     Geom::Point const nnor = normalOf(next);
     double const angSi = Geom::cross(prev, next);
-    if (std::fabs(angSi) < 0.0001) {
-        if (Geom::dot(prev, next) > 0.9999) {
+    if (std::fabs(angSi) < kParallelSine) {
+        if (Geom::dot(prev, next) > kSameDirectionCosine) {
             stNo = enNo = dest->AddPoint(pos + width * pnor);
             return;
         }

@@ -121,11 +121,11 @@ void Shape::CreateEdge(int no, float to, float step)
     Geom::Point const dir = r.downward ? e.dx : -e.dx;
     r.lastX = r.curX = up[Geom::X];
     r.lastY = r.curY = up[Geom::Y];
-    if (std::fabs(dir[Geom::Y]) < 0.000001) {
+    if (std::fabs(dir[Geom::Y]) < kNumericZero) {
         r.dxdy = r.dydx = 0;
     } else {
         r.dxdy = dir[Geom::X] / dir[Geom::Y];
-        r.dydx = std::fabs(dir[Geom::X]) < 0.000001 ? 0 : dir[Geom::Y] / dir[Geom::X];
+        r.dydx = std::fabs(dir[Geom::X]) < kNumericZero ? 0 : dir[Geom::Y] / dir[Geom::X];
     }
     r.calcX = r.dxdy * (to - step - up[Geom::Y]) + up[Geom::X];
     r.guess = -1;

@@ -1,6 +1,6 @@
 // The sweep-line pass shared by normalisation and the boolean operations: a horizontal line
 // moves down one or two source shapes, cuts every edge at every crossing, snaps points to the
-// 1/512 grid, merges coincident points row by row and emits the cut pieces as destination
+// sweep grid, merges coincident points row by row and emits the cut pieces as destination
 // edges, remembering for each new point the edge on its left (its winding reference).
 #include "Shape.h"
 
@@ -15,15 +15,19 @@
 
 namespace {
 
-constexpr double kGridStep = 1.0 / 512.0;
+constexpr double kGridStep = 1.0 / kSweepGridSteps;
+
+// Squared length (under two grid steps) below which a source edge is too short to place its
+// cut pieces along the curve parameter: they all take its start parameter.
+constexpr double kParamlessSqLength = 0.00001;
 
 bool strictlyOpposite(double a, double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
 
 using Int128 = __int128;
 
-// Grid steps of a position on the sweep grid (exact: positions are multiples of 1/512 and
+// Grid steps of a position on the sweep grid (exact: positions are multiples of kGridStep and
 // bounded by Shape::kMaxCoordinate).
-std::int64_t gridSteps(double v) { return static_cast<std::int64_t>(std::llround(v * 512.0)); }
+std::int64_t gridSteps(double v) { return static_cast<std::int64_t>(std::llround(v * kSweepGridSteps)); }
 
 // num / den rounded to the nearest integer, ties to even: the grid rounding, done exactly.
 std::int64_t roundQuotient(Int128 num, Int128 den) {
@@ -56,7 +60,7 @@ Geom::Point exactCrossing(Geom::Point const& as, Geom::Point const& ae, Geom::Po
     Int128 den = sR - eR;
     std::int64_t x = roundQuotient(Int128(ax) * den + Int128(lx) * sR, den);
     std::int64_t y = roundQuotient(Int128(ay) * den + Int128(ly) * sR, den);
-    return Geom::Point(x / 512.0, y / 512.0);
+    return Geom::Point(x / kSweepGridSteps, y / kSweepGridSteps);
 }
 
 int topEnd(Shape const* s, int e) { return std::min(s->edges[e].st, s->edges[e].en); }
@@ -300,9 +304,9 @@ bool Shape::TesteAdjacency(Shape* a, int no, Geom::Point const& atx, int nPt, bo
     sweep_src_data const& sd = a->sweepSrcData[no];
     if (nPt == sd.startPoint || nPt == sd.endPoint) return false;
     // Work in grid steps, where every position is an integer and the products below exact.
-    Geom::Point adir = a->edgeData[no].roundedDx * 512.0;
-    Geom::Point diff = (atx - a->pointData[a->edges[no].st].rounded) * 512.0;
-    double e = Geom::cross(adir, diff) * a->edgeData[no].invLength / 512.0;  // distance in steps
+    Geom::Point adir = a->edgeData[no].roundedDx * kSweepGridSteps;
+    Geom::Point diff = (atx - a->pointData[a->edges[no].st].rounded) * kSweepGridSteps;
+    double e = Geom::cross(adir, diff) * a->edgeData[no].invLength / kSweepGridSteps;  // distance in steps
     if (!(e > -3 && e < 3)) return false;
     // Does the edge's line meet the grid cell of the point? Cells are the sets of positions
     // that round to the point (nearest, ties to even), so that an edge is routed through
@@ -315,7 +319,7 @@ bool Shape::TesteAdjacency(Shape* a, int no, Geom::Point const& atx, int nPt, bo
     double c4 = Geom::cross(adir, diff + Geom::Point(-h, h));
     bool meets = strictlyOpposite(c1, c3) || strictlyOpposite(c2, c4);
     if (!meets) {
-        Geom::Point q = atx * 512.0;
+        Geom::Point q = atx * kSweepGridSteps;
         bool evenX = std::fmod(std::fabs(q[Geom::X]), 2.0) == 0;
         bool evenY = std::fmod(std::fabs(q[Geom::Y]), 2.0) == 0;
         int zeros = (c1 == 0) + (c2 == 0) + (c3 == 0) + (c4 == 0);
@@ -474,7 +478,7 @@ void Shape::DoEdgeTo(Shape* iS, int iB, int iTo, bool direct, bool sens) {
         bd.pathId = src.pathId;
         bd.commandIndex = src.commandIndex;
         edge_data const& ed = iS->edgeData[iB];
-        if (ed.sqLength < 0.00001) {
+        if (ed.sqLength < kParamlessSqLength) {
             bd.paramStart = bd.paramEnd = src.paramStart;
         } else {
             Geom::Point A = iS->pointData[iS->edges[iB].st].rounded;

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Curve parameters of two cut pieces closer than kParamGap join: one piece goes on where the
+// other ended. A point where two pieces of the same command meet with parameters further
+// apart than kParamJump (the contour came back to the command elsewhere) is kept as a corner.
+constexpr double kParamGap = 0.0001;
+constexpr double kParamJump = 0.05;
+
 struct Run {
     int next;          // the edge after the run (-1 at the end of the contour)
     Geom::Point end;   // where the run ends
@@ -246,7 +252,7 @@ int Shape::AddContour(Path* dest, int nbP, Path* const* orig, int b, bool never_
             }
             bool continuous = in >= 0 && backData[in].pathId == backData[b].pathId &&
                               backData[in].commandIndex == backData[b].commandIndex &&
-                              std::fabs(backData[in].paramEnd - backData[b].paramStart) < 0.05;
+                              std::fabs(backData[in].paramEnd - backData[b].paramStart) < kParamJump;
             if (!continuous) dest->ForcePoint();
         }
     }
@@ -265,7 +271,7 @@ Run collectRun(Shape const& s, int b, bool never_split) {
         int q = s.edges[nb].st;
         if (!never_split && (s.points[q].dI + s.points[q].dO > 2 || s.points[q].savedDegree > 2)) break;
         if (s.backData[nb].pathId != pid || s.backData[nb].commandIndex != k) break;
-        if (std::fabs(r.te - s.backData[nb].paramStart) > 0.0001) break;
+        if (std::fabs(r.te - s.backData[nb].paramStart) > kParamGap) break;
         r.end = s.points[s.edges[nb].en].x;
         r.te = s.backData[nb].paramEnd;
         r.next = s.sweepDestData[nb].nextInWalk;

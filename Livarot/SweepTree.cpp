@@ -101,7 +101,7 @@ int SweepTree::Find(Geom::Point const& point, SweepTree* newNode, SweepTree*& le
     return descend(this, left, right, [&](SweepTree const* cur) {
         Geom::Point const d = downwardDirection(cur);
         double s = Geom::cross(point - originOf(cur), d);
-        if (std::fabs(s) < 0.000001) {
+        if (std::fabs(s) < kNumericZero) {
             // The point lies on this edge: the new edge goes to the side where it runs just
             // below the point (same side as a point a little way along it); it is only at
             // this node when the two edges coincide.
