@@ -7,6 +7,8 @@
 namespace {
 // Lines longer than this many bits are refused (kept empty) rather than allocated.
 constexpr long long kMaxBits = 1LL << 28;
+// Edge positions are clamped to this many columns either way before they become ints.
+constexpr float kMaxColumn = 2e9f;
 }
 
 BitLigne::BitLigne(int ist, int ien, float iScale)
@@ -63,8 +65,8 @@ int BitLigne::AddBord(float spos, float epos, bool full)
         return 0;
     if (!std::isfinite(spos) || !std::isfinite(epos))
         return 0;
-    curMin = std::min(curMin, static_cast<int>(std::max(std::floor(spos), -2e9f)));
-    curMax = std::max(curMax, static_cast<int>(std::min(std::ceil(epos), 2e9f)));
+    curMin = std::min(curMin, static_cast<int>(std::max(std::floor(spos), -kMaxColumn)));
+    curMax = std::max(curMax, static_cast<int>(std::min(std::ceil(epos), kMaxColumn)));
 
     auto clampBit = [this](double v) {
         return static_cast<int>(std::clamp(v, static_cast<double>(stBit), static_cast<double>(enBit)));

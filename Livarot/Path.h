@@ -4,6 +4,21 @@
 // lets later stages rebuild curves from flattened geometry.
 //
 // Coordinates are Geom::Point (y grows downwards as in SVG).
+//
+// Terms (the engine keeps its first, partly French, names):
+//   command (PathDescr, "description")   one drawing instruction: move, line, cubic, arc,
+//                      close or forced point. A cubic is kept in tangent form: its start
+//                      and end tangents are three times the offsets of its control points
+//                      from the end points they belong to.
+//   polyline           the flattened commands (`points`): each point starts a sub-path
+//                      (polyline_moveto), continues it, or is forced.
+//   forced point       a point that simplification and rebuilding keep as a corner.
+//   back data          per polyline point, the index of the command it came from and its
+//                      parameter (0..1) along it. Fill carries it onto a shape's edges, so
+//                      that Shape::ConvertToForme can give back the original curves.
+//   Rec...             the recursive halving that flattens a curve within a tolerance.
+//   Surface            the signed area the polyline encloses.
+//   Curvilign          measured along the path ("abscisse curviligne": arc length).
 #ifndef LIVAROT_PATH_H
 #define LIVAROT_PATH_H
 

@@ -21,6 +21,9 @@ constexpr double kOutlineToleranceShare = 0.0025;
 // Radii of curvature at or below this count as a corner: the offset curve's speed is not
 // scaled by (1 + width / radius) there.
 constexpr double kCornerRadius = 0.01;
+// A round join's arc gets a radius this much larger than the half width, so that rounding
+// never leaves its chord longer than the diameter where the join turns right back.
+constexpr double kRoundJoinRadiusMargin = 1.0001;
 
 // The last join position and the half-turn flag. They pair up the two joins drawn at the
 // same vertex of a half turn (one side gets a plain line, the other the chosen join). They
@@ -568,9 +571,11 @@ void Path::OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Poi
     switch (join) {
     case JoinRound:
         if (width > 0)
-            dest->ArcTo(pos + width * enNor, 1.0001 * width, 1.0001 * width, 0, false, true);
+            dest->ArcTo(pos + width * enNor, kRoundJoinRadiusMargin * width, kRoundJoinRadiusMargin * width, 0,
+                        false, true);
         else
-            dest->ArcTo(pos + width * enNor, -1.0001 * width, -1.0001 * width, 0, false, false);
+            dest->ArcTo(pos + width * enNor, -kRoundJoinRadiusMargin * width, -kRoundJoinRadiusMargin * width, 0,
+                        false, false);
         break;
     case JoinMiter: {
         Geom::Point const biss = unitOrZero(nor(stNor - enNor));

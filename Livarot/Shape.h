@@ -8,6 +8,33 @@
 // A shape is a raw graph after AddPoint/AddEdge (kind 0) and a clean polygon after a sweep
 // (kind 1): no crossing edges, points on the sweep grid, the filled region on the left of
 // every edge (left of a direction (dx, dy) is the side of (dy, -dx), y growing downwards).
+//
+// Terms (the engine keeps its first, partly French, names):
+//   dg_point, dg_arete   a point and an edge ("arête") of the directed graph. An edge runs
+//                        from its start point `st` to its end point `en` (-1 once detached);
+//                        `dx` is en minus st.
+//   dI, dO               in- and out-degree of a point: the edges ending and starting there.
+//                        A graph is Eulerian when every point has dI == dO, which is what a
+//                        set of closed outlines gives.
+//   incidence list       per point, the doubly linked list of the edges touching it
+//                        (firstEdge/lastEdge, next/prevAtStart, next/prevAtEnd), so that the
+//                        edges round a point are walked without a search.
+//   incidences           (incidenceData) during a sweep, per source edge, the list of result
+//                        points found on it, each with its parameter `theta` along the edge.
+//   sweep                a horizontal line moved down the shape (ShapeSweep.cpp). The sweep
+//                        tree keeps the edges it crosses in left-to-right order, the event
+//                        queue the crossings ahead of it; every crossing becomes a point.
+//   grid, rounded        the sweep rounds every position to the grid (RoundToSweepGrid,
+//                        kSweepGridSteps); point_data::rounded holds the rounded position.
+//   winding              the windings of the regions on an edge's two sides
+//                        (leftWinding, rightWinding); a fill rule keeps the edges that
+//                        separate filled from empty. A point reads its winding from the edge
+//                        just left of it (windingEdge).
+//   back data            per edge, the path, command and parameter span it was cut from
+//                        (back_data), so that a polygon can be turned back into curves.
+//   Booleen              the boolean operation ("booléen") of two polygons.
+//   Avance, Teste..., AssembleAretes, ReForme...   advance (an edge past a row), test (for
+//                        a crossing or a touch), merge duplicate edges, rebuild a path.
 #ifndef LIVAROT_SHAPE_H
 #define LIVAROT_SHAPE_H
 
