@@ -3,6 +3,7 @@
 #define PLUTOVG_PRIVATE_H
 
 #include "plutovg.h"
+#include "plutovg-readers.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -43,8 +44,6 @@ bool plutovg_skip_ws_comma(const char** it, const char* end);
 bool plutovg_skip_delim(const char** it, const char* end, char delim);
 /* Skips a case-sensitive word when it is next. */
 bool plutovg_skip_string(const char** it, const char* end, const char* word);
-/* Reads a number in SVG/CSS syntax; false when none is there or it is not finite. */
-bool plutovg_parse_number(const char** it, const char* end, float* number);
 /* Length of text given with length -1 meaning NUL-terminated. */
 int plutovg_text_length(const char* data, int length);
 

@@ -1,7 +1,8 @@
 #include "svgminify.h"
 
+#include "svgnumber.h"
+
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -18,8 +19,6 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 // Number of arguments of one group of a path command, 0 for closepath and -1 for a
@@ -35,66 +34,6 @@ int argumentCount(char c)
     case 'Z': case 'z': return 0;
     default: return -1;
     }
-}
-
-// End of the number starting at p: [sign] (digits [. [digits]] | . digits) [exponent].
-// Returns p itself when no number starts there. An "e" without exponent digits is not
-// taken, so the number ends before it.
-const char* scanNumber(const char* p, const char* end)
-{
-    const char* q = p;
-    if (q < end && (*q == '+' || *q == '-'))
-        ++q;
-    const char* intStart = q;
-    while (q < end && isDigit(*q))
-        ++q;
-    const bool hasInt = q > intStart;
-    bool hasFrac = false;
-    if (q < end && *q == '.') {
-        const char* r = q + 1;
-        while (r < end && isDigit(*r))
-            ++r;
-        hasFrac = r > q + 1;
-        if (hasInt || hasFrac)
-            q = r;
-    }
-    if (!hasInt && !hasFrac)
-        return p;
-    if (q < end && (*q == 'e' || *q == 'E')) {
-        const char* r = q + 1;
-        if (r < end && (*r == '+' || *r == '-'))
-            ++r;
-        const char* expStart = r;
-        while (r < end && isDigit(*r))
-            ++r;
-        if (r > expStart)
-            q = r;
-    }
-    return q;
-}
-
-// Value of a number text found by scanNumber, as a float. An exponent too small for a
-// double gives a signed zero; a value beyond the float range cannot be read.
-bool numberTokenToFloat(const char* begin, const char* end, float& value)
-{
-    const char* p = begin;
-    if (p < end && *p == '+')
-        ++p;
-    double d = 0.0;
-    auto [ptr, ec] = std::from_chars(p, end, d, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        const char* e = std::find_if(p, end, [](char c) { return c == 'e' || c == 'E'; });
-        const bool underflow = e != end && e + 1 < end && e[1] == '-';
-        if (!underflow)
-            return false;
-        d = (*p == '-') ? -0.0 : 0.0;
-    } else if (ec != std::errc() || ptr != end) {
-        return false;
-    }
-    if (!std::isfinite(d) || std::fabs(d) > double(FLT_MAX))
-        return false;
-    value = float(d);
-    return true;
 }
 
 // Appends text with every run of white space turned into one blank and none at the end.
@@ -200,15 +139,16 @@ std::string minifyPathData(const std::string& data, int precision)
             token.assign(1, c);
             ++p;
         } else {
-            const char* q = scanNumber(p, end);
-            if (q == p)
+            const std::size_t length = numberLength(std::string_view(p, std::size_t(end - p)));
+            if (length == 0)
                 break;
+            std::string_view number(p, length);
             float value = 0.0f;
-            if (numberTokenToFloat(p, q, value))
+            if (readNumber(number, value))
                 token = floatToStringMinified(value, precision);
             else
-                token.assign(p, q);
-            p = q;
+                token.assign(p, length); // beyond the float range: copied as written
+            p += length;
         }
         if (lastWasNumber && token[0] != '-')
             out += ' ';
@@ -226,22 +166,10 @@ std::string minifyPathData(const std::string& data, int precision)
     return out;
 }
 
-bool readLeadingFloat(std::string_view text, float& value)
-{
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end && isSpace(*p))
-        ++p;
-    const char* q = scanNumber(p, end);
-    if (q == p)
-        return false;
-    return numberTokenToFloat(p, q, value);
-}
-
 std::string minifyNumberText(std::string_view text, int precision)
 {
     float value = 0.0f;
-    if (!readLeadingFloat(text, value))
+    if (readLeadingNumber(text, value) == 0)
         return std::string(text);
     return floatToStringMinified(value, precision);
 }

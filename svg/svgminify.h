@@ -23,11 +23,6 @@ std::string minifyColor(std::string color);
 // rest is copied with white space collapsed, so no data is lost.
 std::string minifyPathData(const std::string& data, int precision);
 
-// Reads the number at the start of `text` the way strtof does (leading white space and
-// a sign allowed, a trailing unit such as "px" or "%" ignored), in the C locale whatever
-// the process locale is. False when no number starts there or it is not a finite float.
-bool readLeadingFloat(std::string_view text, float& value);
-
 // A number attribute re-printed by floatToStringMinified; a text that does not start
 // with a readable number is returned unchanged.
 std::string minifyNumberText(std::string_view text, int precision);

@@ -1,9 +1,9 @@
 #include "svgproperty.h"
 #include "svgelement.h"
+#include "svgnumber.h"
 #include "svgtextscan.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace wxlunasvg {
@@ -38,70 +38,20 @@ bool skipSeparator(std::string_view& input)
 
 bool parseNumber(std::string_view& input, float& number)
 {
-    std::string_view in = input;
-    if(in.empty())
+    std::string_view rest = input;
+    float value = 0.f;
+    if(!readNumber(rest, value))
         return false;
-
-    float sign = 1.f;
-    if(in.front() == '+' || in.front() == '-') {
-        if(in.front() == '-')
-            sign = -1.f;
-        in.remove_prefix(1);
-        if(in.empty())
-            return false;
-    }
-
-    float integer = 0.f;
-    if(isDigit(in.front())) {
-        while(!in.empty() && isDigit(in.front())) {
-            integer = integer * 10.f + float(in.front() - '0');
-            in.remove_prefix(1);
-        }
-    } else if(in.front() != '.') {
+    // CSS is stricter than path data: a point needs digits after it ("5.", "5.e1"), and an
+    // exponent that was begun must be finished ("1e+", "1ea"); "em" and "ex" are units.
+    const std::string_view text = input.substr(0, input.size() - rest.size());
+    const size_t point = text.find('.');
+    if(point != std::string_view::npos && (point + 1 == text.size() || !isDigit(text[point + 1])))
         return false;
-    }
-
-    float fraction = 0.f;
-    if(!in.empty() && in.front() == '.') {
-        in.remove_prefix(1);
-        if(in.empty() || !isDigit(in.front()))
-            return false;
-        float divisor = 1.f;
-        while(!in.empty() && isDigit(in.front())) {
-            fraction = fraction * 10.f + float(in.front() - '0');
-            divisor *= 10.f;
-            in.remove_prefix(1);
-        }
-        fraction /= divisor;
-    }
-
-    float value = sign * (integer + fraction);
-
-    // An e or E followed by m or x is the start of an em or ex unit, not an exponent.
-    if(in.size() >= 2 && (in[0] == 'e' || in[0] == 'E') && in[1] != 'm' && in[1] != 'x') {
-        in.remove_prefix(1);
-        float expSign = 1.f;
-        if(in.front() == '+' || in.front() == '-') {
-            if(in.front() == '-')
-                expSign = -1.f;
-            in.remove_prefix(1);
-        }
-        if(in.empty() || !isDigit(in.front()))
-            return false;
-        float exponent = 0.f;
-        while(!in.empty() && isDigit(in.front())) {
-            // Saturates: anything this large overflows the float range anyway.
-            if(exponent < 1000.f)
-                exponent = exponent * 10.f + float(in.front() - '0');
-            in.remove_prefix(1);
-        }
-        value *= float(std::pow(10.0, double(expSign * exponent)));
-    }
-
-    if(!(value >= -FLT_MAX && value <= FLT_MAX))
+    if(rest.size() >= 2 && (rest[0] == 'e' || rest[0] == 'E') && rest[1] != 'm' && rest[1] != 'x')
         return false;
     number = value;
-    input = in;
+    input = rest;
     return true;
 }
 

@@ -15,8 +15,9 @@ namespace wxlunasvg {
 enum class PropertyID : uint8_t;
 class SVGElement;
 
-// Reads a number ([+-]digits[.digits][e[+-]digits]) and advances past it. Fails on a bare
-// point ("5."), a lone sign, and values beyond the float range.
+// Reads a number in the CSS grammar ([+-]digits[.digits][e[+-]digits]) with the shared
+// reader (svgnumber.h) and advances past it. Fails on a bare point ("5."), an unfinished
+// exponent ("1e+"), a lone sign, and values beyond the float range.
 bool parseNumber(std::string_view& input, float& number);
 
 class SVGProperty {

@@ -6,6 +6,7 @@
 #include "svgelement.h"
 #include "svggradientchain.h"
 #include "svgminify.h"
+#include "svgnumber.h"
 #include "xmlescape.h"
 
 #include <string_view>
@@ -119,7 +120,7 @@ void SvgWriter::svg(const SVGElement& element, const OrdinalFilter* filter)
     attributeIfNotEmpty("height", height);
     std::string viewBox = element.getAttribute(PropertyID::ViewBox);
     float w = 0, h = 0;
-    if (m_minify && viewBox.empty() && readLeadingFloat(width, w) && readLeadingFloat(height, h))
+    if (m_minify && viewBox.empty() && readLeadingNumber(width, w) && readLeadingNumber(height, h))
         viewBox = "0 0 " + floatToStringMinified(w, 0) + " " + floatToStringMinified(h, 0);
     attributeIfNotEmpty("viewBox", viewBox);
     if (!m_minify)

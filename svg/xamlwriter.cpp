@@ -12,6 +12,7 @@
 #include "svggradientchain.h"
 #include "svglayoutstate.h"
 #include "svgminify.h"
+#include "svgnumber.h"
 #include "xmlescape.h"
 
 #include <plutovg.h>
@@ -157,7 +158,7 @@ private:
     std::string length(const SVGElement& element, PropertyID id, const char* fallback = "0") const
     {
         float value = 0.0f;
-        if (!readLeadingFloat(element.getAttribute(id), value))
+        if (!readLeadingNumber(element.getAttribute(id), value))
             return fallback;
         return number(value);
     }
@@ -360,7 +361,7 @@ void XamlWriter::gradient(const SVGElement& element)
         if (!absolute)
             return percent_to_ratio(text);
         float number = 0.0f;
-        readLeadingFloat(text, number);
+        readLeadingNumber(text, number);
         return this->number(number);
     };
     const char* brushName = linear ? "LinearGradientBrush" : "RadialGradientBrush";
@@ -415,7 +416,7 @@ void XamlWriter::gradient(const SVGElement& element)
             continue;
         // Offsets never decrease along a gradient; a smaller one counts as the previous.
         float offset = 0.0f;
-        readLeadingFloat(percent_to_ratio(stop->hasAttribute(PropertyID::Offset) ? stop->getAttribute(PropertyID::Offset) : "0"), offset);
+        readLeadingNumber(percent_to_ratio(stop->hasAttribute(PropertyID::Offset) ? stop->getAttribute(PropertyID::Offset) : "0"), offset);
         offset = std::max(std::clamp(offset, 0.0f, 1.0f), previousOffset);
         previousOffset = offset;
         const SVGLayoutState stopState(sourceState.state(), stop);
@@ -446,16 +447,16 @@ void XamlWriter::shape(const SVGElement& element, const SVGLayoutState& state)
     case ElementID::Rect: {
         m_out += "<Rectangle";
         float w = 0.0f, h = 0.0f;
-        readLeadingFloat(element.getAttribute(PropertyID::Width), w);
-        readLeadingFloat(element.getAttribute(PropertyID::Height), h);
+        readLeadingNumber(element.getAttribute(PropertyID::Width), w);
+        readLeadingNumber(element.getAttribute(PropertyID::Height), h);
         attribute("Canvas.Left", length(element, PropertyID::X));
         attribute("Canvas.Top", length(element, PropertyID::Y));
         attribute("Width", number(std::max(w, 0.0f)));
         attribute("Height", number(std::max(h, 0.0f)));
         // A radius given alone applies to both directions, as in SVG.
         float rx = 0.0f, ry = 0.0f;
-        const bool hasRx = readLeadingFloat(element.getAttribute(PropertyID::Rx), rx) && rx > 0.0f;
-        const bool hasRy = readLeadingFloat(element.getAttribute(PropertyID::Ry), ry) && ry > 0.0f;
+        const bool hasRx = readLeadingNumber(element.getAttribute(PropertyID::Rx), rx) && rx > 0.0f;
+        const bool hasRy = readLeadingNumber(element.getAttribute(PropertyID::Ry), ry) && ry > 0.0f;
         if (hasRx || hasRy) {
             attribute("RadiusX", number(hasRx ? rx : ry));
             attribute("RadiusY", number(hasRy ? ry : rx));
@@ -465,7 +466,7 @@ void XamlWriter::shape(const SVGElement& element, const SVGLayoutState& state)
     case ElementID::Ellipse:
     case ElementID::Circle: {
         m_out += "<Ellipse";
-        auto read = [&](PropertyID id, float& value) { return readLeadingFloat(element.getAttribute(id), value); };
+        auto read = [&](PropertyID id, float& value) { return readLeadingNumber(element.getAttribute(id), value); };
         float cx = 0.0f, cy = 0.0f, r = 0.0f, rx = 0.0f, ry = 0.0f;
         read(PropertyID::Cx, cx);
         read(PropertyID::Cy, cy);
@@ -674,7 +675,7 @@ std::string percent_to_ratio(std::string_view text)
     text = trim(text);
     const bool percent = !text.empty() && text.back() == '%';
     float value = 0.0f;
-    if (!readLeadingFloat(text, value))
+    if (!readLeadingNumber(text, value))
         return "0";
     return ratioText(percent ? double(value) / 100.0 : double(value));
 }

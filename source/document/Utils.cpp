@@ -94,34 +94,6 @@ std::string floatToStringClean(float value, int decimals) {
     return text;
 }
 
-std::size_t readLeadingNumber(std::string_view text, double& value) {
-    bool negative = false;
-    std::size_t pos = skipBlanksAndSign(text, negative);
-    // A second sign, or nothing numeric, is no number.
-    if (pos >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[pos])) || text[pos] == '.'))
-        return 0;
-    double parsed = 0.0;
-    auto result = std::from_chars(text.data() + pos, text.data() + text.size(), parsed,
-                                  std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(parsed))
-        return 0;
-    value = negative ? -parsed : parsed;
-    return static_cast<std::size_t>(result.ptr - text.data());
-}
-
-bool readWholeNumber(std::string_view text, double& value) {
-    double parsed = 0.0;
-    std::size_t used = readLeadingNumber(text, parsed);
-    if (used == 0)
-        return false;
-    while (used < text.size() && isBlank(text[used]))
-        ++used;
-    if (used != text.size())
-        return false;
-    value = parsed;
-    return true;
-}
-
 uint32_t wxColorToUint32(const wxColour& colour) {
     return (static_cast<uint32_t>(colour.Red()) << 24) | (static_cast<uint32_t>(colour.Green()) << 16) |
            (static_cast<uint32_t>(colour.Blue()) << 8) | static_cast<uint32_t>(colour.Alpha());

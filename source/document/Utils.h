@@ -5,6 +5,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include "svgnumber.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,12 +44,11 @@ std::string doubleToStringTrimmed(double value, int decimals);
 // A value that rounds to zero from below gives "-0". Values that are not finite give "0".
 std::string floatToStringClean(float value, int decimals);
 
-// Reads a number (optional white space, sign, digits, point, exponent) from the start of
-// `text` in the C locale. Returns how many characters it used, 0 when the text does not begin
-// with a finite number; `value` is set only when the result is not 0.
-std::size_t readLeadingNumber(std::string_view text, double& value);
-// True when the whole text (white space around it allowed) is one finite number.
-bool readWholeNumber(std::string_view text, double& value);
+// Numbers are read by the object model's one reader (svgnumber.h: C locale, finite only):
+// readLeadingNumber gives the characters used by white space and a leading number ("10px"
+// uses 2), 0 when there is none; readWholeNumber is true when the whole text is one number.
+using wxlunasvg::readLeadingNumber;
+using wxlunasvg::readWholeNumber;
 
 // ---- Colours ----
 

@@ -1,88 +1,15 @@
-// Rewriting points lists and line end points: a linear number scanner (points texts come from
-// files and may be long and hostile), the pair mapping and the writer.
+// Rewriting points lists and line end points: the numbers of a points list found in one linear
+// pass with the shared number reader (points texts come from files and may be long and
+// hostile), the pair mapping and the writer.
 #include "VectorHelpers.h"
 #include "VectorHelpersPointsScan.h"
+#include "svgnumber.h"
 
-#include <charconv>
-#include <cfloat>
-#include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include "Globals.h"
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skipDigits(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && isDigit(text[pos]))
-        ++pos;
-    return pos;
-}
-
-// Length of the SVG number starting at `pos`, 0 when none starts there.
-std::size_t numberLengthAt(std::string_view text, std::size_t pos) {
-    std::size_t p = pos;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
-        ++p;
-    const std::size_t intEnd = skipDigits(text, p);
-    bool digits = intEnd > p;
-    p = intEnd;
-    if (p < text.size() && text[p] == '.') {
-        const std::size_t fracEnd = skipDigits(text, p + 1);
-        if (fracEnd > p + 1 || digits) {
-            digits = digits || fracEnd > p + 1;
-            p = fracEnd;
-        }
-    }
-    if (!digits)
-        return 0;
-    // An exponent belongs to the number only when digits follow it.
-    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
-        std::size_t q = p + 1;
-        if (q < text.size() && (text[q] == '+' || text[q] == '-'))
-            ++q;
-        const std::size_t expEnd = skipDigits(text, q);
-        if (expEnd > q)
-            p = expEnd;
-    }
-    return p - pos;
-}
-
-// A scanned number as a float; false when it lies outside the float range.
-bool toFloat(std::string_view number, float& value) {
-    bool negative = false;
-    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
-        negative = number.front() == '-';
-        number.remove_prefix(1);
-    }
-    double parsed = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; only overflow is outside the range.
-        bool nonZeroDigit = false;
-        for (char c : number) {
-            if (c == 'e' || c == 'E')
-                break;
-            if (c >= '1' && c <= '9')
-                nonZeroDigit = true;
-        }
-        const std::size_t e = number.find_first_of("eE");
-        const bool negativeExponent = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-        if (!nonZeroDigit || negativeExponent)
-            parsed = 0.0;
-        else
-            return false;
-    } else if (result.ec != std::errc()) {
-        return false;
-    }
-    if (!std::isfinite(parsed) || std::fabs(parsed) > FLT_MAX)
-        return false;
-    value = static_cast<float>(negative ? -parsed : parsed);
-    return true;
-}
 
 // Reads the pairs of a points list. False when a number is outside the float range; throws
 // for an odd count.
@@ -92,7 +19,7 @@ bool readPairs(const std::string& points, std::vector<floatPoint>& pairs) {
     values.reserve(numbers.size());
     for (std::string_view number : numbers) {
         float value = 0.0f;
-        if (!toFloat(number, value))
+        if (!wxlunasvg::readNumber(number, value))
             return false;
         values.push_back(value);
     }
@@ -134,7 +61,7 @@ std::vector<std::string_view> scanPointNumbers(std::string_view text) {
     std::vector<std::string_view> numbers;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t length = numberLengthAt(text, pos);
+        const std::size_t length = wxlunasvg::numberLength(text.substr(pos));
         if (length == 0) {
             ++pos;
             continue;
@@ -171,17 +98,17 @@ std::string transformPolylinePoints(const std::string& points, const floatBox& s
 }
 
 std::string movePolylinePoints(const std::string& points, float dx, float dy) {
-    std::string spaced = points;
-    for (char& c : spaced)
-        if (c == ',')
-            c = ' ';
-    std::istringstream in(spaced);
-    in.imbue(std::locale::classic());
+    std::string_view rest = points;
+    auto readValue = [&rest](float& value) {
+        while (!rest.empty() && std::string_view(" \t\n\r\f\v,").find(rest.front()) != std::string_view::npos)
+            rest.remove_prefix(1);
+        return wxlunasvg::readNumber(rest, value);
+    };
     std::ostringstream out;
     out.imbue(std::locale::classic());
     float x = 0.0f, y = 0.0f;
     bool first = true;
-    while (in >> x >> y) {
+    while (readValue(x) && readValue(y)) {
         if (!first)
             out << ' ';
         first = false;

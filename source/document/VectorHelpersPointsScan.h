@@ -4,6 +4,6 @@
 #include <string_view>
 #include <vector>
 
-// Every SVG number of the text in order (sign, digits, fraction, exponent), as slices of the
-// text. Whatever stands between numbers is skipped. One pass, no backtracking.
+// Every SVG number of the text in order (svgnumber.h's grammar), as slices of the text.
+// Whatever stands between numbers is skipped. One pass, no backtracking.
 std::vector<std::string_view> scanPointNumbers(std::string_view text);

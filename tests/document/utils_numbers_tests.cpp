@@ -45,29 +45,6 @@ TEST(FloatToString, FixedDecimalsInCLocaleEvenUnderCommaLocale) {
     EXPECT_EQ(v, 2.5);
 }
 
-TEST(ReadNumber, LeadingAndWhole) {
-    struct Case {
-        const char* text;
-        std::size_t used;  // 0: no number
-        double value;
-        bool whole;
-    } cases[] = {
-        {"12", 2, 12, true},      {"  -3.5e1", 8, -35, true}, {"+.5", 3, 0.5, true},
-        {"10px", 2, 10, false},   {"1.", 2, 1, true},          {" 4 ", 2, 4, true},
-        {"", 0, 0, false},        {"px", 0, 0, false},         {"--1", 0, 0, false},
-        {"+-1", 0, 0, false},     {".", 0, 0, false},          {"nan", 0, 0, false},
-        {"inf", 0, 0, false},     {"1e999", 0, 0, false},      {"-", 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        double value = 99.0;
-        EXPECT_EQ(readLeadingNumber(c.text, value), c.used) << c.text;
-        EXPECT_EQ(value, c.used ? c.value : 99.0) << c.text;
-        double whole = 99.0;
-        EXPECT_EQ(readWholeNumber(c.text, whole), c.whole) << c.text;
-        EXPECT_EQ(whole, c.whole ? c.value : 99.0) << c.text;
-    }
-}
-
 TEST(Opacity, PercentToText) {
     gDecimalPrecision = 2;
     const std::pair<int, const char*> cases[] = {

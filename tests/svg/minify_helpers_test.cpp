@@ -136,20 +136,8 @@ TEST(MinifyPathData, HugeInputsAreLinear)
     EXPECT_EQ(minifyPathData(garbage, 1).size(), 5 + (1u << 20));
 }
 
-TEST(ReadLeadingFloat, ReadsLikeStrtofInTheCLocale)
+TEST(MinifyNumberText, ReprintsTheLeadingNumberOnly)
 {
-    const std::pair<const char*, float> readable[] = {
-        {"12px", 12.0f}, {"50%", 50.0f}, {"  -3.5e1", -35.0f}, {"+.5", 0.5f}, {"1.", 1.0f}, {"7e", 7.0f},
-    };
-    for (const auto& [text, expected] : readable) {
-        float value = 0.0f;
-        ASSERT_TRUE(readLeadingFloat(text, value)) << text;
-        EXPECT_FLOAT_EQ(value, expected) << text;
-    }
-    for (const char* text : {"", "px", "nan", "inf", ".", "-", "1e39", "e5"}) {
-        float value = 0.0f;
-        EXPECT_FALSE(readLeadingFloat(text, value)) << text;
-    }
     EXPECT_EQ(minifyNumberText("12.04px", 1), "12");
     EXPECT_EQ(minifyNumberText("auto", 1), "auto");
 }

@@ -32,6 +32,9 @@ TEST(NumberGrammar, ParseNumber)
         {"1e", true, 1, "e"}, // one byte left: not an exponent
         {"1e+", false, 0, ""},
         {"5.", false, 0, ""},
+        {"5.e1", false, 0, ""},
+        {"1ea", false, 0, ""},
+        {"1.5.5", true, 1.5f, ".5"},
         {"+", false, 0, ""},
         {"-", false, 0, ""},
         {"", false, 0, ""},
