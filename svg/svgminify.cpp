@@ -2,6 +2,8 @@
 
 #include "svgnumber.h"
 
+#include "plutovg-readers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,21 +22,6 @@ bool isSpace(char c)
 }
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-// Number of arguments of one group of a path command, 0 for closepath and -1 for a
-// byte that is not a command.
-int argumentCount(char c)
-{
-    switch (c) {
-    case 'M': case 'm': case 'L': case 'l': case 'T': case 't': return 2;
-    case 'H': case 'h': case 'V': case 'v': return 1;
-    case 'C': case 'c': return 6;
-    case 'S': case 's': case 'Q': case 'q': return 4;
-    case 'A': case 'a': return 7;
-    case 'Z': case 'z': return 0;
-    default: return -1;
-    }
-}
 
 // Appends text with every run of white space turned into one blank and none at the end.
 void appendCollapsed(std::string& out, const char* p, const char* end)
@@ -98,70 +85,43 @@ std::string minifyPathData(const std::string& data, int precision)
 {
     std::string out;
     out.reserve(data.size());
-    const char* p = data.data();
-    const char* const end = p + data.size();
-
-    char command = 0;
-    int arguments = 0;     // per group of the current command
-    int argumentIndex = 0; // position inside the current group
-    bool separated = false; // white space or a comma since the last token
+    plutovg_path_scanner_t scanner;
+    plutovg_path_scanner_init(&scanner, data.data(), data.size(), PLUTOVG_PATH_DATA_SVG);
+    plutovg_path_token_t token;
+    const char* previousEnd = data.data();
     bool lastWasNumber = false;
-
-    while (p < end) {
-        const char c = *p;
-        if (isSpace(c) || c == ',') {
-            separated = true;
-            ++p;
-            continue;
+    for (;;) {
+        const plutovg_path_token_type_t type = plutovg_path_scanner_next(&scanner, &token);
+        const bool separated = token.begin != previousEnd;
+        previousEnd = token.end;
+        if (type == PLUTOVG_PATH_TOKEN_END)
+            break;
+        if (type == PLUTOVG_PATH_TOKEN_ERROR) {
+            // From the first thing the reader cannot read on, the rest is kept as written.
+            const char* const end = data.data() + data.size();
+            if (token.begin < end && !out.empty())
+                out += ' ';
+            appendCollapsed(out, token.begin, end);
+            break;
         }
-        const int count = argumentCount(c);
-        if (count >= 0) {
+        if (type == PLUTOVG_PATH_TOKEN_COMMAND) {
             if (separated && !out.empty())
                 out += ' ';
-            out += c;
-            command = c;
-            arguments = count;
-            argumentIndex = 0;
-            separated = false;
+            out += *token.begin;
             lastWasNumber = false;
-            ++p;
             continue;
         }
-
-        // An argument: a number, or a single-character flag in an arc.
-        if (arguments <= 0)
-            break; // numbers before any command or after a closepath
-        std::string token;
-        const bool isFlag = (command == 'A' || command == 'a') && (argumentIndex == 3 || argumentIndex == 4);
-        if (isFlag) {
-            if (c != '0' && c != '1')
-                break;
-            token.assign(1, c);
-            ++p;
-        } else {
-            const std::size_t length = numberLength(std::string_view(p, std::size_t(end - p)));
-            if (length == 0)
-                break;
-            std::string_view number(p, length);
-            float value = 0.0f;
-            if (readNumber(number, value))
-                token = floatToStringMinified(value, precision);
-            else
-                token.assign(p, length); // beyond the float range: copied as written
-            p += length;
-        }
-        if (lastWasNumber && token[0] != '-')
+        std::string text;
+        if (type == PLUTOVG_PATH_TOKEN_FLAG)
+            text.assign(1, *token.begin);
+        else if (token.in_range)
+            text = floatToStringMinified(float(token.value), precision);
+        else
+            text.assign(token.begin, token.end); // beyond the float range: copied as written
+        if (lastWasNumber && text[0] != '-')
             out += ' ';
-        out += token;
+        out += text;
         lastWasNumber = true;
-        separated = false;
-        argumentIndex = (argumentIndex + 1) % arguments;
-    }
-
-    if (p < end) {
-        if (!out.empty())
-            out += ' ';
-        appendCollapsed(out, p, end);
     }
     return out;
 }

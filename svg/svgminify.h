@@ -17,10 +17,10 @@ std::string floatToStringMinified(float value, int precision);
 std::string minifyColor(std::string color);
 
 // Path data with every number re-printed by floatToStringMinified, commas and needless
-// blanks removed. Tokens are read by a scanner that knows each command's argument count,
-// reads arc flags as single characters and understands exponents, and a blank is put
-// wherever two numbers would otherwise merge. From the first malformed token on, the
-// rest is copied with white space collapsed, so no data is lost.
+// blanks removed. Tokens come from the path-data reader (plutovg-readers.h), and a blank is
+// put wherever two numbers would otherwise merge; a number beyond the float range is copied
+// as written. From the first thing the reader cannot read on, the rest is copied with white
+// space collapsed, so no data is lost.
 std::string minifyPathData(const std::string& data, int precision);
 
 // A number attribute re-printed by floatToStringMinified; a text that does not start

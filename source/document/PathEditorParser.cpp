@@ -1,13 +1,15 @@
 // Reading SVG path data into the node list of an EditableSVGPath, and the conversion of
 // elliptical arcs into cubic pieces.
 //
-// Numbers follow the SVG grammar only (sign, digits, point, exponent): no "inf", "nan" or
-// hexadecimal forms, and a value that is not finite as a float stops the parse. Every pass
-// of the main loop consumes input or ends the parse, so malformed data ends quickly.
+// The data is read by the shared path-data reader (svgpathdata.h) in its lenient dialect: the
+// SVG grammar, except that runs of commas separate too and the data may begin with any
+// command; no "inf", "nan" or hexadecimal numbers, a value that is not finite as a float stops
+// the parse, and the nodes read before whatever stops it stay.
 
 #include "PathEditor.h"
 
-#include <charconv>
+#include "svgpathdata.h"
+
 #include <cmath>
 #include <string>
 
@@ -17,114 +19,46 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool isSeparator(wchar_t c) {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f' || c == L'\v' ||
-           c == L',';
-}
-
-bool isAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
-
-bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-bool startsNumber(wchar_t c) { return isDigit(c) || c == L'.' || c == L'-' || c == L'+'; }
-
 bool isFinitePoint(floatPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// Cursor over the wide text of the path data.
-class PathDataReader {
-public:
-    explicit PathDataReader(const wxString& text) : m_text(text.wc_str()), m_size(text.length()) {}
+// The data as 8-bit text for the shared reader, one byte per character so that an offset into
+// it is an index into the data; a character outside ASCII, which path data never holds, becomes
+// a byte the reader refuses.
+std::string asciiPathData(const wxString& data) {
+    std::string text;
+    text.reserve(data.length());
+    for (const wxUniChar c : data)
+        text += c.IsAscii() ? char(c.GetValue()) : '\x7f';
+    return text;
+}
 
-    bool atEnd() const { return m_pos >= m_size; }
-    wchar_t peek() const { return m_text[m_pos]; }
-    void advance() { ++m_pos; }
-
-    void skipSeparators() {
-        while (m_pos < m_size && isSeparator(m_text[m_pos]))
-            ++m_pos;
+// Says in the log why reading stopped before the end of the data.
+void logStop(const wxlunasvg::PathDataReader& reader, const wxString& data) {
+    const size_t at = reader.errorOffset();
+    const wxUniChar c = at < data.length() ? data[at] : wxUniChar(' ');
+    switch (reader.error()) {
+    case PLUTOVG_PATH_DATA_OK:
+        break;
+    case PLUTOVG_PATH_DATA_NO_COMMAND:
+        wxLogWarning("No command found at beginning of path data.");
+        break;
+    case PLUTOVG_PATH_DATA_NOT_A_MOVE:
+        wxLogWarning("SVG path data does not begin with a move command.");
+        break;
+    case PLUTOVG_PATH_DATA_AFTER_CLOSE:
+        wxLogWarning("Numbers after a close command in SVG path data.");
+        break;
+    case PLUTOVG_PATH_DATA_UNKNOWN_COMMAND:
+        wxLogWarning("Unsupported SVG path command: %c", c);
+        break;
+    case PLUTOVG_PATH_DATA_BAD_CHARACTER:
+        wxLogWarning("Unsupported character in SVG path data: U+%04X", unsigned(c.GetValue()));
+        break;
+    case PLUTOVG_PATH_DATA_BAD_ARGUMENT:
+    case PLUTOVG_PATH_DATA_OUT_OF_RANGE:
+        wxLogWarning("Malformed numbers in SVG path data after command: %c", reader.errorCommand());
+        break;
     }
-
-    // Reads one number after separators. False, with nothing consumed, when no number in
-    // the SVG grammar starts here or its value is not a finite float.
-    bool readNumber(float& out) {
-        skipSeparators();
-        size_t p = m_pos;
-        m_digits.clear();
-        if (p < m_size && (m_text[p] == L'+' || m_text[p] == L'-')) {
-            if (m_text[p] == L'-')
-                m_digits.push_back('-');
-            ++p;
-        }
-        size_t mantissaDigits = 0;
-        while (p < m_size && isDigit(m_text[p])) {
-            m_digits.push_back(char(m_text[p++]));
-            ++mantissaDigits;
-        }
-        if (p < m_size && m_text[p] == L'.') {
-            m_digits.push_back('.');
-            ++p;
-            while (p < m_size && isDigit(m_text[p])) {
-                m_digits.push_back(char(m_text[p++]));
-                ++mantissaDigits;
-            }
-        }
-        if (mantissaDigits == 0)
-            return false;
-        // An exponent counts only when digits follow it, so "1e" is the number 1 and a letter.
-        if (p < m_size && (m_text[p] == L'e' || m_text[p] == L'E')) {
-            size_t q = p + 1;
-            std::string exponent = "e";
-            if (q < m_size && (m_text[q] == L'+' || m_text[q] == L'-'))
-                exponent.push_back(char(m_text[q++]));
-            if (q < m_size && isDigit(m_text[q])) {
-                while (q < m_size && isDigit(m_text[q]))
-                    exponent.push_back(char(m_text[q++]));
-                m_digits += exponent;
-                p = q;
-            }
-        }
-        double value = 0;
-        const char* first = m_digits.data();
-        const char* last = first + m_digits.size();
-        auto result = std::from_chars(first, last, value, std::chars_format::general);
-        if (result.ec != std::errc() || result.ptr != last)
-            return false;
-        const float f = float(value);
-        if (!std::isfinite(value) || !std::isfinite(f))
-            return false;
-        out = f;
-        m_pos = p;
-        return true;
-    }
-
-    // `count` numbers in a row into out[0..count); false at the first that is missing.
-    bool readNumbers(float* out, int count) {
-        for (int i = 0; i < count; ++i)
-            if (!readNumber(out[i]))
-                return false;
-        return true;
-    }
-
-    // An arc flag is the single character 0 or 1, possibly followed directly by a number.
-    bool readFlag(bool& out) {
-        skipSeparators();
-        if (m_pos < m_size && (m_text[m_pos] == L'0' || m_text[m_pos] == L'1')) {
-            out = m_text[m_pos] == L'1';
-            ++m_pos;
-            return true;
-        }
-        return false;
-    }
-
-private:
-    const wchar_t* m_text;
-    size_t m_size;
-    size_t m_pos = 0;
-    std::string m_digits;
-};
-
-floatPoint reflect(floatPoint control, floatPoint through) {
-    return floatPoint{2 * through.x - control.x, 2 * through.y - control.y};
 }
 
 }  // namespace
@@ -223,179 +157,53 @@ std::vector<CubicSegment> arcToCubic(floatPoint start, float rx, float ry, float
 
 floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint startPoint) {
     nodes.clear();
-    PathDataReader in(data);
+    const std::string text = asciiPathData(data);
+    wxlunasvg::PathDataReader reader(text, startPoint.x, startPoint.y, PLUTOVG_PATH_DATA_LENIENT);
+    wxlunasvg::PathSegment s;
     floatPoint current = startPoint;
-    floatPoint subPathStart{0, 0};
-    wchar_t previous = 0;      // the command of the last group read, as written
-    wchar_t repeat = 0;        // the command that bare numbers repeat
-    floatPoint lastCubicControl{0, 0};
-    floatPoint lastQuadControl{0, 0};
+    char last = 0;  // the letter of the last segment read, in upper case
 
     auto addNode = [this](floatPoint p, PathNodeType t) { nodes.emplace_back(p, t); };
 
-    in.skipSeparators();
-    while (!in.atEnd()) {
-        const wchar_t c = in.peek();
-        wchar_t command;
-        if (isAsciiLetter(c)) {
-            command = c;
-            in.advance();
-        } else if (startsNumber(c)) {
-            if (repeat == 0) {
-                wxLogWarning("No command found at beginning of path data.");
-                break;
-            }
-            command = repeat;
-        } else {
-            wxLogWarning("Unsupported character in SVG path data: U+%04X", unsigned(c));
+    while (reader.next(s)) {
+        const floatPoint end{float(s.x), float(s.y)};
+        const floatPoint c1{float(s.x1), float(s.y1)};
+        switch (s.kind) {
+        case 'M':
+        case 'L':
+            addNode(end, PathNodeType::Anchor);
             break;
-        }
-
-        const bool relative = command >= L'a' && command <= L'z';
-        const wchar_t upper = relative ? wchar_t(command - L'a' + L'A') : command;
-        const floatPoint base = relative ? current : floatPoint{0, 0};
-        auto at = [&base](float x, float y) { return floatPoint{base.x + x, base.y + y}; };
-        bool ok = true;
-        float n[7] = {0, 0, 0, 0, 0, 0, 0};
-
-        switch (upper) {
-        case L'M':
-        case L'L': {
-            ok = in.readNumbers(n, 2);
-            const floatPoint p = at(n[0], n[1]);
-            if (!ok || !isFinitePoint(p)) {
-                ok = false;
-                break;
-            }
-            addNode(p, PathNodeType::Anchor);
-            current = p;
-            if (upper == L'M') {
-                subPathStart = p;
-                // Further pairs after a move are line segments.
-                repeat = relative ? L'l' : L'L';
-            } else {
-                repeat = command;
-            }
-            break;
-        }
-        case L'H':
-        case L'V': {
-            ok = in.readNumber(n[0]);
-            floatPoint p = current;
-            if (upper == L'H')
-                p.x = base.x + n[0];
-            else
-                p.y = base.y + n[0];
-            if (!ok || !isFinitePoint(p)) {
-                ok = false;
-                break;
-            }
-            addNode(p, PathNodeType::Anchor);
-            current = p;
-            repeat = command;
-            break;
-        }
-        case L'C':
-        case L'S': {
-            floatPoint c1, c2, p;
-            if (upper == L'C') {
-                ok = in.readNumbers(n, 6);
-                c1 = at(n[0], n[1]);
-                c2 = at(n[2], n[3]);
-                p = at(n[4], n[5]);
-            } else {
-                ok = in.readNumbers(n, 4);
-                const wchar_t pu = previous & ~0x20;
-                c1 = (pu == L'C' || pu == L'S') ? reflect(lastCubicControl, current) : current;
-                c2 = at(n[0], n[1]);
-                p = at(n[2], n[3]);
-            }
-            if (!ok || !isFinitePoint(c1) || !isFinitePoint(c2) || !isFinitePoint(p)) {
-                ok = false;
-                break;
-            }
+        case 'C':
             addNode(c1, PathNodeType::ControlPoint);
-            addNode(c2, PathNodeType::ControlPoint);
-            addNode(p, PathNodeType::Anchor);
-            lastCubicControl = c2;
-            current = p;
-            repeat = command;
+            addNode(floatPoint{float(s.x2), float(s.y2)}, PathNodeType::ControlPoint);
+            addNode(end, PathNodeType::Anchor);
             break;
-        }
-        case L'Q':
-        case L'T': {
-            floatPoint q, p;
-            if (upper == L'Q') {
-                ok = in.readNumbers(n, 4);
-                q = at(n[0], n[1]);
-                p = at(n[2], n[3]);
-            } else {
-                ok = in.readNumbers(n, 2);
-                const wchar_t pu = previous & ~0x20;
-                q = (pu == L'Q' || pu == L'T') ? reflect(lastQuadControl, current) : current;
-                p = at(n[0], n[1]);
-            }
-            if (!ok || !isFinitePoint(q) || !isFinitePoint(p)) {
-                ok = false;
+        case 'Q':
+            addNode(c1, PathNodeType::ControlPoint);
+            addNode(end, PathNodeType::Anchor);
+            break;
+        case 'A':
+            if (s.rx == 0 || s.ry == 0) {
+                addNode(end, PathNodeType::Anchor);
                 break;
             }
-            addNode(q, PathNodeType::ControlPoint);
-            addNode(p, PathNodeType::Anchor);
-            lastQuadControl = q;
-            current = p;
-            repeat = command;
-            break;
-        }
-        case L'A': {
-            bool largeArc = false, sweep = false;
-            ok = in.readNumbers(n, 3) && in.readFlag(largeArc) && in.readFlag(sweep) &&
-                 in.readNumbers(n + 3, 2);
-            const floatPoint p = at(n[3], n[4]);
-            if (!ok || !isFinitePoint(p)) {
-                ok = false;
-                break;
+            for (const CubicSegment& seg : arcToCubic(current, float(s.rx), float(s.ry), float(s.angle), s.large_arc,
+                                                      s.sweep, end)) {
+                addNode(seg.control1, PathNodeType::ControlPoint);
+                addNode(seg.control2, PathNodeType::ControlPoint);
+                addNode(seg.end, PathNodeType::Anchor);
             }
-            if (n[0] == 0 || n[1] == 0) {
-                addNode(p, PathNodeType::Anchor);
-                current = p;
-            } else {
-                for (const CubicSegment& seg : arcToCubic(current, n[0], n[1], n[2], largeArc, sweep, p)) {
-                    addNode(seg.control1, PathNodeType::ControlPoint);
-                    addNode(seg.control2, PathNodeType::ControlPoint);
-                    addNode(seg.end, PathNodeType::Anchor);
-                    current = seg.end;
-                }
-            }
-            repeat = command;
             break;
-        }
-        case L'Z':
+        default:  // 'Z'
             closed = true;
-            current = subPathStart;
-            // Numbers cannot follow a close: there is nothing for them to repeat.
-            repeat = 0;
-            break;
-        default:
-            wxLogWarning("Unsupported SVG path command: %c", command);
-            ok = false;
             break;
         }
-        if (!ok) {
-            if (upper == L'M' || upper == L'L' || upper == L'H' || upper == L'V' || upper == L'C' ||
-                upper == L'S' || upper == L'Q' || upper == L'T' || upper == L'A')
-                wxLogWarning("Malformed numbers in SVG path data after command: %c", command);
-            break;
-        }
-        previous = command;
-        in.skipSeparators();
-        if (!in.atEnd() && repeat == 0 && startsNumber(in.peek())) {
-            wxLogWarning("Numbers after a close command in SVG path data.");
-            break;
-        }
+        current = end;
+        last = char(s.command & ~0x20);
     }
+    logStop(reader, data);
 
-    const wchar_t pu = previous & ~0x20;
-    endsWithCurve = pu == L'C' || pu == L'S' || pu == L'T';
+    endsWithCurve = last == 'C' || last == 'S' || last == 'T';
     pathData = data;
     initializePoints(0);
     return current;

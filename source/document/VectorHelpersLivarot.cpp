@@ -1,9 +1,10 @@
-// The path-data reader feeding the geometry engine, the fill, stroke and boolean pipelines, the
-// text-to-text operations and the plutovg path writer.
+// Path data into the geometry engine, the fill, stroke and boolean pipelines, the text-to-text
+// operations and the plutovg path writer.
 //
-// The reader follows the SVG path grammar rather than a looser one: real files carry "+1",
-// exponents without a sign, ".5.5" and arc flags written without separators, and a number that
-// overflows a float must never reach the engine (flattening infinite coordinates never ends).
+// Path data is read by the shared path-data reader (svgpathdata.h), which follows the SVG
+// grammar: real files carry "+1", exponents without a sign, ".5.5" and arc flags written without
+// separators, and a number that overflows a float never reaches the engine (flattening infinite
+// coordinates never ends).
 
 #include "VectorHelpersLivarot.h"
 
@@ -15,11 +16,11 @@
 #include "StrokeStyle.h"
 
 #include "plutovg.h"
+#include "svgpathdata.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 const char* const kLivarotPathConversionFailure = "Failed to convert SVG path data to Livarot Path.";
@@ -27,245 +28,58 @@ const char* const kLivarotShapeConversionFailure = "Failed to Livarot Path to Li
 
 namespace {
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == ',';
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool startsNumber(char c) { return isDigit(c) || c == '.' || c == '-' || c == '+'; }
-
-bool isCommandLetter(char c) { return c != '\0' && std::strchr("MmLlHhVvCcSsQqTtAaZz", c) != nullptr; }
-
-// Cursor over the 8-bit path data.
-class PathDataCursor {
-public:
-    explicit PathDataCursor(std::string_view text) : m_text(text) {}
-
-    bool atEnd() const { return m_pos >= m_text.size(); }
-    char peek() const { return m_text[m_pos]; }
-    void advance() { ++m_pos; }
-
-    void skipSeparators() {
-        while (m_pos < m_text.size() && isSeparator(m_text[m_pos]))
-            ++m_pos;
-    }
-
-    // One number after separators; false when none starts here or it is not a finite float.
-    bool readNumber(double& out) {
-        skipSeparators();
-        if (atEnd() || !startsNumber(peek()))
-            return false;
-        double value = 0.0;
-        const std::size_t used = readLeadingNumber(m_text.substr(m_pos), value);
-        if (used == 0 || !(std::fabs(value) <= FLT_MAX))
-            return false;
-        m_pos += used;
-        out = value;
-        return true;
-    }
-
-    // An arc flag is one character, so "0110" holds two flags and the start of a number.
-    bool readFlag(bool& out) {
-        skipSeparators();
-        if (atEnd() || (peek() != '0' && peek() != '1'))
-            return false;
-        out = peek() == '1';
-        ++m_pos;
-        return true;
-    }
-
-    bool readPoint(Geom::Point& p) {
-        double x = 0.0, y = 0.0;
-        if (!readNumber(x) || !readNumber(y))
-            return false;
-        p = Geom::Point(x, y);
-        return true;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-};
-
-// Reads the data command by command into the path. The engine turns a drawing command without
-// an open sub-path into a move, so after a close the reader reopens the sub-path at its start
-// itself, as SVG does.
-class PathDataReader {
-public:
-    PathDataReader(Path& path, std::string_view text, Geom::Point start)
-        : m_path(path), m_in(text), m_current(start), m_subPathStart(start) {}
-
-    void read() {
-        char command = 0;
-        for (;;) {
-            m_in.skipSeparators();
-            if (m_in.atEnd())
-                return;
-            const char c = m_in.peek();
-            if (isCommandLetter(c)) {
-                command = c;
-                m_in.advance();
-            } else if (startsNumber(c) && command != 0 && command != 'Z' && command != 'z') {
-                // Further coordinate pairs after a move are lines.
-                if (command == 'M')
-                    command = 'L';
-                else if (command == 'm')
-                    command = 'l';
-            } else {
-                return;  // ")" and anything else ends the data
-            }
-            if (!m_started && command != 'M' && command != 'm')
-                return;  // path data must begin with a move
-            if (!readCommand(command))
-                return;
-            m_started = true;
-            m_previous = command;
-        }
-    }
-
-private:
-    bool relative(char command) const { return command >= 'a' && command <= 'z'; }
-
-    Geom::Point absolute(char command, Geom::Point p) const {
-        return relative(command) ? p + m_current : p;
-    }
-
-    void ensureSubPath() {
-        if (!m_open) {
-            m_path.MoveTo(m_subPathStart);
-            m_open = true;
-        }
-    }
-
-    void cubicTo(Geom::Point c1, Geom::Point c2, Geom::Point end) {
-        ensureSubPath();
-        m_path.CubicTo(end, 3.0 * (c1 - m_current), 3.0 * (end - c2));
-        m_lastCubicControl = c2;
-        m_current = end;
-    }
-
-    void quadTo(Geom::Point control, Geom::Point end) {
-        ensureSubPath();
-        // The exact cubic of a quadratic: control points two thirds of the way to its control.
-        m_path.CubicTo(end, 2.0 * (control - m_current), 2.0 * (end - control));
-        m_lastQuadControl = control;
-        m_current = end;
-    }
-
-    void lineTo(Geom::Point end) {
-        ensureSubPath();
-        m_path.LineTo(end);
-        m_current = end;
-    }
-
-    bool readCommand(char command) {
-        const bool rel = relative(command);
-        Geom::Point p, c1, c2;
-        double v = 0.0;
-        switch (command) {
+// Appends the segments of the data to the path. The engine turns a drawing command without an
+// open sub-path into a move to its end, so after a close the sub-path is reopened at its start
+// here, as SVG does.
+void appendPathData(Path& path, std::string_view text, Geom::Point start) {
+    wxlunasvg::PathDataReader reader(text, start[Geom::X], start[Geom::Y]);
+    wxlunasvg::PathSegment s;
+    Geom::Point current = start;
+    bool open = false;
+    auto ensureSubPath = [&] {
+        if (!open)
+            path.MoveTo(current);
+        open = true;
+    };
+    while (reader.next(s)) {
+        const Geom::Point end(s.x, s.y);
+        const Geom::Point c1(s.x1, s.y1);
+        switch (s.kind) {
         case 'M':
-        case 'm':
-            if (!m_in.readPoint(p))
-                return false;
-            p = absolute(command, p);
-            m_path.MoveTo(p);
-            m_open = true;
-            m_current = m_subPathStart = p;
-            return true;
+            path.MoveTo(end);
+            open = true;
+            break;
         case 'L':
-        case 'l':
-            if (!m_in.readPoint(p))
-                return false;
-            lineTo(absolute(command, p));
-            return true;
-        case 'H':
-        case 'h':
-            if (!m_in.readNumber(v))
-                return false;
-            lineTo(Geom::Point(rel ? m_current[Geom::X] + v : v, m_current[Geom::Y]));
-            return true;
-        case 'V':
-        case 'v':
-            if (!m_in.readNumber(v))
-                return false;
-            lineTo(Geom::Point(m_current[Geom::X], rel ? m_current[Geom::Y] + v : v));
-            return true;
-        case 'C':
-        case 'c':
-            if (!m_in.readPoint(c1) || !m_in.readPoint(c2) || !m_in.readPoint(p))
-                return false;
-            cubicTo(absolute(command, c1), absolute(command, c2), absolute(command, p));
-            return true;
-        case 'S':
-        case 's': {
-            if (!m_in.readPoint(c2) || !m_in.readPoint(p))
-                return false;
-            const char pu = char(m_previous & ~0x20);
-            const Geom::Point first =
-                (pu == 'C' || pu == 'S') ? 2.0 * m_current - m_lastCubicControl : m_current;
-            cubicTo(first, absolute(command, c2), absolute(command, p));
-            return true;
-        }
-        case 'Q':
-        case 'q':
-            if (!m_in.readPoint(c1) || !m_in.readPoint(p))
-                return false;
-            quadTo(absolute(command, c1), absolute(command, p));
-            return true;
-        case 'T':
-        case 't': {
-            if (!m_in.readPoint(p))
-                return false;
-            const char pu = char(m_previous & ~0x20);
-            const Geom::Point control =
-                (pu == 'Q' || pu == 'T') ? 2.0 * m_current - m_lastQuadControl : m_current;
-            quadTo(control, absolute(command, p));
-            return true;
-        }
-        case 'A':
-        case 'a': {
-            double rx = 0.0, ry = 0.0, angle = 0.0;
-            bool large = false, sweep = false;
-            if (!m_in.readNumber(rx) || !m_in.readNumber(ry) || !m_in.readNumber(angle) ||
-                !m_in.readFlag(large) || !m_in.readFlag(sweep) || !m_in.readPoint(p))
-                return false;
-            p = absolute(command, p);
-            if (p == m_current)
-                return true;  // an arc to its own start draws nothing
-            rx = std::fabs(rx);
-            ry = std::fabs(ry);
-            if (rx == 0.0 || ry == 0.0) {
-                lineTo(p);  // a flat ellipse is a straight line
-                return true;
-            }
             ensureSubPath();
-            m_path.ArcTo(p, rx, ry, angle, large, !sweep);
-            m_current = p;
-            return true;
+            path.LineTo(end);
+            break;
+        case 'C':
+            ensureSubPath();
+            path.CubicTo(end, 3.0 * (c1 - current), 3.0 * (end - Geom::Point(s.x2, s.y2)));
+            break;
+        case 'Q':
+            // The exact cubic of a quadratic: control points two thirds of the way to its control.
+            ensureSubPath();
+            path.CubicTo(end, 2.0 * (c1 - current), 2.0 * (end - c1));
+            break;
+        case 'A':
+            if (end == current)
+                break;  // an arc to its own start draws nothing
+            ensureSubPath();
+            if (s.rx == 0.0 || s.ry == 0.0)
+                path.LineTo(end);  // a flat ellipse is a straight line
+            else
+                path.ArcTo(end, std::fabs(s.rx), std::fabs(s.ry), s.angle, s.large_arc, !s.sweep);
+            break;
+        default:  // 'Z'
+            if (open)
+                path.Close();
+            open = false;
+            break;
         }
-        case 'Z':
-        case 'z':
-            if (m_open)
-                m_path.Close();
-            m_open = false;
-            m_current = m_subPathStart;
-            return true;
-        default:
-            return false;
-        }
+        current = end;
     }
-
-    Path& m_path;
-    PathDataCursor m_in;
-    Geom::Point m_current;
-    Geom::Point m_subPathStart;
-    Geom::Point m_lastCubicControl;
-    Geom::Point m_lastQuadControl;
-    char m_previous = 0;
-    bool m_open = false;
-    bool m_started = false;
-};
+}
 
 std::string toLower8(const wxString& text) { return text.Lower().ToStdString(wxConvLibc); }
 
@@ -328,7 +142,7 @@ void parsePathDataFrom_Livarot(Path* path, std::string_view data, double startX,
     Geom::Point start(startX, startY);
     if (!std::isfinite(startX) || !std::isfinite(startY))
         start = Geom::Point(0, 0);
-    PathDataReader(*path, data, start).read();
+    appendPathData(*path, data, start);
 }
 
 void parsePathData_Livarot(Path* path, const char* data) {

@@ -70,6 +70,7 @@ TEST(PathDataReader, StopsQuietlyAtWhatItCannotRead) {
         {"M0,0 A5,5 0 0", "M 0 0 "},
         {"M0,0 A5,5 0 2 0 10,0", "M 0 0 "},          // a flag is 0 or 1
         {"M0,0 L1,1 z 5,5", "M 0 0 L 1 1 z "},       // numbers cannot follow a close
+        {"M0,0 L1,1 ,, 2,2", "M 0 0 L 1 1 "},       // at most one comma between numbers
         {"M0,0 L5,x", "M 0 0 "},
         {"M0,0 L10,0)L5,5", "M 0 0 L 10 0 "},
         {"M0,0 L10,0 X5,5", "M 0 0 L 10 0 "},

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"M12.5,3 L-0.5,0.25", "M12.5,3L-.5,.25"},
         WriteCase{"M+1,+2", "M1,2"},
         WriteCase{"  M1,1\n\tL2,2  ", "M1,1L2,2"},
+        // the editing model's lenient reading: runs of commas separate too
+        WriteCase{"M1,,1 L2,2,,3,3", "M1,1L2,2L3,3"},
         // curves
         WriteCase{"M0,0 C0,0 10,10 20,10", "M0,0C0,0,10,10,20,10"},
         WriteCase{"M0,0 c1,1 2,2 3,3 1,1 2,2 3,3", "M0,0C1,1,2,2,3,3C4,4,5,5,6,6"},

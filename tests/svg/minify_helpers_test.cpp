@@ -111,6 +111,9 @@ TEST(MinifyPathData, KeepsMalformedRemainderInsteadOfDroppingIt)
         // Numbers after a closepath, and a stray character.
         {"M0 0Z 5 5", 1, "M0 0Z 5 5"},
         {"M0 0 L 1 1 # 2", 1, "M0 0 L1 1 # 2"},
+        {"M0 0 L 1 1 ,, 2 2", 1, "M0 0 L1 1 , 2 2"},
+        // Data that does not begin with a move draws nothing and stays as written.
+        {"L1.25 2", 1, "L1.25 2"},
         // A number too large for a float is copied as written.
         {"M1e39 0", 1, "M1e39 0"},
     };
