@@ -62,25 +62,6 @@ std::string cleanNumber(double value) {
     return floatToStringClean(static_cast<float>(value), std::max(gDecimalPrecision, 3));
 }
 
-bool isSeparator(char ch) {
-    return ch == ',' || ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f';
-}
-
-std::vector<std::string> splitList(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        while (pos < text.size() && isSeparator(text[pos]))
-            ++pos;
-        const std::size_t start = pos;
-        while (pos < text.size() && !isSeparator(text[pos]))
-            ++pos;
-        if (pos > start)
-            pieces.emplace_back(text, start, pos - start);
-    }
-    return pieces;
-}
-
 // A length with an optional unit ("1.5px") multiplied by the factor; empty when the text does
 // not begin with a number ("inherit").
 std::string scaledLength(const std::string& text, double factor) {
@@ -93,7 +74,7 @@ std::string scaledLength(const std::string& text, double factor) {
 std::string scaledDashes(const std::string& text, double factor) {
     std::string scaled;
     bool any = false;
-    for (const std::string& piece : splitList(text)) {
+    for (const std::string& piece : splitNumberList(text)) {
         std::string length = scaledLength(piece, factor);
         any = any || !length.empty();
         if (!scaled.empty())
@@ -328,7 +309,7 @@ void ApplyTransformToPoints(wxXmlNode* node, const wxString& attribute, const qb
     const std::string text = narrow(node->GetAttribute(attribute));
     if (text.empty())
         return;
-    const std::vector<std::string> pieces = splitList(text);
+    const std::vector<std::string> pieces = splitNumberList(text);
     if (pieces.size() % 2 != 0)
         return;
     std::string out;

@@ -2,6 +2,7 @@
 
 #include "Utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,23 +10,7 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-std::vector<std::string> splitArguments(const std::string& text) {
-    std::vector<std::string> args;
-    std::string current;
-    for (char ch : text) {
-        if (ch == ',' || ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f') {
-            if (!current.empty())
-                args.push_back(current);
-            current.clear();
-        } else {
-            current += ch;
-        }
-    }
-    if (!current.empty())
-        args.push_back(current);
-    return args;
-}
+constexpr const char* kListSeparators = ", \t\n\r\f";
 
 // The argument at `index` when present and readable (a number followed by junk still
 // counts); otherwise the default.
@@ -86,6 +71,19 @@ bool itemMatrix(const std::string& name, const std::vector<std::string>& args, q
 
 }  // namespace
 
+std::vector<std::string> splitNumberList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = text.find_first_not_of(kListSeparators, pos);
+        if (start == std::string::npos)
+            break;
+        pos = std::min(text.find_first_of(kListSeparators, start), text.size());
+        items.emplace_back(text, start, pos - start);
+    }
+    return items;
+}
+
 qbMatrix multiplyMatrix(const qbMatrix& m, const qbMatrix& n) {
     qbMatrix r;
     r.a = m.a * n.a + m.c * n.b;
@@ -114,7 +112,7 @@ bool ParseTransform(const wxString& text, qbMatrix& matrix) {
         if (open == std::string::npos)
             continue;
         const std::string name = trimmed(piece.substr(0, open));
-        const std::vector<std::string> args = splitArguments(trimmed(piece.substr(open + 1)));
+        const std::vector<std::string> args = splitNumberList(trimmed(piece.substr(open + 1)));
         qbMatrix n;
         if (itemMatrix(name, args, n))
             matrix = multiplyMatrix(matrix, n);

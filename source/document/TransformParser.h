@@ -4,6 +4,9 @@
 // by the gradient model for gradientTransform.
 #include <wx/string.h>
 
+#include <string>
+#include <vector>
+
 // A point (x, y) maps to (a*x + c*y + e, b*x + d*y + f). Default: the identity.
 struct qbMatrix {
     double a = 1.0;
@@ -22,3 +25,7 @@ void mapPoint(const qbMatrix& m, double x, double y, double& outX, double& outY)
 // right (names case-insensitive). Items with unknown names, a wrong argument count for
 // matrix(), or unreadable arguments (which keep their defaults) change nothing. Returns true.
 bool ParseTransform(const wxString& text, qbMatrix& matrix);
+
+// The items of a list separated by runs of white space and commas, as transform arguments,
+// points and dash arrays are written; empty items are skipped.
+std::vector<std::string> splitNumberList(const std::string& text);

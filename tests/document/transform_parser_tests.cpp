@@ -53,4 +53,21 @@ TEST(ParseTransform, MapsPointsWithLaterItemsFirst) {
     EXPECT_NEAR(y, 1, 1e-12);
 }
 
+TEST(SplitNumberList, RunsOfBlanksAndCommasSeparate) {
+    const struct {
+        const char* text;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"", {}},
+        {" ,, \t", {}},
+        {"1,2 3", {"1", "2", "3"}},
+        {" 1, ,2\n\r\f4px ", {"1", "2", "4px"}},
+        {"1e-5,-2", {"1e-5", "-2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(splitNumberList(c.text), c.items);
+    }
+}
+
 }  // namespace
