@@ -22,8 +22,11 @@ run: build
 test: build
 	cd $(BUILD_DIR) && GTK_OVERLAY_SCROLLING=0 ctest --output-on-failure -j$(JOBS)
 
+# The window-free tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
-	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
+	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
+	cmake --build build-asan -j$(JOBS) --target window_free_tests
+	cd build-asan && ctest --output-on-failure -j$(JOBS) -LE window
 
 clean:
 	rm -rf build build-asan

@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kPointRadius = 3.0f;
 
-// Interface sizes grow with the interface scale factor only when it exceeds 1 (the rule of
-// the interface-size helper of the window code, which this layer cannot reach yet).
+// Interface sizes grow with the interface scale factor only when it exceeds 1, the rule every
+// interface size of the window side follows.
 double interfaceSize(double logicalPixels) {
     return gDisplayScale > 1 ? logicalPixels * gDisplayScale : logicalPixels;
 }

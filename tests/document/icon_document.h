@@ -1,4 +1,4 @@
-// The small icon document the core tests build from a body of elements.
+// The small icon document the document tests build from a body of elements.
 #pragma once
 
 #include "document.h"
