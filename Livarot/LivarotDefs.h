@@ -2,7 +2,8 @@
 // geometry engine.
 // The numbering is part of the engine's interface: callers pass these values as ints
 // and the editor's own line-join and line-cap settings are numbered differently, so
-// convert between them by name, never by casting.
+// convert between them by name, never by casting. The enumerations that accept "any other
+// value" have a fixed underlying type, so that such a value is a valid enumerator value.
 //
 // Terms used across the engine (Shape.h and Path.h explain their own):
 //   winding   the number of times the outlines turn round a region, counted with their
@@ -15,7 +16,7 @@
 #define LIVAROT_LIVAROTDEFS_H
 
 // How a sweep decides which side of an edge is filled.
-enum FillRule {
+enum FillRule : int {
     FillOddEven = 0,
     FillNonZero = 1,
     FillPositive = 2,
@@ -23,7 +24,7 @@ enum FillRule {
 };
 
 // Boolean operations between two shapes; any other value behaves as a union.
-enum BooleanOp {
+enum BooleanOp : int {
     BooleanUnion = 0,
     BooleanIntersection = 1,
     BooleanDifference = 2,
@@ -33,14 +34,14 @@ enum BooleanOp {
 };
 
 // Joins between stroke segments; any other value is drawn as a bevel.
-enum JoinType {
+enum JoinType : int {
     JoinBevel = 0,
     JoinRound = 1,
     JoinMiter = 2
 };
 
 // Ends of open strokes; any other value is drawn as a flat end.
-enum ButtType {
+enum ButtType : int {
     ButtFlat = 0,
     ButtSquare = 1,
     ButtRound = 2,
