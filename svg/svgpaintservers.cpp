@@ -88,6 +88,17 @@ Transform gradientPaintTransform(const SVGGradientAttributes& attributes, const 
     return transform;
 }
 
+// A bounding-box gradient has nothing to map onto when the box has no width or no height (a
+// straight line): it is ignored, and the fill or stroke it serves is not drawn. (The canvas would
+// otherwise paint such a flattened gradient as its last stop.)
+bool objectBoxIsEmpty(const SVGGradientAttributes& attributes, const SVGRenderState& state)
+{
+    if(attributes.gradientUnits->gradientUnits().value() != Units::ObjectBoundingBox)
+        return false;
+    const Rect box = state.element()->fillBoundingBox();
+    return !(box.w > 0.f) || !(box.h > 0.f);
+}
+
 void setLastStopColour(const SVGRenderState& state, const GradientStops& stops)
 {
     const GradientStop& stop = stops.back();
@@ -219,6 +230,8 @@ bool SVGLinearGradientElement::applyPaint(const SVGRenderState& state, float opa
         setLastStopColour(state, stops);
         return true;
     }
+    if(objectBoxIsEmpty(attributes, state))
+        return false;
     const SpreadMethod spread = attributes.spreadMethod->spreadMethod().value();
     state.canvas()->setLinearGradient(x1, y1, x2, y2, spread, stops, gradientPaintTransform(attributes, state));
     return true;
@@ -241,6 +254,8 @@ bool SVGRadialGradientElement::applyPaint(const SVGRenderState& state, float opa
         setLastStopColour(state, stops);
         return true;
     }
+    if(objectBoxIsEmpty(attributes, state))
+        return false;
     const SpreadMethod spread = attributes.spreadMethod->spreadMethod().value();
     state.canvas()->setRadialGradient(cx, cy, r, fx, fy, spread, stops, gradientPaintTransform(attributes, state));
     return true;
