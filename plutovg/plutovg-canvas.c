@@ -585,12 +585,34 @@ static void end_drawing(plutovg_canvas_t* canvas)
     recover_cairo(canvas);
 }
 
+/* The device area a drawing can touch: the device box given, within cairo's clip (which is
+   never larger than the surface). Runs under the identity. */
+static plutovg_rect_t drawing_area(cairo_t* cr, double x1, double y1, double x2, double y2)
+{
+    double cx1, cy1, cx2, cy2;
+    cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    x1 = fmax(x1, cx1);
+    y1 = fmax(y1, cy1);
+    x2 = fmax(fmin(x2, cx2), x1);
+    y2 = fmax(fmin(y2, cy2), y1);
+    return PLUTOVG_MAKE_RECT((float)x1, (float)y1, (float)(x2 - x1), (float)(y2 - y1));
+}
+
+/* The device box of cairo's current path (appended under the identity), widened by `grow`, as a
+   drawing area. */
+static plutovg_rect_t path_area(cairo_t* cr, double grow)
+{
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    return drawing_area(cr, x1 - grow, y1 - grow, x2 + grow, y2 + grow);
+}
+
 /*
- * Sets the paint as cairo's source, fixed in device space (cairo locks a pattern to the matrix in
- * force when it is set, so this runs under the identity). `*alpha` gets the opacity still to
- * apply. False when nothing can be drawn with it.
+ * Sets the paint as cairo's source for drawing within `area`, fixed in device space (cairo locks
+ * a pattern to the matrix in force when it is set, so this runs under the identity). `*alpha`
+ * gets the opacity still to apply. False when nothing can be drawn with it.
  */
-static bool set_source(plutovg_canvas_t* canvas, float* alpha)
+static bool set_source(plutovg_canvas_t* canvas, const plutovg_rect_t* area, float* alpha)
 {
     const canvas_state_t* state = canvas->state;
     cairo_t* cr = canvas->cr;
@@ -600,7 +622,7 @@ static bool set_source(plutovg_canvas_t* canvas, float* alpha)
         cairo_set_source_rgba(cr, state->color.r, state->color.g, state->color.b, state->color.a * state->opacity);
         return true;
     }
-    cairo_pattern_t* pattern = plutovg_paint_create_pattern(state->paint, &state->matrix, state->opacity, alpha);
+    cairo_pattern_t* pattern = plutovg_paint_create_pattern(state->paint, &state->matrix, area, state->opacity, alpha);
     if(pattern == NULL)
         return false;
     cairo_set_source(cr, pattern);
@@ -614,16 +636,19 @@ static void fill_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     begin_drawing(canvas);
     cairo_t* cr = canvas->cr; /* only now: begin_drawing may replace the context */
     /* The path goes to device space here, so a singular matrix only flattens it to nothing. */
-    if(append_path(cr, path, &canvas->state->matrix) && set_source(canvas, &alpha)) {
-        cairo_set_fill_rule(cr, cairo_fill_rule_of(canvas->state->winding));
-        if(alpha < 1.0f || operator_unbounded(canvas->state->op)) {
-            /* Clip and paint keep the operator inside the shape, and carry the texture opacity. */
-            cairo_save(cr);
-            cairo_clip(cr);
-            cairo_paint_with_alpha(cr, alpha);
-            cairo_restore(cr);
-        } else {
-            cairo_fill(cr);
+    if(append_path(cr, path, &canvas->state->matrix)) {
+        plutovg_rect_t area = path_area(cr, 0.0);
+        if(set_source(canvas, &area, &alpha)) {
+            cairo_set_fill_rule(cr, cairo_fill_rule_of(canvas->state->winding));
+            if(alpha < 1.0f || operator_unbounded(canvas->state->op)) {
+                /* Clip and paint keep the operator inside the shape, and carry the texture opacity. */
+                cairo_save(cr);
+                cairo_clip(cr);
+                cairo_paint_with_alpha(cr, alpha);
+                cairo_restore(cr);
+            } else {
+                cairo_fill(cr);
+            }
         }
     }
     end_drawing(canvas);
@@ -659,18 +684,26 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
         return;
     begin_drawing(canvas);
     cairo_t* cr = canvas->cr; /* only now: begin_drawing may replace the context */
-    if(set_source(canvas, &alpha)) {
-        const plutovg_matrix_t* m = &state->matrix;
-        cairo_matrix_t cm;
-        cairo_matrix_init(&cm, m->a, m->b, m->c, m->d, m->e, m->f);
-        cairo_set_matrix(cr, &cm);
-        if(cairo_status(cr) == CAIRO_STATUS_SUCCESS && append_path(cr, path, NULL)) {
+    const plutovg_matrix_t* m = &state->matrix;
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m->a, m->b, m->c, m->d, m->e, m->f);
+    cairo_set_matrix(cr, &cm);
+    if(cairo_status(cr) == CAIRO_STATUS_SUCCESS && append_path(cr, path, NULL)) {
+        double miter_limit = isfinite(state->miter_limit) && state->miter_limit >= 1.0f ? state->miter_limit : 1.0;
+        /* The farthest the pen reaches from the path, in device space: half the width, out to
+           a miter's tip or a square cap's corner, under the largest stretch of the matrix. */
+        double reach = state->line_width / 2.0 * fmax(miter_limit, 1.4142135623730951)
+            * sqrt((double)m->a * m->a + (double)m->b * m->b + (double)m->c * m->c + (double)m->d * m->d);
+        cairo_identity_matrix(cr);
+        plutovg_rect_t area = path_area(cr, reach);
+        if(set_source(canvas, &area, &alpha)) {
+            cairo_set_matrix(cr, &cm);
             cairo_set_line_width(cr, state->line_width);
             cairo_set_line_cap(cr, state->line_cap == PLUTOVG_LINE_CAP_ROUND ? CAIRO_LINE_CAP_ROUND
                                    : state->line_cap == PLUTOVG_LINE_CAP_SQUARE ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
             cairo_set_line_join(cr, state->line_join == PLUTOVG_LINE_JOIN_ROUND ? CAIRO_LINE_JOIN_ROUND
                                     : state->line_join == PLUTOVG_LINE_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_MITER);
-            cairo_set_miter_limit(cr, isfinite(state->miter_limit) && state->miter_limit >= 1.0f ? state->miter_limit : 1.0);
+            cairo_set_miter_limit(cr, miter_limit);
             int ndashes = usable_dashes(state, path);
             if(ndashes > 0) {
                 double dashes[64];
@@ -764,7 +797,8 @@ void plutovg_canvas_paint(plutovg_canvas_t* canvas)
         return;
     float alpha;
     begin_drawing(canvas);
-    if(set_source(canvas, &alpha))
+    plutovg_rect_t area = drawing_area(canvas->cr, -HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL);
+    if(set_source(canvas, &area, &alpha))
         cairo_paint_with_alpha(canvas->cr, alpha);
     end_drawing(canvas);
 }

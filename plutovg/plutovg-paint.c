@@ -170,57 +170,201 @@ static cairo_extend_t spread_to_extend(plutovg_spread_method_t spread)
     }
 }
 
-static bool set_pattern_matrix(cairo_pattern_t* pattern, const plutovg_matrix_t* paint_matrix, const plutovg_matrix_t* ctm)
+/*
+ * pixman, under cairo, holds a pattern's matrix and the pattern-space positions it samples in
+ * 16.16 fixed point. Measured with cairo 1.16: a device-to-pattern matrix with an entry beyond
+ * this puts the target surface itself into a lasting out-of-memory error (nothing more can be
+ * drawn on it), and pattern positions beyond it anywhere over the drawn area make cairo drop
+ * the whole drawing unseen.
+ */
+#define PATTERN_FIXED_POINT_LIMIT 32767.0
+
+/* Device space -> paint space, in double precision; false when the paint's space is flattened
+   (a singular or non-finite matrix), so that no point of the device has a place in it. */
+static bool device_to_paint(const plutovg_matrix_t* paint_matrix, const plutovg_matrix_t* ctm, cairo_matrix_t* inverse)
 {
-    /* Paint space -> user space -> device space; cairo wants the way back. */
-    plutovg_matrix_t m, inverse;
-    plutovg_matrix_multiply(&m, paint_matrix, ctm);
-    if(!plutovg_matrix_invert(&m, &inverse))
+    cairo_matrix_t paint, user;
+    cairo_matrix_init(&paint, paint_matrix->a, paint_matrix->b, paint_matrix->c, paint_matrix->d, paint_matrix->e, paint_matrix->f);
+    cairo_matrix_init(&user, ctm->a, ctm->b, ctm->c, ctm->d, ctm->e, ctm->f);
+    cairo_matrix_multiply(inverse, &paint, &user);
+    if(cairo_matrix_invert(inverse) != CAIRO_STATUS_SUCCESS)
         return false;
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, inverse.a, inverse.b, inverse.c, inverse.d, inverse.e, inverse.f);
-    cairo_pattern_set_matrix(pattern, &cm);
-    return cairo_pattern_status(pattern) == CAIRO_STATUS_SUCCESS;
+    return isfinite(inverse->xx) && isfinite(inverse->yx) && isfinite(inverse->xy) && isfinite(inverse->yy)
+        && isfinite(inverse->x0) && isfinite(inverse->y0);
 }
 
-cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm, float opacity, float* alpha)
+static double largest_entry(const cairo_matrix_t* m)
 {
-    *alpha = 1.0f;
-    opacity = plutovg_clamp(opacity, 0.0f, 1.0f);
-    cairo_pattern_t* pattern = NULL;
-    switch(paint->type) {
-    case PLUTOVG_PAINT_TYPE_COLOR:
-        return cairo_pattern_create_rgba(paint->color.r, paint->color.g, paint->color.b, paint->color.a * opacity);
-    case PLUTOVG_PAINT_TYPE_LINEAR:
-        pattern = cairo_pattern_create_linear(paint->values[0], paint->values[1], paint->values[2], paint->values[3]);
-        break;
-    case PLUTOVG_PAINT_TYPE_RADIAL:
-        pattern = cairo_pattern_create_radial(paint->values[3], paint->values[4], paint->values[5], paint->values[0], paint->values[1], paint->values[2]);
-        break;
-    case PLUTOVG_PAINT_TYPE_TEXTURE:
-        if(paint->surface == NULL)
-            return NULL;
-        plutovg_surface_begin_cairo(paint->surface);
-        pattern = cairo_pattern_create_for_surface(paint->surface->cairo);
-        cairo_pattern_set_extend(pattern, paint->texture_type == PLUTOVG_TEXTURE_TYPE_TILED ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_NONE);
-        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-        *alpha = paint->opacity * opacity;
-        break;
+    return fmax(fmax(fabs(m->xx), fabs(m->yx)), fmax(fabs(m->xy), fabs(m->yy)));
+}
+
+/* Corner 0..3 of `area`, widened by `margin` on every side. */
+static void area_corner(const plutovg_rect_t* area, int corner, double margin, double* x, double* y)
+{
+    *x = area->x - margin + ((corner & 1) ? area->w + 2.0 * margin : 0.0);
+    *y = area->y - margin + ((corner & 2) ? area->h + 2.0 * margin : 0.0);
+}
+
+/* The largest number pixman would have to hold for drawing over `area` (device space) with this
+   device-to-pattern matrix: an entry, or a pattern position over the area widened by a pixel (cairo
+   samples a little beyond what it covers). */
+static double largest_fixed_point_value(const cairo_matrix_t* m, const plutovg_rect_t* area)
+{
+    double largest = largest_entry(m);
+    for(int corner = 0; corner < 4; ++corner) {
+        double x, y;
+        area_corner(area, corner, 1.0, &x, &y);
+        cairo_matrix_transform_point(m, &x, &y);
+        largest = fmax(largest, fmax(fabs(x), fabs(y)));
     }
-    if(pattern == NULL || cairo_pattern_status(pattern) != CAIRO_STATUS_SUCCESS) {
-        cairo_pattern_destroy(pattern);
-        return NULL;
+    return largest;
+}
+
+static bool pattern_fits(const cairo_matrix_t* m, const plutovg_rect_t* area)
+{
+    return largest_fixed_point_value(m, area) <= PATTERN_FIXED_POINT_LIMIT;
+}
+
+/* A gradient too degenerate to draw paints as the solid colour of one of its stops. */
+static cairo_pattern_t* stop_colour(const plutovg_paint_t* paint, bool first, float opacity)
+{
+    if(paint->nstops == 0)
+        return cairo_pattern_create_rgba(0, 0, 0, 0);
+    const plutovg_color_t* color = &paint->stops[first ? 0 : paint->nstops - 1].color;
+    return cairo_pattern_create_rgba(color->r, color->g, color->b, color->a * opacity);
+}
+
+static void add_stops(cairo_pattern_t* pattern, const plutovg_paint_t* paint, float opacity)
+{
+    for(int i = 0; i < paint->nstops; ++i) {
+        const plutovg_gradient_stop_t* stop = &paint->stops[i];
+        cairo_pattern_add_color_stop_rgba(pattern, stop->offset, stop->color.r, stop->color.g, stop->color.b, stop->color.a * opacity);
     }
-    if(paint->type != PLUTOVG_PAINT_TYPE_TEXTURE) {
-        for(int i = 0; i < paint->nstops; ++i) {
-            const plutovg_gradient_stop_t* stop = &paint->stops[i];
-            cairo_pattern_add_color_stop_rgba(pattern, stop->offset, stop->color.r, stop->color.g, stop->color.b, stop->color.a * opacity);
-        }
-        cairo_pattern_set_extend(pattern, spread_to_extend(paint->spread));
-    }
-    if(!set_pattern_matrix(pattern, &paint->matrix, ctm)) {
+    cairo_pattern_set_extend(pattern, spread_to_extend(paint->spread));
+}
+
+static cairo_pattern_t* finish_pattern(cairo_pattern_t* pattern, const cairo_matrix_t* matrix)
+{
+    if(cairo_pattern_status(pattern) == CAIRO_STATUS_SUCCESS)
+        cairo_pattern_set_matrix(pattern, matrix);
+    if(cairo_pattern_status(pattern) != CAIRO_STATUS_SUCCESS) {
         cairo_pattern_destroy(pattern);
         return NULL;
     }
     return pattern;
+}
+
+/*
+ * A linear gradient is only its parameter t, an affine function of the device position. cairo
+ * gets it in a frame built from that function alone: t along x, a perpendicular of the same scale
+ * along y, and no translation (a translated matrix goes through an offset step in cairo that can
+ * overflow on its own). So a squeeze across the gradient leaves it as it is; a padded run far
+ * narrower than a pixel is widened to what cairo can place, and a repeating one that fine falls
+ * back on its last stop.
+ */
+static cairo_pattern_t* linear_pattern(const plutovg_paint_t* paint, const cairo_matrix_t* inverse, const plutovg_rect_t* area, float opacity)
+{
+    double x1 = paint->values[0], y1 = paint->values[1];
+    double vx = paint->values[2] - x1, vy = paint->values[3] - y1;
+    double length2 = vx * vx + vy * vy;
+    if(!(length2 > 0.0))
+        return stop_colour(paint, false, opacity);
+    /* t(x, y) = gx * x + gy * y + t0 over the device. */
+    double gx = (inverse->xx * vx + inverse->yx * vy) / length2;
+    double gy = (inverse->xy * vx + inverse->yy * vy) / length2;
+    double t0 = ((inverse->x0 - x1) * vx + (inverse->y0 - y1) * vy) / length2;
+    if(!isfinite(gx) || !isfinite(gy) || !isfinite(t0) || (gx == 0.0 && gy == 0.0))
+        return stop_colour(paint, false, opacity);
+
+    double tmin = INFINITY, tmax = -INFINITY;
+    for(int corner = 0; corner < 4; ++corner) {
+        double x, y;
+        area_corner(area, corner, 0.0, &x, &y);
+        double t = gx * x + gy * y + t0;
+        tmin = fmin(tmin, t);
+        tmax = fmax(tmax, t);
+    }
+    if(paint->spread == PLUTOVG_SPREAD_METHOD_PAD) {
+        /* Wholly before or after the run: one end colour, exactly. */
+        if(tmax <= 0.0)
+            return stop_colour(paint, true, opacity);
+        if(tmin >= 1.0)
+            return stop_colour(paint, false, opacity);
+    } else {
+        /* Whole periods (two for reflect) change nothing, and keep t small where it is drawn. */
+        double period = paint->spread == PLUTOVG_SPREAD_METHOD_REFLECT ? 2.0 : 1.0;
+        t0 -= period * floor(t0 / period);
+    }
+
+    cairo_matrix_t frame;
+    cairo_matrix_init(&frame, gx, -gy, gy, gx, 0.0, 0.0);
+    if(!pattern_fits(&frame, area) && paint->spread == PLUTOVG_SPREAD_METHOD_PAD) {
+        /* The run is a step far narrower than a pixel across the area: widen it about its middle
+           until cairo can place it (to half its range, the rest left for rounding). The step
+           stays where it is, and the run within about a pixel. */
+        double k = PATTERN_FIXED_POINT_LIMIT / 2.0 / largest_fixed_point_value(&frame, area);
+        cairo_matrix_scale(&frame, k, k);
+        t0 = (t0 - 0.5) * k + 0.5;
+    }
+    if(!pattern_fits(&frame, area))
+        return stop_colour(paint, false, opacity);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(-t0, 0.0, 1.0 - t0, 0.0);
+    add_stops(pattern, paint, opacity);
+    return finish_pattern(pattern, &frame);
+}
+
+/*
+ * A radial gradient keeps its own space (a squeeze makes ellipses), scaled to a unit end radius
+ * and moved so that the device origin maps to its origin (no translation, as for linear ones).
+ * One cairo still cannot draw has shrunk to about a pixel across or less, and outside it every
+ * point takes the last stop.
+ */
+static cairo_pattern_t* radial_pattern(const plutovg_paint_t* paint, const cairo_matrix_t* inverse, const plutovg_rect_t* area, float opacity)
+{
+    double r = paint->values[2];
+    if(!(r > 0.0))
+        return stop_colour(paint, false, opacity);
+    cairo_matrix_t frame;
+    cairo_matrix_init(&frame, inverse->xx / r, inverse->yx / r, inverse->xy / r, inverse->yy / r, 0.0, 0.0);
+    if(!pattern_fits(&frame, area))
+        return stop_colour(paint, false, opacity);
+    double ox = inverse->x0, oy = inverse->y0;
+    cairo_pattern_t* pattern = cairo_pattern_create_radial((paint->values[3] - ox) / r, (paint->values[4] - oy) / r, paint->values[5] / r,
+        (paint->values[0] - ox) / r, (paint->values[1] - oy) / r, 1.0);
+    add_stops(pattern, paint, opacity);
+    return finish_pattern(pattern, &frame);
+}
+
+/* A texture keeps its pixel grid, so its matrix goes to cairo as it is; one squeezed past what
+   cairo can hold covers far less than a pixel and draws nothing. */
+static cairo_pattern_t* texture_pattern(const plutovg_paint_t* paint, const cairo_matrix_t* inverse)
+{
+    if(paint->surface == NULL || !(largest_entry(inverse) <= PATTERN_FIXED_POINT_LIMIT))
+        return NULL;
+    plutovg_surface_begin_cairo(paint->surface);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(paint->surface->cairo);
+    cairo_pattern_set_extend(pattern, paint->texture_type == PLUTOVG_TEXTURE_TYPE_TILED ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_NONE);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    return finish_pattern(pattern, inverse);
+}
+
+cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm, const plutovg_rect_t* area,
+    float opacity, float* alpha)
+{
+    *alpha = 1.0f;
+    opacity = plutovg_clamp(opacity, 0.0f, 1.0f);
+    if(paint->type == PLUTOVG_PAINT_TYPE_COLOR)
+        return cairo_pattern_create_rgba(paint->color.r, paint->color.g, paint->color.b, paint->color.a * opacity);
+    cairo_matrix_t inverse;
+    bool invertible = device_to_paint(&paint->matrix, ctm, &inverse);
+    if(paint->type == PLUTOVG_PAINT_TYPE_TEXTURE) {
+        *alpha = paint->opacity * opacity;
+        return invertible ? texture_pattern(paint, &inverse) : NULL;
+    }
+    /* A gradient whose space is flattened is at its closest to its last stop. */
+    if(!invertible)
+        return stop_colour(paint, false, opacity);
+    if(paint->type == PLUTOVG_PAINT_TYPE_LINEAR)
+        return linear_pattern(paint, &inverse, area, opacity);
+    return radial_pattern(paint, &inverse, area, opacity);
 }

@@ -98,10 +98,14 @@ struct plutovg_paint {
 
 /*
  * A cairo source for the paint under the user-to-device matrix `ctm`, in device space, with the
- * extra `opacity` folded in where the paint allows. `*alpha` gets what is left to apply when
- * painting (textures). NULL when the paint cannot be drawn (singular matrix).
+ * extra `opacity` folded in where the paint allows, for drawing within `area` (device space).
+ * `*alpha` gets what is left to apply when painting (textures). A gradient cairo cannot draw
+ * (a flattened or far too squeezed space) comes back as the solid colour of the stop it is
+ * closest to. NULL when the paint draws nothing (a texture with a flattened or too squeezed
+ * space).
  */
-cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm, float opacity, float* alpha);
+cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm, const plutovg_rect_t* area,
+    float opacity, float* alpha);
 
 /* Test hook for the out-of-memory paths of a canvas: after `successes` more of its own
    allocations (saved states, their dash arrays, kept clips) every further one fails, until

@@ -89,15 +89,95 @@ TEST(PlutovgPaint, GradientMatrixActsInUserSpace)
     plutovg_canvas_set_linear_gradient(e.c(), 0, 0, 50, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, nullptr);
     plutovg_canvas_fill_rect(e.c(), 0, 0, 50, 4);
     EXPECT_NEAR(pixelAt(e.s(), 50, 1).r, 127, 3);
+}
 
-    plutovg_matrix_t singular = {0, 0, 0, 0, 0, 0};
-    Drawing f(10, 10);
-    plutovg_canvas_set_linear_gradient(f.c(), 0, 0, 50, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, &singular);
-    plutovg_canvas_fill_rect(f.c(), 0, 0, 10, 10);
-    EXPECT_EQ(countAlphaAbove(f.s(), 0), 0);
-    plutovg_canvas_set_rgba(f.c(), 0, 0, 0, 1);
-    plutovg_canvas_fill_rect(f.c(), 0, 0, 10, 10);
-    EXPECT_EQ(countAlphaAtLeast(f.s(), 255), 100);
+// pixman holds pattern matrices in 16.16 fixed point: a gradient squeezed past that range once
+// put the whole surface into cairo's out-of-memory state (or, a little less squeezed, vanished
+// unseen). It now paints as the stop it is closest to, and drawing on the surface goes on.
+TEST(PlutovgPaint, SqueezedOrFlattenedGradientsPaintTheirClosestStop)
+{
+    const uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
+    enum Kind { Linear, Radial };
+    struct Case {
+        const char* name;
+        Kind kind;
+        float a, b, c, d;  // the gradient matrix
+        float x1, x2;      // the linear run along y = 0, or the radial centre x and radius
+        uint32_t left, right;  // at x 5 and 15 of the shape (0..20)
+    };
+    const Case cases[] = {
+        {"linear squeezed to 1/100000", Linear, 1e-5f, 0, 0, 1e-5f, 0, 20, blue, blue},
+        {"linear squeezed to 1/30000", Linear, 1.f / 30000, 0, 0, 1.f / 30000, 0, 20, blue, blue},
+        {"linear squeezed to 1/10000000", Linear, 1e-7f, 0, 0, 1e-7f, 0, 20, blue, blue},
+        {"reversed linear squeezed: its start lies on the shape's side", Linear, 1e-5f, 0, 0, 1e-5f, 20, 0, red, red},
+        {"linear with a singular matrix", Linear, 0, 0, 0, 0, 0, 20, blue, blue},
+        {"radial squeezed to 1/100000", Radial, 1e-5f, 0, 0, 1e-5f, 10, 10, blue, blue},
+        {"radial squeezed in one direction", Radial, 1, 0, 0, 1e-7f, 10, 10, blue, blue},
+        {"radial with a singular matrix", Radial, 0, 0, 0, 0, 10, 10, blue, blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d(40, 20);
+        const plutovg_matrix_t m = {c.a, c.b, c.c, c.d, 0, 0};
+        if (c.kind == Linear)
+            plutovg_canvas_set_linear_gradient(d.c(), c.x1, 0, c.x2, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, &m);
+        else
+            plutovg_canvas_set_radial_gradient(d.c(), c.x1, 10, c.x2, c.x1, 10, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, &m);
+        plutovg_canvas_fill_rect(d.c(), 0, 0, 20, 20);
+        Pixel left = pixelAt(d.s(), 5, 10), right = pixelAt(d.s(), 15, 10);
+        EXPECT_EQ(uint32_t(left.a) << 24 | left.r << 16 | left.g << 8 | left.b, c.left);
+        EXPECT_EQ(uint32_t(right.a) << 24 | right.r << 16 | right.g << 8 | right.b, c.right);
+        // The same paint strokes, and the surface takes later drawing.
+        plutovg_canvas_set_line_width(d.c(), 2);
+        plutovg_canvas_stroke_rect(d.c(), 22, 2, 6, 16);
+        EXPECT_EQ(pixelAt(d.s(), 22, 10).a, 255);
+        plutovg_canvas_set_rgba(d.c(), 0, 1, 0, 1);
+        plutovg_canvas_fill_rect(d.c(), 32, 0, 8, 20);
+        EXPECT_EQ(pixelAt(d.s(), 36, 10).g, 255);
+    }
+}
+
+// Squeezed across its run only, a linear gradient is no different: it still runs left to right.
+// And a padded run far narrower than a pixel stays a sharp step at its place.
+TEST(PlutovgPaint, LinearGradientsKeepWhatASqueezeLeaves)
+{
+    Drawing d(100, 4);
+    const plutovg_matrix_t flatY = {1, 0, 0, 1e-7f, 0, 0};
+    plutovg_canvas_set_linear_gradient(d.c(), 0, 0, 100, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, &flatY);
+    plutovg_canvas_fill_rect(d.c(), 0, 0, 100, 4);
+    EXPECT_NEAR(pixelAt(d.s(), 50, 1).r, 127, 3);
+    EXPECT_NEAR(pixelAt(d.s(), 50, 1).b, 127, 3);
+    EXPECT_GT(pixelAt(d.s(), 0, 1).r, 250);
+    EXPECT_GT(pixelAt(d.s(), 99, 1).b, 250);
+
+    const plutovg_matrix_t at = {1, 0, 0, 1, 40.25f, 0};
+    for (float run : {1e-7f, 1e-3f}) {
+        SCOPED_TRACE(run);
+        Drawing e(100, 4);
+        plutovg_canvas_set_linear_gradient(e.c(), 0, 0, run, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, &at);
+        plutovg_canvas_fill_rect(e.c(), 0, 0, 100, 4);
+        EXPECT_EQ(pixelAt(e.s(), 39, 1).r, 255);
+        EXPECT_EQ(pixelAt(e.s(), 40, 1).b, 255);
+        EXPECT_EQ(pixelAt(e.s(), 99, 1).b, 255);
+    }
+}
+
+TEST(PlutovgPaint, SqueezedTextureDrawsNothingAndDrawingGoesOn)
+{
+    SurfacePtr texture(plutovg_surface_create(4, 4));
+    {
+        CanvasPtr c(plutovg_canvas_create(texture.get()));
+        plutovg_canvas_set_rgba(c.get(), 1, 0, 0, 1);
+        plutovg_canvas_paint(c.get());
+    }
+    Drawing d(20, 20);
+    const plutovg_matrix_t squeezed = {1e-6f, 0, 0, 1e-6f, 0, 0};
+    plutovg_canvas_set_texture(d.c(), texture.get(), PLUTOVG_TEXTURE_TYPE_TILED, 1, &squeezed);
+    plutovg_canvas_fill_rect(d.c(), 0, 0, 10, 20);
+    EXPECT_EQ(countAlphaAbove(d.s(), 0), 0);
+    plutovg_canvas_set_rgba(d.c(), 0, 1, 0, 1);
+    plutovg_canvas_fill_rect(d.c(), 10, 0, 10, 20);
+    EXPECT_EQ(countAlphaAtLeast(d.s(), 255), 200);
 }
 
 TEST(PlutovgPaint, PaintObjectsAreReferenceCounted)
