@@ -65,6 +65,29 @@ TEST(Gradients, DegenerateCasesPaintTheLastStop)
     }
 }
 
+// A gradient squeezed to 1/100000 of its size once made cairo give up on the whole surface, so
+// the icon lost every shape drawn after it (and a larger shape with it vanished unseen). It now
+// paints its last stop, and the icon draws on.
+TEST(Gradients, SqueezedGradientPaintsItsLastStopAndTheIconDrawsOn)
+{
+    const Bitmap bitmap = draw(std::string("<linearGradient id='l' gradientTransform='scale(0.00001)'>") + kStops
+                                   + "</linearGradient><radialGradient id='r' gradientTransform='scale(0.00001)'>"
+                                   + kStops + "</radialGradient>",
+                               "<rect x='2' y='2' width='20' height='20' fill='#0f0'/>"
+                               "<rect x='30' y='10' width='30' height='50' fill='url(#l)'/>"
+                               "<circle cx='80.5' cy='20.5' r='1' fill='url(#r)'/>"
+                               "<circle cx='95' cy='40' r='15' fill='url(#r)'/>"
+                               "<rect x='2' y='40' width='20' height='20' fill='#0f0'/>"
+                               "<path d='M 70 64 H 118' stroke='#f00' stroke-width='4'/>");
+    ASSERT_FALSE(bitmap.isNull());
+    expectProbes(bitmap, {{10, 10, 0xFF00FF00u, 0},
+                          {45, 35, 0xFF0000FFu, 0},
+                          {80, 20, 0xFF0000FFu, 0},
+                          {95, 40, 0xFF0000FFu, 0},
+                          {10, 50, 0xFF00FF00u, 0},
+                          {100, 64, 0xFFFF0000u, 0}});
+}
+
 TEST(Gradients, NoStopsPaintsNothingAndOpacitiesMultiply)
 {
     Bitmap bitmap = draw("<linearGradient id='g'/>", "<rect width='100' height='50' fill='url(#g) #f00'/>");
