@@ -3,6 +3,7 @@
 
 #include "SvgDocument.h"
 #include "SvgDocumentDrawing.h"
+#include "window_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -66,6 +67,7 @@ TEST(DocumentDraw, ScaleOneAndAHalfDrawsFortyEightPixelsSquare)
     ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
     const Drawn drawn = drawOnBitmap(doc, 1.5f);
     ASSERT_TRUE(drawn.result);
+    EXPECT_TRUE(writeTestPicture(drawn.image, "document-at-one-and-a-half"));
     EXPECT_EQ(drawnExtent(drawn.image), wxRect(0, 0, 48, 48));
     const wxColour red(255, 0, 0), blue(0, 0, 255);
     EXPECT_EQ(at(drawn.image, 0, 0), red);

@@ -16,6 +16,7 @@
 #include "PathEditorDrawing.h"
 #include "PathNodeNumbers.h"
 #include "Selection.h"
+#include "window_picture.h"
 #include "document/icon_document.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST_F(PathDrawing, AnchorsHandlesAndLines) {
     const wxColour helper(70, 255, 50);
     const wxColour black(0, 0, 0);
     const wxImage image = draw(curve(), 1.0f, true);
+    EXPECT_TRUE(writeTestPicture(image, "path-anchors-and-handles"));
     EXPECT_EQ(at(image, 10, 10), *wxWHITE);    // anchor: white inside
     EXPECT_EQ(at(image, 40, 10), *wxWHITE);
     EXPECT_EQ(at(image, 10, 40), helper);      // control point: filled
@@ -98,6 +100,7 @@ TEST_F(PathDrawing, ScaleAndSelectedAnchors) {
     // The selection number of the first anchor of sub-path 2 is 2000.
     getSelectedAnchorPoints()->push_back(SelectedPoint{7, 2000});
     const wxImage image = draw(path, 0.5f, true, 2);
+    EXPECT_TRUE(writeTestPicture(image, "path-selected-anchor-half-scale"));
     EXPECT_EQ(at(image, 5, 5), wxColour(70, 255, 50));  // selected: filled with the helper colour
     EXPECT_EQ(at(image, 20, 5), *wxWHITE);             // not selected
     EXPECT_EQ(at(image, 40, 40), wxColour(0, 0, 0));    // nothing at unscaled positions

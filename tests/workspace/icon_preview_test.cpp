@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "IconPreviewPanel.h"
+#include "window_picture.h"
 
 #include <wx/ffile.h>
+#include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +57,24 @@ TEST_F(IconPreview, ShowsASanitisedIconScaledToThePanel)
     EXPECT_EQ(svg.Find("transform"), wxNOT_FOUND);
     // 400 x 200 client area, 32 x 16 icon: either side allows 12.5, less the margin.
     EXPECT_FLOAT_EQ(panel->fitScale(), 0.8f * 12.5f);
+
+    // On screen: the square, 4 units at scale 10, sits 2 units in from the icon's left edge.
+    frame->SetClientSize(400, 200);
+    frame->Show();
+    panel->Refresh();
+    for(int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxImage shown = grabWindow(panel);
+    EXPECT_TRUE(writeTestPicture(shown, "icon-preview"));
+    ASSERT_TRUE(shown.IsOk());
+    long dark = 0;
+    for(int y = 0; y < shown.GetHeight(); ++y)
+        for(int x = 0; x < shown.GetWidth(); ++x)
+            dark += shown.GetRed(x, y) < 60 && shown.GetGreen(x, y) < 60 && shown.GetBlue(x, y) < 60;
+    // A 40 x 40 pixel black square, give or take its anti-aliased edges.
+    EXPECT_NEAR(double(dark), 1600.0, 200.0);
 }
 
 TEST_F(IconPreview, FailuresBecomeMessagesAndLeaveThePanelEmpty)

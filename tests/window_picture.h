@@ -1,0 +1,39 @@
+#pragma once
+// Pictures that window tests leave in the build folder, so that a person can look at what a
+// test saw: a drawn image as it is, or a window as the screen shows it.
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <string>
+
+// Writes `image` as "<name>.png" into the build folder's test-pictures folder; false when it
+// could not.
+inline bool writeTestPicture(const wxImage& image, const std::string& name)
+{
+    if(!image.IsOk())
+        return false;
+    const wxString folder = TRELLISFORM_TEST_PICTURES;
+    if(!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    return image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// The window's client area as the screen shows it (the window must be shown and painted).
+inline wxImage grabWindow(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    if(size.x <= 0 || size.y <= 0)
+        return wxImage();
+    wxBitmap picture(size);
+    wxMemoryDC memory(picture);
+    wxScreenDC screen;
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+    memory.SelectObject(wxNullBitmap);
+    return picture.ConvertToImage();
+}
