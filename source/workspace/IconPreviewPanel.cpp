@@ -1,13 +1,9 @@
 #include "IconPreviewPanel.h"
 
-#include "Globals.h"
 #include "SvgDocumentDrawing.h"
-#include "SvgSanitizer.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/filefn.h>
 #include <wx/graphics.h>
-#include <wx/intl.h>
 
 #include <algorithm>
 #include <memory>
@@ -29,20 +25,20 @@ IconPreviewPanel::IconPreviewPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 
 wxString IconPreviewPanel::OpenFile(const wxString& path, wxString& caption)
 {
-    if(!wxFileExists(path)) {
-        caption = _("File Not Found");
-        return gsFullAppName + _(" cannot find the specified file:\n") + path;
-    }
-    wxSize size;
-    const wxString sanitised = LoadAndSanitizeSVG(path, size);
-    if(sanitised.empty() || !m_document.LoadFromData(sanitised, path)) {
+    // The document reports through the program's message handler, which would show a box
+    // before the window is up; the caller shows the message once there is a window.
+    wxString message;
+    const DocumentMessageHandler previous =
+        setDocumentMessageHandler([&](const wxString& text, const wxString& title, long) {
+            message = text;
+            caption = title;
+        });
+    const bool loaded = m_document.Load(path);
+    setDocumentMessageHandler(previous);
+    if(!loaded)
         m_document.unLoad();
-        Refresh();
-        caption = _("Loading Error");
-        return gsFullAppName + _(" failed to load SVG file:\n") + path;
-    }
     Refresh();
-    return wxString();
+    return loaded ? wxString() : message;
 }
 
 float IconPreviewPanel::fitScale() const
