@@ -1,0 +1,24 @@
+#pragma once
+// The system's light or dark appearance, and the hooks windows call after creation so that a
+// platform needing it could adapt them to a dark interface (here the toolkit follows the
+// system appearance by itself, so the hooks do nothing).
+#include <optional>
+
+class wxWindow;
+
+// Always true here.
+bool qbIsDarkThemeSupported();
+
+// Whether the system appearance is dark, as the toolkit reports it, unless an override is set.
+bool qbIsSystemDarkThemeEnabled();
+// Makes qbIsSystemDarkThemeEnabled answer `dark` (tests and the art providers' tests set it);
+// std::nullopt asks the system again.
+void qbSetSystemDarkThemeOverride(std::optional<bool> dark);
+
+void QbSetDarkModeWithChildrenIfNecessary(wxWindow* window);
+void QbSetDarkModeIfNecessary(wxWindow* window);
+void QbSetDarkModeTextColorIfNecessary(wxWindow* window);
+void SetTextDarkTheme(wxWindow* window);
+void ExcludeFromDarkExplorerTheme(wxWindow* window);
+// Always false here.
+bool IsExcludedFromDarkExplorerTheme(wxWindow* window);

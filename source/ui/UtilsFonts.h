@@ -1,0 +1,22 @@
+#pragma once
+// Font faces of the interface and the source-code pages, and the width of translated texts.
+#include <wx/font.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+// Gives the font the face "Helvetica". Where that face is not installed the font keeps its
+// size, weight and style and only takes the toolkit's default family. An invalid font stays
+// as it is.
+void QbSetFontFaceName(wxFont& font);
+// The same with "Courier", falling back to the fixed-pitch (teletype) family.
+void QbSetFontFaceNameMono(wxFont& font);
+
+// A fixed-width font of `size` points for the source-code pages, normal style and weight:
+// the face "Consolas" when a face of exactly that name is installed, else "Menlo" likewise,
+// else the toolkit's fixed-pitch family. The invalid font for a size below 1.
+wxFont CreateFixedFont(int size);
+
+// The width in pixels of the translated text as `window` measures it in `font` (the window's
+// own font when `font` is invalid); 0 without a window.
+int QbGetTranslatedTextWidth(const wxString& text, const wxWindow* window, const wxFont& font);
