@@ -1,6 +1,7 @@
 #include "QbMessageBox.h"
 
 #include "Globals.h"
+#include "UtilsInterface.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -27,10 +28,7 @@ wxArtID iconFor(int style)
 }
 
 // Labels get a little air on both sides so that short ones ("Ok", "No") make usable buttons.
-wxString padded(const wxString& label)
-{
-    return "   " + label + "   ";
-}
+constexpr int kLabelSpaces = 3;
 
 } // namespace
 
@@ -53,7 +51,7 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
     , m_caption(caption)
     , m_style(style)
 {
-    const bool dark = gInterfaceColorMode == 2;
+    const bool dark = isUIDarkMode();
     auto* main = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* right = new wxBoxSizer(wxVERTICAL);
@@ -113,7 +111,7 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
 
 void qbMessageBoxDialog::addButton(int id, const wxString& label, bool focus, bool escape, bool enter)
 {
-    auto* button = new wxButton(this, id, padded(label));
+    auto* button = new wxButton(this, id, QbAddBtnSpaces(label, kLabelSpaces));
     m_buttons->Add(button, 0, wxALL, FromDIP(10));
     int code = wxOK;
     switch(id) {
