@@ -7,6 +7,7 @@
 
 #include "SvgDocument.h"
 #include "SvgSanitizer.h"
+#include "temp_folder.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -183,26 +184,6 @@ Figures readBaseline()
     return figures;
 }
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "fidelity-XXXXXX").string();
-        if(::mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        if(!path_.empty())
-            fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 TEST(DocumentFidelity, AdwaitaIconsWrittenDrawAsTheOriginalsUnderAnIndependentRenderer)
 {
     const std::string renderer = findInPath("rsvg-convert");
@@ -218,7 +199,7 @@ TEST(DocumentFidelity, AdwaitaIconsWrittenDrawAsTheOriginalsUnderAnIndependentRe
     if(files.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
     std::sort(files.begin(), files.end());
-    TempFolder temp;
+    TempFolder temp("fidelity-");
     ASSERT_FALSE(temp.path().empty());
     if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
