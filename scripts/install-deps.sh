@@ -26,13 +26,26 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# Node.js and npm run the TypeScript and Vue compilers of the export tests. Some machines carry
+# a Node.js with its own npm, which Debian's npm package conflicts with, so each is installed
+# only when its command is missing.
+if ! command -v node >/dev/null 2>&1; then missing+=(nodejs); fi
+if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The compilers themselves, at the versions pinned by tools/package-lock.json, installed here
+# so that the tests never reach the network; again only when the lock file changed since.
+tools="$(cd "$(dirname "$0")/../tools" && pwd)"
+installed="$tools/node_modules/.package-lock.json"
+if [ ! -f "$installed" ] || [ "$tools/package-lock.json" -nt "$installed" ]; then
+  echo "Installing the test tools of tools/ (npm ci)"
+  (cd "$tools" && npm ci --no-audit --no-fund)
+fi
