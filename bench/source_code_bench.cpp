@@ -1,0 +1,61 @@
+// The four source-code generators on the minified text of a 200 KB document: they run after
+// every command while the source-code window is open.
+#include "SourceCodeGenerators.h"
+#include "SvgDocument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Rotated gradients, url fills and paths of a few dozen commands, as drawn icons have, until
+// the minified text passes 200 KB.
+wxString minifiedDocumentText()
+{
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"32\" height=\"32\" "
+                      "viewBox=\"0 0 32 32\"><defs>";
+    for (int i = 0; i < 20; ++i) {
+        svg += "<linearGradient id=\"g" + std::to_string(i) + "\" gradientTransform=\"rotate(" + std::to_string(i * 9) +
+               ")\"><stop offset=\"0\" stop-color=\"#fa0\"/><stop offset=\"1\" stop-color=\"#a2c\"/></linearGradient>";
+    }
+    svg += "</defs>";
+    for (int i = 0; svg.size() < 260 * 1024; ++i) {
+        const std::string n = std::to_string(i % 30) + "." + std::to_string(i % 7);
+        const std::string paint = i % 3 == 0 ? "url(#g" + std::to_string(i % 20) + ")" : "#369";
+        svg += "<path fill=\"" + paint + "\" stroke=\"#000\" stroke-width=\"1.5\" d=\"M" + n +
+               " 2.25C4.5 6.75 9.125 3.5 12.0625 8L14.27 20.74A1.98 1.98 0 0 0 15 3l12.5-.5c.552 0 1 .448 1 1v6.25"
+               "h-3.375q1 2 3 4s2 2 4 4t2 2z\"/>";
+    }
+    svg += "</svg>";
+    qbSvgDocument document;
+    if (!document.LoadFromData(wxString::FromUTF8(svg), "/tmp/bench icon.svg"))
+        return wxString();
+    return document.getMinifiedSVG(nullptr);
+}
+
+const wxString& text()
+{
+    static const wxString minified = minifiedDocumentText();
+    return minified;
+}
+
+template <class Generate>
+void generator(benchmark::State& state, Generate generate)
+{
+    const wxString& svg = text();
+    if (svg.length() < 200 * 1024) {
+        state.SkipWithError("the document did not load into a 200 KB minified text");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generate(svg, "bench icon.svg"));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(svg.length()));
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(generator, SvgToSymbol, &SvgToSymbol)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generator, SvgToVueTS, &SvgToVueTS)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generator, SvgToReactTS, &SvgToReactTS)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(generator, SvgToCpp, &SvgToCpp)->Unit(benchmark::kMicrosecond);
