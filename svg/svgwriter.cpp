@@ -45,10 +45,13 @@ private:
         return m_minify ? minifyNumberText(value, m_precision) : value;
     }
     std::string color(const std::string& value) const { return m_minify ? minifyColor(value) : value; }
-    // The stored value, or the default when the element has none.
+    // The stored value, or the default when the element has none. An empty value stands for
+    // an absent one (the editor clears attributes by writing empty text), so it gets the
+    // default too: writing x="" would make a restored absent attribute change the text.
     static std::string valueOr(const SVGElement& element, PropertyID id, const char* fallback)
     {
-        return element.hasAttribute(id) ? element.getAttribute(id) : std::string(fallback);
+        const std::string& value = element.getAttribute(id);
+        return value.empty() ? std::string(fallback) : value;
     }
 
     void children(const SVGElement& element, const OrdinalFilter* filter)
@@ -185,10 +188,8 @@ void SvgWriter::shape(const SVGElement& element)
         coordinate("height", PropertyID::Height);
         // Rounded corners are part of the shape; dropping them would square every
         // rounded rectangle on each save or copy.
-        if (element.hasAttribute(PropertyID::Rx))
-            attribute("rx", number(element.getAttribute(PropertyID::Rx)));
-        if (element.hasAttribute(PropertyID::Ry))
-            attribute("ry", number(element.getAttribute(PropertyID::Ry)));
+        attributeIfNotEmpty("rx", number(element.getAttribute(PropertyID::Rx)));
+        attributeIfNotEmpty("ry", number(element.getAttribute(PropertyID::Ry)));
         break;
     case ElementID::Ellipse:
     case ElementID::Circle: {

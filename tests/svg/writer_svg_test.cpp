@@ -126,6 +126,29 @@ TEST(SvgWriter, ElementsAndAttributes)
         EXPECT_EQ(inner(c.body, c.minify), c.written) << c.body;
 }
 
+// The editor clears an attribute by writing an empty text, so an empty value is written as
+// an absent one: otherwise restoring an attribute that was absent would change the text.
+TEST(SvgWriter, EmptyValuesAreWrittenAsAbsentOnes)
+{
+    const struct {
+        const char* absent;
+        const char* empty;
+    } cases[] = {
+        {"<rect width=\"4\" height=\"5\"/>", "<rect x=\"\" y=\"\" width=\"4\" height=\"5\" rx=\"\" ry=\"\"/>"},
+        {"<rect/>", "<rect x=\"\" y=\"\" width=\"\" height=\"\"/>"},
+        {"<ellipse rx=\"2\" ry=\"3\"/>", "<ellipse cx=\"\" cy=\"\" rx=\"2\" ry=\"3\"/>"},
+        {"<circle cx=\"1\" r=\"2\"/>", "<circle cx=\"1\" cy=\"\" r=\"2\" rx=\"\" ry=\"\"/>"},
+        {"<line x2=\"3\"/>", "<line x1=\"\" y1=\"\" x2=\"3\" y2=\"\"/>"},
+        {"<linearGradient id=\"a\"><stop/></linearGradient>", "<linearGradient id=\"a\"><stop offset=\"\"/></linearGradient>"},
+    };
+    for (const auto& c : cases) {
+        for (bool minify : {false, true}) {
+            SCOPED_TRACE(std::string(c.empty) + (minify ? " minified" : ""));
+            EXPECT_EQ(inner(c.empty, minify), inner(c.absent, minify));
+        }
+    }
+}
+
 TEST(SvgWriter, GradientsAndStops)
 {
     const BodyCase cases[] = {
