@@ -5,6 +5,8 @@
 
 #include "svgelement.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 using wxlunasvg::ElementID;
@@ -12,11 +14,46 @@ using wxlunasvg::SVGElement;
 
 namespace {
 
-float readGeometry(const SVGElement* element, const char* name) {
+using Geometry = ElementAttributes::Geometry;
+using StoredText = ElementAttributes::StoredText;
+
+// The geometry attributes with the number that holds each, in the order of Geometry.
+const std::pair<const char*, float ElementAttributes::*> kGeometryAttributes[] = {
+    {"x", &ElementAttributes::x},   {"y", &ElementAttributes::y},   {"width", &ElementAttributes::width},
+    {"height", &ElementAttributes::height}, {"cx", &ElementAttributes::cx}, {"cy", &ElementAttributes::cy},
+    {"r", &ElementAttributes::r},   {"rx", &ElementAttributes::rx}, {"ry", &ElementAttributes::ry},
+    {"x1", &ElementAttributes::x1}, {"y1", &ElementAttributes::y1}, {"x2", &ElementAttributes::x2},
+    {"y2", &ElementAttributes::y2},
+};
+static_assert(std::size(kGeometryAttributes) == static_cast<std::size_t>(Geometry::Count));
+
+float readGeometry(const std::string& text) {
     double value = 0.0;
-    if (readLeadingNumber(element->getAttribute(name), value) == 0)
+    if (readLeadingNumber(text, value) == 0)
         return 0.0f;
     return static_cast<float>(value);
+}
+
+// Writes `stored` back unless the element already holds it.
+void restoreText(SVGElement* element, const char* name, const StoredText& stored) {
+    const std::string& current = element->getAttribute(name);
+    if (!stored.present) {
+        if (!current.empty())
+            element->setAttribute(name, std::string());
+        return;
+    }
+    if (element->hasAttribute(name) && current == stored.text)
+        return;
+    // Cleared first: a text that the element cannot read then leaves the attribute's default
+    // in the tree, as it did after loading, instead of the value the command wrote.
+    element->setAttribute(name, std::string());
+    element->setAttribute(name, stored.text);
+}
+
+void restoreGeometry(SVGElement* element, const ElementAttributes& snapshot, std::initializer_list<Geometry> kind) {
+    for (Geometry attribute : kind)
+        restoreText(element, kGeometryAttributes[static_cast<std::size_t>(attribute)].first,
+                    snapshot.storedGeometry(attribute));
 }
 
 // The presentation attributes a snapshot carries, with the text that holds each, in the
@@ -54,19 +91,13 @@ ElementAttributes::ElementAttributes() : strokeWidth("1"), fill("none") {}
 void ElementAttributes::getAttributesFromElement(const SVGElement* element) {
     if (!element)
         return;
-    x = readGeometry(element, "x");
-    y = readGeometry(element, "y");
-    width = readGeometry(element, "width");
-    height = readGeometry(element, "height");
-    cx = readGeometry(element, "cx");
-    cy = readGeometry(element, "cy");
-    r = readGeometry(element, "r");
-    rx = readGeometry(element, "rx");
-    ry = readGeometry(element, "ry");
-    x1 = readGeometry(element, "x1");
-    y1 = readGeometry(element, "y1");
-    x2 = readGeometry(element, "x2");
-    y2 = readGeometry(element, "y2");
+    for (std::size_t i = 0; i < std::size(kGeometryAttributes); ++i) {
+        const auto& [name, member] = kGeometryAttributes[i];
+        StoredText& stored = geometryTexts[i];
+        stored.present = element->hasAttribute(name);
+        stored.text = element->getAttribute(name);
+        this->*member = readGeometry(stored.text);
+    }
     d = element->getAttribute("d");
     points = element->getAttribute("points");
     getStyleAttributesFromElement(element);
@@ -123,6 +154,39 @@ void ElementAttributes::setStyleAttributesToElement(SVGElement* element, WriteMo
             element->setAttribute(name, text);
         else if (mode == WriteMode::Exact && !element->getAttribute(name).empty())
             element->setAttribute(name, std::string());
+    }
+}
+
+void ElementAttributes::restoreToElement(SVGElement* element) const {
+    if (!element)
+        return;
+    restoreGeometryToElement(element);
+    setStyleAttributesToElement(element, WriteMode::Exact);
+}
+
+void ElementAttributes::restoreGeometryToElement(SVGElement* element) const {
+    if (!element)
+        return;
+    switch (element->id()) {
+    case ElementID::Ellipse:  // parsed circles too, which keep their r
+        restoreGeometry(element, *this, {Geometry::Cx, Geometry::Cy, Geometry::Rx, Geometry::Ry, Geometry::R});
+        break;
+    case ElementID::Line:
+        restoreGeometry(element, *this, {Geometry::X1, Geometry::Y1, Geometry::X2, Geometry::Y2});
+        break;
+    case ElementID::Rect:
+        restoreGeometry(element, *this,
+                        {Geometry::X, Geometry::Y, Geometry::Width, Geometry::Height, Geometry::Rx, Geometry::Ry});
+        break;
+    case ElementID::Path:
+        restoreText(element, "d", {d, !d.empty()});
+        break;
+    case ElementID::Polygon:
+    case ElementID::Polyline:
+        restoreText(element, "points", {points, !points.empty()});
+        break;
+    default:
+        break;
     }
 }
 

@@ -187,3 +187,79 @@ TEST_F(GlobalStyle, DefaultsForNewShapes) {
 }
 
 }  // namespace
+
+// Undo puts back the stored texts, not the numbers read from them: every text a file may
+// hold comes back byte for byte, after a change of every number and of the style.
+TEST(ElementAttributes, RestoreGivesBackTheStoredTexts) {
+    const struct {
+        const char* kind;
+        const char* attribute;
+        const char* rest;
+    } shapes[] = {
+        {"rect", "x", "y=\"1\" width=\"4\" height=\"4\""},
+        {"rect", "rx", "width=\"4\" height=\"4\""},
+        {"ellipse", "cx", "cy=\"3\" rx=\"2\" ry=\"1\""},
+        {"circle", "r", "cx=\"3\" cy=\"3\""},
+        {"line", "y2", "x1=\"1\" y1=\"1\" x2=\"4\""},
+    };
+    const char* const texts[] = {"10.125", "50%", "1e1", " 3 ", "", nullptr};  // null: absent
+    for (const auto& shape : shapes) {
+        for (const char* text : texts) {
+            std::string body = std::string("<") + shape.kind + " id=\"s\" " + shape.rest + " fill=\"red\"";
+            if (text)
+                body += std::string(" ") + shape.attribute + "=\"" + text + "\"";
+            body += "/>";
+            SCOPED_TRACE(body);
+            auto doc = loadIcon(body);
+            doc->updateLayout();
+            SVGElement* element = byId(*doc, "s");
+            const std::string before = doc->toSVG(nullptr, false, 2);
+            const wxlunasvg::Rect boxBefore = element->exactBoundingBox();
+
+            ElementAttributes snapshot;
+            snapshot.getAttributesFromElement(element);
+            EXPECT_EQ(snapshot.storedGeometry(ElementAttributes::Geometry::X).present, std::string(shape.attribute) == "x" && text);
+
+            // What a command might do: every number moved, the style changed, the attribute
+            // written even where the kind's own writer would not.
+            ElementAttributes changed = snapshot;
+            for (float* number : {&changed.x, &changed.y, &changed.width, &changed.height, &changed.cx, &changed.cy,
+                                  &changed.rx, &changed.ry, &changed.x1, &changed.y1, &changed.x2, &changed.y2})
+                *number += 1.5f;
+            changed.fill = "#00FF00";
+            changed.opacity = ".5";
+            changed.setAttributesToElement(element);
+            element->setAttribute(shape.attribute, "7");
+            doc->updateLayout();
+
+            snapshot.restoreToElement(element);
+            doc->updateLayout();
+            EXPECT_EQ(element->getAttribute(shape.attribute), text ? text : "");
+            EXPECT_EQ(doc->toSVG(nullptr, false, 2), before);
+            const wxlunasvg::Rect boxAfter = element->exactBoundingBox();
+            EXPECT_EQ(boxAfter.x, boxBefore.x);
+            EXPECT_EQ(boxAfter.y, boxBefore.y);
+            EXPECT_EQ(boxAfter.w, boxBefore.w);
+            EXPECT_EQ(boxAfter.h, boxBefore.h);
+        }
+    }
+}
+
+TEST(ElementAttributes, RestoreOfPathAndPointsAndOfAnUntouchedElement) {
+    auto doc = loadIcon("<path id=\"p\" d=\"m1 1 h4\"/><polygon id=\"q\" points=\"1,2 3,4 5,6\"/>"
+                        "<path id=\"empty\"/>");
+    for (const char* id : {"p", "q", "empty"}) {
+        SCOPED_TRACE(id);
+        SVGElement* element = byId(*doc, id);
+        const std::string before = doc->toSVG(nullptr, false, 2);
+        ElementAttributes snapshot;
+        snapshot.getAttributesFromElement(element);
+        element->setAttribute("d", "M0,0L9,9");
+        element->setAttribute("points", "0,0 9,9");
+        snapshot.restoreToElement(element);
+        EXPECT_EQ(doc->toSVG(nullptr, false, 2), before);
+        // Restoring what is already there writes nothing: an absent attribute stays absent.
+        snapshot.restoreToElement(element);
+        EXPECT_EQ(element->hasAttribute("stroke"), false);
+    }
+}
