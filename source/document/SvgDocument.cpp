@@ -40,18 +40,6 @@ DocumentMessageHandler& messageHandler()
     return handler;
 }
 
-void report(const wxString& message, const wxString& caption, long style)
-{
-    if(messageHandler()) {
-        messageHandler()(message, caption, style);
-        return;
-    }
-    if(style & wxICON_ERROR)
-        wxLogError("%s: %s", caption, message);
-    else
-        wxLogWarning("%s: %s", caption, message);
-}
-
 wxString fromUtf8(const std::string& text)
 {
     return wxString::FromUTF8(text.data(), text.size());
@@ -61,25 +49,6 @@ std::string toUtf8(const wxString& text)
 {
     const wxScopedCharBuffer buffer = text.utf8_str();
     return std::string(buffer.data(), buffer.length());
-}
-
-bool isEditableKind(wxlunasvg::ElementID id)
-{
-    using wxlunasvg::ElementID;
-    switch(id) {
-    case ElementID::Svg:
-    case ElementID::G:
-    case ElementID::Path:
-    case ElementID::Rect:
-    case ElementID::Circle:
-    case ElementID::Ellipse:
-    case ElementID::Line:
-    case ElementID::Polyline:
-    case ElementID::Polygon:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Brings single sub-path data into the editable path's own form. Data that the renderer
@@ -128,6 +97,37 @@ wxString resolveTarget(const wxString& path)
 #endif
 
 } // namespace
+
+bool isEditableElementKind(wxlunasvg::ElementID id)
+{
+    using wxlunasvg::ElementID;
+    switch(id) {
+    case ElementID::Svg:
+    case ElementID::G:
+    case ElementID::Path:
+    case ElementID::Rect:
+    case ElementID::Circle:
+    case ElementID::Ellipse:
+    case ElementID::Line:
+    case ElementID::Polyline:
+    case ElementID::Polygon:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void reportDocumentMessage(const wxString& message, const wxString& caption, long style)
+{
+    if(messageHandler()) {
+        messageHandler()(message, caption, style);
+        return;
+    }
+    if(style & wxICON_ERROR)
+        wxLogError("%s: %s", caption, message);
+    else
+        wxLogWarning("%s: %s", caption, message);
+}
 
 DocumentMessageHandler setDocumentMessageHandler(DocumentMessageHandler handler)
 {
@@ -205,7 +205,7 @@ bool qbSvgDocument::LoadFromData(const wxString& text, wxString path)
 bool qbSvgDocument::Load(const wxString& path)
 {
     if(!wxFileExists(path)) {
-        report(gsFullAppName + _(" cannot find the specified file:\n") + path, _("File Not Found"),
+        reportDocumentMessage(gsFullAppName + _(" cannot find the specified file:\n") + path, _("File Not Found"),
                wxOK | wxICON_WARNING);
         return false;
     }
@@ -213,7 +213,7 @@ bool qbSvgDocument::Load(const wxString& path)
     const wxString text = LoadAndSanitizeSVG(path, size);
     if(text.empty() || !LoadFromData(text, path)) {
         release();
-        report(gsFullAppName + _(" failed to load SVG file:\n") + path, _("Loading Error"), wxOK | wxICON_WARNING);
+        reportDocumentMessage(gsFullAppName + _(" failed to load SVG file:\n") + path, _("Loading Error"), wxOK | wxICON_WARNING);
         return false;
     }
     return true;
@@ -243,7 +243,7 @@ void qbSvgDocument::updateElementsRecursive(const wxlunasvg::Element& element)
     if(element.isNull() || element.element() == nullptr)
         return;
     const wxlunasvg::ElementID kind = element.element()->id();
-    if(!isEditableKind(kind))
+    if(!isEditableElementKind(kind))
         return;
     m_elements.push_back(element);
 
@@ -284,12 +284,12 @@ bool qbSvgDocument::SaveAs(const wxString& path)
     if(!m_document || path.empty())
         return false;
     const auto failOpen = [&] {
-        report(gsFullAppName + _(" failed to open file for writing:\n") + path, _("Writing Error"),
+        reportDocumentMessage(gsFullAppName + _(" failed to open file for writing:\n") + path, _("Writing Error"),
                wxOK | wxICON_ERROR);
         return false;
     };
     const auto failWrite = [&] {
-        report(gsFullAppName + _(" failed to write file:\n") + path, _("Writing Error"), wxOK | wxICON_ERROR);
+        reportDocumentMessage(gsFullAppName + _(" failed to write file:\n") + path, _("Writing Error"), wxOK | wxICON_ERROR);
         return false;
     };
 

@@ -14,12 +14,24 @@
 
 #include "document.h"
 
+namespace wxlunasvg {
+enum class ElementID : uint8_t;
+}
+
+// Whether elements of this kind are editable: svg, g, path, rect, ellipse (circles too), line,
+// polyline and polygon. Only they enter the document's element list and the element list's
+// rows, and nothing inside another kind does.
+bool isEditableElementKind(wxlunasvg::ElementID kind);
+
 // How the document hands warnings and errors to the user. The window layer installs a
 // handler that shows a message box; without one they go to the toolkit's log.
 // `style` carries the toolkit's icon flags (wxICON_WARNING, wxICON_ERROR) and wxOK.
 using DocumentMessageHandler = std::function<void(const wxString& message, const wxString& caption, long style)>;
 // Installs `handler` (an empty one restores the log); returns the previous handler.
 DocumentMessageHandler setDocumentMessageHandler(DocumentMessageHandler handler);
+// Hands a warning or error to the installed handler (or the log). Commands report the
+// failures they contain through it.
+void reportDocumentMessage(const wxString& message, const wxString& caption, long style);
 
 // Side limits of the bitmap that renderForDraw renders; larger requests render nothing.
 constexpr int kMaxDrawSide = 32767;
