@@ -1,8 +1,15 @@
 #include "EditorHost.h"
 
+#include "document.h"
+
 namespace {
 EditorHost* gpEditorHost = nullptr;
 }  // namespace
+
+wxlunasvg::Element EditorHost::listRowElement(int row) const {
+    (void)row;
+    return wxlunasvg::Element();
+}
 
 EditorHost* getEditorHost() {
     return gpEditorHost;

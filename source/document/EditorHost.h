@@ -1,12 +1,23 @@
 #pragma once
-// The few things the document-side code asks of the editor window. The main window
-// implements this interface and registers itself with setEditorHost; tests register a fake.
-// While no host is registered the document code behaves as if there were no canvas.
+// The things the window-free code (document, commands) asks of the editor window: the open
+// document, the refreshes of the main window, the canvas and the element list, and the pen
+// tool. The main window implements this interface and registers itself with setEditorHost;
+// tests register a fake. While no host is registered the document code behaves as if there
+// were no canvas, and commands change the tree without refreshing anything.
+//
+// Every call but the first two has a default that does nothing, so a host (or a fake) only
+// implements what it shows.
 #include <wx/string.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+class EditableSVGPath;
+class qbSvgDocument;
+
 namespace wxlunasvg {
+class Document;
 class Element;
 }
 
@@ -21,10 +32,54 @@ public:
     // the selected elements, rows and paths from its rows.
     virtual void selectFromElements(const std::vector<wxlunasvg::Element>& elements) = 0;
 
+    // ---- The open document ----
+    // The document the canvas shows (loaded or not); null while there is no canvas.
+    virtual qbSvgDocument* getDocument() { return nullptr; }
+
+    // ---- Main window ----
+    // The window title: application name, the document's file name, "*" while modified.
+    virtual void UpdateTitle() {}
+    // Refills the source-code window from the document when that window is open.
+    virtual void updateSvgCodeInDialog() {}
+    // Pushes the selection's kind, colours, stroke and box into the style bar.
+    virtual void updateSelectedElementsInfo() {}
+    virtual void updateStatusBar() {}
+
+    // ---- Canvas ----
+    virtual void canvasRepaint() {}
+    // After the selection lists were emptied: refreshes the selection information and
+    // repaints.
+    virtual void canvasClearSelection() {}
+    // After the selection lists changed: the same refresh and repaint.
+    virtual void canvasSetSelectedElements() {}
+    // Fits the zoom to the document and centres it, with the canvas frozen meanwhile.
+    virtual void canvasFitAndCentre() {}
     // The canvas shows `text` in its information popup at the top (it stores the text with the
     // time and shows the popup at once; hiding it later is the canvas's own business). Hosts
     // without a canvas ignore it.
     virtual void showInfoMessage(const wxString& /*text*/) {}
+
+    // ---- Element list ----
+    // Rebuilds every row from the tree of `document`; the selected row numbers stay.
+    virtual void listUpdateElements(wxlunasvg::Document& document) { (void)document; }
+    // Clears the row selection without telling anyone.
+    virtual void listDeselectCurrent() {}
+    // Adds the row(s) of the element(s) with these ordinals to the selection, then rebuilds
+    // the selection lists (listUpdateGlobalSelections).
+    virtual void listSelectFromOrdinal(uint32_t ordinal) { (void)ordinal; }
+    virtual void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) { (void)ordinals; }
+    // Rebuilds the selected rows, elements and path models from the selected rows.
+    virtual void listUpdateGlobalSelections() {}
+    virtual void listRefresh() {}
+    // The element and the shown name of a row; null and empty for a row that does not exist.
+    virtual wxlunasvg::Element listRowElement(int row) const;
+    virtual std::string listRowName(int row) const { (void)row; return std::string(); }
+    virtual void listSetRowName(int row, const std::string& name) { (void)row; (void)name; }
+
+    // ---- Pen tool ----
+    virtual bool isPenToolCurrent() const { return false; }
+    // The pen tool continues from `path` (stops drawing when it has no nodes).
+    virtual void penUndoDrawing(const EditableSVGPath& path) { (void)path; }
 };
 
 // The registered host, or null.
