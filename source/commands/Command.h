@@ -1,0 +1,30 @@
+#pragma once
+// One undoable change of the open document. Every change a tool, panel or menu makes is a
+// Command handed to UndoManager::executeCommand; redo runs execute again.
+//
+// The contract each command keeps:
+// - The constructor captures what execute and undo need (copies of the element handles and
+//   snapshots, the parameters) and changes nothing in the document.
+// - execute derives the new state from what the constructor captured and from the nodes it
+//   holds, never from values an earlier run of itself wrote: a tool may run it several times
+//   as a live preview before handing an equal command to the manager, and redo runs it again.
+// - undo restores the state before execute exactly (ElementAttributes::restoreToElement for
+//   snapshots), and runs on the document as execute left it.
+// - updateUI refreshes the views through the editor host (EditorHost.h) and changes no
+//   attribute.
+// - A command whose inputs do not fit (element and snapshot lists of different lengths, an
+//   empty list, a node no longer in the tree) does nothing, silently; it is still a step.
+// - No exception leaves execute, undo or updateUI; a failure the command detects is reported
+//   through reportDocumentMessage (SvgDocument.h).
+class Command {
+public:
+    Command() = default;
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+    // Releases what the command owns, such as the nodes it took out of the tree.
+    virtual ~Command() = default;
+
+    virtual void execute() = 0;
+    virtual void undo() = 0;
+    virtual void updateUI() = 0;
+};
