@@ -69,6 +69,35 @@ TEST(CommandHarness, ASoundCommandPasses) {
     EXPECT_EQ(result.undoCalls.front().toString(), "canvasRepaint@1");
 }
 
+// The shared fixture of every kind, with numbers that a float round trip would change:
+// a write and its exact undo pass the harness for each of them.
+TEST(CommandHarness, EveryKindOfTheSharedFixtureRoundTrips) {
+    const std::string fixture = readFixture("commands/kinds.svg");
+    const struct {
+        const char* id;
+        const char* attribute;
+        const char* value;
+    } cases[] = {
+        {"rect", "x", "3"},          {"rect", "rx", "1"},        {"circle", "cx", "4"},
+        {"ellipse", "rx", "2"},      {"line", "y1", "5"},        {"polyline", "points", "0,0 1,1"},
+        {"polygon", "points", "1,1 2,2 3,1"}, {"path", "d", "M0,0L4,4"}, {"group", "fill", "#123456"},
+        {"inner", "stroke-width", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.attribute);
+        RecordingHost host;
+        const HarnessResult result = runCommandHarness(host, fixture, [&](RecordingHost& h) -> std::unique_ptr<Command> {
+            h.selectIds({c.id});
+            return std::make_unique<SetAttributeTestCommand>(
+                *getSelectedElements(), snapshotsOf(*getSelectedElements()), c.attribute, c.value);
+        });
+        EXPECT_TRUE(harnessPassed(result));
+        EXPECT_NE(result.text1.find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos)
+            << result.text1;
+        EXPECT_NE(result.text1, result.text0);
+    }
+}
+
 TEST(CommandHarness, PlantedFaultsFailWithAMessageNamingThem) {
     const struct {
         const char* name;
