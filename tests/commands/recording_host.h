@@ -84,6 +84,7 @@ public:
     void canvasClearSelection() override { record("canvasClearSelection"); }
     void canvasSetSelectedElements() override { record("canvasSetSelectedElements"); }
     void canvasFitAndCentre() override { record("canvasFitAndCentre"); }
+    void showInfoMessage(const wxString& text) override { record("showInfoMessage", std::string(text.utf8_str())); }
     void listUpdateElements(wxlunasvg::Document& document) override;
     void listDeselectCurrent() override;
     void listSelectFromOrdinal(uint32_t ordinal) override;
