@@ -10,8 +10,8 @@
 //   as a live preview before handing an equal command to the manager, and redo runs it again.
 // - undo restores the state before execute exactly (ElementAttributes::restoreToElement for
 //   snapshots), and runs on the document as execute left it.
-// - updateUI refreshes the views through the editor host (EditorHost.h) and changes no
-//   attribute.
+// - updateUI refreshes the views through the editor host (EditorHost.h; CommandSupport.h has
+//   the shown document and the usual first steps) and changes no attribute.
 // - A command whose inputs do not fit (element and snapshot lists of different lengths, an
 //   empty list, a node no longer in the tree) does nothing, silently; it is still a step.
 // - No exception leaves execute, undo or updateUI; a failure the command detects is reported

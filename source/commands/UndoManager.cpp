@@ -1,5 +1,6 @@
 #include "UndoManager.h"
 
+#include "CommandSupport.h"
 #include "EditorHost.h"
 #include "SvgDocument.h"
 
@@ -31,12 +32,6 @@ UndoManager::~UndoManager() {
     // Not clear(): the host may be half gone while its window is being destroyed.
     destroyMostRecentFirst(m_undoStack);
     destroyMostRecentFirst(m_redoStack);
-}
-
-qbSvgDocument* UndoManager::shownDocument() {
-    EditorHost* host = getEditorHost();
-    qbSvgDocument* document = host ? host->getDocument() : nullptr;
-    return document && document->isLoaded() ? document : nullptr;
 }
 
 void UndoManager::followDocument(qbSvgDocument* document) {
@@ -75,7 +70,7 @@ void UndoManager::finishStep(qbSvgDocument* document) {
 void UndoManager::executeCommand(std::unique_ptr<Command> command) {
     if (!command)
         return;
-    qbSvgDocument* document = shownDocument();
+    qbSvgDocument* document = getShownDocument();
     followDocument(document);
 
     command->execute();
@@ -101,7 +96,7 @@ void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vec
                            void (Command::*action)()) {
     if (from.empty())
         return;
-    qbSvgDocument* document = shownDocument();
+    qbSvgDocument* document = getShownDocument();
     followDocument(document);
 
     std::unique_ptr<Command> command = std::move(from.back());
@@ -122,7 +117,7 @@ void UndoManager::redo() {
 }
 
 void UndoManager::clear() {
-    followDocument(shownDocument());
+    followDocument(getShownDocument());
     const int32_t counter = counterHere();
     destroyMostRecentFirst(m_undoStack);
     destroyMostRecentFirst(m_redoStack);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's history: an undo stack and a redo stack of owned commands, without a
 // depth limit and without merging. It keeps the change counter of the document the canvas
-// shows (EditorHost::getDocument), the window title and the source-code window in step with
+// shows (getShownDocument), the window title and the source-code window in step with
 // the history.
 //
 // The change counter counts the steps between the shown state and the saved one: executing
@@ -47,8 +47,6 @@ public:
     bool canRedo() const { return !m_redoStack.empty(); }
 
 private:
-    // The loaded document the canvas shows, or null.
-    static qbSvgDocument* shownDocument();
     // Takes a counter reset by the document (save, new, load) as the new saved state.
     void followDocument(qbSvgDocument* document);
     // The counter for the current place in the history.
