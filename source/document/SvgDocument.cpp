@@ -1,6 +1,7 @@
 #include "SvgDocument.h"
 
 #include "Globals.h"
+#include "SafeFileWriter.h"
 #include "PathEditor.h"
 #include "SvgSanitizer.h"
 #include "SvgTextUtils.h"
@@ -13,21 +14,12 @@
 #include "svgelement.h"
 #include "xmlescape.h"
 
-#include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
-
-#ifdef __UNIX__
-#include <climits>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -84,17 +76,6 @@ void fillMissingRadii(const wxlunasvg::Element& element)
         target.setAttribute("ry", floatToStringClean(0.5f * box.h, gDecimalPrecision));
 }
 
-#ifdef __UNIX__
-// The file that a write to `path` really changes: a symbolic link is followed so that the
-// link stays a link.
-wxString resolveTarget(const wxString& path)
-{
-    char resolved[PATH_MAX];
-    if(::realpath(path.fn_str(), resolved) != nullptr)
-        return wxString(resolved, *wxConvFileName);
-    return path;
-}
-#endif
 
 } // namespace
 
@@ -293,56 +274,15 @@ bool qbSvgDocument::SaveAs(const wxString& path)
         return false;
     };
 
-    wxString target = path;
-    mode_t mode = 0;
-    bool keepMode = false;
-#ifdef __UNIX__
-    target = resolveTarget(path);
-    struct stat info;
-    if(::stat(target.fn_str(), &info) == 0) {
-        if(!S_ISREG(info.st_mode))
-            return failOpen();
-        // A read-only file stays as it is, even for a user whose rights would allow replacing it.
-        if((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.fn_str(), W_OK) != 0)
-            return failOpen();
-        mode = info.st_mode & 07777;
-        keepMode = true;
-    }
-#endif
-    const wxFileName targetName(target);
-    if(!targetName.GetPath().empty() && !wxDirExists(targetName.GetPath()))
+    SafeFileWriter file;
+    if(!file.open(path))
         return failOpen();
-
     wxString text = getSVG(nullptr, true);
     if(gSvgCodeIndent)
         text = IndentXmlString(text, gSvgCodeIndentSpaces);
     const std::string bytes = toUtf8(text);
-
-    wxLogNull quiet;
-    wxFile temp;
-    const wxString tempName = wxFileName::CreateTempFileName(targetName.GetFullPath() + ".", &temp);
-    if(tempName.empty() || !temp.IsOpened())
-        return failOpen();
-    bool ok = temp.Write(bytes.data(), bytes.size()) == bytes.size();
-    ok = ok && temp.Flush();
-#ifdef __UNIX__
-    ok = ok && ::fsync(temp.fd()) == 0;
-    if(ok) {
-        const mode_t wanted = keepMode ? mode : [] {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            return mode_t(0666 & ~mask);
-        }();
-        ok = ::fchmod(temp.fd(), wanted) == 0;
-    }
-#endif
-    ok = temp.Close() && ok;
-    if(ok)
-        ok = std::rename(tempName.fn_str(), target.fn_str()) == 0;
-    if(!ok) {
-        wxRemoveFile(tempName);
+    if(!file.write(bytes.data(), bytes.size()) || !file.commit())
         return failWrite();
-    }
     m_filePath = path;
     m_fileName = wxFileNameFromPath(path);
     m_changeCounter = 0;

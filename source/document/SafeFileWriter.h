@@ -1,0 +1,47 @@
+#pragma once
+// One file written whole or not at all. The bytes go into a temporary file beside the target;
+// only when every write, the flush, fsync and the close succeeded does it replace the target.
+// A writer destroyed without a successful commit removes its temporary, so a failed or
+// abandoned write (a full disk, a broken folder) leaves an older file of that name untouched
+// and no half-written file under it. Used by document saving and by every export writer.
+#include <wx/file.h>
+#include <wx/string.h>
+
+#include <cstddef>
+
+class SafeFileWriter {
+public:
+    SafeFileWriter() = default;
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Makes the temporary file for `path`. A symbolic link is followed, so that it stays a link.
+    // False when the target exists but is not a regular file or is read-only (no write bit, or
+    // not writable by this user), when its folder does not exist, or when the temporary cannot
+    // be created.
+    bool open(const wxString& path);
+    bool isOpen() const { return m_file.IsOpened(); }
+
+    // Writes at the current position. A short or failed write makes this and every later
+    // write, seek and the commit fail.
+    bool write(const void* data, size_t size);
+    // The current position, or -1 when nothing is open.
+    wxFileOffset tell() const;
+    // Moves to an absolute position within what was written.
+    bool seek(wxFileOffset offset);
+
+    // Flushes, syncs and closes the temporary, gives it the target's mode (0666 less the umask
+    // for a new file, the old file's mode otherwise) and renames it over the target. False,
+    // with the temporary removed and the target untouched, when anything failed before or now.
+    bool commit();
+    // Removes the temporary; the target stays as it was. Nothing happens after a commit.
+    void abort();
+
+private:
+    wxFile m_file;
+    wxString m_tempName;
+    wxString m_target;
+    int m_mode = 0;
+    bool m_failed = false;
+};
