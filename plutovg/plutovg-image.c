@@ -4,6 +4,7 @@
 #include "stb_image.h"
 #include "stb_image_write.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -69,6 +70,19 @@ static void write_to_func(void* context, void* data, int size)
     c->func(c->closure, data, size);
 }
 
+bool plutovg_write_png_stream(const unsigned char* pixels, int width, int height, int channels, int stride, plutovg_write_func_t write_func, void* closure)
+{
+    if(pixels == NULL || write_func == NULL || width < 1 || height < 1 || (channels != 3 && channels != 4))
+        return false;
+    /* stb filters every row (one filter byte each) into one buffer sized with int arithmetic. */
+    if(width > (INT_MAX - 1) / channels || (long long)(width * channels + 1) * height > INT_MAX / 2)
+        return false;
+    if(stride < width * channels)
+        return false;
+    write_context_t context = {write_func, closure};
+    return stbi_write_png_to_func(write_to_func, &context, width, height, channels, pixels, stride) != 0;
+}
+
 bool plutovg_surface_write_to_png_stream(const plutovg_surface_t* surface, plutovg_write_func_t write_func, void* closure)
 {
     if(surface == NULL || write_func == NULL)
@@ -81,10 +95,9 @@ bool plutovg_surface_write_to_png_stream(const plutovg_surface_t* surface, pluto
     const unsigned char* src = plutovg_surface_get_data(surface);
     for(int y = 0; y < height; ++y)
         plutovg_convert_argb_to_rgba(rgba + (size_t)y * width * 4, src + (size_t)y * surface->stride, width, 1, width * 4);
-    write_context_t context = {write_func, closure};
-    int ok = stbi_write_png_to_func(write_to_func, &context, width, height, 4, rgba, width * 4);
+    bool ok = plutovg_write_png_stream(rgba, width, height, 4, width * 4, write_func, closure);
     free(rgba);
-    return ok != 0;
+    return ok;
 }
 
 typedef struct {

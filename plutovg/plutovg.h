@@ -309,6 +309,13 @@ PLUTOVG_API int plutovg_surface_get_stride(const plutovg_surface_t* surface);
 PLUTOVG_API void plutovg_surface_clear(plutovg_surface_t* surface, const plutovg_color_t* color);
 PLUTOVG_API bool plutovg_surface_write_to_png(const plutovg_surface_t* surface, const char* filename);
 PLUTOVG_API bool plutovg_surface_write_to_png_stream(const plutovg_surface_t* surface, plutovg_write_func_t write_func, void* closure);
+/*
+ * Rows of RGB (`channels` 3) or straight, not premultiplied, RGBA (`channels` 4) bytes, `stride`
+ * bytes apart, as one PNG stream handed to `write_func` (colour under alpha 0 is kept). False
+ * for bad arguments, a picture too large for the encoder (about 2^30 bytes of rows), or when
+ * encoding fails.
+ */
+PLUTOVG_API bool plutovg_write_png_stream(const unsigned char* pixels, int width, int height, int channels, int stride, plutovg_write_func_t write_func, void* closure);
 
 /*
  * Premultiplied ARGB words to straight RGBA bytes (c*255/a, integer division; alpha 0 gives
