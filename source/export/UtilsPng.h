@@ -1,0 +1,23 @@
+#pragma once
+// The PNG writer, through the rasteriser's encoder. Streams are built in memory, so no
+// temporary file is involved and a failure leaves nothing behind.
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+class SafeFileWriter;
+
+// `image` as one complete PNG stream in `out` (replacing what it held): 8 bits per channel,
+// RGBA when the image has alpha (colour under alpha 0 kept), RGB otherwise. False, with `out`
+// empty, for an invalid image, one too large for the encoder, or when encoding fails.
+bool EncodePng(const wxImage& image, std::vector<unsigned char>& out);
+
+// With `file` null, writes the PNG to `path` through a SafeFileWriter (whole or not at all).
+// Otherwise `path` is ignored and the stream is appended at `file`'s position; `bytesWritten`,
+// when not null, is set to 0 and then to the stream's length once it was written in full, so
+// the file ends positioned at the old position plus that count. The resolution is not used.
+// False when encoding or writing fails.
+bool SaveAsPng(const wxImage& image, const wxString& path, int resolutionPpi, SafeFileWriter* file,
+               uint32_t* bytesWritten);
