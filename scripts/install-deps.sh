@@ -17,6 +17,8 @@ packages=(
   locales
   # independent reference renderer for the fidelity test of written icons
   librsvg2-bin
+  # independent readers of written ICO and BMP files (tests/image-readers.py)
+  icoutils python3-pil imagemagick
 )
 
 missing=()

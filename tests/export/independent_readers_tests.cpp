@@ -1,0 +1,88 @@
+// The written ICO and BMP files as independent readers (icotool, ImageMagick, PIL) decode them.
+#include "export_test_support.h"
+#include "image_readers.h"
+
+#include "UtilsBmp.h"
+#include "UtilsIco.h"
+
+using namespace exporttest;
+
+namespace {
+
+class IndependentReadersTest : public ExportFolderTest {
+protected:
+    // Compares image `index` of `file` as `reader` decodes it with `image`.
+    void expectDecodedAs(const char* reader, const wxString& file, int index, const wxImage& image, bool colourOnly = false)
+    {
+        SCOPED_TRACE(std::string(reader) + " entry " + std::to_string(index));
+        const std::string raw = std::string(path("expected.rgba").fn_str());
+        ASSERT_TRUE(dumpRgba(image, raw));
+        std::vector<std::string> args = {"compare", reader, std::string(file.fn_str()), std::to_string(index), raw,
+                                         std::to_string(image.GetWidth()), std::to_string(image.GetHeight())};
+        if(colourOnly)
+            args.push_back("--colour-only");
+        const ReaderRun run = runImageReaders(args);
+        if(run.status == kReaderMissing)
+            GTEST_SKIP() << "a reader is not installed (scripts/install-deps.sh brings them)";
+        EXPECT_EQ(run.status, 0);
+    }
+};
+
+TEST_F(IndependentReadersTest, IcoEntriesDecodeToOurPixels)
+{
+    const std::vector<int> sides = {16, 33, 48, 256, 512};
+    std::vector<wxImage> images;
+    for(int side : sides)
+        images.push_back(patternImage(side));
+    const wxString ico = path("icon.ico");
+    ASSERT_TRUE(SaveICO(images, ico));
+
+    const ReaderRun listing = runImageReaders({"list-ico", std::string(ico.fn_str())});
+    if(listing.status == kReaderMissing)
+        GTEST_SKIP() << "icotool is not installed (scripts/install-deps.sh brings it)";
+    ASSERT_EQ(listing.status, 0);
+    std::string expected;
+    for(size_t i = 0; i < sides.size(); ++i) {
+        // icotool reads the size of a PNG entry from the PNG, past the directory's 0 bytes.
+        const std::string side = std::to_string(sides[i]);
+        expected += std::to_string(i) + " " + side + " " + side + " 32\n";
+    }
+    EXPECT_EQ(listing.output, expected);
+
+    for(size_t i = 0; i < images.size(); ++i) {
+        expectDecodedAs("icotool", ico, int(i), images[i]);
+        expectDecodedAs("pil", ico, int(i), images[i]);
+    }
+}
+
+TEST_F(IndependentReadersTest, BmpFlavoursAsReadersSeeThem)
+{
+    const wxImage withAlpha = patternImage(12);
+    wxImage opaque = withAlpha.Copy();
+    opaque.ClearAlpha();
+    struct Case {
+        const char* name;
+        wxImage image;
+        bool v4;
+        const char* identified;
+        bool colourOnly;  // PIL reads the 40-byte 32-bit flavour without its alpha
+    };
+    const Case cases[] = {
+        {"V3, 32 bits", withAlpha, false, "BMP3 12x12 srgba", true},
+        {"V4, 32 bits", withAlpha, true, "BMP 12x12 srgba", false},
+        {"24 bits", opaque, false, "BMP3 12x12 srgb", false},
+    };
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString bmp = path("image.bmp");
+        ASSERT_TRUE(SaveAsBmp(c.image, bmp, 0, c.v4, nullptr, false));
+        const ReaderRun identified = runImageReaders({"identify", std::string(bmp.fn_str())});
+        if(identified.status == kReaderMissing)
+            GTEST_SKIP() << "ImageMagick is not installed (scripts/install-deps.sh brings it)";
+        ASSERT_EQ(identified.status, 0);
+        EXPECT_EQ(identified.output, std::string(c.identified) + "\n");
+        expectDecodedAs("pil", bmp, 0, c.image, c.colourOnly);
+    }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Independent readers of the image files the export writes, for the tests.
+
+  image-readers.py list-ico FILE
+      one line per ICO entry as icotool -l sees it: "INDEX WIDTH HEIGHT BITS"
+  image-readers.py identify FILE
+      ImageMagick's "%m %wx%h %[channels]" of the file, e.g. "BMP3 16x16 srgba"
+  image-readers.py compare READER FILE INDEX RAW WIDTH HEIGHT [--colour-only]
+      decodes image INDEX (0 for a plain file) of FILE with READER and compares it with RAW,
+      WIDTH x HEIGHT straight RGBA bytes the test dumped: alpha exactly and colour wherever
+      alpha > 0; with --colour-only, colour wherever RAW's alpha > 0 and alpha not at all.
+      READER is "icotool" (icotool -x, then the extracted PNG read by PIL) or "pil" (an ICO
+      frame through IcoImagePlugin.IcoFile(...).frame(INDEX), any other file as PIL opens it).
+
+Exit status: 0 done or equal, 1 different or unreadable (with the reason on stderr),
+77 when a reader is not installed (the calling test skips).
+"""
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+MISSING = 77
+
+
+def need(program):
+    if shutil.which(program) is None:
+        print(f"{program} is not installed", file=sys.stderr)
+        sys.exit(MISSING)
+
+
+def pil():
+    try:
+        from PIL import Image, IcoImagePlugin
+        return Image, IcoImagePlugin
+    except ImportError:
+        print("python3-pil is not installed", file=sys.stderr)
+        sys.exit(MISSING)
+
+
+def list_ico(path):
+    need("icotool")
+    out = subprocess.run(["icotool", "-l", path], capture_output=True, text=True)
+    if out.returncode != 0:
+        print(out.stderr, file=sys.stderr)
+        return 1
+    for line in out.stdout.splitlines():
+        fields = dict(re.findall(r"--([a-z-]+)=(\d+)", line))
+        print(int(fields["index"]) - 1, fields["width"], fields["height"], fields["bit-depth"])
+    return 0
+
+
+def identify(path):
+    need("identify")
+    out = subprocess.run(["identify", "-format", "%m %wx%h %[channels]", path], capture_output=True, text=True)
+    if out.returncode != 0:
+        print(out.stderr, file=sys.stderr)
+        return 1
+    print(out.stdout.strip())
+    return 0
+
+
+def ico_offset(path, index):
+    """Where the data of entry `index` starts, as the file's own directory says."""
+    with open(path, "rb") as f:
+        directory = f.read(6 + 16 * (index + 1))
+    return struct.unpack_from("<I", directory, 6 + 16 * index + 12)[0]
+
+
+def decode(reader, path, index):
+    Image, IcoImagePlugin = pil()
+    if reader == "pil":
+        if path.endswith(".ico"):
+            with open(path, "rb") as f:
+                ico = IcoImagePlugin.IcoFile(f)
+                # PIL sorts its frames by the directory's sizes, which say 256 for every PNG
+                # entry of 256 or more: find the entry by where its data starts.
+                offset = ico_offset(path, index)
+                frame = [i for i, entry in enumerate(ico.entry) if entry["offset"] == offset]
+                if len(frame) != 1:
+                    raise ValueError(f"no frame at offset {offset}")
+                return ico.frame(frame[0]).convert("RGBA")
+        return Image.open(path).convert("RGBA")
+    if reader == "icotool":
+        need("icotool")
+        # Everything is extracted: icotool 0.32 with --index past a PNG entry extracts the wrong
+        # data, while a whole extraction names each file after its entry's number.
+        with tempfile.TemporaryDirectory() as folder:
+            out = subprocess.run(["icotool", "-x", "-o", folder, path], capture_output=True, text=True)
+            prefix = os.path.splitext(os.path.basename(path))[0] + f"_{index + 1}_"
+            files = [name for name in os.listdir(folder) if name.startswith(prefix)]
+            if out.returncode != 0 or len(files) != 1:
+                raise ValueError(f"icotool -x failed: {out.stderr.strip()}")
+            image = Image.open(os.path.join(folder, files[0]))
+            image.load()
+            return image.convert("RGBA")
+    raise ValueError(f"unknown reader {reader}")
+
+
+def compare(reader, path, index, raw, width, height, colour_only):
+    try:
+        image = decode(reader, path, index)
+    except Exception as error:  # any reader failure is a difference
+        print(f"{reader} cannot read {path}: {error}", file=sys.stderr)
+        return 1
+    if image.size != (width, height):
+        print(f"{reader}: size {image.size[0]}x{image.size[1]}, expected {width}x{height}", file=sys.stderr)
+        return 1
+    with open(raw, "rb") as f:
+        expected = f.read()
+    actual = image.tobytes()
+    for i in range(width * height):
+        e = expected[4 * i:4 * i + 4]
+        a = actual[4 * i:4 * i + 4]
+        alpha_differs = not colour_only and e[3] != a[3]
+        colour_differs = e[3] > 0 and e[:3] != a[:3]
+        if alpha_differs or colour_differs:
+            print(f"{reader}: pixel {i % width},{i // width} is {tuple(a)}, expected {tuple(e)}", file=sys.stderr)
+            return 1
+    return 0
+
+
+def main(args):
+    if len(args) == 2 and args[0] == "list-ico":
+        return list_ico(args[1])
+    if len(args) == 2 and args[0] == "identify":
+        return identify(args[1])
+    if len(args) in (7, 8) and args[0] == "compare":
+        colour_only = len(args) == 8 and args[7] == "--colour-only"
+        return compare(args[1], args[2], int(args[3]), args[4], int(args[5]), int(args[6]), colour_only)
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
