@@ -1,6 +1,6 @@
 // Saving the open document: the written file, failures that keep the old file as it was,
 // and non-ASCII text under a non-UTF-8 locale.
-#include <gtest/gtest.h>
+#include "temp_folder.h"
 
 #include "Globals.h"
 #include "SvgDocument.h"
@@ -20,48 +20,20 @@
 
 namespace {
 
-std::string readFile(const wxString& path)
-{
-    std::ifstream in(std::string(path.fn_str()), std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void writeFile(const wxString& path, const std::string& bytes)
-{
-    std::ofstream out(std::string(path.fn_str()), std::ios::binary);
-    out << bytes;
-}
-
-class DocumentSaveTest : public ::testing::Test {
+class DocumentSaveTest : public TempFolderTest {
 protected:
     void SetUp() override
     {
-        dir_ = wxFileName::CreateTempFileName("docsave");
-        wxRemoveFile(dir_);
-        ASSERT_TRUE(wxMkdir(dir_));
+        TempFolderTest::SetUp();
         previous_ = setDocumentMessageHandler(
             [this](const wxString& message, const wxString& caption, long) { messages += caption + ": " + message; });
     }
     void TearDown() override
     {
         setDocumentMessageHandler(previous_);
-        wxFileName::Rmdir(dir_, wxPATH_RMDIR_RECURSIVE);
-    }
-    wxString path(const char* name) const { return dir_ + "/" + name; }
-    // Names of the entries in the temporary folder.
-    std::vector<wxString> entries() const
-    {
-        std::vector<wxString> names;
-        wxString name;
-        wxDir dir(dir_);
-        for(bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
-            names.push_back(name);
-        return names;
+        TempFolderTest::TearDown();
     }
 
-    wxString dir_;
     DocumentMessageHandler previous_;
     wxString messages;
     qbSvgDocument doc;

@@ -1,50 +1,14 @@
 // The whole-or-nothing file writer: positions, the commit, and what an abandoned or failed
 // write leaves behind.
-#include <gtest/gtest.h>
+#include "temp_folder.h"
 
 #include "SafeFileWriter.h"
 
-#include <wx/dir.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <sys/stat.h>
 
 namespace {
 
-std::string readFile(const wxString& path)
-{
-    std::ifstream in(std::string(path.fn_str()), std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-class SafeFileWriterTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = wxFileName::CreateTempFileName("safewriter");
-        wxRemoveFile(dir_);
-        ASSERT_TRUE(wxMkdir(dir_));
-    }
-    void TearDown() override { wxFileName::Rmdir(dir_, wxPATH_RMDIR_RECURSIVE); }
-    wxString path(const char* name) const { return dir_ + "/" + name; }
-    size_t entryCount() const
-    {
-        size_t count = 0;
-        wxString name;
-        wxDir dir(dir_);
-        for(bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-            more = dir.GetNext(&name))
-            ++count;
-        return count;
-    }
-    wxString dir_;
-};
+using SafeFileWriterTest = TempFolderTest;
 
 TEST_F(SafeFileWriterTest, WritesSeeksAndCommits)
 {
@@ -63,7 +27,7 @@ TEST_F(SafeFileWriterTest, WritesSeeksAndCommits)
         EXPECT_FALSE(file.write("z", 1));
         EXPECT_FALSE(file.commit());
     }
-    EXPECT_EQ(entryCount(), 0u);
+    EXPECT_EQ(entries().size(), 0u);
     {
         SafeFileWriter file;
         ASSERT_TRUE(file.open(target));
@@ -78,13 +42,13 @@ TEST_F(SafeFileWriterTest, WritesSeeksAndCommits)
     struct stat info;
     ASSERT_EQ(::stat(target.fn_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);  // 0666 less the umask, as a plain create gives
-    EXPECT_EQ(entryCount(), 1u);
+    EXPECT_EQ(entries().size(), 1u);
 }
 
 TEST_F(SafeFileWriterTest, AnUncommittedWriterLeavesTheOldFile)
 {
     const wxString target = path("old.txt");
-    std::ofstream(std::string(target.fn_str())) << "old";
+    writeFile(target, "old");
     ASSERT_EQ(::chmod(target.fn_str(), 0600), 0);
     {
         SafeFileWriter file;
@@ -92,7 +56,7 @@ TEST_F(SafeFileWriterTest, AnUncommittedWriterLeavesTheOldFile)
         ASSERT_TRUE(file.write("new", 3));
     }
     EXPECT_EQ(readFile(target), "old");
-    EXPECT_EQ(entryCount(), 1u);
+    EXPECT_EQ(entries().size(), 1u);
     SafeFileWriter file;
     ASSERT_TRUE(file.open(target));
     ASSERT_TRUE(file.write("new", 3));
@@ -105,7 +69,7 @@ TEST_F(SafeFileWriterTest, AnUncommittedWriterLeavesTheOldFile)
 
 TEST_F(SafeFileWriterTest, RefusesTargetsItCannotReplace)
 {
-    std::ofstream(std::string(path("plain").fn_str())) << "x";
+    writeFile(path("plain"), "x");
     for(const wxString& target : {wxString(), path("missing/out.bin"), path("plain/out.bin"), dir_}) {
         SCOPED_TRACE(std::string(target.utf8_str()));
         SafeFileWriter file;
@@ -113,7 +77,7 @@ TEST_F(SafeFileWriterTest, RefusesTargetsItCannotReplace)
         EXPECT_FALSE(file.write("x", 1));
         EXPECT_FALSE(file.commit());
     }
-    EXPECT_EQ(entryCount(), 1u);
+    EXPECT_EQ(entries().size(), 1u);
 }
 
 } // namespace

@@ -1,20 +1,13 @@
 #pragma once
-// What the export tests share: a private folder per test, whole-file reads and small images
-// built from a pixel rule.
-#include <gtest/gtest.h>
+// What the export tests share: a private folder per test (temp_folder.h), small images built
+// from a pixel rule and little-endian fields.
+#include "temp_folder.h"
 
-#include <wx/dir.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace exporttest {
 
@@ -50,20 +43,6 @@ inline wxImage patternImage(int side)
     });
 }
 
-inline std::string readFile(const wxString& path)
-{
-    std::ifstream in(std::string(path.fn_str()), std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-inline void writeFile(const wxString& path, const std::string& bytes)
-{
-    std::ofstream out(std::string(path.fn_str()), std::ios::binary);
-    out << bytes;
-}
-
 inline uint32_t le32(const std::string& bytes, size_t at)
 {
     uint32_t value = 0;
@@ -82,28 +61,6 @@ inline bool isPng(const std::string& bytes, size_t at)
     return bytes.compare(at, 8, "\x89PNG\r\n\x1a\n") == 0;
 }
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class ExportFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = wxFileName::CreateTempFileName("exporttest");
-        wxRemoveFile(dir_);
-        ASSERT_TRUE(wxMkdir(dir_));
-    }
-    void TearDown() override { wxFileName::Rmdir(dir_, wxPATH_RMDIR_RECURSIVE); }
-    wxString path(const wxString& name) const { return dir_ + "/" + name; }
-    std::vector<wxString> entries() const
-    {
-        std::vector<wxString> names;
-        wxString name;
-        wxDir dir(dir_);
-        for(bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-            more = dir.GetNext(&name))
-            names.push_back(name);
-        return names;
-    }
-    wxString dir_;
-};
+using ExportFolderTest = TempFolderTest;
 
 } // namespace exporttest
