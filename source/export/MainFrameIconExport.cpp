@@ -1,11 +1,10 @@
 #include "MainFrameIconExport.h"
 
 #include "SvgTextUtils.h"
+#include "UtilsFiles.h"
 #include "UtilsIco.h"
 
-#include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
 #include <new>
 
@@ -39,8 +38,7 @@ bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& si
 bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension,
                     wxString& path)
 {
-    wxLogNull quiet;
-    if(!folder.empty() && !wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+    if(!QbEnsureFolderExists(folder))
         return false;
     path = wxFileName(folder, baseName + extension).GetFullPath();
     return true;

@@ -20,8 +20,8 @@ bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& si
                      std::vector<wxImage>& images);
 
 // `folder` joined with `baseName` + `extension` into `path`, after making the folder (missing
-// parents included, permissions 0777 less the umask) when it does not exist. False when it
-// cannot be made.
+// parents included, permissions 0777 less the umask) when it does not exist. False for an
+// empty folder and when it cannot be made (QbEnsureFolderExists).
 bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension,
                     wxString& path);
 

@@ -146,7 +146,8 @@ TEST_F(IcoWriterTest, ExportWithoutSizesOrMaster)
     ExportSizeChoice choice;
     choice.standard[0] = true;
     EXPECT_FALSE(ExportMultipleBitmapsToIco(dir_, "App", wxlunasvg::Bitmap(), 32, ".ico", choice));
-    // A folder path through a regular file cannot be made.
+    // No folder (never the working folder), and a folder path through a regular file.
+    EXPECT_FALSE(ExportMultipleBitmapsToIco("", "App", master, 32, ".ico", choice));
     writeFile(path("plain"), "x");
     EXPECT_FALSE(ExportMultipleBitmapsToIco(path("plain/sub"), "App", master, 32, ".ico", choice));
     EXPECT_EQ(entries(), std::vector<wxString>{"plain"});
