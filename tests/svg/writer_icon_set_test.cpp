@@ -4,6 +4,7 @@
 #include "document.h"
 #include "svgelement.h"
 #include "svgminify.h"
+#include "path_points.h"
 #include "svg_test_support.h"
 
 #include <plutovg.h>
@@ -115,17 +116,10 @@ TEST(MinifiedPathData, EveryIconOfARealSetKeepsItsSegments)
             // With six decimals every number reads back as the same float, so any difference
             // comes from the tokenizer (merged numbers, misread flags or exponents).
             EXPECT_EQ(compareSegments(d, minifyPathData(d, 6), 1e-3f), "") << file << "\n" << d;
-            // At the editor's default precision the drawing may move by rounding, but it
-            // still reads, with the same sub-paths.
-            bool parsed = false, minifiedParsed = false;
-            const std::vector<Segment> original = segmentsOf(d, parsed);
-            const std::vector<Segment> coarse = segmentsOf(minifyPathData(d, 1), minifiedParsed);
-            EXPECT_EQ(parsed, minifiedParsed) << file;
-            auto moves = [](const std::vector<Segment>& segments) {
-                return std::count_if(segments.begin(), segments.end(),
-                                     [](const Segment& s) { return s.command == PLUTOVG_PATH_COMMAND_MOVE_TO; });
-            };
-            EXPECT_EQ(moves(original), moves(coarse)) << file;
+            // At the editor's default precision every point moves by the rounding of one
+            // number at most, however many relative steps lead to it, and closed sub-paths
+            // stay closed.
+            EXPECT_EQ(comparePathPoints(d, minifyPathData(d, 1), 0.05 + 1e-6), "") << file << "\n" << d;
         }
     }
     EXPECT_GT(paths, 0u);
