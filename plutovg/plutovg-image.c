@@ -30,7 +30,7 @@ plutovg_surface_t* plutovg_surface_load_from_image_data(const void* data, int le
         /* stb's rows are packed RGBA: convert row by row into the surface's premultiplied words. */
         for(int y = 0; y < height; ++y)
             plutovg_convert_rgba_to_argb(surface->data + (size_t)y * surface->stride, pixels + (size_t)y * width * 4, width, 1, width * 4);
-        cairo_surface_mark_dirty(surface->cairo);
+        plutovg_surface_begin_cairo(surface);
     }
     stbi_image_free(pixels);
     return surface;

@@ -67,6 +67,10 @@ struct plutovg_surface {
     unsigned char* data;
     bool owns_data;
     cairo_surface_t* cairo;   /* an image surface over `data` */
+    /* Every pixel is still 0 as the surface was created, and no pointer to them was handed out:
+       clearing it to transparent has nothing to do. Dropped by anything that may write pixels:
+       drawing, handing the pixel pointer out (the caller may write through it later), clearing. */
+    bool zeroed;
 };
 
 /* Whether a surface of this size may be made. */

@@ -32,6 +32,7 @@ static plutovg_surface_t* surface_wrap(unsigned char* data, int width, int heigh
     surface->data = data;
     surface->owns_data = owns_data;
     surface->cairo = cs;
+    surface->zeroed = false;
     return surface;
 }
 
@@ -46,6 +47,8 @@ plutovg_surface_t* plutovg_surface_create(int width, int height)
     plutovg_surface_t* surface = surface_wrap(data, width, height, stride, true);
     if(surface == NULL)
         free(data);
+    else
+        surface->zeroed = true;
     return surface;
 }
 
@@ -85,8 +88,10 @@ unsigned char* plutovg_surface_get_data(const plutovg_surface_t* surface)
 {
     if(surface == NULL)
         return NULL;
-    /* Whatever cairo still holds back must be in memory before the caller reads it. */
+    /* Whatever cairo still holds back must be in memory before the caller reads it. The caller
+       may also write through the pointer, so the pixels are no longer known to be zero. */
     cairo_surface_flush(surface->cairo);
+    ((plutovg_surface_t*)surface)->zeroed = false;
     return surface->data;
 }
 
@@ -98,6 +103,7 @@ void plutovg_surface_begin_cairo(plutovg_surface_t* surface)
 {
     /* Callers may have written pixels directly since the last drawing. */
     cairo_surface_mark_dirty(surface->cairo);
+    surface->zeroed = false;
 }
 
 void plutovg_surface_end_cairo(plutovg_surface_t* surface)
@@ -119,14 +125,26 @@ void plutovg_surface_clear(plutovg_surface_t* surface, const plutovg_color_t* co
 {
     if(surface == NULL || color == NULL)
         return;
-    cairo_surface_flush(surface->cairo);
     uint32_t pixel = premultiply(color);
-    for(int y = 0; y < surface->height; ++y) {
+    /* A new surface is already transparent: at the export size a second pass over it would
+       cost a good part of drawing the icon. */
+    if(pixel == 0 && surface->zeroed)
+        return;
+    cairo_surface_flush(surface->cairo);
+    const bool packed = surface->stride == surface->width * 4;
+    const int rows = packed ? 1 : surface->height;
+    const size_t count = packed ? (size_t)surface->width * surface->height : (size_t)surface->width;
+    for(int y = 0; y < rows; ++y) {
         uint32_t* row = (uint32_t*)(surface->data + (size_t)y * surface->stride);
-        for(int x = 0; x < surface->width; ++x)
-            row[x] = pixel;
+        if(pixel == 0) {
+            memset(row, 0, count * sizeof(uint32_t));
+        } else {
+            for(size_t x = 0; x < count; ++x)
+                row[x] = pixel;
+        }
     }
     cairo_surface_mark_dirty(surface->cairo);
+    surface->zeroed = false;
 }
 
 void plutovg_convert_argb_to_rgba(unsigned char* dst, const unsigned char* src, int width, int height, int stride)

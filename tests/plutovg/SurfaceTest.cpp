@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,79 @@ TEST(PlutovgSurface, PngRoundTripsThroughBase64AndFiles)
 
     EXPECT_FALSE(plutovg_surface_write_to_png(original.get(), "/nonexistent-folder/x.png"));
     EXPECT_FALSE(plutovg_surface_write_to_png(nullptr, file.c_str()));
+}
+
+// A new surface skips its clear to transparent (its pixels are still zero); whatever may have
+// put pixels on a surface must make the clear do its work again.
+TEST(PlutovgSurface, ClearToTransparentLeavesNothingWhateverDrewBefore)
+{
+    const plutovg_color_t transparent = {0, 0, 0, 0};
+    const plutovg_color_t red = {1, 0, 0, 1};
+    auto expectTransparent = [](plutovg_surface_t* s) {
+        const unsigned char* data = plutovg_surface_get_data(s);
+        const int stride = plutovg_surface_get_stride(s);
+        int left = 0;
+        for (int y = 0; y < plutovg_surface_get_height(s); ++y) {
+            for (int x = 0; x < plutovg_surface_get_width(s) * 4; ++x)
+                left += data[y * stride + x] != 0;
+        }
+        EXPECT_EQ(left, 0);
+    };
+    std::vector<unsigned char> png;
+    SurfacePtr pattern = patternSurface();
+    ASSERT_TRUE(plutovg_surface_write_to_png_stream(pattern.get(), collect, &png));
+    const std::string text = base64Encode(png);
+    std::vector<uint32_t> buffer(8 * 4, 0xdeadbeefu);
+
+    struct Case {
+        const char* name;
+        std::function<SurfacePtr()> make;
+    };
+    const Case cases[] = {
+        {"new", [] { return SurfacePtr(plutovg_surface_create(8, 4)); }},
+        {"drawn on by a canvas",
+         [] {
+             SurfacePtr s(plutovg_surface_create(8, 4));
+             CanvasPtr canvas(plutovg_canvas_create(s.get()));
+             plutovg_canvas_set_rgba(canvas.get(), 0, 0, 1, 1);
+             plutovg_canvas_fill_rect(canvas.get(), 1, 1, 5, 2);
+             return s;
+         }},
+        {"cleared to a colour",
+         [&] {
+             SurfacePtr s(plutovg_surface_create(8, 4));
+             plutovg_surface_clear(s.get(), &red);
+             return s;
+         }},
+        {"written through its pixel pointer",
+         [] {
+             SurfacePtr s(plutovg_surface_create(8, 4));
+             plutovg_surface_get_data(s.get())[5] = 0x7f;
+             return s;
+         }},
+        {"written through a pointer taken before a clear",
+         [&] {
+             SurfacePtr s(plutovg_surface_create(8, 4));
+             unsigned char* data = plutovg_surface_get_data(s.get());
+             plutovg_surface_clear(s.get(), &transparent);
+             data[9] = 0x7f;
+             return s;
+         }},
+        {"loaded from an image",
+         [&] { return SurfacePtr(plutovg_surface_load_from_image_base64(text.c_str(), int(text.size()))); }},
+        {"over a caller's buffer",
+         [&] {
+             return SurfacePtr(
+                 plutovg_surface_create_for_data(reinterpret_cast<unsigned char*>(buffer.data()), 8, 4, 32));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr s = c.make();
+        ASSERT_TRUE(s);
+        plutovg_surface_clear(s.get(), &transparent);
+        expectTransparent(s.get());
+    }
 }
 
 TEST(PlutovgSurface, BadImagesGiveNull)
