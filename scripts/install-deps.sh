@@ -15,8 +15,9 @@ packages=(
   adwaita-icon-theme libxml2-utils
   # locale sources, for a decimal-comma locale the tests compile into the build folder
   locales
-  # independent reference renderer for the fidelity test of written icons
-  librsvg2-bin
+  # independent reference renderer for the fidelity tests of written icons, and the library of
+  # it that the rendering benchmark measures us against
+  librsvg2-bin librsvg2-dev
   # independent readers of written ICO and BMP files (tests/image-readers.py)
   icoutils python3-pil imagemagick
 )
