@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
-  lib2geom-dev libboost-dev
+  lib2geom-dev libboost-dev libexpat1-dev
   libcairo2-dev libstb-dev
   libcurl4-openssl-dev libsecret-1-dev
   fonts-liberation2

@@ -191,10 +191,15 @@ bool qbSvgDocument::Load(const wxString& path)
         return false;
     }
     wxSize size;
-    const wxString text = LoadAndSanitizeSVG(path, size);
+    wxString reason;
+    const wxString text = LoadAndSanitizeSVG(path, size, reason);
     if(text.empty() || !LoadFromData(text, path)) {
         release();
-        reportDocumentMessage(gsFullAppName + _(" failed to load SVG file:\n") + path, _("Loading Error"), wxOK | wxICON_WARNING);
+        // A file refused at the door says why; one the object model refuses has no more to say.
+        wxString message = gsFullAppName + _(" failed to load SVG file:\n") + path;
+        if(text.empty() && !reason.empty())
+            message += "\n\n" + wxGetTranslation(reason);
+        reportDocumentMessage(message, _("Loading Error"), wxOK | wxICON_WARNING);
         return false;
     }
     return true;

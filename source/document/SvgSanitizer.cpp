@@ -4,8 +4,6 @@
 #include "Utils.h"
 
 #include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
@@ -134,25 +132,25 @@ int dimensionInt(const wxString& text) {
     return truncatedInt(value);
 }
 
-bool parseLoadedDocument(wxXmlDocument& document, const std::string& bytes) {
-    wxString reason;
-    if (!CheckMarkupLimits(bytes.data(), bytes.size(), reason)) {
-        wxLogError("%s", reason);
+// The bytes as UTF-8 (already so for pasted text), the streaming pre-pass, the XML reader and
+// the bound on path work, in that order: each refuses with its reason before the next begins.
+bool parseLoadedDocument(wxXmlDocument& document, const std::string& bytes, bool alreadyUtf8, wxString& reason) {
+    std::string decoded;
+    if (!alreadyUtf8 && !DecodeMarkupToUtf8(bytes, decoded, reason))
         return false;
-    }
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxLogNull quiet;  // the reader's own messages; failure is reported by the caller
-    return document.Load(stream) && document.IsOk();
+    const std::string& text = alreadyUtf8 ? bytes : decoded;
+    return CheckMarkupLimits(text.data(), text.size(), reason) && ReadXmlTree(text, document, reason) &&
+           CheckPathLimits(document.GetRoot(), reason);
 }
 
-wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size) {
+wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size, wxString& reason) {
     wxXmlNode* root = document.GetRoot();
     if (!root || root->GetName().Lower() != "svg") {
-        wxLogError("The file does not contain a valid SVG root element");
+        reason = "The file does not contain a valid SVG root element";
         return wxString();
     }
     if (!InlineUseElements(root)) {
-        wxLogError("The file copies its elements too often through use");
+        reason = "The file copies its elements too often through use";
         return wxString();
     }
     SanitizeAttributes(root);
@@ -163,12 +161,27 @@ wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size) {
 
     size = getDimensions(document);
     if (size.x == -1 && size.y == -1) {
-        wxLogError("The file does not contain valid dimensions");
+        reason = "The file does not contain valid dimensions";
         return wxString();
     }
     wxString text = SerializeXmlDocumentToString(document);
     if (text.empty())
-        wxLogError("Serialization returned empty SVG string after sanitization");
+        reason = "Serialization returned empty SVG string after sanitization";
+    return text;
+}
+
+wxString sanitizeText(const std::string& bytes, bool alreadyUtf8, wxSize& size, wxString& reason) {
+    wxXmlDocument document;
+    if (!parseLoadedDocument(document, bytes, alreadyUtf8, reason))
+        return wxString();
+    return sanitizeLoaded(document, size, reason);
+}
+
+// Every refusal is logged as well as returned, so that a caller that shows no reason still
+// leaves a trace.
+wxString logged(const wxString& text, const wxString& reason) {
+    if (text.empty())
+        wxLogError("%s", reason);
     return text;
 }
 
@@ -341,59 +354,55 @@ wxSize getDimensions(const wxXmlDocument& document) {
     return wxSize(width, height);
 }
 
-wxString SerializeXmlDocumentToString(const wxXmlDocument& document) {
-    // The text is always UTF-8, whatever encoding the input declared.
-    wxXmlDocument& writable = const_cast<wxXmlDocument&>(document);
-    const wxString declared = writable.GetFileEncoding();
-    writable.SetFileEncoding("UTF-8");
-    wxString text;
-    wxStringOutputStream stream(&text, wxConvUTF8);
-    // No indentation: its size grows with depth times element count, and the object model
-    // needs none.
-    const bool saved = document.Save(stream, wxXML_NO_INDENTATION);
-    writable.SetFileEncoding(declared);
-    if (!saved) {
-        wxLogError("Failed to serialize XML document");
-        return wxString();
-    }
-    return text;
-}
-
-wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size) {
+wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size, wxString& reason) {
+    reason.clear();
     if (bytes.empty()) {
-        wxLogError("SVG data string is empty");
-        return wxString();
+        reason = "SVG data string is empty";
+        return logged(wxString(), reason);
     }
-    wxXmlDocument document;
-    if (!parseLoadedDocument(document, bytes)) {
-        wxLogError("Failed to load SVG data");
-        return wxString();
-    }
-    return sanitizeLoaded(document, size);
+    return logged(sanitizeText(bytes, false, size, reason), reason);
 }
 
-wxString SanitizeSVGData(const wxString& data, wxSize& size) {
+wxString SanitizeSVGData(const wxString& data, wxSize& size, wxString& reason) {
+    reason.clear();
     if (data.empty()) {
-        wxLogError("SVG data string is empty");
-        return wxString();
+        reason = "SVG data string is empty";
+        return logged(wxString(), reason);
     }
-    return SanitizeSVGBytes(narrow(data), size);
+    // The text is already characters: its declaration may name the encoding it was saved in,
+    // which no longer applies.
+    return logged(sanitizeText(narrow(data), true, size, reason), reason);
 }
 
-wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size) {
+wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason) {
+    reason.clear();
     if (path.empty()) {
-        wxLogError("SVG file path is empty");
-        return wxString();
+        reason = "SVG file path is empty";
+        return logged(wxString(), reason);
     }
     std::string bytes;
     if (!readRegularFile(std::string(path.fn_str()), bytes)) {
-        wxLogError("Failed to load SVG file: %s", path);
-        return wxString();
+        reason = wxString::Format("Failed to load SVG file: %s", path);
+        return logged(wxString(), reason);
     }
-    wxXmlDocument document;
-    if (bytes.empty() || !parseLoadedDocument(document, bytes)) {
-        wxLogError("Failed to load SVG file: %s", path);
-        return wxString();
+    if (bytes.empty()) {
+        reason = "The file is empty";
+        return logged(wxString(), reason);
     }
-    return sanitizeLoaded(document, size);
+    return logged(sanitizeText(bytes, false, size, reason), reason);
+}
+
+wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size) {
+    wxString reason;
+    return SanitizeSVGBytes(bytes, size, reason);
+}
+
+wxString SanitizeSVGData(const wxString& data, wxSize& size) {
+    wxString reason;
+    return SanitizeSVGData(data, size, reason);
+}
+
+wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size) {
+    wxString reason;
+    return LoadAndSanitizeSVG(path, size, reason);
 }

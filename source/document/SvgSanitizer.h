@@ -19,11 +19,17 @@ class wxXmlNode;
 
 // Loads the regular file at `path` (no devices, FIFOs or directories; at most
 // kSanitizerMaxInputBytes) and sanitises it. `size` is written only when the dimension step
-// is reached: the icon's whole-unit width and height, or (-1, -1) when it has none.
+// is reached: the icon's whole-unit width and height, or (-1, -1) when it has none. On
+// failure the result is "" and `reason` says why, in words fit for the user.
+wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason);
+// The same for SVG text held in memory (already characters: a declared encoding is ignored).
+wxString SanitizeSVGData(const wxString& data, wxSize& size, wxString& reason);
+// The same for raw bytes: UTF-16 with a byte-order mark, or eight-bit text in the encoding
+// its XML declaration names (UTF-8 by default).
+wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size, wxString& reason);
+// The same, for callers that show no reason (it is still logged).
 wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size);
-// The same for SVG text held in memory (handed to the XML reader as UTF-8).
 wxString SanitizeSVGData(const wxString& data, wxSize& size);
-// The same for raw bytes; the XML declaration names their encoding (UTF-8 by default).
 wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size);
 
 // ---- Limits that keep hostile input bounded ----
@@ -42,6 +48,23 @@ constexpr double kSanitizerMaxDimension = 1000000.0;
 // total text their references would produce. False with a reason when a limit is broken.
 // Malformed markup passes here; the XML reader rejects it afterwards.
 bool CheckMarkupLimits(const char* data, std::size_t size, wxString& reason);
+
+// Path data and point lists of more than this many points are refused (two numbers or one
+// command letter make a point): the largest real icons stay far below it, and the work of
+// the door, and the memory of the geometry, stay proportional to the input.
+constexpr std::size_t kSanitizerMaxPathPoints = 250000;
+
+// The bytes as UTF-8 text: UTF-16 by its byte-order mark (or "<?" in sixteen-bit units),
+// otherwise the encoding of the XML declaration, UTF-8 when it names none. False with a
+// reason for an unknown encoding or bytes that are not valid in theirs.
+bool DecodeMarkupToUtf8(const std::string& bytes, std::string& utf8, wxString& reason);
+// Reads well-formed UTF-8 markup into `document` in one pass over the whole text, entities
+// expanded, whitespace-only text between elements left out. False with the reader's reason
+// otherwise.
+bool ReadXmlTree(const std::string& utf8, wxXmlDocument& document, wxString& reason);
+// False with a reason when the `d` of a path or the `points` of a poly-line anywhere in the
+// tree holds more than kSanitizerMaxPathPoints points.
+bool CheckPathLimits(const wxXmlNode* root, wxString& reason);
 
 // ---- Pipeline steps (each does nothing for a null node) ----
 
@@ -69,5 +92,6 @@ void PropagateStyleAttributesToChildren(wxXmlNode* node);
 // over each child list, and cleans the attributes and bakes the transforms of what stays.
 void TraverseAndSanitizeKeepAllowed(wxXmlNode* node);
 wxSize getDimensions(const wxXmlDocument& document);
-// The document as XML text without indentation; "" when the writer fails.
+// The document as XML 1.0 text (UTF-8 declared) without indentation, escaped so that a
+// reader gets back exactly the tree; "" when it has no root element.
 wxString SerializeXmlDocumentToString(const wxXmlDocument& document);

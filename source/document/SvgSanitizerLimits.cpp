@@ -30,7 +30,7 @@ public:
 
     bool run() {
         if (m_text.find('\0') != std::string_view::npos)
-            return fail("The file is not 8-bit text (UTF-16 and UTF-32 are not read)");
+            return fail("The file contains a NUL character");
         std::size_t pos = 0;
         while (pos < m_text.size()) {
             const char ch = m_text[pos];

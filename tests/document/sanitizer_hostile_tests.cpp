@@ -107,4 +107,61 @@ TEST(SvgSanitizerHostile, EndsEmptyOrBounded) {
     }
 }
 
+// Long single tokens and long shapes, each well inside the input limit. The XML reader once
+// scanned a long token again for every block it was fed, and shapes had no bound at all.
+std::string lineSegments(std::size_t count) {
+    std::string d = "M0 0";
+    d.reserve(count * 8);
+    for (std::size_t i = 0; i < count; ++i)
+        d += (i % 2 ? "L1 2" : "L3 4");
+    return d;
+}
+
+struct LargeCase {
+    const char* what;
+    std::function<std::string()> make;
+    const char* reason;  // nullptr: accepted, with a result no larger than the input and a bit
+};
+
+TEST(SvgSanitizerHostile, LargeInputsAreAcceptedOrRefusedWithAReason) {
+    const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">";
+    const std::size_t fourMegabytes = 4u << 20;
+    const std::vector<LargeCase> cases = {
+        {"one path of 400,000 line segments",
+         [&] { return open + "<path d=\"" + lineSegments(400000) + "\"/></svg>"; }, "points"},
+        {"one path just within the bound, transformed",
+         [&] { return open + "<path transform=\"scale(2)\" d=\"" + lineSegments(kSanitizerMaxPathPoints / 2 - 1) + "\"/></svg>"; },
+         nullptr},
+        {"a polygon of 300,000 points",
+         [&] { return open + "<polygon points=\"" + repeat("1,2 ", 300000) + "\"/></svg>"; }, "points"},
+        {"a path of closes only",
+         [&] { return open + "<path d=\"M0 0" + std::string(kSanitizerMaxPathPoints + 1, 'z') + "\"/></svg>"; }, "points"},
+        {"one attribute value of 4 MB",
+         [&] { return open + "<path id=\"" + std::string(fourMegabytes, 'a') + "\" d=\"M0 0L1 1\"/></svg>"; }, nullptr},
+        {"one text node of 4 MB", [&] { return open + "<title>" + std::string(fourMegabytes, 't') + "</title></svg>"; },
+         nullptr},
+        {"one style sheet of 4 MB",
+         [&] { return open + "<style>" + repeat(".a{fill:red}", fourMegabytes / 12) + "</style></svg>"; }, nullptr},
+        {"a comment of 4 MB", [&] { return open + "<!--" + std::string(fourMegabytes, ',') + "--></svg>"; },
+         nullptr},
+        {"an unclosed attribute of 4 MB", [&] { return open + "<path d=\"" + std::string(fourMegabytes, '1'); },
+         "well-formed"},
+    };
+    for (const LargeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = c.make();
+        wxLogNull quiet;
+        wxSize size;
+        wxString reason;
+        const wxString out = SanitizeSVGBytes(input, size, reason);
+        if (c.reason) {
+            EXPECT_TRUE(out.empty());
+            EXPECT_NE(reason.Find(c.reason), wxNOT_FOUND) << reason;
+        } else {
+            EXPECT_FALSE(out.empty()) << reason;
+            EXPECT_LE(out.length(), input.size() + 200);
+        }
+    }
+}
+
 }  // namespace

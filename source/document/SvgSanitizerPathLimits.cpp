@@ -1,0 +1,53 @@
+// The bound on the geometry one element may bring through the door, counted in points: every
+// two numbers of path data or of a point list make one, and so does every command letter
+// (a close or a bare repeated command still costs a segment). Counting runs of digits
+// overcounts exponents, which only makes the bound stricter by a little, and costs one look at
+// each byte with no number conversion.
+#include "SvgSanitizer.h"
+
+#include <wx/xml/xml.h>
+
+#include <vector>
+
+namespace {
+
+bool tooManyPoints(const wxString& value) {
+    std::size_t numbers = 0, letters = 0;
+    bool inDigits = false;
+    for (wxUniChar ch : value) {
+        const bool digit = ch >= '0' && ch <= '9';
+        if (digit && !inDigits)
+            ++numbers;
+        else if ((ch >= 'A' && ch <= 'Z' && ch != 'E') || (ch >= 'a' && ch <= 'z' && ch != 'e'))
+            ++letters;
+        inDigits = digit || (inDigits && ch == '.');
+        if (numbers / 2 + letters > kSanitizerMaxPathPoints)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CheckPathLimits(const wxXmlNode* root, wxString& reason) {
+    std::vector<const wxXmlNode*> pending;
+    if (root)
+        pending.push_back(root);
+    while (!pending.empty()) {
+        const wxXmlNode* node = pending.back();
+        pending.pop_back();
+        if (node->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString name = node->GetName().Lower();
+        const char* attribute = name == "path" ? "d" : name == "polyline" || name == "polygon" ? "points" : nullptr;
+        wxString value;
+        if (attribute && node->GetAttribute(attribute, &value) && tooManyPoints(value)) {
+            reason = wxString::Format("The file has a shape of more than %zu points, more than an icon needs",
+                                      kSanitizerMaxPathPoints);
+            return false;
+        }
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            pending.push_back(child);
+    }
+    return true;
+}
