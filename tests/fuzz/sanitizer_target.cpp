@@ -1,9 +1,11 @@
 // Arbitrary bytes through the import sanitiser, then its result through the XML reader and the
 // object model's loader, as an opened file would go. Every input must end quickly, either with
-// an empty text or with well-formed XML that keeps the sanitiser's promises: a positive size,
-// only kept elements, no transform, event handler or link out of the document left anywhere.
-#include "SvgSanitizer.h"
+// an empty text and a reason or with well-formed XML that keeps the sanitiser's promises: a
+// positive size, only kept elements, no transform, event handler or link out of the document
+// left anywhere.
+#include "fuzz_targets.h"
 
+#include "SvgSanitizer.h"
 #include "document.h"
 
 #include <wx/log.h>
@@ -34,12 +36,12 @@ bool forbiddenAttribute(const wxXmlAttribute* attribute) {
     return false;
 }
 
-// Aborts (a libFuzzer finding) when the result breaks a promise.
+// Read back with the toolkit's own XML reader, which shares nothing with the door's.
 void checkResult(const std::string& text) {
     wxXmlDocument reread;
     wxMemoryInputStream stream(text.data(), text.size());
     if (!reread.Load(stream) || !reread.GetRoot())
-        __builtin_trap();  // not well-formed XML
+        return fuzzFailure("the sanitised text is not well-formed XML");
     std::vector<const wxXmlNode*> pending{reread.GetRoot()};
     while (!pending.empty()) {
         const wxXmlNode* node = pending.back();
@@ -47,21 +49,24 @@ void checkResult(const std::string& text) {
         if (node->GetType() != wxXML_ELEMENT_NODE)
             continue;
         if (!keptName(node->GetName()))
-            __builtin_trap();
+            return fuzzFailure("an element outside the kept set came through");
         for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
             if (forbiddenAttribute(a))
-                __builtin_trap();
+                return fuzzFailure("a transform, handler or outside link came through");
         }
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
             pending.push_back(child);
     }
 }
 
-void checkSanitized(const wxString& clean, const wxSize& dimensions) {
-    if (clean.empty())
+void checkSanitized(const wxString& clean, const wxSize& dimensions, const wxString& reason) {
+    if (clean.empty()) {
+        if (reason.empty())
+            fuzzFailure("a refusal without a reason");
         return;
+    }
     if (dimensions.x <= 0 || dimensions.y <= 0)
-        __builtin_trap();
+        return fuzzFailure("an accepted file without a positive size");
     const wxScopedCharBuffer text = clean.utf8_str();
     checkResult(std::string(text.data(), text.length()));
     auto document = wxlunasvg::Document::loadFromData(text.data(), text.length());
@@ -71,17 +76,20 @@ void checkSanitized(const wxString& clean, const wxSize& dimensions) {
 
 }  // namespace
 
-// Both doors: raw bytes (encoding from the XML declaration) and, when the bytes are UTF-8,
-// the same text as pasted from the clipboard.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Both doors: raw bytes (encoding from the byte-order mark or the XML declaration) and, when
+// the bytes are UTF-8, the same text as pasted from the clipboard.
+void fuzzSanitizer(const uint8_t* data, size_t size) {
     wxLogNull quiet;
     const char* chars = reinterpret_cast<const char*>(data);
     wxSize dimensions;
-    checkSanitized(SanitizeSVGBytes(std::string(chars, size), dimensions), dimensions);
+    wxString reason;
+    const wxString clean = SanitizeSVGBytes(std::string(chars, size), dimensions, reason);
+    checkSanitized(clean, dimensions, reason);
     const wxString pasted = wxString::FromUTF8(chars, size);
     if (!pasted.empty()) {
         wxSize pastedDimensions;
-        checkSanitized(SanitizeSVGData(pasted, pastedDimensions), pastedDimensions);
+        wxString pastedReason;
+        const wxString pastedClean = SanitizeSVGData(pasted, pastedDimensions, pastedReason);
+        checkSanitized(pastedClean, pastedDimensions, pastedReason);
     }
-    return 0;
 }

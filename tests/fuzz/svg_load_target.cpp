@@ -1,6 +1,8 @@
 // Arbitrary bytes into the SVG loader, then the tree operations the editor runs on what loads:
 // boxes, deep clones, detaching and destroying subtrees (which must drop their ids), layout
 // and a small render.
+#include "fuzz_targets.h"
+
 #include "document.h"
 #include "svgelement.h"
 
@@ -11,11 +13,11 @@
 
 using namespace wxlunasvg;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void fuzzSvgLoad(const uint8_t* data, size_t size)
 {
     auto document = Document::loadFromData(reinterpret_cast<const char*>(data), size);
     if(!document)
-        return 0;
+        return;
 
     SVGRootElement* root = document->rootElement();
     std::vector<std::string> ids;
@@ -42,5 +44,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         root->getPainter(id);
     document->updateLayout();
     document->renderToBitmap(32, 32);
-    return 0;
 }
