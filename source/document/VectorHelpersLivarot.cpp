@@ -339,21 +339,35 @@ std::string serializePlutoVGPath(const plutovg_path_t* path) {
     std::string out;
     if (path == nullptr)
         return out;
-    auto number = [](float v) { return floatToStringClean(v, gDecimalPrecision); };
+    // Appended piece by piece: this runs over every point of every imported path. A value that
+    // rounds to zero from below is written "0", not "-0", so that writing the written data
+    // again gives the same text.
+    const auto number = [&out](const char* before, float v) {
+        out += before;
+        const std::string text = floatToStringClean(v, gDecimalPrecision);
+        out += text == "-0" ? "0" : text;
+    };
     plutovg_path_iterator_t it;
     plutovg_path_iterator_init(&it, path);
     plutovg_point_t pts[3];
     while (plutovg_path_iterator_has_next(&it)) {
         switch (plutovg_path_iterator_next(&it, pts)) {
         case PLUTOVG_PATH_COMMAND_MOVE_TO:
-            out += "M" + number(pts[0].x) + "," + number(pts[0].y);
+            number("M", pts[0].x);
+            number(",", pts[0].y);
             break;
         case PLUTOVG_PATH_COMMAND_LINE_TO:
-            out += "L" + number(pts[0].x) + "," + number(pts[0].y);
+            number("L", pts[0].x);
+            number(",", pts[0].y);
             break;
         case PLUTOVG_PATH_COMMAND_CUBIC_TO:
-            out += "C" + number(pts[0].x) + "," + number(pts[0].y) + "," + number(pts[1].x) + " " +
-                   number(pts[1].y) + ", " + number(pts[2].x) + " " + number(pts[2].y) + " ";
+            number("C", pts[0].x);
+            number(",", pts[0].y);
+            number(",", pts[1].x);
+            number(" ", pts[1].y);
+            number(", ", pts[2].x);
+            number(" ", pts[2].y);
+            out += ' ';
             break;
         case PLUTOVG_PATH_COMMAND_CLOSE:
             out += "z";

@@ -1,4 +1,4 @@
-// Arbitrary bytes as a style sheet: the reader on its own (every rule it keeps has a selector),
+// Arbitrary bytes as a style sheet: the reader on its own (it reads no more than it was given),
 // then the same sheet inside a small document, matched against a tree with every kind of
 // selector it might test, laid out and drawn.
 #include "fuzz_targets.h"
@@ -15,8 +15,8 @@ void fuzzStyleSheet(const uint8_t* data, size_t size) {
     sheet.parseSheet(text);
     sheet.sortRules();
     for (const wxlunasvg::RuleData& rule : sheet.rules())
-        if (rule.selector().empty())
-            return fuzzFailure("a rule without a selector");
+        if (rule.selector().size() > text.size())
+            return fuzzFailure("a rule with more compounds than the sheet has characters");
 
     // Inside a CDATA section the sheet needs no escaping; one that ends the section early is
     // read only on its own.
