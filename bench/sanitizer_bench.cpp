@@ -1,6 +1,6 @@
 // The import door on large inputs of 0.5 to 8 MB: path data (in paths of about 32 KB, each
-// within the door's bound on segments, with a transform to bake), one attribute value, one
-// text node and one style sheet. Read the `s_per_MB` column: it must stay flat from 0.5 to 8 MB
+// within the door's bound on points; once as written, once with a transform to bake), one
+// attribute value, one text node and one style sheet. Read the `s_per_MB` column: it must stay flat from 0.5 to 8 MB
 // (work linear in the input), and 8 MB of path data must take well under a second.
 //
 //   build/bench/sanitizer_bench --benchmark_filter=Sanitize
@@ -22,12 +22,12 @@ std::size_t targetBytes(const benchmark::State& state) {
 
 const char kOpen[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">";
 
-std::string pathData(std::size_t bytes) {
+std::string paths(std::size_t bytes, const char* attributes) {
     std::string text = kOpen;
     char segment[64];
     unsigned step = 0;
     while (text.size() < bytes) {
-        text += "<path transform=\"translate(1 2)\" fill=\"#3584e4\" d=\"M0 0";
+        text += std::string("<path ") + attributes + " d=\"M0 0";
         for (std::size_t local = 0; local < 32 * 1024; local += 14, ++step) {
             std::snprintf(segment, sizeof segment, "L%u.%02u %u.%02u", step % 29, step % 97, step % 31, step % 89);
             text += segment;
@@ -35,6 +35,16 @@ std::string pathData(std::size_t bytes) {
         text += "z\"/>";
     }
     return text + "</svg>";
+}
+
+std::string pathData(std::size_t bytes) {
+    return paths(bytes, "fill=\"#3584e4\"");
+}
+
+// The same with a transform on every path, which the door bakes into the data: each path is
+// read, mapped and written anew.
+std::string transformedPathData(std::size_t bytes) {
+    return paths(bytes, "transform=\"translate(1 2)\" fill=\"#3584e4\"");
 }
 
 std::string attributeText(std::size_t bytes) {
@@ -78,6 +88,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK_TEMPLATE(BM_Sanitize, pathData)->Name("SanitizePathData")->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Sanitize, transformedPathData)->Name("SanitizeTransformedPathData")->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Sanitize, attributeText)->Name("SanitizeAttributeText")->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Sanitize, textNode)->Name("SanitizeTextNode")->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Sanitize, styleSheet)->Name("SanitizeStyleSheet")->Apply(sizes);
