@@ -273,7 +273,9 @@ wxString EditableSVGPath::toSVGPathData() const {
         }
         ++i;
     }
-    if (closed)
+    // A closed model whose anchors are all gone writes nothing: a lone "z" at the start of
+    // compound data would make readers reject the whole path.
+    if (closed && started)
         out += 'z';
     return wxString::FromAscii(out.c_str());
 }

@@ -109,7 +109,8 @@ public:
     void optimizePoints();
     void reset();
 
-    // Path data of this model's own nodes (sub-paths are not included).
+    // Path data of this model's own nodes (sub-paths are not included); empty when it has no
+    // anchor, closed or not.
     wxString toSVGPathData() const;
     void updateToOriginalSVGElement() const;
     void updateToSVGElement(wxlunasvg::Element target) const;

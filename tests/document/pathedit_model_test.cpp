@@ -261,6 +261,17 @@ TEST(PathWriter, SkipsStrayControlPointsAndKeepsSingleOnesCurved) {
     EXPECT_EQ(path.toSVGPathData(), "M0,0C2,2,4,2,6,0z");
 }
 
+// A closed model whose anchors are all gone writes nothing, not a lone "z": compound data
+// beginning with "z" is rejected whole by readers. Stray handles do not count as anchors.
+TEST(PathWriter, ClosedModelWithoutAnchorsWritesNothing) {
+    EditableSVGPath path;
+    path.closed = true;
+    EXPECT_EQ(path.toSVGPathData(), "");
+    path.nodes.emplace_back(floatPoint{1, 1}, PathNodeType::ControlPoint);
+    path.linkNodes(0);
+    EXPECT_EQ(path.toSVGPathData(), "");
+}
+
 TEST(SplitAtMove, Pieces) {
     struct Case {
         const char* data;
