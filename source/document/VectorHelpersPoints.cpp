@@ -5,6 +5,7 @@
 #include "VectorHelpersPointsScan.h"
 #include "svgnumber.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "Globals.h"
@@ -43,6 +44,17 @@ std::string writePairs(const std::vector<floatPoint>& pairs) {
     return text;
 }
 
+// Maps every pair; false when a mapped number is not finite, which writePairs would turn
+// into a silent "0".
+bool mapPairs(std::vector<floatPoint>& pairs, const std::function<floatPoint(floatPoint)>& mapping) {
+    for (floatPoint& p : pairs) {
+        p = mapping(p);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+    }
+    return true;
+}
+
 // One direction of the box mapping; a source of zero extent keeps the scale at 1.
 struct AxisMap {
     double from, to, scale;
@@ -76,24 +88,19 @@ InvalidPointsError::InvalidPointsError()
     : std::runtime_error("Invalid points attribute: unmatched coordinate pair.") {}
 
 std::string movePolylinePointsV2(const std::string& points, float dx, float dy) {
-    std::vector<floatPoint> pairs;
-    if (!readPairs(points, pairs))
-        return points;
-    for (floatPoint& p : pairs) {
-        p.x += dx;
-        p.y += dy;
-    }
-    return writePairs(pairs);
+    return mapPolylinePoints(points, [dx, dy](floatPoint p) { return floatPoint{p.x + dx, p.y + dy}; });
 }
 
 std::string transformPolylinePoints(const std::string& points, const floatBox& source, const floatBox& target) {
-    std::vector<floatPoint> pairs;
-    if (!readPairs(points, pairs))
-        return points;
     const AxisMap mapX(source.x1, source.x2, target.x1, target.x2);
     const AxisMap mapY(source.y1, source.y2, target.y1, target.y2);
-    for (floatPoint& p : pairs)
-        p = {mapX(p.x), mapY(p.y)};
+    return mapPolylinePoints(points, [&](floatPoint p) { return floatPoint{mapX(p.x), mapY(p.y)}; });
+}
+
+std::string mapPolylinePoints(const std::string& points, const std::function<floatPoint(floatPoint)>& mapping) {
+    std::vector<floatPoint> pairs;
+    if (!readPairs(points, pairs) || !mapPairs(pairs, mapping))
+        return points;
     return writePairs(pairs);
 }
 
