@@ -1,0 +1,29 @@
+#include "CommandsRefresh.h"
+
+#include "EditorHost.h"
+#include "SvgDocument.h"
+
+void restoreGeometries(const std::vector<wxlunasvg::Element>& elements,
+                       const std::vector<ElementAttributes>& snapshots) {
+    if (elements.size() != snapshots.size())
+        return;
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].element())
+            snapshots[i].restoreGeometryToElement(elements[i].element());
+}
+
+void refreshAfterGeometryChange(bool styleBar) {
+    EditorHost* host = getEditorHost();
+    if (!host)
+        return;
+    qbSvgDocument* document = host->getDocument();
+    if (document && document->isLoaded()) {
+        document->updateElements();
+        host->listUpdateElements(*document->getLunaDocument());
+    }
+    host->canvasRepaint();
+    host->listUpdateGlobalSelections();
+    if (styleBar)
+        host->updateSelectedElementsInfo();
+    host->updateStatusBar();
+}
