@@ -1,0 +1,53 @@
+#include "CommandsReflect.h"
+
+#include "CommandsGeometry.h"
+#include "CommandsRefresh.h"
+#include "UtilsBoxes.h"
+
+#include <algorithm>
+#include <utility>
+
+ReflectCommand::ReflectCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                               std::vector<floatBox> boxes, int mode)
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)),
+      m_vertical(mode != 0) {}
+
+void ReflectCommand::execute() {
+    if (m_elements.size() != m_snapshots.size() || m_elements.empty())
+        return;
+    if (!m_measured) {
+        m_boxes.clear();
+        for (const wxlunasvg::Element& element : m_elements) {
+            const wxlunasvg::Box box = element.exactBoundingBox();
+            m_boxes.push_back({box.x, box.y, box.x + box.w, box.y + box.h});
+        }
+        m_measured = true;
+    }
+    floatBox from = m_boxes.front();
+    for (const floatBox& box : m_boxes) {
+        from.x1 = std::min(from.x1, box.x1);
+        from.y1 = std::min(from.y1, box.y1);
+        from.x2 = std::max(from.x2, box.x2);
+        from.y2 = std::max(from.y2, box.y2);
+    }
+    floatBox to = from;
+    if (m_vertical)
+        std::swap(to.y1, to.y2);
+    else
+        std::swap(to.x1, to.x2);
+    const std::vector<floatBox> mapped = TransformBoundingBoxes(m_boxes, from, to);
+    if (mapped.size() != m_elements.size())
+        return;
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        mapElementBetweenBoxes(m_elements[i].element(), m_snapshots[i], m_boxes[i], mapped[i]);
+}
+
+void ReflectCommand::undo() {
+    if (m_elements.empty())
+        return;
+    restoreGeometries(m_elements, m_snapshots);
+}
+
+void ReflectCommand::updateUI() {
+    refreshAfterGeometryChange(false);
+}

@@ -1,0 +1,66 @@
+#include "CommandsRotate.h"
+
+#include "CommandsGeometry.h"
+#include "CommandsRefresh.h"
+#include "VectorHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The turn about (cx, cy) as an affine map.
+AffineMap rotationAbout(double cx, double cy, double angle) {
+    const double theta = angle * kPi / 180.0;
+    const double cosine = std::cos(theta), sine = std::sin(theta);
+    return {cosine, sine, -sine, cosine, cx - cosine * cx + sine * cy, cy - sine * cx - cosine * cy};
+}
+
+}  // namespace
+
+RotateCommand::RotateCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                             std::vector<floatBox> boxes, double angle)
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)), m_angle(angle) {
+    if (m_boxes.empty())
+        return;
+    m_union = m_boxes.front();
+    for (const floatBox& box : m_boxes) {
+        m_union.x1 = std::min(m_union.x1, box.x1);
+        m_union.y1 = std::min(m_union.y1, box.y1);
+        m_union.x2 = std::max(m_union.x2, box.x2);
+        m_union.y2 = std::max(m_union.y2, box.y2);
+    }
+}
+
+floatPoint RotateCommand::rotatePoint(floatPoint point, float cx, float cy, double angle) {
+    return rotationAbout(cx, cy, angle).map(point.x, point.y);
+}
+
+std::string RotateCommand::transformPolylinePoints(const std::string& points, float cx, float cy, double angle) {
+    const AffineMap map = rotationAbout(cx, cy, angle);
+    return mapPolylinePoints(points, [&map](floatPoint p) { return map.map(p.x, p.y); });
+}
+
+void RotateCommand::execute() {
+    if (m_elements.empty() || m_elements.size() != m_snapshots.size())
+        return;
+    if (!std::isfinite(m_angle) || !isFiniteBox(m_union))
+        return;
+    const AffineMap map = rotationAbout((double(m_union.x1) + m_union.x2) * 0.5, (double(m_union.y1) + m_union.y2) * 0.5,
+                                        m_angle);
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        mapElementAffine(m_elements[i].element(), m_snapshots[i], map, true);
+}
+
+void RotateCommand::undo() {
+    if (m_elements.empty())
+        return;
+    restoreGeometries(m_elements, m_snapshots);
+}
+
+void RotateCommand::updateUI() {
+    refreshAfterGeometryChange(false);
+}
