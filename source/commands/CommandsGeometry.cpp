@@ -120,6 +120,19 @@ bool isFiniteBox(const floatBox& box) {
     return std::isfinite(box.x1) && std::isfinite(box.y1) && std::isfinite(box.x2) && std::isfinite(box.y2);
 }
 
+floatBox unionOfBoxes(const std::vector<floatBox>& boxes) {
+    if (boxes.empty())
+        return {};
+    floatBox all = boxes.front();
+    for (const floatBox& box : boxes) {
+        all.x1 = std::min(all.x1, box.x1);
+        all.y1 = std::min(all.y1, box.y1);
+        all.x2 = std::max(all.x2, box.x2);
+        all.y2 = std::max(all.y2, box.y2);
+    }
+    return all;
+}
+
 bool isFiniteNumber(double value) {
     return std::isfinite(value);
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wxlunasvg {
 class SVGElement;
@@ -25,6 +26,8 @@ struct AffineMap {
 };
 
 bool isFiniteBox(const floatBox& box);
+// Smallest first corner and largest second corner over the boxes; all zero for none.
+floatBox unionOfBoxes(const std::vector<floatBox>& boxes);
 bool isFiniteNumber(double value);
 
 // The snapshot with each geometry number that was stored with a unit or percent ("50%", "2mm",

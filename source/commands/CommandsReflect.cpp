@@ -23,13 +23,7 @@ void ReflectCommand::execute() {
         }
         m_measured = true;
     }
-    floatBox from = m_boxes.front();
-    for (const floatBox& box : m_boxes) {
-        from.x1 = std::min(from.x1, box.x1);
-        from.y1 = std::min(from.y1, box.y1);
-        from.x2 = std::max(from.x2, box.x2);
-        from.y2 = std::max(from.y2, box.y2);
-    }
+    const floatBox from = unionOfBoxes(m_boxes);
     floatBox to = from;
     if (m_vertical)
         std::swap(to.y1, to.y2);

@@ -1,7 +1,7 @@
 #include "CommandsRefresh.h"
 
+#include "CommandSupport.h"
 #include "EditorHost.h"
-#include "SvgDocument.h"
 
 void restoreGeometries(const std::vector<wxlunasvg::Element>& elements,
                        const std::vector<ElementAttributes>& snapshots) {
@@ -16,11 +16,7 @@ void refreshAfterGeometryChange(bool styleBar) {
     EditorHost* host = getEditorHost();
     if (!host)
         return;
-    qbSvgDocument* document = host->getDocument();
-    if (document && document->isLoaded()) {
-        document->updateElements();
-        host->listUpdateElements(*document->getLunaDocument());
-    }
+    refreshDocumentElements();
     host->canvasRepaint();
     host->listUpdateGlobalSelections();
     if (styleBar)

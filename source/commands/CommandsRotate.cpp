@@ -23,17 +23,8 @@ AffineMap rotationAbout(double cx, double cy, double angle) {
 
 RotateCommand::RotateCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                              std::vector<floatBox> boxes, double angle)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)), m_angle(angle) {
-    if (m_boxes.empty())
-        return;
-    m_union = m_boxes.front();
-    for (const floatBox& box : m_boxes) {
-        m_union.x1 = std::min(m_union.x1, box.x1);
-        m_union.y1 = std::min(m_union.y1, box.y1);
-        m_union.x2 = std::max(m_union.x2, box.x2);
-        m_union.y2 = std::max(m_union.y2, box.y2);
-    }
-}
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)), m_angle(angle),
+      m_union(unionOfBoxes(m_boxes)) {}
 
 floatPoint RotateCommand::rotatePoint(floatPoint point, float cx, float cy, double angle) {
     return rotationAbout(cx, cy, angle).map(point.x, point.y);

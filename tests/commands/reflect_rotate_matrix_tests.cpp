@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include "VectorHelpers.h"
 #include <limits>
 
 namespace {
@@ -83,6 +83,80 @@ TEST(TransformCommands, EveryKindTransformsAndUndoesExactly) {
             EXPECT_EQ(lineOf(result.text1, c.id), command.line);
         }
     }
+}
+
+const char* const kShapes =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 40\">"
+    "<rect id=\"a\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
+    "<rect id=\"b\" x=\"20\" y=\"0\" width=\"10\" height=\"10\"/>"
+    "<circle id=\"c\" cx=\"30\" cy=\"30\" r=\"4\"/>"
+    "<path id=\"diag\" d=\"M0,0L10,10\"/>"
+    "<path id=\"flat\" d=\"M0,20L20,20\"/>"
+    "<ellipse id=\"e\" cx=\"30\" cy=\"20\" rx=\"4\" ry=\"2\"/>"
+    "</svg>";
+
+TEST(TransformCommands, EdgeCases) {
+    const struct {
+        const char* name;
+        CommandMaker make;
+        std::vector<std::pair<const char*, const char*>> lines;
+    } cases[] = {
+        {"reflect two rects", reflectOf({"a", "b"}, 0),
+         {{"a", R"x(<rect id="a" x="20" y="0" width="10" height="10"/>)x"},
+          {"b", R"x(<rect id="b" x="0" y="0" width="10" height="10"/>)x"}}},
+        {"reflect a lone circle", reflectOf({"c"}, 0), {{"c", R"x(<ellipse id="c" cx="30" cy="30" rx="4" ry="4"/>)x"}}},
+        {"reflect top to bottom", reflectOf({"diag"}, 1), {{"diag", R"x(<path id="diag" d="M0,10L10,0"/>)x"}}},
+        // The flat path's y stays; its x mirror within the union with the taller rect.
+        {"reflect a flat path", reflectOf({"flat", "a"}, 0),
+         {{"flat", R"x(<path id="flat" d="M20,20L0,20"/>)x"}, {"a", R"x(<rect id="a" x="10" y="0" width="10" height="10"/>)x"}}},
+        {"rotate a square by 45", rotateOf({"a"}, 45.0),
+         {{"a", R"x(<rect id="a" x="-2.07" y="-2.07" width="14.14" height="14.14"/>)x"}}},
+        {"rotate an ellipse by 90", rotateOf({"e", "c"}, 90.0),
+         {{"e", R"x(<ellipse id="e" cx="36" cy="26" rx="4" ry="2"/>)x"}}},
+        // The end 10 right of the centre (10, 20) goes 10 below it.
+        {"rotate a point by 90", rotateOf({"flat"}, 90.0), {{"flat", R"x(<path id="flat" d="M10,10L10,30"/>)x"}}},
+        {"matrix moves a circle", matrixOf({"c"}, {1, 0, 0, 1, 5, 0}),
+         {{"c", R"x(<ellipse id="c" cx="35" cy="30" rx="4" ry="4"/>)x"}}},
+        {"matrix doubles a circle", matrixOf({"c"}, {2, 0, 0, 2, 0, 0}),
+         {{"c", R"x(<ellipse id="c" cx="60" cy="60" rx="8" ry="8"/>)x"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingHost host;
+        HarnessOptions options;
+        options.previews = 5;
+        const HarnessResult result = runCommandHarness(host, kShapes, c.make, options);
+        EXPECT_TRUE(harnessPassed(result));
+        for (const auto& [id, line] : c.lines)
+            EXPECT_EQ(lineOf(result.text1, id), line);
+    }
+}
+
+TEST(TransformCommands, RotatePointTurnsClockwiseOnTheCanvas) {
+    const floatPoint p = RotateCommand::rotatePoint({20, 5}, 10, 5, 90.0);
+    EXPECT_NEAR(p.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 15.0f, 1e-5f);
+    EXPECT_EQ(RotateCommand::transformPolylinePoints("20 5", 10, 5, 90.0), "10,15");
+    EXPECT_THROW(RotateCommand::transformPolylinePoints("20 5 1", 10, 5, 90.0), InvalidPointsError);
+}
+
+// Reflect measures its boxes on the first run: execute, undo, execute, and two executes in a
+// row, all give the first result.
+TEST(TransformCommands, ReflectRepeatsTheSameWay) {
+    RecordingHost host;
+    ASSERT_TRUE(host.loadSanitised(kShapes));
+    const auto elements = elementsOf(host, {"a", "flat"});
+    ReflectCommand command(elements, snapshotsOf(elements), {}, 0);
+    command.execute();
+    host.tree().updateLayout();
+    const std::string first = documentText(host.document());
+    command.undo();
+    host.tree().updateLayout();
+    command.execute();
+    EXPECT_EQ(documentText(host.document()), first);
+    host.tree().updateLayout();
+    command.execute();
+    EXPECT_EQ(documentText(host.document()), first);
 }
 
 }  // namespace

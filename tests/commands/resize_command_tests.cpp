@@ -20,7 +20,7 @@ CommandMaker stretchOf(std::initializer_list<const char*> ids, bool strokes, flo
         for (const std::string& id : names)
             elements.push_back(host.element(id));
         const std::vector<floatBox> boxes = exactBoxesOf(elements);
-        const floatBox from = unionOf(boxes);
+        const floatBox from = unionOfBoxes(boxes);
         const floatBox to{from.x1, from.y1, from.x1 + (from.x2 - from.x1) * sx, from.y1 + (from.y2 - from.y1) * sy};
         return std::make_unique<ResizeCommand>(elements, snapshotsOf(elements), boxes, from, to, strokes);
     };
@@ -65,7 +65,7 @@ CommandMaker resizeOf(std::initializer_list<const char*> ids, floatBox to, bool 
         for (const std::string& id : names)
             elements.push_back(host.element(id));
         const std::vector<floatBox> boxes = exactBoxesOf(elements);
-        return std::make_unique<ResizeCommand>(elements, snapshotsOf(elements), boxes, unionOf(boxes), to, strokes);
+        return std::make_unique<ResizeCommand>(elements, snapshotsOf(elements), boxes, unionOfBoxes(boxes), to, strokes);
     };
 }
 
@@ -99,7 +99,9 @@ TEST(ResizeCommand, EdgeCases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, kPair, c.make);
+        HarnessOptions options;
+        options.previews = 5;  // as the selection tool runs it while a handle is dragged
+        const HarnessResult result = runCommandHarness(host, kPair, c.make, options);
         EXPECT_TRUE(harnessPassed(result));
         for (const auto& [id, line] : c.lines)
             EXPECT_EQ(lineOf(result.text1, id), line);
@@ -111,7 +113,7 @@ TEST(ResizeCommand, MismatchedListsChangeNothing) {
     const HarnessResult result = runCommandHarness(host, kPair, [](RecordingHost& h) -> std::unique_ptr<Command> {
         std::vector<wxlunasvg::Element> elements{h.element("r"), h.element("p")};
         const std::vector<floatBox> boxes = exactBoxesOf(elements);
-        return std::make_unique<ResizeCommand>(elements, snapshotsOf({h.element("r")}), boxes, unionOf(boxes),
+        return std::make_unique<ResizeCommand>(elements, snapshotsOf({h.element("r")}), boxes, unionOfBoxes(boxes),
                                                floatBox{0, 0, 60, 20}, true);
     });
     EXPECT_TRUE(harnessPassed(result));

@@ -45,7 +45,7 @@ std::unique_ptr<Command> moveBy(const Elements& e) {
 
 std::unique_ptr<Command> stretchTwice(const Elements& e) {
     const std::vector<floatBox> boxes = exactBoxesOf(e);
-    const floatBox from = unionOf(boxes);
+    const floatBox from = unionOfBoxes(boxes);
     const floatBox to{from.x1, from.y1, from.x1 + 2 * (from.x2 - from.x1), from.y2};
     return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, from, to, false);
 }
@@ -112,12 +112,12 @@ TEST(TransformPoints, HostileParametersChangeNothing) {
         {"resize nan box",
          [=](const Elements& e) {
              const auto boxes = exactBoxesOf(e);
-             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOf(boxes), floatBox{0, 0, nan, 10}, true);
+             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOfBoxes(boxes), floatBox{0, 0, nan, 10}, true);
          }},
         {"resize inf box",
          [=](const Elements& e) {
              const auto boxes = exactBoxesOf(e);
-             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOf(boxes), floatBox{0, 0, inf, 10}, true);
+             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOfBoxes(boxes), floatBox{0, 0, inf, 10}, true);
          }},
         {"rotate nan", [=](const Elements& e) { return std::make_unique<RotateCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(nan)); }},
         {"rotate inf", [=](const Elements& e) { return std::make_unique<RotateCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(inf)); }},

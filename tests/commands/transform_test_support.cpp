@@ -12,19 +12,6 @@ std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elemen
     return boxes;
 }
 
-floatBox unionOf(const std::vector<floatBox>& boxes) {
-    if (boxes.empty())
-        return {};
-    floatBox u = boxes.front();
-    for (const floatBox& b : boxes) {
-        u.x1 = std::min(u.x1, b.x1);
-        u.y1 = std::min(u.y1, b.y1);
-        u.x2 = std::max(u.x2, b.x2);
-        u.y2 = std::max(u.y2, b.y2);
-    }
-    return u;
-}
-
 std::string lineOf(const std::string& text, const std::string& id) {
     std::istringstream in(text);
     std::string line;
