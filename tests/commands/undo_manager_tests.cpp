@@ -35,10 +35,11 @@ protected:
                                                          label);
     }
 
+    // Declared before the manager so that commands destroyed with it can still write here.
+    std::vector<std::string> destroyed;
     RecordingHost host;
     UndoManager manager;
     std::string text0;
-    std::vector<std::string> destroyed;
 };
 
 TEST_F(UndoManagerTest, SequencesKeepCounterStacksTitleAndCallOrder) {
