@@ -28,13 +28,14 @@ wxColour colorFromText(const wxString& text, const wxColour& forEmpty)
     return colour;
 }
 
-// 65280 / a rounded, so that (c * table[a] + 128) >> 8 approximates c * 255 / a.
+// 65280 / a rounded down, so that (c * table[a] + 128) >> 8 comes within 1 of c * 255 / a and,
+// for c up to a, never exceeds 255.
 const std::array<unsigned, 256>& reciprocalTable()
 {
     static const std::array<unsigned, 256> table = [] {
         std::array<unsigned, 256> t{};
         for(unsigned a = 1; a < 256; ++a)
-            t[a] = (255u * 256u + a / 2) / a;
+            t[a] = (255u * 256u) / a;
         return t;
     }();
     return table;
