@@ -1,0 +1,72 @@
+// Icon text recoloured for the dark interface.
+#include <gtest/gtest.h>
+
+#include "Globals.h"
+#include "UtilsDarkIcons.h"
+
+namespace {
+
+// Sets gInterfaceColorMode for one test and puts the old value back.
+class InterfaceMode {
+public:
+    explicit InterfaceMode(int mode) : previous_(gInterfaceColorMode) { gInterfaceColorMode = mode; }
+    ~InterfaceMode() { gInterfaceColorMode = previous_; }
+
+private:
+    int previous_;
+};
+
+const wxString kIcon = "<svg><path fill=\"#000000\" stroke=\"#000\"/><rect fill=\"#FCD0F9\"/>"
+                       "<circle stroke=\"#FFFFFF\" fill=\"#FFF\"/><path fill=\"#fff\"/></svg>";
+
+TEST(ColorizeSvgIconsDarkMode, LightInterfaceLeavesTheTextAlone)
+{
+    const InterfaceMode light(1);
+    wxString svg = kIcon;
+    colorizeSvgIconsDarkMode(svg);
+    EXPECT_EQ(svg, kIcon);
+}
+
+TEST(ColorizeSvgIconsDarkMode, DarkInterfaceReplacesTheFiveColourTextsInOrder)
+{
+    const InterfaceMode dark(2);
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"fill=\"#000000\"", "fill=\"#E0E0E0\""},
+        {"fill=\"#000\"", "fill=\"#E0E0E0\""},
+        {"fill=\"#FCD0F9\"", "fill=\"#80508A\""},
+        {"stroke=\"#FFFFFF\"", "stroke=\"none\""},
+        {"fill=\"#FFF\"", "fill=\"none\""},
+        // Lower-case forms are not the icons' colour texts.
+        {"fill=\"#fff\" stroke=\"#fcd0f9\"", "fill=\"#fff\" stroke=\"#fcd0f9\""},
+        // The replacement reads text, not colours: the long forms first, then whatever begins
+        // with the short ones.
+        {"#0000FF #FFF000", "#E0E0E00FF none000"},
+        {"", ""},
+    };
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        wxString svg = c.before;
+        colorizeSvgIconsDarkMode(svg);
+        EXPECT_EQ(svg, c.after);
+        colorizeSvgIconsDarkMode(svg);
+        EXPECT_EQ(svg, c.after) << "a second run changes nothing";
+    }
+}
+
+TEST(ColorizeSvgIconsDarkMode, WholeIconTwice)
+{
+    const InterfaceMode dark(2);
+    wxString svg = kIcon;
+    colorizeSvgIconsDarkMode(svg);
+    const wxString expected = "<svg><path fill=\"#E0E0E0\" stroke=\"#E0E0E0\"/><rect fill=\"#80508A\"/>"
+                              "<circle stroke=\"none\" fill=\"none\"/><path fill=\"#fff\"/></svg>";
+    EXPECT_EQ(svg, expected);
+    colorizeSvgIconsDarkMode(svg);
+    EXPECT_EQ(svg, expected);
+}
+
+} // namespace
