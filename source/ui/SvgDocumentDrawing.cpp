@@ -1,7 +1,7 @@
 #include "SvgDocumentDrawing.h"
 
 #include "SvgDocument.h"
-#include "SvgTextUtils.h"
+#include "UtilsBitmaps.h"
 
 #include <wx/graphics.h>
 
@@ -17,12 +17,4 @@ bool drawSvgDocument(wxGraphicsContext* gc, const qbSvgDocument& document, float
         return false;
     gc->DrawBitmap(converted, 0, 0, bitmap.width(), bitmap.height());
     return true;
-}
-
-wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const wxlunasvg::Bitmap& bitmap)
-{
-    const wxImage image = ConvertLunaSVGARGBBitmapToWxImage(bitmap);
-    if(!image.IsOk())
-        return wxBitmap();
-    return wxBitmap(image);
 }

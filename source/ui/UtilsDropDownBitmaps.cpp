@@ -1,0 +1,68 @@
+#include "UtilsDropDownBitmaps.h"
+
+#include "Globals.h"
+#include "UtilsBitmapConversion.h"
+#include "UtilsBitmapSizes.h"
+#include "UtilsInterface.h"
+#include "UtilsSvgRender.h"
+
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/vector.h>
+
+#include <memory>
+
+namespace {
+
+const wxColour kChevronLight(80, 80, 80);
+const wxColour kChevronDark(225, 225, 225);
+
+void drawChevron(wxBitmap& face, int iconSize)
+{
+    wxMemoryDC dc(face);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    if(!gc)
+        return;
+    const DropDownChevron chevron = dropDownChevron(face.GetWidth(), iconSize, gDisplayScale);
+    gc->SetPen(wxPen(isUIDarkMode() ? kChevronDark : kChevronLight, chevron.penWidth));
+    gc->StrokeLine(chevron.start.x, chevron.start.y, chevron.tip.x, chevron.tip.y);
+    gc->StrokeLine(chevron.tip.x, chevron.tip.y, chevron.end.x, chevron.end.y);
+}
+
+} // namespace
+
+wxBitmap ConvertLunaSVGBitmapToWxBitmapDropDown(const wxlunasvg::Bitmap& rgbaIcon, int width)
+{
+    const wxImage image = PlaceIconInDropDownImage(rgbaIcon, width);
+    if(!image.IsOk())
+        return wxBitmap();
+    wxBitmap face(image, -1, 1.0);
+    if(face.IsOk())
+        drawChevron(face, image.GetHeight());
+    return face;
+}
+
+wxBitmap CreateBitmapFromSvgResourceDropDown(const wxString& svg, int width, int iconSize)
+{
+    // Refused before rendering: the icon would not fit.
+    if(width < iconSize)
+        return wxBitmap();
+    wxlunasvg::Bitmap icon = RenderSvgResource(svg, iconSize, iconSize, 0);
+    if(icon.isNull())
+        return wxBitmap();
+    icon.convertToRGBA();
+    return ConvertLunaSVGBitmapToWxBitmapDropDown(icon, width);
+}
+
+wxBitmapBundle CreateBitmapBundleFromSvgResourceDropDown(const wxString& svg, int width, int iconSize)
+{
+    wxVector<wxBitmap> faces;
+    for(const wxSize& size : bundleImageSizes(width, iconSize)) {
+        const wxBitmap face = CreateBitmapFromSvgResourceDropDown(svg, size.x, size.y);
+        if(face.IsOk())
+            faces.push_back(face);
+    }
+    if(faces.empty())
+        return wxBitmapBundle();
+    return wxBitmapBundle::FromBitmaps(faces);
+}
