@@ -7,6 +7,7 @@
 #include "UtilsBitmapConversion.h"
 #include "UtilsSvgRender.h"
 #include "document.h"
+#include "image_pixels.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,21 +24,6 @@ void setPixel(wxlunasvg::Bitmap& bitmap, int x, int y, uint32_t value)
 {
     auto* row = reinterpret_cast<uint32_t*>(bitmap.data() + size_t(y) * size_t(bitmap.stride()));
     row[x] = value;
-}
-
-struct Straight {
-    int r, g, b, a;
-    bool operator==(const Straight& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Straight& p)
-{
-    return out << "(" << p.r << ", " << p.g << ", " << p.b << ", " << p.a << ")";
-}
-
-Straight at(const wxImage& image, int x, int y)
-{
-    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y), image.HasAlpha() ? image.GetAlpha(x, y) : 255};
 }
 
 // The reciprocal of the fast converter: 65280 / a rounded down, and the rounding shift.
@@ -62,8 +48,8 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, EveryPremultipliedPairAgainstExactDivisi
     for(unsigned a = 1; a < 256 && mismatches < 10; ++a) {
         for(unsigned c = 0; c <= a && mismatches < 10; ++c) {
             const unsigned channels[3] = {c, a - c, c / 2};
-            const Straight f = at(fast, int(c), int(a));
-            const Straight e = at(exact, int(c), int(a));
+            const Rgba f = rgbaAt(fast, int(c), int(a));
+            const Rgba e = rgbaAt(exact, int(c), int(a));
             const int fastChannels[3] = {f.r, f.g, f.b};
             const int exactChannels[3] = {e.r, e.g, e.b};
             for(int k = 0; k < 3; ++k) {
@@ -90,7 +76,7 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, SinglePixels)
     struct Case {
         const char* name;
         uint32_t pixel;
-        Straight straight;
+        Rgba straight;
     };
     const Case cases[] = {
         {"half-transparent white", argb(128, 128, 128, 128), {255, 255, 255, 128}},
@@ -104,8 +90,8 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, SinglePixels)
         SCOPED_TRACE(c.name);
         wxlunasvg::Bitmap bitmap(1, 1);
         setPixel(bitmap, 0, 0, c.pixel);
-        EXPECT_EQ(at(ConvertLunaSVGARGBBitmapToWxImage(bitmap), 0, 0), c.straight);
-        EXPECT_EQ(at(ConvertLunaSVGARGBBitmapToWxImage_slow(bitmap), 0, 0), c.straight);
+        EXPECT_EQ(rgbaAt(ConvertLunaSVGARGBBitmapToWxImage(bitmap), 0, 0), c.straight);
+        EXPECT_EQ(rgbaAt(ConvertLunaSVGARGBBitmapToWxImage_slow(bitmap), 0, 0), c.straight);
     }
 }
 
@@ -124,7 +110,7 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, RowsFartherApartThanTheirPixels)
     for(int y = 0; y < height; ++y)
         for(int x = 0; x < width; ++x)
             setPixel(bitmap, x, y, pixels[y][x]);
-    const Straight expected[height][width] = {
+    const Rgba expected[height][width] = {
         {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 0, 0}},
         {{1, 2, 3, 255}, {255, 255, 255, 64}, {0, 0, 255, 255}},
     };
@@ -133,7 +119,7 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, RowsFartherApartThanTheirPixels)
         ASSERT_EQ(image.GetSize(), wxSize(width, height));
         for(int y = 0; y < height; ++y)
             for(int x = 0; x < width; ++x)
-                EXPECT_EQ(at(image, x, y), expected[y][x]) << "at " << x << ", " << y;
+                EXPECT_EQ(rgbaAt(image, x, y), expected[y][x]) << "at " << x << ", " << y;
     }
 }
 
@@ -145,8 +131,8 @@ TEST(ConvertLunaSVGBitmapToWxImage, StraightBytesCopiedInOrder)
     bitmap.convertToRGBA();
     const wxImage image = ConvertLunaSVGBitmapToWxImage(bitmap);
     ASSERT_TRUE(image.IsOk());
-    EXPECT_EQ(at(image, 0, 0), (Straight{255, 255, 255, 128}));
-    EXPECT_EQ(at(image, 1, 0), (Straight{200, 100, 50, 255}));
+    EXPECT_EQ(rgbaAt(image, 0, 0), (Rgba{255, 255, 255, 128}));
+    EXPECT_EQ(rgbaAt(image, 1, 0), (Rgba{200, 100, 50, 255}));
 }
 
 TEST(BitmapConversion, NullBitmapGivesInvalidImages)
@@ -199,8 +185,8 @@ TEST(PlaceIconInDropDownImage, IconAtTheLeftTransparentBlackBeyond)
         ASSERT_EQ(face.GetSize(), wxSize(c.width, c.iconHeight));
         for(int y = 0; y < face.GetHeight(); ++y)
             for(int x = 0; x < face.GetWidth(); ++x) {
-                const Straight expected = x < c.iconWidth ? Straight{10, 20, 30, 200} : Straight{0, 0, 0, 0};
-                ASSERT_EQ(at(face, x, y), expected) << "at " << x << ", " << y;
+                const Rgba expected = x < c.iconWidth ? Rgba{10, 20, 30, 200} : Rgba{0, 0, 0, 0};
+                ASSERT_EQ(rgbaAt(face, x, y), expected) << "at " << x << ", " << y;
             }
     }
 }
@@ -209,7 +195,7 @@ TEST(FlattenImage, CompositesOverTheColourAndDropsAlpha)
 {
     wxImage image(4, 1);
     image.SetAlpha();
-    const Straight pixels[4] = {{10, 20, 30, 255}, {10, 20, 30, 0}, {0, 0, 255, 128}, {255, 255, 255, 51}};
+    const Rgba pixels[4] = {{10, 20, 30, 255}, {10, 20, 30, 0}, {0, 0, 255, 128}, {255, 255, 255, 51}};
     for(int x = 0; x < 4; ++x) {
         image.SetRGB(x, 0, pixels[x].r, pixels[x].g, pixels[x].b);
         image.SetAlpha(x, 0, pixels[x].a);
@@ -217,16 +203,16 @@ TEST(FlattenImage, CompositesOverTheColourAndDropsAlpha)
     const wxImage flat = FlattenImage(image, wxColour(200, 100, 0));
     ASSERT_TRUE(flat.IsOk());
     EXPECT_FALSE(flat.HasAlpha());
-    const Straight expected[4] = {{10, 20, 30, 255}, {200, 100, 0, 255}, {100, 50, 128, 255}, {211, 131, 51, 255}};
+    const Rgba expected[4] = {{10, 20, 30, 255}, {200, 100, 0, 255}, {100, 50, 128, 255}, {211, 131, 51, 255}};
     for(int x = 0; x < 4; ++x)
-        EXPECT_EQ(at(flat, x, 0), expected[x]) << "pixel " << x;
+        EXPECT_EQ(rgbaAt(flat, x, 0), expected[x]) << "pixel " << x;
     EXPECT_TRUE(image.HasAlpha()) << "the source keeps its alpha";
 
     wxImage opaque(2, 2);
     opaque.SetRGB(wxRect(0, 0, 2, 2), 5, 6, 7);
     const wxImage same = FlattenImage(opaque, wxColour(200, 100, 0));
     EXPECT_FALSE(same.HasAlpha());
-    EXPECT_EQ(at(same, 1, 1), (Straight{5, 6, 7, 255}));
+    EXPECT_EQ(rgbaAt(same, 1, 1), (Rgba{5, 6, 7, 255}));
     EXPECT_FALSE(FlattenImage(wxImage(), *wxRED).IsOk());
 }
 
@@ -267,7 +253,7 @@ TEST(RenderSvgResource, RendersOrGivesTheNullBitmap)
         EXPECT_EQ(bitmap.width(), c.width);
         EXPECT_EQ(bitmap.height(), c.height);
         const wxImage image = ConvertLunaSVGARGBBitmapToWxImage(bitmap);
-        EXPECT_EQ(at(image, c.width / 2, c.height / 2), (Straight{255, 0, 0, 255}));
+        EXPECT_EQ(rgbaAt(image, c.width / 2, c.height / 2), (Rgba{255, 0, 0, 255}));
     }
 }
 
@@ -277,8 +263,8 @@ TEST(RenderSvgResource, BackgroundFillsWhatTheDrawingLeaves)
                                 "<rect width=\"12\" height=\"24\" fill=\"#FF0000\"/></svg>";
     const wxImage image = ConvertLunaSVGARGBBitmapToWxImage(RenderSvgResource(halfSquare, 24, 24, 0x0000FFFF));
     ASSERT_TRUE(image.IsOk());
-    EXPECT_EQ(at(image, 3, 3), (Straight{255, 0, 0, 255}));
-    EXPECT_EQ(at(image, 20, 3), (Straight{0, 0, 255, 255}));
+    EXPECT_EQ(rgbaAt(image, 3, 3), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(rgbaAt(image, 20, 3), (Rgba{0, 0, 255, 255}));
 }
 
 } // namespace

@@ -1,27 +1,17 @@
 // Icon text recoloured for the dark interface.
 #include <gtest/gtest.h>
 
-#include "Globals.h"
 #include "UtilsDarkIcons.h"
+#include "interface_mode.h"
 
 namespace {
-
-// Sets gInterfaceColorMode for one test and puts the old value back.
-class InterfaceMode {
-public:
-    explicit InterfaceMode(int mode) : previous_(gInterfaceColorMode) { gInterfaceColorMode = mode; }
-    ~InterfaceMode() { gInterfaceColorMode = previous_; }
-
-private:
-    int previous_;
-};
 
 const wxString kIcon = "<svg><path fill=\"#000000\" stroke=\"#000\"/><rect fill=\"#FCD0F9\"/>"
                        "<circle stroke=\"#FFFFFF\" fill=\"#FFF\"/><path fill=\"#fff\"/></svg>";
 
 TEST(ColorizeSvgIconsDarkMode, LightInterfaceLeavesTheTextAlone)
 {
-    const InterfaceMode light(1);
+    const InterfaceModeFor light(1);
     wxString svg = kIcon;
     colorizeSvgIconsDarkMode(svg);
     EXPECT_EQ(svg, kIcon);
@@ -29,7 +19,7 @@ TEST(ColorizeSvgIconsDarkMode, LightInterfaceLeavesTheTextAlone)
 
 TEST(ColorizeSvgIconsDarkMode, DarkInterfaceReplacesTheFiveColourTextsInOrder)
 {
-    const InterfaceMode dark(2);
+    const InterfaceModeFor dark(2);
     struct Case {
         const char* before;
         const char* after;
@@ -59,7 +49,7 @@ TEST(ColorizeSvgIconsDarkMode, DarkInterfaceReplacesTheFiveColourTextsInOrder)
 
 TEST(ColorizeSvgIconsDarkMode, WholeIconTwice)
 {
-    const InterfaceMode dark(2);
+    const InterfaceModeFor dark(2);
     wxString svg = kIcon;
     colorizeSvgIconsDarkMode(svg);
     const wxString expected = "<svg><path fill=\"#E0E0E0\" stroke=\"#E0E0E0\"/><rect fill=\"#80508A\"/>"

@@ -7,6 +7,7 @@
 #include "UtilsCursors.h"
 #include "UtilsDropDownBitmaps.h"
 #include "document.h"
+#include "image_pixels.h"
 #include "ui_log_capture.h"
 
 #include <wx/filename.h>
@@ -24,21 +25,6 @@ const wxString kRedSquare = "\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox
 const wxString kNotSvg = "<html><body>no drawing</body></html>";
 // Zero wide as the object model measures it: no width and nothing drawn to take one from.
 const wxString kZeroWidth = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"24\"/>";
-
-struct Rgba {
-    int r, g, b, a;
-    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgba& p)
-{
-    return out << "(" << p.r << ", " << p.g << ", " << p.b << ", " << p.a << ")";
-}
-
-Rgba at(const wxImage& image, int x, int y)
-{
-    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y), image.HasAlpha() ? image.GetAlpha(x, y) : 255};
-}
 
 const Rgba kRed{255, 0, 0, 255};
 
@@ -91,7 +77,7 @@ TEST(BitmapsFromSvg, EachMakerGivesItsPictureAtItsSize)
         const wxImage image = row.make();
         ASSERT_TRUE(image.IsOk());
         EXPECT_EQ(image.GetSize(), row.size);
-        const Rgba centre = at(image, row.size.x / 2, row.size.y / 2);
+        const Rgba centre = rgbaAt(image, row.size.x / 2, row.size.y / 2);
         EXPECT_NEAR(centre.r, row.centre.r, 1);
         EXPECT_NEAR(centre.g, row.centre.g, 1);
         EXPECT_NEAR(centre.b, row.centre.b, 1);
@@ -169,8 +155,8 @@ TEST(BitmapBundleFromSvg, ImagesForTheFiveScales)
         expectBundleImages(bundle, c.side, c.sizes);
         for(const wxSize& size : c.sizes) {
             const wxImage image = bundle.GetBitmap(size).ConvertToImage();
-            EXPECT_EQ(at(image, size.x / 2, size.y / 2), kRed);
-            EXPECT_EQ(at(image, 0, 0), kRed) << "resampling keeps the edges";
+            EXPECT_EQ(rgbaAt(image, size.x / 2, size.y / 2), kRed);
+            EXPECT_EQ(rgbaAt(image, 0, 0), kRed) << "resampling keeps the edges";
         }
     }
 }
@@ -196,7 +182,7 @@ bool samePixels(const wxImage& a, const wxImage& b)
         return false;
     for(int y = 0; y < a.GetHeight(); ++y)
         for(int x = 0; x < a.GetWidth(); ++x)
-            if(!(at(a, x, y) == at(b, x, y)))
+            if(!(rgbaAt(a, x, y) == rgbaAt(b, x, y)))
                 return false;
     return true;
 }

@@ -2,12 +2,13 @@
 // The faces and bundle images are also left as a picture in the build folder.
 #include <gtest/gtest.h>
 
-#include "Globals.h"
 #include "UtilsBitmapBundles.h"
 #include "UtilsBitmapConversion.h"
 #include "UtilsBitmapSizes.h"
 #include "UtilsCursors.h"
 #include "UtilsDropDownBitmaps.h"
+#include "image_pixels.h"
+#include "interface_mode.h"
 #include "ui_log_capture.h"
 #include "window_picture.h"
 
@@ -26,29 +27,6 @@ const wxString kRedSquare = "\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox
 // An arrow in the top-left corner, black with a white outline, as the cursor drawings are.
 const wxString kArrow = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
                         "<path d=\"M4 2 L4 24 L10 18 L18 18 Z\" fill=\"#000000\" stroke=\"#FFFFFF\"/></svg>";
-
-class InterfaceMode {
-public:
-    explicit InterfaceMode(int mode) : previous_(gInterfaceColorMode) { gInterfaceColorMode = mode; }
-    ~InterfaceMode() { gInterfaceColorMode = previous_; }
-
-private:
-    int previous_;
-};
-
-struct Rgba {
-    int r, g, b, a;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgba& p)
-{
-    return out << "(" << p.r << ", " << p.g << ", " << p.b << ", " << p.a << ")";
-}
-
-Rgba at(const wxImage& image, int x, int y)
-{
-    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y), image.HasAlpha() ? image.GetAlpha(x, y) : 255};
-}
 
 // Pixels whose squares lie wholly inside the chevron's 2-pixel strokes from (22, 8) to (26, 12)
 // to (30, 8): their centres are on the strokes, away from the ends.
@@ -111,7 +89,7 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
     PictureSheet sheet;
     for(const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const InterfaceMode mode(c.mode);
+        const InterfaceModeFor mode(c.mode);
         const wxBitmap face = CreateBitmapFromSvgResourceDropDown(kRedSquare, 32, 18);
         ASSERT_TRUE(face.IsOk());
         ASSERT_EQ(face.GetSize(), wxSize(32, 18));
@@ -121,7 +99,7 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
             for(int x = 0; x < 18; ++x)
                 ASSERT_EQ(image.GetRed(x, y) == 255 && image.GetAlpha(x, y) == 255, true) << "icon at " << x << ", " << y;
         for(const wxPoint& p : kOnChevron) {
-            const Rgba pixel = at(image, p.x, p.y);
+            const Rgba pixel = rgbaAt(image, p.x, p.y);
             EXPECT_NEAR(pixel.r, c.chevron.r, 2) << "at " << p.x << ", " << p.y << ": " << pixel;
             EXPECT_NEAR(pixel.g, c.chevron.g, 2) << "at " << p.x << ", " << p.y;
             EXPECT_NEAR(pixel.b, c.chevron.b, 2) << "at " << p.x << ", " << p.y;
@@ -144,12 +122,12 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
             ASSERT_EQ(bitmap.GetSize(), size);
             const wxImage larger = bitmap.ConvertToImage();
             const wxRect painted = paintedFrom(larger, size.y);
-            EXPECT_EQ(at(larger, size.y - 1, size.y - 1).r, 255) << "icon to the last column of its side";
+            EXPECT_EQ(rgbaAt(larger, size.y - 1, size.y - 1).r, 255) << "icon to the last column of its side";
             EXPECT_NEAR(painted.GetWidth(), chevron.GetWidth(), 1);
             EXPECT_NEAR(painted.GetHeight(), chevron.GetHeight(), 1);
             EXPECT_NEAR(size.x - 1 - painted.GetRight(), 31 - chevron.GetRight(), 1);
             const DropDownChevron expected = dropDownChevron(size.x, size.y, 1.0);
-            const Rgba tip = at(larger, expected.tip.x, expected.tip.y - 1);
+            const Rgba tip = rgbaAt(larger, expected.tip.x, expected.tip.y - 1);
             EXPECT_NEAR(tip.r, c.chevron.r, 2) << "just above the tip: " << tip;
             sheet.add(larger, c.background);
         }

@@ -1,0 +1,23 @@
+#pragma once
+// One pixel of a toolkit image as four numbers, for comparing pictures in tests (alpha 255 for
+// an image without an alpha channel).
+#include <wx/image.h>
+
+#include <ostream>
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    bool operator!=(const Rgba& o) const { return !(*this == o); }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Rgba& p)
+{
+    return out << "(" << p.r << ", " << p.g << ", " << p.b << ", " << p.a << ")";
+}
+
+inline Rgba rgbaAt(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
+            image.HasAlpha() ? image.GetAlpha(x, y) : 255};
+}
