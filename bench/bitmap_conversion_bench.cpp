@@ -25,22 +25,16 @@ wxlunasvg::Bitmap premultipliedPattern(int side)
     return bitmap;
 }
 
-void BM_ConvertFast(benchmark::State& state)
-{
-    const wxlunasvg::Bitmap bitmap = premultipliedPattern(int(state.range(0)));
-    for(auto _ : state)
-        benchmark::DoNotOptimize(ConvertLunaSVGARGBBitmapToWxImage(bitmap));
-    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
-}
-BENCHMARK(BM_ConvertFast)->Arg(2048)->Unit(benchmark::kMillisecond);
+using Converter = wxImage (*)(const wxlunasvg::Bitmap&);
 
-void BM_ConvertExact(benchmark::State& state)
+void BM_Convert(benchmark::State& state, Converter convert)
 {
     const wxlunasvg::Bitmap bitmap = premultipliedPattern(int(state.range(0)));
     for(auto _ : state)
-        benchmark::DoNotOptimize(ConvertLunaSVGARGBBitmapToWxImage_slow(bitmap));
+        benchmark::DoNotOptimize(convert(bitmap));
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
 }
-BENCHMARK(BM_ConvertExact)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convert, fast, &ConvertLunaSVGARGBBitmapToWxImage)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convert, exact, &ConvertLunaSVGARGBBitmapToWxImage_slow)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 } // namespace
