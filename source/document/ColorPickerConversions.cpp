@@ -1,0 +1,168 @@
+#include "ColorPickerConversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int clampTo(int value, int low, int high) {
+    return std::min(std::max(value, low), high);
+}
+
+// std::round takes halves away from zero, which the picker's figures depend on.
+int rounded(double value) {
+    return static_cast<int>(std::round(value));
+}
+
+// The white space that may surround an HTML colour (what wxString::Trim removes).
+bool isBlank(wxUniChar c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int hexValue(wxUniChar c) {
+    const wxUniChar::value_type v = c.GetValue();
+    if (v >= '0' && v <= '9')
+        return static_cast<int>(v - '0');
+    if (v >= 'a' && v <= 'f')
+        return static_cast<int>(v - 'a' + 10);
+    if (v >= 'A' && v <= 'F')
+        return static_cast<int>(v - 'A' + 10);
+    return -1;  // anything else, every code beyond ASCII included
+}
+
+// The one reader of HTML colour text: white space at both ends, one optional "#", then three or
+// six hexadecimal digits. A three-digit colour counts each digit twice (abc is aabbcc).
+// `rgb` receives 0xRRGGBB. Works on the characters in place: the colour picker checks every
+// keystroke and the tests read the whole 8-bit cube.
+bool readHtmlColor(const wxString& text, unsigned long& rgb) {
+    wxString::const_iterator begin = text.begin(), end = text.end();
+    while (begin != end && isBlank(*begin))
+        ++begin;
+    while (end != begin && isBlank(*(end - 1)))
+        --end;
+    if (begin != end && *begin == '#')
+        ++begin;
+    const auto count = end - begin;
+    if (count != 3 && count != 6)
+        return false;
+    unsigned long value = 0;
+    for (wxString::const_iterator p = begin; p != end; ++p) {
+        const int digit = hexValue(*p);
+        if (digit < 0)
+            return false;
+        value = value * 16 + digit;
+        if (count == 3)
+            value = value * 16 + digit;
+    }
+    rgb = value;
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+RGB HSVtoRGB(const HSV& hsv) {
+    const double s = clampTo(hsv.saturation, 0, 100) / 100.0;
+    const double v = clampTo(hsv.value, 0, 100) / 100.0;
+    if (s == 0.0) {
+        const int grey = rounded(v * 255.0);
+        return {grey, grey, grey};
+    }
+    // Divided by 360 before the multiplication by 6: the order shows in the last bit of some
+    // results, and with it in the rounding.
+    const double hh = hsv.hue / 360.0 * 6.0;
+    const double floorOfHh = std::floor(hh);
+    const double f = hh - floorOfHh;
+    const double p = v * (1.0 - s);
+    const double q = v * (1.0 - s * f);
+    const double t = v * (1.0 - s * (1.0 - f));
+    double red, green, blue;
+    // The remainder keeps the sign of the sector number, so negative hues land in the last case.
+    switch (static_cast<long long>(floorOfHh) % 6) {
+    case 0: red = v, green = t, blue = p; break;
+    case 1: red = q, green = v, blue = p; break;
+    case 2: red = p, green = v, blue = t; break;
+    case 3: red = p, green = q, blue = v; break;
+    case 4: red = t, green = p, blue = v; break;
+    default: red = v, green = p, blue = q; break;
+    }
+    return {rounded(red * 255.0), rounded(green * 255.0), rounded(blue * 255.0)};
+}
+
+HSV RGBtoHSV(int red, int green, int blue) {
+    const double r = clampTo(red, 0, 255) / 255.0;
+    const double g = clampTo(green, 0, 255) / 255.0;
+    const double b = clampTo(blue, 0, 255) / 255.0;
+    const double max = std::max({r, g, b});
+    const double min = std::min({r, g, b});
+    const double d = max - min;
+    double h = 0.0;
+    if (d > 0.0) {
+        if (max == r)
+            h = std::fmod((g - b) / d, 6.0) * 60.0;
+        else if (max == g)
+            h = ((b - r) / d + 2.0) * 60.0;
+        else
+            h = ((r - g) / d + 4.0) * 60.0;
+        if (h < 0.0)
+            h += 360.0;
+    }
+    const double s = max == 0.0 ? 0.0 : d / max * 100.0;
+    return {rounded(h), rounded(s), rounded(max * 100.0)};
+}
+
+CMYK RGBtoCMYK(int red, int green, int blue) {
+    const double r = clampTo(red, 0, 255) / 255.0;
+    const double g = clampTo(green, 0, 255) / 255.0;
+    const double b = clampTo(blue, 0, 255) / 255.0;
+    const double k = 1.0 - std::max({r, g, b});
+    double c = 0.0, m = 0.0, y = 0.0;
+    if (k < 1.0) {
+        c = (1.0 - r - k) / (1.0 - k) * 100.0;
+        m = (1.0 - g - k) / (1.0 - k) * 100.0;
+        y = (1.0 - b - k) / (1.0 - k) * 100.0;
+    }
+    return {rounded(c), rounded(m), rounded(y), rounded(k * 100.0)};
+}
+
+RGB CMYKtoRGB(const CMYK& cmyk) {
+    const double k = clampTo(cmyk.black, 0, 100) / 100.0;
+    auto channel = [k](int percent) {
+        const double ink = clampTo(percent, 0, 100) / 100.0;
+        return rounded((1.0 - std::min(1.0, ink * (1.0 - k) + k)) * 255.0);
+    };
+    return {channel(cmyk.cyan), channel(cmyk.magenta), channel(cmyk.yellow)};
+}
+
+wxString RGBtoHtmlColor(int red, int green, int blue) {
+    static const wchar_t kDigits[] = L"0123456789ABCDEF";
+    wchar_t text[6];
+    const int channels[3] = {clampTo(red, 0, 255), clampTo(green, 0, 255), clampTo(blue, 0, 255)};
+    for (int i = 0; i < 3; ++i) {
+        text[2 * i] = kDigits[channels[i] >> 4];
+        text[2 * i + 1] = kDigits[channels[i] & 15];
+    }
+    return wxString(text, 6);
+}
+
+wxString NormalizeHtmlColor(const wxString& text) {
+    unsigned long rgb = 0;
+    if (!readHtmlColor(text, rgb))
+        return wxString();
+    return RGBtoHtmlColor((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+}
+
+wxColour HtmlColorToRGB(const wxString& text) {
+    unsigned long rgb = 0;
+    if (!readHtmlColor(text, rgb))
+        return wxColour();  // the toolkit's invalid colour
+    return wxColour((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+}
+
+}  // namespace detail
+
+bool isHtmlColor(wxString text) {
+    unsigned long unused = 0;
+    return readHtmlColor(text, unused);
+}
