@@ -218,11 +218,11 @@ wxString GradientData::ToSvg() const {
         out << "<radialGradient id=\"" << attributeSafe(id) << "\" cx=\"" << percentText(cx)
             << "\" cy=\"" << percentText(cy) << "\" r=\"" << percentText(r) << "\">";
     } else {
-        const double a = angle * kPi / 180.0;
-        const double c = std::cos(a), s = std::sin(a);
-        out << "<linearGradient id=\"" << attributeSafe(id) << "\" x1=\"" << percentText(50.0 - 50.0 * c)
-            << "\" y1=\"" << percentText(50.0 - 50.0 * s) << "\" x2=\"" << percentText(50.0 + 50.0 * c)
-            << "\" y2=\"" << percentText(50.0 + 50.0 * s) << "\">";
+        double ex1, ey1, ex2, ey2;
+        endPointsFromAngle(angle, ex1, ey1, ex2, ey2);
+        out << "<linearGradient id=\"" << attributeSafe(id) << "\" x1=\"" << percentText(ex1)
+            << "\" y1=\"" << percentText(ey1) << "\" x2=\"" << percentText(ex2)
+            << "\" y2=\"" << percentText(ey2) << "\">";
     }
     for (const GradientStop& stop : stops) {
         const wxColour colour = stop.color.IsOk() ? stop.color : wxColour(0, 0, 0);
@@ -235,6 +235,15 @@ wxString GradientData::ToSvg() const {
     }
     out << (type == Radial ? "</radialGradient>" : "</linearGradient>");
     return out;
+}
+
+void GradientData::endPointsFromAngle(double angle, double& x1, double& y1, double& x2, double& y2) {
+    const double a = (std::isfinite(angle) ? angle : 0.0) * kPi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    x1 = 50.0 - 50.0 * c;
+    y1 = 50.0 - 50.0 * s;
+    x2 = 50.0 + 50.0 * c;
+    y2 = 50.0 + 50.0 * s;
 }
 
 bool GradientData::isSameAs(const GradientData& other) const {

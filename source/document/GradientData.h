@@ -40,6 +40,12 @@ public:
     static bool attrToDouble(const wxString& text, const wxString& name, double& number,
                              bool* isPercent = nullptr);
 
+    // The end points, in percent of the box, of a linear gradient drawn from `angle` alone:
+    // through the centre, on the ellipse inscribed in the box (0 runs from the middle of the
+    // left edge to the middle of the right edge, 90 from top to bottom). An angle that is not
+    // finite counts as 0.
+    static void endPointsFromAngle(double angle, double& x1, double& y1, double& x2, double& y2);
+
     // Whether two gradients paint the same: kind, angle, centre, radius and every stop's
     // offset, colour and opacity. End points as last read and identifiers are not compared.
     bool isSameAs(const GradientData& other) const;
