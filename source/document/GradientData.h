@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class wxBitmap;
+
 struct GradientStop {
     double offset = 0.0;   // 0 start .. 1 end
     double opacity = 1.0;  // 0 transparent .. 1 opaque
@@ -45,6 +47,12 @@ public:
     // left edge to the middle of the right edge, 90 from top to bottom). An angle that is not
     // finite counts as 0.
     static void endPointsFromAngle(double angle, double& x1, double& y1, double& x2, double& y2);
+
+    // A w x h picture of the gradient for swatches, menu items and colour buttons; the invalid
+    // bitmap when a side is below 1 or the picture would be absurdly large. It needs the
+    // toolkit's bitmaps, so its body is on the window side (the ui layer): only code that
+    // links that layer may call it.
+    wxBitmap MakePreviewBitmap(int w, int h) const;
 
     // Whether two gradients paint the same: kind, angle, centre, radius and every stop's
     // offset, colour and opacity. End points as last read and identifiers are not compared.
