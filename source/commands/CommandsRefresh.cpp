@@ -23,3 +23,13 @@ void refreshAfterGeometryChange(bool styleBar) {
         host->updateSelectedElementsInfo();
     host->updateStatusBar();
 }
+
+void refreshAfterStyleChange() {
+    EditorHost* host = getEditorHost();
+    if (!host)
+        return;
+    refreshDocumentElements();
+    host->canvasRepaint();
+    host->updateSelectedElementsInfo();
+    host->updateStatusBar();
+}

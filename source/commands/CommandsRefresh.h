@@ -1,6 +1,6 @@
 #pragma once
-// Steps that the commands changing element geometry share: the exact undo from the snapshots
-// and the refresh of the views after a change.
+// Steps that the commands share: the exact undo of geometry from the snapshots and the refresh
+// of the views after a change of geometry or style.
 #include "ElementAttributes.h"
 
 #include "document.h"
@@ -16,3 +16,7 @@ void restoreGeometries(const std::vector<wxlunasvg::Element>& elements,
 // a repaint, the selection lists rebuilt from the rows, the style bar when `styleBar` is set,
 // and the status bar. Without a host or a loaded document only what exists is refreshed.
 void refreshAfterGeometryChange(bool styleBar);
+
+// The refresh after a change of paint or stroke: the document's element lists, the element list
+// rows, a repaint, the style bar and the status bar. The selection stays as it is.
+void refreshAfterStyleChange();

@@ -76,14 +76,6 @@ std::string numberText(float value) {
     return floatToStringClean(value, gDecimalPrecision);
 }
 
-std::string colourText(const wxColour& colour) {
-    if (isNoneColorMarker(colour))
-        return "none";
-    if (isCurrentColorMarker(colour))
-        return "currentColor";
-    return colorToHexString(colour).ToStdString();
-}
-
 }  // namespace
 
 ElementAttributes::ElementAttributes() : strokeWidth("1"), fill("none") {}
@@ -191,12 +183,12 @@ void ElementAttributes::restoreGeometryToElement(SVGElement* element) const {
 }
 
 void ElementAttributes::getGlobalStyleAttributes() {
-    fill = colourText(gGlobalFillColor);
+    fill = colorToAttributeText(gGlobalFillColor);
     if (isNoneColorMarker(gGlobalStrokeColor)) {
         stroke.clear();
         strokeWidth.clear();
     } else {
-        stroke = colourText(gGlobalStrokeColor);
+        stroke = colorToAttributeText(gGlobalStrokeColor);
         strokeWidth = numberText(static_cast<float>(gGlobalStrokeWidth));
     }
     opacity = intToOpacity(gGlobalOpacityValue);

@@ -108,6 +108,14 @@ wxString colorToHexString(const wxColour& colour) {
                             colour.Alpha());
 }
 
+std::string colorToAttributeText(const wxColour& colour) {
+    if (isNoneColorMarker(colour))
+        return "none";
+    if (isCurrentColorMarker(colour))
+        return "currentColor";
+    return colorToHexString(colour).ToStdString();
+}
+
 bool colorFromHexString(const wxString& text, wxColour& colour) {
     wxString digits = text;
     digits.Trim(true).Trim(false);

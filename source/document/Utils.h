@@ -61,6 +61,9 @@ wxString colorToHexString(const wxColour& colour);
 // Reads "#" (optional) and 3, 4, 6 or 8 hexadecimal digits (RGB, RGBA, RRGGBB, RRGGBBAA).
 // False, leaving `colour` unchanged, for anything else.
 bool colorFromHexString(const wxString& text, wxColour& colour);
+// The paint text of a colour: "none" for the none marker, "currentColor" for the currentColor
+// marker, colorToHexString for any other colour (the gradient marker included).
+std::string colorToAttributeText(const wxColour& colour);
 
 // Exact comparison of all four components, the test used for the colour markers.
 bool isSameColor(const wxColour& a, const wxColour& b);
