@@ -1,0 +1,183 @@
+#include "CommandsStyle.h"
+
+#include "CommandSupport.h"
+#include "CommandsRefresh.h"
+#include "Globals.h"
+#include "GradientDefinitions.h"
+#include "SvgDocument.h"
+#include "Utils.h"
+
+#include "svgelement.h"
+
+#include <cmath>
+#include <utility>
+
+using wxlunasvg::ElementID;
+
+namespace {
+
+bool isGroup(const wxlunasvg::Element& element) {
+    return element.element() && element.element()->id() == ElementID::G;
+}
+
+}  // namespace
+
+StyleCommand::StyleCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots)
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)) {}
+
+bool StyleCommand::fits(bool needsElements) const {
+    return m_elements.size() == m_snapshots.size() && !(needsElements && m_elements.empty());
+}
+
+void StyleCommand::writeAll(const char* name, const std::string& value) {
+    for (wxlunasvg::Element& element : m_elements)
+        if (element.element() && !isGroup(element))
+            element.setAttribute(name, value);
+}
+
+void StyleCommand::restoreAll(
+    std::initializer_list<std::pair<const char*, std::string ElementAttributes::*>> attributes) {
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        if (!m_elements[i].element() || isGroup(m_elements[i]))
+            continue;
+        for (const auto& [name, member] : attributes)
+            m_elements[i].setAttribute(name, m_snapshots[i].*member);
+    }
+}
+
+void StyleCommand::updateUI() {
+    refreshAfterStyleChange();
+}
+
+// ---- Fill ----
+
+SetFillColorCommand::SetFillColorCommand(std::vector<wxlunasvg::Element> elements,
+                                         std::vector<ElementAttributes> snapshots, const wxColour& colour)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour) {}
+
+void SetFillColorCommand::execute() {
+    if (!fits(false))
+        return;
+    qbSvgDocument* document = getShownDocument();
+    if (document && !m_saved) {
+        m_savedGradients = extractGradientStrings(*document->getLunaDocument());
+        m_saved = true;
+    }
+    writeAll("fill", colorToAttributeText(m_colour));
+    if (!document)
+        return;
+    purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients, wxString());
+    document->getLunaDocument()->updateLayout();
+}
+
+void SetFillColorCommand::undo() {
+    if (!fits(false))
+        return;
+    qbSvgDocument* document = getShownDocument();
+    if (document && m_saved)
+        replaceGradientStrings(*document->getLunaDocument(), m_savedGradients);
+    restoreAll({{"fill", &ElementAttributes::fill}});
+    if (document)
+        document->getLunaDocument()->updateLayout();
+}
+
+// ---- Stroke ----
+
+SetStrokeColorCommand::SetStrokeColorCommand(std::vector<wxlunasvg::Element> elements,
+                                             std::vector<ElementAttributes> snapshots, const wxColour& colour)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour) {}
+
+void SetStrokeColorCommand::execute() {
+    if (!fits())
+        return;
+    if (isNoneColorMarker(m_colour)) {
+        writeAll("stroke", std::string());
+        writeAll("stroke-width", std::string());
+        return;
+    }
+    writeAll("stroke", colorToAttributeText(m_colour));
+}
+
+void SetStrokeColorCommand::undo() {
+    if (fits())
+        restoreAll({{"stroke", &ElementAttributes::stroke}, {"stroke-width", &ElementAttributes::strokeWidth}});
+}
+
+// ---- Stroke width ----
+
+SetStrokeWidthCommand::SetStrokeWidthCommand(std::vector<wxlunasvg::Element> elements,
+                                             std::vector<ElementAttributes> snapshots, float width)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_width(width) {}
+
+void SetStrokeWidthCommand::execute() {
+    // The style bar's field can hand over anything a user types; such a width is no change.
+    if (!fits() || !std::isfinite(m_width) || m_width < 0.0f)
+        return;
+    if (m_width == 0.0f) {
+        writeAll("stroke", std::string());
+        writeAll("stroke-width", std::string());
+        return;
+    }
+    const std::string width = floatToStringClean(m_width, gDecimalPrecision);
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        wxlunasvg::Element& element = m_elements[i];
+        if (!element.element() || isGroup(element))
+            continue;
+        // Taken from the snapshot, not the element, so that repeated runs give the same text.
+        const std::string& stroke = m_snapshots[i].stroke;
+        if (stroke.empty() || stroke == "none")
+            element.setAttribute("stroke", "#000000");
+        element.setAttribute("stroke-width", width);
+    }
+}
+
+void SetStrokeWidthCommand::undo() {
+    if (fits())
+        restoreAll({{"stroke", &ElementAttributes::stroke}, {"stroke-width", &ElementAttributes::strokeWidth}});
+}
+
+// ---- Line cap and join ----
+
+SetLineCapCommand::SetLineCapCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                                     int cap)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_cap(cap) {}
+
+void SetLineCapCommand::execute() {
+    if (fits())
+        writeAll("stroke-linecap", lineCapAttributeFromType(m_cap).ToStdString());
+}
+
+void SetLineCapCommand::undo() {
+    if (fits())
+        restoreAll({{"stroke-linecap", &ElementAttributes::strokeLinecap}});
+}
+
+SetLineJoinCommand::SetLineJoinCommand(std::vector<wxlunasvg::Element> elements,
+                                       std::vector<ElementAttributes> snapshots, int join)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_join(join) {}
+
+void SetLineJoinCommand::execute() {
+    if (fits())
+        writeAll("stroke-linejoin", lineJoinAttributeFromType(m_join).ToStdString());
+}
+
+void SetLineJoinCommand::undo() {
+    if (fits())
+        restoreAll({{"stroke-linejoin", &ElementAttributes::strokeLinejoin}});
+}
+
+// ---- Opacity ----
+
+SetOpacityCommand::SetOpacityCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                                     int percent)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_percent(percent) {}
+
+void SetOpacityCommand::execute() {
+    if (fits())
+        writeAll("opacity", intToOpacity(m_percent));
+}
+
+void SetOpacityCommand::undo() {
+    if (fits())
+        restoreAll({{"opacity", &ElementAttributes::opacity}});
+}
