@@ -1,0 +1,87 @@
+#include "CommandsGradientPaint.h"
+
+#include "CommandSupport.h"
+#include "CommandsRefresh.h"
+#include "GradientChoice.h"
+#include "GradientDefinitions.h"
+#include "SvgDocument.h"
+
+#include "svgelement.h"
+
+#include <utility>
+
+using wxlunasvg::ElementID;
+
+namespace {
+
+bool isPaintable(const wxlunasvg::Element& element) {
+    return element.element() && element.element()->id() != ElementID::G;
+}
+
+}  // namespace
+
+GradientPaintCommand::GradientPaintCommand(std::vector<wxlunasvg::Element> elements,
+                                           std::vector<ElementAttributes> snapshots, const GradientData& gradient,
+                                           const char* attribute, std::string ElementAttributes::*snapshotText)
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_gradient(gradient),
+      m_attribute(attribute), m_snapshotText(snapshotText) {}
+
+void GradientPaintCommand::execute() {
+    qbSvgDocument* shown = getShownDocument();
+    if (!shown || m_elements.size() != m_snapshots.size())
+        return;
+    wxlunasvg::Document& document = *shown->getLunaDocument();
+    if (!m_saved) {
+        // Chosen once: a later run (redo, or a repeated run) finds the document holding the
+        // definition the first run added, whose id is then taken.
+        m_savedGradients = extractGradientStrings(document);
+        m_choice = chooseGradient(document, m_savedGradients, m_gradient);
+        m_saved = true;
+    }
+    const GradientChoice& choice = m_choice;
+
+    const std::string reference = "url(#" + std::string(choice.id.utf8_str()) + ")";
+    bool painted = false;
+    for (wxlunasvg::Element& element : m_elements)
+        if (isPaintable(element)) {
+            element.setAttribute(m_attribute, reference);
+            painted = true;
+        }
+
+    wxString added;
+    // A definition that nothing would reference is not added.
+    if (!choice.reused && painted) {
+        m_gradient.id = choice.id;
+        added = m_gradient.ToSvg();
+    }
+    purgeUnreferencedGradients(document, m_savedGradients, added);
+    document.updateLayout();
+}
+
+void GradientPaintCommand::undo() {
+    qbSvgDocument* shown = getShownDocument();
+    if (!shown || m_elements.size() != m_snapshots.size())
+        return;
+    if (m_saved)
+        replaceGradientStrings(*shown->getLunaDocument(), m_savedGradients);
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        if (isPaintable(m_elements[i]))
+            m_elements[i].setAttribute(m_attribute, m_snapshots[i].*m_snapshotText);
+    shown->getLunaDocument()->updateLayout();
+}
+
+void GradientPaintCommand::updateUI() {
+    if (qbSvgDocument* shown = getShownDocument())
+        shown->getLunaDocument()->updateLayout();
+    refreshAfterStyleChange();
+}
+
+SetFillGradientCommand::SetFillGradientCommand(std::vector<wxlunasvg::Element> elements,
+                                               std::vector<ElementAttributes> snapshots, const GradientData& gradient)
+    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "fill", &ElementAttributes::fill) {}
+
+SetStrokeGradientCommand::SetStrokeGradientCommand(std::vector<wxlunasvg::Element> elements,
+                                                   std::vector<ElementAttributes> snapshots,
+                                                   const GradientData& gradient)
+    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "stroke",
+                           &ElementAttributes::stroke) {}

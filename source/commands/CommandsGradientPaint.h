@@ -1,0 +1,61 @@
+#pragma once
+// Painting the selected elements with a gradient: the style bar's fill or stroke set to the
+// current gradient. The elements' "fill" (or "stroke") becomes "url(#id)" for a definition in
+// the root's first defs element: an equal definition the document already holds is reused
+// (GradientChoice.h), otherwise a new one is added. Definitions that no element uses any more
+// leave the document. `g` elements in the list are never painted.
+//
+// The document's definitions are saved on the first run; every later run works from them, so
+// redo makes exactly the choices of the first run, and undo puts exactly those definitions
+// back together with each element's old paint text. Element and snapshot lists of different
+// lengths make execute and undo do nothing.
+#include "Command.h"
+#include "ElementAttributes.h"
+#include "GradientChoice.h"
+#include "GradientData.h"
+
+#include "document.h"
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class GradientPaintCommand : public Command {
+public:
+    void execute() override;
+    void undo() override;
+    // Lays the document out, refreshes its element lists, the rows, the canvas, the style bar
+    // and the status bar.
+    void updateUI() override;
+
+    // The gradient as last written, with the id the command chose.
+    const GradientData& gradient() const { return m_gradient; }
+
+protected:
+    GradientPaintCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                         const GradientData& gradient, const char* attribute,
+                         std::string ElementAttributes::*snapshotText);
+
+private:
+    std::vector<wxlunasvg::Element> m_elements;
+    std::vector<ElementAttributes> m_snapshots;
+    std::vector<wxString> m_savedGradients;  // the definitions before the first run
+    GradientChoice m_choice;                 // made on the first run
+    bool m_saved = false;
+    GradientData m_gradient;
+    const char* m_attribute;
+    std::string ElementAttributes::*m_snapshotText;
+};
+
+class SetFillGradientCommand : public GradientPaintCommand {
+public:
+    SetFillGradientCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                           const GradientData& gradient);
+};
+
+class SetStrokeGradientCommand : public GradientPaintCommand {
+public:
+    SetStrokeGradientCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                             const GradientData& gradient);
+};
