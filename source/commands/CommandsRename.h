@@ -1,0 +1,26 @@
+#pragma once
+// Renaming an element from its row in the element list: the element's "id" and the row's
+// shown name become the new identifier; undo gives both the old one back. Neither emptiness
+// nor uniqueness is checked. The identifiers are written as UTF-8 whatever the C library's
+// locale, so names beyond ASCII survive. The row is reached through the editor host; without
+// a host or such a row nothing happens.
+#include "Command.h"
+
+#include <wx/string.h>
+
+class RenameCommand : public Command {
+public:
+    RenameCommand(int row, const wxString& newId, const wxString& oldId);
+
+    void execute() override;
+    void undo() override;
+    // Repaints the element list.
+    void updateUI() override;
+
+private:
+    void applyName(const wxString& name);
+
+    int m_row;
+    wxString m_newId;
+    wxString m_oldId;
+};

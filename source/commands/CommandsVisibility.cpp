@@ -1,0 +1,44 @@
+#include "CommandsVisibility.h"
+
+#include "CommandSupport.h"
+#include "EditorHost.h"
+#include "ElementWalk.h"
+#include "SvgDocument.h"
+
+#include "svgelement.h"
+
+#include <utility>
+
+ChangeVisibilityCommand::ChangeVisibilityCommand(wxlunasvg::Document* document, wxlunasvg::Element element,
+                                                 bool visible)
+    : m_document(document), m_element(element), m_visible(visible) {}
+
+void ChangeVisibilityCommand::execute() {
+    m_previous.clear();
+    const std::string value = m_visible ? "visible" : "hidden";
+    walkElements(m_element.element(), [&](wxlunasvg::SVGElement* element) {
+        if (!isEditableElementKind(element->id()))
+            return false;
+        m_previous.push_back({wxlunasvg::Element(element), element->getAttribute("visibility")});
+        element->setAttribute("visibility", value);
+        return true;
+    });
+    if (m_document)
+        m_document->updateLayout();
+}
+
+void ChangeVisibilityCommand::undo() {
+    for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it)
+        it->element.setAttribute("visibility", it->visibility);
+    if (m_document)
+        m_document->updateLayout();
+}
+
+void ChangeVisibilityCommand::updateUI() {
+    EditorHost* host = getEditorHost();
+    if (!host)
+        return;
+    refreshDocumentElements();
+    host->canvasRepaint();
+    host->updateStatusBar();
+}
