@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <wx/strconv.h>
 
@@ -66,6 +67,34 @@ EditableSVGPath& EditableSVGPath::operator=(const EditableSVGPath& other) {
     ordinal = other.ordinal;
     nodeNumberStride = other.nodeNumberStride;
     initializePoints(0);
+    return *this;
+}
+
+EditableSVGPath::EditableSVGPath(EditableSVGPath&& other) noexcept {
+    *this = std::move(other);
+}
+
+EditableSVGPath& EditableSVGPath::operator=(EditableSVGPath&& other) noexcept {
+    if (this == &other)
+        return *this;
+    // The node buffer moves along, so every link into it stays valid; only the owner changes.
+    nodes = std::move(other.nodes);
+    element = other.element;
+    pathData = std::move(other.pathData);
+    closed = other.closed;
+    endsWithCurve = other.endsWithCurve;
+    firstEqualsLast = other.firstEqualsLast;
+    firstAnchor = other.firstAnchor;
+    firstAnchorIndex = other.firstAnchorIndex;
+    lastAnchor = other.lastAnchor;
+    lastAnchorIndex = other.lastAnchorIndex;
+    subPaths = std::move(other.subPaths);
+    isSubPath = other.isSubPath;
+    ordinal = other.ordinal;
+    nodeNumberStride = other.nodeNumberStride;
+    for (PathNode& node : nodes)
+        node.path = this;
+    other.reset();
     return *this;
 }
 

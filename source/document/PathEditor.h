@@ -90,8 +90,14 @@ public:
     int32_t nodeNumberStride = kNodeNumberMinimumStride;
 
     EditableSVGPath() = default;
+    // Copies renumber their nodes as sub-path 0 (initializePoints(0)).
     EditableSVGPath(const EditableSVGPath& other);
     EditableSVGPath& operator=(const EditableSVGPath& other);
+    // A move keeps the node numbers and links: the models of sub-path i in a list must still
+    // carry the numbers of sub-path i after the list grows, or a selected point of one
+    // sub-path would designate a node of another.
+    EditableSVGPath(EditableSVGPath&& other) noexcept;
+    EditableSVGPath& operator=(EditableSVGPath&& other) noexcept;
 
     // False (model unchanged) when the element has no "d"; otherwise true, also for empty or
     // unreadable data. Call it on a fresh or reset model.

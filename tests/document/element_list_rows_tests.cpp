@@ -52,6 +52,10 @@ TEST(ElementListRows, SelectedRowsBecomeTheSelectionLists) {
         EXPECT_TRUE(paths[i].isSubPath);
         EXPECT_EQ(paths[i].ordinal, compound);
         EXPECT_EQ(paths[i].countAnchors(), 2);
+        // Numbered as sub-path i, as the selected points of that sub-path are.
+        ASSERT_FALSE(paths[i].nodes.empty());
+        EXPECT_EQ(paths[i].nodes.back().id, i * kNodeNumberMinimumStride + 1);
+        EXPECT_EQ(paths[i].nodes.back().path, &paths[i]);
     }
     EXPECT_FALSE(paths[3].isSubPath);
     EXPECT_EQ(paths[3].ordinal, single);

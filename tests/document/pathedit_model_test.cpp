@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include <wx/log.h>
 
@@ -220,6 +221,16 @@ TEST(PathModel, NumberingAndCopies) {
     EditableSVGPath assigned;
     assigned = path;
     EXPECT_EQ(assigned.lastAnchor, &assigned.nodes[2]);
+    // A move keeps the numbers and hands the links over to the new owner.
+    EditableSVGPath moved(std::move(path));
+    EXPECT_EQ(moved.nodes[2].id, 2002);
+    EXPECT_EQ(moved.nodes[1].path, &moved);
+    EXPECT_EQ(moved.lastAnchor, &moved.nodes[2]);
+    EXPECT_TRUE(path.nodes.empty());
+    EXPECT_EQ(path.lastAnchor, nullptr);
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.nodes[0].id, 2000);
+    EXPECT_EQ(assigned.nodes[0].path, &assigned);
 }
 
 TEST(PathModel, ResetMoveAndCount) {
