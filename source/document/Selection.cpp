@@ -188,10 +188,14 @@ bool removeSelectedAnchorPointsWithOrdinal(int32_t ordinal) {
 }
 
 PathNode* findPathNodeInSelectedPaths(SelectedPoint point) {
+    return findPathNode(pathSelections, point);
+}
+
+PathNode* findPathNode(std::vector<EditableSVGPath>& paths, SelectedPoint point) {
     // Nodes not numbered yet, or whose number would not fit, carry -1.
     if (point.nodeId < 0)
         return nullptr;
-    for (EditableSVGPath& path : pathSelections) {
+    for (EditableSVGPath& path : paths) {
         if (path.ordinal != point.ordinal)
             continue;
         for (PathNode& node : path.nodes)

@@ -63,6 +63,8 @@ bool removeSelectedAnchorPointsWithOrdinal(int32_t ordinal);
 // The node the point designates among the selected editable paths, or null (always for a
 // negative node number, which no node carries on purpose).
 PathNode* findPathNodeInSelectedPaths(SelectedPoint point);
+// The same search among any list of models.
+PathNode* findPathNode(std::vector<EditableSVGPath>& paths, SelectedPoint point);
 
 // ---- Geometry of the selection ----
 // Union of the selected elements' exact boxes; boxes of negative or undefined size (empty
