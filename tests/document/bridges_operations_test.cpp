@@ -11,6 +11,7 @@
 #include "Path.h"
 #include "Shape.h"
 #include "VectorHelpersLivarot.h"
+#include "path_area.h"
 
 namespace {
 
@@ -19,36 +20,6 @@ constexpr const char* kSquareB = "M5,5 L15,5 L15,15 L5,15 z";
 // Outer and inner square drawn the same way round: under non-zero the hole fills.
 constexpr const char* kRing = "M0,0 L30,0 L30,30 L0,30 z M10,10 L20,10 L20,20 L10,20 z";
 constexpr const char* kAside = "M40,0 L50,0 L50,10 L40,10 z";
-
-// Area enclosed by path data: the shoelace sum of every flattened sub-path. Contours of a
-// normalised shape turn one way for outlines and the other for holes, so the sum is the area.
-double area(const std::string& data) {
-    Path path;
-    parsePathData_Livarot(&path, data.c_str());
-    path.Convert(0.01);
-    double sum = 0.0;
-    std::size_t start = 0;
-    auto closeRun = [&](std::size_t end) {
-        for (std::size_t i = start; i + 1 < end; ++i) {
-            const Geom::Point a = path.points[i].position;
-            const Geom::Point b = path.points[i + 1 < end ? i + 1 : start].position;
-            sum += a[Geom::X] * b[Geom::Y] - b[Geom::X] * a[Geom::Y];
-        }
-        if (end > start + 1) {
-            const Geom::Point a = path.points[end - 1].position;
-            const Geom::Point b = path.points[start].position;
-            sum += a[Geom::X] * b[Geom::Y] - b[Geom::X] * a[Geom::Y];
-        }
-    };
-    for (std::size_t i = 0; i < path.points.size(); ++i) {
-        if (path.points[i].kind == polyline_moveto && i > start) {
-            closeRun(i);
-            start = i;
-        }
-    }
-    closeRun(path.points.size());
-    return std::fabs(sum) * 0.5;
-}
 
 std::string combine(const char* first, const char* second, int operation,
                     const wxString& firstRule = wxString()) {
@@ -87,14 +58,14 @@ TEST(ShapeBridges, BooleanOperationsOfTwoSquares) {
         {-1, 175.0},
     };
     for (const BooleanCase& c : cases)
-        EXPECT_NEAR(area(combine(kSquareA, kSquareB, c.operation)), c.expectedArea, 0.5) << c.operation;
+        EXPECT_NEAR(pathDataArea(combine(kSquareA, kSquareB, c.operation)), c.expectedArea, 0.5) << c.operation;
 }
 
 TEST(ShapeBridges, EvenOddRingKeepsItsHoleInAUnion) {
-    EXPECT_NEAR(area(combine(kRing, kAside, 0, "evenodd")), 900.0, 0.5);
-    EXPECT_NEAR(area(combine(kRing, kAside, 0, " EvenOdd ")), 900.0, 0.5);
-    EXPECT_NEAR(area(combine(kRing, kAside, 0, "nonzero")), 1000.0, 0.5);
-    EXPECT_NEAR(area(combine(kRing, kAside, 0)), 1000.0, 0.5);
+    EXPECT_NEAR(pathDataArea(combine(kRing, kAside, 0, "evenodd")), 900.0, 0.5);
+    EXPECT_NEAR(pathDataArea(combine(kRing, kAside, 0, " EvenOdd ")), 900.0, 0.5);
+    EXPECT_NEAR(pathDataArea(combine(kRing, kAside, 0, "nonzero")), 1000.0, 0.5);
+    EXPECT_NEAR(pathDataArea(combine(kRing, kAside, 0)), 1000.0, 0.5);
     EXPECT_EQ(fillRuleFromAttribute_Livarot("evenodd"), FillOddEven);
     EXPECT_EQ(fillRuleFromAttribute_Livarot("inherit"), FillNonZero);
 }
@@ -113,7 +84,7 @@ TEST(ShapeBridges, MissingAndEmptyOperands) {
                            : binaryOperationShape_Livarot(a.get(), nullptr, c.operation);
         EXPECT_TRUE(result.done());
         ASSERT_NE(result.value, nullptr);
-        EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString()), c.expectedArea,
+        EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString()), c.expectedArea,
                     0.5);
     }
     EXPECT_EQ(createSvgPathStringFromShape_Livarot(nullptr), "");
@@ -138,7 +109,7 @@ TEST(ShapeBridges, OperationOfAPathWithItself) {
             EXPECT_EQ(result.status, ShapeDone);
             ASSERT_NE(result.value, nullptr);
             const std::string data = createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString();
-            EXPECT_NEAR(area(data), c.expectedArea, 0.5);
+            EXPECT_NEAR(pathDataArea(data), c.expectedArea, 0.5);
             if (c.expectedArea > 0.0)
                 EXPECT_EQ(data, original);
             else
@@ -178,7 +149,7 @@ TEST(ShapeBridges, FilledOrStrokedShapeOfAPath) {
     std::unique_ptr<Path> square(newPathFromSvgPath_Livarot(kSquareA));
     std::unique_ptr<Shape> filled = newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.0f, "", "", "");
     ASSERT_NE(filled, nullptr);
-    EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(filled.get()).ToStdString()), 100.0, 0.5);
+    EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(filled.get()).ToStdString()), 100.0, 0.5);
 
     // Above 0.001 the width strokes: a thin band around the square, and the band of a line.
     std::unique_ptr<Shape> band = newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.01f, "", "", "");
@@ -187,9 +158,9 @@ TEST(ShapeBridges, FilledOrStrokedShapeOfAPath) {
     std::unique_ptr<Path> line(newPathFromSvgPath_Livarot("M0,0 L10,0"));
     std::unique_ptr<Shape> lineBand = newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "BUTT", "", "");
     ASSERT_NE(lineBand, nullptr);
-    EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(lineBand.get()).ToStdString()), 20.0, 0.5);
+    EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(lineBand.get()).ToStdString()), 20.0, 0.5);
     std::unique_ptr<Shape> squareCaps = newFilledShapeFromPath_Livarot(line.get(), 0.05f, 2.0f, "Square", "", "");
-    EXPECT_NEAR(area(createSvgPathStringFromShape_Livarot(squareCaps.get()).ToStdString()), 24.0, 0.5);
+    EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(squareCaps.get()).ToStdString()), 24.0, 0.5);
 }
 
 TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters) {
@@ -240,12 +211,12 @@ TEST(TextOperations, OffsetGrowsAndShrinksWithMitredCorners) {
         SCOPED_TRACE(c.distance);
         const LivarotResult<std::string> offset = offsetPath(kSquareA, c.distance);
         EXPECT_TRUE(offset.done());  // shrunk away is a real empty result
-        EXPECT_NEAR(area(offset.value), c.expectedArea, 0.5);
+        EXPECT_NEAR(pathDataArea(offset.value), c.expectedArea, 0.5);
     }
-    EXPECT_NEAR(area(offsetSVGPath_Livarot(kSquareA, 1.0, 1, 4.0).value.ToStdString()), 144.0, 0.5);
+    EXPECT_NEAR(pathDataArea(offsetSVGPath_Livarot(kSquareA, 1.0, 1, 4.0).value.ToStdString()), 144.0, 0.5);
     // An even-odd ring keeps its hole, which grows as the ring shrinks.
-    EXPECT_NEAR(area(offsetPath(kRing, -1.0f, false, "evenodd").value), 28.0 * 28.0 - 12.0 * 12.0, 0.5);
-    EXPECT_NEAR(area(offsetPath(kRing, -1.0f).value), 28.0 * 28.0, 0.5);
+    EXPECT_NEAR(pathDataArea(offsetPath(kRing, -1.0f, false, "evenodd").value), 28.0 * 28.0 - 12.0 * 12.0, 0.5);
+    EXPECT_NEAR(pathDataArea(offsetPath(kRing, -1.0f).value), 28.0 * 28.0, 0.5);
 }
 
 // Data and numbers that give the engine nothing to work on, and geometry it refuses, are
@@ -290,7 +261,7 @@ TEST(TextOperations, StrokeOutlineCoversThePaintedArea) {
         SCOPED_TRACE(testing::Message() << c.data << " " << c.cap);
         const LivarotResult<std::string> outline = generateStrokeOutlinePath(c.data, 2.0f, c.cap, c.join, "");
         EXPECT_TRUE(outline.done());
-        EXPECT_NEAR(area(outline.value), c.expectedArea, 0.5);
+        EXPECT_NEAR(pathDataArea(outline.value), c.expectedArea, 0.5);
     }
 }
 
@@ -305,8 +276,8 @@ TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves) {
     Path path;
     parsePathData_Livarot(&path, simplified.c_str());
     EXPECT_LT(path.commands.size(), 30u);
-    EXPECT_NEAR(area(simplified), area(circle), 1.0);
-    EXPECT_NEAR(area(simplifySVGPath_Livarot(kSquareA, 0.1f).ToStdString()), 100.0, 0.5);
+    EXPECT_NEAR(pathDataArea(simplified), pathDataArea(circle), 1.0);
+    EXPECT_NEAR(pathDataArea(simplifySVGPath_Livarot(kSquareA, 0.1f).ToStdString()), 100.0, 0.5);
     EXPECT_EQ(simplifyPath(circle, 0.0f), "");
     EXPECT_EQ(simplifyPath("", 0.1f), "");
 }
