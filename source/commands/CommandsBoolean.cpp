@@ -1,0 +1,168 @@
+#include "CommandsBoolean.h"
+
+#include "CommandsSelectRefresh.h"
+#include "Selection.h"
+#include "SvgDocument.h"
+#include "VectorHelpersLivarot.h"
+
+#include "Shape.h"
+#include "svgelement.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+using wxlunasvg::ElementID;
+using wxlunasvg::SVGElement;
+
+namespace {
+
+// Curves are flattened this finely before they are combined, and the combined outline is
+// refitted with curves within the same distance.
+constexpr float kFlatteningTolerance = 0.05f;
+
+bool isPathElement(const wxlunasvg::Element& element) {
+    return element.element() != nullptr && element.element()->id() == ElementID::Path;
+}
+
+// The filled area of an element's path data under its own fill rule; throws (with the
+// bridge's text) when the data gives no path or no filled shape.
+std::unique_ptr<Shape> filledShapeOf(const wxlunasvg::Element& element) {
+    const wxString data = wxString::FromUTF8(element.getAttribute("d"));
+    const wxString fillRule = wxString::FromUTF8(element.getAttribute("fill-rule"));
+    return newFilledShapeFromPathDataOrThrow_Livarot(data, kFlatteningTolerance, fillRule);
+}
+
+wxString captionFor(int operation) {
+    switch (operation) {
+    case BooleanIntersection: return _("Intersection Paths");
+    case BooleanDifference: return _("Difference Paths");
+    case BooleanExclusion: return _("Exclusion Paths");
+    default: return _("Union Paths");
+    }
+}
+
+}  // namespace
+
+PathBooleanCommand::PathBooleanCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements,
+                                       int operation)
+    : m_document(document), m_elements(std::move(elements)), m_operation(operation) {}
+
+std::size_t PathBooleanCommand::baseIndex() const {
+    return m_operation == BooleanDifference ? m_elements.size() - 1 : 0;
+}
+
+PathBooleanCommand::Outcome PathBooleanCommand::combine(std::string& result) {
+    const std::size_t base = baseIndex();
+    try {
+        std::unique_ptr<Shape> accumulated = filledShapeOf(m_elements[base]);
+        // An element listed twice takes part once; the base never meets itself.
+        std::set<const SVGElement*> seen{m_elements[base].element()};
+        for (std::size_t i = 0; i < m_elements.size(); ++i) {
+            if (!isPathElement(m_elements[i]) || !seen.insert(m_elements[i].element()).second)
+                continue;
+            std::unique_ptr<Shape> other = filledShapeOf(m_elements[i]);
+            LivarotResult<std::unique_ptr<Shape>> step =
+                binaryOperationShape_Livarot(accumulated.get(), other.get(), m_operation);
+            if (!step.done())
+                return Outcome::Refused;
+            // An empty step is an empty area: what follows combines with nothing, so that
+            // disjoint A and B intersected with C stay empty rather than giving A with C.
+            accumulated = std::move(step.value);
+            m_detached.detach(m_elements[i].element());
+        }
+        if (!accumulated->hasEdges())
+            return Outcome::Empty;
+        result = std::string(createSvgPathStringFromShape_Livarot(accumulated.get(), kFlatteningTolerance).utf8_str());
+        return result.empty() ? Outcome::Empty : Outcome::Combined;
+    } catch (const std::runtime_error&) {
+        return Outcome::Unreadable;
+    }
+}
+
+void PathBooleanCommand::report(Outcome outcome) const {
+    wxString message;
+    long style = wxOK | wxICON_ERROR;
+    switch (outcome) {
+    case Outcome::Combined:
+        return;
+    case Outcome::Unreadable:
+        message = _("The data of a path cannot be read as a filled shape.\nThe paths are left unchanged.");
+        break;
+    case Outcome::Refused:
+        message = _("The paths could not be combined.\nThe paths are left unchanged.");
+        break;
+    case Outcome::Empty:
+        message = _("The result is empty.\nThe paths are left unchanged.");
+        style = wxOK | wxICON_WARNING;
+        break;
+    }
+    reportDocumentMessage(message, captionFor(m_operation), style);
+}
+
+void PathBooleanCommand::execute() {
+    if (m_elements.size() < 2)
+        return;
+    m_detached.clear();
+    m_ordinalsToSelect.clear();
+    m_wroteBase = false;
+    wxlunasvg::Element base = m_elements[baseIndex()];
+    if (base.isNull())
+        return;
+    m_ordinalsToSelect.push_back(base.getOrdinal());
+    m_savedPathData = base.getAttribute("d");
+
+    std::string combined;
+    const Outcome outcome = combine(combined);
+    if (outcome != Outcome::Combined) {
+        // Nothing may be lost half-way: the elements already taken out go back, the base
+        // keeps its data.
+        m_detached.putBackAll();
+        if (m_document)
+            m_document->updateLayout();
+        report(outcome);
+        return;
+    }
+    base.setAttribute("d", combined);
+    m_wroteBase = true;
+    if (m_document)
+        m_document->updateLayout();
+}
+
+void PathBooleanCommand::undo() {
+    if (m_elements.empty() || (!m_wroteBase && m_detached.empty()))
+        return;
+    m_ordinalsToSelect.clear();
+    wxlunasvg::Element base = m_elements[baseIndex()];
+    if (!base.isNull()) {
+        if (m_wroteBase)
+            base.setAttribute("d", m_savedPathData);
+        m_ordinalsToSelect.push_back(base.getOrdinal());
+    }
+    m_wroteBase = false;
+    m_detached.putBackAll(&m_ordinalsToSelect);
+    clearSelectedElements();
+    if (m_document)
+        m_document->updateLayout();
+}
+
+void PathBooleanCommand::updateUI() {
+    refreshAndSelectOrdinals(m_ordinalsToSelect);
+}
+
+PathUnionCommand::PathUnionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+    : PathBooleanCommand(document, std::move(elements), BooleanUnion) {}
+
+PathIntersectionCommand::PathIntersectionCommand(wxlunasvg::Document* document,
+                                                 std::vector<wxlunasvg::Element> elements)
+    : PathBooleanCommand(document, std::move(elements), BooleanIntersection) {}
+
+PathDifferenceCommand::PathDifferenceCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+    : PathBooleanCommand(document, std::move(elements), BooleanDifference) {}
+
+PathExclusionCommand::PathExclusionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+    : PathBooleanCommand(document, std::move(elements), BooleanExclusion) {}

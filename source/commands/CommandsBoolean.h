@@ -1,0 +1,74 @@
+#pragma once
+// Path > Union, Difference, Intersection and Exclusion: the filled areas of two or more path
+// elements combined into one. The base element receives the combined outline as its "d"; the
+// other path elements are taken out of the document and kept by the command for undo.
+//
+// Union, intersection and exclusion build on the first element of the list and combine the
+// second to the last into it; difference takes the last element as the base and subtracts
+// the first to the last but one from it, in list order. Each path is filled under its own
+// "fill-rule". Elements of the list that are not paths take no part and stay where they are.
+//
+// Whatever cannot be combined changes nothing: a path whose data gives no filled shape, an
+// operation the geometry engine refuses, or a result without area (disjoint shapes
+// intersected, a base covered by what is subtracted) leaves every element in its place with
+// its data, and the reason goes to the document's message handler.
+#include "Command.h"
+#include "CommandsDetachedElements.h"
+
+#include "document.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PathBooleanCommand : public Command {
+public:
+    void execute() override;
+    // Puts the base's data back whenever execute wrote it, and every detached element back at
+    // its place. Selects the base and those elements.
+    void undo() override;
+    // Selects the base after execute, and the base with the elements put back after undo.
+    void updateUI() override;
+
+protected:
+    // `operation` is the geometry engine's code: 0 union, 1 intersection, 2 difference,
+    // 3 exclusion. The list is copied; nothing changes yet.
+    PathBooleanCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements, int operation);
+
+private:
+    enum class Outcome { Combined, Unreadable, Refused, Empty };
+
+    std::size_t baseIndex() const;
+    Outcome combine(std::string& result);
+    void report(Outcome outcome) const;
+
+    wxlunasvg::Document* m_document;  // not owned
+    std::vector<wxlunasvg::Element> m_elements;
+    int m_operation;
+    // The base's "d" as the last execute found it, and whether that execute replaced it.
+    std::string m_savedPathData;
+    bool m_wroteBase = false;
+    DetachedElements m_detached;
+    std::vector<uint32_t> m_ordinalsToSelect;
+};
+
+class PathUnionCommand : public PathBooleanCommand {
+public:
+    PathUnionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+};
+
+class PathIntersectionCommand : public PathBooleanCommand {
+public:
+    PathIntersectionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+};
+
+// The last element minus the others.
+class PathDifferenceCommand : public PathBooleanCommand {
+public:
+    PathDifferenceCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+};
+
+class PathExclusionCommand : public PathBooleanCommand {
+public:
+    PathExclusionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+};
