@@ -1,0 +1,123 @@
+// Outline Stroke: which sources get an outline, what the outline carries, and what becomes of
+// the source.
+#include "command_harness.h"
+#include "message_capture.h"
+#include "path_area.h"
+
+#include "CommandsOutlineStroke.h"
+
+#include "svgelement.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool holdsId(const std::string& text, const std::string& id) {
+    return text.find("id=\"" + id + "\"") != std::string::npos;
+}
+
+HarnessResult runOutline(RecordingHost& host, std::vector<const char*> ids) {
+    HarnessOptions options;
+    options.previews = 0;  // no tool previews it
+    return runCommandHarness(
+        host, readFixture("commands/outline.svg"),
+        [ids](RecordingHost& h) -> std::unique_ptr<Command> {
+            std::vector<wxlunasvg::Element> elements;
+            for (const char* id : ids)
+                elements.push_back(h.element(id));
+            return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::move(elements));
+        },
+        options);
+}
+
+TEST(OutlineStrokeCommand, OutlinesTheStrokeOfEachSource) {
+    const struct {
+        const char* id;
+        bool sourceKept;  // filled sources stay, without their stroke
+        const char* fill;
+        double area;
+        std::vector<std::pair<const char*, const char*>> carried;
+    } cases[] = {
+        {"red", false, "#FF0000", 40.0, {{"fill-rule", "evenodd"}}},
+        {"green", true, "#FF0000", -1.0, {{"fill-rule", "evenodd"}}},
+        {"widthonly", false, "#000000", 20.0, {}},
+        // No fill paints black: the source is filled and stays.
+        {"nofill", true, "#0000FF", 10.0, {}},
+        {"faded", false, "#0000FF", 10.0, {{"fill-opacity", ".5"}, {"opacity", ".8"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        RecordingHost host;
+        const HarnessResult result = runOutline(host, {c.id});
+        EXPECT_TRUE(harnessPassed(result));
+        const std::string outlineId = std::string(c.id) + "-stroke";
+        ASSERT_TRUE(holdsId(result.text1, outlineId));
+        wxlunasvg::Element outline = host.element(outlineId);
+        EXPECT_EQ(outline.getAttribute("fill"), c.fill);
+        for (const auto& [name, value] : c.carried)
+            EXPECT_EQ(outline.getAttribute(name), value) << name;
+        if (c.area >= 0.0) {
+            EXPECT_NEAR(pathDataArea(outline.getAttribute("d")), c.area, 0.5);
+        }
+        EXPECT_EQ(holdsId(result.text1, c.id), c.sourceKept);
+        if (c.sourceKept) {
+            wxlunasvg::Element source = host.element(c.id);
+            EXPECT_EQ(source.getAttribute("stroke"), "");
+            EXPECT_EQ(source.getAttribute("stroke-width"), "");
+            // The outline follows its source.
+            EXPECT_EQ(outline.element()->previousElement(), source.element());
+        }
+    }
+}
+
+TEST(OutlineStrokeCommand, SourcesThatPaintNoStrokeStayAsTheyAre) {
+    // Stroke "none", and a stroke without length whose outline comes out empty.
+    for (const char* id : {"nonestroke", "dot"}) {
+        SCOPED_TRACE(id);
+        RecordingHost host;
+        MessageCapture capture;
+        const HarnessResult result = runOutline(host, {id});
+        EXPECT_TRUE(harnessPassed(result));
+        EXPECT_EQ(result.text1, result.text0);
+        EXPECT_TRUE(capture.messages.empty());
+    }
+}
+
+// Sources in two parents: each outline goes into its own source's parent, and undo and redo
+// put everything back there.
+TEST(OutlineStrokeCommand, EachOutlineStaysWithItsSource) {
+    RecordingHost host;
+    const HarnessResult result = runOutline(host, {"red", "inner", "green"});
+    EXPECT_TRUE(harnessPassed(result));
+    wxlunasvg::Element innerOutline = host.element("inner-stroke");
+    EXPECT_EQ(innerOutline.element()->parentElement(), host.element("grp").element());
+    EXPECT_FALSE(holdsId(result.text1, "inner"));
+    EXPECT_EQ(host.element("red-stroke").element()->parentElement(), host.element("green").element()->parentElement());
+}
+
+TEST(OutlineStrokeCommand, AnOutlineWithoutIdHasNone) {
+    RecordingHost host;
+    HarnessOptions options;
+    options.previews = 0;
+    const HarnessResult result = runCommandHarness(
+        host, readFixture("commands/outline.svg"),
+        [](RecordingHost& h) -> std::unique_ptr<Command> {
+            // The path without id stands right after "dot".
+            wxlunasvg::SVGElement* unnamed = h.element("dot").element()->nextElement();
+            return std::make_unique<OutlineStrokeCommand>(&h.tree(),
+                                                          std::vector<wxlunasvg::Element>{wxlunasvg::Element(unnamed)});
+        },
+        options);
+    EXPECT_TRUE(harnessPassed(result));
+    EXPECT_NE(result.text1, result.text0);
+    EXPECT_EQ(result.text1.find("-stroke"), std::string::npos);
+    EXPECT_NE(result.text1.find("fill-rule=\"evenodd\""), std::string::npos);
+}
+
+}  // namespace
