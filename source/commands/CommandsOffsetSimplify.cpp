@@ -1,0 +1,110 @@
+#include "CommandsOffsetSimplify.h"
+
+#include "CommandsRefresh.h"
+#include "SvgDocument.h"
+
+#include "svgelement.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include <cmath>
+#include <utility>
+
+using wxlunasvg::ElementID;
+
+namespace {
+
+bool isPathElement(const wxlunasvg::Element& element) {
+    return element.element() != nullptr && element.element()->id() == ElementID::Path;
+}
+
+}  // namespace
+
+PathDataRewriteCommand::PathDataRewriteCommand(std::vector<wxlunasvg::Element> elements,
+                                               std::vector<ElementAttributes> snapshots, float value)
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_value(value) {}
+
+bool PathDataRewriteCommand::listsFit() const {
+    return !m_elements.empty() && m_elements.size() == m_snapshots.size();
+}
+
+void PathDataRewriteCommand::execute() {
+    if (!listsFit() || !usableValue())
+        return;
+    bool refused = false, emptied = false;
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        wxlunasvg::Element& element = m_elements[i];
+        if (!isPathElement(element) || element.element()->parentElement() == nullptr || m_snapshots[i].d.empty())
+            continue;
+        const LivarotResult<std::string> result = rewrite(m_snapshots[i]);
+        if (!result.done())
+            refused = true;
+        else if (result.value.empty())
+            emptied = true;
+        else
+            element.setAttribute("d", result.value);
+    }
+    if (refused)
+        reportDocumentMessage(_("The data of some paths cannot be used.\nThey are left unchanged."), caption(),
+                              wxOK | wxICON_ERROR);
+    else if (emptied)
+        reportDocumentMessage(emptyResultMessage(), caption(), wxOK | wxICON_WARNING);
+}
+
+void PathDataRewriteCommand::undo() {
+    if (!listsFit())
+        return;
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        if (isPathElement(m_elements[i]))
+            m_snapshots[i].restoreGeometryToElement(m_elements[i].element());
+}
+
+wxString PathDataRewriteCommand::emptyResultMessage() const {
+    return _("The result of some paths is empty.\nThey are left unchanged.");
+}
+
+void PathDataRewriteCommand::updateUI() {
+    refreshAfterGeometryChange(false);
+}
+
+OffsetPathCommand::OffsetPathCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                                     float distance)
+    : PathDataRewriteCommand(std::move(elements), std::move(snapshots), distance) {}
+
+bool OffsetPathCommand::usableValue() const {
+    return std::isfinite(value());
+}
+
+LivarotResult<std::string> OffsetPathCommand::rewrite(const ElementAttributes& snapshot) const {
+    return offsetPath(snapshot.d, value(), false, snapshot.fillRule);
+}
+
+wxString OffsetPathCommand::caption() const {
+    return _("Offset Path");
+}
+
+wxString OffsetPathCommand::emptyResultMessage() const {
+    return _("The offset leaves nothing of some paths.\nThey are left unchanged.");
+}
+
+SimplifyPathCommand::SimplifyPathCommand(std::vector<wxlunasvg::Element> elements,
+                                         std::vector<ElementAttributes> snapshots, float tolerance)
+    : PathDataRewriteCommand(std::move(elements), std::move(snapshots), tolerance) {}
+
+bool SimplifyPathCommand::usableValue() const {
+    return std::isfinite(value()) && value() > 0.0f;
+}
+
+LivarotResult<std::string> SimplifyPathCommand::rewrite(const ElementAttributes& snapshot) const {
+    // The engine never refuses a refit: no text means the data held nothing it could read.
+    LivarotResult<std::string> result;
+    result.value = simplifyPath(snapshot.d, value());
+    result.status = result.value.empty() ? ShapeInputError : ShapeDone;
+    return result;
+}
+
+wxString SimplifyPathCommand::caption() const {
+    return _("Simplify Path");
+}
+

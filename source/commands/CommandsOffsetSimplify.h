@@ -1,0 +1,71 @@
+#pragma once
+// Path > Offset Path and Path > Simplify Path: each path element of the selection gets new
+// path data computed by the geometry engine from the data its snapshot holds (the caller
+// takes the snapshots just before), so that redo starts from the same data as the first run.
+// Elements that are not paths stay as they are. A path whose data the engine cannot use, or
+// whose result is empty, keeps its data, and the document's message handler is told once.
+// An unusable value (not finite; a tolerance not above 0) changes nothing.
+#include "Command.h"
+#include "ElementAttributes.h"
+#include "VectorHelpersLivarot.h"
+
+#include "document.h"
+
+#include <string>
+#include <vector>
+
+class PathDataRewriteCommand : public Command {
+public:
+    // Nothing when the lists are empty or differ in length, or the value is unusable.
+    void execute() override;
+    // Every path element gets back the "d" of its snapshot, byte for byte.
+    void undo() override;
+    // The selection stays as it was.
+    void updateUI() override;
+
+protected:
+    PathDataRewriteCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                           float value);
+
+    float value() const { return m_value; }
+
+private:
+    bool listsFit() const;
+    virtual bool usableValue() const = 0;
+    // The new data of a path from its snapshot; a refused result leaves the path unchanged.
+    virtual LivarotResult<std::string> rewrite(const ElementAttributes& snapshot) const = 0;
+    // The caption of the message about paths left unchanged, and its text for a result that
+    // came out empty.
+    virtual wxString caption() const = 0;
+    virtual wxString emptyResultMessage() const;
+
+    std::vector<wxlunasvg::Element> m_elements;
+    std::vector<ElementAttributes> m_snapshots;
+    float m_value;
+};
+
+// Grows (positive distance) or shrinks (negative) each path's filled area, under the path's
+// own fill rule, with mitred corners.
+class OffsetPathCommand : public PathDataRewriteCommand {
+public:
+    OffsetPathCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                      float distance);
+
+private:
+    bool usableValue() const override;
+    LivarotResult<std::string> rewrite(const ElementAttributes& snapshot) const override;
+    wxString caption() const override;
+    wxString emptyResultMessage() const override;
+};
+
+// Refits each path with cubic curves within the tolerance (a positive distance).
+class SimplifyPathCommand : public PathDataRewriteCommand {
+public:
+    SimplifyPathCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                        float tolerance);
+
+private:
+    bool usableValue() const override;
+    LivarotResult<std::string> rewrite(const ElementAttributes& snapshot) const override;
+    wxString caption() const override;
+};
