@@ -120,8 +120,12 @@ void PathBooleanCommand::execute() {
     const Outcome outcome = combine(combined);
     if (outcome != Outcome::Combined) {
         // Nothing may be lost half-way: the elements already taken out go back, the base
-        // keeps its data.
+        // keeps its data, and the selection stays on every element of the list.
         m_detached.putBackAll();
+        m_ordinalsToSelect.clear();
+        for (const wxlunasvg::Element& element : m_elements)
+            if (!element.isNull())
+                m_ordinalsToSelect.push_back(element.getOrdinal());
         if (m_document)
             m_document->updateLayout();
         report(outcome);

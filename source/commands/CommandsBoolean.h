@@ -27,7 +27,8 @@ public:
     // Puts the base's data back whenever execute wrote it, and every detached element back at
     // its place. Selects the base and those elements.
     void undo() override;
-    // Selects the base after execute, and the base with the elements put back after undo.
+    // Selects the base after execute, the base with the elements put back after undo, and
+    // every element of the list after an execute that changed nothing.
     void updateUI() override;
 
 protected:

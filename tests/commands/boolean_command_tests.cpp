@@ -137,6 +137,8 @@ TEST(PathBooleanCommands, EmptyAndFailingOperationsChangeNothing) {
         EXPECT_EQ(describeTextDifference(text0, documentText(host.document())), "");
         EXPECT_EQ(treeEntries(host.tree()), list0);
         EXPECT_EQ(capture.messages.size(), 1u);
+        // The selection stays on the elements the user chose.
+        EXPECT_EQ(getSelectedElements()->size(), c.ids.size());
         manager.undo();
         EXPECT_EQ(describeTextDifference(text0, documentText(host.document())), "");
         EXPECT_EQ(treeEntries(host.tree()), list0);
