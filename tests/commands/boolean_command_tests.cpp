@@ -86,6 +86,8 @@ TEST(PathBooleanCommands, WhichElementsTakePart) {
         {"ring and square", maker<PathUnionCommand>(), {"ring", "aside"}, "ring", 875.0, {"aside"}, {"grp"}},
         // A rect takes no part and stays where it is.
         {"rect among paths", maker<PathUnionCommand>(), {"a", "r", "b"}, "a", 175.0, {"b"}, {"r"}},
+        // An element listed twice takes part once.
+        {"exclusion with a repeat", maker<PathExclusionCommand>(), {"a", "b", "b"}, "a", 150.0, {"b"}, {}},
         // With no other path the base's data is only rewritten, and undo puts it back.
         {"base alone", maker<PathUnionCommand>(), {"a", "r"}, "a", 100.0, {}, {"r"}},
     };
@@ -119,6 +121,7 @@ TEST(PathBooleanCommands, EmptyAndFailingOperationsChangeNothing) {
         {"number beyond range mid-list", maker<PathUnionCommand>(), {"a", "b", "far", "c"}, "M1e999,0"},
         {"bare move mid-list", maker<PathUnionCommand>(), {"a", "b", "far", "c"}, "M"},
         {"unreadable base", maker<PathDifferenceCommand>(), {"a", "b", "far"}, "M"},
+        {"rect as the base", maker<PathUnionCommand>(), {"r", "a"}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/defs.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -94,18 +96,52 @@ TEST(PathDataRewriteCommands, WhatChangesNothing) {
     }
 }
 
-// A shape shrunk away keeps its data and the user is told.
-TEST(OffsetPathCommand, AShapeShrunkAwayKeepsItsData) {
+// A shape shrunk away, and a line without area that the engine cannot offset, keep their
+// data and the user is told.
+TEST(OffsetPathCommand, PathsWithoutResultKeepTheirData) {
+    const struct {
+        const char* id;
+        float distance;
+        long icon;
+    } cases[] = {
+        {"square", -6.0f, wxICON_WARNING},
+        {"open", 1.0f, wxICON_ERROR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        RecordingHost host;
+        MessageCapture capture;
+        const HarnessResult result = runCommandHarness(host, readFixture("commands/offset.svg"),
+                                                       rewriteMaker(Operation::Offset, c.id, c.distance));
+        EXPECT_TRUE(harnessPassed(result));
+        EXPECT_EQ(result.text1, result.text0);
+        ASSERT_FALSE(capture.messages.empty());
+        EXPECT_EQ(capture.messages.front().caption, "Offset Path");
+        EXPECT_NE(capture.messages.front().style & c.icon, 0);
+    }
+}
+
+// Every path of the list is rewritten; other kinds, and lists that do not fit, are not.
+TEST(OffsetPathCommand, RewritesThePathsOfTheList) {
     RecordingHost host;
-    MessageCapture capture;
-    HarnessOptions options;
-    options.previews = 0;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/offset.svg"),
-                                                   rewriteMaker(Operation::Offset, "square", -6.0f), options);
+    const HarnessResult result =
+        runCommandHarness(host, readFixture("commands/offset.svg"), [](RecordingHost& h) -> std::unique_ptr<Command> {
+            std::vector<wxlunasvg::Element> elements{h.element("square"), h.element("r"), h.element("ring")};
+            return std::make_unique<OffsetPathCommand>(elements, snapshotsOf(elements), 1.0f);
+        });
     EXPECT_TRUE(harnessPassed(result));
-    EXPECT_EQ(result.text1, result.text0);
-    ASSERT_FALSE(capture.messages.empty());
-    EXPECT_EQ(capture.messages.front().caption, "Offset Path");
+    EXPECT_NEAR(pathDataArea(host.element("square").getAttribute("d")), 144.0, 0.5);
+    EXPECT_NEAR(pathDataArea(host.element("ring").getAttribute("d")), 32.0 * 32.0 - 8.0 * 8.0, 0.5);
+    EXPECT_NE(result.text1.find("<rect id=\"r\" fill=\"#000000\" x=\"40\" y=\"40\""), std::string::npos) << result.text1;
+
+    RecordingHost other;
+    const HarnessResult unfit =
+        runCommandHarness(other, readFixture("commands/offset.svg"), [](RecordingHost& h) -> std::unique_ptr<Command> {
+            std::vector<wxlunasvg::Element> elements{h.element("square"), h.element("ring")};
+            return std::make_unique<OffsetPathCommand>(elements, snapshotsOf({h.element("square")}), 1.0f);
+        });
+    EXPECT_TRUE(harnessPassed(unfit));
+    EXPECT_EQ(unfit.text1, unfit.text0);
 }
 
 }  // namespace

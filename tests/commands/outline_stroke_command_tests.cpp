@@ -50,6 +50,8 @@ TEST(OutlineStrokeCommand, OutlinesTheStrokeOfEachSource) {
         // No fill paints black: the source is filled and stays.
         {"nofill", true, "#0000FF", 10.0, {}},
         {"faded", false, "#0000FF", 10.0, {{"fill-opacity", ".5"}, {"opacity", ".8"}}},
+        // The colour that currentColor names comes along; a width with a unit is read.
+        {"current", false, "currentColor", 20.0, {{"color", "#123456"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -77,8 +79,9 @@ TEST(OutlineStrokeCommand, OutlinesTheStrokeOfEachSource) {
 }
 
 TEST(OutlineStrokeCommand, SourcesThatPaintNoStrokeStayAsTheyAre) {
-    // Stroke "none", and a stroke without length whose outline comes out empty.
-    for (const char* id : {"nonestroke", "dot"}) {
+    // Stroke "none", a stroke without width, and one without length whose outline comes out
+    // empty.
+    for (const char* id : {"nonestroke", "zero", "dot"}) {
         SCOPED_TRACE(id);
         RecordingHost host;
         MessageCapture capture;
@@ -93,7 +96,8 @@ TEST(OutlineStrokeCommand, SourcesThatPaintNoStrokeStayAsTheyAre) {
 // put everything back there.
 TEST(OutlineStrokeCommand, EachOutlineStaysWithItsSource) {
     RecordingHost host;
-    const HarnessResult result = runOutline(host, {"red", "inner", "green"});
+    // "red" twice: listed twice, outlined once.
+    const HarnessResult result = runOutline(host, {"red", "inner", "green", "red"});
     EXPECT_TRUE(harnessPassed(result));
     wxlunasvg::Element innerOutline = host.element("inner-stroke");
     EXPECT_EQ(innerOutline.element()->parentElement(), host.element("grp").element());
