@@ -1,5 +1,6 @@
 #include "SvgSanitizer.h"
 
+#include "RegularFile.h"
 #include "SvgSanitizerTransforms.h"
 #include "Utils.h"
 
@@ -9,10 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -185,34 +182,6 @@ wxString logged(const wxString& text, const wxString& reason) {
     return text;
 }
 
-// Reads a regular file of at most kSanitizerMaxInputBytes. Opened without blocking and checked
-// on the open descriptor, so a FIFO or device put in its place cannot hang the call.
-bool readRegularFile(const std::string& name, std::string& bytes) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<unsigned long long>(info.st_size) <= kSanitizerMaxInputBytes;
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-        std::size_t used = 0;
-        while (used < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            used += static_cast<std::size_t>(n);
-        }
-        // One byte more than the size means the file grew; read no further than the limit.
-        ok = used <= kSanitizerMaxInputBytes;
-        bytes.resize(ok ? used : 0);
-    }
-    ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
 void SanitizeAttributes(wxXmlNode* node) {
@@ -381,8 +350,12 @@ wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason
         return logged(wxString(), reason);
     }
     std::string bytes;
-    if (!readRegularFile(std::string(path.fn_str()), bytes)) {
-        reason = wxString::Format("Failed to load SVG file: %s", path);
+    const RegularFileRead status = readRegularFile(path, kSanitizerMaxInputBytes, bytes);
+    if (status != RegularFileRead::Read) {
+        reason = status == RegularFileRead::TooLarge ? wxString("The file is too large")
+                 : status == RegularFileRead::NotRegularFile
+                     ? wxString::Format("Not a regular file: %s", path)
+                     : wxString::Format("Failed to load SVG file: %s", path);
         return logged(wxString(), reason);
     }
     if (bytes.empty()) {
