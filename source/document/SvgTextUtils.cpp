@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "document.h"
+#include "xmlescape.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -41,6 +42,11 @@ const std::array<unsigned, 256>& reciprocalTable()
     return table;
 }
 
+bool isAsciiHexDigit(wxUniChar ch)
+{
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
 } // namespace
 
 wxColour getColorFromTextAttribute(const wxString& text)
@@ -51,6 +57,57 @@ wxColour getColorFromTextAttribute(const wxString& text)
 wxColour getStrokeColorFromTextAttribute(const wxString& text)
 {
     return colorFromText(text, gColorMarkerNone);
+}
+
+bool ValidateHtmlColor(const wxString& text)
+{
+    if(!text.StartsWith("#") || (text.length() != 4 && text.length() != 7))
+        return false;
+    for(size_t i = 1; i < text.length(); ++i) {
+        if(!isAsciiHexDigit(text[i]))
+            return false;
+    }
+    return true;
+}
+
+wxString WrapSvgElementsInGroup(const wxString& svg, const wxString& groupId)
+{
+    wxString trimmed = svg;
+    trimmed.Trim(true).Trim(false);
+    const size_t rootStart = trimmed.find("<svg");
+    if(rootStart == wxString::npos)
+        return svg;
+    const size_t tagEnd = trimmed.find('>', rootStart);
+    if(tagEnd == wxString::npos)
+        return svg;
+    const size_t rootEnd = trimmed.find("</svg>", tagEnd);
+    if(rootEnd == wxString::npos)
+        return svg;
+    // The id is usually a file name: "&", "<" or a quote in it must not end the attribute.
+    const std::string id = wxlunasvg::xmlEscaped(std::string(groupId.utf8_str()));
+    return trimmed.substr(0, tagEnd + 1) + "<g id=\"" + wxString::FromUTF8(id.data(), id.size()) + "\">" +
+           trimmed.substr(tagEnd + 1, rootEnd - tagEnd - 1) + "</g>" + trimmed.substr(rootEnd);
+}
+
+void colorizeSvgIcons(wxString& svg, const wxString& colour)
+{
+    static const wxString kLong = "#000000";
+    static const wxString kShort = "#000";
+    wxString out;
+    out.reserve(svg.length());
+    size_t from = 0;
+    for(size_t at = svg.find(kShort); at != wxString::npos; at = svg.find(kShort, from)) {
+        out += svg.substr(from, at - from);
+        out += colour;
+        from = at + (svg.compare(at, kLong.length(), kLong) == 0 ? kLong.length() : kShort.length());
+    }
+    out += svg.substr(from);
+    svg = out;
+}
+
+void disableSvgIcons(wxString& svg)
+{
+    svg.Replace("opacity=\"1\"", "opacity=\"0.3\"");
 }
 
 wxString IndentXmlString(const wxString& xml, int indentStep)

@@ -1,6 +1,8 @@
 #pragma once
 // Window-free text helpers of the open document: colours of fill and stroke attribute texts,
-// re-indenting XML text, and turning the renderer's premultiplied bitmaps into toolkit images.
+// colour text typed by the user, small rewrites of SVG text (wrapping the content in a group,
+// recolouring and greying icons), re-indenting XML text, and turning the renderer's
+// premultiplied bitmaps into toolkit images.
 #include <wx/colour.h>
 #include <wx/image.h>
 #include <wx/string.h>
@@ -16,6 +18,22 @@ class Bitmap;
 wxColour getColorFromTextAttribute(const wxString& text);
 // The same for a `stroke` text, except that the empty text means no stroke (the none marker).
 wxColour getStrokeColorFromTextAttribute(const wxString& text);
+
+// True when the text is "#" followed by exactly 3 or 6 hexadecimal digits (ASCII, either case).
+bool ValidateHtmlColor(const wxString& text);
+
+// The same document with everything inside its root `svg` element wrapped in one group whose
+// `id` is `groupId` (escaped, so the id reads back as exactly that text whatever it holds).
+// White space around the document is dropped. Text without "<svg", without a ">" after it or
+// without a "</svg>" after that (a self-closed root) comes back unchanged.
+wxString WrapSvgElementsInGroup(const wxString& svg, const wxString& groupId);
+
+// In place: every "#000000", and every other "#000", becomes `colour` (so "#0000FF" becomes the
+// colour followed by "0FF"). One pass, so the inserted colour itself is never rewritten.
+void colorizeSvgIcons(wxString& svg, const wxString& colour);
+// In place: every `opacity="1"` (also the end of `fill-opacity="1"` and `stroke-opacity="1"`)
+// becomes `opacity="0.3"`, the greyed variant of an icon.
+void disableSvgIcons(wxString& svg);
 
 // The XML re-written with `indentStep` spaces per level (UTF-8 both ways); the input unchanged
 // when it does not load as XML.
