@@ -29,3 +29,5 @@ int gGlobalLineJoin = 0;
 
 std::vector<wxColour> gRecentColors;
 std::vector<GradientData> gRecentGradients;
+
+wxConfigBase* gAppConfig = nullptr;

@@ -8,6 +8,8 @@
 
 #include "GradientData.h"
 
+class wxConfigBase;
+
 extern wxString gsAppName;      // product name shown to the user
 extern wxString gsVendorName;   // maker's name
 extern wxString gsFullAppName;  // vendor, a blank and the product name
@@ -45,3 +47,7 @@ extern int gGlobalLineJoin;              // 0 miter, 1 round, 2 bevel
 // Recently used colours and gradients, newest first.
 extern std::vector<wxColour> gRecentColors;
 extern std::vector<GradientData> gRecentGradients;
+
+// The application's configuration; null until the application opens its file (until then no
+// setting can be read or written through it).
+extern wxConfigBase* gAppConfig;
