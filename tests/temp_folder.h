@@ -38,6 +38,9 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
 
+    // Writes `bytes` to the file `name` inside the folder and returns the file's path.
+    std::filesystem::path write(const std::string& name, const std::string& bytes) const;
+
 private:
     std::filesystem::path m_path;
 };
@@ -54,6 +57,13 @@ inline void writeFile(const wxString& path, const std::string& bytes)
 {
     std::ofstream out(std::string(path.fn_str()), std::ios::binary);
     out << bytes;
+}
+
+inline std::filesystem::path TempFolder::write(const std::string& name, const std::string& bytes) const
+{
+    const std::filesystem::path file = m_path / name;
+    writeFile(wxString(file.string().c_str(), *wxConvFileName), bytes);
+    return file;
 }
 
 // One TempFolder per test, as `dir_`.

@@ -2,17 +2,23 @@
 // of a recovery file) and the size its root declares.
 #include <gtest/gtest.h>
 
-#include "UtilsSvgFiles.h"
 #include "temp_folder.h"
+
+#include "UtilsSvgFiles.h"
 
 #include <sys/stat.h>
 
 namespace {
 
+wxString wx(const std::filesystem::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
 TEST(ReadSvgFirstComment, TextOfTheCommentOnTheFirstLine)
 {
-    TempFolder folder;
-    ASSERT_TRUE(folder.ok());
+    TempFolder folder("trellisform-files-");
+    ASSERT_FALSE(folder.path().empty());
     struct Case {
         const char* name;
         const char* content;
@@ -36,18 +42,18 @@ TEST(ReadSvgFirstComment, TextOfTheCommentOnTheFirstLine)
     int index = 0;
     for(const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const wxString path = folder.write("file" + std::to_string(index++) + ".svg", c.content);
+        const wxString path = wx(folder.write("file" + std::to_string(index++) + ".svg", c.content));
         EXPECT_EQ(ReadSvgFirstComment(path), wxString::FromUTF8(c.expected));
     }
 }
 
 TEST(ReadSvgFirstComment, MissingFileAndFifoGiveEmptyText)
 {
-    TempFolder folder;
-    ASSERT_TRUE(folder.ok());
-    EXPECT_EQ(ReadSvgFirstComment(folder.path("missing.svg")), "");
+    TempFolder folder("trellisform-files-");
+    ASSERT_FALSE(folder.path().empty());
+    EXPECT_EQ(ReadSvgFirstComment(wx(folder.path() / "missing.svg")), "");
     EXPECT_EQ(ReadSvgFirstComment(""), "");
-    const wxString fifo = folder.path("AutoSave_1.svg");
+    const wxString fifo = wx(folder.path() / "AutoSave_1.svg");
     ASSERT_EQ(::mkfifo(fifo.fn_str(), 0600), 0);
     // A FIFO without a writer would block an ordinary open for ever.
     EXPECT_EQ(ReadSvgFirstComment(fifo), "");
@@ -55,8 +61,8 @@ TEST(ReadSvgFirstComment, MissingFileAndFifoGiveEmptyText)
 
 TEST(GetSvgDimensions, SizeAttributesThenViewBox)
 {
-    TempFolder folder;
-    ASSERT_TRUE(folder.ok());
+    TempFolder folder("trellisform-files-");
+    ASSERT_FALSE(folder.path().empty());
     struct Case {
         const char* name;
         const char* root;
@@ -83,10 +89,10 @@ TEST(GetSvgDimensions, SizeAttributesThenViewBox)
     int index = 0;
     for(const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const wxString path = folder.write("size" + std::to_string(index++) + ".svg", c.root);
+        const wxString path = wx(folder.write("size" + std::to_string(index++) + ".svg", c.root));
         EXPECT_EQ(GetSvgDimensions(path), c.expected);
     }
-    EXPECT_EQ(GetSvgDimensions(folder.path("missing.svg")), wxSize(-1, -1));
+    EXPECT_EQ(GetSvgDimensions(wx(folder.path() / "missing.svg")), wxSize(-1, -1));
 }
 
 } // namespace

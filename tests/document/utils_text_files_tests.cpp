@@ -2,14 +2,20 @@
 // and names that can stand as a file name without extension.
 #include <gtest/gtest.h>
 
-#include "UtilsTextFiles.h"
 #include "temp_folder.h"
+
+#include "UtilsTextFiles.h"
 
 #include <wx/log.h>
 
 #include <sys/stat.h>
 
 namespace {
+
+wxString wx(const std::filesystem::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
 
 // Collects what goes to the toolkit's log while it lives.
 class LogCapture : public wxLog {
@@ -29,8 +35,8 @@ const char* const kText = "caf\xC3\xA9 \xE2\x82\xAC <svg/>";  // "café € <svg
 
 TEST(LoadTextFileToString, DecodesByByteOrderMarkOrElseUtf8OrLatin1)
 {
-    TempFolder folder;
-    ASSERT_TRUE(folder.ok());
+    TempFolder folder("trellisform-files-");
+    ASSERT_FALSE(folder.path().empty());
     struct Case {
         const char* name;
         std::string bytes;
@@ -47,7 +53,7 @@ TEST(LoadTextFileToString, DecodesByByteOrderMarkOrElseUtf8OrLatin1)
     int index = 0;
     for(const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const wxString path = folder.write("text" + std::to_string(index++) + ".txt", c.bytes);
+        const wxString path = wx(folder.write("text" + std::to_string(index++) + ".txt", c.bytes));
         LogCapture log;
         EXPECT_EQ(LoadTextFileToString(path), wxString::FromUTF8(c.expected));
         EXPECT_EQ(LoadFileContent(path), wxString::FromUTF8(c.expected));
@@ -57,9 +63,9 @@ TEST(LoadTextFileToString, DecodesByByteOrderMarkOrElseUtf8OrLatin1)
 
 TEST(LoadTextFileToString, EmptyFileGivesEmptyTextWithoutMessage)
 {
-    TempFolder folder;
-    ASSERT_TRUE(folder.ok());
-    const wxString path = folder.write("empty.svg", "");
+    TempFolder folder("trellisform-files-");
+    ASSERT_FALSE(folder.path().empty());
+    const wxString path = wx(folder.write("empty.svg", ""));
     LogCapture log;
     EXPECT_EQ(LoadTextFileToString(path), "");
     EXPECT_EQ(log.messages, "");
@@ -67,21 +73,21 @@ TEST(LoadTextFileToString, EmptyFileGivesEmptyTextWithoutMessage)
 
 TEST(LoadTextFileToString, FilesThatCannotBeReadGiveEmptyTextAndOneMessage)
 {
-    TempFolder folder;
-    ASSERT_TRUE(folder.ok());
-    const wxString fifo = folder.path("AutoSave_7.svg");
+    TempFolder folder("trellisform-files-");
+    ASSERT_FALSE(folder.path().empty());
+    const wxString fifo = wx(folder.path() / "AutoSave_7.svg");
     ASSERT_EQ(::mkfifo(fifo.fn_str(), 0600), 0);
     struct Case {
         const char* name;
         wxString path;
     };
     const Case cases[] = {
-        {"missing", folder.path("missing.svg")},
+        {"missing", wx(folder.path() / "missing.svg")},
         {"empty path", ""},
         // Without a writer, an ordinary open of a FIFO waits for ever.
         {"FIFO", fifo},
-        {"folder", folder.path("")},
-        {"UTF-16 cut in a character", folder.write("odd.txt", std::string("\xFF\xFE" "a\0b", 5))},
+        {"folder", wx(folder.path() / "")},
+        {"UTF-16 cut in a character", wx(folder.write("odd.txt", std::string("\xFF\xFE" "a\0b", 5)))},
     };
     for(const Case& c : cases) {
         SCOPED_TRACE(c.name);
