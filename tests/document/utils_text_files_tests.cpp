@@ -77,6 +77,9 @@ TEST(LoadTextFileToString, FilesThatCannotBeReadGiveEmptyTextAndOneMessage)
     ASSERT_FALSE(folder.path().empty());
     const wxString fifo = wx(folder.path() / "AutoSave_7.svg");
     ASSERT_EQ(::mkfifo(fifo.fn_str(), 0600), 0);
+    // Sparse: no disk space is used for the absurd size.
+    const std::filesystem::path huge = folder.write("huge.svg", "");
+    std::filesystem::resize_file(huge, kTextFileMaxBytes + 1);
     struct Case {
         const char* name;
         wxString path;
@@ -87,6 +90,7 @@ TEST(LoadTextFileToString, FilesThatCannotBeReadGiveEmptyTextAndOneMessage)
         // Without a writer, an ordinary open of a FIFO waits for ever.
         {"FIFO", fifo},
         {"folder", wx(folder.path() / "")},
+        {"larger than the limit", wx(huge)},
         {"UTF-16 cut in a character", wx(folder.write("odd.txt", std::string("\xFF\xFE" "a\0b", 5)))},
     };
     for(const Case& c : cases) {
