@@ -66,7 +66,10 @@ void SetFillColorCommand::execute() {
     writeAll("fill", colorToAttributeText(m_colour));
     if (!document)
         return;
-    purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients, wxString());
+    // Without definitions there is nothing to drop; installing an empty list would take the
+    // root's first defs element away with whatever else it holds.
+    if (!m_savedGradients.empty())
+        purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients, wxString());
     document->getLunaDocument()->updateLayout();
 }
 
@@ -74,7 +77,7 @@ void SetFillColorCommand::undo() {
     if (!fits(false))
         return;
     qbSvgDocument* document = getShownDocument();
-    if (document && m_saved)
+    if (document && !m_savedGradients.empty())
         replaceGradientStrings(*document->getLunaDocument(), m_savedGradients);
     restoreAll({{"fill", &ElementAttributes::fill}});
     if (document)

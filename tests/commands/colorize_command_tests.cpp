@@ -59,16 +59,32 @@ TEST(ColorizeIcon, EveryModeRecoloursTheWholeIconAndUndoesExactly) {
     }
 }
 
-TEST(ColorizeIcon, NonFiniteParametersChangeNothing) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (int mode : {kColorAdjustBrightnessContrast, kColorAdjustHueSaturation, kColorAdjustLevels}) {
-        SCOPED_TRACE(mode);
+TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* label;
+        int mode;
+        double p1, p2;
+    } cases[] = {
+        {"brightness NaN", kColorAdjustBrightnessContrast, nan, 0},
+        {"contrast NaN", kColorAdjustBrightnessContrast, 0, nan},
+        {"both NaN", kColorAdjustBrightnessContrast, nan, nan},
+        {"hue NaN", kColorAdjustHueSaturation, nan, nan},
+        {"saturation infinite", kColorAdjustHueSaturation, 0, inf},
+        {"shadow infinite", kColorAdjustLevels, -inf, 255},
+        {"highlight NaN", kColorAdjustLevels, 0, nan},
+        {"levels NaN", kColorAdjustLevels, nan, nan},
+        {"mode 8", 8, 0, 0},
+        {"mode -1", -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         RecordingHost host;
         ColorizeIconCommand* command = nullptr;
         const HarnessResult result = runCommandHarness(
             host, readFixture("commands/colors.svg"),
             [&](RecordingHost& h) -> std::unique_ptr<Command> {
-                auto made = std::make_unique<ColorizeIconCommand>(&h.tree(), mode, nan, nan);
+                auto made = std::make_unique<ColorizeIconCommand>(&h.tree(), c.mode, c.p1, c.p2);
                 command = made.get();
                 return made;
             },

@@ -124,6 +124,20 @@ TEST(StyleCommands, FillOnTheOnlyUserOfAGradientDropsItsDefinition) {
     EXPECT_EQ(attributeOf(result.textAfterUndo, "painted", "fill"), "url(#fade)");
 }
 
+TEST(StyleCommands, FillWithoutGradientsLeavesTheDefsAlone) {
+    // What a placed file leaves behind: the shape its use copied in place stays defined.
+    const char* const icon =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><defs><path id=\"p\" d=\"M0,0L4,4L0,4z\"/>"
+        "</defs><use href=\"#p\"/><rect id=\"r\" width=\"4\" height=\"4\"/></svg>";
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, icon, [](RecordingHost& h) {
+        const Elements elements = elementsOf(h, {"r"});
+        return std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), wxColour(255, 0, 0));
+    });
+    EXPECT_TRUE(harnessPassed(result));
+    EXPECT_NE(result.text1.find("<path id=\"p\""), std::string::npos);
+}
+
 TEST(StyleCommands, StrokeColourKeepsAStrokeGradientDefined) {
     const char* const icon =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><defs>"
