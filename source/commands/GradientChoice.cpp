@@ -10,9 +10,15 @@
 
 GradientChoice chooseGradient(wxlunasvg::Document& document, const std::vector<wxString>& savedTexts,
                               const GradientData& gradient) {
+    // Compared as it will read back from its own text: the text keeps two decimals of the end
+    // points and whole percents of the offsets, so a gradient at 30 degrees or with a stop at a
+    // third would otherwise never match the definition it wrote itself.
+    GradientData written;
+    if (!GradientData::FromSvg(gradient.ToSvg(), written))
+        written = gradient;
     for (const wxString& text : savedTexts) {
         GradientData saved;
-        if (GradientData::FromSvg(text, saved) && !saved.id.empty() && saved.isSameAs(gradient))
+        if (GradientData::FromSvg(text, saved) && !saved.id.empty() && saved.isSameAs(written))
             return GradientChoice{saved.id, true};
     }
     return GradientChoice{freeGradientId(document, savedTexts), false};

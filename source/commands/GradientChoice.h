@@ -19,8 +19,8 @@ struct GradientChoice {
 
 // `savedTexts` are the document's gradient definitions as the command saved them before its
 // change. Reuses the id of the first saved definition that the gradient model reads, that
-// carries an id, and that paints the same as `gradient` (GradientData::isSameAs, stop opacities
-// included). Otherwise a new id, freeGradientId.
+// carries an id, and that paints the same as `gradient` as its own text reads back
+// (GradientData::isSameAs, stop opacities included). Otherwise a new id, freeGradientId.
 GradientChoice chooseGradient(wxlunasvg::Document& document, const std::vector<wxString>& savedTexts,
                               const GradientData& gradient);
 

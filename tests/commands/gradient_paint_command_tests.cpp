@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Elements = std::vector<wxlunasvg::Element>;
@@ -120,6 +122,26 @@ TEST(GradientPaint, GroupsOnlyAddNoDefinition) {
     EXPECT_EQ(result.text1.find("Gradient"), std::string::npos);
 }
 
+TEST(GradientPaint, GradientsWithNumbersThatAreNotFiniteWriteNoneOfThem) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    GradientData linear = twoStops(kRed, kBlue);
+    linear.angle = nan;
+    GradientData radial = twoStops(kRed, kBlue, nan);
+    radial.type = GradientData::Radial;
+    radial.cx = inf;
+    radial.r = -inf;
+    radial.stops[0].offset = nan;
+    for (const GradientData& gradient : {linear, radial}) {
+        SCOPED_TRACE(gradient.type);
+        RecordingHost host;
+        const HarnessResult result =
+            runCommandHarness(host, kPlainIcon, [&](RecordingHost& h) { return fillWith(h, {"a"}, gradient); });
+        // The harness fails any text that holds nan or inf.
+        EXPECT_TRUE(harnessPassed(result));
+        EXPECT_EQ(attributeOf(result.text1, "a", "fill"), "url(#SVGID_1_)");
+    }
+}
+
 TEST(GradientChoice, NewIdsAvoidEveryIdInTheDocument) {
     std::string hundredTaken;
     for (int n = 1; n <= 100; ++n)
@@ -132,6 +154,16 @@ TEST(GradientChoice, NewIdsAvoidEveryIdInTheDocument) {
         "<defs><linearGradient id=\"mine\" x1=\"0%\" y1=\"50%\" x2=\"100%\" y2=\"50%\">"
         "<stop offset=\"0%\" stop-color=\"#FF0000\"/><stop offset=\"100%\" stop-color=\"#0000FF\"/>"
         "</linearGradient></defs>";
+    // The text written for 30 degrees: end points with two decimals.
+    GradientData thirtyDegrees = twoStops(kRed, kBlue);
+    thirtyDegrees.angle = 30;
+    thirtyDegrees.id = "at30";
+    const std::string thirtyDefined = "<defs>" + std::string(thirtyDegrees.ToSvg().utf8_str()) + "</defs>";
+    thirtyDegrees.id.clear();
+    GradientData stopAtAThird = twoStops(kRed, kBlue);
+    stopAtAThird.stops.insert(stopAtAThird.stops.begin() + 1, GradientStop{1.0 / 3.0, 1.0, kGreen});
+    stopAtAThird.id = "third";
+    const std::string thirdDefined = "<defs>" + std::string(stopAtAThird.ToSvg().utf8_str()) + "</defs>";
     const struct {
         const char* label;
         std::string body;
@@ -146,6 +178,8 @@ TEST(GradientChoice, NewIdsAvoidEveryIdInTheDocument) {
         {"100 taken ids", hundredTaken, twoStops(kRed, kBlue), "SVGID_101_", false},
         {"equal definition reused", redBlueDefined, twoStops(kRed, kBlue), "mine", true},
         {"stop opacity differs", redBlueDefined, twoStops(kRed, kBlue, 0.5), "SVGID_1_", false},
+        {"equal as written at 30 degrees", thirtyDefined, thirtyDegrees, "at30", true},
+        {"stop at a third equal as written", thirdDefined, stopAtAThird, "third", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
