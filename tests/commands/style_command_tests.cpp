@@ -21,11 +21,15 @@ using Build = std::function<std::unique_ptr<Command>(Elements, Snapshots)>;
 // stay untouched while its children change.
 const std::vector<std::string> kSelection = {"group", "member", "bare", "marked", "alpha", "painted"};
 
-CommandMaker onSelection(Build build) {
-    return [build](RecordingHost& host) {
-        const Elements elements = elementsOf(host, kSelection);
+CommandMaker onIds(std::vector<std::string> ids, Build build) {
+    return [ids, build](RecordingHost& host) {
+        const Elements elements = elementsOf(host, ids);
         return build(elements, snapshotsOf(elements));
     };
+}
+
+CommandMaker onSelection(Build build) {
+    return onIds(kSelection, std::move(build));
 }
 
 template <typename T, typename Value>
@@ -111,10 +115,8 @@ TEST(StyleCommands, WidthsTheStyleBarCannotMeanChangeNothing) {
 
 TEST(StyleCommands, FillOnTheOnlyUserOfAGradientDropsItsDefinition) {
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/style.svg"), [](RecordingHost& h) {
-        const Elements elements = elementsOf(h, {"painted"});
-        return std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), wxColour(0, 0, 0, 0));
-    });
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/style.svg"),
+                                                   onIds({"painted"}, make<SetFillColorCommand>(wxColour(0, 0, 0, 0))));
     // The harness has shown that undo brings definition and reference back byte for byte and
     // that redo removes them again.
     EXPECT_TRUE(harnessPassed(result));
@@ -130,10 +132,7 @@ TEST(StyleCommands, FillWithoutGradientsLeavesTheDefsAlone) {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><defs><path id=\"p\" d=\"M0,0L4,4L0,4z\"/>"
         "</defs><use href=\"#p\"/><rect id=\"r\" width=\"4\" height=\"4\"/></svg>";
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, icon, [](RecordingHost& h) {
-        const Elements elements = elementsOf(h, {"r"});
-        return std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), wxColour(255, 0, 0));
-    });
+    const HarnessResult result = runCommandHarness(host, icon, onIds({"r"}, make<SetFillColorCommand>(wxColour(255, 0, 0))));
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_NE(result.text1.find("<path id=\"p\""), std::string::npos);
 }
@@ -145,10 +144,8 @@ TEST(StyleCommands, StrokeColourKeepsAStrokeGradientDefined) {
         "<stop offset=\"0%\" stop-color=\"#000000\"/><stop offset=\"100%\" stop-color=\"#FFFFFF\"/>"
         "</linearGradient></defs><rect id=\"r\" width=\"4\" height=\"4\" stroke=\"url(#edge)\"/></svg>";
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, icon, [](RecordingHost& h) {
-        const Elements elements = elementsOf(h, {"r"});
-        return std::make_unique<SetStrokeColorCommand>(elements, snapshotsOf(elements), wxColour(255, 0, 0));
-    });
+    const HarnessResult result =
+        runCommandHarness(host, icon, onIds({"r"}, make<SetStrokeColorCommand>(wxColour(255, 0, 0))));
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(attributeOf(result.text1, "r", "stroke"), "#FF0000");
     EXPECT_NE(result.text1.find("id=\"edge\""), std::string::npos);
