@@ -103,6 +103,7 @@ const char* const kUnsanitisedIcon =
     "<rect id=\"eight\" width=\"1\" height=\"1\" fill=\"#336699\" opacity=\"0.8\"/>"
     "<rect id=\"oneZero\" width=\"1\" height=\"1\" fill=\"#336699\" opacity=\"1.00\"/>"
     "<rect id=\"oneDot\" width=\"1\" height=\"1\" stroke=\"#336699\" opacity=\"1.0\"/>"
+    "<rect id=\"lower\" width=\"1\" height=\"1\" fill=\"#ffffff\" opacity=\"0.25\"/>"
     "<rect id=\"colourless\" width=\"1\" height=\"1\"/></svg>";
 
 TEST(ColorizeIcon, MakeDisabledOpacityRules) {
@@ -132,10 +133,17 @@ TEST(ColorizeIcon, MakeDisabledOpacityRules) {
         }
     }
     EXPECT_EQ(noneFillEntries, 1);
+    // White stays white, but the upper-case form is a change of text and is kept for undo.
+    EXPECT_EQ(host.element("lower").getAttribute("fill"), "#FFFFFF");
+    bool lowerSaved = false;
+    for (const auto& entry : command.saved())
+        lowerSaved |= entry.ordinal == host.element("lower").getOrdinal() && entry.previous == "#ffffff";
+    EXPECT_TRUE(lowerSaved);
     command.undo();
     EXPECT_EQ(host.element("noneFill").getAttribute("opacity"), "");
     EXPECT_EQ(host.element("oneDot").getAttribute("opacity"), "1.0");
     EXPECT_EQ(host.element("eight").getAttribute("fill"), "#336699");
+    EXPECT_EQ(host.element("lower").getAttribute("fill"), "#ffffff");
 }
 
 TEST(ColorizeIcon, RedoRebuildsTheSameSavedList) {
