@@ -1,6 +1,7 @@
 #include "CommandsOutlineStroke.h"
 
 #include "CommandsSelectRefresh.h"
+#include "ElementIds.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "Utils.h"
@@ -88,7 +89,7 @@ void OutlineStrokeCommand::makeOutlines() {
                 made->setAttribute(name, source->getAttribute(name));
         const std::string& id = source->getAttribute("id");
         if (!id.empty())
-            made->setAttribute("id", id + "-stroke");
+            made->setAttribute("id", unusedElementId(source->rootElement(), id + "-stroke"));
 
         Outline outline;
         outline.node = made.get();

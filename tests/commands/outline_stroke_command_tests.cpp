@@ -124,4 +124,28 @@ TEST(OutlineStrokeCommand, AnOutlineWithoutIdHasNone) {
     EXPECT_NE(result.text1.find("fill-rule=\"evenodd\""), std::string::npos);
 }
 
+// An outline never takes an id the document already has: "a-stroke" and "a-stroke-2" are taken,
+// so the outline of "a" is "a-stroke-3".
+TEST(OutlineStrokeCommand, TheOutlineIdIsUnique) {
+    RecordingHost host;
+    HarnessOptions options;
+    options.previews = 0;
+    const char* const icon =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+        "<path id=\"a\" d=\"M2 2L20 2\" fill=\"none\" stroke=\"#FF0000\" stroke-width=\"2\"/>"
+        "<rect id=\"a-stroke\" x=\"1\" y=\"20\" width=\"4\" height=\"4\"/>"
+        "<rect id=\"a-stroke-2\" x=\"10\" y=\"20\" width=\"4\" height=\"4\"/>"
+        "</svg>";
+    const HarnessResult result = runCommandHarness(
+        host, icon,
+        [](RecordingHost& h) -> std::unique_ptr<Command> {
+            return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
+        },
+        options);
+    EXPECT_TRUE(harnessPassed(result));
+    EXPECT_TRUE(holdsId(result.text1, "a-stroke-3")) << result.text1;
+    EXPECT_TRUE(holdsId(result.textAfterRedo, "a-stroke-3"));
+    EXPECT_EQ(host.element("a-stroke").element()->id(), wxlunasvg::ElementID::Rect);
+}
+
 }  // namespace

@@ -1,0 +1,24 @@
+#include "ElementIds.h"
+
+#include "ElementWalk.h"
+
+#include <string>
+#include <unordered_set>
+
+std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base) {
+    std::unordered_set<std::string> used;
+    walkElements(root, [&used](wxlunasvg::SVGElement* element) {
+        const std::string& id = element->getAttribute("id");
+        if (!id.empty())
+            used.insert(id);
+        return true;
+    });
+    if (!used.count(base))
+        return base;
+    // At most used.size() + 1 candidates can be tried before one is free.
+    for (std::size_t n = 2;; ++n) {
+        std::string candidate = base + "-" + std::to_string(n);
+        if (!used.count(candidate))
+            return candidate;
+    }
+}

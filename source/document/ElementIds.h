@@ -1,0 +1,10 @@
+#pragma once
+// Ids for elements a command makes from others ("a" -> "a-stroke"): an id must stay unique in
+// the document, or references and the element list would pick the wrong element.
+#include "svgelement.h"
+
+#include <string>
+
+// `base` when no element under `root` carries it as its id, otherwise the first free of
+// base-2, base-3, ... Ids set after loading count too, not only those the lookup registered.
+std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base);
