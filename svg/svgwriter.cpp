@@ -105,6 +105,20 @@ void SvgWriter::element(const SVGElement& element, const OrdinalFilter* filter)
     }
 }
 
+// A size in user units ("32" or "32px"): only then is a viewBox "0 0 w h" the same drawing.
+// Percentages and other units would scale the content.
+bool readPixelSize(const std::string& text, double& value)
+{
+    const size_t used = readLeadingNumber(text, value);
+    if (used == 0 || !(value > 0))
+        return false;
+    std::string_view unit(text);
+    unit.remove_prefix(used);
+    while (!unit.empty() && (unit.back() == ' ' || unit.back() == '\t'))
+        unit.remove_suffix(1);
+    return unit.empty() || unit == "px";
+}
+
 void SvgWriter::svg(const SVGElement& element, const OrdinalFilter* filter)
 {
     m_out += "<svg";
@@ -114,17 +128,20 @@ void SvgWriter::svg(const SVGElement& element, const OrdinalFilter* filter)
     if (!m_minify) {
         attribute("xmlns:xlink", kXLinkNamespace);
         attributeIfNotEmpty("id", element.getAttribute(PropertyID::Id));
-        attributeIfNotEmpty("x", element.getAttribute(PropertyID::X));
-        attributeIfNotEmpty("y", element.getAttribute(PropertyID::Y));
+    }
+    // The outermost svg ignores its position, but a nested one is placed by it.
+    if (!m_minify || element.parentElement()) {
+        attributeIfNotEmpty("x", number(element.getAttribute(PropertyID::X)));
+        attributeIfNotEmpty("y", number(element.getAttribute(PropertyID::Y)));
     }
     const std::string& width = element.getAttribute(PropertyID::Width);
     const std::string& height = element.getAttribute(PropertyID::Height);
     attributeIfNotEmpty("width", width);
     attributeIfNotEmpty("height", height);
     std::string viewBox = element.getAttribute(PropertyID::ViewBox);
-    float w = 0, h = 0;
-    if (m_minify && viewBox.empty() && readLeadingNumber(width, w) && readLeadingNumber(height, h))
-        viewBox = "0 0 " + floatToStringMinified(w, 0) + " " + floatToStringMinified(h, 0);
+    double w = 0, h = 0;
+    if (m_minify && viewBox.empty() && readPixelSize(width, w) && readPixelSize(height, h))
+        viewBox = "0 0 " + floatToStringMinified(float(w), 6) + " " + floatToStringMinified(float(h), 6);
     attributeIfNotEmpty("viewBox", viewBox);
     if (!m_minify)
         attributeIfNotEmpty("style", element.getAttribute(PropertyID::Style));

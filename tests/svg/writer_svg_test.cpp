@@ -200,6 +200,32 @@ TEST(SvgWriter, RootElement)
     EXPECT_EQ(odd->toSVG(nullptr, true, 1), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"auto\" height=\"32\">\n</svg>\n");
 }
 
+// Minified text keeps what places a nested svg, and makes a viewBox from the size only where
+// that draws the same: sizes in user units, fractions kept.
+TEST(SvgWriter, MinifiedSvgKeepsItsDrawing)
+{
+    const struct {
+        const char* root;
+        const char* expected;
+    } cases[] = {
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\"><svg x=\"10\" y=\"5.50\" width=\"8\" height=\"8\"/></svg>",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" x=\"10\" y=\"5.5\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">\n</svg>\n</svg>\n"},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32.5\" height=\"20px\"/>",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32.5\" height=\"20px\" viewBox=\"0 0 32.5 20\">\n</svg>\n"},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" height=\"100%\"/>",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" height=\"100%\">\n</svg>\n"},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10mm\" height=\"10mm\"/>",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10mm\" height=\"10mm\">\n</svg>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        auto document = loadChecked(c.root);
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->toSVG(nullptr, true, 1), c.expected);
+    }
+}
+
 TEST(SvgWriter, OrdinalListLimitsTheOutput)
 {
     auto document = loadChecked(svgOf("<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs>"
