@@ -3,6 +3,7 @@
 #include "SafeFileWriter.h"
 #include "UtilsBmp.h"
 #include "UtilsByteOrder.h"
+#include "UtilsImageAlpha.h"
 #include "UtilsPng.h"
 
 #include <cstdint>
@@ -44,12 +45,8 @@ bool writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry)
     const wxFileOffset offset = file.tell();
     if(offset < 0 || uint64_t(offset) > std::numeric_limits<uint32_t>::max())
         return false;
-    // Every entry is 32 bits with alpha; an opaque image gets an alpha channel of 255.
-    wxImage image = source;
-    if(!image.HasAlpha()) {
-        image = source.Copy();
-        image.InitAlpha();
-    }
+    // Every entry is 32 bits with alpha.
+    const wxImage image = WithAlphaChannel(source);
     entry.width = image.GetWidth();
     entry.height = image.GetHeight();
     entry.offset = uint32_t(offset);
