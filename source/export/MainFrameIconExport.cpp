@@ -3,9 +3,11 @@
 #include "SvgTextUtils.h"
 #include "UtilsFiles.h"
 #include "UtilsIco.h"
+#include "UtilsIcns.h"
 
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <new>
 
 bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& sizes,
@@ -44,17 +46,50 @@ bool IconExportPath(const wxString& folder, const wxString& baseName, const wxSt
     return true;
 }
 
+namespace {
+
+using IconWriter = bool (*)(const std::vector<wxImage>& images, const wxString& path);
+
+bool writeIcns(const std::vector<wxImage>& images, const wxString& path)
+{
+    return SaveICNS(images, path);
+}
+
+// The master at `sizes` through `write` into folder / baseName + extension; nothing for no sizes.
+bool exportIconFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                    const std::vector<int>& sizes, const wxString& extension, IconWriter write)
+{
+    if(sizes.empty())
+        return true;
+    std::vector<wxImage> images;
+    wxString path;
+    return ScaleIconImages(master, sizes, images) && IconExportPath(folder, baseName, extension, path)
+           && write(images, path);
+}
+
+ExportSizeList sizeList(const ExportSizeChoice& choice, int nativeSize, std::vector<int64_t>* dropped)
+{
+    ExportSizeList list = BuildExportSizeList(choice, nativeSize);
+    if(dropped)
+        *dropped = list.dropped;
+    return list;
+}
+
+} // namespace
+
 bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName,
                                 const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
                                 const ExportSizeChoice& choice, std::vector<int64_t>* dropped)
 {
-    const ExportSizeList list = BuildExportSizeList(choice, nativeSize);
-    if(dropped)
-        *dropped = list.dropped;
-    if(list.sizes.empty())
-        return true;
-    std::vector<wxImage> images;
-    wxString path;
-    return ScaleIconImages(master, list.sizes, images) && IconExportPath(folder, baseName, extension, path)
-           && SaveICO(images, path);
+    return exportIconFile(folder, baseName, master, sizeList(choice, nativeSize, dropped).sizes, extension, SaveICO);
+}
+
+bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName,
+                                 const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
+                                 const ExportSizeChoice& choice, std::vector<int64_t>* dropped)
+{
+    std::vector<int> sizes = sizeList(choice, nativeSize, dropped).sizes;
+    // Sizes the format has no element for are not scaled at all; with none left there is no file.
+    sizes.erase(std::remove_if(sizes.begin(), sizes.end(), [](int side) { return !IsIcnsSide(side); }), sizes.end());
+    return exportIconFile(folder, baseName, master, sizes, extension, writeIcns);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Icon files of the multiple-bitmap export: the steps every icon format shares (the images at
-// the chosen sizes, the target path in the export folder) and the ICO export.
+// the chosen sizes, the target path in the export folder) and the ICO and ICNS exports.
 #include "MainFrameExportSizes.h"
 
 #include <wx/image.h>
@@ -32,3 +32,11 @@ bool IconExportPath(const wxString& folder, const wxString& baseName, const wxSt
 bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName,
                                 const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
                                 const ExportSizeChoice& choice, std::vector<int64_t>* dropped = nullptr);
+
+// Writes one ICNS file (SaveICNS) holding the master scaled to those sizes BuildExportSizeList
+// gives that the format knows (IsIcnsSide); `dropped` as for the ICO export. When none of the
+// chosen sizes is one of them nothing is written and the result is true. False as for the ICO
+// export.
+bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName,
+                                 const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
+                                 const ExportSizeChoice& choice, std::vector<int64_t>* dropped = nullptr);

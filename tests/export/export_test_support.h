@@ -1,6 +1,6 @@
 #pragma once
 // What the export tests share: a private folder per test (temp_folder.h), small images built
-// from a pixel rule and little-endian fields.
+// from a pixel rule and the fields of binary formats.
 #include "temp_folder.h"
 
 #include <wx/image.h>
@@ -48,6 +48,14 @@ inline uint32_t le32(const std::string& bytes, size_t at)
     uint32_t value = 0;
     for(int i = 3; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(bytes.at(at + size_t(i)));
+    return value;
+}
+
+inline uint32_t be32(const std::string& bytes, size_t at)
+{
+    uint32_t value = 0;
+    for(size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
     return value;
 }
 

@@ -1,12 +1,11 @@
 // The ICO writer: the directory and entries of a file holding bitmap and PNG entries, and the
 // ICO export of a rendered master at the chosen sizes.
 #include "export_test_support.h"
+#include "icon_master.h"
 #include "png_decode.h"
 
 #include "MainFrameIconExport.h"
 #include "UtilsIco.h"
-
-#include "document.h"
 
 using namespace exporttest;
 
@@ -108,17 +107,9 @@ TEST_F(IcoWriterTest, RefusesNoImagesAndInvalidOnes)
     EXPECT_TRUE(entries().empty());
 }
 
-wxlunasvg::Bitmap renderMaster()
-{
-    const auto document = wxlunasvg::Document::loadFromData(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
-        "<circle cx='16' cy='16' r='12' fill='#3070C0'/></svg>");
-    return document ? document->renderToBitmap(256, 256) : wxlunasvg::Bitmap();
-}
-
 TEST_F(IcoWriterTest, ExportWritesEveryChosenSizeOnce)
 {
-    const wxlunasvg::Bitmap master = renderMaster();
+    const wxlunasvg::Bitmap master = renderIconMaster();
     ASSERT_FALSE(master.isNull());
     ExportSizeChoice choice;
     choice.standard[0] = choice.standard[3] = true;  // 16 and 32
@@ -138,7 +129,7 @@ TEST_F(IcoWriterTest, ExportWritesEveryChosenSizeOnce)
 
 TEST_F(IcoWriterTest, ExportWithoutSizesOrMaster)
 {
-    const wxlunasvg::Bitmap master = renderMaster();
+    const wxlunasvg::Bitmap master = renderIconMaster();
     // Nothing chosen: nothing written, and that is no failure.
     EXPECT_TRUE(ExportMultipleBitmapsToIco(path("no/folder"), "App", master, 32, ".ico", ExportSizeChoice{}));
     EXPECT_TRUE(entries().empty());

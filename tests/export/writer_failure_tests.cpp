@@ -3,6 +3,7 @@
 #include "export_test_support.h"
 
 #include "UtilsBmp.h"
+#include "UtilsIcns.h"
 #include "UtilsIco.h"
 
 #include <csignal>
@@ -27,6 +28,7 @@ std::vector<Case> writers()
         {"BMP", [](const wxString& target) { return SaveAsBmp(patternImage(64), target, 0, false, nullptr, false); }},
         {"ICO with a PNG entry",
          [](const wxString& target) { return SaveICO({patternImage(16), patternImage(256)}, target); }},
+        {"ICNS", [](const wxString& target) { return SaveICNS({patternImage(16), patternImage(32), patternImage(128)}, target); }},
     };
 }
 
