@@ -18,8 +18,8 @@ packages=(
   # independent reference renderer for the fidelity tests of written icons, and the library of
   # it that the rendering benchmark measures us against
   librsvg2-bin librsvg2-dev
-  # independent readers of written ICO and BMP files (tests/image-readers.py)
-  icoutils python3-pil imagemagick
+  # independent readers of written ICO, ICNS and BMP files (tests/image-readers.py)
+  icoutils icnsutils python3-pil imagemagick
 )
 
 missing=()

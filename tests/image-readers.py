@@ -3,14 +3,22 @@
 
   image-readers.py list-ico FILE
       one line per ICO entry as icotool -l sees it: "INDEX WIDTH HEIGHT BITS"
+  image-readers.py list-icns FILE
+      one line per ICNS element as icns2png -l sees it, in file order: "TYPE WIDTHxHEIGHT BITS",
+      then one line "unparsed TYPE" per element libicns warns it cannot parse
+  image-readers.py pil-icns-sizes FILE
+      the pixel sizes PIL's ICNS reader offers (width times scale), ascending, on one line
   image-readers.py identify FILE
       ImageMagick's "%m %wx%h %[channels]" of the file, e.g. "BMP3 16x16 srgba"
   image-readers.py compare READER FILE INDEX RAW WIDTH HEIGHT [--colour-only]
       decodes image INDEX (0 for a plain file) of FILE with READER and compares it with RAW,
       WIDTH x HEIGHT straight RGBA bytes the test dumped: alpha exactly and colour wherever
       alpha > 0; with --colour-only, colour wherever RAW's alpha > 0 and alpha not at all.
-      READER is "icotool" (icotool -x, then the extracted PNG read by PIL) or "pil" (an ICO
-      frame through IcoImagePlugin.IcoFile(...).frame(INDEX), any other file as PIL opens it).
+      READER is "icotool" (icotool -x, then the extracted PNG read by PIL), "icns2png"
+      (icns2png -x, then the extracted WIDTH x HEIGHT 32-bit PNG read by PIL) or "pil" (an ICO
+      frame through IcoImagePlugin.IcoFile(...).frame(INDEX); the WIDTH x HEIGHT image of an
+      ICNS file, at scale 1 or, when only that is offered, 2; any other file as PIL opens it).
+      INDEX is not used for ICNS files.
 
 Exit status: 0 done or equal, 1 different or unreadable (with the reason on stderr),
 77 when a reader is not installed (the calling test skips).
@@ -41,11 +49,19 @@ def pil():
         sys.exit(MISSING)
 
 
-def list_ico(path):
-    need("icotool")
-    out = subprocess.run(["icotool", "-l", path], capture_output=True, text=True)
+def run_tool(command):
+    """The finished run of an installed `command`, or None (with its complaint on stderr)."""
+    need(command[0])
+    out = subprocess.run(command, capture_output=True, text=True)
     if out.returncode != 0:
         print(out.stderr, file=sys.stderr)
+        return None
+    return out
+
+
+def list_ico(path):
+    out = run_tool(["icotool", "-l", path])
+    if out is None:
         return 1
     for line in out.stdout.splitlines():
         fields = dict(re.findall(r"--([a-z-]+)=(\d+)", line))
@@ -53,11 +69,32 @@ def list_ico(path):
     return 0
 
 
+def list_icns(path):
+    out = run_tool(["icns2png", "-l", path])
+    if out is None:
+        return 1
+    for line in out.stdout.splitlines():
+        element = re.match(r"\s*'(.{4})' (\d+)x(\d+) (\d+)-bit", line)
+        if element:
+            print(f"{element.group(1)} {element.group(2)}x{element.group(3)} {element.group(4)}")
+    for line in out.stderr.splitlines():
+        warning = re.search(r"Unable to parse icon type '(.{4})'", line)
+        if warning:
+            print("unparsed", warning.group(1))
+    return 0
+
+
+def pil_icns_sizes(path):
+    Image, _ = pil()
+    with Image.open(path) as image:
+        sizes = sorted({width * scale for width, _, scale in image.info["sizes"]})
+    print(" ".join(str(size) for size in sizes))
+    return 0
+
+
 def identify(path):
-    need("identify")
-    out = subprocess.run(["identify", "-format", "%m %wx%h %[channels]", path], capture_output=True, text=True)
-    if out.returncode != 0:
-        print(out.stderr, file=sys.stderr)
+    out = run_tool(["identify", "-format", "%m %wx%h %[channels]", path])
+    if out is None:
         return 1
     print(out.stdout.strip())
     return 0
@@ -70,9 +107,16 @@ def ico_offset(path, index):
     return struct.unpack_from("<I", directory, 6 + 16 * index + 12)[0]
 
 
-def decode(reader, path, index):
+def decode(reader, path, index, width, height):
     Image, IcoImagePlugin = pil()
     if reader == "pil":
+        if path.endswith(".icns"):
+            image = Image.open(path)
+            # 1024 pixels are offered only as 512 at scale 2.
+            whole = (width, height, 1)
+            image.size = whole if whole in image.info["sizes"] else (width // 2, height // 2, 2)
+            image.load()
+            return image.convert("RGBA")
         if path.endswith(".ico"):
             with open(path, "rb") as f:
                 ico = IcoImagePlugin.IcoFile(f)
@@ -97,12 +141,22 @@ def decode(reader, path, index):
             image = Image.open(os.path.join(folder, files[0]))
             image.load()
             return image.convert("RGBA")
+    if reader == "icns2png":
+        need("icns2png")
+        with tempfile.TemporaryDirectory() as folder:
+            out = subprocess.run(["icns2png", "-x", "-o", folder, path], capture_output=True, text=True)
+            name = os.path.splitext(os.path.basename(path))[0] + f"_{width}x{height}x32.png"
+            if out.returncode != 0 or name not in os.listdir(folder):
+                raise ValueError(f"icns2png -x gave no {name}: {out.stderr.strip()}")
+            image = Image.open(os.path.join(folder, name))
+            image.load()
+            return image.convert("RGBA")
     raise ValueError(f"unknown reader {reader}")
 
 
 def compare(reader, path, index, raw, width, height, colour_only):
     try:
-        image = decode(reader, path, index)
+        image = decode(reader, path, index, width, height)
     except Exception as error:  # any reader failure is a difference
         print(f"{reader} cannot read {path}: {error}", file=sys.stderr)
         return 1
@@ -112,6 +166,8 @@ def compare(reader, path, index, raw, width, height, colour_only):
     with open(raw, "rb") as f:
         expected = f.read()
     actual = image.tobytes()
+    if actual == expected:  # the usual case, without a walk over every pixel
+        return 0
     for i in range(width * height):
         e = expected[4 * i:4 * i + 4]
         a = actual[4 * i:4 * i + 4]
@@ -126,6 +182,10 @@ def compare(reader, path, index, raw, width, height, colour_only):
 def main(args):
     if len(args) == 2 and args[0] == "list-ico":
         return list_ico(args[1])
+    if len(args) == 2 and args[0] == "list-icns":
+        return list_icns(args[1])
+    if len(args) == 2 and args[0] == "pil-icns-sizes":
+        return pil_icns_sizes(args[1])
     if len(args) == 2 and args[0] == "identify":
         return identify(args[1])
     if len(args) in (7, 8) and args[0] == "compare":

@@ -1,5 +1,5 @@
 #pragma once
-// The independent readers of tests/image-readers.py (icotool, ImageMagick, PIL) as seen from
+// The independent readers of tests/image-readers.py (icotool, icns2png, ImageMagick, PIL) as seen from
 // a test: run it, and dump an image as the raw RGBA it compares with.
 #include <wx/image.h>
 

@@ -1,8 +1,10 @@
-// The written ICO and BMP files as independent readers (icotool, ImageMagick, PIL) decode them.
+// The written ICO, ICNS and BMP files as independent readers (icotool, icns2png, ImageMagick,
+// PIL) decode them.
 #include "export_test_support.h"
 #include "image_readers.h"
 
 #include "UtilsBmp.h"
+#include "UtilsIcns.h"
 #include "UtilsIco.h"
 
 using namespace exporttest;
@@ -52,6 +54,46 @@ TEST_F(IndependentReadersTest, IcoEntriesDecodeToOurPixels)
     for(size_t i = 0; i < images.size(); ++i) {
         expectDecodedAs("icotool", ico, int(i), images[i]);
         expectDecodedAs("pil", ico, int(i), images[i]);
+    }
+}
+
+TEST_F(IndependentReadersTest, IcnsElementsDecodeToOurPixels)
+{
+    const std::vector<int> sides = {16, 32, 48, 64, 128, 256, 512, 1024};
+    std::vector<wxImage> images;
+    for(int side : sides)
+        images.push_back(patternImage(side));
+    const wxString icns = path("icon.icns");
+    ASSERT_TRUE(SaveICNS(images, icns));
+
+    const ReaderRun listing = runImageReaders({"list-icns", std::string(icns.fn_str())});
+    if(listing.status == kReaderMissing)
+        GTEST_SKIP() << "icns2png is not installed (scripts/install-deps.sh brings it)";
+    ASSERT_EQ(listing.status, 0);
+    // libicns 0.8.1 knows no PNG element below 256 pixels nor the retina pairs: it lists them
+    // as 0x0 and warns that it cannot parse them, and extracts nothing of them.
+    const std::vector<std::string> unparsed = {"icp4", "icp5", "icp6", "ic07", "ic13", "ic14"};
+    const char* const listed[] = {"h8mk 48x48 8",       "icp4 0x0 0",       "icp5 0x0 0",      "icp6 0x0 0",
+                                  "ic07 0x0 0",         "ic08 256x256 32",  "ic09 512x512 32", "ic10 1024x1024 32",
+                                  "ic13 0x0 0",         "ic14 0x0 0",       "ih32 48x48 32",   "il32 32x32 32",
+                                  "is32 16x16 32",      "it32 128x128 32",  "l8mk 32x32 8",    "s8mk 16x16 8",
+                                  "t8mk 128x128 8"};
+    std::string expected;
+    for(const char* line : listed)
+        expected += std::string(line) + "\n";
+    for(const std::string& type : unparsed)
+        expected += "unparsed " + type + "\n";
+    EXPECT_EQ(listing.output, expected);
+
+    const ReaderRun offered = runImageReaders({"pil-icns-sizes", std::string(icns.fn_str())});
+    ASSERT_EQ(offered.status, 0);
+    EXPECT_EQ(offered.output, "16 32 48 64 128 256 512 1024\n");
+
+    for(size_t i = 0; i < images.size(); ++i) {
+        // icns2png extracts the run-length-encoded sizes with their masks and the PNGs it knows.
+        if(sides[i] != 64)
+            expectDecodedAs("icns2png", icns, 0, images[i]);
+        expectDecodedAs("pil", icns, 0, images[i]);
     }
 }
 
