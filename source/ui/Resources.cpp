@@ -1,0 +1,4 @@
+#include "Resources.h"
+
+// One definition per drawing of source/ui/resources, written by EmbedSvgTexts.cmake.
+#include "ResourceTexts.inc"
