@@ -1,12 +1,18 @@
 // A tool-bar icon's bundle from its SVG text: one render at three times the size and five
-// resamplings, as every tool-bar and style-bar button is made. Needs a display (run it under
-// tests/with-display.sh).
+// resamplings, as every tool-bar and style-bar button is made; and the whole start-up set of
+// the main window's buttons. Needs a display (run it under tests/with-display.sh).
+#include "Resources.h"
+#include "SvgTextUtils.h"
 #include "UtilsBitmapBundles.h"
+#include "UtilsDarkIcons.h"
 #include "UtilsDropDownBitmaps.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/init.h>
+
+#include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -48,5 +54,35 @@ void BM_DropDownBundle(benchmark::State& state)
         benchmark::DoNotOptimize(CreateBitmapBundleFromSvgResourceDropDown(kToolIcon, 32, 18));
 }
 BENCHMARK(BM_DropDownBundle)->Unit(benchmark::kMicrosecond);
+
+// What the main window makes at start-up: the 14 tool-bar and 7 style-bar icons as 20 × 20
+// bundles, each normal and greyed.
+const wxString* const kStartUpIcons[] = {
+    &resSvgIconSelectTool, &resSvgIconPathSelectTool, &resSvgIconPenTool, &resSvgIconRectangleTool,
+    &resSvgIconEllipseTool, &resSvgIconLineTool, &resSvgIconUndo, &resSvgIconRedo,
+    &resSvgIconMakeCompoundPathTool, &resSvgIconReleaseCompoundPathTool, &resSvgIconUnionPathTool,
+    &resSvgIconDifferencePathTool, &resSvgIconIntersectionPathTool, &resSvgIconExclusionPathTool,
+    &resSvgIconCode, &resSvgIconGrid, &resSvgIconSnap, &resSvgIconSuggest, &resSvgIconZoominTool,
+    &resSvgIconZoomoutTool, &resSvgIconCenterCanvasTool};
+
+void BM_StartUpIconSet(benchmark::State& state)
+{
+    if(!toolkitReady()) {
+        state.SkipWithError("the toolkit needs a display");
+        return;
+    }
+    for(auto _ : state) {
+        for(const wxString* icon : kStartUpIcons) {
+            wxString normal = *icon;
+            colorizeSvgIconsDarkMode(normal);
+            wxString greyed = normal;
+            disableSvgIcons(greyed);
+            benchmark::DoNotOptimize(BitmapBundleFromSvg(normal, 20, 20));
+            benchmark::DoNotOptimize(BitmapBundleFromSvg(greyed, 20, 20));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * int64_t(std::size(kStartUpIcons)));
+}
+BENCHMARK(BM_StartUpIconSet)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "QbMessageBox.h"
 
 #include "Globals.h"
+#include "Resources.h"
+#include "UtilsBitmapBundles.h"
+#include "UtilsFonts.h"
 #include "UtilsInterface.h"
 
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/font.h>
@@ -12,19 +14,47 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCheckBoxId = 1000;
 
-wxArtID iconFor(int style)
+constexpr int kIconSize = 50;
+
+// The icon bundles are rendered once per run, on first use.
+const wxBitmapBundle& iconFor(int style)
 {
+    enum { Warning, Error, Question, Success, Information, Count };
+    static const wxString* const drawings[Count] = {&resSvgIconWarning, &resSvgIconCancel, &resSvgIconQuestion,
+                                                    &resSvgIconOk, &resSvgIconInfo};
+    static wxBitmapBundle bundles[Count];
+    int which = Information;
     if(style & wxICON_WARNING)
-        return wxART_WARNING;
-    if(style & wxICON_ERROR)
-        return wxART_ERROR;
-    if(style & wxICON_QUESTION)
-        return wxART_QUESTION;
-    return wxART_INFORMATION;
+        which = Warning;
+    else if(style & wxICON_ERROR)
+        which = Error;
+    else if(style & wxICON_QUESTION)
+        which = Question;
+    else if(style & qbMB_ICON_SUCCESS)
+        which = Success;
+    if(!bundles[which].IsOk())
+        bundles[which] = BitmapBundleFromSvg(*drawings[which], kIconSize, kIconSize);
+    return bundles[which];
+}
+
+// The heading font: the dialog's font in the interface face, 24 pixels high and light; made
+// once per run from the first dialog's font.
+const wxFont& headingFont(const wxWindow* dialog)
+{
+    static wxFont font;
+    if(!font.IsOk()) {
+        font = dialog->GetFont();
+        QbSetFontFaceName(font);
+        font.SetPixelSize(wxSize(0, dialog->FromDIP(24)));
+        font.SetWeight(wxFONTWEIGHT_LIGHT);
+    }
+    return font;
 }
 
 // Labels get a little air on both sides so that short ones ("Ok", "No") make usable buttons.
@@ -58,27 +88,36 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
     main->Add(left, 0, wxEXPAND | wxALL, 1);
     main->Add(right, 1, wxEXPAND | wxALL, 1);
 
-    left->AddSpacer(FromDIP(m_caption.empty() ? 15 : 20));
-    left->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(iconFor(style), wxART_MESSAGE_BOX)), 0,
-              wxLEFT | wxRIGHT, FromDIP(20));
+    const bool hasHeading = !m_caption.empty();
+    const bool hasCheckBox = (style & qbMB_DONT_SHOW_AGAIN) != 0;
+    if(hasHeading)
+        left->AddSpacer(FromDIP(5));
+    left->AddSpacer(FromDIP(15));
+    auto* icon = new wxStaticBitmap(this, wxID_ANY, iconFor(style));
+    icon->SetMinSize(FromDIP(wxSize(kIconSize, kIconSize)));
+    left->Add(icon, 0, wxLEFT | wxRIGHT, FromDIP(20));
 
     right->SetMinSize(FromDIP(wxSize(360, 100)));
-    right->AddSpacer(FromDIP(15));
-    if(!m_caption.empty()) {
+    const wxSize messageSize = GetTextExtent(m_message);
+    if(hasHeading) {
+        right->AddSpacer(FromDIP(15));
         auto* heading = new wxStaticText(this, wxID_ANY, m_caption);
-        wxFont font = GetFont();
-        font.SetPixelSize(wxSize(0, FromDIP(24)));
-        font.SetWeight(wxFONTWEIGHT_LIGHT);
-        heading->SetFont(font);
+        heading->SetFont(headingFont(this));
         heading->SetForegroundColour(dark ? wxColour(255, 255, 255) : wxColour(0, 0, 0));
+        heading->SetMinSize(wxSize(messageSize.x, FromDIP(30)));
         right->Add(heading, 0, wxRIGHT, FromDIP(20));
+        right->AddSpacer(FromDIP(5));
+    } else {
+        right->AddSpacer(FromDIP(12));
+        // A one-line message (with the check box under it) sits level with the icon.
+        const int height = messageSize.y + (hasCheckBox ? FromDIP(30) : 0);
+        right->AddSpacer(std::max(FromDIP(5), (FromDIP(54) - height) / 2));
     }
-    right->AddSpacer(FromDIP(5));
     auto* text = new wxStaticText(this, wxID_ANY, m_message);
     text->SetForegroundColour(dark ? wxColour(210, 210, 210) : wxColour(20, 20, 20));
     right->Add(text, 0, wxRIGHT, FromDIP(20));
     right->AddSpacer(FromDIP(12));
-    if(style & qbMB_DONT_SHOW_AGAIN) {
+    if(hasCheckBox) {
         m_checkBox = new wxCheckBox(this, kCheckBoxId, _("&Don't show this message again"));
         right->Add(m_checkBox, 0, wxRIGHT, FromDIP(20));
         right->AddSpacer(FromDIP(10));

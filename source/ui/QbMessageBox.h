@@ -14,6 +14,9 @@ class wxWindow;
 
 // Style bit of the own dialog: show the check box "&Don't show this message again".
 constexpr int qbMB_DONT_SHOW_AGAIN = 0x100000;
+// Style bit of the own dialog: the success icon (used when no warning, error or question bit
+// is set).
+constexpr int qbMB_ICON_SUCCESS = 0x200000;
 
 // Without `dontShowAgain`: the toolkit's standard message box with the message, caption,
 // style and parent; its answer is returned and `title` is not used. With it: the own dialog

@@ -7,6 +7,10 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include <vector>
 
 namespace {
 
@@ -91,6 +95,62 @@ TEST(QbMessageBoxDialog, TitleEnterAndEscape)
     // A style without buttons still gets one to answer with.
     qbMessageBoxDialog bare("Message", wxEmptyString, wxEmptyString, wxICON_INFORMATION, nullptr);
     EXPECT_NE(bare.FindWindow(wxID_CLOSE), nullptr);
+}
+
+std::vector<wxStaticText*> texts(wxWindow* dialog)
+{
+    std::vector<wxStaticText*> found;
+    for(wxWindow* child : dialog->GetChildren())
+        if(auto* text = wxDynamicCast(child, wxStaticText))
+            found.push_back(text);
+    return found;
+}
+
+wxStaticBitmap* iconOf(wxWindow* dialog)
+{
+    for(wxWindow* child : dialog->GetChildren())
+        if(auto* icon = wxDynamicCast(child, wxStaticBitmap))
+            return icon;
+    return nullptr;
+}
+
+// The icon is the 50 × 50 drawing; a heading is as wide as the message and 30 high; without a
+// heading a one-line message sits level with the icon, with or without the check box.
+TEST(QbMessageBoxDialog, IconHeadingAndMessageLayout)
+{
+    struct Case {
+        const char* name;
+        const char* caption;
+        int style;
+    };
+    const Case cases[] = {
+        {"heading", "A heading", wxOK},
+        {"no heading", "", wxOK | wxICON_ERROR},
+        {"no heading, check box", "", wxOK | qbMB_DONT_SHOW_AGAIN | qbMB_ICON_SUCCESS},
+    };
+    const wxString message = "A message of one line, longer than its heading.";
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qbMessageBoxDialog dialog(message, wxEmptyString, c.caption, c.style, nullptr);
+        dialog.Layout();
+        wxStaticBitmap* icon = iconOf(&dialog);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetBitmap().GetSize(), dialog.FromDIP(wxSize(50, 50)));
+        const std::vector<wxStaticText*> labels = texts(&dialog);
+        ASSERT_EQ(labels.size(), *c.caption ? 2u : 1u);
+        wxStaticText* text = labels.back();
+        if(*c.caption) {
+            EXPECT_EQ(labels.front()->GetLabel(), c.caption);
+            EXPECT_EQ(labels.front()->GetSize(), wxSize(dialog.GetTextExtent(message).x, dialog.FromDIP(30)));
+        } else {
+            // With the check box, the message and the box under it are centred together.
+            wxRect block = text->GetRect();
+            if(dialog.getCheckBox() != nullptr)
+                block.Union(dialog.getCheckBox()->GetRect());
+            const wxRect iconRect = icon->GetRect();
+            EXPECT_NEAR(block.y + block.height / 2, iconRect.y + iconRect.height / 2, dialog.FromDIP(6));
+        }
+    }
 }
 
 } // namespace
