@@ -1,5 +1,6 @@
 #include "TransformFlattening.h"
 
+#include "PathFromShape.h"
 #include "Utils.h"
 #include "VectorHelpers.h"
 #include "document.h"
@@ -116,31 +117,6 @@ bool mappedPathData(const wxlunasvg::Path& path, const Transform& m, std::string
     return true;
 }
 
-bool isGeometryOrTransform(PropertyID id)
-{
-    switch(id) {
-    case PropertyID::X:
-    case PropertyID::Y:
-    case PropertyID::Width:
-    case PropertyID::Height:
-    case PropertyID::Rx:
-    case PropertyID::Ry:
-    case PropertyID::Cx:
-    case PropertyID::Cy:
-    case PropertyID::R:
-    case PropertyID::X1:
-    case PropertyID::Y1:
-    case PropertyID::X2:
-    case PropertyID::Y2:
-    case PropertyID::Points:
-    case PropertyID::D:
-    case PropertyID::Transform:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The nearest stroke-width text on the element or above it ("1" when none), and whether a
 // stroke is painted at all.
 bool strokeWidthInEffect(const SVGElement* element, std::string& width)
@@ -184,17 +160,12 @@ void scaleStroke(SVGElement* element, const Transform& m)
 SVGElement* replaceByPath(wxlunasvg::Document& document, SVGElement* shape)
 {
     SVGElement* parent = shape->parentElement();
-    std::unique_ptr<SVGElement> path = createPathElementFromBasicElement(&document, shape);
+    // The transform goes into the path data.
+    ShapeAttributesLeft left;
+    left.transform = true;
+    std::unique_ptr<SVGElement> path = makePathFromShape(&document, shape, left);
     if(!path || parent == nullptr)
         return nullptr;
-    // Copy in stored order so that each entry keeps its own specificity.
-    std::vector<const wxlunasvg::Attribute*> attributes;
-    for(const auto& attribute : shape->attributes())
-        attributes.push_back(&attribute);
-    for(auto it = attributes.rbegin(); it != attributes.rend(); ++it) {
-        if(!isGeometryOrTransform((*it)->id()))
-            path->setAttribute(**it);
-    }
     const std::string id = shape->getAttribute(PropertyID::Id);
     SVGElement* inserted = static_cast<SVGElement*>(parent->insertChildBefore(shape, std::move(path)));
     parent->removeChild(shape).reset();
