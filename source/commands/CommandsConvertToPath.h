@@ -1,0 +1,48 @@
+#pragma once
+// Path > Convert To Path, also run as a step of its own before rotate, matrix, the booleans,
+// outline and make compound path: every basic shape of the list is replaced by a path with
+// the same outline, attributes and id, at the same place in the tree.
+#include "Command.h"
+
+#include "document.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace wxlunasvg {
+class SVGElement;
+class SVGNode;
+}
+
+class ConvertToPathCommand : public Command {
+public:
+    // Copies the list; changes nothing. The document is laid out after each change.
+    ConvertToPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    ~ConvertToPathCommand() override;
+
+    // The first run makes the paths; every later run (redo) puts the very same path nodes
+    // back, so the steps after this one still find the elements they changed. A shape that
+    // has no path form stays where it is. Paths, groups and the shapes are selected after.
+    void execute() override;
+    // Puts each shape back in the place of its path and keeps the path for the next run.
+    void undo() override;
+    void updateUI() override;
+
+private:
+    // One shape and the path that stands in for it; whichever is out of the tree is held.
+    struct Replacement {
+        wxlunasvg::SVGElement* shape = nullptr;
+        wxlunasvg::SVGElement* path = nullptr;
+        std::unique_ptr<wxlunasvg::SVGNode> held;
+    };
+
+    void layOut();
+
+    wxlunasvg::Document* m_document;
+    std::vector<wxlunasvg::Element> m_elements;
+    std::vector<Replacement> m_replacements;  // in list order; made by the first run
+    bool m_made = false;
+    bool m_executed = false;
+    std::vector<uint32_t> m_ordinalsToSelect;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Inserts a path copy of each basic shape of the list and keeps the shapes. Nothing in the
+// editor runs it yet.
+#include "Command.h"
+
+#include "document.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace wxlunasvg {
+class SVGElement;
+class SVGNode;
+}
+
+class DuplicateToPathCommand : public Command {
+public:
+    // Copies the list; changes nothing. The document is laid out after each change.
+    DuplicateToPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    ~DuplicateToPathCommand() override;
+
+    // Each path carries the shape's attributes but its geometry and id, and goes right after
+    // the first element of the list when that shares the shape's parent (so the paths stand in
+    // reverse list order after it), else right after the shape. The first run makes the paths,
+    // redo puts the same ones back. Nothing when an element of the list is not in the tree.
+    void execute() override;
+    void undo() override;
+    void updateUI() override;
+
+private:
+    struct Duplicate {
+        std::unique_ptr<wxlunasvg::SVGNode> held;  // null while the path is in the tree
+        wxlunasvg::SVGElement* path = nullptr;
+        wxlunasvg::SVGElement* parent = nullptr;
+        wxlunasvg::SVGElement* after = nullptr;
+    };
+
+    bool allInTree() const;
+    void layOut();
+
+    wxlunasvg::Document* m_document;
+    std::vector<wxlunasvg::Element> m_elements;
+    std::vector<Duplicate> m_duplicates;
+    bool m_made = false;
+    bool m_executed = false;
+    std::vector<uint32_t> m_ordinalsToSelect;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// Path > Make Compound Path: the path data of the listed paths joins the last path of the
+// list (the base), which gets the even-odd fill rule; the other paths leave the tree.
+#include "Command.h"
+#include "CommandsTreePlace.h"
+
+#include "document.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wxlunasvg {
+class SVGElement;
+class SVGNode;
+}
+
+// The path data as it reads after other data: a first move that is relative ("m") becomes
+// absolute, and the coordinate pairs that followed it stay relative line segments. Other
+// data comes back unchanged.
+std::string withAbsoluteFirstMove(const std::string& data);
+
+class MakeCompoundPathCommand : public Command {
+public:
+    // Copies the list; changes nothing. The document is laid out after each change.
+    MakeCompoundPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    ~MakeCompoundPathCommand() override;
+
+    // The base's data comes first, then the other paths' in list order, single blanks between.
+    // Elements that are not paths are left alone; with fewer than two paths nothing changes.
+    void execute() override;
+    // The base's data and fill rule as they were, the other paths back in their places.
+    void undo() override;
+    void updateUI() override;
+
+private:
+    struct Taken {
+        wxlunasvg::SVGElement* element = nullptr;
+        std::unique_ptr<wxlunasvg::SVGNode> node;
+        TreePlace place;
+    };
+
+    void layOut();
+
+    wxlunasvg::Document* m_document;
+    std::vector<wxlunasvg::Element> m_elements;
+    wxlunasvg::SVGElement* m_base = nullptr;  // set while executed
+    std::string m_savedData;
+    std::string m_savedFillRule;
+    std::vector<Taken> m_taken;  // in the order they were taken out
+    std::vector<uint32_t> m_ordinalsToSelect;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Taking element nodes out of the tree and putting them back where they stood, as the
+// structure commands do on execute, undo and redo. A node put back goes right after the
+// element that preceded it (first in its parent when none did); undoing in the reverse order
+// of taking out restores every place, text nodes skipped.
+#include <memory>
+
+namespace wxlunasvg {
+class SVGElement;
+class SVGNode;
+}
+
+// Where an element stands: its parent and the element before it (null when it is first).
+struct TreePlace {
+    wxlunasvg::SVGElement* parent = nullptr;
+    wxlunasvg::SVGElement* previous = nullptr;
+};
+
+// The element's place now; no parent for a null element or one outside any tree.
+TreePlace placeOf(const wxlunasvg::SVGElement* element);
+
+// Whether the element is a child of the parent it names (a removed node still names it).
+bool standsInTree(const wxlunasvg::SVGElement* element);
+
+// Takes the element out of its parent; null when it is not a child of one.
+std::unique_ptr<wxlunasvg::SVGNode> takeOut(wxlunasvg::SVGElement* element);
+
+// Puts the node at the place: right after `previous`, or first in the parent when there is
+// none. The node in the tree; null, with the node left to the caller, when the place has no
+// parent.
+wxlunasvg::SVGElement* putAt(const TreePlace& place, std::unique_ptr<wxlunasvg::SVGNode>& node);
+
+// Moves the id registration of the document's root from one element to the other, for a
+// node that takes the place of another with the same id. Nothing for an empty id.
+void handOverId(const wxlunasvg::SVGElement* from, wxlunasvg::SVGElement* to);
