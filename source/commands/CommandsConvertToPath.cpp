@@ -1,6 +1,6 @@
 #include "CommandsConvertToPath.h"
 
-#include "CommandsStructureRefresh.h"
+#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
 #include "PathFromShape.h"
@@ -68,9 +68,7 @@ void ConvertToPathCommand::execute() {
             swapInPlace(replacement.shape, replacement.held);
     // The paths and everything the list named that still stands: paths, groups and shapes
     // that could not be converted.
-    for (const Element& element : m_elements)
-        if (standsInTree(element.element()))
-            m_ordinalsToSelect.push_back(element.getOrdinal());
+    appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     for (const Replacement& replacement : m_replacements)
         if (standsInTree(replacement.path))
             m_ordinalsToSelect.push_back(replacement.path->ordinal());
@@ -85,14 +83,12 @@ void ConvertToPathCommand::undo() {
         if (it->held.get() == it->shape)
             swapInPlace(it->path, it->held);
     m_ordinalsToSelect.clear();
-    for (const Element& element : m_elements)
-        if (standsInTree(element.element()))
-            m_ordinalsToSelect.push_back(element.getOrdinal());
+    appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     m_executed = false;
     clearSelectedElements();
     layOut();
 }
 
 void ConvertToPathCommand::updateUI() {
-    refreshAfterStructureChange(m_ordinalsToSelect);
+    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

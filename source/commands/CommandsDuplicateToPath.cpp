@@ -1,6 +1,6 @@
 #include "CommandsDuplicateToPath.h"
 
-#include "CommandsStructureRefresh.h"
+#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
 #include "PathFromShape.h"
@@ -68,13 +68,12 @@ void DuplicateToPathCommand::undo() {
         if (!it->held)
             it->held = takeOut(it->path);
     m_ordinalsToSelect.clear();
-    for (const Element& element : m_elements)
-        m_ordinalsToSelect.push_back(element.getOrdinal());
+    appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     m_executed = false;
     clearSelectedElements();
     layOut();
 }
 
 void DuplicateToPathCommand::updateUI() {
-    refreshAfterStructureChange(m_ordinalsToSelect);
+    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

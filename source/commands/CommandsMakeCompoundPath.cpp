@@ -1,6 +1,6 @@
 #include "CommandsMakeCompoundPath.h"
 
-#include "CommandsStructureRefresh.h"
+#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
 #include "Utils.h"
@@ -94,11 +94,7 @@ void MakeCompoundPathCommand::execute() {
         const std::string data = path->getAttribute(wxlunasvg::PropertyID::D);
         if (!data.empty())
             joined += (joined.empty() ? "" : " ") + withAbsoluteFirstMove(data);
-        Taken taken;
-        taken.element = path;
-        taken.place = placeOf(path);
-        taken.node = takeOut(path);
-        m_taken.push_back(std::move(taken));
+        m_taken.detach(path);
     }
     m_base->setAttribute("d", joined);
     m_base->setAttribute("fill-rule", "evenodd");
@@ -112,18 +108,12 @@ void MakeCompoundPathCommand::undo() {
     // An empty text stands for the attribute being absent, as it was.
     m_base->setAttribute("fill-rule", m_savedFillRule);
     m_ordinalsToSelect = {m_base->ordinal()};
-    for (auto it = m_taken.rbegin(); it != m_taken.rend(); ++it) {
-        if (!it->node)
-            continue;
-        m_ordinalsToSelect.push_back(it->element->ordinal());
-        putAt(it->place, it->node);
-    }
-    m_taken.clear();
+    m_taken.putBackAll(&m_ordinalsToSelect);
     m_base = nullptr;
     clearSelectedElements();
     layOut();
 }
 
 void MakeCompoundPathCommand::updateUI() {
-    refreshAfterStructureChange(m_ordinalsToSelect);
+    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

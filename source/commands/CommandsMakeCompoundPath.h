@@ -2,18 +2,16 @@
 // Path > Make Compound Path: the path data of the listed paths joins the last path of the
 // list (the base), which gets the even-odd fill rule; the other paths leave the tree.
 #include "Command.h"
-#include "CommandsTreePlace.h"
+#include "CommandsDetachedElements.h"
 
 #include "document.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace wxlunasvg {
 class SVGElement;
-class SVGNode;
 }
 
 // The path data as it reads after other data: a first move that is relative ("m") becomes
@@ -35,12 +33,6 @@ public:
     void updateUI() override;
 
 private:
-    struct Taken {
-        wxlunasvg::SVGElement* element = nullptr;
-        std::unique_ptr<wxlunasvg::SVGNode> node;
-        TreePlace place;
-    };
-
     void layOut();
 
     wxlunasvg::Document* m_document;
@@ -48,6 +40,6 @@ private:
     wxlunasvg::SVGElement* m_base = nullptr;  // set while executed
     std::string m_savedData;
     std::string m_savedFillRule;
-    std::vector<Taken> m_taken;  // in the order they were taken out
+    DetachedElements m_taken;  // the joined paths other than the base
     std::vector<uint32_t> m_ordinalsToSelect;
 };

@@ -1,6 +1,6 @@
 #include "CommandsReleaseCompoundPath.h"
 
-#include "CommandsStructureRefresh.h"
+#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "PathEditor.h"
 #include "Selection.h"
@@ -64,9 +64,7 @@ void ReleaseCompoundPathCommand::execute() {
         m_made = true;
     }
     m_ordinalsToSelect.clear();
-    for (const Element& element : m_elements)
-        if (standsInTree(element.element()))
-            m_ordinalsToSelect.push_back(element.getOrdinal());
+    appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     for (Released& released : m_released) {
         released.element->setAttribute("d", released.dataAfter);
         // Each copy goes right after the element, so they stand in reverse sub-path order.
@@ -89,14 +87,12 @@ void ReleaseCompoundPathCommand::undo() {
         released->element->setAttribute("d", released->dataBefore);
     }
     m_ordinalsToSelect.clear();
-    for (const Element& element : m_elements)
-        if (standsInTree(element.element()))
-            m_ordinalsToSelect.push_back(element.getOrdinal());
+    appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     m_executed = false;
     clearSelectedElements();
     layOut();
 }
 
 void ReleaseCompoundPathCommand::updateUI() {
-    refreshAfterStructureChange(m_ordinalsToSelect);
+    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

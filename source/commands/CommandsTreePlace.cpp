@@ -52,3 +52,9 @@ void handOverId(const SVGElement* from, SVGElement* to) {
     root->removeElementById(id, from);
     root->addElementById(id, to);
 }
+
+void appendOrdinalsInTree(const std::vector<wxlunasvg::Element>& elements, std::vector<uint32_t>& ordinals) {
+    for (const wxlunasvg::Element& element : elements)
+        if (standsInTree(element.element()))
+            ordinals.push_back(element.getOrdinal());
+}

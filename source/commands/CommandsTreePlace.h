@@ -3,7 +3,11 @@
 // structure commands do on execute, undo and redo. A node put back goes right after the
 // element that preceded it (first in its parent when none did); undoing in the reverse order
 // of taking out restores every place, text nodes skipped.
+#include "document.h"
+
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace wxlunasvg {
 class SVGElement;
@@ -33,3 +37,6 @@ wxlunasvg::SVGElement* putAt(const TreePlace& place, std::unique_ptr<wxlunasvg::
 // Moves the id registration of the document's root from one element to the other, for a
 // node that takes the place of another with the same id. Nothing for an empty id.
 void handOverId(const wxlunasvg::SVGElement* from, wxlunasvg::SVGElement* to);
+
+// Appends the ordinal of every element of the list that stands in the tree, in list order.
+void appendOrdinalsInTree(const std::vector<wxlunasvg::Element>& elements, std::vector<uint32_t>& ordinals);
