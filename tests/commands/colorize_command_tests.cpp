@@ -80,19 +80,20 @@ TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         RecordingHost host;
-        ColorizeIconCommand* command = nullptr;
         const HarnessResult result = runCommandHarness(
             host, readFixture("commands/colors.svg"),
             [&](RecordingHost& h) -> std::unique_ptr<Command> {
-                auto made = std::make_unique<ColorizeIconCommand>(&h.tree(), c.mode, c.p1, c.p2);
-                command = made.get();
-                return made;
+                return std::make_unique<ColorizeIconCommand>(&h.tree(), c.mode, c.p1, c.p2);
             },
             noPreview());
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(result.text1, result.text0);
-        ASSERT_NE(command, nullptr);
-        EXPECT_TRUE(command->saved().empty());
+        // The harness destroys its commands, so what is saved is looked at on one of our own.
+        RecordingHost direct;
+        ASSERT_TRUE(direct.loadUnsanitised(readFixture("commands/colors.svg")));
+        ColorizeIconCommand command(&direct.tree(), c.mode, c.p1, c.p2);
+        command.execute();
+        EXPECT_TRUE(command.saved().empty());
     }
 }
 
