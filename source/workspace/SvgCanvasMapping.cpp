@@ -1,0 +1,73 @@
+#include "SvgCanvasMapping.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One side of the scrollable area, truncated toward zero.
+int scrollableSide(float units, float zoom)
+{
+    const double pixels = double(units) * double(zoom);
+    if(!(pixels > 0) || std::isnan(pixels))
+        return 0;
+    if(pixels >= double(kMaxScrollableSide))
+        return kMaxScrollableSide;
+    return int(pixels);
+}
+
+// A pixel position held within the whole-number range, NaN as 0.
+int wholePixel(double value)
+{
+    if(std::isnan(value))
+        return 0;
+    return int(std::clamp(value, -double(kMaxScrollableSide), double(kMaxScrollableSide)));
+}
+
+// The view start along one axis: the point's pixel less half the client side, held within
+// the scrollable side, then whole scroll units (truncating).
+int centringUnits(float coordinate, float zoom, float margin, int client, int scrollable, int pixelsPerUnit)
+{
+    int start = wholePixel((double(coordinate) + margin) * zoom) - client / 2;
+    if(start > scrollable - client)
+        start = scrollable - client;
+    if(start < 0)
+        start = 0;
+    return pixelsPerUnit > 0 ? start / pixelsPerUnit : 0;
+}
+
+}  // namespace
+
+wxSize scrollableSize(float docWidth, float docHeight, float margin, float zoom)
+{
+    return wxSize(scrollableSide(docWidth + 2 * margin, zoom), scrollableSide(docHeight + 2 * margin, zoom));
+}
+
+floatPoint unscrolledToDocument(wxPoint unscrolled, float zoom, float margin)
+{
+    return floatPoint{float(unscrolled.x) / zoom - margin, float(unscrolled.y) / zoom - margin};
+}
+
+wxPoint documentToUnscrolled(floatPoint point, float zoom, float margin)
+{
+    return wxPoint(wholePixel(std::round((double(point.x) + margin) * zoom)),
+                   wholePixel(std::round((double(point.y) + margin) * zoom)));
+}
+
+floatPoint viewCentre(wxPoint unscrolledOrigin, wxSize client, float zoom, float margin)
+{
+    return floatPoint{(float(unscrolledOrigin.x) + float(client.x) * 0.5f) / zoom - margin,
+                      (float(unscrolledOrigin.y) + float(client.y) * 0.5f) / zoom - margin};
+}
+
+wxPoint centringScrollUnits(floatPoint point, float zoom, float margin, wxSize client, wxSize scrollable,
+                            wxSize pixelsPerUnit)
+{
+    return wxPoint(centringUnits(point.x, zoom, margin, client.x, scrollable.x, pixelsPerUnit.x),
+                   centringUnits(point.y, zoom, margin, client.y, scrollable.y, pixelsPerUnit.y));
+}
+
+float loadedDocumentMargin(float docWidth)
+{
+    return 3 * docWidth;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Where the document lies on the canvas: the scrollable area, the mapping between canvas
+// pixels and document units, and the scroll position that centres a document point. No
+// window: the canvas passes its sizes and scroll state in.
+//
+// The scrollable area holds the document with `margin` units of border on every side, all
+// scaled by `zoom` pixels per unit; "unscrolled" pixels are counted from its top-left corner.
+#include <wx/gdicmn.h>
+
+#include "Utils.h"
+
+// The scrollable area's size in pixels for a document of docWidth × docHeight units,
+// truncated to whole pixels. Sides that are not finite or not positive give 0, and sides
+// beyond kMaxScrollableSide are held there, so that an absurd document or zoom cannot
+// overflow the toolkit's whole-number sizes.
+constexpr int kMaxScrollableSide = 1 << 28;
+wxSize scrollableSize(float docWidth, float docHeight, float margin, float zoom);
+
+// The document point at an unscrolled pixel.
+floatPoint unscrolledToDocument(wxPoint unscrolled, float zoom, float margin);
+// The unscrolled pixel nearest to a document point.
+wxPoint documentToUnscrolled(floatPoint point, float zoom, float margin);
+
+// The document point in the middle of a client area of `client` pixels whose top-left pixel
+// lies at `unscrolledOrigin`.
+floatPoint viewCentre(wxPoint unscrolledOrigin, wxSize client, float zoom, float margin);
+
+// The view start, in scroll units of `pixelsPerUnit` pixels, that puts document point `point`
+// in the middle of the client area, held so that the view never starts before the
+// scrollable area nor ends past it. A unit size of 0 (or less) gives 0 in that direction.
+wxPoint centringScrollUnits(floatPoint point, float zoom, float margin, wxSize client, wxSize scrollable,
+                            wxSize pixelsPerUnit);
+
+// The border kept around a loaded document: three document widths on every side, so that
+// even a narrow icon can be scrolled well away from the view's edges.
+float loadedDocumentMargin(float docWidth);
