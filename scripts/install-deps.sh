@@ -8,6 +8,8 @@ packages=(
   lib2geom-dev libboost-dev libexpat1-dev
   libcairo2-dev libstb-dev
   libcurl4-openssl-dev libsecret-1-dev
+  # the web-request tests serve HTTPS with a certificate they make
+  libssl-dev
   fonts-liberation2
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth

@@ -1,0 +1,112 @@
+#include "HttpFetch.h"
+
+#include "DownloadProgress.h"
+#include "QbMessageBox.h"
+#include "WebRequestGlobals.h"
+#include "WebRequestState.h"
+#include "WebTransfer.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+
+namespace {
+
+// The request globals serve one request at a time.
+bool gRequestWaiting = false;
+
+class RequestSlot {
+public:
+    RequestSlot() { gRequestWaiting = true; }
+    ~RequestSlot() { gRequestWaiting = false; }
+    RequestSlot(const RequestSlot&) = delete;
+    RequestSlot& operator=(const RequestSlot&) = delete;
+};
+
+wxString addressOf(bool secure, const wxString& host, const wxString& path) {
+    return (secure ? "https://" : "http://") + host + path;
+}
+
+void giveProxyCredentials(WebTransfer& transfer) {
+    if (gProxyWithAuthentication)
+        transfer.setProxyCredentials(gProxyAuthenticationUsername, gProxyAuthenticationPassword);
+}
+
+// Asked when the user pressed Cancel in the progress window: true to stop the download.
+bool userConfirmsStop() {
+    gbWebRequestStopRequested = false;
+    const int answer = qbMessageBox(_("Do you really want to cancel download?"), wxYES_NO | wxICON_QUESTION);
+    if (answer == wxYES)
+        return true;
+    resumeDownloadProgress(gpWebRequestProgressDialog);
+    return false;
+}
+
+// Moves the transfer on between yields to the event loop until it ends, then hands its outcome
+// to the request-state handler; returns the state that recorded. `stoppedByUser` (downloads
+// only) is set when the user confirmed stopping it.
+WebRequestState waitForTransfer(WebTransfer& transfer, bool* stoppedByUser) {
+    const int interval = webTransportSettings().pollIntervalMs;
+    for (;;) {
+        if (gbApplicationClosing)
+            transfer.cancel();
+        else if (stoppedByUser && gbWebRequestStopRequested && userConfirmsStop()) {
+            *stoppedByUser = true;
+            transfer.cancel();
+        }
+        if (transfer.poll(interval))
+            return handleWebRequestState(transfer.outcome());
+        if (wxTheApp)
+            wxTheApp->Yield(true);
+    }
+}
+
+}  // namespace
+
+wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure) {
+    if (gRequestWaiting)
+        return wxString();
+    RequestSlot slot;
+    for (int attempt = 0; attempt < 2 && !gbApplicationClosing; ++attempt) {
+        gbWebRequestDone = false;
+        gbWebRequestType = 1;
+        // Emptied here, so that an attempt that ends without a body never returns the last one.
+        gsWebRequestReturnString.clear();
+        const std::unique_ptr<WebTransfer> transfer = WebTransfer::forText(addressOf(secure, host, path));
+        if (!transfer)
+            continue;
+        giveProxyCredentials(*transfer);
+        waitForTransfer(*transfer, nullptr);
+        if (!gsWebRequestReturnString.empty())
+            return gsWebRequestReturnString;
+    }
+    return wxString();
+}
+
+bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
+                      const wxString& progressTitle, const wxString& progressMessage, bool secure) {
+    if (gRequestWaiting)
+        return false;
+    RequestSlot slot;
+    for (int attempt = 0; attempt < 2 && !gbApplicationClosing; ++attempt) {
+        gbWebRequestDone = false;
+        gbWebRequestType = 2;
+        gsWebRequestDestFile = destination;
+        const std::unique_ptr<WebTransfer> transfer = WebTransfer::forFile(addressOf(secure, host, path), destination);
+        if (!transfer)
+            continue;
+        giveProxyCredentials(*transfer);
+        gpWebRequest = transfer.get();
+        if (!progressTitle.empty())
+            gpWebRequestProgressDialog = openDownloadProgress(progressTitle, progressMessage);
+        gbWebRequestStopRequested = false;
+        bool stoppedByUser = false;
+        const WebRequestState state = waitForTransfer(*transfer, &stoppedByUser);
+        gpWebRequest = nullptr;
+        closeDownloadProgress(gpWebRequestProgressDialog);
+        if (stoppedByUser)
+            return false;
+        if (state == WebRequestState::Completed)
+            return true;
+    }
+    return false;
+}

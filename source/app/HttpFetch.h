@@ -1,0 +1,22 @@
+#pragma once
+// Fetching over HTTP(S) as if it were a blocking call: a request is started and the event loop
+// keeps turning (timers, input, repaints) until it has ended. Only one request runs at a time:
+// a call made while another waits (from a handler run during that wait) is refused at once.
+// Must be called on the user-interface thread.
+#include <wx/string.h>
+
+// The body of the small text at host (no scheme, no trailing "/") and path (beginning with
+// "/"), over HTTPS when `secure`, else plain HTTP; empty on any failure: no connection, a
+// status outside 2xx (401 and 407 included), a body over the transport's text limit, a time
+// limit reached, or the application closing. An empty or failed first attempt is repeated
+// once over the same scheme: a secure request is never sent over plain HTTP.
+wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure);
+
+// Downloads host and path into `destination` by way of a temporary file beside it, which
+// replaces the destination only when the whole body arrived with a 2xx status; a failed
+// attempt is repeated once over the same scheme. With a progress title, the download's
+// progress window is shown meanwhile, and Cancel there (once confirmed) stops the download.
+// True only when this download put the file in place; a file already at the destination is
+// left alone on failure.
+bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
+                      const wxString& progressTitle, const wxString& progressMessage, bool secure);

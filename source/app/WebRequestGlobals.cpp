@@ -1,0 +1,15 @@
+#include "WebRequestGlobals.h"
+
+bool gbWebRequestDone = false;
+int gbWebRequestType = 0;
+wxString gsWebRequestReturnString;
+wxString gsWebRequestDestFile;
+bool gbWebRequestStopRequested = false;
+WebTransfer* gpWebRequest = nullptr;
+qbProgressDialog* gpWebRequestProgressDialog = nullptr;
+
+bool gbApplicationClosing = false;
+
+bool gProxyWithAuthentication = false;
+wxString gProxyAuthenticationUsername;
+wxString gProxyAuthenticationPassword;

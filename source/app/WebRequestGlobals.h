@@ -1,0 +1,27 @@
+#pragma once
+// The state of the one web request that may run at a time, shared by the request functions,
+// the request-state handler and the main window (its timer shows a download's progress), and
+// the proxy options that the configuration loads and the preferences set.
+#include <wx/string.h>
+
+class WebTransfer;
+class qbProgressDialog;
+
+extern bool gbWebRequestDone;           // the running attempt completed, failed or was cancelled
+extern int gbWebRequestType;            // 1: body wanted as text; 2: body stored in a file
+extern wxString gsWebRequestReturnString;  // body of the last completed text request
+extern wxString gsWebRequestDestFile;   // where a completed download is put
+extern bool gbWebRequestStopRequested;  // the user asked to stop the running download
+extern WebTransfer* gpWebRequest;       // the running download, not owned; null otherwise
+extern qbProgressDialog* gpWebRequestProgressDialog;  // its progress window, null while none
+
+// Set when the application starts closing: a waiting request ends at once and no further
+// attempt starts.
+extern bool gbApplicationClosing;
+
+// Proxy options ("Options/ProxyWithAuthentication" and the credentials the user entered):
+// with authentication on, the credentials go to the proxy that the environment names, and
+// only to it.
+extern bool gProxyWithAuthentication;
+extern wxString gProxyAuthenticationUsername;
+extern wxString gProxyAuthenticationPassword;
