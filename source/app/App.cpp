@@ -3,6 +3,7 @@
 #include "IconPreviewPanel.h"
 #include "QbMessageBox.h"
 #include "SvgDocument.h"
+#include "WebRequestGlobals.h"
 
 #include <wx/filefn.h>
 #include <wx/frame.h>
@@ -45,6 +46,11 @@ bool MyApp::OnInit() {
             // Shown once the window is up, so that the message has something to stand in front of.
             CallAfter([failure, caption] { qbMessageBox(failure, wxOK | wxICON_WARNING, caption); });
     }
+    // A web request waiting inside a handler ends at once when the window goes.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+        gbApplicationClosing = true;
+        event.Skip();
+    });
     frame->SetSizer(sizer);
     frame->Show();
     frame->Raise();
