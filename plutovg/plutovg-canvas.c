@@ -633,6 +633,10 @@ static bool set_source(plutovg_canvas_t* canvas, const plutovg_rect_t* area, flo
 static void fill_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
     float alpha;
+    plutovg_path_t* drawn = plutovg_budget_path(path, &canvas->state->matrix, canvas->surface->height, 0.0, 1.0);
+    if(drawn == NULL)
+        return;
+    path = drawn;
     begin_drawing(canvas);
     cairo_t* cr = canvas->cr; /* only now: begin_drawing may replace the context */
     /* The path goes to device space here, so a singular matrix only flattens it to nothing. */
@@ -652,6 +656,7 @@ static void fill_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
         }
     }
     end_drawing(canvas);
+    plutovg_path_destroy(drawn);
 }
 
 /* The dash pattern to use, or 0 for a solid stroke. */
@@ -682,18 +687,24 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     /* The pen is shaped by the matrix, so the stroke needs it in cairo; a singular one draws nothing. */
     if(!plutovg_matrix_invert(&state->matrix, NULL))
         return;
+    const plutovg_matrix_t* m = &state->matrix;
+    double miter_limit = isfinite(state->miter_limit) && state->miter_limit >= 1.0f ? state->miter_limit : 1.0;
+    /* The farthest the pen reaches from the path, in device space: half the width, out to a
+       miter's tip or a square cap's corner, under the largest stretch of the matrix. */
+    double stretch = sqrt((double)m->a * m->a + (double)m->b * m->b + (double)m->c * m->c + (double)m->d * m->d);
+    double reach = state->line_width / 2.0 * fmax(miter_limit, 1.4142135623730951) * stretch;
+    /* Each stroked segment becomes an outline of its own, as wide as the pen, with about twice
+       the edges (the rare miter tips add little). */
+    plutovg_path_t* drawn = plutovg_budget_path(path, m, canvas->surface->height, state->line_width / 2.0 * stretch, 2.0);
+    if(drawn == NULL)
+        return;
+    path = drawn;
     begin_drawing(canvas);
     cairo_t* cr = canvas->cr; /* only now: begin_drawing may replace the context */
-    const plutovg_matrix_t* m = &state->matrix;
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m->a, m->b, m->c, m->d, m->e, m->f);
     cairo_set_matrix(cr, &cm);
     if(cairo_status(cr) == CAIRO_STATUS_SUCCESS && append_path(cr, path, NULL)) {
-        double miter_limit = isfinite(state->miter_limit) && state->miter_limit >= 1.0f ? state->miter_limit : 1.0;
-        /* The farthest the pen reaches from the path, in device space: half the width, out to
-           a miter's tip or a square cap's corner, under the largest stretch of the matrix. */
-        double reach = state->line_width / 2.0 * fmax(miter_limit, 1.4142135623730951)
-            * sqrt((double)m->a * m->a + (double)m->b * m->b + (double)m->c * m->c + (double)m->d * m->d);
         cairo_identity_matrix(cr);
         plutovg_rect_t area = path_area(cr, reach);
         if(set_source(canvas, &area, &alpha)) {
@@ -731,20 +742,25 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
         }
     }
     end_drawing(canvas);
+    plutovg_path_destroy(drawn);
 }
 
-/* The clip kept in device space; NULL when memory runs out. */
+/* The clip kept in device space; NULL when memory runs out or the clip would pass the work bound. */
 static canvas_clip_t* clip_create(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
-    canvas_clip_t* clip = canvas_alloc(canvas, sizeof(canvas_clip_t));
-    plutovg_path_t* device = plutovg_path_create();
+    /* A clip past the work bound clips to nothing rather than not at all. */
+    plutovg_path_t* drawn = plutovg_budget_path(path, &canvas->state->matrix, canvas->surface->height, 0.0, 1.0);
+    canvas_clip_t* clip = drawn ? canvas_alloc(canvas, sizeof(canvas_clip_t)) : NULL;
+    plutovg_path_t* device = clip ? plutovg_path_create() : NULL;
     if(device)
-        plutovg_path_add_path(device, path, &canvas->state->matrix);
-    if(clip == NULL || device == NULL || device->size != path->size) {
+        plutovg_path_add_path(device, drawn, &canvas->state->matrix);
+    if(clip == NULL || device == NULL || device->size != drawn->size) {
+        plutovg_path_destroy(drawn);
         plutovg_path_destroy(device);
         free(clip);
         return NULL;
     }
+    plutovg_path_destroy(drawn);
     clip->path = device;
     clip->winding = canvas->state->winding;
     clip->next = NULL;

@@ -26,6 +26,14 @@ struct plutovg_path {
 /* Appends one command header plus room for `npoints` points; returns the first point slot. */
 plutovg_point_t* plutovg_path_add_command(plutovg_path_t* path, plutovg_path_command_t command, int npoints);
 
+/*
+ * The path to draw in place of `path` (user space, drawn under `matrix` on `height` device
+ * rows), within the work left to one draw and to this thread's run: a new reference to `path`
+ * itself, a thinned copy, or NULL when nothing may be drawn. `widen` is the device distance a
+ * stroke reaches beyond its segments and `weight` the edges each segment makes.
+ */
+plutovg_path_t* plutovg_budget_path(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height, double widen, double weight);
+
 static inline float plutovg_min(float a, float b) { return a < b ? a : b; }
 static inline float plutovg_max(float a, float b) { return a > b ? a : b; }
 /* NaN clamps to the low end, so no caller hands a NaN on to the rasteriser. */

@@ -442,6 +442,22 @@ typedef enum plutovg_line_join {
     PLUTOVG_LINE_JOIN_BEVEL = 2
 } plutovg_line_join_t;
 
+/*
+ * A bound on the rasterising work of one run of drawing on this thread (every canvas drawn on
+ * meanwhile shares it). Each fill, stroke and clip is bounded on its own too; a path whose work
+ * would pass either bound is drawn thinned, or not at all once the run's work is spent, and
+ * `thinned` tells that this happened. Install one with swap, and put the previous one back
+ * when the run ends.
+ */
+typedef struct plutovg_work_budget {
+    double left;
+    bool thinned;
+} plutovg_work_budget_t;
+
+PLUTOVG_API void plutovg_work_budget_init(plutovg_work_budget_t* budget);
+/* Makes `budget` (NULL: none) this thread's current one and returns the one it replaces. */
+PLUTOVG_API plutovg_work_budget_t* plutovg_work_budget_swap(plutovg_work_budget_t* budget);
+
 typedef struct plutovg_canvas plutovg_canvas_t;
 
 /* NULL for a NULL surface. */

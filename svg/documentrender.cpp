@@ -45,11 +45,33 @@ Bitmap createClearedBitmap(int width, int height, uint32_t backgroundColor)
     return bitmap;
 }
 
+// One render shares one bound on the rasteriser's work, layers and pattern tiles included, so
+// that a hostile drawing of many heavy paths cannot hold the caller for minutes. A bound the
+// caller already installed on this thread is used as it is.
+class RenderWorkScope {
+public:
+    RenderWorkScope()
+    {
+        plutovg_work_budget_init(&m_budget);
+        m_previous = plutovg_work_budget_swap(&m_budget);
+        if(m_previous)
+            plutovg_work_budget_swap(m_previous);
+    }
+    ~RenderWorkScope() { plutovg_work_budget_swap(m_previous); }
+    RenderWorkScope(const RenderWorkScope&) = delete;
+    RenderWorkScope& operator=(const RenderWorkScope&) = delete;
+
+private:
+    plutovg_work_budget_t m_budget;
+    plutovg_work_budget_t* m_previous;
+};
+
 // Draws `element` (nothing when null) into the bitmap under `matrix`.
 void renderInto(const SVGElement* element, Bitmap& bitmap, const Matrix& matrix)
 {
     if(bitmap.isNull() || element == nullptr)
         return;
+    const RenderWorkScope work;
     const SVGRenderState state(Transform(matrix), SVGRenderMode::Painting, Canvas::create(bitmap));
     element->render(state);
 }

@@ -86,4 +86,25 @@ TEST(Icons, EveryInstalledAdwaitaIconRenders)
     EXPECT_GT(rendered, 100);
 }
 
+// The rasteriser's work bound is for hostile drawings: no real icon comes near it, even drawn
+// large.
+TEST(Icons, NoInstalledIconPassesTheWorkBound)
+{
+    const std::vector<fs::path> files = svg_test::iconThemeSvgFiles();
+    if(files.empty())
+        GTEST_SKIP() << "Adwaita icon theme not installed";
+    for(const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        auto document = Document::loadFromFile(file.string());
+        if(!document || document->width() <= 0 || document->height() <= 0)
+            continue;
+        plutovg_work_budget_t budget;
+        plutovg_work_budget_init(&budget);
+        plutovg_work_budget_t* previous = plutovg_work_budget_swap(&budget);
+        document->renderToBitmap(1024, 1024);
+        plutovg_work_budget_swap(previous);
+        EXPECT_FALSE(budget.thinned);
+    }
+}
+
 } // namespace
