@@ -260,15 +260,18 @@ void LocalWebServer::serve(int connection) {
     if (!waitReadable(connection, stop) || ::recv(connection, &first, 1, MSG_PEEK) != 1)
         return;
     request.tls = first == 0x16;  // the record type of a TLS handshake
+    {
+        // Recorded before the handshake: a client that refuses the certificate may be done
+        // (and the test reading the record) before the server's side of it returns.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests[index] = request;
+    }
     std::unique_ptr<SSL, decltype(&SSL_free)> tls(nullptr, SSL_free);
     if (request.tls && m_tls) {
         tls.reset(SSL_new(m_tls));
         SSL_set_fd(tls.get(), connection);
-        if (SSL_accept(tls.get()) != 1) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_requests[index] = request;
+        if (SSL_accept(tls.get()) != 1)
             return;
-        }
         request.head = readHead(connection, stop, [&](char* b, int n) { return SSL_read(tls.get(), b, n); });
     } else {
         request.head = readHead(connection, stop, [&](char* b, int n) { return int(::recv(connection, b, size_t(n), 0)); });
