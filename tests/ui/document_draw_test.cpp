@@ -27,8 +27,9 @@ struct Drawn {
     wxImage image;
 };
 
-// Draws the document onto a green 64 x 64 bitmap through a memory DC's graphics context.
-Drawn drawOnBitmap(const qbSvgDocument& doc, float scale)
+// Draws the document onto a green 64 x 64 bitmap through a memory DC's graphics context: the
+// whole document, or only the part `visible` of it with its top-left corner at the bitmap's.
+Drawn drawOnBitmap(const qbSvgDocument& doc, float scale, const wxRect* visible = nullptr)
 {
     Drawn drawn;
     wxBitmap target(64, 64, 24);
@@ -38,8 +39,12 @@ Drawn drawOnBitmap(const qbSvgDocument& doc, float scale)
         dc.Clear();
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         EXPECT_TRUE(gc);
-        if(gc)
+        if(gc && visible) {
+            gc->Translate(-visible->x, -visible->y);
+            drawn.result = drawSvgDocumentPart(gc.get(), doc, scale, *visible);
+        } else if(gc) {
             drawn.result = drawSvgDocument(gc.get(), doc, scale);
+        }
     } // the bitmap receives the drawing when the context and the DC go
     drawn.image = target.ConvertToImage();
     return drawn;
@@ -93,6 +98,34 @@ TEST(DocumentDraw, RefusedScalesAndEmptyDocumentDrawNothing)
     const Drawn drawn = drawOnBitmap(empty, 1.0f);
     EXPECT_FALSE(drawn.result);
     EXPECT_TRUE(drawnExtent(drawn.image).IsEmpty());
+}
+
+TEST(DocumentDraw, PartInViewIsDrawnAtItsPlaceWhateverTheZoom)
+{
+    qbSvgDocument doc;
+    ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
+    const wxColour red(255, 0, 0), blue(0, 0, 255);
+    // At 1000 the whole document (32000 pixels square) is refused; the part around the
+    // border of the halves, at x = 16000, is not.
+    const wxRect border(15990, 100, 64, 64);
+    const Drawn deep = drawOnBitmap(doc, 1000, &border);
+    ASSERT_TRUE(deep.result);
+    EXPECT_EQ(drawnExtent(deep.image), wxRect(0, 0, 64, 64));
+    EXPECT_EQ(at(deep.image, 9, 30), red);
+    EXPECT_EQ(at(deep.image, 10, 30), blue);
+
+    // A part larger than the document draws the document as the whole drawing does.
+    const wxRect around(-8, -8, 64, 64);
+    const Drawn all = drawOnBitmap(doc, 1.5f, &around);
+    ASSERT_TRUE(all.result);
+    EXPECT_EQ(drawnExtent(all.image), wxRect(8, 8, 48, 48));
+
+    // Beside the document, or with a scale that is not a number, nothing is drawn.
+    const wxRect beside(100, 0, 64, 64);
+    EXPECT_FALSE(drawOnBitmap(doc, 1.5f, &beside).result);
+    EXPECT_FALSE(drawOnBitmap(doc, std::numeric_limits<float>::quiet_NaN(), &around).result);
+    qbSvgDocument empty;
+    EXPECT_FALSE(drawOnBitmap(empty, 1.0f, &around).result);
 }
 
 } // namespace
