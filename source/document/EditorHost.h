@@ -76,6 +76,18 @@ public:
     virtual std::string listRowName(int row) const { (void)row; return std::string(); }
     virtual void listSetRowName(int row, const std::string& name) { (void)row; (void)name; }
 
+    // ---- Tools, menu commands and keys ----
+    // The id of the canvas's current tool (6001 to 6006), 0 before the first was chosen.
+    virtual int currentToolId() const { return 0; }
+    // Runs the main window's menu command `id` at once, not queued (the canvas's zoom wheel
+    // and shortcut keys); false when nothing handled it.
+    virtual bool processMenuCommand(int id) { (void)id; return false; }
+    // Which part of the workspace the main window hands key presses to.
+    enum class KeyTarget { none, canvas, elementList };
+    // Key presses reaching the main window go to `target` from now on (the canvas or the
+    // element list set it when clicked or focused).
+    virtual void setKeyTarget(KeyTarget target) { (void)target; }
+
     // ---- Pen tool ----
     virtual bool isPenToolCurrent() const { return false; }
     // The pen tool continues from `path` (stops drawing when it has no nodes).

@@ -7,6 +7,9 @@ wxString gsFullAppName = "Quorbel Trellisform";
 int gInterfaceColorMode = 1;
 double gDisplayScale = 1.0;
 
+bool gShowCanvasHelpMessage = true;
+wxColour gDrawingHelperTooltipsColor(205, 80, 230);
+
 int gDecimalPrecision = 2;
 int gDecimalPrecisionMinify = 1;
 

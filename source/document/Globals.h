@@ -19,6 +19,11 @@ extern int gInterfaceColorMode;
 // Interface scale factor; sizes pass through it only when it exceeds 1.
 extern double gDisplayScale;
 
+// The canvas's help popup (the current tool's hints) on or off, and the colour its box is
+// made from.
+extern bool gShowCanvasHelpMessage;        // true
+extern wxColour gDrawingHelperTooltipsColor;  // (205, 80, 230)
+
 // Decimals of numbers written into attributes, and of minified SVG and XAML output.
 extern int gDecimalPrecision;
 extern int gDecimalPrecisionMinify;

@@ -1,0 +1,30 @@
+#pragma once
+// What every canvas tool does with the canvas's input. The canvas owns exactly one current
+// tool and hands it the mouse gestures on a loaded document, its key presses and a chance to
+// draw an overlay; the main window creates the tools and replaces the current one. Tools
+// change the document only through commands handed to the undo manager.
+class SvgCanvas;
+class wxGraphicsContext;
+class wxKeyEvent;
+class wxMouseEvent;
+
+class Tool {
+public:
+    explicit Tool(SvgCanvas* canvas) : canvas(canvas) {}
+    virtual ~Tool() = default;
+    Tool(const Tool&) = delete;
+    Tool& operator=(const Tool&) = delete;
+
+    // Left button pressed, the pointer moved (with or without a button), left button released.
+    virtual void OnMouseDown(wxMouseEvent& event) = 0;
+    virtual void OnMouseMove(wxMouseEvent& event) = 0;
+    virtual void OnMouseUp(wxMouseEvent& event) = 0;
+    // Draws the tool's overlay into the canvas's graphics context.
+    virtual void OnDraw(wxGraphicsContext* gc) = 0;
+    // A key pressed (and, while elements are selected, released) on the canvas.
+    virtual void OnKeyDown(wxKeyEvent* event) = 0;
+
+protected:
+    // The canvas the tool works on; not owned (the canvas owns its current tool).
+    SvgCanvas* canvas;
+};
