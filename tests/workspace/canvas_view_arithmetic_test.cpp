@@ -224,6 +224,17 @@ TEST(CanvasViewArithmetic, InformationPopupTimeline)
     }
 }
 
+TEST(CanvasViewArithmetic, ConfirmationClockKeepsWholeSecondsAndNeverGoesBack)
+{
+    int64_t previous = monotonicWholeSecondsMs();
+    for(int i = 0; i < 1000; ++i) {
+        const int64_t now = monotonicWholeSecondsMs();
+        EXPECT_EQ(now % 1000, 0);
+        EXPECT_GE(now, previous);
+        previous = now;
+    }
+}
+
 TEST(CanvasViewArithmetic, PopupsSitAtTopAndBottomCentre)
 {
     // 100.6 x 14.2 measured: 20 room each side (and 20 for the icon), 6 above and below.

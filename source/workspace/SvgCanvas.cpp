@@ -1,0 +1,308 @@
+#include "SvgCanvas.h"
+
+#include "CanvasMessagePopups.h"
+#include "EditorHost.h"
+#include "Globals.h"
+#include "SvgCanvasMapping.h"
+#include "SvgCanvasPopupGeometry.h"
+#include "SvgDocumentDrawing.h"
+#include "Tool.h"
+#include "UtilsInterface.h"
+#include "WorkspaceCommandIds.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Behind and around the document; the popups' corners are filled with the same colour.
+wxColour canvasBackground()
+{
+    return isUIDarkMode() ? wxColour(46, 46, 46) : wxColour(186, 186, 186);
+}
+
+// More zoom steps than the table holds cannot change anything: one wheel event never asks
+// for more, however large its rotation.
+constexpr int kMaxWheelZoomSteps = int(zoomLevels.size());
+
+}  // namespace
+
+SvgCanvas::SvgCanvas(wxWindow* parent)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxBORDER_NONE,
+                       "panel"),
+      m_document(std::make_unique<qbSvgDocument>())
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetScrollRate(ScreenScale(15), ScreenScale(15));
+    Bind(wxEVT_PAINT, &SvgCanvas::OnPaint, this);
+    Bind(wxEVT_SIZE, &SvgCanvas::OnSize, this);
+    Bind(wxEVT_SHOW, &SvgCanvas::OnShow, this);
+    Bind(wxEVT_MOUSEWHEEL, &SvgCanvas::OnMouseWheel, this);
+    updateVirtualSize();
+    Refresh();
+}
+
+SvgCanvas::~SvgCanvas() = default;
+
+bool SvgCanvas::LoadSVGFromData(const wxString& text, const wxString& path)
+{
+    m_document->LoadFromData(text, path);
+    if(!isDocumentLoaded())
+        return false;
+    const float width = m_document->getIntrinsicWidth();
+    const float height = m_document->getIntrinsicHeight();
+    if(!(width > 0 && height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
+        // The caller tells the user that the open failed; a document left loaded would take
+        // tools, painting and Save As all the same.
+        m_document->unLoad();
+        updateVirtualSize();
+        return false;
+    }
+    m_margin = loadedDocumentMargin(width);
+    setBestZoomToFit();
+    updateVirtualSize();
+    return true;
+}
+
+wxString SvgCanvas::getSVG(const std::vector<unsigned int>* ordinals, bool minified) const
+{
+    return minified ? m_document->getMinifiedSVG(ordinals) : m_document->getSVG(ordinals, true);
+}
+
+void SvgCanvas::updateVirtualSize()
+{
+    if(isDocumentLoaded())
+        SetVirtualSize(scrollableSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_margin,
+                                      m_zoom));
+    else
+        SetVirtualSize(GetClientSize());
+}
+
+float SvgCanvas::setBestZoomToFit()
+{
+    const wxSize client = GetClientSize();
+    currentZoomIndex = bestFitZoomIndex(client.x, client.y, m_document->getIntrinsicWidth(),
+                                        m_document->getIntrinsicHeight(), ScreenScale(100));
+    m_zoom = zoomLevels[currentZoomIndex];
+    return m_zoom;
+}
+
+void SvgCanvas::SetZoom(float zoom)
+{
+    if(!(zoom > 0) || !std::isfinite(zoom))
+        return;
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const float previous = m_zoom;
+    m_zoom = zoom;
+    updateVirtualSize();
+    centerViewOnPoint(viewCentre(origin, GetClientSize(), previous, m_margin));
+}
+
+bool SvgCanvas::hasClientArea() const
+{
+    const wxSize client = GetClientSize();
+    return IsShownOnScreen() && client.x > 0 && client.y > 0;
+}
+
+void SvgCanvas::centerViewOnPoint(floatPoint p)
+{
+    if(!hasClientArea()) {
+        m_pendingCentre = p;
+        return;
+    }
+    m_pendingCentre.reset();
+    int unitX = 0, unitY = 0;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    Scroll(centringScrollUnits(p, m_zoom, m_margin, GetClientSize(), GetVirtualSize(), wxSize(unitX, unitY)));
+}
+
+void SvgCanvas::queuePendingCentre()
+{
+    if(!m_pendingCentre || m_pendingCentreQueued)
+        return;
+    m_pendingCentreQueued = true;
+    // After the event at hand, when the toolkit has taken the new size into its scroll range.
+    // Still without a client area then, the point waits for the next event: no call queues
+    // itself again.
+    CallAfter([this] {
+        m_pendingCentreQueued = false;
+        if(m_pendingCentre && hasClientArea())
+            centerViewOnPoint(*m_pendingCentre);
+    });
+}
+
+void SvgCanvas::centerDocumentInView(bool fit)
+{
+    if(!isDocumentLoaded())
+        return;
+    if(fit)
+        setBestZoomToFit();
+    updateVirtualSize();
+    centerViewOnPoint(floatPoint{m_document->getIntrinsicWidth() / 2, m_document->getIntrinsicHeight() / 2});
+}
+
+floatPoint SvgCanvas::deviceToDocumentLogicalPosition(const wxPoint& client) const
+{
+    return unscrolledToDocument(CalcUnscrolledPosition(client), m_zoom, m_margin);
+}
+
+wxPoint SvgCanvas::documentToClientPosition(floatPoint point) const
+{
+    return CalcScrolledPosition(documentToUnscrolled(point, m_zoom, m_margin));
+}
+
+void SvgCanvas::setSelectedElements()
+{
+    if(EditorHost* host = getEditorHost())
+        host->updateSelectedElementsInfo();
+    Refresh();
+}
+
+void SvgCanvas::clearSelection()
+{
+    setSelectedElements();
+}
+
+void SvgCanvas::setTool(std::unique_ptr<Tool> tool)
+{
+    std::unique_ptr<Tool> previous = std::move(m_tool);
+    m_tool = std::move(tool);
+}
+
+void SvgCanvas::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(canvasBackground()));
+    dc.Clear();
+    if(isDocumentLoaded()) {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        if(gc) {
+            // Only the part in view is rendered, so that deep zooms cost no more than shallow ones.
+            const wxPoint origin = documentToClientPosition(floatPoint{0, 0});
+            gc->Translate(origin.x, origin.y);
+            drawSvgDocumentPart(gc.get(), *m_document, m_zoom, wxRect(-origin, GetClientSize()));
+        }
+    }
+    UpdateHelpWindowMessage();
+    queuePendingCentre();
+}
+
+void SvgCanvas::OnSize(wxSizeEvent& event)
+{
+    updateVirtualSize();
+    Refresh();
+    placeInfoPopup();
+    queuePendingCentre();
+    event.Skip();
+}
+
+void SvgCanvas::OnShow(wxShowEvent& event)
+{
+    if(event.IsShown())
+        queuePendingCentre();
+    event.Skip();
+}
+
+void SvgCanvas::OnMouseWheel(wxMouseEvent& event)
+{
+    if(event.AltDown()) {
+        if(!isDocumentLoaded()) {
+            event.Skip();
+            return;
+        }
+        const int steps = m_zoomWheel.add(event.GetWheelRotation(), event.GetWheelDelta());
+        EditorHost* host = getEditorHost();
+        for(int i = 0; host && i < std::min(std::abs(steps), kMaxWheelZoomSteps); ++i)
+            host->processMenuCommand(steps > 0 ? kZoomIn : kZoomOut);
+        return;
+    }
+    if(event.ControlDown()) {
+        const int steps = m_scrollWheel.add(event.GetWheelRotation(), event.GetWheelDelta());
+        if(steps == 0)
+            return;
+        int startX = 0, startY = 0, unitX = 0, unitY = 0;
+        GetViewStart(&startX, &startY);
+        GetScrollPixelsPerUnit(&unitX, &unitY);
+        Scroll(horizontalWheelTarget(startX, steps, GetVirtualSize().x, GetClientSize().x, unitX), startY);
+        return;
+    }
+    event.Skip();
+}
+
+void SvgCanvas::UpdateHelpWindowMessage()
+{
+    if(!gShowCanvasHelpMessage || m_helpMessage.empty()) {
+        if(m_helpPopup && m_helpPopup->IsShown())
+            m_helpPopup->Hide();
+        return;
+    }
+    if(!m_helpPopup)
+        m_helpPopup = new HelpMessagePopupWindow(this);
+    m_helpPopup->setMessage(m_helpMessage);
+    wxSize size = m_helpPopup->GetSize();
+    double width = 0, height = 0;
+    if(measurePopupText(popupFont(), m_helpMessage, width, height))
+        size = helpPopupSize(width, height);
+    if(size != m_helpPopup->GetSize())
+        m_helpPopup->SetSize(size);
+    const wxPoint place = ClientToScreen(helpPopupPosition(GetClientSize(), size));
+    if(place != m_helpPopupPlace) {
+        m_helpPopup->Move(place);
+        m_helpPopupPlace = place;
+    }
+    if(!m_helpPopup->IsShown())
+        m_helpPopup->Show();
+}
+
+void SvgCanvas::SetInfoWindowMessage(const wxString& text)
+{
+    if(m_infoMessage.set(text, m_clock()))
+        UpdateHelpWindowMessage();
+}
+
+void SvgCanvas::UpdateInfoWindowMessage()
+{
+    const bool shown = m_infoPopup && m_infoPopup->IsShown();
+    switch(m_infoMessage.update(m_clock(), shown)) {
+    case InfoMessageTimeline::PopupAction::hide:
+        m_infoPopup->Hide();
+        return;
+    case InfoMessageTimeline::PopupAction::none:
+        // A shown popup keeps its text, but follows the canvas when that was resized.
+        if(shown)
+            placeInfoPopup();
+        return;
+    case InfoMessageTimeline::PopupAction::show:
+        break;
+    }
+    if(!m_infoPopup)
+        m_infoPopup = new InfoMessagePopupWindow(this);
+    m_infoPopup->setMessage(m_infoMessage.text());
+    double width = 0, height = 0;
+    if(measurePopupText(popupFont(), m_infoMessage.text(), width, height))
+        m_infoPopup->SetSize(infoPopupSize(width, height));
+    placeInfoPopup();
+    m_infoPopup->Show();
+}
+
+void SvgCanvas::placeInfoPopup()
+{
+    if(!m_infoPopup)
+        return;
+    const wxPoint place = ClientToScreen(infoPopupPosition(GetClientSize(), m_infoPopup->GetSize()));
+    if(place != m_infoPopupPlace) {
+        m_infoPopup->Move(place);
+        m_infoPopupPlace = place;
+    }
+}
+
+const wxFont& SvgCanvas::popupFont()
+{
+    if(!m_popupFont.IsOk())
+        m_popupFont = canvasPopupFont();
+    return m_popupFont;
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The scrolled view in the middle of the main window on which the open icon is shown and
+// edited. It owns the open document and the current tool, holds the zoom (device pixels per
+// document unit) and the margin (document units of border on every side), maps pointer
+// positions to document units, and carries the switches and texts that the tools and the
+// main window set. It shows two popups: a confirmation at the top centre that hides itself
+// about three seconds later, and the current tool's help text at the bottom centre.
+//
+// The canvas reaches the main window only through the registered EditorHost. The arithmetic
+// lives in the window-free SvgCanvas… files beside this one.
+#include <wx/font.h>
+#include <wx/scrolwin.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "SvgCanvasInfoMessage.h"
+#include "SvgCanvasWheel.h"
+#include "SvgCanvasZoom.h"
+#include "SvgDocument.h"
+#include "Utils.h"
+
+class HelpMessagePopupWindow;
+class InfoMessagePopupWindow;
+class Tool;
+
+class SvgCanvas : public wxScrolledWindow {
+public:
+    explicit SvgCanvas(wxWindow* parent);
+    ~SvgCanvas() override;
+
+    // ---- Document ----
+    // Loads SVG text (`path` is its file, empty for text without one), sets the margin, the
+    // best-fit zoom and the scrollable size; no centring and no repaint (the caller does
+    // both). False when the text does not parse, and for a document of zero width or height,
+    // which is then unloaded again: nothing counts as loaded after a failure.
+    bool LoadSVGFromData(const wxString& text, const wxString& path);
+    // The document's SVG text (minified or indented with the creator comment), limited to the
+    // listed element ordinals when `ordinals` is not null.
+    wxString getSVG(const std::vector<unsigned int>* ordinals, bool minified) const;
+    bool isDocumentLoaded() const { return m_document->isLoaded(); }
+
+    // ---- View ----
+    // The scrollable area: the document with its margin at the zoom, or the client size
+    // without a document.
+    void updateVirtualSize();
+    // Picks the zoom step that fits the document into the client area with room to spare,
+    // stores it (and its index in currentZoomIndex) and returns it; the scrollable size is
+    // left alone.
+    float setBestZoomToFit();
+    // Changes the zoom keeping the document point at the view's centre in place.
+    void SetZoom(float zoom);
+    // Scrolls so that document point `p` is in the middle of the view, never past either end
+    // of the scrollable area. While the canvas is hidden or has no client area the point is
+    // kept (a later request replaces it) and applied once a size, show or paint event finds
+    // a client area.
+    void centerViewOnPoint(floatPoint p);
+    // Best fit first when `fit`, then the scrollable size and the document's centre in the
+    // middle of the view; nothing without a document.
+    void centerDocumentInView(bool fit);
+    bool hasPendingCentring() const { return m_pendingCentre.has_value(); }
+
+    // The document point under a client pixel, and the client pixel nearest a document point.
+    floatPoint deviceToDocumentLogicalPosition(const wxPoint& client) const;
+    wxPoint documentToClientPosition(floatPoint point) const;
+
+    // ---- Selection ----
+    // After the selection lists changed (or were emptied): the style bar's selection
+    // information, then a full repaint. Neither touches the lists.
+    void setSelectedElements();
+    void clearSelection();
+
+    // ---- Tool ----
+    // Installs `tool` as the current tool, then destroys the previous one.
+    void setTool(std::unique_ptr<Tool> tool);
+    Tool* tool() const { return m_tool.get(); }
+
+    // ---- Popups ----
+    // Shows, places and sizes the help popup with m_helpMessage, or hides it while the text
+    // is empty or help messages are off. The popup is moved, resized or shown only when its
+    // text, size or place changed, so that calling this from the canvas's paint cannot
+    // expose the canvas again.
+    void UpdateHelpWindowMessage();
+    // Takes a new confirmation text with the time (the same text again changes nothing).
+    void SetInfoWindowMessage(const wxString& text);
+    // Lets the confirmation expire, then shows, places or hides the information popup. The
+    // main window's timer calls it every 100 ms.
+    void UpdateInfoWindowMessage();
+    // The clock the confirmation's time is read from (milliseconds in whole seconds, never
+    // going back); tests set their own.
+    void setInfoMessageClock(InfoMessageClock clock) { m_clock = std::move(clock); }
+    const InfoMessagePopupWindow* infoPopup() const { return m_infoPopup; }
+    const HelpMessagePopupWindow* helpPopup() const { return m_helpPopup; }
+
+    // ---- Members the tools and the main window read and write ----
+    std::unique_ptr<qbSvgDocument> m_document;  // never null
+    float m_zoom = 1.0f;
+    float m_margin = canvasMarginSize;
+    // Set by the main window; the selection tools call it at the end of a gesture.
+    std::function<void()> m_statusCallback;
+    floatPoint m_contextMenuPoint;
+    // The cursor message and the document position of its top centre.
+    floatPoint m_cursorMessagePos;
+    wxString m_cursorMessage;
+    bool m_showSelectionFrame = true;
+    bool m_showGrid = true;
+    bool m_snapToGrid = false;
+    // The current tool's help text; a tool calls UpdateHelpWindowMessage after changing it.
+    wxString m_helpMessage;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnShow(wxShowEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+
+    bool hasClientArea() const;
+    // Queues one application of the pending centre for when the current event is done.
+    void queuePendingCentre();
+    void placeInfoPopup();
+    // The popups' font, made on first need and kept.
+    const wxFont& popupFont();
+
+    std::unique_ptr<Tool> m_tool;
+    std::optional<floatPoint> m_pendingCentre;
+    bool m_pendingCentreQueued = false;
+
+    WheelSteps m_zoomWheel;
+    WheelSteps m_scrollWheel;
+
+    HelpMessagePopupWindow* m_helpPopup = nullptr;  // child window, created on first need
+    InfoMessagePopupWindow* m_infoPopup = nullptr;  // child window, created on first need
+    InfoMessageTimeline m_infoMessage;
+    InfoMessageClock m_clock = monotonicWholeSecondsMs;
+    wxFont m_popupFont;
+    // Where the popups were last put (screen), so that an unchanged popup is left alone.
+    wxPoint m_helpPopupPlace = wxDefaultPosition;
+    wxPoint m_infoPopupPlace = wxDefaultPosition;
+};

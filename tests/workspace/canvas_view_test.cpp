@@ -1,0 +1,213 @@
+// The canvas in a real window: loading fits and centres the document, a document without a
+// size is refused and not kept, centring waits while the canvas is hidden, zooming keeps the
+// view's centre, and the wheel zooms through the main window or scrolls sideways.
+#include <gtest/gtest.h>
+
+#include "SvgCanvasMapping.h"
+#include "WorkspaceCommandIds.h"
+#include "image_pixels.h"
+#include "window_picture.h"
+#include "workspace_frame.h"
+
+#include <wx/app.h>
+#include <wx/ffile.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string twoSquares()
+{
+    wxFFile file(TRELLISFORM_FIXTURES "/workspace/two_squares.svg", "rb");
+    wxString text;
+    EXPECT_TRUE(file.IsOpened() && file.ReadAll(&text));
+    return std::string(text.utf8_str());
+}
+
+wxPoint viewStart(const SvgCanvas& canvas)
+{
+    wxPoint start;
+    canvas.GetViewStart(&start.x, &start.y);
+    return start;
+}
+
+// Whether a pixel is near a colour, allowing for the renderer's rounding.
+bool near(const Rgba& pixel, int r, int g, int b)
+{
+    return std::abs(pixel.r - r) <= 3 && std::abs(pixel.g - g) <= 3 && std::abs(pixel.b - b) <= 3;
+}
+
+using CanvasView = WorkspaceFrameTest;
+
+TEST_F(CanvasView, OpenedDocumentIsFittedCentredAndDrawnWhereTheMappingSays)
+{
+    ASSERT_TRUE(frame->openSvg(twoSquares()));
+    SvgCanvas& canvas = frame->canvas();
+    // 32 x 32 in 800 x 600: zoom 15 (step 11), margin 3 widths, (32 + 192) x 15 pixels.
+    EXPECT_EQ(canvas.m_zoom, 15);
+    EXPECT_EQ(currentZoomIndex, 11);
+    EXPECT_EQ(canvas.m_margin, 96);
+    EXPECT_EQ(canvas.GetVirtualSize(), wxSize(3360, 3360));
+    ASSERT_TRUE(pumpUntil([&] { return viewStart(canvas) != wxPoint(0, 0); }));
+    // (16 + 96) x 15 less half the client (less its scroll bars), in 15-pixel units.
+    const wxSize client = canvas.GetClientSize();
+    EXPECT_EQ(viewStart(canvas), wxPoint((1680 - client.x / 2) / 15, (1680 - client.y / 2) / 15));
+    const wxPoint centre = clientPixelOf(canvas, floatPoint{16, 16});
+    EXPECT_NEAR(centre.x, client.x / 2, 15);
+    EXPECT_NEAR(centre.y, client.y / 2, 15);
+    const floatPoint back = canvas.deviceToDocumentLogicalPosition(centre);
+    EXPECT_NEAR(back.x, 16, 1 / 15.0);
+    EXPECT_NEAR(back.y, 16, 1 / 15.0);
+
+    canvas.Refresh();
+    canvas.Update();
+    pumpFor(50);
+    const wxImage shown = readClientPixels(&canvas);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_TRUE(writeTestPicture(shown, "canvas-two-squares"));
+    const wxPoint red = clientPixelOf(canvas, floatPoint{8, 8});
+    const wxPoint blue = clientPixelOf(canvas, floatPoint{24, 24});
+    const wxPoint outside = clientPixelOf(canvas, floatPoint{-4, 16});
+    EXPECT_TRUE(near(rgbaAt(shown, red.x, red.y), 0xd0, 0x20, 0x20)) << rgbaAt(shown, red.x, red.y);
+    EXPECT_TRUE(near(rgbaAt(shown, blue.x, blue.y), 0x20, 0x40, 0xd0)) << rgbaAt(shown, blue.x, blue.y);
+    // The document's top-right quarter is empty and shows what lies behind it.
+    const wxPoint empty = clientPixelOf(canvas, floatPoint{24, 8});
+    EXPECT_EQ(rgbaAt(shown, empty.x, empty.y), rgbaAt(shown, outside.x, outside.y));
+}
+
+TEST_F(CanvasView, DocumentWithoutWidthOrHeightIsRefusedAndNotKept)
+{
+    SvgCanvas& canvas = frame->canvas();
+    const struct {
+        const char* name;
+        const char* svg;
+    } cases[] = {
+        // Without a size of its own a document takes the extent of its drawing; an empty one has none.
+        {"no width", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='32'></svg>"},
+        {"no height", "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='0'><g/></svg>"},
+        {"no size at all", "<svg xmlns='http://www.w3.org/2000/svg'/>"},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(frame->openSvg(twoSquares()));
+        const float zoom = canvas.m_zoom;
+        const float margin = canvas.m_margin;
+        EXPECT_FALSE(canvas.LoadSVGFromData(c.svg, "/tmp/flat.svg"));
+        EXPECT_FALSE(canvas.isDocumentLoaded());
+        EXPECT_TRUE(canvas.getSVG(nullptr, false).empty());
+        EXPECT_TRUE(canvas.m_document->getFilePath().empty());
+        EXPECT_EQ(canvas.m_zoom, zoom);
+        EXPECT_EQ(canvas.m_margin, margin);
+        EXPECT_EQ(canvas.GetVirtualSize(), canvas.GetClientSize());
+    }
+    EXPECT_FALSE(canvas.LoadSVGFromData("not svg", ""));
+    EXPECT_FALSE(canvas.isDocumentLoaded());
+}
+
+TEST_F(CanvasView, CentringAskedWhileHiddenHappensOnceShown)
+{
+    SvgCanvas& canvas = frame->canvas();
+    canvas.Hide();
+    pumpFor(30);
+    ASSERT_TRUE(canvas.LoadSVGFromData(wxString::FromUTF8(twoSquares()), ""));
+    canvas.centerViewOnPoint(floatPoint{0, 0});
+    canvas.centerDocumentInView(false);
+    // One point waits, the later request in place of the earlier; nothing scrolls meanwhile.
+    EXPECT_TRUE(canvas.hasPendingCentring());
+    pumpFor(200);
+    EXPECT_TRUE(canvas.hasPendingCentring());
+    EXPECT_EQ(viewStart(canvas), wxPoint(0, 0));
+    // Waiting is not a call that queues itself again on every pass of the event loop.
+    EXPECT_FALSE(wxTheApp->HasPendingEvents());
+
+    canvas.Show();
+    frame->Layout();
+    ASSERT_TRUE(pumpUntil([&] { return !canvas.hasPendingCentring(); }));
+    pumpFor(30);
+    const wxSize client = canvas.GetClientSize();
+    EXPECT_EQ(viewStart(canvas), wxPoint((1680 - client.x / 2) / 15, (1680 - client.y / 2) / 15));
+}
+
+TEST_F(CanvasView, ZoomKeepsTheDocumentPointAtTheViewCentre)
+{
+    ASSERT_TRUE(frame->openSvg(twoSquares()));
+    SvgCanvas& canvas = frame->canvas();
+    pumpFor(30);
+    canvas.centerViewOnPoint(floatPoint{10, 12});
+    const wxPoint before = viewStart(canvas);
+    canvas.SetZoom(canvas.m_zoom);
+    const wxPoint same = viewStart(canvas);
+    EXPECT_LE(std::abs(same.x - before.x), 1);
+    EXPECT_LE(std::abs(same.y - before.y), 1);
+
+    for(const float zoom : {20.0f, 9.0f, 150.0f}) {
+        SCOPED_TRACE(zoom);
+        const wxPoint middle(canvas.GetClientSize().x / 2, canvas.GetClientSize().y / 2);
+        const floatPoint centre = canvas.deviceToDocumentLogicalPosition(middle);
+        canvas.SetZoom(zoom);
+        EXPECT_EQ(canvas.GetVirtualSize(), scrollableSize(32, 32, 96, zoom));
+        const floatPoint after = canvas.deviceToDocumentLogicalPosition(middle);
+        // Within one scroll unit (and the pixel truncation) at the new zoom.
+        EXPECT_NEAR(after.x, centre.x, 16 / zoom);
+        EXPECT_NEAR(after.y, centre.y, 16 / zoom);
+    }
+    // Nonsense leaves the zoom alone.
+    canvas.SetZoom(std::nanf(""));
+    canvas.SetZoom(0);
+    EXPECT_EQ(canvas.m_zoom, 150);
+}
+
+TEST_F(CanvasView, AltWheelZoomsThroughTheMainWindowOnlyWithADocument)
+{
+    SvgCanvas& canvas = frame->canvas();
+    // Without a document the event goes on to the toolkit and no command is raised.
+    EXPECT_FALSE(sendWheel(canvas, 120, true, false));
+    EXPECT_TRUE(frame->raisedCommands.empty());
+
+    ASSERT_TRUE(frame->openSvg(twoSquares()));
+    pumpFor(30);
+    EXPECT_TRUE(sendWheel(canvas, 120, true, false));
+    EXPECT_TRUE(sendWheel(canvas, -120, true, false));
+    // Two half-deltas make one step; a turn of two deltas makes two.
+    EXPECT_TRUE(sendWheel(canvas, 60, true, false));
+    EXPECT_TRUE(sendWheel(canvas, 60, true, false));
+    EXPECT_TRUE(sendWheel(canvas, -240, true, false));
+    EXPECT_EQ(frame->raisedCommands, (std::vector<int>{kZoomIn, kZoomOut, kZoomIn, kZoomOut, kZoomOut}));
+    // The frame stepped the zoom as the main window does: 15, 20, 15, 20, 15, 12.
+    EXPECT_EQ(canvas.m_zoom, 12);
+    EXPECT_EQ(currentZoomIndex, 10);
+}
+
+TEST_F(CanvasView, ControlWheelScrollsSidewaysOneUnitPerDelta)
+{
+    ASSERT_TRUE(frame->openSvg(twoSquares()));
+    SvgCanvas& canvas = frame->canvas();
+    ASSERT_TRUE(pumpUntil([&] { return viewStart(canvas) != wxPoint(0, 0); }));
+    const wxPoint start = viewStart(canvas);
+    const int last = (3360 - canvas.GetClientSize().x) / 15;
+    struct Step {
+        const char* name;
+        int rotation;
+        int expectedX;
+    };
+    const Step steps[] = {
+        {"one delta toward the start", 120, start.x - 1},
+        {"half a delta does nothing yet", -60, start.x - 1},
+        {"the other half completes a step", -60, start.x},
+        {"three deltas away from the start", -360, start.x + 3},
+        {"clamped at the start", 120 * 500, 0},
+        {"clamped at the end", -120 * 500, last},
+    };
+    for(const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_TRUE(sendWheel(canvas, step.rotation, false, true));
+        EXPECT_EQ(viewStart(canvas).x, step.expectedX);
+        EXPECT_EQ(viewStart(canvas).y, start.y);
+    }
+    EXPECT_TRUE(frame->raisedCommands.empty());
+    // A plain wheel goes on to the toolkit, which scrolls vertically.
+    EXPECT_FALSE(sendWheel(canvas, 120, false, false));
+}
+
+}  // namespace

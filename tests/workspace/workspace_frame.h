@@ -1,0 +1,112 @@
+#pragma once
+// The main window as the workspace tests see it: a real frame holding the canvas (the element
+// list and the style bar join it later) and an undo manager, registered as the editor host
+// while it lives. It records the menu commands raised at it, switches tools through a
+// factory the test provides, steps the zoom as the main window's zoom commands do, and
+// hands key presses to whichever part of the workspace set itself as key target.
+//
+// Beside it: bounded event pumping, pointer input at document points through the toolkit's
+// input simulator, the window's pixels read through a client DC, and pictures for people
+// written into the build folder.
+#include <gtest/gtest.h>
+
+#include "EditorHost.h"
+#include "SvgCanvas.h"
+#include "Tool.h"
+#include "UndoManager.h"
+
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WorkspaceTestFrame : public wxFrame, public EditorHost {
+public:
+    // A frame whose canvas fills a client area of `client` pixels; shown, laid out and
+    // painted once the constructor returns (false from isReady otherwise).
+    // Made with new; close() ends it.
+    explicit WorkspaceTestFrame(wxSize client = wxSize(800, 600));
+    ~WorkspaceTestFrame() override;
+    // Unregisters the host, empties the selection, destroys the frame and lets the toolkit
+    // delete it.
+    void close();
+
+    bool isReady() const { return m_ready; }
+    SvgCanvas& canvas() { return *m_canvas; }
+    UndoManager& undoManager() { return m_undoManager; }
+
+    // Opens SVG text as the main window opens a file: through the import sanitiser, then the
+    // canvas loads it, the selection is cleared, the document is centred and repainted. False
+    // when the text is refused or the canvas does not load it.
+    bool openSvg(const std::string& svgText);
+    // One tick of the main window's timer, as far as the canvas is concerned.
+    void tick() { m_canvas->UpdateInfoWindowMessage(); }
+
+    // ---- What was asked ----
+    std::vector<int> raisedCommands;  // every id given to processMenuCommand, in order
+    KeyTarget keyTarget = KeyTarget::none;
+    int toolId = 0;
+    // Builds the tool for a tool id (6001 to 6006); unset, or null from it: the id is only
+    // recorded as the current tool.
+    std::function<std::unique_ptr<Tool>(int id, SvgCanvas* canvas)> makeTool;
+
+    // ---- EditorHost ----
+    bool isSnapToGridOn() const override { return m_canvas->m_snapToGrid; }
+    void selectFromElements(const std::vector<wxlunasvg::Element>& elements) override;
+    qbSvgDocument* getDocument() override { return m_canvas->m_document.get(); }
+    void canvasRepaint() override { m_canvas->Refresh(); }
+    void canvasClearSelection() override { m_canvas->clearSelection(); }
+    void canvasSetSelectedElements() override { m_canvas->setSelectedElements(); }
+    void canvasFitAndCentre() override;
+    void showInfoMessage(const wxString& text) override;
+    int currentToolId() const override { return toolId; }
+    bool processMenuCommand(int id) override;
+    void setKeyTarget(KeyTarget target) override { keyTarget = target; }
+    bool isPenToolCurrent() const override { return toolId == 6003; }
+
+private:
+    void chooseTool(int id);
+    void stepZoom(int by);
+
+    SvgCanvas* m_canvas = nullptr;  // child window
+    UndoManager m_undoManager;
+    EditorHost* m_previousHost = nullptr;
+    bool m_ready = false;
+};
+
+// A test with a fresh frame, closed after the test.
+class WorkspaceFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new WorkspaceTestFrame();
+        ASSERT_TRUE(frame->isReady());
+    }
+    void TearDown() override { frame->close(); }
+
+    WorkspaceTestFrame* frame = nullptr;
+};
+
+// Runs the event loop until `condition` holds or `timeoutMs` have passed; whether it holds.
+bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+// Runs the event loop for about `ms` milliseconds.
+void pumpFor(int ms);
+
+// The client pixel of `canvas` at document point `point`, and the same on the screen.
+wxPoint clientPixelOf(const SvgCanvas& canvas, floatPoint point);
+// Moves the pointer to document point `point` of the canvas and clicks the left button there
+// (with the toolkit's input simulator), then lets the events arrive. False when the
+// simulator refused.
+bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point);
+
+// Sends a wheel event to the canvas as the toolkit would (the input simulator has no wheel):
+// rotation in units of `delta`, with Alt or Control held; whether a handler took it (false:
+// it was passed on to the toolkit).
+bool sendWheel(SvgCanvas& canvas, int rotation, bool alt, bool control, int delta = 120);
+
+// The window's client area as it is drawn now, read through a client DC; the null image when
+// the window has no client area.
+wxImage readClientPixels(wxWindow* window);
