@@ -15,14 +15,7 @@ namespace {
 
 bool samePosition(const floatPoint& a, const floatPoint& b) { return a.x == b.x && a.y == b.y; }
 
-// A value that rounds to zero from below would read back as an exact zero and be written
-// differently the next time; path data writes it as plain 0 at once.
-void appendNumber(std::string& out, float value) {
-    std::string text = floatToStringClean(value, gDecimalPrecision);
-    if (text == "-0")
-        text = "0";
-    out += text;
-}
+void appendNumber(std::string& out, float value) { out += floatToStringClean(value, gDecimalPrecision); }
 
 void appendPoint(std::string& out, const floatPoint& p) {
     appendNumber(out, p.x);

@@ -91,6 +91,8 @@ std::string floatToStringClean(float value, int decimals) {
         text.erase(0, 1);
     else if (text.size() >= 3 && text.compare(0, 3, "-0.") == 0)
         text.erase(1, 1);
+    else if (text == "-0")
+        text = "0";  // a negative too small for the decimals kept is zero, with no sign to show
     return text;
 }
 

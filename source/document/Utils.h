@@ -41,7 +41,8 @@ std::string doubleToStringTrimmed(double value, int decimals);
 
 // The one formatter for numbers written into attributes: fixed notation, then trailing zeros
 // and a bare point removed and the zero before the point dropped (".5", "-.25", "12.5", "3").
-// A value that rounds to zero from below gives "-0". Values that are not finite give "0".
+// A value that rounds to zero from below gives "0", so that reading the text back and writing
+// it again gives the same text. Values that are not finite give "0".
 std::string floatToStringClean(float value, int decimals);
 
 // Numbers are read by the object model's one reader (svgnumber.h: C locale, finite only):

@@ -339,13 +339,10 @@ std::string serializePlutoVGPath(const plutovg_path_t* path) {
     std::string out;
     if (path == nullptr)
         return out;
-    // Appended piece by piece: this runs over every point of every imported path. A value that
-    // rounds to zero from below is written "0", not "-0", so that writing the written data
-    // again gives the same text.
+    // Appended piece by piece: this runs over every point of every imported path.
     const auto number = [&out](const char* before, float v) {
         out += before;
-        const std::string text = floatToStringClean(v, gDecimalPrecision);
-        out += text == "-0" ? "0" : text;
+        out += floatToStringClean(v, gDecimalPrecision);
     };
     plutovg_path_iterator_t it;
     plutovg_path_iterator_init(&it, path);
