@@ -1,7 +1,6 @@
 #include "CommandsMatrix.h"
 
 #include "CommandsGeometry.h"
-#include "CommandsRefresh.h"
 #include "VectorHelpers.h"
 
 #include <utility>
@@ -9,8 +8,8 @@
 MatrixTransformCommand::MatrixTransformCommand(std::vector<wxlunasvg::Element> elements,
                                                std::vector<ElementAttributes> snapshots, std::vector<floatBox> boxes,
                                                double a, double b, double c, double d, double e, double f)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)), m_a(a), m_b(b),
-      m_c(c), m_d(d), m_e(e), m_f(f) {}
+    : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_a(a), m_b(b), m_c(c), m_d(d),
+      m_e(e), m_f(f) {}
 
 floatPoint MatrixTransformCommand::transformPoint(floatPoint point) const {
     return AffineMap{m_a, m_b, m_c, m_d, m_e, m_f}.map(point.x, point.y);
@@ -21,21 +20,11 @@ std::string MatrixTransformCommand::transformPolylinePoints(const std::string& p
 }
 
 void MatrixTransformCommand::execute() {
-    if (m_elements.empty() || m_elements.size() != m_snapshots.size())
+    if (!hasWork())
         return;
     const AffineMap map{m_a, m_b, m_c, m_d, m_e, m_f};
     if (!map.isFinite())
         return;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         mapElementAffine(m_elements[i].element(), m_snapshots[i], map, false);
-}
-
-void MatrixTransformCommand::undo() {
-    if (m_elements.empty())
-        return;
-    restoreGeometries(m_elements, m_snapshots);
-}
-
-void MatrixTransformCommand::updateUI() {
-    refreshAfterGeometryChange(false);
 }

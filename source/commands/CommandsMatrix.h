@@ -1,16 +1,11 @@
 #pragma once
 // Putting elements through an affine matrix in document coordinates (the Matrix dialog).
 // Callers turn basic shapes into paths first; the other kinds still have a result.
-#include "Command.h"
-#include "ElementAttributes.h"
-#include "Utils.h"
-
-#include "document.h"
+#include "CommandsGeometryCommand.h"
 
 #include <string>
-#include <vector>
 
-class MatrixTransformCommand : public Command {
+class MatrixTransformCommand : public GeometryCommand {
 public:
     // A point (x, y) goes to (a·x + c·y + e, b·x + d·y + f). `boxes` plays no part.
     MatrixTransformCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
@@ -26,12 +21,7 @@ public:
     // points, path data, points, a rect as the upright box of its mapped corners. A matrix
     // with a value that is not finite changes nothing.
     void execute() override;
-    void undo() override;
-    void updateUI() override;
 
 private:
-    std::vector<wxlunasvg::Element> m_elements;
-    std::vector<ElementAttributes> m_snapshots;
-    std::vector<floatBox> m_boxes;
     double m_a, m_b, m_c, m_d, m_e, m_f;
 };

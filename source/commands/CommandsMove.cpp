@@ -1,7 +1,6 @@
 #include "CommandsMove.h"
 
 #include "CommandsGeometry.h"
-#include "CommandsRefresh.h"
 #include "Selection.h"
 #include "VectorHelpers.h"
 
@@ -46,21 +45,16 @@ void moveElement(wxlunasvg::SVGElement* element, ElementAttributes snapshot, flo
 
 MoveCommand::MoveCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, float dx,
                          float dy)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_dx(dx), m_dy(dy) {}
+    : GeometryCommand(std::move(elements), std::move(snapshots)), m_dx(dx), m_dy(dy) {}
 
 void MoveCommand::execute() {
-    if (m_elements.empty() || m_elements.size() != m_snapshots.size())
+    if (!hasWork())
         return;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         moveElement(m_elements[i].element(), m_snapshots[i], m_dx, m_dy);
 }
 
 void MoveCommand::undo() {
-    if (m_elements.size() == m_snapshots.size())
-        restoreGeometries(m_elements, m_snapshots);
+    GeometryCommand::undo();
     clearSelectedElements();
-}
-
-void MoveCommand::updateUI() {
-    refreshAfterGeometryChange(false);
 }

@@ -1,12 +1,7 @@
 #pragma once
 // Moving elements by an offset: the selection tool's drag (run as a live preview, then once
 // through the undo manager), the arrow keys, and the Move and Center commands.
-#include "Command.h"
-#include "ElementAttributes.h"
-
-#include "document.h"
-
-#include <vector>
+#include "CommandsGeometryCommand.h"
 
 namespace wxlunasvg {
 class SVGElement;
@@ -19,7 +14,7 @@ class SVGElement;
 // stay finite, leave the element as it is. DuplicateCommand uses it for its copies.
 void moveElement(wxlunasvg::SVGElement* element, ElementAttributes snapshot, float dx, float dy);
 
-class MoveCommand : public Command {
+class MoveCommand : public GeometryCommand {
 public:
     MoveCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, float dx, float dy);
 
@@ -28,11 +23,8 @@ public:
     // Puts each element's geometry back as its snapshot stored it, byte for byte, and empties
     // the selection.
     void undo() override;
-    void updateUI() override;
 
 private:
-    std::vector<wxlunasvg::Element> m_elements;
-    std::vector<ElementAttributes> m_snapshots;
     float m_dx;
     float m_dy;
 };

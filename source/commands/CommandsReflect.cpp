@@ -1,7 +1,6 @@
 #include "CommandsReflect.h"
 
 #include "CommandsGeometry.h"
-#include "CommandsRefresh.h"
 #include "UtilsBoxes.h"
 
 #include <algorithm>
@@ -9,11 +8,10 @@
 
 ReflectCommand::ReflectCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                                std::vector<floatBox> boxes, int mode)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)),
-      m_vertical(mode != 0) {}
+    : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_vertical(mode != 0) {}
 
 void ReflectCommand::execute() {
-    if (m_elements.size() != m_snapshots.size() || m_elements.empty())
+    if (!hasWork())
         return;
     if (!m_measured) {
         m_boxes.clear();
@@ -34,14 +32,4 @@ void ReflectCommand::execute() {
         return;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         mapElementBetweenBoxes(m_elements[i].element(), m_snapshots[i], m_boxes[i], mapped[i]);
-}
-
-void ReflectCommand::undo() {
-    if (m_elements.empty())
-        return;
-    restoreGeometries(m_elements, m_snapshots);
-}
-
-void ReflectCommand::updateUI() {
-    refreshAfterGeometryChange(false);
 }

@@ -1,15 +1,9 @@
 #pragma once
 // Mirroring elements left to right or top to bottom within the box that encloses them all
 // (the Reflect dialog).
-#include "Command.h"
-#include "ElementAttributes.h"
-#include "Utils.h"
+#include "CommandsGeometryCommand.h"
 
-#include "document.h"
-
-#include <vector>
-
-class ReflectCommand : public Command {
+class ReflectCommand : public GeometryCommand {
 public:
     // Mode 0 mirrors left and right, any other mode top and bottom. `boxes` are the caller's;
     // the first execute measures the elements instead.
@@ -21,13 +15,8 @@ public:
     // Each element is written from its snapshot into its box mirrored within the union box; a
     // union without extent in the mirrored direction leaves that coordinate as it is.
     void execute() override;
-    void undo() override;
-    void updateUI() override;
 
 private:
-    std::vector<wxlunasvg::Element> m_elements;
-    std::vector<ElementAttributes> m_snapshots;
-    std::vector<floatBox> m_boxes;
     bool m_measured = false;
     bool m_vertical;
 };

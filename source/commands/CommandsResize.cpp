@@ -32,11 +32,11 @@ float strokeFactor(const floatBox& oldBox, const floatBox& newBox) {
 
 ResizeCommand::ResizeCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                              std::vector<floatBox> boxes, floatBox from, floatBox to, bool scaleStrokeWidths)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)), m_from(from),
-      m_to(to), m_scaleStrokeWidths(scaleStrokeWidths) {}
+    : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_from(from), m_to(to),
+      m_scaleStrokeWidths(scaleStrokeWidths) {}
 
 void ResizeCommand::execute() {
-    if (m_elements.size() != m_snapshots.size() || m_boxes.size() != m_elements.size())
+    if (!hasWork() || m_boxes.size() != m_elements.size())
         return;
     const std::vector<floatBox> mapped = TransformBoundingBoxes(m_boxes, m_from, m_to);
     if (mapped.size() != m_elements.size())
@@ -54,9 +54,9 @@ void ResizeCommand::execute() {
 }
 
 void ResizeCommand::undo() {
-    if (m_elements.empty() || m_elements.size() != m_snapshots.size())
+    if (!hasWork())
         return;
-    restoreGeometries(m_elements, m_snapshots);
+    GeometryCommand::undo();
     if (m_scaleStrokeWidths)
         for (std::size_t i = 0; i < m_elements.size(); ++i)
             if (m_elements[i].element())

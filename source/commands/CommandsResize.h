@@ -3,15 +3,9 @@
 // corners stand mirrored) mirroring, optionally scaling stroke widths. The selection tool runs
 // it as a live preview while a handle is dragged; the Scale command, the style bar's position
 // and size fields and ResizeIconCommand use it too.
-#include "Command.h"
-#include "ElementAttributes.h"
-#include "Utils.h"
+#include "CommandsGeometryCommand.h"
 
-#include "document.h"
-
-#include <vector>
-
-class ResizeCommand : public Command {
+class ResizeCommand : public GeometryCommand {
 public:
     // `boxes` holds each element's box before the change, as the caller measured it; `from` is
     // the selection's box and `to` the box it is mapped onto.
@@ -29,9 +23,6 @@ public:
     void updateUI() override;
 
 private:
-    std::vector<wxlunasvg::Element> m_elements;
-    std::vector<ElementAttributes> m_snapshots;
-    std::vector<floatBox> m_boxes;
     floatBox m_from;
     floatBox m_to;
     bool m_scaleStrokeWidths;

@@ -1,7 +1,6 @@
 #include "CommandsRotate.h"
 
 #include "CommandsGeometry.h"
-#include "CommandsRefresh.h"
 #include "VectorHelpers.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ AffineMap rotationAbout(double cx, double cy, double angle) {
 
 RotateCommand::RotateCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                              std::vector<floatBox> boxes, double angle)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)), m_angle(angle),
+    : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_angle(angle),
       m_union(unionOfBoxes(m_boxes)) {}
 
 floatPoint RotateCommand::rotatePoint(floatPoint point, float cx, float cy, double angle) {
@@ -36,7 +35,7 @@ std::string RotateCommand::transformPolylinePoints(const std::string& points, fl
 }
 
 void RotateCommand::execute() {
-    if (m_elements.empty() || m_elements.size() != m_snapshots.size())
+    if (!hasWork())
         return;
     if (!std::isfinite(m_angle) || !isFiniteBox(m_union))
         return;
@@ -44,14 +43,4 @@ void RotateCommand::execute() {
                                         m_angle);
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         mapElementAffine(m_elements[i].element(), m_snapshots[i], map, true);
-}
-
-void RotateCommand::undo() {
-    if (m_elements.empty())
-        return;
-    restoreGeometries(m_elements, m_snapshots);
-}
-
-void RotateCommand::updateUI() {
-    refreshAfterGeometryChange(false);
 }

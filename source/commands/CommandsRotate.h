@@ -2,16 +2,11 @@
 // Turning elements about the centre of the box that encloses them all: the Rotate dialog and
 // the selection tool's rotation handles (run as a live preview, then once through the undo
 // manager). Callers turn basic shapes into paths first; the other kinds still have a result.
-#include "Command.h"
-#include "ElementAttributes.h"
-#include "Utils.h"
-
-#include "document.h"
+#include "CommandsGeometryCommand.h"
 
 #include <string>
-#include <vector>
 
-class RotateCommand : public Command {
+class RotateCommand : public GeometryCommand {
 public:
     // `boxes`: each element's exact bounding box before the rotation; their union's centre is
     // the centre of rotation. A positive angle (degrees) turns clockwise on the canvas.
@@ -28,13 +23,8 @@ public:
     // line end points, path data, points, a rect as the upright box of its turned corners. An
     // angle or box that is not finite changes nothing.
     void execute() override;
-    void undo() override;
-    void updateUI() override;
 
 private:
-    std::vector<wxlunasvg::Element> m_elements;
-    std::vector<ElementAttributes> m_snapshots;
-    std::vector<floatBox> m_boxes;
     double m_angle;
     floatBox m_union;
 };
