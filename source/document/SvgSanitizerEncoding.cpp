@@ -6,11 +6,14 @@
 // could carry bytes through the door that no XML reader accepts afterwards.
 #include "SvgSanitizer.h"
 
+#include "UtilsStrings.h"
+
 #include <wx/strconv.h>
 
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -56,46 +59,6 @@ bool decodeUtf16(const std::string& bytes, std::size_t start, bool bigEndian, st
             at += 2;
         }
         appendCodePoint(out, cp);
-    }
-    return true;
-}
-
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(const std::string& text, std::size_t start) {
-    std::size_t i = start;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length;
-        std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > n)
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            cp = cp << 6 | (next & 0x3F);
-        }
-        if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += length;
     }
     return true;
 }
@@ -154,7 +117,7 @@ bool decodeEightBit(const std::string& bytes, std::string& utf8, wxString& reaso
     // the declaration wrong; its bytes are read as UTF-8 like undeclared text.
     if (key.empty() || key == "utf-8" || key == "utf8" || key == "us-ascii" || key == "ascii" ||
         key == "utf-16" || key == "utf-16le" || key == "utf-16be") {
-        if (!isValidUtf8(bytes, 0)) {
+        if (!isWellFormedUtf8(bytes)) {
             reason = "The file is not valid UTF-8 text";
             return false;
         }
@@ -201,7 +164,7 @@ bool DecodeMarkupToUtf8(const std::string& bytes, std::string& utf8, wxString& r
         return true;
     }
     if (startsWith(bytes, "\xEF\xBB\xBF", 3)) {
-        if (!isValidUtf8(bytes, 3)) {
+        if (!isWellFormedUtf8(std::string_view(bytes).substr(3))) {
             reason = "The file is not valid UTF-8 text";
             return false;
         }

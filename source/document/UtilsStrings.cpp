@@ -1,5 +1,7 @@
 #include "UtilsStrings.h"
 
+#include <cstdint>
+
 namespace {
 
 // Splits at the last `separator`; without one, `after` gets the whole text and `before` stays.
@@ -74,4 +76,43 @@ void QbSplitLabelLink(const wxString& text, wxString& label, wxString& link) {
 bool containsSVGTags(const wxString& text) {
     const wxString lower = text.Lower();
     return lower.find("<svg") != wxString::npos && lower.find("</svg>") != wxString::npos;
+}
+
+bool isWellFormedUtf8(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        std::uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            cp = cp << 6 | (next & 0x3F);
+        }
+        if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += length;
+    }
+    return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Text splitting: fields cut at a separator, path names cut at their last slash, labels cut
-// at their last bar, and the test for SVG text on the clipboard.
+// at their last bar, the test for SVG text on the clipboard, and the test for well-formed
+// UTF-8 bytes.
 #include <wx/string.h>
 
+#include <string_view>
 #include <vector>
 
 // Splits at the first `separator`: `left` gets what lies before it, `right` what follows.
@@ -33,3 +35,7 @@ void QbSplitLabelLink(const wxString& text, wxString& label, wxString& link);
 // Whether the text holds "<svg" and "</svg>", letter case ignored: how pasted text is told
 // apart from other text before it goes to the sanitiser.
 bool containsSVGTags(const wxString& text);
+
+// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF, no
+// sequence cut at the end.
+bool isWellFormedUtf8(std::string_view text);
