@@ -1,10 +1,17 @@
 #pragma once
-// Two small colour conversions: RGB to HSL, and the short HTML colour form to the long one.
+// Small colour conversions: RGB to HSL and back, HSV (HSB) to RGB, and the short HTML colour
+// form to the long one.
 #include <wx/string.h>
 
 // Red, green and blue from 0 to 1 to hue, saturation and lightness from 0 to 1. Every output
 // is written: black and greys have hue 0 and saturation 0.
 void RgbToHsl(double r, double g, double b, double& h, double& s, double& l);
+// Hue, saturation and lightness from 0 to 1 to red, green and blue from 0 to 1. Inputs are
+// clamped to 0..1 (a value that is not a number counts as 0), and a hue of 1 is the same as 0.
+void HslToRgb(double h, double s, double l, double& r, double& g, double& b);
+// Hue, saturation and value (brightness) from 0 to 1 to red, green and blue from 0 to 1, with
+// the same clamping.
+void HsvToRgb(double h, double s, double v, double& r, double& g, double& b);
 
 // "#" and three characters become "#" and each character twice ("#1aF" gives "#11aaFF"); any
 // other text comes back unchanged.
