@@ -45,6 +45,9 @@ TEST(FuzzReplay, EveryCommittedInputKeepsItsTargetsPromises) {
         {"svg_load", fuzzSvgLoad},
         {"path_data", fuzzPathData},
         {"style_sheet", fuzzStyleSheet},
+        {"palette_aco", fuzzPaletteAco},
+        {"palette_qbpal", fuzzPaletteQbpal},
+        {"package", fuzzPackage},
     };
     for (const Target& target : targets) {
         const std::vector<fs::path> files = corpus(target.name);

@@ -22,3 +22,9 @@ void fuzzSvgLoad(const uint8_t* data, size_t size);
 void fuzzPathData(const uint8_t* data, size_t size);
 // The style-sheet reader alone, then a sheet applied to a small document (style_sheet_target.cpp).
 void fuzzStyleSheet(const uint8_t* data, size_t size);
+// A swatch file and an XML palette read from memory (palette_target.cpp).
+void fuzzPaletteAco(const uint8_t* data, size_t size);
+void fuzzPaletteQbpal(const uint8_t* data, size_t size);
+// A sample-icon package read into a checking sink and unpacked into a private folder
+// (package_target.cpp).
+void fuzzPackage(const uint8_t* data, size_t size);
