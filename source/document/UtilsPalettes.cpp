@@ -33,6 +33,9 @@ void appendPalette(qbAcoPalette& palette, std::vector<qbAcoPalette>& palettes) {
 
 std::vector<qbAcoPalette> ReadPaletteFolder(const wxString& folder) {
     std::vector<qbAcoPalette> palettes;
+    // No folder set is no palettes, not the file system's root.
+    if (folder.empty())
+        return palettes;
     qbAcoPalette standard;
     if (standard.LoadPaletteQBPAL(folder + "/" + kDefaultPaletteName))
         appendPalette(standard, palettes);

@@ -66,5 +66,5 @@ void LoadPalettes();
 // The palettes of `folder`: "_default.qbpal" first, then, in the order the folder lists them,
 // the other files (hidden ones excluded) whose name contains ".aco" (swatch files) or else
 // ".qbpal" (XML palettes). Unreadable files are left out; at most kMaxPalettes palettes of at
-// most kMaxPaletteEntries entries each.
+// most kMaxPaletteEntries entries each. None for the empty folder name.
 std::vector<qbAcoPalette> ReadPaletteFolder(const wxString& folder);

@@ -151,6 +151,19 @@ TEST_F(PaletteFolder, AtMostTwentyPalettes) {
             i % 2 ? xmlPalette(swatch("s", "#FFFFFF")) : smallAco());
     EXPECT_EQ(ReadPaletteFolder(folder_).size(), kMaxPalettes);
     EXPECT_TRUE(ReadPaletteFolder(folder_ + "/missing").empty());
+    EXPECT_TRUE(ReadPaletteFolder(wxString()).empty());
+}
+
+// A palette file is refused by its size before it is read.
+TEST_F(PaletteFolder, FarLargerThanAnyPaletteIsRefusedUnread) {
+    const std::string head = "<QuorbelPalette><!--";
+    const std::string tail = "-->" + swatch("s", "#FFFFFF") + "</QuorbelPalette>";
+    put("fits.qbpal", head + std::string(kMaxPaletteXmlBytes - head.size() - tail.size(), ' ') + tail);
+    put("large.qbpal", head + std::string(kMaxPaletteXmlBytes, ' ') + tail);
+    qbAcoPalette fits, large;
+    EXPECT_TRUE(fits.LoadPaletteQBPAL(folder_ + "/fits.qbpal"));
+    EXPECT_EQ(fits.colours.size(), 1u);
+    EXPECT_FALSE(large.LoadPaletteQBPAL(folder_ + "/large.qbpal"));
 }
 
 // The list is read once per run: a later call leaves it as it was, whatever the folder holds.
