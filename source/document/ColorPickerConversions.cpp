@@ -1,5 +1,7 @@
 #include "ColorPickerConversions.h"
 
+#include "UtilsColorConversions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,14 +81,7 @@ RGB HSVtoRGB(const HSV& hsv) {
     const double t = v * (1.0 - s * (1.0 - f));
     double red, green, blue;
     // The remainder keeps the sign of the sector number, so negative hues land in the last case.
-    switch (static_cast<long long>(floorOfHh) % 6) {
-    case 0: red = v, green = t, blue = p; break;
-    case 1: red = q, green = v, blue = p; break;
-    case 2: red = p, green = v, blue = t; break;
-    case 3: red = p, green = q, blue = v; break;
-    case 4: red = t, green = p, blue = v; break;
-    default: red = v, green = p, blue = q; break;
-    }
+    HueSectorToRgb(static_cast<int>(static_cast<long long>(floorOfHh) % 6), v, p, t, q, red, green, blue);
     return {rounded(red * 255.0), rounded(green * 255.0), rounded(blue * 255.0)};
 }
 

@@ -20,20 +20,6 @@ void hueSector(double h, int& sector, double& fraction) {
         sector = 0;
 }
 
-// The channels of one sector, from the largest (`high`) and smallest (`low`) channel and the
-// two that ramp between them (`rising` as the hue moves on, `falling`).
-void sectorChannels(int sector, double high, double low, double rising, double falling, double& r,
-                    double& g, double& b) {
-    switch (sector) {
-    case 0: r = high, g = rising, b = low; break;
-    case 1: r = falling, g = high, b = low; break;
-    case 2: r = low, g = high, b = rising; break;
-    case 3: r = low, g = falling, b = high; break;
-    case 4: r = rising, g = low, b = high; break;
-    default: r = high, g = low, b = falling; break;
-    }
-}
-
 }  // namespace
 
 void RgbToHsl(double r, double g, double b, double& h, double& s, double& l) {
@@ -80,7 +66,7 @@ void HslToRgb(double h, double s, double l, double& r, double& g, double& b) {
     double fraction = 0.0;
     hueSector(h, sector, fraction);
     const double step = (q - p) * fraction;
-    sectorChannels(sector, q, p, p + step, q - step, r, g, b);
+    HueSectorToRgb(sector, q, p, p + step, q - step, r, g, b);
 }
 
 void HsvToRgb(double h, double s, double v, double& r, double& g, double& b) {
@@ -92,5 +78,17 @@ void HsvToRgb(double h, double s, double v, double& r, double& g, double& b) {
     const double p = v * (1.0 - s);
     const double q = v * (1.0 - s * fraction);
     const double t = v * (1.0 - s * (1.0 - fraction));
-    sectorChannels(sector, v, p, t, q, r, g, b);
+    HueSectorToRgb(sector, v, p, t, q, r, g, b);
+}
+
+void HueSectorToRgb(int sector, double high, double low, double rising, double falling, double& r, double& g,
+                    double& b) {
+    switch (sector) {
+    case 0: r = high, g = rising, b = low; break;
+    case 1: r = falling, g = high, b = low; break;
+    case 2: r = low, g = high, b = rising; break;
+    case 3: r = low, g = falling, b = high; break;
+    case 4: r = rising, g = low, b = high; break;
+    default: r = high, g = low, b = falling; break;
+    }
 }

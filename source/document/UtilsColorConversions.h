@@ -12,6 +12,11 @@ void HslToRgb(double h, double s, double l, double& r, double& g, double& b);
 // Hue, saturation and value (brightness) from 0 to 1 to red, green and blue from 0 to 1, with
 // the same clamping.
 void HsvToRgb(double h, double s, double v, double& r, double& g, double& b);
+// The channels in one sixth of the hue circle (sector 0 from red to yellow, 1 to green, 2 to
+// cyan, 3 to blue, 4 to magenta, 5 and any other number back to red), from the sector's
+// largest channel, its smallest, and the two that rise and fall as the hue moves through it.
+void HueSectorToRgb(int sector, double high, double low, double rising, double falling, double& r, double& g,
+                    double& b);
 
 // "#" and three characters become "#" and each character twice ("#1aF" gives "#11aaFF"); any
 // other text comes back unchanged.
