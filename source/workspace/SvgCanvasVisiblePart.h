@@ -1,0 +1,14 @@
+#pragma once
+// Which part of the document the canvas has in view, without a window. The document drawn at
+// the zoom is counted in pixels from its top-left corner; only the part that meets the client
+// area is rendered, so that a deep zoom never renders more pixels than the window holds.
+#include <wx/gdicmn.h>
+
+// The document's pixels at `zoom` (whole parts of width × zoom and height × zoom); empty for
+// a size or zoom that is not a finite positive number, and held within what an int can count.
+wxSize documentPixelSize(float width, float height, float zoom);
+
+// The part of a document of `documentPixels` that shows in a client area of `client` pixels
+// when the document's top-left corner is at `documentOrigin` (client coordinates), in the
+// document's pixels. Empty when they do not meet.
+wxRect visibleDocumentPart(wxSize documentPixels, wxPoint documentOrigin, wxSize client);
