@@ -1,6 +1,7 @@
 #pragma once
 // Pictures that window tests leave in the build folder, so that a person can look at what a
 // test saw: a drawn image as it is, or a window as the screen shows it.
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
@@ -34,6 +35,21 @@ inline wxImage grabWindow(wxWindow* window)
     wxScreenDC screen;
     const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
     memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+    memory.SelectObject(wxNullBitmap);
+    return picture.ConvertToImage();
+}
+
+// The window's client area read through a client device context. Unlike grabWindow it cannot
+// pick up a stale picture of an earlier window that the virtual display left at that place.
+inline wxImage readClientPixels(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    if(size.x <= 0 || size.y <= 0)
+        return wxImage();
+    wxClientDC client(window);
+    wxBitmap picture(size, 24);
+    wxMemoryDC memory(picture);
+    memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
     memory.SelectObject(wxNullBitmap);
     return picture.ConvertToImage();
 }

@@ -170,15 +170,3 @@ bool sendWheel(SvgCanvas& canvas, int rotation, bool alt, bool control, int delt
     return canvas.GetEventHandler()->ProcessEvent(event);
 }
 
-wxImage readClientPixels(wxWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    if(size.x <= 0 || size.y <= 0)
-        return wxImage();
-    wxClientDC client(window);
-    wxBitmap picture(size, 24);
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-    memory.SelectObject(wxNullBitmap);
-    return picture.ConvertToImage();
-}

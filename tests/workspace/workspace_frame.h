@@ -14,6 +14,7 @@
 #include "SvgCanvas.h"
 #include "Tool.h"
 #include "UndoManager.h"
+#include "window_picture.h"
 
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -106,7 +107,3 @@ bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point);
 // rotation in units of `delta`, with Alt or Control held; whether a handler took it (false:
 // it was passed on to the toolkit).
 bool sendWheel(SvgCanvas& canvas, int rotation, bool alt, bool control, int delta = 120);
-
-// The window's client area as it is drawn now, read through a client DC; the null image when
-// the window has no client area.
-wxImage readClientPixels(wxWindow* window);

@@ -1,0 +1,43 @@
+#include "InterfaceColors.h"
+
+namespace {
+
+struct ThemeColors {
+    wxColour appBackground;
+    wxColour paneBackground;
+    wxColour paneDarkerBackground;
+    wxColour sash;
+    wxColour appText;
+};
+
+const ThemeColors& lightTheme()
+{
+    static const ThemeColors theme{wxColour(246, 241, 247), wxColour(241, 236, 242), wxColour(231, 226, 232),
+                                   wxColour(197, 195, 198), wxColour(50, 50, 50)};
+    return theme;
+}
+
+const ThemeColors& darkTheme()
+{
+    static const ThemeColors theme{wxColour(55, 55, 55), wxColour(40, 40, 40), wxColour(50, 50, 50),
+                                   wxColour(90, 90, 90), wxColour(230, 230, 230)};
+    return theme;
+}
+
+} // namespace
+
+wxColour gAppBackgroundColor = lightTheme().appBackground;
+wxColour gPaneBackgroundColor = lightTheme().paneBackground;
+wxColour gPaneDarkerBackgroundColor = lightTheme().paneDarkerBackground;
+wxColour gSashColor = lightTheme().sash;
+wxColour gAppTextColor = lightTheme().appText;
+
+void setInterfaceColors(int mode)
+{
+    const ThemeColors& theme = (mode == 0 || mode == 1) ? lightTheme() : darkTheme();
+    gAppBackgroundColor = theme.appBackground;
+    gPaneBackgroundColor = theme.paneBackground;
+    gPaneDarkerBackgroundColor = theme.paneDarkerBackground;
+    gSashColor = theme.sash;
+    gAppTextColor = theme.appText;
+}

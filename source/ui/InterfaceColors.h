@@ -1,0 +1,15 @@
+#pragma once
+// The theme colours of the interface. The custom controls and the art providers read them at
+// every repaint, so a change of theme shows at the next one. They hold the light values until
+// the main window sets them for the interface's appearance.
+#include <wx/colour.h>
+
+extern wxColour gAppBackgroundColor;
+extern wxColour gPaneBackgroundColor;
+extern wxColour gPaneDarkerBackgroundColor;
+extern wxColour gSashColor;
+extern wxColour gAppTextColor;
+
+// Sets the theme colours: mode 0 (follow the system, not yet resolved) or 1 gives the light
+// values, any other mode the dark ones.
+void setInterfaceColors(int mode);
