@@ -16,6 +16,7 @@
 #include <wx/settings.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,20 +64,28 @@ public:
 
 const wxColour kUntouched(0, 200, 200);
 
-// What the art draws for one item in a `size` rectangle at the origin, over kUntouched.
-wxImage drawItem(ProbedToolBarArt& art, wxWindow* window, const wxAuiToolBarItem& item, bool dropDown,
-                 const wxSize& size = wxSize(80, 60))
+// What `draw` leaves on a `size` picture that starts in kUntouched.
+wxImage drawnOn(const wxSize& size, const std::function<void(wxDC&)>& draw)
 {
     wxBitmap target(size, 24);
     wxMemoryDC dc(target);
     dc.SetBackground(wxBrush(kUntouched));
     dc.Clear();
-    if(dropDown)
-        art.DrawDropDownButton(dc, window, item, wxRect(wxPoint(0, 0), size));
-    else
-        art.DrawButton(dc, window, item, wxRect(wxPoint(0, 0), size));
+    draw(dc);
     dc.SelectObject(wxNullBitmap);
     return target.ConvertToImage();
+}
+
+// What the art draws for one item in a `size` rectangle at the origin, over kUntouched.
+wxImage drawItem(ProbedToolBarArt& art, wxWindow* window, const wxAuiToolBarItem& item, bool dropDown,
+                 const wxSize& size = wxSize(80, 60))
+{
+    return drawnOn(size, [&](wxDC& dc) {
+        if(dropDown)
+            art.DrawDropDownButton(dc, window, item, wxRect(wxPoint(0, 0), size));
+        else
+            art.DrawButton(dc, window, item, wxRect(wxPoint(0, 0), size));
+    });
 }
 
 wxAuiToolBarItem itemWith(int state, const wxString& label = wxString(), const wxBitmapBundle& icon = {})
@@ -144,12 +153,10 @@ TEST(QuorbelDockArt, SashIsABarWithAPaneColouredMargin)
     for(const int mode : {1, 2}) {
         ThemeFor theme(mode, mode == 2);
         QuorbelDockArtProvider art;
-        wxBitmap target(200, 200, 24);
-        wxMemoryDC dc(target);
-        art.DrawSash(dc, nullptr, wxVERTICAL, wxRect(100, 0, 6, 200));
-        art.DrawSash(dc, nullptr, wxHORIZONTAL, wxRect(0, 150, 90, 6));
-        dc.SelectObject(wxNullBitmap);
-        const wxImage drawn = target.ConvertToImage();
+        const wxImage drawn = drawnOn(wxSize(200, 200), [&](wxDC& dc) {
+            art.DrawSash(dc, nullptr, wxVERTICAL, wxRect(100, 0, 6, 200));
+            art.DrawSash(dc, nullptr, wxHORIZONTAL, wxRect(0, 150, 90, 6));
+        });
         SCOPED_TRACE(mode);
         expectSashAcross(drawn, true, 100, 40);
         expectSashAcross(drawn, false, 150, 40);
@@ -361,11 +368,8 @@ TEST(QuorbelToolBarArt, PlainBackgroundInTheAppColour)
     for(const int mode : {1, 2}) {
         ThemeFor theme(mode, mode == 2);
         QuorbelToolBarArtProvider art;
-        wxBitmap target(40, 20, 24);
-        wxMemoryDC dc(target);
-        art.DrawPlainBackground(dc, nullptr, wxRect(0, 0, 40, 20));
-        dc.SelectObject(wxNullBitmap);
-        const wxImage drawn = target.ConvertToImage();
+        const wxImage drawn =
+            drawnOn(wxSize(40, 20), [&](wxDC& dc) { art.DrawPlainBackground(dc, nullptr, wxRect(0, 0, 40, 20)); });
         EXPECT_EQ(rgbaAt(drawn, 0, 0), rgba(gAppBackgroundColor)) << mode;
         EXPECT_EQ(rgbaAt(drawn, 39, 19), rgba(gAppBackgroundColor)) << mode;
     }
