@@ -55,19 +55,21 @@ private:
     size_t m_written = 0;
 };
 
-// A private root holding the destination, made once and removed at exit.
+// A private root holding the destination, made once and removed at exit. The path is never
+// destroyed, so the exit handler (registered while it is being made, and so run after the
+// destructors of statics made before it finished) still finds it.
 const fs::path& fuzzRoot() {
-    static const fs::path root = [] {
+    static const fs::path* root = [] {
         std::string pattern = (fs::temp_directory_path() / "trellisform-package-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
-            return fs::path();
+            return new fs::path();
         std::atexit([] {
             std::error_code ec;
             fs::remove_all(fuzzRoot(), ec);
         });
-        return fs::path(pattern);
+        return new fs::path(pattern);
     }();
-    return root;
+    return *root;
 }
 
 void checkRoot(const fs::path& root, const fs::path& destination) {
