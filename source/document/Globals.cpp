@@ -29,6 +29,7 @@ double gGlobalStrokeWidth = 1.0;
 int gGlobalOpacityValue = 100;
 int gGlobalLineCap = 0;
 int gGlobalLineJoin = 0;
+bool gNewDrawingAsPath = true;
 
 std::vector<wxColour> gRecentColors;
 std::vector<GradientData> gRecentGradients;

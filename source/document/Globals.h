@@ -48,6 +48,8 @@ extern double gGlobalStrokeWidth;        // 1.0
 extern int gGlobalOpacityValue;          // percent, 100
 extern int gGlobalLineCap;               // 0 butt, 1 round, 2 square
 extern int gGlobalLineJoin;              // 0 miter, 1 round, 2 bevel
+// Drawn rectangles, ellipses and lines enter the document as paths.
+extern bool gNewDrawingAsPath;           // true
 
 // Recently used colours and gradients, newest first.
 extern std::vector<wxColour> gRecentColors;

@@ -1,0 +1,125 @@
+#include "CommandsDuplicate.h"
+
+#include "CommandsMove.h"
+#include "CommandsSelectRefresh.h"
+#include "CommandsTreePlace.h"
+#include "ElementAttributes.h"
+#include "ElementIds.h"
+#include "ElementWalk.h"
+#include "Selection.h"
+
+#include "svgelement.h"
+
+#include <string>
+#include <utility>
+
+using wxlunasvg::SVGElement;
+using wxlunasvg::SVGNode;
+
+namespace {
+
+std::vector<SVGElement*> elementsWithIds(SVGElement* copy) {
+    std::vector<SVGElement*> withIds;
+    walkElements(copy, [&withIds](SVGElement* element) {
+        if (!element->getAttribute("id").empty())
+            withIds.push_back(element);
+        return true;
+    });
+    return withIds;
+}
+
+// Two elements with one id would make references and the element list pick the wrong one: the
+// copy and its descendants get the first free "id-2", "id-3", ... once they stand in the tree.
+void giveFreshIds(SVGElement* copy) {
+    wxlunasvg::SVGRootElement* root = copy->rootElement();
+    if (!root)
+        return;
+    for (SVGElement* element : elementsWithIds(copy))
+        element->setAttribute("id", unusedElementId(root, element->getAttribute("id")));
+}
+
+// A copy in the tree is found by its id like the elements the document was loaded with; one
+// out of the tree is not.
+void registerIds(SVGElement* copy, bool inTree) {
+    wxlunasvg::SVGRootElement* root = copy->rootElement();
+    if (!root)
+        return;
+    for (SVGElement* element : elementsWithIds(copy)) {
+        const std::string& id = element->getAttribute("id");
+        root->removeElementById(id, element);
+        if (inTree)
+            root->addElementById(id, element);
+    }
+}
+
+}  // namespace
+
+DuplicateCommand::DuplicateCommand(std::vector<wxlunasvg::Element> elements, float dx, float dy)
+    : m_elements(std::move(elements)), m_dx(dx), m_dy(dy) {}
+
+DuplicateCommand::~DuplicateCommand() = default;
+
+bool DuplicateCommand::elementsStand() const {
+    if (m_elements.empty())
+        return false;
+    for (const wxlunasvg::Element& element : m_elements)
+        if (!standsInTree(element.element()))
+            return false;
+    return true;
+}
+
+void DuplicateCommand::makeCopies() {
+    for (const wxlunasvg::Element& element : m_elements) {
+        std::unique_ptr<SVGNode> node = element.element()->clone(true);
+        SVGElement* copy = static_cast<SVGElement*>(node.get());
+        if (m_dx != 0.f || m_dy != 0.f) {
+            ElementAttributes snapshot;
+            snapshot.getAttributesFromElement(copy);
+            moveElement(copy, snapshot, m_dx, m_dy);
+        }
+        m_copies.push_back(copy);
+        m_copyOrdinals.push_back(copy->ordinal());
+        m_held.push_back(std::move(node));
+    }
+}
+
+void DuplicateCommand::execute() {
+    if (m_inTree || !elementsStand())
+        return;
+    const bool first = !m_made;
+    if (first) {
+        makeCopies();
+        m_made = true;
+    }
+    SVGElement* above = m_elements.front().element();
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        if (!m_held[i])
+            continue;
+        // A copy whose source's parent does not hold the first element goes last in it.
+        m_elements[i].element()->parentElement()->insertChildAfter(above, std::move(m_held[i]));
+        if (first)
+            giveFreshIds(m_copies[i]);
+        registerIds(m_copies[i], true);
+    }
+    m_held.clear();
+    m_inTree = true;
+    above->document()->updateLayout();
+}
+
+void DuplicateCommand::undo() {
+    if (!m_inTree || !elementsStand())
+        return;
+    m_held.clear();
+    for (SVGElement* copy : m_copies) {
+        m_held.push_back(takeOut(copy));
+        if (m_held.back())
+            registerIds(copy, false);
+    }
+    m_inTree = false;
+    clearSelectedElements();
+    m_elements.front().element()->document()->updateLayout();
+}
+
+void DuplicateCommand::updateUI() {
+    refreshAndSelectOrdinals(m_inTree ? m_copyOrdinals : std::vector<uint32_t>());
+}
