@@ -49,6 +49,14 @@ void giveLineItsStroke(SVGElement* line, const ElementAttributes& snapshot) {
     line->setAttribute("fill", "none");
 }
 
+// A tool that computed a position from a broken state must not write "nan" into the file.
+bool hasFiniteGeometry(const ElementAttributes& s) {
+    for (const float value : {s.x, s.y, s.width, s.height, s.cx, s.cy, s.r, s.rx, s.ry, s.x1, s.y1, s.x2, s.y2})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 AddElementCommand::AddElementCommand(ElementID kind, const ElementAttributes& snapshot,
@@ -58,6 +66,8 @@ AddElementCommand::AddElementCommand(ElementID kind, const ElementAttributes& sn
 AddElementCommand::~AddElementCommand() = default;
 
 bool AddElementCommand::makeElement() {
+    if (!hasFiniteGeometry(m_snapshot))
+        return false;
     std::unique_ptr<SVGElement> element = SVGElement::create(m_document, m_kind);
     if (!element)
         return false;
@@ -75,7 +85,6 @@ bool AddElementCommand::makeElement() {
     }
     m_node = element.get();
     m_held = std::move(element);
-    m_ordinalToSelect = m_node->ordinal();
     return true;
 }
 

@@ -72,6 +72,9 @@ ElementAttributes drawn(ElementID kind) {
     case ElementID::Line:
         snapshot.x1 = 1, snapshot.y1 = 2, snapshot.x2 = 9, snapshot.y2 = 8;
         break;
+    case ElementID::Polygon:
+        snapshot.points = "5";  // one number: no path form
+        break;
     default:
         snapshot.d = "M4 4";
         break;
@@ -160,6 +163,8 @@ TEST(AddElementCommand, ShapesBecomePathsWithTheirOutlineAndStyleWhenAsked) {
         {ElementID::Rect, false, "rect", "x=\"2\" y=\"3\" width=\"4\" height=\"5\""},
         {ElementID::Ellipse, false, "ellipse", "cx=\"10\" cy=\"10\" rx=\"3\" ry=\"2\""},
         {ElementID::Path, true, "path", "d=\"M4,4\""},
+        // A shape that cannot become a path goes in as it was drawn.
+        {ElementID::Polygon, true, "polygon", "points=\"5\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.asPath ? " as path" : ""));
@@ -179,7 +184,7 @@ TEST(AddElementCommand, ShapesBecomePathsWithTheirOutlineAndStyleWhenAsked) {
         EXPECT_NE(line.find("fill=\"#123456\""), std::string::npos) << line;
         EXPECT_NE(line.find("stroke=\"#000000\""), std::string::npos) << line;
         EXPECT_NE(line.find("opacity=\".5\""), std::string::npos) << line;
-        if (c.asPath) {
+        if (c.asPath && std::string(c.tag) == "path") {
             for (const char* gone : {" x=", " y=", " width=", " height="})
                 EXPECT_EQ(line.find(gone), std::string::npos) << gone << " in " << line;
         }
@@ -365,10 +370,12 @@ TEST(AddElementCommand, NothingChangesWithoutAPlaceOrAnElement) {
         ElementID kind;
         bool targetOutOfTree;
         bool noDocument;
+        float x = 2;
     } cases[] = {
         {"target no longer in the tree", ElementID::Rect, true, false},
         {"a kind without an element", ElementID::Unknown, false, false},
         {"no document", ElementID::Rect, false, true},
+        {"a position that is not a number", ElementID::Rect, false, false, std::nanf("")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,8 +389,10 @@ TEST(AddElementCommand, NothingChangesWithoutAPlaceOrAnElement) {
             removed = target.element()->parentElement()->removeChild(target.element());
         const std::string text0 = documentText(host.document());
         UndoManager manager;
-        manager.executeCommand(std::make_unique<AddElementCommand>(c.kind, drawn(ElementID::Rect),
-                                                                   c.noDocument ? nullptr : &host.tree(), target));
+        ElementAttributes snapshot = drawn(ElementID::Rect);
+        snapshot.x = c.x;
+        manager.executeCommand(
+            std::make_unique<AddElementCommand>(c.kind, snapshot, c.noDocument ? nullptr : &host.tree(), target));
         EXPECT_EQ(host.document().getChangeCounter(), 1);
         EXPECT_EQ(documentText(host.document()), text0);
         manager.undo();
