@@ -7,6 +7,7 @@
 #include "ElementAttributes.h"
 #include "SvgDocument.h"
 
+#include "command_bench_icon.h"
 #include "document.h"
 
 #include <benchmark/benchmark.h>
@@ -16,38 +17,9 @@
 
 namespace {
 
-constexpr int kElements = 500;
-constexpr int kGradients = 100;
-
-// Shows one document, as the canvas would; no window.
-class BenchHost : public EditorHost {
-public:
-    bool isSnapToGridOn() const override { return false; }
-    void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
-    qbSvgDocument* getDocument() override { return &document; }
-    qbSvgDocument document;
-};
-
-std::string hex(int value) {
-    static const char digits[] = "0123456789ABCDEF";
-    return std::string{digits[(value >> 4) & 15], digits[value & 15]};
-}
-
-std::string iconText() {
-    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\"><defs>";
-    for (int g = 0; g < kGradients; ++g)
-        text += "<linearGradient id=\"g" + std::to_string(g) +
-                "\" x1=\"0%\" y1=\"50%\" x2=\"100%\" y2=\"50%\"><stop offset=\"0%\" stop-color=\"#" + hex(g) +
-                "3366\"/><stop offset=\"100%\" stop-color=\"#FF" + hex(g) + "00\"/></linearGradient>";
-    text += "</defs>";
-    for (int e = 0; e < kElements; ++e) {
-        const std::string fill = e % 2 ? "url(#g" + std::to_string(e % kGradients) + ")" : "#" + hex(e) + hex(e * 3) + "80";
-        text += "<rect id=\"r" + std::to_string(e) + "\" x=\"" + std::to_string(e % 25) + "\" y=\"" +
-                std::to_string(e / 25) + "\" width=\"1\" height=\"1\" fill=\"" + fill + "\" stroke=\"#" + hex(e) +
-                "0000\"/>";
-    }
-    return text + "</svg>";
-}
+using bench_icon::BenchHost;
+using bench_icon::iconText;
+using bench_icon::kElements;
 
 void BM_FillColourWithGradientPurge(benchmark::State& state) {
     BenchHost host;

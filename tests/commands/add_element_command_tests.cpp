@@ -1,5 +1,6 @@
 // AddElementCommand: where a drawn shape goes, the style it gets, the gradient definitions it
 // reuses or adds, and undo and redo with the very same node.
+#include "structure_test_support.h"
 #include "style_test_support.h"
 #include "transform_test_support.h"
 
@@ -24,8 +25,6 @@ namespace {
 
 using wxlunasvg::ElementID;
 
-std::string structure() { return readFixture("commands/structure.svg"); }
-
 // The defaults for new shapes as a test sets them; the constructor and destructor put back
 // what the program started with.
 class NewShapeDefaults {
@@ -46,12 +45,6 @@ private:
         gNewDrawingAsPath = true;
     }
 };
-
-HarnessOptions noPreview() {
-    HarnessOptions options;
-    options.previews = 0;  // a drawn shape is added once, never previewed
-    return options;
-}
 
 GradientData twoStops(const wxColour& from, const wxColour& to, double toOpacity = 1.0) {
     GradientData gradient;
@@ -110,13 +103,6 @@ std::string idOf(const wxlunasvg::SVGElement* element) {
     return element ? element->getAttribute("id") : std::string("(none)");
 }
 
-std::string argumentOf(const std::vector<HostCall>& calls, const std::string& name) {
-    for (const HostCall& call : calls)
-        if (call.name == name)
-            return call.argument;
-    return "(not called)";
-}
-
 TEST(AddElementCommand, GoesLastInTheRootOrGroupOrRightAfterTheTarget) {
     const struct {
         const char* target;
@@ -132,7 +118,7 @@ TEST(AddElementCommand, GoesLastInTheRootOrGroupOrRightAfterTheTarget) {
         SCOPED_TRACE(c.target ? c.target : "no target");
         NewShapeDefaults defaults;
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structure(), adding(ElementID::Rect, c.target), noPreview());
+        const HarnessResult result = runCommandHarness(host, structureFixture(), adding(ElementID::Rect, c.target), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         const TreeEntry entry = added(result);
         ASSERT_NE(entry.ordinal, 0u);
@@ -173,7 +159,7 @@ TEST(AddElementCommand, ShapesBecomePathsWithTheirOutlineAndStyleWhenAsked) {
         gGlobalFillColor = wxColour(0x12, 0x34, 0x56);
         gGlobalOpacityValue = 50;
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structure(), adding(c.kind), noPreview());
+        const HarnessResult result = runCommandHarness(host, structureFixture(), adding(c.kind), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(added(result).kind, c.tag);
         // The new element is the last line before the closing tag.
@@ -212,7 +198,7 @@ TEST(AddElementCommand, ALineAlwaysGetsAVisibleStrokeAndNoFill) {
         gGlobalStrokeWidth = c.width;
         gGlobalLineCap = 1;
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structure(), adding(ElementID::Line), noPreview());
+        const HarnessResult result = runCommandHarness(host, structureFixture(), adding(ElementID::Line), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         const wxlunasvg::Element line = getElementByOrdinal(host.tree(), added(result).ordinal);
         ASSERT_FALSE(line.isNull());
@@ -291,7 +277,7 @@ TEST(AddElementCommand, FillAndStrokeGradientsGetTheirOwnDefinitions) {
     gGlobalStrokeGradient = twoStops(wxColour(0, 255, 0), wxColour(0, 0, 0));
     gGlobalStrokeGradient.type = GradientData::Radial;
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, structure(), adding(ElementID::Ellipse), noPreview());
+    const HarnessResult result = runCommandHarness(host, structureFixture(), adding(ElementID::Ellipse), noPreview());
     EXPECT_TRUE(harnessPassed(result));
     const wxlunasvg::Element shape = getElementByOrdinal(host.tree(), added(result).ordinal);
     ASSERT_FALSE(shape.isNull());
@@ -313,7 +299,7 @@ TEST(AddElementCommand, UndoGivesBackExactlyTheDefinitionsItFound) {
         if (c.gradientFill)
             gGlobalFillColor = gColorMarkerGradient;
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structure(), adding(ElementID::Rect), noPreview());
+        const HarnessResult result = runCommandHarness(host, structureFixture(), adding(ElementID::Rect), noPreview());
         ASSERT_NE(result.text0.find("id=\"spare\""), std::string::npos);
         // The harness holds undo to text0 byte for byte.
         EXPECT_TRUE(harnessPassed(result));
@@ -333,7 +319,7 @@ TEST(AddElementCommand, RedoRepeatsTheFirstRunWhateverTheDefaultsBecame) {
         NewShapeDefaults defaults;
         gGlobalFillColor = c.gradientFirst ? gColorMarkerGradient : wxColour(0, 128, 0);
         RecordingHost host;
-        ASSERT_TRUE(host.loadSanitised(structure()));
+        ASSERT_TRUE(host.loadSanitised(structureFixture()));
         const std::string text0 = documentText(host.document());
         UndoManager manager;
         manager.executeCommand(
@@ -356,7 +342,7 @@ TEST(AddElementCommand, UndoOfThePenToolsFirstClickStopsItsDrawing) {
         NewShapeDefaults defaults;
         RecordingHost host;
         host.penToolCurrent = penTool;
-        const HarnessResult result = runCommandHarness(host, structure(), adding(ElementID::Path), noPreview());
+        const HarnessResult result = runCommandHarness(host, structureFixture(), adding(ElementID::Path), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(argumentOf(result.undoCalls, "penUndoDrawing"), penTool ? "0 nodes" : "(not called)");
         EXPECT_EQ(argumentOf(result.executeCalls, "penUndoDrawing"), "(not called)");
@@ -382,7 +368,7 @@ TEST(AddElementCommand, NothingChangesWithoutAPlaceOrAnElement) {
         NewShapeDefaults defaults;
         gGlobalFillColor = gColorMarkerGradient;
         RecordingHost host;
-        ASSERT_TRUE(host.loadSanitised(structure()));
+        ASSERT_TRUE(host.loadSanitised(structureFixture()));
         std::unique_ptr<wxlunasvg::SVGNode> removed;
         wxlunasvg::Element target = host.element("g1");
         if (c.targetOutOfTree)

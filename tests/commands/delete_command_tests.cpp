@@ -1,5 +1,6 @@
 // DeleteCommand: the elements leave with their gradients and come back to their places as the
 // very same nodes; what is selected after each step.
+#include "structure_test_support.h"
 #include "style_test_support.h"
 
 #include "CommandsDelete.h"
@@ -17,14 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::string structure() { return readFixture("commands/structure.svg"); }
-
-HarnessOptions noPreview() {
-    HarnessOptions options;
-    options.previews = 0;  // a delete is never previewed
-    return options;
-}
 
 const char* const kRootId = "(root)";
 
@@ -61,13 +54,6 @@ std::set<std::string> idsOfOrdinals(const std::vector<TreeEntry>& list, const st
             at = comma + 1;
         }
     return ids;
-}
-
-std::string argumentOf(const std::vector<HostCall>& calls, const std::string& name) {
-    for (const HostCall& call : calls)
-        if (call.name == name)
-            return call.argument;
-    return "(not called)";
 }
 
 // The fixture's elements as parent -> children, for an independent account of a delete.
@@ -113,7 +99,7 @@ TEST(DeleteCommand, RandomSelectionsComeBackExactly) {
             chosen.push_back("g0");
         RecordingHost host;
         std::vector<std::string> rowOrder;
-        const HarnessResult result = runCommandHarness(host, structure(), [&](RecordingHost& h) {
+        const HarnessResult result = runCommandHarness(host, structureFixture(), [&](RecordingHost& h) {
             std::unique_ptr<Command> command = deleting(chosen)(h);
             for (const wxlunasvg::Element& element : *getSelectedElements())
                 rowOrder.push_back(idOf(element));
@@ -149,7 +135,7 @@ TEST(DeleteCommand, RandomSelectionsComeBackExactly) {
 
 TEST(DeleteCommand, GradientsOnlyTheDeletedUsedLeaveAndComeBack) {
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, structure(), deleting({"a0"}), noPreview());
+    const HarnessResult result = runCommandHarness(host, structureFixture(), deleting({"a0"}), noPreview());
     // Undo gives text0 byte for byte: "used" and also "spare", which nothing referenced.
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.textAfterUndo, result.text0);
@@ -171,7 +157,7 @@ TEST(DeleteCommand, SelectsWhatStoodBeforeAndSkipsTheRoot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ids.back());
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structure(), deleting(c.ids), noPreview());
+        const HarnessResult result = runCommandHarness(host, structureFixture(), deleting(c.ids), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(selectedIds(), c.selectedAfter);
         ASSERT_FALSE(result.list1.empty());

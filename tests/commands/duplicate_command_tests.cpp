@@ -1,5 +1,6 @@
 // DuplicateCommand: where the copies stand, what the offset moves, their ids, and undo and redo
 // with the very same copies.
+#include "structure_test_support.h"
 #include "style_test_support.h"
 
 #include "CommandsDuplicate.h"
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::string structure() { return readFixture("commands/structure.svg"); }
-
-HarnessOptions noPreview() {
-    HarnessOptions options;
-    options.previews = 0;  // a duplicate is never previewed
-    return options;
-}
 
 CommandMaker duplicating(const std::vector<std::string>& ids, float dx, float dy) {
     return [ids, dx, dy](RecordingHost& host) -> std::unique_ptr<Command> {
@@ -48,7 +41,7 @@ std::vector<std::string> selectedIds() {
 
 TEST(DuplicateCommand, CopiesStandRightAboveTheTopmostSourceInTheirOrder) {
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, structure(), duplicating({"g0", "g1", "g2"}, 0, 0), noPreview());
+    const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({"g0", "g1", "g2"}, 0, 0), noPreview());
     // Undo takes exactly the copies out, redo puts the same nodes back (ordinals compared).
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(childIds(host, "grp"), (std::vector<std::string>{"g0", "g1", "g2", "g0-2", "g1-2", "g2-2"}));
@@ -77,7 +70,7 @@ TEST(DuplicateCommand, AnOffsetMovesTheCopiesOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structure(), duplicating({c.id}, 1, -2), noPreview());
+        const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({c.id}, 1, -2), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         const std::string copy = std::string(c.id) + "-2";
         EXPECT_EQ(attributeOf(result.text1, copy, c.attribute), c.moved);
@@ -87,7 +80,7 @@ TEST(DuplicateCommand, AnOffsetMovesTheCopiesOnly) {
 
 TEST(DuplicateCommand, AGroupIsCopiedWithFreshIdsButNotMoved) {
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, structure(), duplicating({"grp"}, 1, 1), noPreview());
+    const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({"grp"}, 1, 1), noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(childIds(host, ""), (std::vector<std::string>{"", "a0", "a1", "a2", "grp", "grp-2", "a3"}));
     EXPECT_EQ(childIds(host, "grp-2"), (std::vector<std::string>{"g0-2", "g1-2", "g2-2"}));
@@ -98,7 +91,7 @@ TEST(DuplicateCommand, AGroupIsCopiedWithFreshIdsButNotMoved) {
 
 TEST(DuplicateCommand, ACopyOutsideTheFirstSourcesParentGoesLastInItsOwn) {
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, structure(), duplicating({"a3", "g1"}, 0, 0), noPreview());
+    const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({"a3", "g1"}, 0, 0), noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(childIds(host, ""), (std::vector<std::string>{"", "a0", "a1", "a2", "grp", "a3", "a3-2"}));
     EXPECT_EQ(childIds(host, "grp"), (std::vector<std::string>{"g0", "g1", "g2", "g1-2"}));
@@ -108,7 +101,7 @@ TEST(DuplicateCommand, TheRootOrAnEmptyListChangesNothing) {
     for (const bool root : {true, false}) {
         SCOPED_TRACE(root ? "root" : "empty list");
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structure(), [root](RecordingHost& h) {
+        const HarnessResult result = runCommandHarness(host, structureFixture(), [root](RecordingHost& h) {
             std::vector<wxlunasvg::Element> elements;
             if (root)
                 elements = {h.tree().documentElement(), h.element("a0")};
