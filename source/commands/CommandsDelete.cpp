@@ -12,6 +12,7 @@
 #include <utility>
 
 using wxlunasvg::SVGElement;
+using wxlunasvg::SVGNode;
 
 namespace {
 
@@ -30,9 +31,48 @@ bool inDocument(const SVGElement* element) {
     return element != nullptr && element == element->rootElement();
 }
 
+bool isDefinition(const SVGElement* element) {
+    const wxlunasvg::ElementID kind = element->id();
+    return kind == wxlunasvg::ElementID::Defs || kind == wxlunasvg::ElementID::LinearGradient ||
+           kind == wxlunasvg::ElementID::RadialGradient;
+}
+
 }  // namespace
 
 DeleteCommand::DeleteCommand(std::vector<wxlunasvg::Element> elements) : m_elements(std::move(elements)) {}
+
+DeleteCommand::~DeleteCommand() {
+    // The most recent first, the reverse of how they were taken.
+    while (!m_removed.empty())
+        m_removed.pop_back();
+}
+
+// Right after the recorded element (first in the parent when there is none), and past the
+// definitions that stand there now when definitions stood there before.
+void DeleteCommand::putBack(Removed& removed) {
+    SVGElement* after = removed.previous;
+    if (removed.afterDefinitions) {
+        const auto& children = removed.parent->children();
+        auto it = children.begin();
+        if (after)
+            it = std::find_if(children.begin(), children.end(),
+                              [after](const std::unique_ptr<SVGNode>& child) { return child.get() == after; });
+        if (after && it != children.end())
+            ++it;
+        for (; it != children.end(); ++it) {
+            if (!(*it)->isElement())
+                continue;
+            SVGElement* element = static_cast<SVGElement*>(it->get());
+            if (!isDefinition(element))
+                break;
+            after = element;
+        }
+    }
+    if (after)
+        removed.parent->insertChildAfter(after, std::move(removed.node));
+    else
+        removed.parent->prependChild(std::move(removed.node));
+}
 
 void DeleteCommand::execute() {
     wxlunasvg::Document* document = documentOf(m_elements);
@@ -48,9 +88,19 @@ void DeleteCommand::execute() {
         // The root has no parent and is never taken out.
         if (!standsInTree(node))
             continue;
-        SVGElement* before = node->previousElement();
-        if (m_removed.detach(node) && before)
-            previous.push_back(before);
+        Removed removed;
+        removed.parent = node->parentElement();
+        removed.previous = node->previousElement();
+        while (removed.previous && isDefinition(removed.previous)) {
+            removed.afterDefinitions = true;
+            removed.previous = removed.previous->previousElement();
+        }
+        removed.node = removed.parent->removeChild(node);
+        if (!removed.node)
+            continue;
+        if (removed.previous)
+            previous.push_back(removed.previous);
+        m_removed.push_back(std::move(removed));
     }
     m_ordinalsToSelect.clear();
     if (m_removed.empty())
@@ -74,7 +124,13 @@ void DeleteCommand::undo() {
     if (!m_savedGradients.empty())
         replaceGradientStrings(*document, m_savedGradients);
     m_ordinalsToSelect.clear();
-    m_removed.putBackAll(&m_ordinalsToSelect);
+    // The last taken out first: each goes back into the tree as it was when it was taken out.
+    while (!m_removed.empty()) {
+        Removed removed = std::move(m_removed.back());
+        m_removed.pop_back();
+        m_ordinalsToSelect.push_back(removed.node->ordinal());
+        putBack(removed);
+    }
     clearSelectedElements();
     document->updateLayout();
 }

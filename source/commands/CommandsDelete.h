@@ -3,17 +3,23 @@
 // command keeps them, each with its place, so that undo puts the very same nodes back where
 // they stood. Gradient definitions that only the deleted elements used leave with them.
 #include "Command.h"
-#include "CommandsDetachedElements.h"
 
 #include "document.h"
 
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace wxlunasvg {
+class SVGElement;
+class SVGNode;
+}
 
 class DeleteCommand : public Command {
 public:
+    ~DeleteCommand() override;
     // Copies the list; changes nothing.
     explicit DeleteCommand(std::vector<wxlunasvg::Element> elements);
 
@@ -31,6 +37,17 @@ private:
     std::vector<wxlunasvg::Element> m_elements;
     std::vector<wxString> m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
-    DetachedElements m_removed;
+    // An element taken out, with its place. The place is never a defs or gradient element:
+    // the command rebuilds the gradient definitions, which destroys those nodes, so the place
+    // is the nearest other element before it, and whether definitions stood in between.
+    struct Removed {
+        std::unique_ptr<wxlunasvg::SVGNode> node;
+        wxlunasvg::SVGElement* parent = nullptr;    // not owned
+        wxlunasvg::SVGElement* previous = nullptr;  // not owned; null when none stood before it
+        bool afterDefinitions = false;
+    };
+    void putBack(Removed& removed);
+
+    std::vector<Removed> m_removed;  // in the order taken out
     std::vector<uint32_t> m_ordinalsToSelect;
 };
