@@ -78,6 +78,12 @@ void transformLinePointsInBoxes(float& x1, float& y1, float& x2, float& y2, cons
 // unreadable width, and a factor that is not finite, leave the element alone.
 void resizeElementStrokeWidth(wxlunasvg::Element element, float factor);
 
+// Multiplies an opacity text (a number or a percentage) into the element's own opacity, or
+// gives the element that text when it has none of its own: how a group's opacity moves onto
+// one child without changing how that child is drawn. An empty text or a null element does
+// nothing.
+void multiplyOpacityInto(wxlunasvg::SVGElement* element, const std::string& opacity, int specificity);
+
 // Pushes the attributes of every group in the subtree down to its children so that after
 // one call the leaves carry them and a group keeps its id (a further call changes nothing).
 // A child keeps its own value of an inherited property. What does not inherit is moved only

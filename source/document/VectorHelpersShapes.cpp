@@ -211,17 +211,8 @@ void pushDown(SVGElement* group) {
             // overlaps would show through each other.
             keepOnGroup = true;
         } else if (id == PropertyID::Opacity) {
-            const double groupOpacity = readOpacity(value);
-            for (SVGElement* child : children) {
-                const wxlunasvg::Attribute* own = ownValue(child, id);
-                if (!own) {
-                    store(child, entry.specificity(), id, value);
-                } else {
-                    const double combined = groupOpacity * readOpacity(own->value());
-                    store(child, own->specificity(), id,
-                          floatToStringClean(static_cast<float>(combined), std::max(gDecimalPrecision, 3)));
-                }
-            }
+            for (SVGElement* child : children)
+                multiplyOpacityInto(child, value, entry.specificity());
         } else if (id == PropertyID::Display) {
             // A hidden group hides every child whatever the child says; other values of a
             // group's display change nothing for the children.
@@ -292,6 +283,19 @@ std::unique_ptr<wxlunasvg::SVGElement> createPathElementFromBasicElement(wxlunas
     if (path)
         path->setAttribute("d", d.utf8_string());
     return path;
+}
+
+void multiplyOpacityInto(SVGElement* element, const std::string& opacity, int specificity) {
+    if (element == nullptr || opacity.empty())
+        return;
+    const wxlunasvg::Attribute* own = ownValue(element, PropertyID::Opacity);
+    if (!own) {
+        store(element, specificity, PropertyID::Opacity, opacity);
+        return;
+    }
+    const double combined = readOpacity(opacity) * readOpacity(own->value());
+    store(element, own->specificity(), PropertyID::Opacity,
+          floatToStringClean(static_cast<float>(combined), std::max(gDecimalPrecision, 3)));
 }
 
 void resizeElementStrokeWidth(wxlunasvg::Element element, float factor) {
