@@ -1,0 +1,171 @@
+#include "CommandsGroup.h"
+
+#include "CommandsSelectRefresh.h"
+#include "CommandsTreePlace.h"
+#include "Selection.h"
+#include "VectorHelpers.h"
+
+#include "svgelement.h"
+
+#include <set>
+#include <utility>
+
+using wxlunasvg::Element;
+using wxlunasvg::ElementID;
+using wxlunasvg::PropertyID;
+using wxlunasvg::SVGElement;
+using wxlunasvg::SVGNode;
+
+// ---- GroupCommand ----
+
+GroupCommand::GroupCommand(wxlunasvg::Document* document, std::vector<Element> members)
+    : m_document(document), m_members(std::move(members)) {}
+
+GroupCommand::~GroupCommand() = default;
+
+void GroupCommand::layOut() {
+    if (m_document)
+        m_document->updateLayout();
+}
+
+bool GroupCommand::membersFit() const {
+    if (!m_document || m_members.empty())
+        return false;
+    const SVGElement* parent = m_members.front().element() ? m_members.front().element()->parentElement() : nullptr;
+    std::set<const SVGElement*> seen;
+    for (const Element& member : m_members) {
+        const SVGElement* node = member.element();
+        if (!standsInTree(node) || node->parentElement() != parent || !seen.insert(node).second)
+            return false;
+    }
+    return true;
+}
+
+void GroupCommand::execute() {
+    if (m_executed || !membersFit())
+        return;
+    if (!m_ownedGroup && !m_group) {
+        m_ownedGroup = SVGElement::create(m_document, ElementID::G);
+        m_group = static_cast<SVGElement*>(m_ownedGroup.get());
+    }
+    if (!m_ownedGroup)
+        return;
+    SVGElement* first = m_members.front().element();
+    m_parent = first->parentElement();
+    m_parent->insertChildAfter(first, std::move(m_ownedGroup));
+    m_ordinalsToSelect.clear();
+    m_previous.clear();
+    for (auto member = m_members.rbegin(); member != m_members.rend(); ++member) {
+        SVGElement* node = member->element();
+        SVGElement* previous = node->previousElement();
+        std::unique_ptr<SVGNode> taken = takeOut(node);
+        if (!taken)
+            break;
+        m_previous.push_back(previous);
+        m_ordinalsToSelect.push_back(node->ordinal());
+        m_group->addChild(std::move(taken));
+    }
+    m_executed = true;
+    layOut();
+}
+
+void GroupCommand::undo() {
+    if (!m_executed)
+        return;
+    m_ordinalsToSelect.clear();
+    // First to last, the reverse of execute; m_previous was filled last to first.
+    const std::size_t handled = m_previous.size();
+    for (std::size_t k = handled; k-- > 0;) {
+        SVGElement* node = m_members[m_members.size() - 1 - k].element();
+        std::unique_ptr<SVGNode> taken = node->parentElement() == m_group ? takeOut(node) : nullptr;
+        if (!taken)
+            break;
+        m_ordinalsToSelect.push_back(node->ordinal());
+        putAt({m_parent, m_previous[k]}, taken);
+    }
+    m_previous.clear();
+    if (standsInTree(m_group))
+        m_ownedGroup = takeOut(m_group);
+    m_executed = false;
+    clearSelectedElements();
+    layOut();
+}
+
+void GroupCommand::updateUI() {
+    refreshAndSelectOrdinals(m_ordinalsToSelect);
+}
+
+// ---- UngroupCommand ----
+
+UngroupCommand::UngroupCommand(wxlunasvg::Document* document, std::vector<Element> elements)
+    : m_document(document), m_elements(std::move(elements)) {}
+
+UngroupCommand::~UngroupCommand() = default;
+
+void UngroupCommand::layOut() {
+    if (m_document)
+        m_document->updateLayout();
+}
+
+void UngroupCommand::execute() {
+    if (!m_document || !m_dissolved.empty())
+        return;
+    for (const Element& element : m_elements)
+        if (!standsInTree(element.element()))
+            return;
+    m_ordinalsToSelect.clear();
+    for (const Element& element : m_elements) {
+        SVGElement* group = element.element();
+        // A group listed twice, or already dissolved with an outer group listed before it
+        // (then it stands in the outer group's parent and is dissolved there).
+        if (group->id() != ElementID::G || !standsInTree(group))
+            continue;
+        Dissolved dissolved;
+        dissolved.group = group;
+        dissolved.parent = group->parentElement();
+        dissolved.previous = group->previousElement();
+        for (const auto& child : group->children())
+            if (child->isElement())
+                dissolved.children.push_back(static_cast<SVGElement*>(child.get()));
+        const wxlunasvg::Attribute* opacity = group->findAttribute(PropertyID::Opacity);
+        for (SVGElement* child : dissolved.children) {
+            dissolved.opacities.push_back(child->getAttribute(PropertyID::Opacity));
+            if (opacity)
+                multiplyOpacityInto(child, opacity->value(), opacity->specificity());
+        }
+        for (auto child = dissolved.children.rbegin(); child != dissolved.children.rend(); ++child) {
+            std::unique_ptr<SVGNode> taken = takeOut(*child);
+            m_ordinalsToSelect.push_back((*child)->ordinal());
+            putAt({dissolved.parent, dissolved.previous}, taken);
+        }
+        dissolved.owned = takeOut(group);
+        m_dissolved.push_back(std::move(dissolved));
+    }
+    layOut();
+}
+
+void UngroupCommand::undo() {
+    if (m_dissolved.empty())
+        return;
+    m_ordinalsToSelect.clear();
+    for (auto dissolved = m_dissolved.rbegin(); dissolved != m_dissolved.rend(); ++dissolved) {
+        putAt({dissolved->parent, dissolved->previous}, dissolved->owned);
+        m_ordinalsToSelect.push_back(dissolved->group->ordinal());
+        for (std::size_t k = 0; k < dissolved->children.size(); ++k) {
+            SVGElement* child = dissolved->children[k];
+            std::unique_ptr<SVGNode> taken = takeOut(child);
+            if (!taken)
+                continue;
+            m_ordinalsToSelect.push_back(child->ordinal());
+            child->setAttribute("opacity", dissolved->opacities[k]);
+            dissolved->group->addChild(std::move(taken));
+        }
+    }
+    m_dissolved.clear();
+    clearSelectedElements();
+    layOut();
+}
+
+void UngroupCommand::updateUI() {
+    refreshAndSelectOrdinals(m_ordinalsToSelect);
+}

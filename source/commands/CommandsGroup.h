@@ -1,0 +1,87 @@
+#pragma once
+// Element > Group and Element > Ungroup.
+//
+// GroupCommand wraps sibling elements into one new g element, which takes the place of the
+// first of them; the list arrives topmost first (the element list's row order), so the group
+// stands where the topmost member stood and its children keep the members' stacking order.
+//
+// UngroupCommand dissolves the groups of its list: their element children take the group's
+// place in its parent, in their order, and the group leaves the tree. Other elements of the
+// list are ignored.
+#include "Command.h"
+
+#include "document.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wxlunasvg {
+class SVGElement;
+class SVGNode;
+}
+
+class GroupCommand : public Command {
+public:
+    // Copies the list; changes nothing.
+    GroupCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> members);
+    ~GroupCommand() override;
+
+    // Does nothing unless every member stands in the tree, all share one parent and none is
+    // listed twice. The first run makes the group (no attributes); redo reuses it, so the
+    // group keeps its ordinal.
+    void execute() override;
+    // Every member back at its own place; the group leaves the tree again.
+    void undo() override;
+    // Selects the members (not the group), after execute and after undo.
+    void updateUI() override;
+
+private:
+    bool membersFit() const;
+    void layOut();
+
+    wxlunasvg::Document* m_document;
+    std::vector<wxlunasvg::Element> m_members;
+    wxlunasvg::SVGElement* m_group = nullptr;      // not owned while in the tree
+    std::unique_ptr<wxlunasvg::SVGNode> m_ownedGroup;  // the group while out of the tree
+    wxlunasvg::SVGElement* m_parent = nullptr;
+    std::vector<wxlunasvg::SVGElement*> m_previous;  // per member, last to first; null when first
+    bool m_executed = false;
+    std::vector<uint32_t> m_ordinalsToSelect;
+};
+
+class UngroupCommand : public Command {
+public:
+    // Copies the list; changes nothing.
+    UngroupCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    ~UngroupCommand() override;
+
+    // Does nothing when an element of the list is null or outside the tree (the root among
+    // them). A group's opacity would leave with it, and the group is drawn as one picture
+    // with it: it is multiplied into each child's own opacity instead, so the children keep
+    // their look (the whole look where they do not overlap).
+    void execute() override;
+    // Each group back at its place with its children in their order and their opacities as
+    // they were.
+    void undo() override;
+    // Selects the former children after execute; the groups and their children after undo.
+    void updateUI() override;
+
+private:
+    struct Dissolved {
+        wxlunasvg::SVGElement* group = nullptr;
+        std::unique_ptr<wxlunasvg::SVGNode> owned;  // the group while out of the tree
+        wxlunasvg::SVGElement* parent = nullptr;
+        wxlunasvg::SVGElement* previous = nullptr;  // element before the group; null when first
+        std::vector<wxlunasvg::SVGElement*> children;
+        std::vector<std::string> opacities;  // each child's own opacity text before
+    };
+
+    void layOut();
+
+    wxlunasvg::Document* m_document;
+    std::vector<wxlunasvg::Element> m_elements;
+    std::vector<Dissolved> m_dissolved;
+    std::vector<uint32_t> m_ordinalsToSelect;
+};
