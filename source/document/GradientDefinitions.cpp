@@ -1,6 +1,7 @@
 #include "GradientDefinitions.h"
 
 #include "GradientData.h"
+#include "GradientIdRenames.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -272,27 +273,7 @@ std::vector<wxString> purgeUnreferencedGradients(Document& document, const std::
 }
 
 void replaceGradientIds(Document& document, const wxString& oldId, const wxString& newId) {
-    if (oldId.empty() || oldId == newId)
-        return;
-    const std::string from = toNarrow(oldId), to = toNarrow(newId);
-    const std::pair<std::string, std::string> forms[] = {
-        {"url(#" + from + ")", "url(#" + to + ")"},
-        {"url(\"#" + from + "\")", "url(\"#" + to + "\")"},
-        {"url('#" + from + "')", "url('#" + to + "')"},
-    };
-    for (SVGElement* element : allElements(document))
-        for (const char* attribute : kReferenceAttributes) {
-            std::string value = element->getAttribute(attribute);
-            bool changed = false;
-            for (const auto& [oldRef, newRef] : forms)
-                for (std::size_t at = value.find(oldRef); at != std::string::npos;
-                     at = value.find(oldRef, at + newRef.size())) {
-                    value.replace(at, oldRef.size(), newRef);
-                    changed = true;
-                }
-            if (changed)
-                element->setAttribute(attribute, value);
-        }
+    renameGradientReferences(document, {{oldId, newId}});
 }
 
 void removeAllGradients(Document& document) {

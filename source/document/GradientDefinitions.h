@@ -41,7 +41,8 @@ std::vector<wxString> purgeUnreferencedGradients(wxlunasvg::Document& document,
 bool isGradientReferenced(wxlunasvg::Document& document, const wxString& id);
 
 // Rewrites every reference to `oldId` into the same form of reference to `newId`, in the fill,
-// stroke and style attributes of every element. The gradient's own id is left to the caller.
+// stroke and style attributes of every element and the href of gradients (renameGradientReferences
+// with one entry). The gradient's own id is left to the caller.
 void replaceGradientIds(wxlunasvg::Document& document, const wxString& oldId, const wxString& newId);
 
 // Removes every defs element and every gradient definition from the tree.
