@@ -1,0 +1,73 @@
+#include "CommandsIncomingElements.h"
+
+#include "CommandsTreePlace.h"
+#include "ElementWalk.h"
+#include "GradientDefinitions.h"
+
+#include "document.h"
+#include "svgelement.h"
+
+#include <string>
+#include <utility>
+
+using wxlunasvg::ElementID;
+using wxlunasvg::SVGElement;
+using wxlunasvg::SVGNode;
+
+IncomingElements::~IncomingElements() = default;
+
+bool IncomingElements::make(wxlunasvg::Document& document, const wxString& text) {
+    if (hasCopies())
+        return true;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::unique_ptr<wxlunasvg::Document> incoming =
+        wxlunasvg::Document::loadFromData(std::string(utf8.data(), utf8.length()));
+    if (!incoming || !incoming->rootElement())
+        return false;
+    GradientMerge merge = mergeIncomingGradients(document, *incoming);
+    removeAllGradients(*incoming);
+    for (const auto& child : incoming->rootElement()->children()) {
+        if (!child->isElement() || static_cast<const SVGElement*>(child.get())->id() == ElementID::Defs)
+            continue;
+        walkElements(static_cast<SVGElement*>(child.get()), [this](SVGElement* element) {
+            m_hasContent = m_hasContent || element->id() != ElementID::G;
+            return !m_hasContent;
+        });
+        std::unique_ptr<SVGNode> copy = child->clone(true);
+        wxlunasvg::reassignDocument(copy.get(), &document);
+        m_copies.push_back(std::move(copy));
+    }
+    m_merge = std::move(merge);
+    return true;
+}
+
+const std::vector<SVGElement*>&
+IncomingElements::insert(wxlunasvg::Document& document, const std::function<void(std::unique_ptr<SVGNode>)>& insert) {
+    if (inTree() || !hasCopies())
+        return m_inserted;
+    for (std::unique_ptr<SVGNode>& copy : m_copies) {
+        if (!copy)
+            continue;
+        m_inserted.push_back(static_cast<SVGElement*>(copy.get()));
+        insert(std::move(copy));
+    }
+    if (m_merge.incomingHasGradients)
+        replaceGradientStrings(document, m_merge.mergedTexts);
+    return m_inserted;
+}
+
+void IncomingElements::takeBack(wxlunasvg::Document& document) {
+    if (!inTree())
+        return;
+    // Each copy goes back into its own slot, so redo inserts them in the same order.
+    std::size_t slot = 0;
+    for (SVGElement* inserted : m_inserted) {
+        while (slot < m_copies.size() && m_copies[slot])
+            ++slot;
+        if (slot < m_copies.size())
+            m_copies[slot] = takeOut(inserted);
+    }
+    m_inserted.clear();
+    if (m_merge.incomingHasGradients)
+        replaceGradientStrings(document, m_merge.documentTexts);
+}

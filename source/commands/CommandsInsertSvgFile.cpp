@@ -1,0 +1,70 @@
+#include "CommandsInsertSvgFile.h"
+
+#include "CommandsFitting.h"
+#include "CommandsPlacedRefresh.h"
+#include "Selection.h"
+#include "SvgTextUtils.h"
+#include "UtilsStrings.h"
+
+#include "svgelement.h"
+
+#include <memory>
+#include <utility>
+
+using wxlunasvg::SVGElement;
+using wxlunasvg::SVGNode;
+
+namespace {
+
+constexpr double kMargin = 1.0;  // the area left free along every edge of the icon or quarter
+
+// A badge goes into the lower right quarter, unless its name says it overlays the whole icon.
+FitArea areaFor(double w, double h, bool badgeInQuarter) {
+    if (badgeInQuarter)
+        return {w / 2 + kMargin, h / 2 + kMargin, w / 2 - 2 * kMargin, h / 2 - 2 * kMargin};
+    return {kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin};
+}
+
+}  // namespace
+
+InsertSvgFileCommand::InsertSvgFileCommand(const wxString& text, const wxString& groupName, bool asBadge,
+                                           wxlunasvg::Document* document)
+    : m_document(document), m_groupName(groupName), m_text(text), m_asBadge(asBadge) {}
+
+InsertSvgFileCommand::~InsertSvgFileCommand() = default;
+
+void InsertSvgFileCommand::execute() {
+    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_text) || m_incoming.inTree())
+        return;
+    const bool firstRun = !m_incoming.hasCopies();
+    if (!m_incoming.make(*m_document, WrapSvgElementsInGroup(m_text, m_groupName)) || !m_incoming.hasContent())
+        return;
+    SVGElement* root = m_document->rootElement();
+    const std::vector<SVGElement*>& inserted =
+        m_incoming.insert(*m_document, [root](std::unique_ptr<SVGNode> copy) { root->addChild(std::move(copy)); });
+    m_ordinalsToSelect.clear();
+    for (const SVGElement* copy : inserted)
+        m_ordinalsToSelect.push_back(copy->ordinal());
+    m_document->updateLayout();
+    // The copies keep what fitting gave them while they are out of the tree, so redo puts
+    // back exactly the first run's result.
+    if (firstRun) {
+        const bool overlay = m_groupName.Lower().Contains("overlay");
+        const FitArea area = areaFor(m_document->width(), m_document->height(), m_asBadge && !overlay);
+        fitElementsIntoArea(inserted, area, FitOptions{m_asBadge, !m_asBadge});
+        m_document->updateLayout();
+    }
+}
+
+void InsertSvgFileCommand::undo() {
+    if (!m_document || !m_incoming.inTree())
+        return;
+    m_incoming.takeBack(*m_document);
+    clearSelectedElements();
+    m_ordinalsToSelect.clear();
+    m_document->updateLayout();
+}
+
+void InsertSvgFileCommand::updateUI() {
+    refreshAfterPlacing(m_ordinalsToSelect, PlacedSelection::AllWithDescendants);
+}
