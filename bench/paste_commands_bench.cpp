@@ -2,8 +2,7 @@
 // of them equal to pasted ones, half under clashing ids): execute and undo, each followed by
 // updateUI as the undo manager runs it, with a host that holds the document (no windows).
 #include "CommandsPaste.h"
-#include "EditorHost.h"
-#include "SvgDocument.h"
+#include "command_bench_icon.h"
 
 #include "document.h"
 
@@ -17,28 +16,14 @@ namespace {
 constexpr int kElements = 500;
 constexpr int kGradients = 50;
 
-class DocumentHost : public EditorHost {
-public:
-    bool isSnapToGridOn() const override { return false; }
-    void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
-    qbSvgDocument* getDocument() override { return &document; }
-
-    qbSvgDocument document;
-};
-
-std::string hex(int value) {
-    static const char* const digits = "0123456789ABCDEF";
-    return std::string{digits[(value >> 4) & 15], digits[value & 15]};
-}
-
 // Gradient i runs from one colour to another; `shift` changes the end colour, so a shifted
 // set has the same ids but paints differently.
 std::string gradients(int shift) {
     std::string text = "<defs>";
     for (int i = 0; i < kGradients; ++i)
         text += "<linearGradient id=\"g" + std::to_string(i) + "\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">"
-                "<stop offset=\"0\" stop-color=\"#" + hex(i * 5) + "0000\"/><stop offset=\"1\" stop-color=\"#0000" +
-                hex(i * 5 + (i % 2 ? shift : 0)) + "\"/></linearGradient>";
+                "<stop offset=\"0\" stop-color=\"#" + bench_icon::hex(i * 5) + "0000\"/><stop offset=\"1\" stop-color=\"#0000" +
+                bench_icon::hex(i * 5 + (i % 2 ? shift : 0)) + "\"/></linearGradient>";
     return text + "</defs>";
 }
 
@@ -65,7 +50,7 @@ std::string documentText() {
 }
 
 void BM_PasteWithGradientsExecuteUndo(benchmark::State& state) {
-    DocumentHost host;
+    bench_icon::BenchHost host;
     EditorHost* previous = setEditorHost(&host);
     if (!host.document.LoadFromData(wxString::FromUTF8(documentText()), wxString())) {
         state.SkipWithError("the document did not load");

@@ -4,6 +4,7 @@
 #include "CommandsArrange.h"
 #include "arrange_test_support.h"
 #include "command_harness.h"
+#include "structure_test_support.h"
 
 #include "Selection.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 std::string fixture() { return readFixture("commands/arrange.svg"); }
 
-HarnessOptions noPreview() {
-    HarnessOptions options;
-    options.previews = 0;  // no tool previews an arrangement
-    return options;
-}
 
 // The reference model: labelled nodes with child lists, changed the way the mode table says.
 struct ModelNode {

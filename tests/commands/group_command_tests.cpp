@@ -4,6 +4,7 @@
 #include "CommandsGroup.h"
 #include "arrange_test_support.h"
 #include "command_harness.h"
+#include "structure_test_support.h"
 
 #include "Selection.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 std::string fixture() { return readFixture("commands/group.svg"); }
 
-HarnessOptions noPreview() {
-    HarnessOptions options;
-    options.previews = 0;  // no tool previews grouping
-    return options;
-}
 
 const char* const kStart = "svg(x,a,m,b,n,c,abc(p,q,r),y,semi(left,right,inner(deep)),lone)";
 

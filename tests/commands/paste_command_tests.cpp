@@ -5,6 +5,7 @@
 #include "CommandsPaste.h"
 #include "arrange_test_support.h"
 #include "command_harness.h"
+#include "structure_test_support.h"
 
 #include "GradientDefinitions.h"
 #include "Selection.h"
@@ -43,11 +44,6 @@ wxString sanitised(const std::string& text) {
     return clean;
 }
 
-HarnessOptions noPreview() {
-    HarnessOptions options;
-    options.previews = 0;  // no tool previews a paste
-    return options;
-}
 
 CommandMaker paste(const wxString& text, const char* target = nullptr) {
     return [text, target](RecordingHost& h) -> std::unique_ptr<Command> {
