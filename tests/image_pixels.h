@@ -21,3 +21,15 @@ inline Rgba rgbaAt(const wxImage& image, int x, int y)
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
             image.HasAlpha() ? image.GetAlpha(x, y) : 255};
 }
+
+// Whether two images have the same size and the same pixels, alpha included.
+inline bool samePixels(const wxImage& a, const wxImage& b)
+{
+    if(a.GetSize() != b.GetSize())
+        return false;
+    for(int y = 0; y < a.GetHeight(); ++y)
+        for(int x = 0; x < a.GetWidth(); ++x)
+            if(rgbaAt(a, x, y) != rgbaAt(b, x, y))
+                return false;
+    return true;
+}

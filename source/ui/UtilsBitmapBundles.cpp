@@ -51,6 +51,19 @@ wxBitmapBundle BitmapBundleFromBitmap(const wxBitmap& bitmap, int width, int hei
     return bundleFromMaster(bitmap.ConvertToImage(), width, height);
 }
 
+wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::function<wxBitmap(int, int)>& make)
+{
+    wxVector<wxBitmap> bitmaps;
+    for(const wxSize& size : bundleImageSizes(width, height)) {
+        const wxBitmap bitmap = make(size.x, size.y);
+        if(bitmap.IsOk())
+            bitmaps.push_back(bitmap);
+    }
+    if(bitmaps.empty())
+        return wxBitmapBundle();
+    return wxBitmapBundle::FromBitmaps(bitmaps);
+}
+
 wxBitmapBundle LoadBitmapBundleFromPNGFile(const wxString& path, int size)
 {
     // A missing file is an ordinary failure here, not something for the log.

@@ -6,6 +6,8 @@
 #include <wx/bmpbndl.h>
 #include <wx/string.h>
 
+#include <functional>
+
 // The SVG text rendered once at three times width × height over a transparent background and
 // resampled (high quality) to each scale's size. Empty for text that is not SVG, a drawing of
 // zero width or height, and a side below 1.
@@ -14,6 +16,11 @@ wxBitmapBundle BitmapBundleFromSvg(const wxString& svg, int width, int height);
 // The same packaging for an existing bitmap, resampled to each scale's size as it is (not
 // enlarged to the largest size first). Empty for an invalid bitmap or a side below 1.
 wxBitmapBundle BitmapBundleFromBitmap(const wxBitmap& bitmap, int width, int height);
+
+// The picture make(w, h) drawn afresh at each size w × h of the scales (for pictures whose lines
+// keep their width in pixels rather than grow with the image). Pictures that cannot be made
+// are left out; empty when none can, or when a side is below 1.
+wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::function<wxBitmap(int, int)>& make);
 
 // A PNG picture scaled to size × size for each scale. Empty when the file is missing or is not
 // a readable picture (the toolkit's picture reader logs why).

@@ -1,6 +1,7 @@
 #include "UtilsDropDownBitmaps.h"
 
 #include "Globals.h"
+#include "UtilsBitmapBundles.h"
 #include "UtilsBitmapConversion.h"
 #include "UtilsBitmapSizes.h"
 #include "UtilsInterface.h"
@@ -8,7 +9,6 @@
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
-#include <wx/vector.h>
 
 #include <memory>
 
@@ -21,15 +21,19 @@ void drawChevron(wxBitmap& face, int iconSize)
 {
     wxMemoryDC dc(face);
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-    if(!gc)
-        return;
-    const DropDownChevron chevron = dropDownChevron(face.GetWidth(), iconSize, gDisplayScale);
-    gc->SetPen(wxPen(isUIDarkMode() ? kChevronDark : kChevronLight, chevron.penWidth));
-    gc->StrokeLine(chevron.start.x, chevron.start.y, chevron.tip.x, chevron.tip.y);
-    gc->StrokeLine(chevron.tip.x, chevron.tip.y, chevron.end.x, chevron.end.y);
+    if(gc)
+        DrawDropDownChevron(*gc, face.GetWidth(), iconSize);
 }
 
 } // namespace
+
+void DrawDropDownChevron(wxGraphicsContext& gc, int width, int height)
+{
+    const DropDownChevron chevron = dropDownChevron(width, height, gDisplayScale);
+    gc.SetPen(wxPen(isUIDarkMode() ? kChevronDark : kChevronLight, chevron.penWidth));
+    gc.StrokeLine(chevron.start.x, chevron.start.y, chevron.tip.x, chevron.tip.y);
+    gc.StrokeLine(chevron.tip.x, chevron.tip.y, chevron.end.x, chevron.end.y);
+}
 
 wxBitmap ConvertLunaSVGBitmapToWxBitmapDropDown(const wxlunasvg::Bitmap& rgbaIcon, int width)
 {
@@ -56,13 +60,7 @@ wxBitmap CreateBitmapFromSvgResourceDropDown(const wxString& svg, int width, int
 
 wxBitmapBundle CreateBitmapBundleFromSvgResourceDropDown(const wxString& svg, int width, int iconSize)
 {
-    wxVector<wxBitmap> faces;
-    for(const wxSize& size : bundleImageSizes(width, iconSize)) {
-        const wxBitmap face = CreateBitmapFromSvgResourceDropDown(svg, size.x, size.y);
-        if(face.IsOk())
-            faces.push_back(face);
-    }
-    if(faces.empty())
-        return wxBitmapBundle();
-    return wxBitmapBundle::FromBitmaps(faces);
+    return BitmapBundleFromPictures(width, iconSize, [&svg](int w, int h) {
+        return CreateBitmapFromSvgResourceDropDown(svg, w, h);
+    });
 }

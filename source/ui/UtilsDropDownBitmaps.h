@@ -10,9 +10,15 @@
 #include <wx/bmpbndl.h>
 #include <wx/string.h>
 
+class wxGraphicsContext;
+
 namespace wxlunasvg {
 class Bitmap;
 }
+
+// Draws the chevron of a face `width` × `height` pixels into the context, in the colour of the
+// current interface (the colour swatch faces draw theirs with it too).
+void DrawDropDownChevron(wxGraphicsContext& gc, int width, int height);
 
 // The square icon, already made straight by wxlunasvg::Bitmap::convertToRGBA, placed in a face
 // `width` pixels wide (PlaceIconInDropDownImage) with the chevron drawn in. The null bitmap for

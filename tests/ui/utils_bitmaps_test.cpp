@@ -176,17 +176,6 @@ wxImage irregularPicture()
     return image;
 }
 
-bool samePixels(const wxImage& a, const wxImage& b)
-{
-    if(a.GetSize() != b.GetSize())
-        return false;
-    for(int y = 0; y < a.GetHeight(); ++y)
-        for(int x = 0; x < a.GetWidth(); ++x)
-            if(!(rgbaAt(a, x, y) == rgbaAt(b, x, y)))
-                return false;
-    return true;
-}
-
 TEST(BitmapBundleFromBitmap, ResamplesTheMasterAsItIs)
 {
     const wxImage master = irregularPicture();

@@ -1,0 +1,200 @@
+#include "UtilsColorBitmaps.h"
+
+#include "Globals.h"
+#include "Resources.h"
+#include "Utils.h"
+#include "UtilsBitmapBundles.h"
+#include "UtilsBitmaps.h"
+#include "UtilsDarkIcons.h"
+#include "UtilsDropDownBitmaps.h"
+#include "UtilsInterface.h"
+
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const wxColour kNoneLine(255, 0, 0);
+const wxColour kStrokeGradientMiddleLight(210, 210, 210);
+const wxColour kStrokeGradientMiddleDark(40, 40, 40);
+
+// The scale the interface sizes follow (ScreenScale): 1 unless gDisplayScale exceeds it.
+double interfaceScale()
+{
+    return gDisplayScale > 1.0 ? gDisplayScale : 1.0;
+}
+
+// The "currentColor" icon, s × s, recoloured for the appearance in force now. The resource
+// stays as it is: a copy is recoloured at each call, so a change of appearance shows at once.
+wxBitmap currentColorIcon(int side)
+{
+    wxString svg = resSvgIconCurrentColor;
+    colorizeSvgIconsDarkMode(svg);
+    return CreateBitmapFromSvgResource(svg, side, side);
+}
+
+// A width × height transparent bitmap, `paint` run on a graphics context over it. The null
+// bitmap for a side below 1 (the toolkit asserts on empty bitmaps); the transparent bitmap when
+// no graphics context can be made.
+wxBitmap drawOnTransparent(int width, int height, const std::function<void(wxGraphicsContext&)>& paint)
+{
+    if(width < 1 || height < 1)
+        return wxBitmap();
+    // Started from a cleared image rather than cleared through the DC, so that every pixel is
+    // truly (0, 0, 0, 0) whatever the platform's DC does with a transparent background.
+    wxImage image(width, height);
+    image.InitAlpha();
+    std::memset(image.GetData(), 0, size_t(width) * size_t(height) * 3);
+    std::memset(image.GetAlpha(), 0, size_t(width) * size_t(height));
+    wxBitmap bitmap(image, 32, 1.0);
+    if(!bitmap.IsOk())
+        return wxBitmap();
+    {
+        wxMemoryDC dc(bitmap);
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        if(gc)
+            paint(*gc);
+    } // the bitmap receives the drawing when the context and the DC go
+    return bitmap;
+}
+
+// A picture drawn only when it could be made: a null bitmap through a graphics context crashes.
+void drawPicture(wxGraphicsContext& gc, const wxBitmap& picture, int x, int y, int width, int height)
+{
+    if(picture.IsOk())
+        gc.DrawBitmap(picture, x, y, width, height);
+}
+
+void fillRect(wxGraphicsContext& gc, const wxColour& colour, int x, int y, int width, int height)
+{
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(colour));
+    gc.DrawRectangle(x, y, width, height);
+}
+
+void drawLine(wxGraphicsContext& gc, const wxColour& colour, int penWidth, int x1, int y1, int x2, int y2)
+{
+    gc.SetPen(wxPen(colour, penWidth));
+    gc.StrokeLine(x1, y1, x2, y2);
+}
+
+// Where a face's swatch ends: the chevron's extent and a gap are kept free at the right. 0 or
+// less when no swatch fits.
+int faceSwatchWidth(int width)
+{
+    const int chevronExtent = int(8 * interfaceScale()) + 1;
+    return width - chevronExtent - ScreenScale(5);
+}
+
+// The picture shared by both faces for "none" and "currentColor"; false for any other colour.
+bool drawFaceMarker(wxGraphicsContext& gc, const wxColour& colour, int height)
+{
+    if(isNoneColorMarker(colour)) {
+        drawLine(gc, kNoneLine, ScreenScale(3), 1, height - 1, height - 1, 1);
+        return true;
+    }
+    if(isCurrentColorMarker(colour)) {
+        const int side = ScreenScale(14);
+        drawPicture(gc, currentColorIcon(side), ScreenScale(2), ScreenScale(2), side, side);
+        return true;
+    }
+    return false;
+}
+
+using FaceSwatch = void (*)(wxGraphicsContext&, const wxColour&, int swatchWidth, int height);
+
+void fillFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height)
+{
+    if(isGradientColorMarker(colour))
+        drawPicture(gc, gGlobalFillGradient.MakePreviewBitmap(swatchWidth, height), 0, 0, swatchWidth, height);
+    else
+        fillRect(gc, colour, 0, 0, swatchWidth, height);
+}
+
+void strokeFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height)
+{
+    if(isGradientColorMarker(colour)) {
+        drawPicture(gc, gGlobalStrokeGradient.MakePreviewBitmap(swatchWidth, height), 0, 0, swatchWidth, height);
+        const int frame = ScreenScale(4);
+        const int middleWidth = swatchWidth - 2 * frame;
+        const int middleHeight = height - 2 * frame;
+        if(middleWidth > 0 && middleHeight > 0)
+            fillRect(gc, isUIDarkMode() ? kStrokeGradientMiddleDark : kStrokeGradientMiddleLight, frame, frame,
+                     middleWidth, middleHeight);
+        return;
+    }
+    // Five nested one-pixel outlines; their offsets stay in pixels at every scale. Mitred, so
+    // that each outline's corners are square: the pen's default round join would leave every
+    // corner pixel of the frame partly transparent.
+    wxPen pen(colour, 1);
+    pen.SetJoin(wxJOIN_MITER);
+    gc.SetPen(pen);
+    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    for(int i = 0; i < 5; ++i) {
+        const int w = swatchWidth - 1 - 2 * i;
+        const int h = height - 1 - 2 * i;
+        if(w > 0 && h > 0)
+            gc.DrawRectangle(i, i, w, h);
+    }
+}
+
+wxBitmap createFace(const wxColour& colour, int width, int height, FaceSwatch swatch)
+{
+    return drawOnTransparent(width, height, [&](wxGraphicsContext& gc) {
+        const int swatchWidth = faceSwatchWidth(width);
+        // Too narrow a face keeps its chevron alone: a swatch of no width has nothing to show,
+        // and a preview of that width would be the null bitmap.
+        if(swatchWidth > 0 && !drawFaceMarker(gc, colour, height))
+            swatch(gc, colour, swatchWidth, height);
+        DrawDropDownChevron(gc, width, height);
+    });
+}
+
+} // namespace
+
+wxBitmap CreateColorBitmap(const wxColour& colour, int width, int height)
+{
+    return drawOnTransparent(width, height, [&](wxGraphicsContext& gc) {
+        const int left = ScreenScale(6);
+        if(isNoneColorMarker(colour)) {
+            drawLine(gc, kNoneLine, ScreenScale(2), left + 2, height - 1, left + height, 1);
+        } else if(isCurrentColorMarker(colour)) {
+            const int side = ScreenScale(14);
+            drawPicture(gc, currentColorIcon(side), left, 0, side, side);
+        } else {
+            fillRect(gc, colour, 0, 0, width, height);
+        }
+    });
+}
+
+wxBitmapBundle CreateColorBitmapBundle(const wxColour& colour, int width, int height)
+{
+    return BitmapBundleFromPictures(width, height, [&colour](int w, int h) { return CreateColorBitmap(colour, w, h); });
+}
+
+wxBitmap CreateFillColorBitmapDropDown(const wxColour& colour, int width, int height)
+{
+    return createFace(colour, width, height, fillFaceSwatch);
+}
+
+wxBitmapBundle CreateFillColorBitmapBundleDropDown(const wxColour& colour, int width, int height)
+{
+    return BitmapBundleFromPictures(
+        width, height, [&colour](int w, int h) { return CreateFillColorBitmapDropDown(colour, w, h); });
+}
+
+wxBitmap CreateStrokeColorBitmapDropDown(const wxColour& colour, int width, int height)
+{
+    return createFace(colour, width, height, strokeFaceSwatch);
+}
+
+wxBitmapBundle CreateStrokeColorBitmapBundleDropDown(const wxColour& colour, int width, int height)
+{
+    return BitmapBundleFromPictures(
+        width, height, [&colour](int w, int h) { return CreateStrokeColorBitmapDropDown(colour, w, h); });
+}
