@@ -1,6 +1,7 @@
 #include "UtilsColorBitmaps.h"
 
 #include "Globals.h"
+#include "GradientPreviewGeometry.h"
 #include "Resources.h"
 #include "Utils.h"
 #include "UtilsBitmapBundles.h"
@@ -39,11 +40,12 @@ wxBitmap currentColorIcon(int side)
 }
 
 // A width × height transparent bitmap, `paint` run on a graphics context over it. The null
-// bitmap for a side below 1 (the toolkit asserts on empty bitmaps); the transparent bitmap when
-// no graphics context can be made.
+// bitmap for a side below 1 (the toolkit asserts on empty bitmaps) or beyond any swatch
+// (kMaxPreviewSide, as for the gradient previews they show); the transparent bitmap when no
+// graphics context can be made.
 wxBitmap drawOnTransparent(int width, int height, const std::function<void(wxGraphicsContext&)>& paint)
 {
-    if(width < 1 || height < 1)
+    if(!isPreviewSizeAllowed(width, height))
         return wxBitmap();
     // Started from a cleared image rather than cleared through the DC, so that every pixel is
     // truly (0, 0, 0, 0) whatever the platform's DC does with a transparent background.

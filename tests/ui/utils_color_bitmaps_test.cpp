@@ -348,6 +348,8 @@ TEST(ColorFaces, TooSmallForASwatch)
             EXPECT_FALSE(face(colour, 30, -1).IsOk());
         }
         EXPECT_FALSE(CreateColorBitmap(colour, 0, 14).IsOk());
+        EXPECT_FALSE(CreateColorBitmap(colour, 25, 1 << 30).IsOk()) << "absurd height refused";
+        EXPECT_FALSE(CreateFillColorBitmapDropDown(colour, 1 << 30, 16).IsOk()) << "absurd width refused";
         EXPECT_FALSE(CreateColorBitmapBundle(colour, 25, 0).IsOk());
         EXPECT_EQ(CreateColorBitmap(colour, 1, 1).GetSize(), wxSize(1, 1));
     }
