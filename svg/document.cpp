@@ -283,6 +283,12 @@ void Element::setAttribute(const std::string& name, const std::string& value)
         element()->setAttribute(std::string_view(name), value);
 }
 
+bool Element::removeAttribute(const std::string& name)
+{
+    const PropertyID id = propertyid(name);
+    return m_node && id != PropertyID::Unknown && element()->removeAttribute(id);
+}
+
 NodeList Element::children() const
 {
     NodeList children;

@@ -168,6 +168,9 @@ public:
     const std::string& getAttribute(const std::string& name) const;
     // Stored with the highest specificity; nothing for an unknown name.
     void setAttribute(const std::string& name, const std::string& value);
+    // Takes the attribute away; false when the element did not carry it (or for an unknown
+    // name or a null handle).
+    bool removeAttribute(const std::string& name);
 
     NodeList children() const;
 

@@ -339,6 +339,32 @@ bool SVGElement::setAttribute(const Attribute& attribute)
     return setAttribute(attribute.specificity(), attribute.id(), attribute.value());
 }
 
+bool SVGElement::removeAttribute(PropertyID id)
+{
+    auto before = m_attributes.before_begin();
+    for(auto it = m_attributes.begin(); it != m_attributes.end(); before = it++) {
+        if(it->id() != id)
+            continue;
+        m_attributes.erase_after(before);
+        parseAttribute(id, std::string_view());
+        return true;
+    }
+    return false;
+}
+
+void SVGElement::replaceAttribute(const Attribute& attribute)
+{
+    for(Attribute& stored : m_attributes) {
+        if(stored.id() != attribute.id())
+            continue;
+        parseAttribute(attribute.id(), attribute.value());
+        stored = attribute;
+        return;
+    }
+    parseAttribute(attribute.id(), attribute.value());
+    m_attributes.push_front(attribute);
+}
+
 void SVGElement::setAttributes(const AttributeList& attributes)
 {
     for(const Attribute& attribute : attributes) {

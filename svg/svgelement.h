@@ -263,6 +263,12 @@ public:
     bool setAttribute(std::string_view name, const std::string& value);
     bool setAttribute(const Attribute& attribute);
     void setAttributes(const AttributeList& attributes);
+    // Takes the stored entry away and hands an element property of that name the empty text;
+    // false when there was none.
+    bool removeAttribute(PropertyID id);
+    // Puts the saved entry back as it was, value and origin, whatever is stored now: for
+    // undoing a temporary change. An entry still in the list keeps its place.
+    void replaceAttribute(const Attribute& attribute);
 
     // Hands the text to the first registered property with that identifier, if any.
     void parseAttribute(PropertyID id, std::string_view value);

@@ -159,6 +159,41 @@ TEST(Attributes, ListOrderLookupsAndUnparsableValues)
     EXPECT_TRUE(rect->hasAttribute(PropertyID::Fill));
 }
 
+TEST(Attributes, RemovedAndPutBackExactlyAsTheyWere)
+{
+    auto rect = SVGElement::create(nullptr, ElementID::Rect);
+    rect->setAttribute(kSpecificityMarkup, PropertyID::Fill, "red");
+    rect->setAttribute(kSpecificityStyleAttribute, PropertyID::Stroke, "blue");
+    rect->setAttribute(kSpecificityMarkup, PropertyID::X, "2");
+    const Attribute savedFill = *rect->findAttribute(PropertyID::Fill);
+
+    // A temporary value of a stronger origin, then the saved entry back in its place.
+    rect->setAttribute("fill", "green");
+    rect->setAttribute("opacity", "100%");
+    rect->replaceAttribute(savedFill);
+    EXPECT_TRUE(rect->removeAttribute(PropertyID::Opacity));
+    EXPECT_FALSE(rect->removeAttribute(PropertyID::Opacity));
+    EXPECT_FALSE(rect->hasAttribute("opacity"));
+    std::vector<std::string> list;
+    for(const Attribute& a : rect->attributes())
+        list.push_back(std::to_string(a.specificity()) + ":" + a.value());
+    EXPECT_EQ(list, (std::vector<std::string>{"1:2", "256:blue", "1:red"}));
+    // The markup origin is back: a style sheet may replace it again.
+    EXPECT_TRUE(rect->setAttribute(kSpecificityStyleSheet, PropertyID::Fill, "black"));
+
+    // Put back after removal, the entry returns at the front.
+    EXPECT_TRUE(rect->removeAttribute(PropertyID::X));
+    rect->replaceAttribute(Attribute(kSpecificityMarkup, PropertyID::X, "7"));
+    EXPECT_EQ(rect->attributes().front().value(), "7");
+    EXPECT_FLOAT_EQ(static_cast<SVGRectElement*>(rect.get())->x().value().value(), 7);
+
+    Element handle(rect.get());
+    EXPECT_TRUE(handle.removeAttribute("stroke"));
+    EXPECT_FALSE(handle.hasAttribute("stroke"));
+    EXPECT_FALSE(handle.removeAttribute("nonsense"));
+    EXPECT_FALSE(Element().removeAttribute("fill"));
+}
+
 // Builds g > [text, a, text, b, c] and returns the group.
 std::unique_ptr<SVGElement> makeGroup(SVGElement*& a, SVGElement*& b, SVGElement*& c)
 {
