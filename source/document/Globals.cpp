@@ -10,6 +10,12 @@ double gDisplayScale = 1.0;
 bool gShowCanvasHelpMessage = true;
 wxColour gDrawingHelperTooltipsColor(205, 80, 230);
 
+bool gDrawCheckerBoard = true;
+bool gDrawGridInBack = false;
+bool gShowCursorMessage = true;
+wxColour gDrawingHelperSelectColor(205, 80, 230);
+wxColour gAppTextColor(90, 90, 90);
+
 int gDecimalPrecision = 2;
 int gDecimalPrecisionMinify = 1;
 

@@ -5,6 +5,9 @@
 #include <wx/fontenum.h>
 #include <wx/window.h>
 
+wxFont gBoldFont;
+wxFont gNormalFont;
+
 namespace {
 
 // The toolkit refuses a face it does not know and leaves a refused font invalid, so the face

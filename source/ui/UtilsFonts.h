@@ -5,6 +5,11 @@
 
 class wxWindow;
 
+// The interface's bold and normal fonts; the main window makes them, and until then they are
+// invalid (users fall back to a window's own font).
+extern wxFont gBoldFont;
+extern wxFont gNormalFont;
+
 // Gives the font the face "Helvetica". Where that face is not installed the font keeps its
 // size, weight and style and only takes the toolkit's default family. An invalid font stays
 // as it is.

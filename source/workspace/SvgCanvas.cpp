@@ -5,25 +5,17 @@
 #include "Globals.h"
 #include "SvgCanvasMapping.h"
 #include "SvgCanvasPopupGeometry.h"
-#include "SvgDocumentDrawing.h"
 #include "Tool.h"
 #include "UtilsInterface.h"
 #include "WorkspaceCommandIds.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/graphics.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// Behind and around the document; the popups' corners are filled with the same colour.
-wxColour canvasBackground()
-{
-    return isUIDarkMode() ? wxColour(46, 46, 46) : wxColour(186, 186, 186);
-}
 
 // More zoom steps than the table holds cannot change anything: one wheel event never asks
 // for more, however large its rotation.
@@ -39,6 +31,7 @@ SvgCanvas::SvgCanvas(wxWindow* parent)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(ScreenScale(15), ScreenScale(15));
     Bind(wxEVT_PAINT, &SvgCanvas::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &SvgCanvas::OnEraseBackground, this);
     Bind(wxEVT_SIZE, &SvgCanvas::OnSize, this);
     Bind(wxEVT_SHOW, &SvgCanvas::OnShow, this);
     Bind(wxEVT_MOUSEWHEEL, &SvgCanvas::OnMouseWheel, this);
@@ -176,17 +169,7 @@ void SvgCanvas::setTool(std::unique_ptr<Tool> tool)
 void SvgCanvas::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(canvasBackground()));
-    dc.Clear();
-    if(isDocumentLoaded()) {
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        if(gc) {
-            // Only the part in view is rendered, so that deep zooms cost no more than shallow ones.
-            const wxPoint origin = documentToClientPosition(floatPoint{0, 0});
-            gc->Translate(origin.x, origin.y);
-            drawSvgDocumentPart(gc.get(), *m_document, m_zoom, wxRect(-origin, GetClientSize()));
-        }
-    }
+    paint(dc);
     UpdateHelpWindowMessage();
     queuePendingCentre();
 }

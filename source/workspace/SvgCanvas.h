@@ -25,6 +25,8 @@
 class HelpMessagePopupWindow;
 class InfoMessagePopupWindow;
 class Tool;
+class wxDC;
+class wxGraphicsContext;
 
 class SvgCanvas : public wxScrolledWindow {
 public:
@@ -94,6 +96,17 @@ public:
     const InfoMessagePopupWindow* infoPopup() const { return m_infoPopup; }
     const HelpMessagePopupWindow* helpPopup() const { return m_helpPopup; }
 
+    // ---- Painting ----
+    // Paints the whole canvas into `dc` as the window shows it (at the current scroll
+    // position): the window's own paint, and pictures for tests.
+    void paint(wxDC& dc);
+    // The largest bitmap the last paint rendered (the document or the outlines); never more
+    // than the client area, whatever the zoom.
+    wxSize largestPaintBitmap() const { return m_largestPaintBitmap; }
+    // A rounded box with `text` whose top centre is `position` (pixels from the document's
+    // corner): the size label and the tools' cursor messages.
+    void DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position);
+
     // ---- Members the tools and the main window read and write ----
     std::unique_ptr<qbSvgDocument> m_document;  // never null
     float m_zoom = 1.0f;
@@ -112,6 +125,24 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent&) {}
+
+    // The parts of a paint (SvgCanvasPaint.cpp). The graphics context's origin is the
+    // document's top-left corner and a document unit is m_zoom pixels.
+    void drawCanvasBackground(wxGraphicsContext* gc, bool checkerboard);
+    void drawGrid(wxGraphicsContext* gc, int alpha);
+    void drawCanvasBorder(wxGraphicsContext* gc);
+    void drawWireframe(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc,
+                       const wxColour& colour);
+    void drawControlPoints(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, float zoom,
+                           bool showHandles);
+    void drawSelection(wxGraphicsContext* gc, float zoom);
+    void drawWelcomeScreen(wxDC& dc);
+    // The document's top-left corner in the scrollable area, and the document's pixels in view.
+    wxPoint documentOriginOffset() const;
+    wxRect visiblePartOfDocument() const;
+    void noteBitmap(const wxRect& part);
+
     void OnSize(wxSizeEvent& event);
     void OnShow(wxShowEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
@@ -135,6 +166,7 @@ private:
     InfoMessageTimeline m_infoMessage;
     InfoMessageClock m_clock = monotonicWholeSecondsMs;
     wxFont m_popupFont;
+    wxSize m_largestPaintBitmap;
     // Where the popups were last put (screen), so that an unchanged popup is left alone.
     wxPoint m_helpPopupPlace = wxDefaultPosition;
     wxPoint m_infoPopupPlace = wxDefaultPosition;

@@ -66,14 +66,18 @@ TEST_F(CanvasView, OpenedDocumentIsFittedCentredAndDrawnWhereTheMappingSays)
     const wxImage shown = readClientPixels(&canvas);
     ASSERT_TRUE(shown.IsOk());
     EXPECT_TRUE(writeTestPicture(shown, "canvas-two-squares"));
-    const wxPoint red = clientPixelOf(canvas, floatPoint{8, 8});
-    const wxPoint blue = clientPixelOf(canvas, floatPoint{24, 24});
+    // Between the grid's lines.
+    const wxPoint red = clientPixelOf(canvas, floatPoint{8.3f, 8.3f});
+    const wxPoint blue = clientPixelOf(canvas, floatPoint{24.3f, 24.3f});
     const wxPoint outside = clientPixelOf(canvas, floatPoint{-4, 16});
     EXPECT_TRUE(near(rgbaAt(shown, red.x, red.y), 0xd0, 0x20, 0x20)) << rgbaAt(shown, red.x, red.y);
     EXPECT_TRUE(near(rgbaAt(shown, blue.x, blue.y), 0x20, 0x40, 0xd0)) << rgbaAt(shown, blue.x, blue.y);
-    // The document's top-right quarter is empty and shows what lies behind it.
-    const wxPoint empty = clientPixelOf(canvas, floatPoint{24, 8});
-    EXPECT_EQ(rgbaAt(shown, empty.x, empty.y), rgbaAt(shown, outside.x, outside.y));
+    // The document's top-right quarter is empty and shows the background behind the icon,
+    // which differs from the area around the document.
+    const wxPoint empty = clientPixelOf(canvas, floatPoint{24.3f, 8.3f});
+    EXPECT_FALSE(near(rgbaAt(shown, empty.x, empty.y), 0xd0, 0x20, 0x20));
+    EXPECT_FALSE(near(rgbaAt(shown, empty.x, empty.y), 0x20, 0x40, 0xd0));
+    EXPECT_NE(rgbaAt(shown, empty.x, empty.y), rgbaAt(shown, outside.x, outside.y));
 }
 
 TEST_F(CanvasView, DocumentWithoutWidthOrHeightIsRefusedAndNotKept)
