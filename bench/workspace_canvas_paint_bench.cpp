@@ -15,6 +15,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -70,6 +71,12 @@ void BM_CanvasPaint(benchmark::State& state)
         return;
     }
     canvas->SetZoom(zoom);
+    // The icon's centre in the middle of the view (the window is never shown, so the canvas's
+    // own centring would wait for it).
+    int unitX = 1, unitY = 1;
+    canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const double centre = (canvas->m_margin + size / 2.0) * zoom;
+    canvas->Scroll(int((centre - 400) / std::max(unitX, 1)), int((centre - 300) / std::max(unitY, 1)));
     clearSelectedElements();
     const wxlunasvg::NodeList children = canvas->m_document->getLunaDocument()->documentElement().children();
     for(const wxlunasvg::Node& node : children)
