@@ -16,6 +16,7 @@
 #include "SvgCanvasVisiblePart.h"
 #include "SvgDocumentDrawing.h"
 #include "Tool.h"
+#include "VectorHelpers.h"
 #include "UtilsBitmaps.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
@@ -76,21 +77,10 @@ const wxBitmap& welcomeLogo(bool isDark)
     return logo;
 }
 
+// The shapes that get outlines and anchor points: the basic shapes and paths.
 bool isOutlinedKind(wxlunasvg::ElementID id)
 {
-    using wxlunasvg::ElementID;
-    switch(id) {
-    case ElementID::Circle:
-    case ElementID::Ellipse:
-    case ElementID::Line:
-    case ElementID::Path:
-    case ElementID::Polygon:
-    case ElementID::Polyline:
-    case ElementID::Rect:
-        return true;
-    default:
-        return false;
-    }
+    return id == wxlunasvg::ElementID::Path || isBasicShapeKind(id);
 }
 
 // The attributes an outline replaces for the time of its rendering. Visibility and display
