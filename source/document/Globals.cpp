@@ -14,7 +14,6 @@ bool gDrawCheckerBoard = true;
 bool gDrawGridInBack = false;
 bool gShowCursorMessage = true;
 wxColour gDrawingHelperSelectColor(205, 80, 230);
-wxColour gAppTextColor(90, 90, 90);
 
 int gDecimalPrecision = 2;
 int gDecimalPrecisionMinify = 1;

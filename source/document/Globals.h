@@ -29,8 +29,6 @@ extern bool gDrawCheckerBoard;                   // true: checkerboard behind th
 extern bool gDrawGridInBack;                     // false: the grid also over the artwork
 extern bool gShowCursorMessage;                  // true: the tools' messages beside the pointer
 extern wxColour gDrawingHelperSelectColor;       // (205, 80, 230): outlines and selection frame
-// Text of the interface's own drawings; the main window sets it for the appearance.
-extern wxColour gAppTextColor;                   // (90, 90, 90)
 
 // Decimals of numbers written into attributes, and of minified SVG and XAML output.
 extern int gDecimalPrecision;

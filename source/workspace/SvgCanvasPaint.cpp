@@ -6,6 +6,7 @@
 
 #include "EditorHost.h"
 #include "Globals.h"
+#include "InterfaceColors.h"
 #include "PathEditor.h"
 #include "PathEditorDrawing.h"
 #include "Resources.h"
