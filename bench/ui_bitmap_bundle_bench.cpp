@@ -1,6 +1,8 @@
 // A tool-bar icon's bundle from its SVG text: one render at three times the size and five
 // resamplings, as every tool-bar and style-bar button is made; and the whole start-up set of
 // the main window's buttons. Needs a display (run it under tests/with-display.sh).
+#include "bench_toolkit.h"
+
 #include "Resources.h"
 #include "SvgTextUtils.h"
 #include "UtilsBitmapBundles.h"
@@ -9,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
-#include <wx/init.h>
 
 #include <cstdint>
 #include <iterator>
@@ -22,15 +23,6 @@ const char* const kToolIcon =
     "<path opacity=\"1\" fill=\"#FCD0F9\" d=\"M4 4h10v10H4z\"/>"
     "<path opacity=\"1\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\" d=\"M4 4h10v10H4zM10 10h10v10H10z\"/>"
     "<circle opacity=\"1\" cx=\"17\" cy=\"7\" r=\"3\" fill=\"#000000\"/></svg>";
-
-bool toolkitReady()
-{
-    static const bool ready = [] {
-        wxApp::SetInstance(new wxApp());
-        return wxInitialize();
-    }();
-    return ready;
-}
 
 void BM_BitmapBundleFromSvg(benchmark::State& state)
 {

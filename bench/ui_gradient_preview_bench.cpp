@@ -1,25 +1,18 @@
 // Gradient previews as the style bar builds them each time a colour menu opens: one for each of
 // the 20 recently used gradients, at swatch size (33 x 33) and at menu-item size (25 x 14).
 // Needs a display: run it under xvfb-run when there is none.
+#include "bench_toolkit.h"
+
 #include <benchmark/benchmark.h>
 
 #include "GradientData.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
-#include <wx/init.h>
 
 #include <vector>
 
 namespace {
-
-bool toolkitReady() {
-    static const bool ready = [] {
-        wxApp::SetInstance(new wxApp());
-        return wxInitialize();
-    }();
-    return ready;
-}
 
 // Twenty gradients like a user's recent list: linear at several angles and radial ones, two to
 // five stops each.

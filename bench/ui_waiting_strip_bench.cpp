@@ -2,6 +2,8 @@
 // opens: the strip sliced at 84 × 84 (one 3024 × 252 render and five resamplings), and the
 // whole picture control with its twelve frame bundles. The second needs a display (run it
 // under tests/with-display.sh).
+#include "bench_toolkit.h"
+
 #include "QbControlsAnimatedBitmap.h"
 #include "Resources.h"
 #include "UtilsAnimationStrip.h"
@@ -9,18 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 namespace {
-
-bool toolkitReady()
-{
-    static const bool ready = [] {
-        wxApp::SetInstance(new wxApp());
-        return wxInitialize();
-    }();
-    return ready;
-}
 
 void BM_SliceWaitingStrip(benchmark::State& state)
 {

@@ -3,6 +3,8 @@
 // 1000, with nothing and with 20 elements selected. Reports the largest bitmap a paint
 // rendered and the process's peak memory. Needs a display: run it under xvfb-run when there
 // is none.
+#include "bench_toolkit.h"
+
 #include <benchmark/benchmark.h>
 
 #include "Selection.h"
@@ -11,7 +13,6 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include <sys/resource.h>
 
@@ -19,15 +20,6 @@
 #include <string>
 
 namespace {
-
-bool toolkitReady()
-{
-    static const bool ready = [] {
-        wxApp::SetInstance(new wxApp());
-        return wxInitialize();
-    }();
-    return ready;
-}
 
 // An icon of `size` units holding 24 shapes: rectangles, circles and curved paths.
 std::string icon(int size)
