@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Globals.h"
+#include "InterfaceColors.h"
 #include "PathEditorDrawing.h"
 #include "Selection.h"
 #include "SvgCanvasSelectionFrame.h"
@@ -18,7 +19,9 @@
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -305,6 +308,8 @@ TEST_F(CanvasPainting, WelcomeScreenShowsTheLogoAndTheHint)
     for(const Palette& palette : kPalettes) {
         SCOPED_TRACE(palette.name);
         gInterfaceColorMode = palette.mode;
+        // The main window sets the theme colours for the appearance; the welcome texts use them.
+        setInterfaceColors(palette.mode);
         const wxImage image = shot(std::string("canvas-welcome-") + palette.name);
         const wxSize client = canvas().GetClientSize();
         const int left = (client.x - 400) / 2, top = (client.y - 350) / 2;
@@ -320,7 +325,15 @@ TEST_F(CanvasPainting, WelcomeScreenShowsTheLogoAndTheHint)
         EXPECT_GT(marked(wxRect(left, top + 210, 400, 30)), 50) << "hint";
         EXPECT_GT(marked(wxRect(left + 200, top + 55, 200, 120)), 200) << "shortcut rows";
         EXPECT_EQ(marked(wxRect(left, top + 260, 400, 60)), 0) << "nothing below the hint";
+        // The hint is drawn in the theme's text colour: some of its pixels stand well apart
+        // from the area, light on dark and dark on light.
+        int strongest = 0;
+        for(int y = top + 210; y < top + 240; ++y)
+            for(int x = left; x < left + 400; ++x)
+                strongest = std::max(strongest, std::abs(int(image.GetRed(x, y)) - palette.area.r));
+        EXPECT_GT(strongest, 100) << "hint readable";
     }
+    setInterfaceColors(1);
 }
 
 // Every element's attributes as text, in list order with their origins.
