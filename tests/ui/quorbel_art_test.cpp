@@ -7,6 +7,7 @@
 #include "event_pump.h"
 #include "image_pixels.h"
 #include "interface_mode.h"
+#include "theme_for.h"
 #include "window_picture.h"
 
 #include <wx/aui/aui.h>
@@ -36,25 +37,6 @@ Rgba rgba(const wxColour& c)
 {
     return {c.Red(), c.Green(), c.Blue(), 255};
 }
-
-// The theme of one test: the interface mode with its colours and the system appearance; all
-// three are put back afterwards.
-class ThemeFor {
-public:
-    ThemeFor(int mode, bool systemDark) : m_mode(mode)
-    {
-        setInterfaceColors(mode);
-        qbSetSystemDarkThemeOverride(systemDark);
-    }
-    ~ThemeFor()
-    {
-        setInterfaceColors(1);
-        qbSetSystemDarkThemeOverride(std::nullopt);
-    }
-
-private:
-    InterfaceModeFor m_mode;
-};
 
 // The art with its protected colour in reach.
 class ProbedToolBarArt : public QuorbelToolBarArtProvider {
