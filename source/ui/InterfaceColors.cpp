@@ -1,5 +1,7 @@
 #include "InterfaceColors.h"
 
+#include "UtilsInterface.h"
+
 namespace {
 
 struct ThemeColors {
@@ -40,4 +42,9 @@ void setInterfaceColors(int mode)
     gPaneDarkerBackgroundColor = theme.paneDarkerBackground;
     gSashColor = theme.sash;
     gAppTextColor = theme.appText;
+}
+
+wxColour dialogLabelColour()
+{
+    return isUIDarkMode() ? wxColour(210, 210, 210) : wxColour(20, 20, 20);
 }

@@ -13,3 +13,7 @@ extern wxColour gAppTextColor;
 // Sets the theme colours: mode 0 (follow the system, not yet resolved) or 1 gives the light
 // values, any other mode the dark ones.
 void setInterfaceColors(int mode);
+
+// The colour of dialog captions and message texts: (210, 210, 210) in the dark interface,
+// (20, 20, 20) otherwise; read when the window is built.
+wxColour dialogLabelColour();

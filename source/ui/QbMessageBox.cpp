@@ -1,6 +1,7 @@
 #include "QbMessageBox.h"
 
 #include "Globals.h"
+#include "InterfaceColors.h"
 #include "Resources.h"
 #include "UtilsBitmapBundles.h"
 #include "UtilsFonts.h"
@@ -114,7 +115,7 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
         right->AddSpacer(std::max(FromDIP(5), (FromDIP(54) - height) / 2));
     }
     auto* text = new wxStaticText(this, wxID_ANY, m_message);
-    text->SetForegroundColour(dark ? wxColour(210, 210, 210) : wxColour(20, 20, 20));
+    text->SetForegroundColour(dialogLabelColour());
     right->Add(text, 0, wxRIGHT, FromDIP(20));
     right->AddSpacer(FromDIP(12));
     if(hasCheckBox) {
