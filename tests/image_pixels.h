@@ -1,8 +1,10 @@
 #pragma once
 // One pixel of a toolkit image as four numbers, for comparing pictures in tests (alpha 255 for
 // an image without an alpha channel).
+#include <wx/colour.h>
 #include <wx/image.h>
 
+#include <cstdlib>
 #include <ostream>
 
 struct Rgba {
@@ -32,4 +34,11 @@ inline bool samePixels(const wxImage& a, const wxImage& b)
             if(rgbaAt(a, x, y) != rgbaAt(b, x, y))
                 return false;
     return true;
+}
+
+// True when each of red, green and blue lies within `tolerance` of the colour's.
+inline bool isNearColour(const Rgba& pixel, const wxColour& colour, int tolerance)
+{
+    return std::abs(pixel.r - colour.Red()) <= tolerance && std::abs(pixel.g - colour.Green()) <= tolerance &&
+           std::abs(pixel.b - colour.Blue()) <= tolerance;
 }

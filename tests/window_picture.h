@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <cstdlib>
 #include <string>
 
 // Writes `image` as "<name>.png" into the build folder's test-pictures folder; false when it
@@ -52,4 +53,24 @@ inline wxImage readClientPixels(wxWindow* window)
     memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
     memory.SelectObject(wxNullBitmap);
     return picture.ConvertToImage();
+}
+
+// The window as the display shows it, frame and all, through ImageMagick's screen grabber
+// (the toolkit's screen context kept returning the first picture it read), also left as
+// "<name>.png" in the build folder's test pictures. An invalid image when it cannot be grabbed.
+inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
+{
+    const wxString folder = TRELLISFORM_TEST_PICTURES;
+    if(!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return wxImage();
+    const std::string path = std::string(folder.utf8_str()) + "/" + name + ".png";
+    const wxRect area = window->GetScreenRect();
+    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                             std::to_string(area.x) + "+" + std::to_string(area.y);
+    if(std::system(("import -window root -crop " + crop + " +repage 'png:" + path + "' 2>/dev/null").c_str()) != 0)
+        return wxImage();
+    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    return image.LoadFile(path, wxBITMAP_TYPE_PNG) ? image : wxImage();
 }

@@ -5,9 +5,9 @@
 
 #include "QbMessageBox.h"
 #include "image_pixels.h"
+#include "window_picture.h"
 
 #include <wx/checkbox.h>
-#include <wx/filename.h>
 #include <wx/dialog.h>
 #include <wx/statbmp.h>
 #include <wx/timer.h>
@@ -38,32 +38,6 @@ T* findChild(wxWindow* parent)
         if(auto* found = wxDynamicCast(child, T))
             return found;
     return nullptr;
-}
-
-// The window as the display shows it, through ImageMagick's screen grabber (the toolkit's
-// screen context kept returning the first picture it read), also left as "<name>.png" in the
-// build folder's test pictures. An invalid image when it cannot be grabbed.
-wxImage grabFromDisplay(wxWindow* window, const std::string& name)
-{
-    const wxString folder = TRELLISFORM_TEST_PICTURES;
-    if(!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
-        return wxImage();
-    const std::string path = std::string(folder.utf8_str()) + "/" + name + ".png";
-    const wxRect area = window->GetScreenRect();
-    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
-                             std::to_string(area.x) + "+" + std::to_string(area.y);
-    if(std::system(("import -window root -crop " + crop + " +repage 'png:" + path + "' 2>/dev/null").c_str()) != 0)
-        return wxImage();
-    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage image;
-    return image.LoadFile(path, wxBITMAP_TYPE_PNG) ? image : wxImage();
-}
-
-bool near(const Rgba& pixel, const wxColour& colour)
-{
-    return std::abs(pixel.r - colour.Red()) <= 8 && std::abs(pixel.g - colour.Green()) <= 8
-           && std::abs(pixel.b - colour.Blue()) <= 8;
 }
 
 enum class Act { TickThenEscape, PressY };
@@ -124,7 +98,7 @@ TEST(QbMessageBoxShown, IconsAndAnswersThroughTheDisplay)
                 int coloured = 0;
                 for(int y = area.y; y < area.GetBottom() && y < picture.GetHeight(); ++y)
                     for(int x = area.x; x < area.GetRight() && x < picture.GetWidth(); ++x)
-                        coloured += near(rgbaAt(picture, x, y), c.drawing);
+                        coloured += isNearColour(rgbaAt(picture, x, y), c.drawing, 8);
                 EXPECT_GT(coloured, area.width * area.height / 4);
                 if(c.act == Act::TickThenEscape) {
                     ASSERT_NE(checkBox, nullptr);

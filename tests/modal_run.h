@@ -1,0 +1,191 @@
+#pragma once
+// Runs a real dialog modally while the test drives it with simulated input, in a way that can
+// never leave the run waiting: a watchdog ends whatever modal dialog is still open after a
+// limit and fails the test, a message box nobody expected is answered at once and fails the
+// test, and a process that stays stuck even so ends itself with a message.
+//
+// Message boxes that a test expects are caught inside the driving code with wxTEST_DIALOG and
+// ExpectMessageBox (hooks registered later are asked first).
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
+#include <wx/testing.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace modal_run_detail {
+
+// Answers every message box with Cancel and fails the test with its text.
+class UnexpectedMessageNet : public wxModalDialogHook {
+public:
+    UnexpectedMessageNet() { Register(); }
+    ~UnexpectedMessageNet() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        if(message == nullptr)
+            return wxID_NONE;
+        ADD_FAILURE() << "unexpected message box: " << message->GetMessage().utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// Ends the process when the driven run has not come back long after its own limit: only a
+// toolkit call that never returns gets here, and ending beats waiting for the test runner.
+class HardDeadline {
+public:
+    explicit HardDeadline(int ms)
+        : m_thread([this, ms] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if(!m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_finished; })) {
+                  std::fprintf(stderr, "a driven modal dialog did not come back; ending the test run\n");
+                  std::_Exit(3);
+              }
+          })
+    {
+    }
+    ~HardDeadline()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+inline void endEveryModalDialog()
+{
+    std::vector<wxDialog*> open;
+    for(wxWindow* window : wxTopLevelWindows)
+        if(auto* dialog = wxDynamicCast(window, wxDialog); dialog != nullptr && dialog->IsModal())
+            open.push_back(dialog);
+    // The innermost (latest) first.
+    for(auto it = open.rbegin(); it != open.rend(); ++it)
+        (*it)->EndModal(wxID_ABORT);
+}
+
+} // namespace modal_run_detail
+
+// Lets the toolkit handle events until `done` holds or `limitMs` passed; the last done().
+inline bool pumpUntil(const std::function<bool()>& done, int limitMs = 3000)
+{
+    wxStopWatch watch;
+    while(!done()) {
+        if(watch.Time() >= limitMs)
+            return done();
+        wxYield();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// Lets the toolkit handle events for `ms` milliseconds.
+inline void settle(int ms = 150)
+{
+    pumpUntil([] { return false; }, ms);
+}
+
+// Runs `dialog` modally. Once it is shown and drawn, `drive` runs from inside its modal loop
+// (simulating input and waiting with pumpUntil); the result of ShowModal is returned. A dialog
+// still open `limitMs` after it was shown fails the test and ends with wxID_ABORT.
+inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive, int limitMs = 20000)
+{
+    modal_run_detail::UnexpectedMessageNet net;
+    modal_run_detail::HardDeadline deadline(limitMs + 60000);
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ADD_FAILURE() << "the dialog \"" << dialog.GetTitle().utf8_string() << "\" was still open after "
+                      << limitMs << " ms";
+        modal_run_detail::endEveryModalDialog();
+    });
+    bool driven = false;
+    wxTimer starter;
+    starter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if(driven || !dialog.IsModal())
+            return;
+        driven = true;
+        starter.Stop();
+        watchdog.StartOnce(limitMs);
+        pumpUntil([&] { return dialog.IsShownOnScreen(); }, 2000);
+        settle(200);
+        // Without a window manager the keyboard follows the pointer: keep it over the dialog.
+        wxUIActionSimulator().MouseMove(dialog.GetScreenPosition() + wxPoint(3, 3));
+        settle(50);
+        drive();
+    });
+    starter.Start(20);
+    const int result = dialog.ShowModal();
+    starter.Stop();
+    watchdog.Stop();
+    EXPECT_TRUE(driven) << "the dialog was never driven";
+    return result;
+}
+
+// Simulated input through the display; each waits a little so that the toolkit sees it.
+inline void typeText(const std::string& text)
+{
+    wxUIActionSimulator input;
+    for(char c : text)
+        input.Char(static_cast<unsigned char>(c));
+    settle(100);
+}
+
+inline void pressKey(int keyCode, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator().Char(keyCode, modifiers);
+    settle(100);
+}
+
+inline void clickOn(wxWindow* window)
+{
+    wxUIActionSimulator input;
+    const wxRect area = window->GetScreenRect();
+    input.MouseMove(area.GetPosition() + wxPoint(area.width / 2, area.height / 2));
+    settle(50);
+    input.MouseClick();
+    settle(100);
+}
+
+// A message box a test expects, caught by wxTEST_DIALOG and answered with OK; its text is
+// kept in `shown`.
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
+public:
+    explicit ExpectMessageBox(wxString* shown) : m_shown(shown) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *m_shown = dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString* m_shown;
+};
