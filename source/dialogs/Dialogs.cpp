@@ -1,0 +1,244 @@
+#include "Dialogs.h"
+
+#include "DialogsKeepAspect.h"
+#include "DialogsTypedNumber.h"
+#include "InterfaceColors.h"
+#include "QbMessageBox.h"
+#include "UtilsInterface.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menuitem.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textentry.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kReturnKey = 13;
+constexpr int kNumpadEnterKey = 370;
+constexpr int kEscapeKey = 27;
+
+// A caption as a message names it: without its mnemonic and its trailing colon.
+wxString fieldName(const wxString& caption)
+{
+    wxString name = wxStripMenuCodes(caption);
+    name.Trim();
+    if(name.EndsWith(":"))
+        name.RemoveLast();
+    return name.Trim();
+}
+
+// A bound as the field shows it: its decimals, the C library's decimal separator.
+wxString boundText(double bound, unsigned digits)
+{
+    return wxString::Format("%.*f", static_cast<int>(digits), bound);
+}
+
+} // namespace
+
+ParameterDialog::ParameterDialog(wxWindow* parent, const wxString& title)
+    : wxDialog(parent, wxID_ANY, wxGetTranslation(title), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+{
+    m_top = new wxBoxSizer(wxVERTICAL);
+    m_top->AddSpacer(ScreenScale(10));
+    Bind(wxEVT_CHAR_HOOK, &ParameterDialog::OnKeyDown, this);
+    Bind(wxEVT_CLOSE_WINDOW, &ParameterDialog::OnCloseWindow, this);
+}
+
+ParameterDialog::~ParameterDialog() = default;
+
+int ParameterDialog::ShowModal()
+{
+    for(const auto& pair : m_pairs)
+        pair->takeRatio();
+    return wxDialog::ShowModal();
+}
+
+wxStaticText* ParameterDialog::makeCaption(const wxString& text, int width)
+{
+    auto* caption = new wxStaticText(this, wxID_ANY, wxGetTranslation(text), wxDefaultPosition,
+                                     wxSize(ScreenScale(width), ScreenScale(16)), 0);
+    caption->SetForegroundColour(dialogLabelColour());
+    return caption;
+}
+
+wxStaticText* ParameterDialog::makeUnitLabel(const wxString& text, int width, bool translate)
+{
+    return new wxStaticText(this, wxID_ANY, translate ? wxGetTranslation(text) : text, wxDefaultPosition,
+                            wxSize(ScreenScale(width), ScreenScale(16)), 0);
+}
+
+wxSpinCtrlDouble* ParameterDialog::makeNumberField(const NumberRow& row)
+{
+    auto* field = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize, wxSP_ARROW_KEYS, row.min, row.max, row.initial, row.increment);
+    field->SetDigits(row.digits);
+    sizeField(field, row.fieldWidth);
+    return field;
+}
+
+wxSpinCtrlDouble* ParameterDialog::addNumberRow(const NumberRow& row)
+{
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    line->AddSpacer(ScreenScale(row.leadingSpace));
+    wxStaticText* caption = makeCaption(row.caption, row.captionWidth);
+    wxSpinCtrlDouble* field = makeNumberField(row);
+    const int itemFlags = wxALL | wxALIGN_CENTER_VERTICAL;
+    line->Add(caption, 0, itemFlags, ScreenScale(5));
+    line->Add(field, 0, itemFlags, ScreenScale(5));
+    line->Add(makeUnitLabel(row.unit, row.unitWidth, row.translateUnit), 0, itemFlags, ScreenScale(5));
+    m_top->Add(line, 0, wxEXPAND | row.borderSides, ScreenScale(5));
+    watchNumberField(field, caption->GetLabel());
+    return field;
+}
+
+wxBoxSizer* ParameterDialog::addCheckBoxRow()
+{
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    m_top->Add(line, 0, wxEXPAND | wxALL, 10);
+    return line;
+}
+
+wxCheckBox* ParameterDialog::addCheckBox(wxSizer* row, const wxString& label, bool ticked)
+{
+    auto* box = new wxCheckBox(this, wxID_ANY, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, 0);
+    box->SetValue(ticked);
+    row->Add(box, 0, wxALL, 5);
+    return box;
+}
+
+// GTK's themes draw entries at least about 34 pixels high, and a spin button's entry beside
+// its two buttons needs more width than the frame's sizes give; smaller sizes make GTK
+// complain and cut the buttons off. So the frame's sizes are floors here.
+void ParameterDialog::sizeField(wxWindow* field, int width)
+{
+    const wxSize native = field->GetBestSize();
+    const wxSize size(std::max(ScreenScale(width), native.x), std::max(ScreenScale(cpValue(22, 24, 22)), native.y));
+    field->SetMinSize(size);
+    field->SetSize(size);
+}
+
+void ParameterDialog::addOkCancel(wxSizer* row, int border)
+{
+    row->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALL, border);
+    row->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALL, border);
+}
+
+void ParameterDialog::addButtonRow()
+{
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    addOkCancel(line, 5);
+    m_top->Add(line, 0, wxALL | wxALIGN_RIGHT, 10);
+}
+
+void ParameterDialog::watchNumberField(wxSpinCtrlDouble* field, const wxString& name)
+{
+    m_fields.push_back({field, fieldName(name)});
+}
+
+void ParameterDialog::keepAspect(wxSpinCtrlDouble* width, wxSpinCtrlDouble* height, wxCheckBox* keep,
+                                 AspectPairMode mode)
+{
+    m_pairs.push_back(std::make_unique<KeepAspectPair>(width, height, keep, mode));
+}
+
+void ParameterDialog::finishLayout(wxWindow* focus)
+{
+    SetSizerAndFit(m_top);
+    // The press of OK is checked on its way down: the field's own rewrite of its text comes
+    // with the loss of the focus, after the press and before the click.
+    if(wxWindow* ok = FindWindow(wxID_OK))
+        ok->Bind(wxEVT_LEFT_DOWN, &ParameterDialog::OnOkMouseDown, this);
+    if(focus == nullptr && !m_fields.empty())
+        focus = m_fields.front().field;
+    if(focus == nullptr)
+        return;
+    focus->SetFocus();
+    if(auto* field = wxDynamicCast(focus, wxSpinCtrlDouble))
+        field->SetSelection(-1, -1);
+    else if(auto* entry = dynamic_cast<wxTextEntry*>(focus))
+        entry->SelectAll();
+}
+
+void ParameterDialog::OnKeyDown(wxKeyEvent& event)
+{
+    switch(event.GetKeyCode()) {
+    case kReturnKey:
+    case kNumpadEnterKey:
+        CallAfter(&ParameterDialog::confirmOk);
+        return;
+    case kEscapeKey:
+        CallAfter(&ParameterDialog::confirmCancel);
+        return;
+    default:
+        event.Skip();
+    }
+}
+
+// Neither vetoed nor passed on: the toolkit's own close handling never runs.
+void ParameterDialog::OnCloseWindow(wxCloseEvent&)
+{
+    CallAfter(&ParameterDialog::confirmCancel);
+}
+
+void ParameterDialog::OnOkMouseDown(wxMouseEvent& event)
+{
+    if(firstRefusedField() == nullptr) {
+        event.Skip();
+        return;
+    }
+    // The press is kept from the button, so the field keeps the focus and its text; the
+    // message comes once the press is over.
+    CallAfter([this] { acceptTypedNumbers(); });
+}
+
+void ParameterDialog::confirmOk()
+{
+    wxWindow* ok = FindWindow(wxID_OK);
+    if(ok == nullptr || !acceptTypedNumbers())
+        return;
+    // The field being edited loses the focus first and takes its text as its value.
+    ok->SetFocus();
+    EndDialog(wxID_OK);
+}
+
+void ParameterDialog::confirmCancel()
+{
+    wxWindow* cancel = FindWindow(wxID_CANCEL);
+    if(cancel == nullptr)
+        return;
+    cancel->SetFocus();
+    EndDialog(wxID_CANCEL);
+}
+
+const ParameterDialog::WatchedField* ParameterDialog::firstRefusedField() const
+{
+    for(const WatchedField& watched : m_fields) {
+        const wxSpinCtrlDouble* field = watched.field;
+        const NumberFieldLimits limits{field->GetMin(), field->GetMax(), field->GetDigits()};
+        double typed = 0.0;
+        if(checkTypedNumber(field->GetTextValue(), limits, field->GetValue(), typed) != TypedNumber::valid)
+            return &watched;
+    }
+    return nullptr;
+}
+
+bool ParameterDialog::acceptTypedNumbers()
+{
+    const WatchedField* refused = firstRefusedField();
+    if(refused == nullptr)
+        return true;
+    wxSpinCtrlDouble* field = refused->field;
+    const unsigned digits = field->GetDigits();
+    const wxString message = wxString::Format(_("Please enter a number from %s to %s for \"%s\"."),
+                                              boundText(field->GetMin(), digits),
+                                              boundText(field->GetMax(), digits), refused->name);
+    qbMessageBox(message, wxOK | wxICON_WARNING, GetTitle(), wxEmptyString, this);
+    field->SetFocus();
+    field->SetSelection(-1, -1);
+    return false;
+}

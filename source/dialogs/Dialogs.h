@@ -1,0 +1,111 @@
+#pragma once
+// The frame shared by the small modal dialogs that collect the parameters of one operation.
+// A dialog derives from ParameterDialog, builds its rows with the helpers below (caption,
+// number field and unit; check boxes; OK and Cancel), keeps pointers to the controls its
+// caller presets and reads back after OK, and calls finishLayout last.
+//
+// The frame handles the keys and the close box: Return and numpad Enter confirm, Escape and
+// the close box cancel, each through a step queued on the dialog. Before OK is confirmed
+// (by those keys or by a press of the OK button) the texts typed into the number fields are
+// checked; one that is empty, not a number or out of range is named in a message and the
+// dialog stays open with that field focused.
+#include "DialogsAspectRatio.h"
+
+#include <wx/dialog.h>
+
+#include <memory>
+#include <vector>
+
+class KeepAspectPair;
+class wxBoxSizer;
+class wxCheckBox;
+class wxCloseEvent;
+class wxKeyEvent;
+class wxMouseEvent;
+class wxSizer;
+class wxSpinCtrlDouble;
+class wxStaticText;
+
+// One row of caption, number field and unit label. Texts are untranslated; sizes are logical
+// pixels (scaled by the frame).
+struct NumberRow {
+    wxString caption;  // ends in a colon
+    int captionWidth = 100;
+    double min = 0.0;
+    double max = 100.0;
+    double initial = 0.0;
+    double increment = 1.0;
+    unsigned digits = 0;
+    int fieldWidth = 80;
+    wxString unit;  // may be empty; the label keeps its width so that rows line up
+    int unitWidth = 30;
+    int leadingSpace = 0;                 // before the caption
+    int borderSides = wxLEFT | wxRIGHT;   // sides of the row's border in the top sizer
+    bool translateUnit = true;
+};
+
+class ParameterDialog : public wxDialog {
+public:
+    // The dialog window with its title (translated here); no rows yet.
+    ParameterDialog(wxWindow* parent, const wxString& title);
+    ~ParameterDialog() override;
+
+    // Takes the ratio of every keep-aspect pair from the values the caller preset, then runs
+    // the dialog.
+    int ShowModal() override;
+
+protected:
+    // The vertical sizer that holds the rows; it starts with a spacer.
+    wxBoxSizer* topSizer() const { return m_top; }
+
+    // A caption/field/unit row added to the top sizer; the field is watched (see
+    // watchNumberField) under the caption's name.
+    wxSpinCtrlDouble* addNumberRow(const NumberRow& row);
+    // An empty horizontal row for check boxes, added to the top sizer.
+    wxBoxSizer* addCheckBoxRow();
+    // A check box with its initial state, added to `row`.
+    wxCheckBox* addCheckBox(wxSizer* row, const wxString& label, bool ticked);
+    // OK then Cancel, right-aligned, as the last row.
+    void addButtonRow();
+
+    // Pieces for rows of another shape.
+    wxStaticText* makeCaption(const wxString& text, int width);
+    wxStaticText* makeUnitLabel(const wxString& text, int width, bool translate = true);
+    wxSpinCtrlDouble* makeNumberField(const NumberRow& row);
+    // Gives a field created with the default size `width` logical pixels and the frame's field
+    // height, or the field's native size where the platform needs more.
+    static void sizeField(wxWindow* field, int width);
+    // OK and Cancel added to `row`, each with `border` around it.
+    void addOkCancel(wxSizer* row, int border);
+    // The field's typed text is checked before OK; messages name it `name` (a caption; its
+    // mnemonic and trailing colon are dropped).
+    void watchNumberField(wxSpinCtrlDouble* field, const wxString& name);
+
+    // Ties a width and a height field to a "Keep Aspect Ratio" box.
+    void keepAspect(wxSpinCtrlDouble* width, wxSpinCtrlDouble* height, wxCheckBox* keep, AspectPairMode mode);
+
+    // Sets the top sizer, fits the dialog to it, and gives the keyboard focus, with the whole
+    // text selected, to `focus` or else to the first number field.
+    void finishLayout(wxWindow* focus = nullptr);
+
+private:
+    struct WatchedField {
+        wxSpinCtrlDouble* field;
+        wxString name;
+    };
+
+    void OnKeyDown(wxKeyEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnOkMouseDown(wxMouseEvent& event);
+    // The deferred steps: focus the button and end the dialog with its id.
+    void confirmOk();
+    void confirmCancel();
+    // The first watched field whose text would not be taken as typed, or null.
+    const WatchedField* firstRefusedField() const;
+    // Tells about a refused field and hands it the focus; false when there was one.
+    bool acceptTypedNumbers();
+
+    wxBoxSizer* m_top = nullptr;
+    std::vector<WatchedField> m_fields;
+    std::vector<std::unique_ptr<KeepAspectPair>> m_pairs;
+};
