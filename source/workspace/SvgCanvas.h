@@ -73,6 +73,9 @@ public:
     // information, then a full repaint. Neither touches the lists.
     void setSelectedElements();
     void clearSelection();
+    // Edit > Select All: every row of the element list but the root's becomes the selection;
+    // then the style bar's selection information and a full repaint.
+    void SelectAll();
 
     // ---- Tool ----
     // Installs `tool` as the current tool, then destroys the previous one.
