@@ -89,7 +89,7 @@ TEST_F(CanvasPopups, ConfirmationAtTopCentreAndHelpAtBottomCentreAlsoAfterResizi
 
     for(const wxSize client : {wxSize(800, 600), wxSize(520, 380)}) {
         SCOPED_TRACE(testing::Message() << client.x << " x " << client.y);
-        frame->SetClientSize(client);
+        frame->setCanvasClientSize(client);
         ASSERT_TRUE(pumpUntil([&] { return canvas.GetClientSize() == client; }));
         pumpFor(50);
         frame->tick();

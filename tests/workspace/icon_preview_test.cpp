@@ -66,7 +66,8 @@ TEST_F(IconPreview, ShowsASanitisedIconScaledToThePanel)
         wxYield();
         wxMilliSleep(10);
     }
-    const wxImage shown = grabWindow(panel);
+    // Read through the panel's own DC: a screen grab can still show an earlier test's window there.
+    const wxImage shown = readClientPixels(panel);
     EXPECT_TRUE(writeTestPicture(shown, "icon-preview"));
     ASSERT_TRUE(shown.IsOk());
     long dark = 0;

@@ -18,15 +18,23 @@ WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_AN
     m_previousHost = setEditorHost(this);
     clearSelectedElements();
     m_canvas = new SvgCanvas(this);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_list = new ElementListPanel(this, m_undoManager);
+    m_list->setArrowKeyTarget(m_canvas);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_canvas, 1, wxEXPAND);
+    sizer->Add(m_list, 0, wxEXPAND);
     SetSizer(sizer);
-    SetClientSize(client);
+    setCanvasClientSize(client);
     Show();
     m_ready = pumpUntil([this, client] {
-        return m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client;
+        return m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client && m_list->IsShownOnScreen();
     });
     pumpFor(50);
+}
+
+void WorkspaceTestFrame::setCanvasClientSize(wxSize client)
+{
+    SetClientSize(wxSize(client.x + m_list->GetSize().x, client.y));
 }
 
 WorkspaceTestFrame::~WorkspaceTestFrame()
@@ -56,16 +64,13 @@ bool WorkspaceTestFrame::openSvg(const std::string& svgText)
     m_canvas->centerDocumentInView(false);
     m_canvas->Thaw();
     m_canvas->Refresh();
+    m_list->UpdateElements(*m_canvas->m_document->getLunaDocument());
     return true;
 }
 
 void WorkspaceTestFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
 {
-    // Until the element list joins the frame, the selection holds the elements alone.
-    clearSelectedElements();
-    for(const wxlunasvg::Element& element : elements)
-        if(!element.isNull())
-            getSelectedElements()->push_back(element);
+    m_list->SelectFromElements(&elements);
 }
 
 void WorkspaceTestFrame::canvasFitAndCentre()

@@ -1,7 +1,7 @@
 #pragma once
-// The main window as the workspace tests see it: a real frame holding the canvas (the element
-// list and the style bar join it later) and an undo manager, registered as the editor host
-// while it lives. It records the menu commands raised at it, switches tools through a
+// The main window as the workspace tests see it: a real frame holding the canvas, the element
+// list at its right (the style bar joins it later) and an undo manager, registered as the
+// editor host while it lives; the element list calls reach the real list. It records the menu commands raised at it, switches tools through a
 // factory the test provides, steps the zoom as the main window's zoom commands do, and
 // hands key presses to whichever part of the workspace set itself as key target.
 //
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorHost.h"
+#include "ElementListPanel.h"
 #include "SvgCanvas.h"
 #include "Tool.h"
 #include "UndoManager.h"
@@ -36,11 +37,16 @@ public:
     void close();
 
     bool isReady() const { return m_ready; }
+    // Resizes the frame so that the canvas gets a client area of `client` pixels beside the
+    // element list.
+    void setCanvasClientSize(wxSize client);
     SvgCanvas& canvas() { return *m_canvas; }
+    ElementListPanel& list() { return *m_list; }
     UndoManager& undoManager() { return m_undoManager; }
 
     // Opens SVG text as the main window opens a file: through the import sanitiser, then the
-    // canvas loads it, the selection is cleared, the document is centred and repainted. False
+    // canvas loads it, the selection is cleared, the document is centred and repainted, and the
+    // element list is rebuilt. False
     // when the text is refused or the canvas does not load it.
     bool openSvg(const std::string& svgText);
     // One tick of the main window's timer, as far as the canvas is concerned.
@@ -67,12 +73,22 @@ public:
     bool processMenuCommand(int id) override;
     void setKeyTarget(KeyTarget target) override { keyTarget = target; }
     bool isPenToolCurrent() const override { return toolId == 6003; }
+    void listUpdateElements(wxlunasvg::Document& document) override { m_list->UpdateElements(document); }
+    void listDeselectCurrent() override { m_list->DeselectCurrent(); }
+    void listSelectFromOrdinal(uint32_t ordinal) override { m_list->SelectFromOrdinal(ordinal); }
+    void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override { m_list->SelectFromOrdinals(ordinals); }
+    void listUpdateGlobalSelections() override { m_list->updateGlobalSelections(); }
+    void listRefresh() override { m_list->Refresh(); }
+    wxlunasvg::Element listRowElement(int row) const override { return m_list->rowElement(row); }
+    std::string listRowName(int row) const override { return m_list->rowName(row); }
+    void listSetRowName(int row, const std::string& name) override { m_list->setRowName(row, name); }
 
 private:
     void chooseTool(int id);
     void stepZoom(int by);
 
-    SvgCanvas* m_canvas = nullptr;  // child window
+    SvgCanvas* m_canvas = nullptr;      // child window
+    ElementListPanel* m_list = nullptr;  // child window
     UndoManager m_undoManager;
     EditorHost* m_previousHost = nullptr;
     bool m_ready = false;

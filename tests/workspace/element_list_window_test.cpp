@@ -1,0 +1,468 @@
+// The element list in a real window, driven by the toolkit's input simulator: clicks select
+// rows into the program's selection and announce it, drags rearrange (Alt copies) as one undo
+// step or nothing at all, the eye hides, a double click renames, and the rows are drawn in
+// the light and the dark interface.
+#include <gtest/gtest.h>
+
+#include "CommandsArrange.h"
+#include "ElementListPanelPointer.h"
+#include "PathEditor.h"
+#include "Selection.h"
+#include "image_pixels.h"
+#include "interface_mode.h"
+#include "window_picture.h"
+#include "workspace_frame.h"
+
+#include <wx/ffile.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string fixture(const char* name)
+{
+    wxFFile file(wxString(TRELLISFORM_FIXTURES "/workspace/") + name, "rb");
+    wxString text;
+    EXPECT_TRUE(file.IsOpened() && file.ReadAll(&text));
+    return std::string(text.utf8_str());
+}
+
+// A point of row `row` in screen pixels, `x` pixels from the list's left edge.
+wxPoint rowPoint(ElementListPanel& list, int row, int x = 150)
+{
+    const int height = list.rowHeight();
+    const int first = int(list.GetVisibleRowsBegin());
+    return list.ClientToScreen(wxPoint(x, (row - first) * height + height / 2));
+}
+
+// A press where the last one was waits out the double-click time first, so that the two stay
+// two presses.
+void pressingAt(wxPoint screen)
+{
+    static wxPoint last;
+    if(screen == last)
+        pumpFor(600);
+    last = screen;
+}
+
+// Clicks with a modifier key (WXK_CONTROL, WXK_SHIFT, WXK_ALT) held, or none.
+bool click(wxPoint screen, int modifier = 0, bool twice = false)
+{
+    pressingAt(screen);
+    wxUIActionSimulator input;
+    if(!input.MouseMove(screen))
+        return false;
+    pumpFor(30);
+    if(modifier && !input.KeyDown(modifier))
+        return false;
+    pumpFor(20);
+    const bool clicked = twice ? input.MouseDblClick() : input.MouseClick();
+    pumpFor(60);
+    if(modifier)
+        input.KeyUp(modifier);
+    pumpFor(30);
+    return clicked;
+}
+
+// Presses on row `from`, moves in steps to client y `toY` of the list, runs `whileHeld`, then
+// releases with `modifierAtRelease` held.
+bool drag(ElementListPanel& list, int from, int toY, int modifierAtRelease = 0,
+          const std::function<void()>& whileHeld = {})
+{
+    wxUIActionSimulator input;
+    const wxPoint start = rowPoint(list, from);
+    const wxPoint end = list.ClientToScreen(wxPoint(150, toY));
+    pressingAt(start);
+    if(!input.MouseMove(start))
+        return false;
+    pumpFor(30);
+    input.MouseDown();
+    pumpFor(40);
+    for(int step = 1; step <= 4; ++step) {
+        input.MouseMove(start + (end - start) * step / 4);
+        pumpFor(30);
+    }
+    if(whileHeld)
+        whileHeld();
+    if(modifierAtRelease)
+        input.KeyDown(modifierAtRelease);
+    pumpFor(20);
+    input.MouseUp();
+    pumpFor(60);
+    if(modifierAtRelease)
+        input.KeyUp(modifierAtRelease);
+    pumpFor(30);
+    return true;
+}
+
+// The client y of the boundary above row `insertion`.
+int boundaryY(ElementListPanel& list, int insertion)
+{
+    return elementListBoundaryY(insertion, int(list.GetVisibleRowsBegin()), list.rowHeight());
+}
+
+std::string documentText(WorkspaceTestFrame& frame)
+{
+    return std::string(frame.canvas().getSVG(nullptr, false).utf8_str());
+}
+
+// The ids in the text, in document order.
+std::vector<std::string> idsInText(const std::string& text)
+{
+    std::vector<std::string> ids;
+    const std::regex id("id=\"([^\"]*)\"");
+    for(auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
+        ids.push_back((*it)[1]);
+    return ids;
+}
+
+std::vector<std::string> rowNames(ElementListPanel& list)
+{
+    std::vector<std::string> names;
+    for(const ElementListRow& row : list.rows())
+        names.push_back(row.name);
+    return names;
+}
+
+std::vector<std::string> selectedNames()
+{
+    std::vector<std::string> names;
+    for(const wxlunasvg::Element& element : *getSelectedElements())
+        names.push_back(element.getAttribute("id"));
+    return names;
+}
+
+std::vector<int32_t> selectedRows() { return *getSelectedIndexes(); }
+
+bool near(const Rgba& pixel, int r, int g, int b, int tolerance = 3)
+{
+    return std::abs(pixel.r - r) <= tolerance && std::abs(pixel.g - g) <= tolerance
+           && std::abs(pixel.b - b) <= tolerance;
+}
+
+class ElementListWindow : public WorkspaceFrameTest {
+protected:
+    void SetUp() override
+    {
+        WorkspaceFrameTest::SetUp();
+        frame->Bind(EVT_ELEMENT_SELECTED, [this](wxCommandEvent& event) {
+            announced.emplace_back(event.GetInt(), std::string(event.GetString().utf8_str()));
+            event.Skip();
+        });
+        ASSERT_TRUE(frame->openSvg(fixture("rect_and_group.svg")));
+        pumpFor(50);
+        // svg, G, E, the unnamed compound path, A.
+        ASSERT_EQ(rowNames(list()), (std::vector<std::string>{"", "G", "E", "", "A"}));
+        original = documentText(*frame);
+    }
+    ElementListPanel& list() { return frame->list(); }
+
+    std::vector<std::pair<int, std::string>> announced;
+    std::string original;
+};
+
+TEST_F(ElementListWindow, ClicksSelectRowsAndAnnounceOnce)
+{
+    ASSERT_TRUE(click(rowPoint(list(), 1)));
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"G"}));
+    EXPECT_TRUE(getSelectedPaths()->empty());
+    EXPECT_EQ(announced, (std::vector<std::pair<int, std::string>>{{1, "G"}}));
+
+    // Ctrl adds the compound path: one model per sub-path.
+    announced.clear();
+    ASSERT_TRUE(click(rowPoint(list(), 3), WXK_CONTROL));
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{1, 3}));
+    ASSERT_EQ(getSelectedPaths()->size(), 2u);
+    EXPECT_TRUE((*getSelectedPaths())[0].isSubPath);
+    EXPECT_EQ(announced, (std::vector<std::pair<int, std::string>>{{-1, ""}}));
+
+    // A plain click on one of two selected rows leaves it alone selected.
+    announced.clear();
+    ASSERT_TRUE(click(rowPoint(list(), 3)));
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{3}));
+    EXPECT_EQ(announced, (std::vector<std::pair<int, std::string>>{{3, ""}}));
+
+    // Shift selects the range from the anchor.
+    announced.clear();
+    ASSERT_TRUE(click(rowPoint(list(), 1, 200), WXK_SHIFT));
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"G", "E", ""}));
+    EXPECT_EQ(announced.size(), 1u);
+
+    // With Ctrl, a click on one of the selected rows keeps them all.
+    announced.clear();
+    ASSERT_TRUE(click(rowPoint(list(), 2), WXK_CONTROL));
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(announced, (std::vector<std::pair<int, std::string>>{{-1, ""}}));
+
+    // Select All: every row but the root.
+    frame->canvas().SelectAll();
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+}
+
+TEST_F(ElementListWindow, DroppedRowIsOneArrangeStepAndAltCopies)
+{
+    // A dropped on the boundary above E: into the group, above E.
+    ASSERT_TRUE(click(rowPoint(list(), 4)));
+    ASSERT_TRUE(drag(list(), 4, boundaryY(list(), 2)));
+    EXPECT_EQ(idsInText(documentText(*frame)), (std::vector<std::string>{"G", "E", "A"}));
+    EXPECT_EQ(rowNames(list()), (std::vector<std::string>{"", "G", "A", "E", ""}));
+    ASSERT_TRUE(frame->undoManager().canUndo());
+    frame->undoManager().undo();
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+
+    // With Alt at the release, E is copied below the last row (before the compound path).
+    ASSERT_TRUE(click(rowPoint(list(), 2)));
+    ASSERT_TRUE(drag(list(), 2, boundaryY(list(), 5) - 2, WXK_ALT));
+    const std::string copied = documentText(*frame);
+    EXPECT_NE(copied.find("<ellipse"), copied.rfind("<ellipse"));
+    ASSERT_EQ(list().rows().size(), 6u);
+    EXPECT_EQ(list().rows()[2].name, "E");  // the original stays where it was
+    frame->undoManager().undo();
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+    writeTestPicture(grabWindow(frame), "element_list_after_drops");
+}
+
+TEST_F(ElementListWindow, RefusedDropsChangeNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> selectWithCtrl;
+        int pressed;
+        int insertion;  // -1: above the root row
+    };
+    const Case cases[] = {
+        {"own top edge", {4}, 4, 4},
+        {"own bottom edge", {4}, 4, 5},
+        {"above the root", {4}, 4, -1},
+        {"group into its own subtree", {1}, 1, 3},
+        // The pressed row is A; the group travels with it and the target lies inside the group.
+        {"group and sibling, inside the group", {1, 4}, 4, 3},
+    };
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list().DeselectCurrent();
+        for(std::size_t i = 0; i < c.selectWithCtrl.size(); ++i)
+            ASSERT_TRUE(click(rowPoint(list(), c.selectWithCtrl[i]), i == 0 ? 0 : WXK_CONTROL));
+        const int y = c.insertion < 0 ? 3 : boundaryY(list(), c.insertion);
+        int seen = -2;
+        ASSERT_TRUE(drag(list(), c.pressed, y, 0, [&] { seen = list().insertionRow(); }));
+        if(c.insertion < 0) {
+            EXPECT_EQ(seen, -1);
+        }
+        EXPECT_EQ(documentText(*frame), original);
+        EXPECT_FALSE(frame->undoManager().canUndo());
+        EXPECT_EQ(list().insertionRow(), -1);
+    }
+}
+
+TEST_F(ElementListWindow, EyeHidesAsOneStepKeepsTheThumbnailAndSelects)
+{
+    const wxImage before = readClientPixels(&list());
+    ASSERT_TRUE(click(rowPoint(list(), 4, 10)));
+    EXPECT_NE(documentText(*frame).find("visibility=\"hidden\""), std::string::npos);
+    EXPECT_FALSE(list().rows()[4].visible);
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{4}));
+    ASSERT_TRUE(frame->undoManager().canUndo());
+    pumpFor(50);
+    const wxImage after = readClientPixels(&list());
+    writeTestPicture(after, "element_list_eye_hidden");
+    const int top = 4 * list().rowHeight();
+    // The eye's pixels are gone; the thumbnail (A is red) is still there.
+    int eyeBefore = 0, eyeAfter = 0, red = 0;
+    for(int y = top + 6; y < top + 24; ++y)
+        for(int x = 2; x < 20; ++x) {
+            eyeBefore += !near(rgbaAt(before, x, y), 245, 245, 245, 20);
+            eyeAfter += !near(rgbaAt(after, x, y), 230, 210, 250, 20);
+        }
+    for(int y = top + 4; y < top + 26; ++y)
+        for(int x = 53; x < 75; ++x)
+            red += near(rgbaAt(after, x, y), 255, 0, 0, 30);
+    EXPECT_GT(eyeBefore, 10);
+    EXPECT_EQ(eyeAfter, 0);
+    EXPECT_GT(red, 10);
+
+    frame->undoManager().undo();
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+}
+
+TEST_F(ElementListWindow, RenamingByDoubleClickAndTyping)
+{
+    wxUIActionSimulator input;
+    // Enter stores the name without its trailing blanks.
+    ASSERT_TRUE(click(rowPoint(list(), 4), 0, true));
+    ASSERT_TRUE(pumpUntil([&] { return list().isRenaming(); }));
+    EXPECT_EQ(list().renameField()->GetValue(), "A");
+    input.Text("  ab  ");
+    pumpFor(50);
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(pumpUntil([&] { return !list().isRenaming(); }));
+    EXPECT_EQ(rowNames(list())[4], "  ab");
+    EXPECT_NE(documentText(*frame).find("id=\"  ab\""), std::string::npos);
+    frame->undoManager().undo();
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+
+    // Escape, and a click on the canvas, change nothing.
+    ASSERT_TRUE(click(rowPoint(list(), 2), 0, true));
+    ASSERT_TRUE(pumpUntil([&] { return list().isRenaming(); }));
+    input.Text("x");
+    input.Char(WXK_ESCAPE);
+    ASSERT_TRUE(pumpUntil([&] { return !list().isRenaming(); }));
+    ASSERT_TRUE(click(rowPoint(list(), 2), 0, true));
+    ASSERT_TRUE(pumpUntil([&] { return list().isRenaming(); }));
+    input.Text("y");
+    pumpFor(30);
+    ASSERT_TRUE(clickAtDocumentPoint(frame->canvas(), floatPoint{30, 30}));
+    ASSERT_TRUE(pumpUntil([&] { return !list().isRenaming(); }));
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+
+    // Enter with the name unchanged is one step all the same.
+    ASSERT_TRUE(click(rowPoint(list(), 2), 0, true));
+    ASSERT_TRUE(pumpUntil([&] { return list().isRenaming(); }));
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(pumpUntil([&] { return !list().isRenaming(); }));
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_TRUE(frame->undoManager().canUndo());
+}
+
+TEST_F(ElementListWindow, RenameCommitsOnlyWhileItsRowHoldsTheSameElement)
+{
+    // The field opens on A (row 4); a command then puts A on top, so row 4 holds the compound
+    // path. Enter must not give that path the name.
+    list().StartRenaming(4);
+    ASSERT_TRUE(list().isRenaming());
+    list().renameField()->SetValue("renamed");
+    std::vector<wxlunasvg::Element> a{list().rows()[4].element};
+    frame->undoManager().executeCommand(std::make_unique<ArrangeCommand>(
+        frame->canvas().m_document->getLunaDocument(), a, ArrangeCommand::BringToTop, 0, false));
+    ASSERT_EQ(rowNames(list()), (std::vector<std::string>{"", "A", "G", "E", ""}));
+    ASSERT_TRUE(list().isRenaming());
+    const std::string arranged = documentText(*frame);
+
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, list().renameField()->GetId());
+    enter.SetEventObject(list().renameField());
+    list().renameField()->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_FALSE(list().isRenaming());
+    EXPECT_EQ(documentText(*frame), arranged);
+    EXPECT_EQ(idsInText(arranged), (std::vector<std::string>{"G", "E", "A"}));
+    // Only the arrange step is on the stack.
+    frame->undoManager().undo();
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+}
+
+TEST_F(ElementListWindow, UserTextNamesDrawRenameAndSurviveSaveAndReload)
+{
+    const std::string names[] = {"<b>&amp;\"'", "line\nbreak", std::string(5000, 'n') + "<&>"};
+    for(const std::string& name : names) {
+        SCOPED_TRACE(name.substr(0, 20));
+        list().StartRenaming(4);
+        ASSERT_TRUE(list().isRenaming());
+        list().renameField()->SetValue(wxString::FromUTF8(name));
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, list().renameField()->GetId());
+        enter.SetEventObject(list().renameField());
+        list().renameField()->GetEventHandler()->ProcessEvent(enter);
+        pumpFor(30);
+        EXPECT_EQ(list().rows()[4].element.getAttribute("id"), name);
+        const std::string saved = documentText(*frame);
+        ASSERT_TRUE(frame->openSvg(saved));
+        EXPECT_EQ(list().rows()[4].name, name);
+        EXPECT_EQ(documentText(*frame), saved);
+        pumpFor(30);
+        ASSERT_TRUE(readClientPixels(&list()).IsOk());
+        ASSERT_TRUE(frame->openSvg(original));
+    }
+}
+
+TEST_F(ElementListWindow, DropLineSitsOnTheBoundaryUnderThePointerWhenScrolled)
+{
+    std::string many = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">";
+    for(int i = 0; i < 60; ++i)
+        many += "<rect id=\"r" + std::to_string(i) + "\" x=\"" + std::to_string(i % 30) + "\" y=\"1\" width=\"2\" height=\"2\"/>";
+    many += "</svg>";
+    ASSERT_TRUE(frame->openSvg(many));
+    const std::string text = documentText(*frame);
+    list().ScrollToRow(20);
+    pumpFor(60);
+    ASSERT_EQ(list().GetVisibleRowsBegin(), 20u);
+    ASSERT_TRUE(click(rowPoint(list(), 25)));
+    const int boundary = boundaryY(list(), 28);
+    bool lineThere = false;
+    bool lineElsewhere = true;
+    wxImage held;
+    ASSERT_TRUE(drag(list(), 25, boundary + 3, 0, [&] {
+        EXPECT_EQ(list().insertionRow(), 28);
+        pumpFor(50);
+        held = readClientPixels(&list());
+        lineThere = near(rgbaAt(held, 100, boundary), 215, 120, 245);
+        lineElsewhere = near(rgbaAt(held, 100, boundary + list().rowHeight()), 215, 120, 245)
+                        || near(rgbaAt(held, 100, boundary - list().rowHeight()), 215, 120, 245);
+        // Let go back on the pressed row's own edge: nothing is dropped.
+        wxUIActionSimulator input;
+        input.MouseMove(list().ClientToScreen(wxPoint(150, boundaryY(list(), 25) + 2)));
+        pumpFor(40);
+    }));
+    writeTestPicture(held, "element_list_drop_line_scrolled");
+    EXPECT_TRUE(lineThere);
+    EXPECT_FALSE(lineElsewhere);
+    EXPECT_EQ(documentText(*frame), text);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+}
+
+TEST_F(ElementListWindow, RowPixelsInLightAndDark)
+{
+    for(const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+        InterfaceModeFor appearance(mode);
+        const bool dark = mode == 2;
+        list().UpdateElements(*frame->canvas().m_document->getLunaDocument());
+        list().DeselectCurrent();
+        list().SelectFromOrdinal(list().rows()[1].element.getOrdinal());
+        list().Refresh();
+        pumpFor(80);
+        const wxImage image = readClientPixels(&list());
+        writeTestPicture(image, dark ? "element_list_rows_dark" : "element_list_rows_light");
+        const int h = list().rowHeight();
+        const int right = image.GetWidth() - 10;
+        // Plain and selected backgrounds, the two separator lines.
+        EXPECT_TRUE(near(rgbaAt(image, right, 0 * h + 10), dark ? 50 : 245, dark ? 50 : 245, dark ? 50 : 245));
+        EXPECT_TRUE(near(rgbaAt(image, right, 1 * h + 10), dark ? 90 : 230, dark ? 50 : 210, dark ? 110 : 250));
+        EXPECT_TRUE(near(rgbaAt(image, right, 2 * h - 2), dark ? 50 : 250, dark ? 50 : 250, dark ? 50 : 250));
+        EXPECT_TRUE(near(rgbaAt(image, right, 2 * h - 1), dark ? 30 : 180, dark ? 30 : 180, dark ? 30 : 180));
+        // Thumbnail frames indented by depth: the root at 28, G at 52, E (depth 2) at 76.
+        const int frameColour = dark ? 220 : 0;
+        for(const auto& [row, x] : std::vector<std::pair<int, int>>{{0, 28}, {1, 52}, {2, 76}}) {
+            SCOPED_TRACE(row);
+            const int y = row * h + (h - 24) / 2;
+            EXPECT_TRUE(near(rgbaAt(image, x, y + 12), frameColour, frameColour, frameColour));
+            EXPECT_TRUE(near(rgbaAt(image, x + 23, y + 12), frameColour, frameColour, frameColour));
+            EXPECT_FALSE(near(rgbaAt(image, x - 2, y + 12), frameColour, frameColour, frameColour));
+        }
+        // The label (name or placeholder) is drawn right of the thumbnail of each row.
+        for(int row = 0; row < 5; ++row) {
+            SCOPED_TRACE(row);
+            const int x0 = 28 + 24 * list().rows()[row].depth + 32;
+            int ink = 0;
+            for(int y = row * h + 5; y < row * h + h - 5; ++y)
+                for(int x = x0; x < x0 + 60; ++x)
+                    ink += near(rgbaAt(image, x, y), frameColour, frameColour, frameColour, 60);
+            EXPECT_GT(ink, 5);
+        }
+    }
+    list().UpdateElements(*frame->canvas().m_document->getLunaDocument());
+}
+
+}  // namespace
