@@ -167,41 +167,37 @@ void ElementListPanel::selectOrdinals(const std::vector<uint32_t>& ordinals, boo
     updateGlobalSelections();
 }
 
-int ElementListPanel::SelectFromOrdinal(uint32_t ordinal) {
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].element.isNull() || m_rows[i].element.getOrdinal() != ordinal)
-            continue;
-        const bool hadSelection = GetSelectedCount() > 0;
-        Select(i, true);
-        if (!hadSelection)
-            makeCurrentAndAnchor(static_cast<int>(i));
-        updateGlobalSelections();
-        return static_cast<int>(i);
-    }
+int ElementListPanel::rowOfOrdinal(uint32_t ordinal) const {
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (!m_rows[i].element.isNull() && m_rows[i].element.getOrdinal() == ordinal)
+            return static_cast<int>(i);
     return -1;
+}
+
+int ElementListPanel::setRowOfOrdinal(uint32_t ordinal, bool toggle) {
+    const int row = rowOfOrdinal(ordinal);
+    if (row < 0)
+        return -1;
+    const bool hadSelection = GetSelectedCount() > 0;
+    Select(row, toggle ? !IsSelected(row) : true);
+    if (!hadSelection)
+        makeCurrentAndAnchor(row);
+    updateGlobalSelections();
+    return row;
+}
+
+int ElementListPanel::SelectFromOrdinal(uint32_t ordinal) {
+    return setRowOfOrdinal(ordinal, false);
 }
 
 int ElementListPanel::ToggleSelectFromOrdinal(uint32_t ordinal) {
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].element.isNull() || m_rows[i].element.getOrdinal() != ordinal)
-            continue;
-        const bool hadSelection = GetSelectedCount() > 0;
-        Toggle(i);
-        if (!hadSelection)
-            makeCurrentAndAnchor(static_cast<int>(i));
-        updateGlobalSelections();
-        return static_cast<int>(i);
-    }
-    return -1;
+    return setRowOfOrdinal(ordinal, true);
 }
 
 void ElementListPanel::UnselectFromOrdinal(uint32_t ordinal) {
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i].element.isNull() && m_rows[i].element.getOrdinal() == ordinal) {
-            Select(i, false);
-            break;
-        }
-    }
+    const int row = rowOfOrdinal(ordinal);
+    if (row >= 0)
+        Select(row, false);
     updateGlobalSelections();
 }
 

@@ -133,6 +133,11 @@ private:
     void clickRow(int row, bool shift, bool control);
     // Selects the row and makes it the current and anchor row, quietly.
     void makeCurrentAndAnchor(int row);
+    // The first row with the ordinal, or -1.
+    int rowOfOrdinal(uint32_t ordinal) const;
+    // Selects (or flips) that row, making it current and anchor when nothing was selected,
+    // then updateGlobalSelections; the row, or -1 without any change.
+    int setRowOfOrdinal(uint32_t ordinal, bool toggle);
     // Selects the rows of the ordinals (or all others), the first becoming current and anchor
     // when nothing was selected before.
     void selectOrdinals(const std::vector<uint32_t>& ordinals, bool allExcept);

@@ -180,27 +180,26 @@ void ElementListPanel::OnMouseDownRight(wxMouseEvent& event) {
 }
 
 void ElementListPanel::showContextMenu(wxPoint client) {
+    // Id 0 stands for a separator.
+    static const struct {
+        int id;
+        const char* label;
+    } items[] = {
+        {kCut, wxTRANSLATE("&Cut")}, {kCopy, wxTRANSLATE("&Copy")}, {kPaste, wxTRANSLATE("&Paste")}, {kDuplicate, wxTRANSLATE("Du&plicate")}, {0, nullptr},
+        {kBringToTop, wxTRANSLATE("Bring to &Top")}, {kBringUp, wxTRANSLATE("Bring &Up")}, {kSendDown, wxTRANSLATE("Send &Down")},
+        {kSendToBottom, wxTRANSLATE("Send to &Bottom")}, {0, nullptr},
+        {kGroup, wxTRANSLATE("&Group")}, {kUngroup, wxTRANSLATE("&Ungroup")}, {0, nullptr},
+        {kConvertToPath, wxTRANSLATE("Convert To &Path")}, {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
+        {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")}, {kOutlineStroke, wxTRANSLATE("Outline Stroke")}, {0, nullptr},
+        {kRename, wxTRANSLATE("Rename")}, {kClear, wxTRANSLATE("C&lear")},
+    };
     wxMenu menu;
-    menu.Append(kCut, _("&Cut"));
-    menu.Append(kCopy, _("&Copy"));
-    menu.Append(kPaste, _("&Paste"));
-    menu.Append(kDuplicate, _("Du&plicate"));
-    menu.AppendSeparator();
-    menu.Append(kBringToTop, _("Bring to &Top"));
-    menu.Append(kBringUp, _("Bring &Up"));
-    menu.Append(kSendDown, _("Send &Down"));
-    menu.Append(kSendToBottom, _("Send to &Bottom"));
-    menu.AppendSeparator();
-    menu.Append(kGroup, _("&Group"));
-    menu.Append(kUngroup, _("&Ungroup"));
-    menu.AppendSeparator();
-    menu.Append(kConvertToPath, _("Convert To &Path"));
-    menu.Append(kMakeCompoundPath, _("Make &Compound Path"));
-    menu.Append(kReleaseCompoundPath, _("Re&lease Compound Path"));
-    menu.Append(kOutlineStroke, _("Outline Stroke"));
-    menu.AppendSeparator();
-    menu.Append(kRename, _("Rename"));
-    menu.Append(kClear, _("C&lear"));
+    for (const auto& item : items) {
+        if (item.id == 0)
+            menu.AppendSeparator();
+        else
+            menu.Append(item.id, wxGetTranslation(item.label));
+    }
     // The chosen command goes up to the main window, which runs it.
     PopupMenu(&menu, client);
 }
