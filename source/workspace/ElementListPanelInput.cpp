@@ -185,13 +185,26 @@ void ElementListPanel::showContextMenu(wxPoint client) {
         int id;
         const char* label;
     } items[] = {
-        {kCut, wxTRANSLATE("&Cut")}, {kCopy, wxTRANSLATE("&Copy")}, {kPaste, wxTRANSLATE("&Paste")}, {kDuplicate, wxTRANSLATE("Du&plicate")}, {0, nullptr},
-        {kBringToTop, wxTRANSLATE("Bring to &Top")}, {kBringUp, wxTRANSLATE("Bring &Up")}, {kSendDown, wxTRANSLATE("Send &Down")},
-        {kSendToBottom, wxTRANSLATE("Send to &Bottom")}, {0, nullptr},
-        {kGroup, wxTRANSLATE("&Group")}, {kUngroup, wxTRANSLATE("&Ungroup")}, {0, nullptr},
-        {kConvertToPath, wxTRANSLATE("Convert To &Path")}, {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
-        {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")}, {kOutlineStroke, wxTRANSLATE("Outline Stroke")}, {0, nullptr},
-        {kRename, wxTRANSLATE("Rename")}, {kClear, wxTRANSLATE("C&lear")},
+        {kCut, wxTRANSLATE("&Cut")},
+        {kCopy, wxTRANSLATE("&Copy")},
+        {kPaste, wxTRANSLATE("&Paste")},
+        {kDuplicate, wxTRANSLATE("Du&plicate")},
+        {0, nullptr},
+        {kBringToTop, wxTRANSLATE("Bring to &Top")},
+        {kBringUp, wxTRANSLATE("Bring &Up")},
+        {kSendDown, wxTRANSLATE("Send &Down")},
+        {kSendToBottom, wxTRANSLATE("Send to &Bottom")},
+        {0, nullptr},
+        {kGroup, wxTRANSLATE("&Group")},
+        {kUngroup, wxTRANSLATE("&Ungroup")},
+        {0, nullptr},
+        {kConvertToPath, wxTRANSLATE("Convert To &Path")},
+        {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
+        {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
+        {kOutlineStroke, wxTRANSLATE("Outline Stroke")},
+        {0, nullptr},
+        {kRename, wxTRANSLATE("Rename")},
+        {kClear, wxTRANSLATE("C&lear")},
     };
     wxMenu menu;
     for (const auto& item : items) {
