@@ -63,17 +63,24 @@ public:
     ElementListPanel* list;
 };
 
-void BM_UpdateElements(benchmark::State& state)
+// The document of `text` once the toolkit runs; null, with the benchmark skipped, otherwise.
+std::unique_ptr<wxlunasvg::Document> prepare(benchmark::State& state, const std::string& text)
 {
     if(!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
-        return;
+        return nullptr;
     }
-    const auto document = wxlunasvg::Document::loadFromData(fiveHundredElements());
-    if(!document) {
+    auto document = wxlunasvg::Document::loadFromData(text);
+    if(!document)
         state.SkipWithError("the icon did not load");
+    return document;
+}
+
+void BM_UpdateElements(benchmark::State& state)
+{
+    const auto document = prepare(state, fiveHundredElements());
+    if(!document)
         return;
-    }
     ListWindow window;
     for(auto _ : state)
         window.list->UpdateElements(*document);
@@ -83,15 +90,9 @@ BENCHMARK(BM_UpdateElements)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateGlobalSelections(benchmark::State& state)
 {
-    if(!toolkitReady()) {
-        state.SkipWithError("the toolkit needs a display");
+    const auto document = prepare(state, hundredPaths());
+    if(!document)
         return;
-    }
-    const auto document = wxlunasvg::Document::loadFromData(hundredPaths());
-    if(!document) {
-        state.SkipWithError("the icon did not load");
-        return;
-    }
     ListWindow window;
     window.list->UpdateElements(*document);
     window.list->SelectAllExceptOrdinals({document->documentElement().getOrdinal()});

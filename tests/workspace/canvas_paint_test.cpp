@@ -17,7 +17,6 @@
 #include "workspace_frame.h"
 
 #include <wx/dcmemory.h>
-#include <wx/ffile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,14 +25,6 @@
 #include <vector>
 
 namespace {
-
-std::string fixture(const char* name)
-{
-    wxFFile file(wxString(TRELLISFORM_FIXTURES "/workspace/") + name, "rb");
-    wxString text;
-    EXPECT_TRUE(file.IsOpened() && file.ReadAll(&text));
-    return std::string(text.utf8_str());
-}
 
 struct Rgb {
     int r, g, b;
@@ -134,7 +125,7 @@ private:
 
 TEST_F(CanvasPainting, AreaCheckerboardPlainFillAndBorderInBothAppearances)
 {
-    ASSERT_TRUE(frame->openSvg(fixture("two_squares.svg")));
+    ASSERT_TRUE(frame->openSvg(workspaceFixture("two_squares.svg")));
     ASSERT_EQ(canvas().m_zoom, 15);
     canvas().m_showGrid = false;
     for(const Palette& palette : kPalettes) {
@@ -175,7 +166,7 @@ TEST_F(CanvasPainting, AreaCheckerboardPlainFillAndBorderInBothAppearances)
 
 TEST_F(CanvasPainting, GridBehindAndOverTheArtworkBehindOnlyOrNone)
 {
-    ASSERT_TRUE(frame->openSvg(fixture("two_squares.svg")));
+    ASSERT_TRUE(frame->openSvg(workspaceFixture("two_squares.svg")));
     ASSERT_EQ(canvas().m_zoom, 15);
     gDrawCheckerBoard = true;
     // Lines every 15 pixels; a 32-unit icon has its majors every 8 units (120 pixels).
@@ -239,7 +230,7 @@ wxPoint pixelOnCircleOutline(double cx, double cy, double radius)
 
 TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
 {
-    ASSERT_TRUE(frame->openSvg(fixture("painting_shapes.svg")));
+    ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
     ASSERT_EQ(canvas().m_zoom, 15);
     canvas().m_showGrid = false;
     frame->toolId = 6001;
@@ -276,7 +267,7 @@ TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
 
 TEST_F(CanvasPainting, AnchorsWithPathEditionWithoutHandlesWithThePenNoneWhenHidden)
 {
-    ASSERT_TRUE(frame->openSvg(fixture("painting_shapes.svg")));
+    ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
     ASSERT_EQ(canvas().m_zoom, 15);
     canvas().m_showGrid = false;
     select({2, 3});  // the curved path and the hidden triangle
@@ -351,7 +342,7 @@ std::string attributeLists(wxlunasvg::SVGElement* element)
 
 TEST_F(CanvasPainting, PaintingWithASelectionLeavesTheDocumentAsItWas)
 {
-    ASSERT_TRUE(frame->openSvg(fixture("painting_shapes.svg")));
+    ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
     wxlunasvg::Document* tree = canvas().m_document->getLunaDocument();
     wxlunasvg::Element root = tree->documentElement();
     wxlunasvg::Element group = root.children().at(1).toElement();
@@ -386,7 +377,7 @@ TEST_F(CanvasPainting, PaintingWithASelectionLeavesTheDocumentAsItWas)
 
 TEST_F(CanvasPainting, DeepZoomRendersOnlyWhatTheWindowHolds)
 {
-    ASSERT_TRUE(frame->openSvg(fixture("two_squares.svg")));
+    ASSERT_TRUE(frame->openSvg(workspaceFixture("two_squares.svg")));
     select({0});
     canvas().SetZoom(1000);
     canvas().centerViewOnPoint(floatPoint{8.5f, 8.5f});

@@ -13,7 +13,6 @@
 #include "window_picture.h"
 #include "workspace_frame.h"
 
-#include <wx/ffile.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -23,14 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::string fixture(const char* name)
-{
-    wxFFile file(wxString(TRELLISFORM_FIXTURES "/workspace/") + name, "rb");
-    wxString text;
-    EXPECT_TRUE(file.IsOpened() && file.ReadAll(&text));
-    return std::string(text.utf8_str());
-}
 
 // A point of row `row` in screen pixels, `x` pixels from the list's left edge.
 wxPoint rowPoint(ElementListPanel& list, int row, int x = 150)
@@ -154,7 +145,7 @@ protected:
             announced.emplace_back(event.GetInt(), std::string(event.GetString().utf8_str()));
             event.Skip();
         });
-        ASSERT_TRUE(frame->openSvg(fixture("rect_and_group.svg")));
+        ASSERT_TRUE(frame->openSvg(workspaceFixture("rect_and_group.svg")));
         pumpFor(50);
         // svg, G, E, the unnamed compound path, A.
         ASSERT_EQ(rowNames(list()), (std::vector<std::string>{"", "G", "E", "", "A"}));

@@ -8,6 +8,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/ffile.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
@@ -121,6 +122,14 @@ void WorkspaceTestFrame::stepZoom(int by)
     m_canvas->SetZoom(zoomLevels[index]);
     m_canvas->Thaw();
     m_canvas->Refresh();
+}
+
+std::string workspaceFixture(const char* name)
+{
+    wxFFile file(wxString(TRELLISFORM_FIXTURES "/workspace/") + name, "rb");
+    wxString text;
+    EXPECT_TRUE(file.IsOpened() && file.ReadAll(&text)) << name;
+    return std::string(text.utf8_str());
 }
 
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs)

@@ -107,6 +107,10 @@ protected:
     WorkspaceTestFrame* frame = nullptr;
 };
 
+// The text of fixture file `name` of the workspace fixtures; empty, with a failed check, when
+// it cannot be read.
+std::string workspaceFixture(const char* name);
+
 // Runs the event loop until `condition` holds or `timeoutMs` have passed; whether it holds.
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
 // Runs the event loop for about `ms` milliseconds.
