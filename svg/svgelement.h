@@ -490,6 +490,8 @@ public:
     SVGElement* getElementById(std::string_view id) const;
     // Removes every entry that names the element (used when it is destroyed).
     void removeElement(const SVGElement* element);
+    // Every registered id with the element it names, for checks of the tree's consistency.
+    const std::map<std::string, SVGElement*, std::less<>>& idEntries() const { return m_idCache; }
 
 private:
     std::map<std::string, SVGElement*, std::less<>> m_idCache;

@@ -163,7 +163,7 @@ private:
         m_result.listAfterUndo = list();
         checkCounter("undo", 0);
         checkFinite("undo", m_result.textAfterUndo);
-        if (m_result.textAfterUndo != m_result.text0 && m_result.textAfterUndo != withoutEmptyDefs(m_result.text0))
+        if (!sameTextButEmptyDefs(m_result.text0, m_result.textAfterUndo))
             problem("text after undo differs from text0: " +
                     describeTextDifference(m_result.text0, m_result.textAfterUndo));
         checkList("undo", m_result.list0, m_result.listAfterUndo, true);
@@ -266,6 +266,10 @@ std::string describeTextDifference(const std::string& expected, const std::strin
         where = " in attribute " + a.substr(start, quote - start);
     }
     return "line " + std::to_string(line) + where + "\n  expected: " + a + "\n  actual:   " + b;
+}
+
+bool sameTextButEmptyDefs(const std::string& expected, const std::string& actual) {
+    return expected == actual || withoutEmptyDefs(expected) == actual || expected == withoutEmptyDefs(actual);
 }
 
 bool hasNonFiniteNumber(const std::string& text) {

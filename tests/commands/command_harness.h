@@ -67,6 +67,9 @@ std::string documentText(const qbSvgDocument& document);
 // Where two texts first differ: the line number, the attribute (when the difference lies in
 // one) and both lines. Empty when they are equal.
 std::string describeTextDifference(const std::string& expected, const std::string& actual);
+// Whether two document texts are the same, apart from the one tolerated difference: a root
+// defs that holds no gradient may be gone from either.
+bool sameTextButEmptyDefs(const std::string& expected, const std::string& actual);
 // Whether the text holds "nan" or "inf" as a word of its own (any case).
 bool hasNonFiniteNumber(const std::string& text);
 
