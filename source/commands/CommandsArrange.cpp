@@ -119,10 +119,11 @@ void ArrangeCommand::execute() {
             node = std::move(m_copies[k]);
             m_placedCopies.push_back(static_cast<SVGElement*>(node.get()));
         } else {
+            m_opacities.recordParentOf(element);
             node = takeOut(element);
             if (!node)
                 break;
-            m_moved.push_back({element, parent, previous});
+            m_moved.push_back({element, placeAfter(parent, previous)});
         }
         m_ordinalsToSelect.push_back(node->ordinal());
         // One step up or down is relative to the neighbour read before the element left.
@@ -159,9 +160,10 @@ void ArrangeCommand::undo() {
             std::unique_ptr<SVGNode> node = takeOut(moved->element);
             if (!node)
                 break;
-            putAt({moved->parent, moved->previous}, node);
+            putAt(moved->place, node);
         }
         m_moved.clear();
+        m_opacities.restore();
         appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     }
     m_executed = false;

@@ -12,6 +12,8 @@
 //   mode 5  right after the target (the root: its last child)  first to last
 //   mode 6  right before the target                         last to first
 #include "Command.h"
+#include "CommandsGroupOpacity.h"
+#include "CommandsTreePlace.h"
 
 #include "document.h"
 
@@ -48,8 +50,7 @@ public:
 private:
     struct Moved {
         wxlunasvg::SVGElement* element = nullptr;
-        wxlunasvg::SVGElement* parent = nullptr;    // when it was handled
-        wxlunasvg::SVGElement* previous = nullptr;  // element before it then; null when first
+        TreePlace place;  // where it stood when it was handled
     };
 
     bool inputsFit(wxlunasvg::SVGElement*& target) const;
@@ -66,6 +67,7 @@ private:
 
     bool m_executed = false;
     std::vector<Moved> m_moved;                                // without copy, in handling order
+    GroupOpacities m_opacities;  // of the groups the moved elements left
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_copies;  // copies out of the tree, in handling order
     std::vector<wxlunasvg::SVGElement*> m_placedCopies;         // not owned, in handling order
     std::vector<uint32_t> m_ordinalsToSelect;

@@ -31,12 +31,6 @@ bool inDocument(const SVGElement* element) {
     return element != nullptr && element == element->rootElement();
 }
 
-bool isDefinition(const SVGElement* element) {
-    const wxlunasvg::ElementID kind = element->id();
-    return kind == wxlunasvg::ElementID::Defs || kind == wxlunasvg::ElementID::LinearGradient ||
-           kind == wxlunasvg::ElementID::RadialGradient;
-}
-
 }  // namespace
 
 DeleteCommand::DeleteCommand(std::vector<wxlunasvg::Element> elements) : m_elements(std::move(elements)) {}
@@ -47,33 +41,6 @@ DeleteCommand::~DeleteCommand() {
         m_removed.pop_back();
 }
 
-// Right after the recorded element (first in the parent when there is none), and past the
-// definitions that stand there now when definitions stood there before.
-void DeleteCommand::putBack(Removed& removed) {
-    SVGElement* after = removed.previous;
-    if (removed.afterDefinitions) {
-        const auto& children = removed.parent->children();
-        auto it = children.begin();
-        if (after)
-            it = std::find_if(children.begin(), children.end(),
-                              [after](const std::unique_ptr<SVGNode>& child) { return child.get() == after; });
-        if (after && it != children.end())
-            ++it;
-        for (; it != children.end(); ++it) {
-            if (!(*it)->isElement())
-                continue;
-            SVGElement* element = static_cast<SVGElement*>(it->get());
-            if (!isDefinition(element))
-                break;
-            after = element;
-        }
-    }
-    if (after)
-        removed.parent->insertChildAfter(after, std::move(removed.node));
-    else
-        removed.parent->prependChild(std::move(removed.node));
-}
-
 void DeleteCommand::execute() {
     wxlunasvg::Document* document = documentOf(m_elements);
     if (!document || !m_removed.empty())
@@ -82,6 +49,7 @@ void DeleteCommand::execute() {
         m_savedGradients = extractGradientStrings(*document);
         m_saved = true;
     }
+    m_definitionsPlace = rootDefinitionsPlace(*document);
     std::vector<SVGElement*> previous;
     for (const wxlunasvg::Element& element : m_elements) {
         SVGElement* node = element.element();
@@ -89,17 +57,13 @@ void DeleteCommand::execute() {
         if (!standsInTree(node))
             continue;
         Removed removed;
-        removed.parent = node->parentElement();
-        removed.previous = node->previousElement();
-        while (removed.previous && isDefinition(removed.previous)) {
-            removed.afterDefinitions = true;
-            removed.previous = removed.previous->previousElement();
-        }
-        removed.node = removed.parent->removeChild(node);
+        removed.place = placeOf(node);
+        m_opacities.recordParentOf(node);
+        removed.node = removed.place.parent->removeChild(node);
         if (!removed.node)
             continue;
-        if (removed.previous)
-            previous.push_back(removed.previous);
+        if (removed.place.previous)
+            previous.push_back(removed.place.previous);
         m_removed.push_back(std::move(removed));
     }
     m_ordinalsToSelect.clear();
@@ -129,8 +93,11 @@ void DeleteCommand::undo() {
         Removed removed = std::move(m_removed.back());
         m_removed.pop_back();
         m_ordinalsToSelect.push_back(removed.node->ordinal());
-        putBack(removed);
+        putAt(removed.place, removed.node);
     }
+    m_opacities.restore();
+    if (!m_savedGradients.empty())
+        moveRootDefinitionsTo(*document, m_definitionsPlace);
     clearSelectedElements();
     document->updateLayout();
 }

@@ -3,6 +3,8 @@
 // command keeps them, each with its place, so that undo puts the very same nodes back where
 // they stood. Gradient definitions that only the deleted elements used leave with them.
 #include "Command.h"
+#include "CommandsGroupOpacity.h"
+#include "CommandsTreePlace.h"
 
 #include "document.h"
 
@@ -37,17 +39,15 @@ private:
     std::vector<wxlunasvg::Element> m_elements;
     std::vector<wxString> m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
-    // An element taken out, with its place. The place is never a defs or gradient element:
-    // the command rebuilds the gradient definitions, which destroys those nodes, so the place
-    // is the nearest other element before it, and whether definitions stood in between.
+    TreePlace m_definitionsPlace;  // of the root's defs element before each run
+    // An element taken out, with its place (never kept by a definition, which the command's
+    // own rebuilding of the gradient definitions destroys).
     struct Removed {
         std::unique_ptr<wxlunasvg::SVGNode> node;
-        wxlunasvg::SVGElement* parent = nullptr;    // not owned
-        wxlunasvg::SVGElement* previous = nullptr;  // not owned; null when none stood before it
-        bool afterDefinitions = false;
+        TreePlace place;
     };
-    void putBack(Removed& removed);
 
     std::vector<Removed> m_removed;  // in the order taken out
+    GroupOpacities m_opacities;      // of the groups the elements left
     std::vector<uint32_t> m_ordinalsToSelect;
 };

@@ -13,12 +13,12 @@ DetachedElements::~DetachedElements() {
 bool DetachedElements::detach(SVGElement* element) {
     if (element == nullptr || element->parentElement() == nullptr)
         return false;
-    SVGElement* parent = element->parentElement();
-    SVGElement* previous = element->previousElement();
-    std::unique_ptr<wxlunasvg::SVGNode> node = parent->removeChild(element);
+    const TreePlace place = placeAfter(element->parentElement(), element->previousElement());
+    m_opacities.recordParentOf(element);
+    std::unique_ptr<wxlunasvg::SVGNode> node = place.parent->removeChild(element);
     if (!node)
         return false;
-    m_entries.push_back({std::move(node), parent, previous});
+    m_entries.push_back({std::move(node), place});
     return true;
 }
 
@@ -28,15 +28,14 @@ void DetachedElements::putBackAll(std::vector<uint32_t>* ordinals) {
         m_entries.pop_back();
         if (ordinals)
             ordinals->push_back(entry.node->ordinal());
-        if (entry.previous)
-            entry.parent->insertChildAfter(entry.previous, std::move(entry.node));
-        else
-            entry.parent->prependChild(std::move(entry.node));
+        putAt(entry.place, entry.node);
     }
+    m_opacities.restore();
 }
 
 void DetachedElements::clear() {
     // The most recent first, the reverse of how they were taken.
     while (!m_entries.empty())
         m_entries.pop_back();
+    m_opacities.clear();
 }

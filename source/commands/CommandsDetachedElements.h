@@ -1,9 +1,13 @@
 #pragma once
 // Elements that a command has taken out of the tree and owns until it puts them back. Each
 // goes back into the parent it came from, right after the element that stood before it then
-// (first in the parent when none did); putting them back in the reverse of the order they
-// were taken out restores every place, because each was recorded after the earlier removals.
+// (first in the parent when none did; definitions are passed over as TreePlace says);
+// putting them back in the reverse of the order they were taken out restores every place,
+// because each was recorded after the earlier removals.
 // The nodes keep their ordinals, so the same elements come back on every undo.
+#include "CommandsGroupOpacity.h"
+#include "CommandsTreePlace.h"
+
 #include "document.h"
 
 #include <cstdint>
@@ -25,8 +29,9 @@ public:
     // Takes the element out of its parent and holds it. False, with nothing changed, for a
     // null element or one that is not a child of its parent.
     bool detach(wxlunasvg::SVGElement* element);
-    // Puts every held element back, the last taken out first; the ordinal of each is appended
-    // to `ordinals` when it is given. Nothing is held afterwards.
+    // Puts every held element back, the last taken out first, and gives the groups they left
+    // their opacities back (GroupOpacities); the ordinal of each is appended to `ordinals`
+    // when it is given. Nothing is held afterwards.
     void putBackAll(std::vector<uint32_t>* ordinals = nullptr);
     // Deletes what is held.
     void clear();
@@ -37,8 +42,8 @@ public:
 private:
     struct Entry {
         std::unique_ptr<wxlunasvg::SVGNode> node;
-        wxlunasvg::SVGElement* parent = nullptr;    // not owned
-        wxlunasvg::SVGElement* previous = nullptr;  // not owned; null when it was the first element
+        TreePlace place;  // where it stood; nothing of it is owned
     };
     std::vector<Entry> m_entries;
+    GroupOpacities m_opacities;
 };

@@ -51,17 +51,17 @@ void GroupCommand::execute() {
     if (!m_ownedGroup)
         return;
     SVGElement* first = m_members.front().element();
-    m_parent = first->parentElement();
-    m_parent->insertChildAfter(first, std::move(m_ownedGroup));
+    m_opacities.recordParentOf(first);
+    first->parentElement()->insertChildAfter(first, std::move(m_ownedGroup));
     m_ordinalsToSelect.clear();
-    m_previous.clear();
+    m_places.clear();
     for (auto member = m_members.rbegin(); member != m_members.rend(); ++member) {
         SVGElement* node = member->element();
-        SVGElement* previous = node->previousElement();
+        const TreePlace place = placeOf(node);
         std::unique_ptr<SVGNode> taken = takeOut(node);
         if (!taken)
             break;
-        m_previous.push_back(previous);
+        m_places.push_back(place);
         m_ordinalsToSelect.push_back(node->ordinal());
         m_group->addChild(std::move(taken));
     }
@@ -73,19 +73,24 @@ void GroupCommand::undo() {
     if (!m_executed)
         return;
     m_ordinalsToSelect.clear();
-    // First to last, the reverse of execute; m_previous was filled last to first.
-    const std::size_t handled = m_previous.size();
+    // First to last, the reverse of execute; m_places was filled last to first.
+    const std::size_t handled = m_places.size();
     for (std::size_t k = handled; k-- > 0;) {
         SVGElement* node = m_members[m_members.size() - 1 - k].element();
         std::unique_ptr<SVGNode> taken = node->parentElement() == m_group ? takeOut(node) : nullptr;
         if (!taken)
             break;
         m_ordinalsToSelect.push_back(node->ordinal());
-        putAt({m_parent, m_previous[k]}, taken);
+        putAt(m_places[k], taken);
     }
-    m_previous.clear();
+    m_places.clear();
     if (standsInTree(m_group))
         m_ownedGroup = takeOut(m_group);
+    // The parent may have been left with the group alone, whose opacity then went into it:
+    // the group goes back to none for redo, the parent and the members to their own.
+    if (m_ownedGroup && !m_group->getAttribute(wxlunasvg::PropertyID::Opacity).empty())
+        m_group->setAttribute("opacity", std::string());
+    m_opacities.restore();
     m_executed = false;
     clearSelectedElements();
     layOut();
@@ -122,8 +127,7 @@ void UngroupCommand::execute() {
             continue;
         Dissolved dissolved;
         dissolved.group = group;
-        dissolved.parent = group->parentElement();
-        dissolved.previous = group->previousElement();
+        dissolved.place = placeOf(group);
         for (const auto& child : group->children())
             if (child->isElement())
                 dissolved.children.push_back(static_cast<SVGElement*>(child.get()));
@@ -136,7 +140,7 @@ void UngroupCommand::execute() {
         for (auto child = dissolved.children.rbegin(); child != dissolved.children.rend(); ++child) {
             std::unique_ptr<SVGNode> taken = takeOut(*child);
             m_ordinalsToSelect.push_back((*child)->ordinal());
-            putAt({dissolved.parent, dissolved.previous}, taken);
+            putAt(dissolved.place, taken);
         }
         dissolved.owned = takeOut(group);
         m_dissolved.push_back(std::move(dissolved));
@@ -149,7 +153,7 @@ void UngroupCommand::undo() {
         return;
     m_ordinalsToSelect.clear();
     for (auto dissolved = m_dissolved.rbegin(); dissolved != m_dissolved.rend(); ++dissolved) {
-        putAt({dissolved->parent, dissolved->previous}, dissolved->owned);
+        putAt(dissolved->place, dissolved->owned);
         m_ordinalsToSelect.push_back(dissolved->group->ordinal());
         for (std::size_t k = 0; k < dissolved->children.size(); ++k) {
             SVGElement* child = dissolved->children[k];

@@ -9,6 +9,8 @@
 // place in its parent, in their order, and the group leaves the tree. Other elements of the
 // list are ignored.
 #include "Command.h"
+#include "CommandsGroupOpacity.h"
+#include "CommandsTreePlace.h"
 
 #include "document.h"
 
@@ -45,8 +47,8 @@ private:
     std::vector<wxlunasvg::Element> m_members;
     wxlunasvg::SVGElement* m_group = nullptr;      // not owned while in the tree
     std::unique_ptr<wxlunasvg::SVGNode> m_ownedGroup;  // the group while out of the tree
-    wxlunasvg::SVGElement* m_parent = nullptr;
-    std::vector<wxlunasvg::SVGElement*> m_previous;  // per member, last to first; null when first
+    std::vector<TreePlace> m_places;  // per member, last to first
+    GroupOpacities m_opacities;       // of the members' parent
     bool m_executed = false;
     std::vector<uint32_t> m_ordinalsToSelect;
 };
@@ -72,8 +74,7 @@ private:
     struct Dissolved {
         wxlunasvg::SVGElement* group = nullptr;
         std::unique_ptr<wxlunasvg::SVGNode> owned;  // the group while out of the tree
-        wxlunasvg::SVGElement* parent = nullptr;
-        wxlunasvg::SVGElement* previous = nullptr;  // element before the group; null when first
+        TreePlace place;  // where the group stood
         std::vector<wxlunasvg::SVGElement*> children;
         std::vector<std::string> opacities;  // each child's own opacity text before
     };

@@ -154,7 +154,7 @@ bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::
     }
     m_ordinalsToSelect.clear();
     m_elementsToDetach.clear();
-    m_previousSiblings.clear();
+    m_places.clear();
     for (const Element& element : elements) {
         SVGElement* node = element.element();
         SVGElement* parent = node ? node->parentElement() : nullptr;
@@ -162,9 +162,10 @@ bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::
             continue;
         SVGElement* previous = node->previousElement();
         m_elementsToDetach.push_back(element);
-        m_previousSiblings.push_back(previous);
+        m_places.push_back(placeAfter(parent, previous));
         if (previous)
             m_ordinalsToSelect.push_back(previous->ordinal());
+        m_opacities.recordParentOf(node);
         m_detachedNodes.push_back(parent->removeChild(node));
         const int32_t ordinal = static_cast<int32_t>(element.getOrdinal());
         const auto model = std::find_if(models.begin(), models.end(),
@@ -211,18 +212,15 @@ bool RemovePathPointsCommand::putBack() {
         std::unique_ptr<SVGNode>& node = m_detachedNodes[i];
         if (!node || i >= m_elementsToDetach.size() || m_elementsToDetach[i].isNull())
             continue;
-        SVGElement* parent = node->parentElement();
-        if (!parent)
+        if (!node->parentElement() || i >= m_places.size())
             continue;
         m_ordinalsToSelect.push_back(node->ordinal());
         putAny = true;
-        if (SVGElement* previous = m_previousSiblings[i])
-            parent->insertChildAfter(previous, std::move(node));
-        else
-            parent->prependChild(std::move(node));
+        putAt(m_places[i], node);
     }
     m_detachedNodes.clear();
-    m_previousSiblings.clear();
+    m_places.clear();
+    m_opacities.restore();
     clearSelectedElements();
     return putAny;
 }

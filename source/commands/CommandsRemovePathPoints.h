@@ -3,6 +3,8 @@
 // A path element whose anchors are all deleted leaves the document as a whole; undo puts the
 // very same node back where it was. The sub-paths of a compound path are only emptied.
 #include "Command.h"
+#include "CommandsGroupOpacity.h"
+#include "CommandsTreePlace.h"
 #include "ElementAttributes.h"
 #include "PathEditor.h"
 #include "Selection.h"
@@ -59,7 +61,8 @@ private:
     bool m_detached = false;
     std::vector<wxlunasvg::Element> m_elementsToDetach;
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_detachedNodes;  // entries may be null
-    std::vector<wxlunasvg::SVGElement*> m_previousSiblings;             // null: it was first
+    std::vector<TreePlace> m_places;                                    // where each stood
+    GroupOpacities m_opacities;                                         // of the groups they left
     std::vector<uint32_t> m_ordinalsToSelect;
     // Whether the last execute or undo took elements out or put them back, so that the
     // element list's rows moved.

@@ -68,8 +68,10 @@ void SetFillColorCommand::execute() {
         return;
     // Without definitions there is nothing to drop; installing an empty list would take the
     // root's first defs element away with whatever else it holds.
-    if (!m_savedGradients.empty())
+    if (!m_savedGradients.empty()) {
+        m_definitionsPlace = rootDefinitionsPlace(*document->getLunaDocument());
         purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients, wxString());
+    }
     document->getLunaDocument()->updateLayout();
 }
 
@@ -77,8 +79,10 @@ void SetFillColorCommand::undo() {
     if (!fits(false))
         return;
     qbSvgDocument* document = getShownDocument();
-    if (document && !m_savedGradients.empty())
+    if (document && !m_savedGradients.empty()) {
         replaceGradientStrings(*document->getLunaDocument(), m_savedGradients);
+        moveRootDefinitionsTo(*document->getLunaDocument(), m_definitionsPlace);
+    }
     restoreAll({{"fill", &ElementAttributes::fill}});
     if (document)
         document->getLunaDocument()->updateLayout();

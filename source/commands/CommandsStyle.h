@@ -6,6 +6,7 @@
 // attributes it changed back, byte for byte (an empty text stands for an absent attribute).
 // Element and snapshot lists of different lengths make execute and undo do nothing.
 #include "Command.h"
+#include "CommandsTreePlace.h"
 #include "ElementAttributes.h"
 
 #include "document.h"
@@ -51,6 +52,7 @@ public:
 private:
     std::vector<wxString> m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
+    TreePlace m_definitionsPlace;  // of the root's defs element before each run
     wxColour m_colour;
 };
 

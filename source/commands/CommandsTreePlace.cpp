@@ -8,13 +8,54 @@
 using wxlunasvg::SVGElement;
 using wxlunasvg::SVGNode;
 
-TreePlace placeOf(const SVGElement* element) {
+bool isDefinition(const SVGElement* element) {
+    const wxlunasvg::ElementID kind = element->id();
+    return kind == wxlunasvg::ElementID::Defs || kind == wxlunasvg::ElementID::LinearGradient ||
+           kind == wxlunasvg::ElementID::RadialGradient;
+}
+
+namespace {
+
+// The element the node goes after: `previous`, then every definition that follows it (those
+// that follow the start of the parent when it is null).
+SVGElement* afterDefinitionsFrom(SVGElement* parent, SVGElement* previous) {
+    const auto& children = parent->children();
+    auto it = children.begin();
+    if (previous) {
+        it = std::find_if(children.begin(), children.end(),
+                          [previous](const std::unique_ptr<SVGNode>& child) { return child.get() == previous; });
+        if (it != children.end())
+            ++it;
+    }
+    SVGElement* after = previous;
+    for (; it != children.end(); ++it) {
+        if (!(*it)->isElement())
+            continue;
+        SVGElement* element = static_cast<SVGElement*>(it->get());
+        if (!isDefinition(element))
+            break;
+        after = element;
+    }
+    return after;
+}
+
+}  // namespace
+
+TreePlace placeAfter(SVGElement* parent, SVGElement* previous) {
     TreePlace place;
-    if (!element || !standsInTree(element))
-        return place;
-    place.parent = element->parentElement();
-    place.previous = element->previousElement();
+    place.parent = parent;
+    place.previous = previous;
+    while (place.previous && isDefinition(place.previous)) {
+        place.afterDefinitions = true;
+        place.previous = place.previous->previousElement();
+    }
     return place;
+}
+
+TreePlace placeOf(const SVGElement* element) {
+    if (!element || !standsInTree(element))
+        return TreePlace();
+    return placeAfter(element->parentElement(), element->previousElement());
 }
 
 bool standsInTree(const SVGElement* element) {
@@ -35,11 +76,38 @@ SVGElement* putAt(const TreePlace& place, std::unique_ptr<SVGNode>& node) {
     if (!place.parent || !node)
         return nullptr;
     SVGNode* inserted = node.get();
-    if (place.previous)
-        place.parent->insertChildAfter(place.previous, std::move(node));
+    SVGElement* after = place.afterDefinitions ? afterDefinitionsFrom(place.parent, place.previous) : place.previous;
+    if (after)
+        place.parent->insertChildAfter(after, std::move(node));
     else
         place.parent->prependChild(std::move(node));
     return static_cast<SVGElement*>(inserted);
+}
+
+namespace {
+
+SVGElement* firstRootDefs(const wxlunasvg::Document& document) {
+    const SVGElement* root = document.rootElement();
+    if (!root)
+        return nullptr;
+    for (const auto& child : root->children())
+        if (child->isElement() && static_cast<SVGElement*>(child.get())->id() == wxlunasvg::ElementID::Defs)
+            return static_cast<SVGElement*>(child.get());
+    return nullptr;
+}
+
+}  // namespace
+
+TreePlace rootDefinitionsPlace(const wxlunasvg::Document& document) {
+    return placeOf(firstRootDefs(document));
+}
+
+void moveRootDefinitionsTo(wxlunasvg::Document& document, const TreePlace& place) {
+    SVGElement* defs = firstRootDefs(document);
+    if (!defs || !place.parent || placeOf(defs).previous == place.previous)
+        return;
+    std::unique_ptr<SVGNode> node = takeOut(defs);
+    putAt(place, node);
 }
 
 void handOverId(const SVGElement* from, SVGElement* to) {

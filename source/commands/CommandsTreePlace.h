@@ -15,13 +15,25 @@ class SVGNode;
 }
 
 // Where an element stands: its parent and the element before it (null when it is first).
+// The element before it is never a definition (defs, linearGradient, radialGradient): the
+// commands that rebuild the gradient definitions destroy those nodes and make new ones, so a
+// place kept by one would name a freed node by the time it is used. placeOf records the
+// nearest other element instead, and whether definitions stood in between.
 struct TreePlace {
     wxlunasvg::SVGElement* parent = nullptr;
     wxlunasvg::SVGElement* previous = nullptr;
+    bool afterDefinitions = false;
 };
+
+// Whether the element is a defs, linearGradient or radialGradient element: a node that the
+// rebuilding of the gradient definitions may destroy.
+bool isDefinition(const wxlunasvg::SVGElement* element);
 
 // The element's place now; no parent for a null element or one outside any tree.
 TreePlace placeOf(const wxlunasvg::SVGElement* element);
+// The place right after `previous` in `parent` (first when it is null), read as placeOf
+// reads it: when `previous` is a definition, the nearest other element before it.
+TreePlace placeAfter(wxlunasvg::SVGElement* parent, wxlunasvg::SVGElement* previous);
 
 // Whether the element is a child of the parent it names (a removed node still names it).
 bool standsInTree(const wxlunasvg::SVGElement* element);
@@ -30,9 +42,16 @@ bool standsInTree(const wxlunasvg::SVGElement* element);
 std::unique_ptr<wxlunasvg::SVGNode> takeOut(wxlunasvg::SVGElement* element);
 
 // Puts the node at the place: right after `previous`, or first in the parent when there is
-// none. The node in the tree; null, with the node left to the caller, when the place has no
-// parent.
+// none, and past the definitions that stand there now when definitions stood there before.
+// The node in the tree; null, with the node left to the caller, when the place has no parent.
 wxlunasvg::SVGElement* putAt(const TreePlace& place, std::unique_ptr<wxlunasvg::SVGNode>& node);
+
+// The place of the root's first defs element; no parent when the root holds none.
+TreePlace rootDefinitionsPlace(const wxlunasvg::Document& document);
+// Moves the root's first defs element to the place. The rebuilding of the gradient definitions
+// removes a defs element it leaves empty and makes a new one first in the root when it needs
+// one again, so undo puts it back where it stood; nothing when either is missing.
+void moveRootDefinitionsTo(wxlunasvg::Document& document, const TreePlace& place);
 
 // Moves the id registration of the document's root from one element to the other, for a
 // node that takes the place of another with the same id. Nothing for an empty id.

@@ -4,6 +4,7 @@
 #include "CommandsArrange.h"
 #include "arrange_test_support.h"
 #include "command_harness.h"
+#include "definitions_rebuild.h"
 #include "structure_test_support.h"
 
 #include "Selection.h"
@@ -271,6 +272,27 @@ TEST(ArrangeCommand, RefusedRunsChangeNothing) {
         {"a target that does not exist", {"a"}, 5, nullptr, false, kStart},
         {"mode 7", {"a"}, 7, nullptr, false, kStart},
     });
+}
+
+// The moved element stood right after the defs element, which a later fill change destroys
+// and makes anew; undo puts it back after the new one.
+TEST(ArrangeCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
+        return std::make_unique<ArrangeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")},
+                                                ArrangeCommand::BringToTop, 0, false);
+    }));
+}
+
+// Taking "right" out leaves "semi" with one child, into which the document's rebuilding of
+// its lists then multiplies the group's opacity; undo must give both their own back, or
+// "right" would come back without the group's opacity.
+TEST(ArrangeCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
+        return std::make_unique<ArrangeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("right")},
+                                                ArrangeCommand::AfterTarget, h.tree().rootElement()->ordinal(), false);
+    }, noPreview());
+    EXPECT_TRUE(harnessPassed(result));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Union, intersection, difference and exclusion of path elements: areas of the combined
 // outline, which elements leave the tree and come back, and the cases that must change nothing.
 #include "command_harness.h"
+#include "definitions_rebuild.h"
 #include "message_capture.h"
 #include "path_area.h"
 
@@ -153,6 +154,29 @@ TEST(PathBooleanCommands, FewerThanTwoElementsChangeNothing) {
     const HarnessResult result = runBoolean(host, maker<PathUnionCommand>(), {"a"});
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1, result.text0);
+}
+
+// The path taken out stood right after the defs element, which a later fill change destroys
+// and makes anew; undo puts it back after the new one.
+TEST(PathBooleanCommands, UndoFindsThePlaceAfterRebuiltDefinitions) {
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
+        return std::make_unique<PathUnionCommand>(&h.tree(),
+                                                  std::vector<wxlunasvg::Element>{h.element("a"), h.element("b")});
+    }));
+}
+
+// Combining "left" into "right" leaves "semi" with one child, into which the document's rebuilding of
+// its lists then multiplies the group's opacity; undo must give both their own back, or
+// "right" would come back without the group's opacity.
+TEST(PathBooleanCommands, AGroupLeftWithOneChildGetsItsOpacityBack) {
+    RecordingHost host;
+    HarnessOptions options;
+    options.previews = 0;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
+        return std::make_unique<PathUnionCommand>(
+            &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+    }, options);
+    EXPECT_TRUE(harnessPassed(result));
 }
 
 }  // namespace

@@ -165,4 +165,25 @@ TEST(DeleteCommand, SelectsWhatStoodBeforeAndSkipsTheRoot) {
     }
 }
 
+// Taking "right" out leaves "semi" with one child, into which the document's rebuilding of
+// its lists then multiplies the group's opacity; undo must give both their own back, or
+// "right" would come back without the group's opacity.
+TEST(DeleteCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), deleting({"right"}),
+                                                   noPreview());
+    EXPECT_TRUE(harnessPassed(result));
+}
+
+// The definitions stand after another element; deleting the one element that paints with them
+// drops them with the defs element, and undo must put a defs element back there, not first in
+// the root.
+TEST(DeleteCommand, DefinitionsComeBackWhereTheyStood) {
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/defs_after.svg"),
+                                                   deleting({"painted"}), noPreview());
+    EXPECT_TRUE(harnessPassed(result));
+    EXPECT_EQ(result.text1.find("<defs"), std::string::npos) << result.text1;
+}
+
 }  // namespace

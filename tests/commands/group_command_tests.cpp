@@ -4,6 +4,7 @@
 #include "CommandsGroup.h"
 #include "arrange_test_support.h"
 #include "command_harness.h"
+#include "definitions_rebuild.h"
 #include "structure_test_support.h"
 
 #include "Selection.h"
@@ -131,6 +132,31 @@ TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook) {
 
     command.undo();
     EXPECT_EQ(documentText(host.document()), textBefore);
+}
+
+// The members, or the group, stood right after the defs element, which a later fill change
+// destroys and makes anew; undo puts them back after the new one.
+TEST(GroupCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
+        return std::make_unique<GroupCommand>(&h.tree(),
+                                              std::vector<wxlunasvg::Element>{h.element("b"), h.element("a")});
+    }));
+    const std::string grouped = std::string("<g id=\"grp\">") + kTwoSquares + "</g>";
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(grouped, [](RecordingHost& h) {
+        return std::make_unique<UngroupCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("grp")});
+    }));
+}
+
+// Grouping both children leaves "semi" with one child, the new group, into which the
+// document's rebuilding of its lists then multiplies the group's opacity; undo must give "semi"
+// and its children their own back, and redo must not multiply it in twice.
+TEST(GroupCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
+        return std::make_unique<GroupCommand>(&h.tree(),
+                                              std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+    }, noPreview());
+    EXPECT_TRUE(harnessPassed(result));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Outline Stroke: which sources get an outline, what the outline carries, and what becomes of
 // the source.
 #include "command_harness.h"
+#include "definitions_rebuild.h"
 #include "message_capture.h"
 #include "path_area.h"
 
@@ -146,6 +147,14 @@ TEST(OutlineStrokeCommand, TheOutlineIdIsUnique) {
     EXPECT_TRUE(holdsId(result.text1, "a-stroke-3")) << result.text1;
     EXPECT_TRUE(holdsId(result.textAfterRedo, "a-stroke-3"));
     EXPECT_EQ(host.element("a-stroke").element()->id(), wxlunasvg::ElementID::Rect);
+}
+
+// The stroked path stood right after the defs element, which a later fill change destroys and
+// makes anew; undo puts it back after the new one.
+TEST(OutlineStrokeCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
+        return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
+    }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CommandsReleaseCompoundPath.h"
 #include "CommandsRotate.h"
 #include "command_harness.h"
+#include "definitions_rebuild.h"
 #include "transform_test_support.h"
 
 #include "Selection.h"
@@ -339,6 +340,33 @@ TEST(DuplicateToPathCommand, PathCopiesBesideTheShapes) {
     EXPECT_EQ(result.list1[3].id, "");
     EXPECT_EQ(kindsOf(result.list1, "ellipse"), (std::vector<std::string>{"ellipse"}));
     EXPECT_NE(result.text1.find("<path fill=\"#FF00FF\" d=\"M16,20"), std::string::npos) << result.text1;
+}
+
+// The elements taken out or replaced stood right after the defs element, which a later fill
+// change destroys and makes anew; undo puts them back after the new one.
+TEST(PathConversionCommands, UndoFindsThePlaceAfterRebuiltDefinitions) {
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
+        return std::make_unique<MakeCompoundPathCommand>(
+            &h.tree(), std::vector<wxlunasvg::Element>{h.element("a"), h.element("b")});
+    }));
+    const char* const rect = "<rect id=\"r\" x=\"2\" y=\"2\" width=\"6\" height=\"6\"/>";
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(rect, [](RecordingHost& h) {
+        return std::make_unique<ConvertToPathCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("r")});
+    }));
+}
+
+// Making "left" and "right" one compound path leaves "semi" with one child, into which the document's rebuilding of
+// its lists then multiplies the group's opacity; undo must give both their own back, or
+// "right" would come back without the group's opacity.
+TEST(MakeCompoundPathCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+    RecordingHost host;
+    HarnessOptions options;
+    options.previews = 0;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
+        return std::make_unique<MakeCompoundPathCommand>(
+            &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+    }, options);
+    EXPECT_TRUE(harnessPassed(result));
 }
 
 }  // namespace

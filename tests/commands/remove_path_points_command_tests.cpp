@@ -1,6 +1,7 @@
 // RemovePathPointsCommand: deleting selected anchors, removing emptied paths, exact undo.
 #include "CommandsRemovePathPoints.h"
 #include "command_harness.h"
+#include "definitions_rebuild.h"
 
 #include "PathEditorNodeOps.h"
 #include "Selection.h"
@@ -294,6 +295,27 @@ TEST(RemovePathPointsCommand, RandomAnchorSubsets) {
             EXPECT_EQ(host.element(id).getAttribute("d"), before);
         }
     }
+}
+
+// The emptied path stood right after the defs element, which a later fill change destroys and
+// makes anew; undo puts it back after the new one.
+TEST(RemovePathPointsCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+    EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
+        h.selectIds({"a"});
+        return removeFromSelection(anchorsOf(h, "a"));
+    }));
+}
+
+// Deleting every anchor of "right" leaves "semi" with one child, into which the document's rebuilding of
+// its lists then multiplies the group's opacity; undo must give both their own back, or
+// "right" would come back without the group's opacity.
+TEST(RemovePathPointsCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
+        h.selectIds({"right"});
+        return removeFromSelection(anchorsOf(h, "right"));
+    }, noPreview());
+    EXPECT_TRUE(harnessPassed(result));
 }
 
 }  // namespace

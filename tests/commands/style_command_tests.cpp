@@ -181,4 +181,17 @@ TEST(StyleCommands, RefreshTheStyleBarAfterEachStep) {
     }
 }
 
+// The definitions stand after another element; a plain fill on the one element that paints
+// with them drops them with the defs element, and undo must put a defs element back there, not
+// first in the root.
+TEST(StyleCommands, FillUndoPutsTheDefinitionsBackWhereTheyStood) {
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, readFixture("commands/defs_after.svg"), [](RecordingHost& h) {
+        const Elements elements = elementsOf(h, {"painted"});
+        return std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), wxColour(0, 128, 0));
+    });
+    EXPECT_TRUE(harnessPassed(result));
+    EXPECT_EQ(result.text1.find("<defs"), std::string::npos) << result.text1;
+}
+
 }  // namespace
