@@ -1,0 +1,71 @@
+#include "ControlBarValues.h"
+
+#include "Globals.h"
+
+#include <cmath>
+
+wxString mousePositionText(floatPoint point)
+{
+    if(point.x == kMouseOutsideCanvas)
+        return wxString();
+    return wxString::FromUTF8(floatToString(point.x, 1) + ", " + floatToString(point.y, 1));
+}
+
+bool positionFieldsShown(double x, double y, double width, double height)
+{
+    return x != 0.0 || y != 0.0 || width != 0.0 || height != 0.0;
+}
+
+floatBox posAndSizeBox(float x, float y, float width, float height)
+{
+    const float x2 = x + width;
+    const float y2 = y + height;
+    return floatBox{x, y, x2, y2};
+}
+
+float boxWidth(const floatBox& box)
+{
+    const float width = box.x2 - box.x1;
+    return width;
+}
+
+float boxHeight(const floatBox& box)
+{
+    const float height = box.y2 - box.y1;
+    return height;
+}
+
+bool isUsableFieldValue(double value)
+{
+    return std::isfinite(value);
+}
+
+void recordColorChoice(int target, const wxColour& colour)
+{
+    if(isGradientColorMarker(colour)) {
+        AddGradientToRecents(target == 0 ? gGlobalFillGradient : gGlobalStrokeGradient);
+        return;
+    }
+    static const wxColour black(0, 0, 0, 255);
+    static const wxColour white(255, 255, 255, 255);
+    if(isSameColor(colour, black) || isSameColor(colour, white) || isNoneColorMarker(colour) ||
+       isCurrentColorMarker(colour))
+        return;
+    AddColorToRecents(colour);
+}
+
+int styleFaceIndex(int value)
+{
+    return value >= 0 && value <= 2 ? value : -1;
+}
+
+int hostCommandForViewTool(int toolId)
+{
+    switch(toolId) {
+    case 6110: return 6075;
+    case 6111: return 6073;
+    case 6112: return 6074;
+    case 6114: return 6080;
+    default: return 0;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The style bar's decisions that need no window: the text of the pointer position, whether
+// the position and size fields are shown, the box a position or size change sends, which
+// typed values the bar accepts, what a colour choice adds to the recent lists and whether a
+// change goes to the selection or becomes the default for new shapes.
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include "Utils.h"
+
+// The canvas sends this x when the pointer leaves it.
+constexpr float kMouseOutsideCanvas = -10000.0f;
+
+// "x, y" with one decimal each and a point as separator whatever the locale ("12.5, 3.0");
+// empty when x is kMouseOutsideCanvas.
+wxString mousePositionText(floatPoint point);
+
+// The position fields are shown unless all four values are exactly zero (nothing selected, or
+// a selection whose box is all zero).
+bool positionFieldsShown(double x, double y, double width, double height);
+
+// The box an edit of the X, Y, W or H fields sends: x, y, x + width, y + height, the sums taken
+// in single precision.
+floatBox posAndSizeBox(float x, float y, float width, float height);
+// The width and height a dragged box shows (x2 − x1, y2 − y1 in single precision).
+float boxWidth(const floatBox& box);
+float boxHeight(const floatBox& box);
+
+// A value read from a number field is used only when it is finite: "nan" slips past the
+// toolkit's range clamp, and such a value must never become attribute text or a saved
+// default.
+bool isUsableFieldValue(double value);
+
+// What choosing a colour for `target` (0 fill, 1 stroke) adds to the recent lists: the gradient
+// marker adds that target's current gradient (gGlobalFillGradient or gGlobalStrokeGradient) to
+// the recent gradients; black, white, none and currentColor add nothing; any other colour moves
+// to the front of the recent colours.
+void recordColorChoice(int target, const wxColour& colour);
+
+// With a selection a change travels to it as an event (true: send it); without one `value`
+// becomes the default for new shapes (`defaultValue`) and nothing is sent.
+template <class T>
+bool sendOrStoreDefault(bool hasSelection, const T& value, T& defaultValue)
+{
+    if(hasSelection)
+        return true;
+    defaultValue = value;
+    return false;
+}
+
+// The face index of a stored line cap or join (0, 1 or 2); -1 for any other value, which
+// leaves the button's face as it was.
+int styleFaceIndex(int value);
+
+// The main window's command a view tool or the Suggest tool raises: 6110 source code (6075),
+// 6111 grid (6073), 6112 snap (6074), 6114 suggest (6080); 0 for any other id.
+int hostCommandForViewTool(int toolId);

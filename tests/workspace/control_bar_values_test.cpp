@@ -1,0 +1,217 @@
+// The style bar's window-free decisions: the pointer position text, when the position fields
+// show, the box a position edit sends, which field values are used, what a colour choice adds
+// to the recent lists, where a change goes, and the payload's lifetime during a dispatch.
+#include <gtest/gtest.h>
+
+#include "ControlBarEvents.h"
+#include "ControlBarValues.h"
+#include "Globals.h"
+#include "decimal_comma_locale.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ControlBarValues, MousePositionTextHasOneDecimalAndAPointWhateverTheLocale)
+{
+    struct Case {
+        floatPoint point;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{12.46f, 3.0f}, "12.5, 3.0"},
+        {{-0.04f, 0.0f}, "-0.0, 0.0"},
+        {{-10000.0f, 55.0f}, ""},
+        {{-9999.96f, 0.0f}, "-10000.0, 0.0"},
+        {{1024.0f, -7.25f}, "1024.0, -7.2"},
+    };
+    for(bool comma : {false, true}) {
+        DecimalCommaLocale german;
+        if(comma && !german.active())
+            GTEST_SKIP() << "de_DE.UTF-8 locale not available";
+        if(!comma)
+            std::setlocale(LC_NUMERIC, "C");
+        for(const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.expected << (comma ? " (decimal comma)" : ""));
+            EXPECT_EQ(mousePositionText(c.point).ToStdString(), c.expected);
+        }
+    }
+}
+
+TEST(ControlBarValues, PositionFieldsHideOnlyWhenAllFourValuesAreZero)
+{
+    EXPECT_FALSE(positionFieldsShown(0, 0, 0, 0));
+    EXPECT_FALSE(positionFieldsShown(-0.0, 0, 0, -0.0));
+    const double one[4][4] = {{1, 0, 0, 0}, {0, -2, 0, 0}, {0, 0, 0.01, 0}, {0, 0, 0, 1e-9}};
+    for(const auto& v : one) {
+        SCOPED_TRACE(testing::Message() << v[0] << " " << v[1] << " " << v[2] << " " << v[3]);
+        EXPECT_TRUE(positionFieldsShown(v[0], v[1], v[2], v[3]));
+    }
+}
+
+TEST(ControlBarValues, PositionAndSizeSendTheCornersOfTheBox)
+{
+    // W = 50 typed on a box at 10, 20 of 30 x 40.
+    const floatBox box = posAndSizeBox(10, 20, 50, 40);
+    EXPECT_EQ(box.x1, 10.0f);
+    EXPECT_EQ(box.y1, 20.0f);
+    EXPECT_EQ(box.x2, 60.0f);
+    EXPECT_EQ(box.y2, 60.0f);
+    // The sums are single precision.
+    const floatBox sum = posAndSizeBox(0.1f, 0, 0.2f, 0);
+    EXPECT_EQ(sum.x2, 0.1f + 0.2f);
+    const floatBox dragged{10.5f, 3, 20.5f, 7};
+    EXPECT_EQ(boxWidth(dragged), 10.0f);
+    EXPECT_EQ(boxHeight(dragged), 4.0f);
+}
+
+TEST(ControlBarValues, OnlyFiniteFieldValuesAreUsed)
+{
+    EXPECT_TRUE(isUsableFieldValue(0));
+    EXPECT_TRUE(isUsableFieldValue(-1000));
+    EXPECT_TRUE(isUsableFieldValue(11000));
+    EXPECT_FALSE(isUsableFieldValue(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(isUsableFieldValue(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(isUsableFieldValue(-std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(isUsableFieldValue(std::strtod("1e999", nullptr)));
+}
+
+class RecentChoices : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_colors = gRecentColors;
+        m_gradients = gRecentGradients;
+        m_fillGradient = gGlobalFillGradient;
+        m_strokeGradient = gGlobalStrokeGradient;
+        gRecentColors = {wxColour(10, 20, 30), wxColour(40, 50, 60)};
+        gRecentGradients.clear();
+    }
+    void TearDown() override
+    {
+        gRecentColors = m_colors;
+        gRecentGradients = m_gradients;
+        gGlobalFillGradient = m_fillGradient;
+        gGlobalStrokeGradient = m_strokeGradient;
+    }
+
+private:
+    std::vector<wxColour> m_colors;
+    std::vector<GradientData> m_gradients;
+    GradientData m_fillGradient;
+    GradientData m_strokeGradient;
+};
+
+TEST_F(RecentChoices, BlackWhiteNoneAndCurrentColorNeverEnterTheRecentColours)
+{
+    const std::vector<wxColour> before = gRecentColors;
+    const wxColour kept[] = {wxColour(0, 0, 0, 255), wxColour(255, 255, 255, 255), gColorMarkerNone,
+                             gColorMarkerCurrentColor, wxColour(1, 0, 1, 0)};
+    for(int target : {0, 1})
+        for(const wxColour& colour : kept) {
+            SCOPED_TRACE(testing::Message() << colour.GetAsString(wxC2S_HTML_SYNTAX) << " alpha "
+                                            << int(colour.Alpha()) << " target " << target);
+            recordColorChoice(target, colour);
+            EXPECT_EQ(gRecentColors, before);
+            EXPECT_TRUE(gRecentGradients.empty());
+        }
+}
+
+TEST_F(RecentChoices, AnotherColourMovesToTheFront)
+{
+    recordColorChoice(0, wxColour(40, 50, 60));
+    EXPECT_EQ(gRecentColors, (std::vector<wxColour>{wxColour(40, 50, 60), wxColour(10, 20, 30)}));
+    recordColorChoice(1, wxColour(200, 0, 0, 128));
+    ASSERT_EQ(gRecentColors.size(), 3u);
+    EXPECT_EQ(gRecentColors.front(), wxColour(200, 0, 0, 128));
+    // Nearly black is a colour of its own.
+    recordColorChoice(0, wxColour(0, 0, 0, 254));
+    EXPECT_EQ(gRecentColors.front(), wxColour(0, 0, 0, 254));
+}
+
+TEST_F(RecentChoices, TheGradientMarkerAddsTheTargetsGradient)
+{
+    gGlobalFillGradient = GradientData();
+    gGlobalFillGradient.type = 0;
+    gGlobalStrokeGradient = GradientData();
+    gGlobalStrokeGradient.type = 1;
+    const std::vector<wxColour> before = gRecentColors;
+    recordColorChoice(1, gColorMarkerGradient);
+    ASSERT_EQ(gRecentGradients.size(), 1u);
+    EXPECT_EQ(gRecentGradients.front().type, 1);
+    recordColorChoice(0, wxColour(1, 1, 0, 0));
+    ASSERT_EQ(gRecentGradients.size(), 2u);
+    EXPECT_EQ(gRecentGradients.front().type, 0);
+    EXPECT_EQ(gRecentColors, before);
+}
+
+TEST(ControlBarValues, AChangeGoesToTheSelectionOrBecomesTheDefault)
+{
+    int defaultCap = 0;
+    EXPECT_TRUE(sendOrStoreDefault(true, 2, defaultCap));
+    EXPECT_EQ(defaultCap, 0);
+    EXPECT_FALSE(sendOrStoreDefault(false, 1, defaultCap));
+    EXPECT_EQ(defaultCap, 1);
+    wxColour defaultFill(255, 255, 255);
+    // (1,0,1,0) from a palette is the currentColor marker, and stored as such.
+    EXPECT_FALSE(sendOrStoreDefault(false, wxColour(1, 0, 1, 0), defaultFill));
+    EXPECT_TRUE(isCurrentColorMarker(defaultFill));
+    EXPECT_EQ(colorToAttributeText(defaultFill), "currentColor");
+}
+
+TEST(ControlBarValues, FaceIndexAndViewToolCommands)
+{
+    const std::pair<int, int> faces[] = {{0, 0}, {1, 1}, {2, 2}, {3, -1}, {-1, -1}};
+    for(const auto& [value, index] : faces)
+        EXPECT_EQ(styleFaceIndex(value), index) << value;
+    const std::pair<int, int> commands[] = {{6110, 6075}, {6111, 6073}, {6112, 6074}, {6114, 6080}, {6113, 0},
+                                            {6007, 0}};
+    for(const auto& [tool, command] : commands)
+        EXPECT_EQ(hostCommandForViewTool(tool), command) << tool;
+}
+
+// A payload that counts its living copies.
+struct CountedPayload {
+    static int alive;
+    int value = 0;
+    explicit CountedPayload(int v) : value(v) { ++alive; }
+    CountedPayload(const CountedPayload& other) : value(other.value) { ++alive; }
+    ~CountedPayload() { --alive; }
+};
+int CountedPayload::alive = 0;
+
+wxDEFINE_EVENT(TEST_PAYLOAD_EVENT, wxCommandEvent);
+
+TEST(ControlBarPayload, LivesExactlyForTheDispatchHoweverTheHandlerEnds)
+{
+    wxEvtHandler receiver;
+    std::vector<int> seen;
+    std::vector<int> aliveDuring;
+    bool throwIt = false;
+    receiver.Bind(TEST_PAYLOAD_EVENT, [&](wxCommandEvent& event) {
+        seen.push_back(payloadOf<CountedPayload>(event)->value);
+        aliveDuring.push_back(CountedPayload::alive);
+        if(throwIt)
+            throw std::runtime_error("handler failed");
+    });
+    const CountedPayload first(1);
+    const CountedPayload second(2);
+    ASSERT_EQ(CountedPayload::alive, 2);
+    EXPECT_TRUE(sendPayloadEvent(receiver, TEST_PAYLOAD_EVENT, 7, first));
+    EXPECT_EQ(CountedPayload::alive, 2);
+    EXPECT_TRUE(sendPayloadEvent(receiver, TEST_PAYLOAD_EVENT, 7, second));
+    EXPECT_EQ(CountedPayload::alive, 2);
+    throwIt = true;
+    EXPECT_THROW(sendPayloadEvent(receiver, TEST_PAYLOAD_EVENT, 7, first), std::runtime_error);
+    EXPECT_EQ(CountedPayload::alive, 2);
+    // One copy beside the two originals while each handler ran: the first was gone before the
+    // second was sent.
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(aliveDuring, (std::vector<int>{3, 3, 3}));
+}
+
+}  // namespace
