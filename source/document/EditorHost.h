@@ -44,6 +44,8 @@ public:
     // Pushes the selection's kind, colours, stroke and box into the style bar.
     virtual void updateSelectedElementsInfo() {}
     virtual void updateStatusBar() {}
+    // Whether the source-code window is open (the style bar's Code tool shows it checked).
+    virtual bool isSourceCodeWindowOpen() const { return false; }
 
     // ---- Canvas ----
     virtual void canvasRepaint() {}

@@ -1,0 +1,518 @@
+#include "ControlBar.h"
+
+#include "ControlBarEvents.h"
+#include "ControlBarIcons.h"
+#include "ControlBarValues.h"
+#include "EditorHost.h"
+#include "Globals.h"
+#include "InterfaceColors.h"
+#include "QuorbelArtProviders.h"
+#include "Resources.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "SvgTextUtils.h"
+#include "UtilsBitmapBundles.h"
+#include "UtilsColorBitmaps.h"
+#include "UtilsDarkIcons.h"
+#include "UtilsDropDownBitmaps.h"
+#include "UtilsInterface.h"
+#include "UtilsMenuItems.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/bmpbuttn.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The view tools' icons are squares of this many logical pixels.
+constexpr int kToolIconSize = 20;
+// The colour buttons' faces, and the cap and join buttons' faces and menu icons.
+constexpr int kColorFaceWidth = 30;
+constexpr int kColorFaceHeight = 16;
+constexpr int kStyleFaceWidth = 32;
+constexpr int kStyleIconSize = 18;
+
+constexpr long kFieldStyle = wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER;
+
+wxSize scaled(int width, int height)
+{
+    return wxSize(ScreenScale(width), ScreenScale(height));
+}
+
+wxString darkAware(const wxString& svg)
+{
+    wxString text = svg;
+    colorizeSvgIconsDarkMode(text);
+    return text;
+}
+
+wxBitmapBundle toolIcon(const wxString& svg)
+{
+    return BitmapBundleFromSvg(darkAware(svg), kToolIconSize, kToolIconSize);
+}
+
+wxBitmapBundle disabledToolIcon(const wxString& svg)
+{
+    wxString text = darkAware(svg);
+    disableSvgIcons(text);
+    return BitmapBundleFromSvg(text, kToolIconSize, kToolIconSize);
+}
+
+// A number field as narrow as the toolkit allows. GTK's spin buttons put two wide buttons
+// beside the text, which would make the bar far wider than a screen; on GTK 3 their padding is
+// taken in.
+class CompactSpinCtrlDouble : public wxSpinCtrlDouble {
+public:
+    CompactSpinCtrlDouble(wxWindow* parent, int id, const wxString& initial, long style, double min, double max,
+                          double value, double step)
+        : wxSpinCtrlDouble(parent, id, initial, wxDefaultPosition, wxDefaultSize, style, min, max, value, step)
+    {
+#ifdef __WXGTK3__
+        GTKApplyCssStyle("spinbutton button { padding-left: 2px; padding-right: 2px; min-width: 14px; }"
+                         "spinbutton entry { padding-left: 4px; padding-right: 2px; min-width: 0; }");
+        InvalidateBestSize();
+#endif
+    }
+};
+
+// Sets a flag for the life of the guard and puts its old value back afterwards.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = m_old; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+}  // namespace
+
+ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
+      m_svgCanvas(canvas),
+      m_infoText(_("No selection")),
+      m_fillColor(gGlobalFillColor),
+      m_strokeColor(gGlobalStrokeColor),
+      m_strokeWidth(gGlobalStrokeWidth),
+      m_lineCap(gGlobalLineCap),
+      m_lineJoin(gGlobalLineJoin),
+      m_opacity(gGlobalOpacityValue)
+{
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(sizer);
+
+    m_infoTextCtrl = addLabel(m_infoText, scaled(cpValue(85, 95, 85), 16), wxALIGN_LEFT, 5);
+    m_fillColorButton = addFaceButton(kFillColorButtonId,
+                                      CreateFillColorBitmapBundleDropDown(m_fillColor, kColorFaceWidth, kColorFaceHeight),
+                                      scaled(38, 24), "Fill Color");
+    m_strokeColorButton = addFaceButton(
+        kStrokeColorButtonId, CreateStrokeColorBitmapBundleDropDown(m_strokeColor, kColorFaceWidth, kColorFaceHeight),
+        scaled(38, 24), "Stroke Color");
+
+    m_strokeLabel = addLabel(_("Stroke:"), scaled(50, 16), wxALIGN_RIGHT, 0);
+    const wxSize fieldSize(ScreenScale(cpValue(53, 60, 53)), wxDefaultCoord);
+    m_strokeWidthCtrl = addField(kStrokeWidthFieldId, "1", fieldSize, 0, 10, 0.25, 2);
+
+    for(int i = 0; i < 3; ++i) {
+        const wxString icon = darkAware(lineCapIconTexts()[i]);
+        m_lineCapIcons[i] = CreateBitmapBundleFromSvgResourceDropDown(icon, kStyleFaceWidth, kStyleIconSize);
+        m_lineCapMenuIcons[i] = BitmapBundleFromSvg(icon, kStyleIconSize, kStyleIconSize);
+    }
+    m_lineCapButton = addFaceButton(kLineCapButtonId, m_lineCapIcons[0], scaled(42, 24), "Line Cap");
+    for(int i = 0; i < 3; ++i) {
+        const wxString icon = darkAware(lineJoinIconTexts()[i]);
+        m_lineJoinIcons[i] = CreateBitmapBundleFromSvgResourceDropDown(icon, kStyleFaceWidth, kStyleIconSize);
+        m_lineJoinMenuIcons[i] = BitmapBundleFromSvg(icon, kStyleIconSize, kStyleIconSize);
+    }
+    m_lineJoinButton = addFaceButton(kLineJoinButtonId, m_lineJoinIcons[0], scaled(42, 24), "Line Join");
+
+    m_opacityLabel = addLabel(_("Opacity:"), scaled(55, 16), wxALIGN_RIGHT, 0);
+    m_opacityCtrl = addField(kOpacityFieldId, "100", fieldSize, 0, 100, 10, 0);
+
+    const wxSize positionSize(ScreenScale(cpValue(60, 70, 60)), wxDefaultCoord);
+    m_xLabel = addLabel("X:", scaled(30, 16), wxALIGN_RIGHT, 0);
+    m_xCtrl = addField(kXFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    m_yLabel = addLabel("Y:", scaled(12, 16), wxALIGN_RIGHT, 0);
+    m_yCtrl = addField(kYFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    m_widthLabel = addLabel("W:", scaled(16, 16), wxALIGN_RIGHT, 0);
+    m_widthCtrl = addField(kWidthFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    m_heightLabel = addLabel("H:", scaled(12, 16), wxALIGN_RIGHT, 0);
+    m_heightCtrl = addField(kHeightFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    sizer->AddSpacer(ScreenScale(10));
+    m_mousePositionCtrl = addLabel(wxString(), scaled(70, 16), wxALIGN_CENTRE_HORIZONTAL, 0);
+
+    buildViewToolBar();
+    sizer->Add(m_viewToolBar, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(4));
+    sizer->AddStretchSpacer(1);
+    buildRightToolBar();
+    sizer->Add(m_rightToolBar, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(4));
+
+    Bind(wxEVT_BUTTON, &ControlBar::OnClickFillColorBtn, this, kFillColorButtonId);
+    Bind(wxEVT_BUTTON, &ControlBar::OnClickStrokeColorBtn, this, kStrokeColorButtonId);
+    Bind(wxEVT_BUTTON, &ControlBar::OnClickLineCapBtn, this, kLineCapButtonId);
+    Bind(wxEVT_BUTTON, &ControlBar::OnClickLineJoinBtn, this, kLineJoinButtonId);
+    Bind(wxEVT_SPINCTRLDOUBLE, &ControlBar::OnStrokeWidthChanged, this, kStrokeWidthFieldId);
+    Bind(wxEVT_SPINCTRLDOUBLE, &ControlBar::OnOpacityChanged, this, kOpacityFieldId);
+    Bind(wxEVT_SPINCTRLDOUBLE, &ControlBar::OnPosAndSizeChanged, this, kXFieldId, kHeightFieldId);
+    Bind(wxEVT_MENU, &ControlBar::OnChooseLineCap, this, kLineCapMenuFirstId, kLineCapMenuFirstId + 2);
+    Bind(wxEVT_MENU, &ControlBar::OnChooseLineJoin, this, kLineJoinMenuFirstId, kLineJoinMenuFirstId + 2);
+    for(int tool : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId, kSuggestToolId})
+        Bind(wxEVT_MENU, &ControlBar::OnViewTool, this, tool);
+
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) { layOut(); });
+    layOut();
+}
+
+ControlBar::~ControlBar() = default;
+
+void ControlBar::layOut()
+{
+    // A bar narrower than its widgets keeps them at their size and cuts off the right end:
+    // squeezed spin buttons become unusable (and GTK complains about each one).
+    const wxSize client = GetClientSize();
+    const wxSize minimum = GetSizer()->CalcMin();
+    GetSizer()->SetDimension(0, 0, std::max(client.x, minimum.x), client.y);
+}
+
+wxStaticText* ControlBar::addLabel(const wxString& text, wxSize size, long alignment, int border)
+{
+    auto* label = new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, size, alignment | wxST_NO_AUTORESIZE);
+    label->SetForegroundColour(gAppTextColor);
+    GetSizer()->Add(label, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(border));
+    return label;
+}
+
+wxSpinCtrlDouble* ControlBar::addField(int id, const wxString& initial, wxSize size, double min, double max,
+                                       double step, int digits)
+{
+    auto* field = new CompactSpinCtrlDouble(this, id, initial, kFieldStyle, min, max,
+                                            initial == "100" ? 100.0 : 1.0, step);
+    // GTK's spin buttons need more room than the bar's sizes and complain when given less:
+    // a field takes the bar's width only where the toolkit's own is narrower.
+    if(field->GetBestSize().x < size.x)
+        field->SetInitialSize(wxSize(size.x, wxDefaultCoord));
+    field->SetDigits(digits);
+    field->Bind(wxEVT_TEXT_ENTER, &ControlBar::OnFieldCommit, this);
+    GetSizer()->Add(field, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(5));
+    return field;
+}
+
+wxBitmapButton* ControlBar::addFaceButton(int id, const wxBitmapBundle& face, wxSize size, const wxString& tooltip)
+{
+    auto* button = new wxBitmapButton(this, id, face, wxDefaultPosition, size);
+    button->SetBitmapMargins(0, 1);
+    button->SetToolTip(tooltip);
+    GetSizer()->Add(button, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(4));
+    return button;
+}
+
+void ControlBar::buildViewToolBar()
+{
+    m_viewToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT | wxAUI_TB_HORIZONTAL |
+                                         wxAUI_TB_PLAIN_BACKGROUND);
+    m_viewToolBar->SetArtProvider(new QuorbelToolBarArtProvider);
+    struct ToolRow {
+        int id;
+        wxString label;
+        wxItemKind kind;
+        wxString shortHelp;
+        wxString longHelp;
+        const wxString* icon;
+    };
+    const ToolRow rows[] = {
+        {kViewCodeToolId, _("Code"), wxITEM_CHECK, _("Show SVG Code (F3)"), _("Show/Hide the SVG Code Window"),
+         &resSvgIconCode},
+        {kViewGridToolId, wxString(), wxITEM_CHECK, _("Show Grid (G)"), _("Show/Hide the Editor Grid"),
+         &resSvgIconGrid},
+        {kViewSnapToolId, wxString(), wxITEM_CHECK, _("Snap to Grid (F)"), _("Snap Mouse Edition to Grid"),
+         &resSvgIconSnap},
+        {0, wxString(), wxITEM_SEPARATOR, wxString(), wxString(), nullptr},
+        {6007, wxString(), wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
+        {6008, wxString(), wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
+        {kHostCommandCenterCanvas, wxString(), wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(),
+         &resSvgIconCenterCanvasTool},
+    };
+    m_viewToolBar->AddSeparator();
+    for(const ToolRow& row : rows) {
+        if(row.kind == wxITEM_SEPARATOR) {
+            m_viewToolBar->AddSeparator();
+            continue;
+        }
+        m_viewToolBar->AddTool(row.id, row.label, toolIcon(*row.icon), disabledToolIcon(*row.icon), row.kind,
+                               row.shortHelp, row.longHelp, nullptr);
+    }
+    m_viewToolBar->Realize();
+}
+
+void ControlBar::buildRightToolBar()
+{
+    m_rightToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT | wxAUI_TB_HORIZONTAL |
+                                          wxAUI_TB_PLAIN_BACKGROUND | wxBORDER_NONE);
+    m_rightToolBar->SetArtProvider(new QuorbelToolBarArtProvider);
+    m_rightToolBar->AddTool(kSuggestToolId, _("Suggest"), toolIcon(resSvgIconSuggest), wxBitmapBundle(),
+                            wxITEM_NORMAL, _("Suggest a Feature or Report a Bug"), wxString(), nullptr);
+    m_rightToolBar->Realize();
+}
+
+void ControlBar::setPosAndSize(float x, float y, float width, float height)
+{
+    m_x = x;
+    m_y = y;
+    m_width = width;
+    m_height = height;
+}
+
+floatBox ControlBar::storedPosAndSize() const
+{
+    return floatBox{float(m_x), float(m_y), float(m_width), float(m_height)};
+}
+
+void ControlBar::showFieldValue(wxSpinCtrlDouble* field, double value)
+{
+    FlagGuard writing(m_writingFields);
+    field->SetValue(value);
+}
+
+void ControlBar::UpdateControls()
+{
+    m_infoTextCtrl->SetLabel(m_infoText);
+
+    m_fillColorButton->SetBitmapLabel(
+        CreateFillColorBitmapBundleDropDown(m_fillColor, kColorFaceWidth, kColorFaceHeight));
+    m_fillColorButton->Refresh();
+    m_fillColorButton->Update();
+    m_strokeColorButton->SetBitmapLabel(
+        CreateStrokeColorBitmapBundleDropDown(m_strokeColor, kColorFaceWidth, kColorFaceHeight));
+    m_strokeColorButton->Refresh();
+    m_strokeColorButton->Update();
+
+    if(isNoneColorMarker(m_strokeColor))
+        m_strokeWidth = 0;
+    showFieldValue(m_strokeWidthCtrl, m_strokeWidth);
+
+    const EditorHost* host = getEditorHost();
+    m_viewToolBar->ToggleTool(kViewSnapToolId, m_svgCanvas != nullptr && m_svgCanvas->m_snapToGrid);
+    m_viewToolBar->ToggleTool(kViewGridToolId, m_svgCanvas != nullptr && m_svgCanvas->m_showGrid);
+    m_viewToolBar->ToggleTool(kViewCodeToolId, host != nullptr && host->isSourceCodeWindowOpen());
+    m_viewToolBar->Refresh();
+
+    showFieldValue(m_opacityCtrl, m_opacity);
+
+    if(const int cap = styleFaceIndex(m_lineCap); cap >= 0) {
+        m_lineCapButton->SetBitmapLabel(m_lineCapIcons[cap]);
+        m_lineCapButton->Refresh();
+        m_lineCapButton->Update();
+    }
+    if(const int join = styleFaceIndex(m_lineJoin); join >= 0) {
+        m_lineJoinButton->SetBitmapLabel(m_lineJoinIcons[join]);
+        m_lineJoinButton->Refresh();
+        m_lineJoinButton->Update();
+    }
+
+    showFieldValue(m_xCtrl, m_x);
+    showFieldValue(m_yCtrl, m_y);
+    showFieldValue(m_widthCtrl, m_width);
+    showFieldValue(m_heightCtrl, m_height);
+    const bool shown = positionFieldsShown(m_x, m_y, m_width, m_height);
+    if(shown != m_posAndSizeShown)
+        showPosAndSizeShown(shown);
+}
+
+void ControlBar::showPosAndSizeShown(bool shown)
+{
+    for(wxWindow* window : std::initializer_list<wxWindow*>{m_xLabel, m_xCtrl, m_yLabel, m_yCtrl, m_widthLabel,
+                                                            m_widthCtrl, m_heightLabel, m_heightCtrl})
+        window->Show(shown);
+    m_posAndSizeShown = shown;
+    layOut();
+    Refresh();
+    Update();
+}
+
+void ControlBar::LiveUpdatePosAndSizeControls(const floatBox& box)
+{
+    m_x = box.x1;
+    m_y = box.y1;
+    m_width = boxWidth(box);
+    m_height = boxHeight(box);
+    const std::pair<wxSpinCtrlDouble*, double> fields[] = {
+        {m_xCtrl, m_x}, {m_yCtrl, m_y}, {m_widthCtrl, m_width}, {m_heightCtrl, m_height}};
+    for(const auto& [field, value] : fields) {
+        showFieldValue(field, value);
+        field->Refresh();
+        field->Update();
+    }
+}
+
+void ControlBar::setMousePosition(floatPoint point)
+{
+    m_mousePositionCtrl->SetLabel(mousePositionText(point));
+}
+
+template <class T>
+void ControlBar::send(wxEventType type, const T& value)
+{
+    sendPayloadEvent(*GetEventHandler(), type, GetId(), value);
+}
+
+void ControlBar::notifyColorChanged(int target, const wxColour& colour)
+{
+    recordColorChoice(target, colour);
+    const bool selected = hasSelectedElements();
+    if(target == 1) {
+        m_strokeColor = colour;
+        if(sendOrStoreDefault(selected, colour, gGlobalStrokeColor))
+            send(EVT_STROKE_COLOR_CHANGED, colour);
+    } else {
+        m_fillColor = colour;
+        if(sendOrStoreDefault(selected, colour, gGlobalFillColor))
+            send(EVT_FILL_COLOR_CHANGED, colour);
+    }
+    UpdateControls();
+}
+
+void ControlBar::notifyStrokeChanged(double width)
+{
+    if(!isUsableFieldValue(width))
+        return;
+    m_strokeWidth = width;
+    if(sendOrStoreDefault(hasSelectedElements(), width, gGlobalStrokeWidth))
+        send(EVT_STROKE_WIDTH_CHANGED, width);
+}
+
+void ControlBar::notifyOpacityChanged(int percent)
+{
+    m_opacity = percent;
+    if(sendOrStoreDefault(hasSelectedElements(), percent, gGlobalOpacityValue))
+        send(EVT_OPACITY_CHANGED, percent);
+}
+
+void ControlBar::notifyPosAndSizeChanged(float x, float y, float width, float height)
+{
+    for(const float value : {x, y, width, height})
+        if(!isUsableFieldValue(value))
+            return;
+    setPosAndSize(x, y, width, height);
+    send(EVT_POS_AND_SIZE_CHANGED, posAndSizeBox(x, y, width, height));
+}
+
+void ControlBar::OnStrokeWidthChanged(wxSpinDoubleEvent&)
+{
+    if(m_writingFields)
+        return;
+    const double width = m_strokeWidthCtrl->GetValue();
+    if(!isUsableFieldValue(width)) {
+        showFieldValue(m_strokeWidthCtrl, m_strokeWidth);
+        return;
+    }
+    notifyStrokeChanged(width);
+}
+
+void ControlBar::OnOpacityChanged(wxSpinDoubleEvent&)
+{
+    if(m_writingFields)
+        return;
+    const double percent = m_opacityCtrl->GetValue();
+    if(!isUsableFieldValue(percent)) {
+        showFieldValue(m_opacityCtrl, m_opacity);
+        return;
+    }
+    notifyOpacityChanged(int(std::trunc(percent)));
+}
+
+void ControlBar::OnPosAndSizeChanged(wxSpinDoubleEvent&)
+{
+    if(m_writingFields)
+        return;
+    const double values[] = {m_xCtrl->GetValue(), m_yCtrl->GetValue(), m_widthCtrl->GetValue(),
+                             m_heightCtrl->GetValue()};
+    for(const double value : values) {
+        if(!isUsableFieldValue(value) || !isUsableFieldValue(float(value))) {
+            showFieldValue(m_xCtrl, m_x);
+            showFieldValue(m_yCtrl, m_y);
+            showFieldValue(m_widthCtrl, m_width);
+            showFieldValue(m_heightCtrl, m_height);
+            return;
+        }
+    }
+    notifyPosAndSizeChanged(float(values[0]), float(values[1]), float(values[2]), float(values[3]));
+}
+
+void ControlBar::OnFieldCommit(wxCommandEvent&)
+{
+    if(m_svgCanvas != nullptr)
+        m_svgCanvas->SetFocus();
+}
+
+std::unique_ptr<wxMenu> ControlBar::makeLineCapMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    const wxString labels[] = {_("&Butt Line Cap"), _("&Round Line Cap"), _("&Square Line Cap")};
+    for(int i = 0; i < 3; ++i)
+        AppendMenuItemWithIcon(menu.get(), kLineCapMenuFirstId + i, labels[i], m_lineCapMenuIcons[i]);
+    return menu;
+}
+
+std::unique_ptr<wxMenu> ControlBar::makeLineJoinMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    const wxString labels[] = {_("&Miter Line Join"), _("&Round Line Join"), _("&Bevel Line Join")};
+    for(int i = 0; i < 3; ++i)
+        AppendMenuItemWithIcon(menu.get(), kLineJoinMenuFirstId + i, labels[i], m_lineJoinMenuIcons[i]);
+    return menu;
+}
+
+void ControlBar::popUpUnder(wxWindow* button, wxMenu& menu)
+{
+    const wxPoint at = button->GetPosition();
+    PopupMenu(&menu, at.x, at.y + button->GetSize().y - 1);
+}
+
+void ControlBar::OnClickLineCapBtn(wxCommandEvent&)
+{
+    std::unique_ptr<wxMenu> menu = makeLineCapMenu();
+    popUpUnder(m_lineCapButton, *menu);
+}
+
+void ControlBar::OnClickLineJoinBtn(wxCommandEvent&)
+{
+    std::unique_ptr<wxMenu> menu = makeLineJoinMenu();
+    popUpUnder(m_lineJoinButton, *menu);
+}
+
+void ControlBar::OnChooseLineCap(wxCommandEvent& event)
+{
+    const int cap = event.GetId() - kLineCapMenuFirstId;
+    m_lineCap = cap;
+    if(sendOrStoreDefault(hasSelectedElements(), cap, gGlobalLineCap))
+        send(EVT_LINE_CAP_CHANGED, cap);
+    UpdateControls();
+}
+
+void ControlBar::OnChooseLineJoin(wxCommandEvent& event)
+{
+    const int join = event.GetId() - kLineJoinMenuFirstId;
+    m_lineJoin = join;
+    if(sendOrStoreDefault(hasSelectedElements(), join, gGlobalLineJoin))
+        send(EVT_LINE_JOIN_CHANGED, join);
+    UpdateControls();
+}
+
+void ControlBar::OnViewTool(wxCommandEvent& event)
+{
+    const int command = hostCommandForViewTool(event.GetId());
+    if(EditorHost* host = getEditorHost(); host != nullptr && command != 0)
+        host->processMenuCommand(command);
+}

@@ -1,0 +1,209 @@
+#pragma once
+// The style bar docked above the canvas. From left to right: what is selected, the fill and
+// stroke colour buttons, the stroke width, the line cap and line join buttons, the opacity, the
+// selection's position and size (X, Y, W, H), the document position under the pointer, a small
+// view tool bar (source code, grid, snap, zoom in, zoom out, centre) and a Suggest tool.
+//
+// The bar keeps its own copy of every value it shows. The main window pushes the selection's
+// values (or the defaults for new shapes) through the setters and then calls UpdateControls;
+// the tools show a dragged box with LiveUpdatePosAndSizeControls; the canvas shows the pointer
+// with setMousePosition. A change the user makes leaves the bar as one of the events of
+// ControlBarEvents.h when something is selected, and becomes the default for new shapes
+// otherwise (the position and size event is sent in either case). The view tools reach the
+// main window through the EditorHost. The decisions that need no window are in
+// ControlBarValues.h.
+#include <wx/bmpbndl.h>
+#include <wx/colour.h>
+#include <wx/panel.h>
+
+#include <array>
+#include <memory>
+
+#include "Utils.h"
+
+class SvgCanvas;
+class wxAuiToolBar;
+class wxBitmapButton;
+class wxMenu;
+class wxSpinCtrlDouble;
+class wxSpinDoubleEvent;
+class wxStaticText;
+
+// Ids of the bar's widgets and menus.
+enum ControlBarId : int {
+    kFillColorButtonId = 6100,
+    kStrokeColorButtonId = 6101,
+    kLineCapButtonId = 6102,
+    kLineJoinButtonId = 6103,
+    kStrokeWidthFieldId = 6104,
+    kOpacityFieldId = 6105,
+    kXFieldId = 6106,
+    kYFieldId = 6107,
+    kWidthFieldId = 6108,
+    kHeightFieldId = 6109,
+    kViewCodeToolId = 6110,
+    kViewGridToolId = 6111,
+    kViewSnapToolId = 6112,
+    kSuggestToolId = 6114,
+    kLineCapMenuFirstId = 10092,  // butt, round, square
+    kLineJoinMenuFirstId = 10095,  // miter, round, bevel
+};
+
+// The main window's command ids that the view tools and the Suggest tool raise.
+enum ControlBarHostCommand : int {
+    kHostCommandCenterCanvas = 6009,
+    kHostCommandShowGrid = 6073,
+    kHostCommandSnapToGrid = 6074,
+    kHostCommandSourceCode = 6075,
+    kHostCommandSuggest = 6080,
+};
+
+class ControlBar : public wxPanel {
+public:
+    // Builds the widgets. The owner calls UpdateControls once right after, which gives the
+    // buttons their faces and, the position being all zero, hides the position fields.
+    ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas);
+    ~ControlBar() override;
+
+    // ---- Setters: each stores one value and changes nothing on screen ----
+    void setInfoText(const wxString& text) { m_infoText = text; }
+    void setFillColor(const wxColour& colour) { m_fillColor = colour; }
+    void setStrokeColor(const wxColour& colour) { m_strokeColor = colour; }
+    void setStrokeWidth(double width) { m_strokeWidth = width; }
+    void setOpacity(int percent) { m_opacity = percent; }
+    void setLineCap(int cap) { m_lineCap = cap; }
+    void setLineJoin(int join) { m_lineJoin = join; }
+    void setPosAndSize(float x, float y, float width, float height);
+
+    // Puts every stored value into its widget (a none stroke shows and stores width 0), the
+    // canvas's grid and snap switches and the source-code window's state into the view tools,
+    // and shows the position fields unless all four values are zero. Writing a value into a
+    // field never raises the field's change event.
+    void UpdateControls();
+    // Shows a dragged box in the four position fields, without change events; hidden fields
+    // stay hidden and nothing else changes.
+    void LiveUpdatePosAndSizeControls(const floatBox& box);
+    // The pointer's document position ("12.5, 3.0"), or nothing when p.x is -10000.
+    void setMousePosition(floatPoint point);
+
+    // ---- Changes: to the selection as an event, or to the defaults for new shapes ----
+    // target 0 fill, 1 stroke; markers included. Updates the recent lists and the bar.
+    void notifyColorChanged(int target, const wxColour& colour);
+    void notifyStrokeChanged(double width);
+    void notifyOpacityChanged(int percent);
+    // Always sends x, y, x + width, y + height; no default is written.
+    void notifyPosAndSizeChanged(float x, float y, float width, float height);
+
+    // The cap and join menus the buttons pop up (items 10092 to 10094 and 10095 to 10097, each
+    // with its icon); picking one sends its id to the bar as a menu event.
+    std::unique_ptr<wxMenu> makeLineCapMenu() const;
+    std::unique_ptr<wxMenu> makeLineJoinMenu() const;
+
+    // ---- What the bar stores and shows, for its owner and tests ----
+    const wxString& infoText() const { return m_infoText; }
+    const wxColour& fillColor() const { return m_fillColor; }
+    const wxColour& strokeColor() const { return m_strokeColor; }
+    double strokeWidth() const { return m_strokeWidth; }
+    int opacity() const { return m_opacity; }
+    int lineCap() const { return m_lineCap; }
+    int lineJoin() const { return m_lineJoin; }
+    floatBox storedPosAndSize() const;
+    bool posAndSizeShown() const { return m_posAndSizeShown; }
+    int colorTarget() const { return m_colorTarget; }
+
+    wxStaticText* infoTextCtrl() const { return m_infoTextCtrl; }
+    wxBitmapButton* fillColorButton() const { return m_fillColorButton; }
+    wxBitmapButton* strokeColorButton() const { return m_strokeColorButton; }
+    wxBitmapButton* lineCapButton() const { return m_lineCapButton; }
+    wxBitmapButton* lineJoinButton() const { return m_lineJoinButton; }
+    wxSpinCtrlDouble* strokeWidthField() const { return m_strokeWidthCtrl; }
+    wxSpinCtrlDouble* opacityField() const { return m_opacityCtrl; }
+    wxSpinCtrlDouble* xField() const { return m_xCtrl; }
+    wxSpinCtrlDouble* yField() const { return m_yCtrl; }
+    wxSpinCtrlDouble* widthField() const { return m_widthCtrl; }
+    wxSpinCtrlDouble* heightField() const { return m_heightCtrl; }
+    wxStaticText* mousePositionCtrl() const { return m_mousePositionCtrl; }
+    wxAuiToolBar* viewToolBar() const { return m_viewToolBar; }
+    wxAuiToolBar* rightToolBar() const { return m_rightToolBar; }
+
+private:
+    // Lays the widgets out at no less than their own width.
+    void layOut();
+    void buildViewToolBar();
+    void buildRightToolBar();
+    wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
+    wxSpinCtrlDouble* addField(int id, const wxString& initial, wxSize size, double min, double max,
+                               double step, int digits);
+    wxBitmapButton* addFaceButton(int id, const wxBitmapBundle& face, wxSize size, const wxString& tooltip);
+
+    // Writes a value into a field without its change event.
+    void showFieldValue(wxSpinCtrlDouble* field, double value);
+    void showPosAndSizeShown(bool shown);
+
+    // Field handlers (spin events) and the Enter key.
+    void OnStrokeWidthChanged(wxSpinDoubleEvent& event);
+    void OnOpacityChanged(wxSpinDoubleEvent& event);
+    void OnPosAndSizeChanged(wxSpinDoubleEvent& event);
+    void OnFieldCommit(wxCommandEvent& event);
+
+    // Cap and join buttons and menus.
+    void OnClickLineCapBtn(wxCommandEvent& event);
+    void OnClickLineJoinBtn(wxCommandEvent& event);
+    void OnChooseLineCap(wxCommandEvent& event);
+    void OnChooseLineJoin(wxCommandEvent& event);
+    void popUpUnder(wxWindow* button, wxMenu& menu);
+
+    // Colour buttons: set the target and open the colour menu (ControlBarColorMenu.cpp).
+    void OnClickFillColorBtn(wxCommandEvent& event);
+    void OnClickStrokeColorBtn(wxCommandEvent& event);
+    void openColorMenu(wxWindow* button);
+
+    // View tools and Suggest: the main window's commands, through the editor host.
+    void OnViewTool(wxCommandEvent& event);
+
+    // Sends one of the bar's events with `value` as its payload (owned here for the dispatch).
+    template <class T>
+    void send(wxEventType type, const T& value);
+
+    SvgCanvas* m_svgCanvas;  // not owned
+    wxString m_infoText;
+    wxStaticText* m_infoTextCtrl = nullptr;
+    wxColour m_fillColor;
+    wxBitmapButton* m_fillColorButton = nullptr;
+    wxColour m_strokeColor;
+    wxBitmapButton* m_strokeColorButton = nullptr;
+    wxStaticText* m_strokeLabel = nullptr;
+    double m_strokeWidth;
+    wxSpinCtrlDouble* m_strokeWidthCtrl = nullptr;
+    wxStaticText* m_xLabel = nullptr;
+    double m_x = 0;
+    wxSpinCtrlDouble* m_xCtrl = nullptr;
+    wxStaticText* m_yLabel = nullptr;
+    double m_y = 0;
+    wxSpinCtrlDouble* m_yCtrl = nullptr;
+    wxStaticText* m_heightLabel = nullptr;
+    double m_height = 0;
+    wxSpinCtrlDouble* m_heightCtrl = nullptr;
+    wxStaticText* m_widthLabel = nullptr;
+    double m_width = 0;
+    wxSpinCtrlDouble* m_widthCtrl = nullptr;
+    bool m_posAndSizeShown = true;
+    wxStaticText* m_mousePositionCtrl = nullptr;
+    int m_lineCap;
+    wxBitmapButton* m_lineCapButton = nullptr;
+    std::array<wxBitmapBundle, 3> m_lineCapIcons;
+    std::array<wxBitmapBundle, 3> m_lineCapMenuIcons;
+    int m_lineJoin;
+    wxBitmapButton* m_lineJoinButton = nullptr;
+    std::array<wxBitmapBundle, 3> m_lineJoinIcons;
+    std::array<wxBitmapBundle, 3> m_lineJoinMenuIcons;
+    wxStaticText* m_opacityLabel = nullptr;
+    int m_opacity;
+    wxSpinCtrlDouble* m_opacityCtrl = nullptr;
+    wxAuiToolBar* m_rightToolBar = nullptr;
+    wxAuiToolBar* m_viewToolBar = nullptr;
+    int m_colorTarget = 0;
+    // Set while the bar itself writes into its fields: a change event raised meanwhile (GTK
+    // may emit one from a programmatic value) is not the user's and is dropped.
+    bool m_writingFields = false;
+};
