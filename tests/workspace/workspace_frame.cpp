@@ -1,6 +1,12 @@
 #include "workspace_frame.h"
 
+#include "ControlBarEvents.h"
+#include "ElementAttributes.h"
+#include "Globals.h"
+#include "CommandsStyle.h"
 #include "Selection.h"
+#include "SvgTextUtils.h"
+#include "Utils.h"
 #include "SvgSanitizer.h"
 #include "WorkspaceCommandIds.h"
 
@@ -21,21 +27,35 @@ WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_AN
     m_canvas = new SvgCanvas(this);
     m_list = new ElementListPanel(this, m_undoManager);
     m_list->setArrowKeyTarget(m_canvas);
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_canvas, 1, wxEXPAND);
-    sizer->Add(m_list, 0, wxEXPAND);
+    m_controlBar = new ControlBar(this, wxID_ANY, m_canvas);
+    m_controlBar->UpdateControls();
+    bindStyleBarEvents();
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_canvas, 1, wxEXPAND);
+    row->Add(m_list, 0, wxEXPAND);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_controlBar, 0, wxEXPAND);
+    sizer->Add(row, 1, wxEXPAND);
     SetSizer(sizer);
-    setCanvasClientSize(client);
+    SetClientSize(client.x + m_list->GetBestSize().x, client.y + m_controlBar->GetBestSize().y);
     Show();
-    m_ready = pumpUntil([this, client] {
-        return m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client && m_list->IsShownOnScreen();
-    });
+    pumpUntil([this] { return m_canvas->IsShownOnScreen() && m_list->IsShownOnScreen(); });
+    m_ready = setCanvasClientSize(client) && m_list->IsShownOnScreen();
     pumpFor(50);
 }
 
-void WorkspaceTestFrame::setCanvasClientSize(wxSize client)
+bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
 {
-    SetClientSize(wxSize(client.x + m_list->GetSize().x, client.y));
+    // The bar's height and the list's width are known for sure only once the toolkit has laid
+    // them out.
+    const auto canvasHasIt = [this, client] {
+        return m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client;
+    };
+    SetClientSize(client.x + m_list->GetSize().x, client.y + m_controlBar->GetSize().y);
+    if(pumpUntil(canvasHasIt, 1000))
+        return true;
+    SetClientSize(GetClientSize() + (client - m_canvas->GetClientSize()));
+    return pumpUntil(canvasHasIt);
 }
 
 WorkspaceTestFrame::~WorkspaceTestFrame()
@@ -97,7 +117,95 @@ bool WorkspaceTestFrame::processMenuCommand(int id)
         stepZoom(1);
     else if(id == kZoomOut)
         stepZoom(-1);
+    else if(id == kHostCommandShowGrid || id == kHostCommandSnapToGrid || id == kHostCommandSourceCode) {
+        bool& toggle = id == kHostCommandShowGrid     ? m_canvas->m_showGrid
+                       : id == kHostCommandSnapToGrid ? m_canvas->m_snapToGrid
+                                                      : sourceCodeWindowOpen;
+        toggle = !toggle;
+        m_controlBar->UpdateControls();
+    }
     return true;
+}
+
+void WorkspaceTestFrame::updateSelectedElementsInfo()
+{
+    ControlBar& bar = *m_controlBar;
+    const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
+    if(selected.empty()) {
+        bar.setInfoText(_("No selection"));
+        bar.setFillColor(gGlobalFillColor);
+        bar.setStrokeColor(gGlobalStrokeColor);
+        bar.setStrokeWidth(gGlobalStrokeWidth);
+        bar.setOpacity(gGlobalOpacityValue);
+        bar.setLineCap(gGlobalLineCap);
+        bar.setLineJoin(gGlobalLineJoin);
+        bar.setPosAndSize(0, 0, 0, 0);
+    } else {
+        const wxlunasvg::Element& first = selected.front();
+        const auto text = [&](const char* name) { return wxString::FromUTF8(first.getAttribute(name)); };
+        bar.setInfoText(selected.size() == 1 ? wxString("1 element") : wxString::Format("%zu elements", selected.size()));
+        bar.setFillColor(getColorFromTextAttribute(text("fill")));
+        bar.setStrokeColor(getStrokeColorFromTextAttribute(text("stroke")));
+        double width = 1;
+        text("stroke-width").ToCDouble(&width);
+        bar.setStrokeWidth(width);
+        bar.setOpacity(opacityToInt(text("opacity")));
+        bar.setLineCap(text("stroke-linecap") == "round" ? 1 : text("stroke-linecap") == "square" ? 2 : 0);
+        bar.setLineJoin(text("stroke-linejoin") == "round" ? 1 : text("stroke-linejoin") == "bevel" ? 2 : 0);
+        const floatBox box = getSelectedBoundingBox();
+        bar.setPosAndSize(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+    }
+    bar.UpdateControls();
+}
+
+void WorkspaceTestFrame::bindStyleBarEvents()
+{
+    for(const wxEventTypeTag<wxCommandEvent>& type : {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED,
+                                  EVT_OPACITY_CHANGED, EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED,
+                                  EVT_POS_AND_SIZE_CHANGED})
+        m_controlBar->Bind(type, &WorkspaceTestFrame::OnBarChange, this);
+    // The zoom tools' clicks and update-UI passes travel up from the bar to the frame.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomIn); }, kZoomIn);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomOut); }, kZoomOut);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kHostCommandCenterCanvas); },
+         kHostCommandCenterCanvas);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_canvas->isDocumentLoaded()); }, kZoomIn,
+         kHostCommandCenterCanvas);
+}
+
+void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
+{
+    BarChange change;
+    change.type = event.GetEventType();
+    std::vector<wxlunasvg::Element> elements = *getSelectedElements();
+    std::vector<ElementAttributes> snapshots(elements.size());
+    for(std::size_t i = 0; i < elements.size(); ++i)
+        snapshots[i].getStyleAttributesFromElement(elements[i].element());
+    std::unique_ptr<Command> command;
+    if(change.type == EVT_FILL_COLOR_CHANGED || change.type == EVT_STROKE_COLOR_CHANGED) {
+        change.colour = *payloadOf<wxColour>(event);
+        if(change.type == EVT_FILL_COLOR_CHANGED)
+            command = std::make_unique<SetFillColorCommand>(elements, snapshots, change.colour);
+        else
+            command = std::make_unique<SetStrokeColorCommand>(elements, snapshots, change.colour);
+    } else if(change.type == EVT_STROKE_WIDTH_CHANGED) {
+        change.number = *payloadOf<double>(event);
+        command = std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(change.number));
+    } else if(change.type == EVT_POS_AND_SIZE_CHANGED) {
+        change.box = *payloadOf<floatBox>(event);
+    } else {
+        const int value = *payloadOf<int>(event);
+        change.number = value;
+        if(change.type == EVT_OPACITY_CHANGED)
+            command = std::make_unique<SetOpacityCommand>(elements, snapshots, value);
+        else if(change.type == EVT_LINE_CAP_CHANGED)
+            command = std::make_unique<SetLineCapCommand>(elements, snapshots, value);
+        else
+            command = std::make_unique<SetLineJoinCommand>(elements, snapshots, value);
+    }
+    barChanges.push_back(change);
+    if(command && !elements.empty())
+        m_undoManager.executeCommand(std::move(command));
 }
 
 void WorkspaceTestFrame::chooseTool(int id)

@@ -1,7 +1,8 @@
 #pragma once
-// The main window as the workspace tests see it: a real frame holding the canvas, the element
-// list at its right (the style bar joins it later) and an undo manager, registered as the
-// editor host while it lives; the element list calls reach the real list. It records the menu commands raised at it, switches tools through a
+// The main window as the workspace tests see it: a real frame holding the style bar above the
+// canvas, the element list at the canvas's right and an undo manager, registered as the
+// editor host while it lives; the element list calls reach the real list. It records the menu
+// commands raised at it, switches tools through a
 // factory the test provides, steps the zoom as the main window's zoom commands do, and
 // hands key presses to whichever part of the workspace set itself as key target.
 //
@@ -10,6 +11,7 @@
 // written into the build folder.
 #include <gtest/gtest.h>
 
+#include "ControlBar.h"
 #include "EditorHost.h"
 #include "ElementListPanel.h"
 #include "SvgCanvas.h"
@@ -27,8 +29,8 @@
 
 class WorkspaceTestFrame : public wxFrame, public EditorHost {
 public:
-    // A frame whose canvas fills a client area of `client` pixels; shown, laid out and
-    // painted once the constructor returns (false from isReady otherwise).
+    // A frame whose canvas fills a client area of `client` pixels below the style bar; shown,
+    // laid out and painted once the constructor returns (false from isReady otherwise).
     // Made with new; close() ends it.
     explicit WorkspaceTestFrame(wxSize client = wxSize(800, 600));
     ~WorkspaceTestFrame() override;
@@ -37,11 +39,12 @@ public:
     void close();
 
     bool isReady() const { return m_ready; }
-    // Resizes the frame so that the canvas gets a client area of `client` pixels beside the
-    // element list.
-    void setCanvasClientSize(wxSize client);
+    // Sizes the frame so that the canvas, below the style bar and beside the element list, gets
+    // a client area of `client` pixels; whether it got it.
+    bool setCanvasClientSize(wxSize client);
     SvgCanvas& canvas() { return *m_canvas; }
     ElementListPanel& list() { return *m_list; }
+    ControlBar& controlBar() { return *m_controlBar; }
     UndoManager& undoManager() { return m_undoManager; }
 
     // Opens SVG text as the main window opens a file: through the import sanitiser, then the
@@ -59,6 +62,16 @@ public:
     // Builds the tool for a tool id (6001 to 6006); unset, or null from it: the id is only
     // recorded as the current tool.
     std::function<std::unique_ptr<Tool>(int id, SvgCanvas* canvas)> makeTool;
+    // The style bar's change events as they arrived, with their payloads read in the handler.
+    struct BarChange {
+        wxEventType type = 0;
+        wxColour colour;
+        double number = 0;
+        floatBox box;
+    };
+    std::vector<BarChange> barChanges;
+    // Whether the source-code window counts as open (the host command 6075 toggles it).
+    bool sourceCodeWindowOpen = false;
 
     // ---- EditorHost ----
     bool isSnapToGridOn() const override { return m_canvas->m_snapToGrid; }
@@ -82,13 +95,23 @@ public:
     wxlunasvg::Element listRowElement(int row) const override { return m_list->rowElement(row); }
     std::string listRowName(int row) const override { return m_list->rowName(row); }
     void listSetRowName(int row, const std::string& name) override { m_list->setRowName(row, name); }
+    bool isSourceCodeWindowOpen() const override { return sourceCodeWindowOpen; }
+    // Stands in for the main window's synchronisation: pushes the selection's info text,
+    // colours, stroke, opacity, cap, join and box (or the defaults for new shapes and a zero
+    // box) into the style bar and updates it.
+    void updateSelectedElementsInfo() override;
 
 private:
     void chooseTool(int id);
     void stepZoom(int by);
+    // The style bar's events become the style commands on the selection, as in the main
+    // window; the position and size event is only recorded.
+    void bindStyleBarEvents();
+    void OnBarChange(wxCommandEvent& event);
 
-    SvgCanvas* m_canvas = nullptr;      // child window
-    ElementListPanel* m_list = nullptr;  // child window
+    SvgCanvas* m_canvas = nullptr;        // child window
+    ElementListPanel* m_list = nullptr;    // child window
+    ControlBar* m_controlBar = nullptr;    // child window
     UndoManager m_undoManager;
     EditorHost* m_previousHost = nullptr;
     bool m_ready = false;

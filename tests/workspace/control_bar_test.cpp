@@ -1,0 +1,548 @@
+// The style bar in the workspace test frame under the virtual display: its start-up state,
+// setters that wait for UpdateControls, values written by the bar that raise no change event,
+// real typing into its fields (non-finite text included), the cap and join menus, the view
+// tools and pictures of the bar, light and dark.
+#include <gtest/gtest.h>
+
+#include "ControlBar.h"
+#include "ControlBarEvents.h"
+#include "Globals.h"
+#include "InterfaceColors.h"
+#include "Selection.h"
+#include "UtilsColorBitmaps.h"
+#include "workspace_frame.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/bmpbuttn.h>
+#include <wx/menu.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                          "<rect id='box' x='10' y='20' width='30' height='40' fill='#3366cc' stroke='#000000'/>"
+                          "</svg>";
+
+// The defaults for new shapes, put back after each test.
+struct StyleDefaults {
+    wxColour fill = gGlobalFillColor;
+    wxColour stroke = gGlobalStrokeColor;
+    double width = gGlobalStrokeWidth;
+    int opacity = gGlobalOpacityValue;
+    int cap = gGlobalLineCap;
+    int join = gGlobalLineJoin;
+    std::vector<wxColour> recentColors = gRecentColors;
+    std::vector<GradientData> recentGradients = gRecentGradients;
+    int colorMode = gInterfaceColorMode;
+
+    void restore() const
+    {
+        gGlobalFillColor = fill;
+        gGlobalStrokeColor = stroke;
+        gGlobalStrokeWidth = width;
+        gGlobalOpacityValue = opacity;
+        gGlobalLineCap = cap;
+        gGlobalLineJoin = join;
+        gRecentColors = recentColors;
+        gRecentGradients = recentGradients;
+        gInterfaceColorMode = colorMode;
+        setInterfaceColors(colorMode);
+    }
+};
+
+wxImage imageOf(const wxBitmap& bitmap)
+{
+    return bitmap.IsOk() ? bitmap.ConvertToImage() : wxImage();
+}
+
+bool samePixels(const wxImage& a, const wxImage& b)
+{
+    if(!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    const size_t bytes = size_t(a.GetWidth()) * a.GetHeight() * 3;
+    if(std::memcmp(a.GetData(), b.GetData(), bytes) != 0)
+        return false;
+    if(a.HasAlpha() != b.HasAlpha())
+        return false;
+    return !a.HasAlpha() || std::memcmp(a.GetAlpha(), b.GetAlpha(), size_t(a.GetWidth()) * a.GetHeight()) == 0;
+}
+
+// The bar with its widgets, read through its own device context: a screen grab may hold a
+// stale picture of an earlier test's window at the same place of the virtual display.
+wxImage pictureOf(ControlBar& bar)
+{
+    bar.Refresh();
+    pumpFor(150);
+    return readClientPixels(&bar);
+}
+
+wxImage faceOf(const wxBitmapButton* button)
+{
+    return imageOf(button->GetBitmapLabel());
+}
+
+class ControlBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gGlobalFillColor = wxColour(255, 255, 255);
+        gGlobalStrokeColor = wxColour(0, 0, 0);
+        gGlobalStrokeWidth = 1.0;
+        gGlobalOpacityValue = 70;
+        gGlobalLineCap = 0;
+        gGlobalLineJoin = 0;
+        // With the element list beside it, wide enough for the whole bar on the virtual display.
+        frame = new WorkspaceTestFrame(wxSize(1000, 200));
+        ASSERT_TRUE(frame->isReady());
+    }
+    void TearDown() override
+    {
+        frame->close();
+        m_defaults.restore();
+    }
+
+    ControlBar& bar() { return frame->controlBar(); }
+
+    // Opens the icon and selects its rectangle as the element list would, then lets the frame
+    // push the selection into the bar.
+    void selectBox()
+    {
+        ASSERT_TRUE(frame->openSvg(kIcon));
+        const std::vector<wxlunasvg::Element>& elements = frame->canvas().m_document->getElements();
+        ASSERT_GE(elements.size(), 2u);
+        frame->selectFromElements({elements[1]});
+        frame->updateSelectedElementsInfo();
+        pumpFor(30);
+    }
+
+    std::string documentText() { return frame->canvas().getSVG(nullptr, false).ToStdString(); }
+    int steps() { return frame->canvas().m_document->getChangeCounter(); }
+
+    // Types `text` into the field as a user does (click, select all, type, Enter) and lets the
+    // events arrive.
+    bool typeInto(wxSpinCtrlDouble* field, const std::string& text)
+    {
+        wxUIActionSimulator simulator;
+        const wxRect rect = field->GetScreenRect();
+        if(!simulator.MouseMove(rect.x + rect.width / 4, rect.y + rect.height / 2))
+            return false;
+        pumpFor(20);
+        if(!simulator.MouseClick())
+            return false;
+        pumpFor(40);
+        field->SetFocus();
+        pumpFor(20);
+        if(!simulator.Char('a', wxMOD_CONTROL))
+            return false;
+        pumpFor(20);
+        if(!simulator.Text(text.c_str()))
+            return false;
+        pumpFor(20);
+        if(!simulator.Char(WXK_RETURN))
+            return false;
+        pumpFor(80);
+        return true;
+    }
+
+    WorkspaceTestFrame* frame = nullptr;
+
+private:
+    StyleDefaults m_defaults;
+};
+
+TEST_F(ControlBarTest, StartsWithNoSelectionTheDefaultsAndNoPositionFields)
+{
+    EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "No selection");
+    EXPECT_TRUE(samePixels(faceOf(bar().fillColorButton()),
+                           imageOf(CreateFillColorBitmapDropDown(gGlobalFillColor, 30, 16))));
+    EXPECT_TRUE(samePixels(faceOf(bar().strokeColorButton()),
+                           imageOf(CreateStrokeColorBitmapDropDown(gGlobalStrokeColor, 30, 16))));
+    EXPECT_DOUBLE_EQ(bar().strokeWidthField()->GetValue(), 1.0);
+    EXPECT_DOUBLE_EQ(bar().opacityField()->GetValue(), 70.0);
+    EXPECT_FALSE(bar().posAndSizeShown());
+    for(wxWindow* field : {bar().xField(), bar().yField(), bar().widthField(), bar().heightField()})
+        EXPECT_FALSE(field->IsShown());
+    EXPECT_TRUE(bar().mousePositionCtrl()->GetLabel().empty());
+    EXPECT_TRUE(frame->barChanges.empty());
+    EXPECT_TRUE(writeTestPicture(pictureOf(bar()), "control-bar-no-selection-light"));
+}
+
+TEST_F(ControlBarTest, SettersShowNothingUntilUpdateControlsWhichRaisesNoChangeEvent)
+{
+    selectBox();
+    ASSERT_TRUE(bar().posAndSizeShown());
+    int rawSpinEvents = 0;
+    bar().Bind(wxEVT_SPINCTRLDOUBLE, [&](wxSpinDoubleEvent& event) {
+        ++rawSpinEvents;
+        event.Skip();
+    });
+    const wxImage fillBefore = faceOf(bar().fillColorButton());
+    const wxImage capBefore = faceOf(bar().lineCapButton());
+    const int changesBefore = steps();
+
+    bar().setInfoText("Pushed");
+    bar().setFillColor(wxColour(200, 30, 30));
+    bar().setStrokeColor(wxColour(30, 200, 30));
+    bar().setStrokeWidth(3.5);
+    bar().setOpacity(40);
+    bar().setLineCap(2);
+    bar().setLineJoin(1);
+    bar().setPosAndSize(1.5f, 2.5f, 7, 8);
+    pumpFor(50);
+    EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "1 element");
+    EXPECT_TRUE(samePixels(faceOf(bar().fillColorButton()), fillBefore));
+    EXPECT_TRUE(samePixels(faceOf(bar().lineCapButton()), capBefore));
+    EXPECT_DOUBLE_EQ(bar().strokeWidthField()->GetValue(), 1.0);
+    EXPECT_DOUBLE_EQ(bar().xField()->GetValue(), 10.0);
+
+    bar().UpdateControls();
+    pumpFor(80);
+    EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "Pushed");
+    EXPECT_FALSE(samePixels(faceOf(bar().fillColorButton()), fillBefore));
+    EXPECT_FALSE(samePixels(faceOf(bar().lineCapButton()), capBefore));
+    EXPECT_DOUBLE_EQ(bar().strokeWidthField()->GetValue(), 3.5);
+    EXPECT_DOUBLE_EQ(bar().opacityField()->GetValue(), 40.0);
+    EXPECT_DOUBLE_EQ(bar().xField()->GetValue(), 1.5);
+    EXPECT_DOUBLE_EQ(bar().yField()->GetValue(), 2.5);
+    EXPECT_DOUBLE_EQ(bar().widthField()->GetValue(), 7.0);
+    EXPECT_DOUBLE_EQ(bar().heightField()->GetValue(), 8.0);
+    // With a selection, a value the bar wrote itself must not come back as a command.
+    EXPECT_TRUE(frame->barChanges.empty());
+    EXPECT_EQ(steps(), changesBefore);
+    // What the toolkit raised for the bar's own writes (if anything) was dropped.
+    RecordProperty("spin events raised by programmatic values", rawSpinEvents);
+
+    // A live drag shows its box without an event, and does not show hidden fields.
+    bar().LiveUpdatePosAndSizeControls(floatBox{10.5f, 3, 20.5f, 7});
+    pumpFor(30);
+    EXPECT_DOUBLE_EQ(bar().widthField()->GetValue(), 10.0);
+    EXPECT_DOUBLE_EQ(bar().heightField()->GetValue(), 4.0);
+    EXPECT_TRUE(frame->barChanges.empty());
+    bar().setMousePosition(floatPoint{12.46f, 3});
+    EXPECT_EQ(bar().mousePositionCtrl()->GetLabel(), "12.5, 3.0");
+    bar().setMousePosition(floatPoint{-10000, -10000});
+    EXPECT_TRUE(bar().mousePositionCtrl()->GetLabel().empty());
+    EXPECT_TRUE(writeTestPicture(pictureOf(bar()), "control-bar-with-position-light"));
+}
+
+TEST_F(ControlBarTest, PositionFieldsFollowTheAllZeroTest)
+{
+    // A box with one non-zero value shows all four fields; the all-zero box hides them again.
+    bar().setPosAndSize(0, 0, 0, 5);
+    bar().UpdateControls();
+    EXPECT_TRUE(bar().posAndSizeShown());
+    EXPECT_TRUE(bar().heightField()->IsShown() && bar().xField()->IsShown());
+    bar().setPosAndSize(0, 0, 0, 0);
+    bar().UpdateControls();
+    EXPECT_FALSE(bar().posAndSizeShown());
+    EXPECT_FALSE(bar().heightField()->IsShown());
+    // A live update never shows them.
+    bar().LiveUpdatePosAndSizeControls(floatBox{0, 0, 10, 4});
+    EXPECT_FALSE(bar().posAndSizeShown());
+    bar().UpdateControls();
+    EXPECT_TRUE(bar().posAndSizeShown());
+    EXPECT_DOUBLE_EQ(bar().widthField()->GetValue(), 10.0);
+    EXPECT_DOUBLE_EQ(bar().heightField()->GetValue(), 4.0);
+}
+
+TEST_F(ControlBarTest, NoneStrokeShowsAndStoresWidthZero)
+{
+    bar().setStrokeWidth(2.5);
+    bar().setStrokeColor(gColorMarkerNone);
+    bar().UpdateControls();
+    EXPECT_DOUBLE_EQ(bar().strokeWidthField()->GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(bar().strokeWidth(), 0.0);
+    EXPECT_TRUE(frame->barChanges.empty());
+}
+
+TEST_F(ControlBarTest, UnknownCapOrJoinKeepsTheOldFace)
+{
+    bar().setLineCap(1);
+    bar().setLineJoin(2);
+    bar().UpdateControls();
+    const wxImage cap = faceOf(bar().lineCapButton());
+    const wxImage join = faceOf(bar().lineJoinButton());
+    bar().setLineCap(3);
+    bar().setLineJoin(-1);
+    bar().UpdateControls();
+    EXPECT_TRUE(samePixels(faceOf(bar().lineCapButton()), cap));
+    EXPECT_TRUE(samePixels(faceOf(bar().lineJoinButton()), join));
+    bar().setLineCap(0);
+    bar().UpdateControls();
+    EXPECT_FALSE(samePixels(faceOf(bar().lineCapButton()), cap));
+}
+
+TEST_F(ControlBarTest, TypedStrokeWidthWithASelectionSendsOneEventAndReturnsTheFocusToTheCanvas)
+{
+    selectBox();
+    ASSERT_TRUE(typeInto(bar().strokeWidthField(), "2.5"));
+    ASSERT_TRUE(pumpUntil([&] { return !frame->barChanges.empty(); }, 1000));
+    pumpFor(100);
+    ASSERT_EQ(frame->barChanges.size(), 1u);
+    EXPECT_EQ(frame->barChanges[0].type, EVT_STROKE_WIDTH_CHANGED);
+    EXPECT_DOUBLE_EQ(frame->barChanges[0].number, 2.5);
+    EXPECT_NE(documentText().find("stroke-width=\"2.5\""), std::string::npos) << documentText();
+    EXPECT_EQ(steps(), 1);
+    EXPECT_DOUBLE_EQ(gGlobalStrokeWidth, 1.0);
+    EXPECT_TRUE(pumpUntil([&] { return wxWindow::FindFocus() == &frame->canvas(); }, 1000));
+}
+
+TEST_F(ControlBarTest, TypedOpacityWithoutASelectionBecomesTheDefault)
+{
+    ASSERT_TRUE(typeInto(bar().opacityField(), "30"));
+    ASSERT_TRUE(pumpUntil([&] { return gGlobalOpacityValue == 30; }, 1000));
+    EXPECT_TRUE(frame->barChanges.empty());
+    EXPECT_EQ(bar().opacity(), 30);
+}
+
+TEST_F(ControlBarTest, NonFiniteTextInAnyFieldIsNeverSentNorStored)
+{
+    selectBox();
+    const std::string before = documentText();
+    struct Field {
+        const char* name;
+        wxSpinCtrlDouble* field;
+    };
+    const Field fields[] = {{"stroke width", bar().strokeWidthField()}, {"opacity", bar().opacityField()},
+                            {"x", bar().xField()},
+                            {"y", bar().yField()},
+                            {"width", bar().widthField()},
+                            {"height", bar().heightField()}};
+    for(const Field& f : fields)
+        for(const char* text : {"nan", "inf", "1e999", "-nan"}) {
+            SCOPED_TRACE(testing::Message() << f.name << " " << text);
+            ASSERT_TRUE(typeInto(f.field, text));
+            EXPECT_TRUE(std::isfinite(f.field->GetValue()));
+            for(const WorkspaceTestFrame::BarChange& change : frame->barChanges) {
+                EXPECT_TRUE(std::isfinite(change.number));
+                for(float v : {change.box.x1, change.box.y1, change.box.x2, change.box.y2})
+                    EXPECT_TRUE(std::isfinite(v));
+            }
+        }
+    const std::string after = documentText();
+    EXPECT_EQ(after.find("nan"), std::string::npos) << after;
+    EXPECT_EQ(after.find("inf"), std::string::npos) << after;
+    EXPECT_TRUE(std::isfinite(bar().strokeWidth()));
+    for(float v : {bar().storedPosAndSize().x1, bar().storedPosAndSize().y1, bar().storedPosAndSize().x2,
+                   bar().storedPosAndSize().y2})
+        EXPECT_TRUE(std::isfinite(v));
+
+    // Without a selection nothing non-finite becomes a default.
+    clearSelectedElements();
+    frame->updateSelectedElementsInfo();
+    for(wxSpinCtrlDouble* field : {bar().strokeWidthField(), bar().opacityField()})
+        for(const char* text : {"nan", "inf", "1e999"}) {
+            SCOPED_TRACE(text);
+            ASSERT_TRUE(typeInto(field, text));
+        }
+    EXPECT_TRUE(std::isfinite(gGlobalStrokeWidth));
+    EXPECT_GE(gGlobalOpacityValue, 0);
+    EXPECT_LE(gGlobalOpacityValue, 100);
+}
+
+TEST_F(ControlBarTest, NotifyRefusesNonFiniteValues)
+{
+    selectBox();
+    bar().notifyStrokeChanged(std::nan(""));
+    bar().notifyStrokeChanged(HUGE_VAL);
+    bar().notifyPosAndSizeChanged(std::nanf(""), 0, 1, 1);
+    bar().notifyPosAndSizeChanged(0, 0, INFINITY, 1);
+    EXPECT_TRUE(frame->barChanges.empty());
+    EXPECT_EQ(steps(), 0);
+    EXPECT_TRUE(std::isfinite(bar().strokeWidth()));
+}
+
+TEST_F(ControlBarTest, WidthTypedIntoWSendsTheBoxCorners)
+{
+    selectBox();
+    ASSERT_TRUE(bar().posAndSizeShown());
+    ASSERT_TRUE(typeInto(bar().widthField(), "50"));
+    ASSERT_TRUE(pumpUntil([&] { return !frame->barChanges.empty(); }, 1000));
+    const WorkspaceTestFrame::BarChange& change = frame->barChanges.back();
+    EXPECT_EQ(change.type, EVT_POS_AND_SIZE_CHANGED);
+    EXPECT_FLOAT_EQ(change.box.x1, bar().xField()->GetValue());
+    EXPECT_FLOAT_EQ(change.box.x2 - change.box.x1, 50.0f);
+    EXPECT_FLOAT_EQ(change.box.y2 - change.box.y1, bar().heightField()->GetValue());
+}
+
+TEST_F(ControlBarTest, CapAndJoinMenusHoldTheirItemsAndIcons)
+{
+    struct Expected {
+        std::unique_ptr<wxMenu> menu;
+        int firstId;
+        std::vector<wxString> labels;
+    };
+    Expected menus[] = {
+        {bar().makeLineCapMenu(), 10092, {"&Butt Line Cap", "&Round Line Cap", "&Square Line Cap"}},
+        {bar().makeLineJoinMenu(), 10095, {"&Miter Line Join", "&Round Line Join", "&Bevel Line Join"}},
+    };
+    for(const Expected& e : menus) {
+        ASSERT_EQ(e.menu->GetMenuItemCount(), 3u);
+        for(size_t i = 0; i < 3; ++i) {
+            const wxMenuItem* item = e.menu->FindItemByPosition(i);
+            SCOPED_TRACE(item->GetItemLabel());
+            EXPECT_EQ(item->GetId(), e.firstId + int(i));
+            EXPECT_EQ(item->GetItemLabel(), e.labels[i]);
+            EXPECT_TRUE(item->GetBitmap().IsOk());
+        }
+    }
+}
+
+TEST_F(ControlBarTest, RoundCapWithoutASelectionBecomesTheDefaultAndTheFace)
+{
+    const wxImage butt = faceOf(bar().lineCapButton());
+    wxCommandEvent pick(wxEVT_MENU, 10093);
+    bar().GetEventHandler()->ProcessEvent(pick);
+    EXPECT_EQ(gGlobalLineCap, 1);
+    EXPECT_FALSE(samePixels(faceOf(bar().lineCapButton()), butt));
+    EXPECT_TRUE(frame->barChanges.empty());
+    wxCommandEvent join(wxEVT_MENU, 10097);
+    bar().GetEventHandler()->ProcessEvent(join);
+    EXPECT_EQ(gGlobalLineJoin, 2);
+    EXPECT_TRUE(frame->barChanges.empty());
+}
+
+TEST_F(ControlBarTest, RoundCapWithASelectionReachesTheFramesHandler)
+{
+    selectBox();
+    wxCommandEvent pick(wxEVT_MENU, 10093);
+    bar().GetEventHandler()->ProcessEvent(pick);
+    ASSERT_EQ(frame->barChanges.size(), 1u);
+    EXPECT_EQ(frame->barChanges[0].type, EVT_LINE_CAP_CHANGED);
+    EXPECT_EQ(frame->barChanges[0].number, 1);
+    EXPECT_NE(documentText().find("stroke-linecap=\"round\""), std::string::npos);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(gGlobalLineCap, 0);
+    EXPECT_EQ(bar().lineCap(), 1);
+}
+
+TEST_F(ControlBarTest, TwoChangesInARowSendTwoPayloads)
+{
+    selectBox();
+    std::vector<const void*> payloads;
+    bar().Bind(EVT_STROKE_WIDTH_CHANGED, [&](wxCommandEvent& event) {
+        payloads.push_back(event.GetClientData());
+        event.Skip();
+    });
+    bar().notifyStrokeChanged(2);
+    bar().notifyStrokeChanged(3);
+    ASSERT_EQ(frame->barChanges.size(), 2u);
+    EXPECT_DOUBLE_EQ(frame->barChanges[0].number, 2);
+    EXPECT_DOUBLE_EQ(frame->barChanges[1].number, 3);
+    ASSERT_EQ(payloads.size(), 2u);
+    EXPECT_NE(payloads[0], nullptr);
+    EXPECT_EQ(steps(), 2);
+    EXPECT_NE(documentText().find("stroke-width=\"3\""), std::string::npos);
+}
+
+TEST_F(ControlBarTest, ColourChoicesGoToTheSelectionOrTheDefaults)
+{
+    bar().notifyColorChanged(0, wxColour(1, 0, 1, 0));
+    EXPECT_TRUE(isCurrentColorMarker(gGlobalFillColor));
+    bar().notifyColorChanged(1, wxColour(12, 34, 56));
+    EXPECT_EQ(gGlobalStrokeColor, wxColour(12, 34, 56));
+    EXPECT_EQ(gRecentColors.front(), wxColour(12, 34, 56));
+    EXPECT_TRUE(frame->barChanges.empty());
+
+    selectBox();
+    bar().notifyColorChanged(0, wxColour(1, 0, 1, 0));
+    ASSERT_EQ(frame->barChanges.size(), 1u);
+    EXPECT_EQ(frame->barChanges[0].type, EVT_FILL_COLOR_CHANGED);
+    EXPECT_NE(documentText().find("fill=\"currentColor\""), std::string::npos);
+}
+
+// Clicks a tool of an AUI tool bar with the input simulator.
+bool clickTool(wxAuiToolBar* toolBar, int id)
+{
+    const wxRect rect = toolBar->GetToolRect(id);
+    if(rect.IsEmpty())
+        return false;
+    wxUIActionSimulator simulator;
+    if(!simulator.MouseMove(toolBar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2))))
+        return false;
+    pumpFor(30);
+    if(!simulator.MouseClick())
+        return false;
+    pumpFor(80);
+    return true;
+}
+
+TEST_F(ControlBarTest, ViewToolsRaiseTheMainWindowsCommandsAndFollowItsState)
+{
+    wxAuiToolBar* tools = bar().viewToolBar();
+    ASSERT_TRUE(frame->openSvg(kIcon));
+    frame->canvas().m_showGrid = true;
+    frame->canvas().m_snapToGrid = false;
+    bar().UpdateControls();
+    EXPECT_TRUE(tools->GetToolToggled(kViewGridToolId));
+    EXPECT_FALSE(tools->GetToolToggled(kViewSnapToolId));
+    EXPECT_FALSE(tools->GetToolToggled(kViewCodeToolId));
+
+    frame->raisedCommands.clear();
+    for(int id : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId})
+        ASSERT_TRUE(clickTool(tools, id)) << id;
+    ASSERT_TRUE(clickTool(bar().rightToolBar(), kSuggestToolId));
+    EXPECT_EQ(frame->raisedCommands, (std::vector<int>{6075, 6073, 6074, 6080}));
+    EXPECT_TRUE(tools->GetToolToggled(kViewCodeToolId));
+    EXPECT_FALSE(tools->GetToolToggled(kViewGridToolId));
+    EXPECT_TRUE(tools->GetToolToggled(kViewSnapToolId));
+    EXPECT_FALSE(frame->canvas().m_showGrid);
+    EXPECT_TRUE(frame->canvas().m_snapToGrid);
+
+    // The check states come from the real state at the next UpdateControls.
+    frame->canvas().m_showGrid = true;
+    frame->sourceCodeWindowOpen = false;
+    bar().UpdateControls();
+    EXPECT_TRUE(tools->GetToolToggled(kViewGridToolId));
+    EXPECT_FALSE(tools->GetToolToggled(kViewCodeToolId));
+}
+
+TEST_F(ControlBarTest, ZoomToolsAreEnabledOnlyWithADocument)
+{
+    wxAuiToolBar* tools = bar().viewToolBar();
+    // The tool bar's idle pass asks the main window (here the frame) for each tool's state.
+    const auto idleUpdate = [&] {
+        tools->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    };
+    idleUpdate();
+    for(int id : {6007, 6008, 6009})
+        EXPECT_FALSE(tools->GetToolEnabled(id)) << id;
+    EXPECT_TRUE(tools->GetToolEnabled(kViewGridToolId));
+    ASSERT_TRUE(frame->openSvg(kIcon));
+    idleUpdate();
+    for(int id : {6007, 6008, 6009})
+        EXPECT_TRUE(tools->GetToolEnabled(id)) << id;
+    frame->raisedCommands.clear();
+    const float zoom = frame->canvas().m_zoom;
+    ASSERT_TRUE(clickTool(tools, 6007));
+    EXPECT_EQ(frame->raisedCommands, std::vector<int>{6007});
+    EXPECT_GT(frame->canvas().m_zoom, zoom);
+}
+
+TEST(ControlBarPictures, DarkInterface)
+{
+    StyleDefaults defaults;
+    gInterfaceColorMode = 2;
+    setInterfaceColors(2);
+    auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
+    ASSERT_TRUE(frame->isReady());
+    ControlBar& bar = frame->controlBar();
+    bar.SetBackgroundColour(gAppBackgroundColor);
+    EXPECT_TRUE(writeTestPicture(pictureOf(bar), "control-bar-no-selection-dark"));
+    bar.setPosAndSize(10, 20, 30, 40);
+    bar.setFillColor(gColorMarkerNone);
+    bar.setLineJoin(1);
+    bar.UpdateControls();
+    EXPECT_TRUE(writeTestPicture(pictureOf(bar), "control-bar-with-position-dark"));
+    frame->close();
+    defaults.restore();
+}
+
+}  // namespace
