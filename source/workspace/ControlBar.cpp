@@ -17,6 +17,7 @@
 #include "UtilsDropDownBitmaps.h"
 #include "UtilsInterface.h"
 #include "UtilsMenuItems.h"
+#include "WorkspaceCommandIds.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
@@ -70,9 +71,8 @@ wxBitmapBundle disabledToolIcon(const wxString& svg)
 // taken in.
 class CompactSpinCtrlDouble : public wxSpinCtrlDouble {
 public:
-    CompactSpinCtrlDouble(wxWindow* parent, int id, const wxString& initial, long style, double min, double max,
-                          double value, double step)
-        : wxSpinCtrlDouble(parent, id, initial, wxDefaultPosition, wxDefaultSize, style, min, max, value, step)
+    CompactSpinCtrlDouble(wxWindow* parent, int id, long style, double min, double max, double value, double step)
+        : wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, style, min, max, value, step)
     {
 #ifdef __WXGTK3__
         GTKApplyCssStyle("spinbutton button { padding-left: 2px; padding-right: 2px; min-width: 14px; }"
@@ -81,6 +81,16 @@ public:
 #endif
     }
 };
+
+// A menu of three items with pictures, ids from `firstId` on.
+std::unique_ptr<wxMenu> iconMenu(int firstId, const std::array<wxString, 3>& labels,
+                                 const std::array<wxBitmapBundle, 3>& icons)
+{
+    auto menu = std::make_unique<wxMenu>();
+    for(int i = 0; i < 3; ++i)
+        AppendMenuItemWithIcon(menu.get(), firstId + i, labels[i], icons[i]);
+    return menu;
+}
 
 // Sets a flag for the life of the guard and puts its old value back afterwards.
 class FlagGuard {
@@ -121,7 +131,7 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
 
     m_strokeLabel = addLabel(_("Stroke:"), scaled(50, 16), wxALIGN_RIGHT, 0);
     const wxSize fieldSize(ScreenScale(cpValue(53, 60, 53)), wxDefaultCoord);
-    m_strokeWidthCtrl = addField(kStrokeWidthFieldId, "1", fieldSize, 0, 10, 0.25, 2);
+    m_strokeWidthCtrl = addField(kStrokeWidthFieldId, 1, fieldSize, 0, 10, 0.25, 2);
 
     for(int i = 0; i < 3; ++i) {
         const wxString icon = darkAware(lineCapIconTexts()[i]);
@@ -137,17 +147,17 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     m_lineJoinButton = addFaceButton(kLineJoinButtonId, m_lineJoinIcons[0], scaled(42, 24), "Line Join");
 
     m_opacityLabel = addLabel(_("Opacity:"), scaled(55, 16), wxALIGN_RIGHT, 0);
-    m_opacityCtrl = addField(kOpacityFieldId, "100", fieldSize, 0, 100, 10, 0);
+    m_opacityCtrl = addField(kOpacityFieldId, 100, fieldSize, 0, 100, 10, 0);
 
     const wxSize positionSize(ScreenScale(cpValue(60, 70, 60)), wxDefaultCoord);
     m_xLabel = addLabel("X:", scaled(30, 16), wxALIGN_RIGHT, 0);
-    m_xCtrl = addField(kXFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    m_xCtrl = addField(kXFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
     m_yLabel = addLabel("Y:", scaled(12, 16), wxALIGN_RIGHT, 0);
-    m_yCtrl = addField(kYFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    m_yCtrl = addField(kYFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
     m_widthLabel = addLabel("W:", scaled(16, 16), wxALIGN_RIGHT, 0);
-    m_widthCtrl = addField(kWidthFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    m_widthCtrl = addField(kWidthFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
     m_heightLabel = addLabel("H:", scaled(12, 16), wxALIGN_RIGHT, 0);
-    m_heightCtrl = addField(kHeightFieldId, "1", positionSize, -1000, 11000, 0.1, 2);
+    m_heightCtrl = addField(kHeightFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
     sizer->AddSpacer(ScreenScale(10));
     m_mousePositionCtrl = addLabel(wxString(), scaled(70, 16), wxALIGN_CENTRE_HORIZONTAL, 0);
 
@@ -192,11 +202,10 @@ wxStaticText* ControlBar::addLabel(const wxString& text, wxSize size, long align
     return label;
 }
 
-wxSpinCtrlDouble* ControlBar::addField(int id, const wxString& initial, wxSize size, double min, double max,
+wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, double min, double max,
                                        double step, int digits)
 {
-    auto* field = new CompactSpinCtrlDouble(this, id, initial, kFieldStyle, min, max,
-                                            initial == "100" ? 100.0 : 1.0, step);
+    auto* field = new CompactSpinCtrlDouble(this, id, kFieldStyle, min, max, initial, step);
     // GTK's spin buttons need more room than the bar's sizes and complain when given less:
     // a field takes the bar's width only where the toolkit's own is narrower.
     if(field->GetBestSize().x < size.x)
@@ -238,9 +247,9 @@ void ControlBar::buildViewToolBar()
         {kViewSnapToolId, wxString(), wxITEM_CHECK, _("Snap to Grid (F)"), _("Snap Mouse Edition to Grid"),
          &resSvgIconSnap},
         {0, wxString(), wxITEM_SEPARATOR, wxString(), wxString(), nullptr},
-        {6007, wxString(), wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
-        {6008, wxString(), wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
-        {kHostCommandCenterCanvas, wxString(), wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(),
+        {kZoomIn, wxString(), wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
+        {kZoomOut, wxString(), wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
+        {kCenterCanvas, wxString(), wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(),
          &resSvgIconCenterCanvasTool},
     };
     m_viewToolBar->AddSeparator();
@@ -458,20 +467,14 @@ void ControlBar::OnFieldCommit(wxCommandEvent&)
 
 std::unique_ptr<wxMenu> ControlBar::makeLineCapMenu() const
 {
-    auto menu = std::make_unique<wxMenu>();
-    const wxString labels[] = {_("&Butt Line Cap"), _("&Round Line Cap"), _("&Square Line Cap")};
-    for(int i = 0; i < 3; ++i)
-        AppendMenuItemWithIcon(menu.get(), kLineCapMenuFirstId + i, labels[i], m_lineCapMenuIcons[i]);
-    return menu;
+    return iconMenu(kLineCapMenuFirstId, {_("&Butt Line Cap"), _("&Round Line Cap"), _("&Square Line Cap")},
+                    m_lineCapMenuIcons);
 }
 
 std::unique_ptr<wxMenu> ControlBar::makeLineJoinMenu() const
 {
-    auto menu = std::make_unique<wxMenu>();
-    const wxString labels[] = {_("&Miter Line Join"), _("&Round Line Join"), _("&Bevel Line Join")};
-    for(int i = 0; i < 3; ++i)
-        AppendMenuItemWithIcon(menu.get(), kLineJoinMenuFirstId + i, labels[i], m_lineJoinMenuIcons[i]);
-    return menu;
+    return iconMenu(kLineJoinMenuFirstId, {_("&Miter Line Join"), _("&Round Line Join"), _("&Bevel Line Join")},
+                    m_lineJoinMenuIcons);
 }
 
 void ControlBar::popUpUnder(wxWindow* button, wxMenu& menu)
@@ -494,19 +497,20 @@ void ControlBar::OnClickLineJoinBtn(wxCommandEvent&)
 
 void ControlBar::OnChooseLineCap(wxCommandEvent& event)
 {
-    const int cap = event.GetId() - kLineCapMenuFirstId;
-    m_lineCap = cap;
-    if(sendOrStoreDefault(hasSelectedElements(), cap, gGlobalLineCap))
-        send(EVT_LINE_CAP_CHANGED, cap);
-    UpdateControls();
+    chooseStrokeStyle(m_lineCap, event.GetId() - kLineCapMenuFirstId, gGlobalLineCap, EVT_LINE_CAP_CHANGED);
 }
 
 void ControlBar::OnChooseLineJoin(wxCommandEvent& event)
 {
-    const int join = event.GetId() - kLineJoinMenuFirstId;
-    m_lineJoin = join;
-    if(sendOrStoreDefault(hasSelectedElements(), join, gGlobalLineJoin))
-        send(EVT_LINE_JOIN_CHANGED, join);
+    chooseStrokeStyle(m_lineJoin, event.GetId() - kLineJoinMenuFirstId, gGlobalLineJoin, EVT_LINE_JOIN_CHANGED);
+}
+
+void ControlBar::chooseStrokeStyle(int& stored, int value, int& defaultValue,
+                                   const wxEventTypeTag<wxCommandEvent>& type)
+{
+    stored = value;
+    if(sendOrStoreDefault(hasSelectedElements(), value, defaultValue))
+        send(type, value);
     UpdateControls();
 }
 

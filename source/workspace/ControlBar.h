@@ -14,6 +14,7 @@
 // ControlBarValues.h.
 #include <wx/bmpbndl.h>
 #include <wx/colour.h>
+#include <wx/event.h>
 #include <wx/panel.h>
 
 #include <array>
@@ -47,15 +48,6 @@ enum ControlBarId : int {
     kSuggestToolId = 6114,
     kLineCapMenuFirstId = 10092,  // butt, round, square
     kLineJoinMenuFirstId = 10095,  // miter, round, bevel
-};
-
-// The main window's command ids that the view tools and the Suggest tool raise.
-enum ControlBarHostCommand : int {
-    kHostCommandCenterCanvas = 6009,
-    kHostCommandShowGrid = 6073,
-    kHostCommandSnapToGrid = 6074,
-    kHostCommandSourceCode = 6075,
-    kHostCommandSuggest = 6080,
 };
 
 class ControlBar : public wxPanel {
@@ -132,7 +124,7 @@ private:
     void buildViewToolBar();
     void buildRightToolBar();
     wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
-    wxSpinCtrlDouble* addField(int id, const wxString& initial, wxSize size, double min, double max,
+    wxSpinCtrlDouble* addField(int id, double initial, wxSize size, double min, double max,
                                double step, int digits);
     wxBitmapButton* addFaceButton(int id, const wxBitmapBundle& face, wxSize size, const wxString& tooltip);
 
@@ -151,6 +143,8 @@ private:
     void OnClickLineJoinBtn(wxCommandEvent& event);
     void OnChooseLineCap(wxCommandEvent& event);
     void OnChooseLineJoin(wxCommandEvent& event);
+    // Stores a picked cap or join, then sends it (with a selection) or makes it the default.
+    void chooseStrokeStyle(int& stored, int value, int& defaultValue, const wxEventTypeTag<wxCommandEvent>& type);
     void popUpUnder(wxWindow* button, wxMenu& menu);
 
     // Colour buttons: set the target and open the colour menu (ControlBarColorMenu.cpp).

@@ -1,6 +1,8 @@
 #include "ControlBarValues.h"
 
+#include "ControlBar.h"
 #include "Globals.h"
+#include "WorkspaceCommandIds.h"
 
 #include <cmath>
 
@@ -62,10 +64,10 @@ int styleFaceIndex(int value)
 int hostCommandForViewTool(int toolId)
 {
     switch(toolId) {
-    case 6110: return 6075;
-    case 6111: return 6073;
-    case 6112: return 6074;
-    case 6114: return 6080;
+    case kViewCodeToolId: return kViewSourceCode;
+    case kViewGridToolId: return kShowGrid;
+    case kViewSnapToolId: return kSnapToGrid;
+    case kSuggestToolId: return kSuggestFeature;
     default: return 0;
     }
 }

@@ -11,6 +11,7 @@ enum WorkspaceCommandId : int {
     kToolLine = 6006,
     kZoomIn = 6007,
     kZoomOut = 6008,
+    kCenterCanvas = 6009,
     // Edit and element commands of the context menus.
     kDuplicate = 6025,
     kClear = 6026,
@@ -28,4 +29,9 @@ enum WorkspaceCommandId : int {
     kMakeCompoundPath = 6063,
     kReleaseCompoundPath = 6064,
     kOutlineStroke = 6065,
+    // The style bar's view tools and its Suggest tool.
+    kShowGrid = 6073,
+    kSnapToGrid = 6074,
+    kViewSourceCode = 6075,
+    kSuggestFeature = 6080,
 };

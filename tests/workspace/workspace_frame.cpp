@@ -117,10 +117,10 @@ bool WorkspaceTestFrame::processMenuCommand(int id)
         stepZoom(1);
     else if(id == kZoomOut)
         stepZoom(-1);
-    else if(id == kHostCommandShowGrid || id == kHostCommandSnapToGrid || id == kHostCommandSourceCode) {
-        bool& toggle = id == kHostCommandShowGrid     ? m_canvas->m_showGrid
-                       : id == kHostCommandSnapToGrid ? m_canvas->m_snapToGrid
-                                                      : sourceCodeWindowOpen;
+    else if(id == kShowGrid || id == kSnapToGrid || id == kViewSourceCode) {
+        bool& toggle = id == kShowGrid     ? m_canvas->m_showGrid
+                       : id == kSnapToGrid ? m_canvas->m_snapToGrid
+                                           : sourceCodeWindowOpen;
         toggle = !toggle;
         m_controlBar->UpdateControls();
     }
@@ -167,10 +167,10 @@ void WorkspaceTestFrame::bindStyleBarEvents()
     // The zoom tools' clicks and update-UI passes travel up from the bar to the frame.
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomIn); }, kZoomIn);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomOut); }, kZoomOut);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kHostCommandCenterCanvas); },
-         kHostCommandCenterCanvas);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCenterCanvas); },
+         kCenterCanvas);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_canvas->isDocumentLoaded()); }, kZoomIn,
-         kHostCommandCenterCanvas);
+         kCenterCanvas);
 }
 
 void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
