@@ -37,6 +37,7 @@ int gGlobalLineJoin = 0;
 bool gNewDrawingAsPath = true;
 
 std::vector<wxColour> gRecentColors;
+bool gUseQuorbelColorPicker = true;
 std::vector<GradientData> gRecentGradients;
 
 wxConfigBase* gAppConfig = nullptr;

@@ -59,6 +59,9 @@ extern bool gNewDrawingAsPath;           // true
 
 // Recently used colours and gradients, newest first.
 extern std::vector<wxColour> gRecentColors;
+
+// Colours are chosen in the program's own picker (true) or in the toolkit's colour dialog.
+extern bool gUseQuorbelColorPicker;        // true
 extern std::vector<GradientData> gRecentGradients;
 
 // The application's configuration; null until the application opens its file (until then no
