@@ -74,16 +74,48 @@ void notifyParent(wxWindow* panel, wxEventType type, int payload)
 
 } // namespace
 
-SatValBox::SatValBox(wxWindow* parent)
+PickerDragPanel::PickerDragPanel(wxWindow* parent, const wxSize& size)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, wxID_ANY, wxDefaultPosition, wxSize(ScreenScale(285), ScreenScale(285)),
-           wxBORDER_SIMPLE | wxCLIP_CHILDREN);
+    Create(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_SIMPLE | wxCLIP_CHILDREN);
+    Bind(wxEVT_LEFT_DOWN, &PickerDragPanel::OnMouseDown, this);
+    Bind(wxEVT_LEFT_UP, &PickerDragPanel::OnMouseUp, this);
+    Bind(wxEVT_MOTION, &PickerDragPanel::OnMouseMove, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &PickerDragPanel::OnCaptureLost, this);
+}
+
+void PickerDragPanel::OnMouseDown(wxMouseEvent& event)
+{
+    dragTo(event.GetPosition());
+    if(!HasCapture())
+        CaptureMouse();
+    m_dragging = true;
+}
+
+// Positions beyond the panel are held at its edges by the maps.
+void PickerDragPanel::OnMouseMove(wxMouseEvent& event)
+{
+    if(m_dragging)
+        dragTo(event.GetPosition());
+}
+
+void PickerDragPanel::OnMouseUp(wxMouseEvent&)
+{
+    if(!m_dragging)
+        return;
+    m_dragging = false;
+    if(HasCapture())
+        ReleaseMouse();
+}
+
+void PickerDragPanel::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    m_dragging = false;
+}
+
+SatValBox::SatValBox(wxWindow* parent) : PickerDragPanel(parent, wxSize(ScreenScale(285), ScreenScale(285)))
+{
     Bind(wxEVT_PAINT, &SatValBox::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &SatValBox::OnMouseDown, this);
-    Bind(wxEVT_LEFT_UP, &SatValBox::OnMouseUp, this);
-    Bind(wxEVT_MOTION, &SatValBox::OnMouseMove, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, &SatValBox::OnCaptureLost, this);
 }
 
 void SatValBox::UpdateFromScreenPos(const wxPoint& position)
@@ -94,35 +126,6 @@ void SatValBox::UpdateFromScreenPos(const wxPoint& position)
     value = at.value;
     Refresh();
     notifyParent(this, wxEVT_SLIDER, detail::packSatVal(saturation, value));
-}
-
-void SatValBox::OnMouseDown(wxMouseEvent& event)
-{
-    UpdateFromScreenPos(event.GetPosition());
-    if(!HasCapture())
-        CaptureMouse();
-    m_dragging = true;
-}
-
-void SatValBox::OnMouseMove(wxMouseEvent& event)
-{
-    if(m_dragging)
-        UpdateFromScreenPos(event.GetPosition());
-}
-
-void SatValBox::OnMouseUp(wxMouseEvent&)
-{
-    if(!m_dragging)
-        return;
-    m_dragging = false;
-    if(HasCapture())
-        ReleaseMouse();
-}
-
-// Another window took the mouse: the drag ends where it was, without a further change.
-void SatValBox::OnCaptureLost(wxMouseCaptureLostEvent&)
-{
-    m_dragging = false;
 }
 
 void SatValBox::OnPaint(wxPaintEvent&)
@@ -146,16 +149,9 @@ void SatValBox::OnPaint(wxPaintEvent&)
     dc.DrawEllipse(marker.x - 4, marker.y - 4, 8, 8);
 }
 
-HueBar::HueBar(wxWindow* parent)
+HueBar::HueBar(wxWindow* parent) : PickerDragPanel(parent, wxSize(ScreenScale(25), ScreenScale(285)))
 {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, wxID_ANY, wxDefaultPosition, wxSize(ScreenScale(25), ScreenScale(285)),
-           wxBORDER_SIMPLE | wxCLIP_CHILDREN);
     Bind(wxEVT_PAINT, &HueBar::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &HueBar::OnMouseDown, this);
-    Bind(wxEVT_LEFT_UP, &HueBar::OnMouseUp, this);
-    Bind(wxEVT_MOTION, &HueBar::OnMouseMove, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, &HueBar::OnCaptureLost, this);
 }
 
 void HueBar::UpdateFromScreenY(int y)
@@ -163,34 +159,6 @@ void HueBar::UpdateFromScreenY(int y)
     hue = detail::hueAt(y, GetClientSize().y);
     Refresh();
     notifyParent(this, wxEVT_SLIDER, hue);
-}
-
-void HueBar::OnMouseDown(wxMouseEvent& event)
-{
-    UpdateFromScreenY(event.GetPosition().y);
-    if(!HasCapture())
-        CaptureMouse();
-    m_dragging = true;
-}
-
-void HueBar::OnMouseMove(wxMouseEvent& event)
-{
-    if(m_dragging)
-        UpdateFromScreenY(event.GetPosition().y);
-}
-
-void HueBar::OnMouseUp(wxMouseEvent&)
-{
-    if(!m_dragging)
-        return;
-    m_dragging = false;
-    if(HasCapture())
-        ReleaseMouse();
-}
-
-void HueBar::OnCaptureLost(wxMouseCaptureLostEvent&)
-{
-    m_dragging = false;
 }
 
 void HueBar::OnPaint(wxPaintEvent&)

@@ -7,42 +7,54 @@
 
 class ColorPickerDialog;
 
-class SatValBox : public wxPanel {
+// A panel that follows the pointer while the left button is held: the press and every motion
+// until the release go to dragTo, with the mouse captured; a capture taken away ends the drag
+// without a further change.
+class PickerDragPanel : public wxPanel {
+public:
+    bool IsDragging() const { return m_dragging; }
+
+protected:
+    PickerDragPanel(wxWindow* parent, const wxSize& size);
+    virtual void dragTo(const wxPoint& position) = 0;
+
+private:
+    void OnMouseDown(wxMouseEvent& event);
+    void OnMouseUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+
+    bool m_dragging = false;
+};
+
+class SatValBox : public PickerDragPanel {
 public:
     explicit SatValBox(wxWindow* parent);
 
     int hue = 214;
     int saturation = 65;
     int value = 86;
-    bool IsDragging() const { return m_dragging; }
+
+protected:
+    void dragTo(const wxPoint& position) override { UpdateFromScreenPos(position); }
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void OnMouseDown(wxMouseEvent& event);
-    void OnMouseUp(wxMouseEvent& event);
-    void OnMouseMove(wxMouseEvent& event);
-    void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void UpdateFromScreenPos(const wxPoint& position);
-
-    bool m_dragging = false;
 };
 
-class HueBar : public wxPanel {
+class HueBar : public PickerDragPanel {
 public:
     explicit HueBar(wxWindow* parent);
 
     int hue = 214;
-    bool IsDragging() const { return m_dragging; }
+
+protected:
+    void dragTo(const wxPoint& position) override { UpdateFromScreenY(position.y); }
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void OnMouseDown(wxMouseEvent& event);
-    void OnMouseUp(wxMouseEvent& event);
-    void OnMouseMove(wxMouseEvent& event);
-    void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void UpdateFromScreenY(int y);
-
-    bool m_dragging = false;
 };
 
 // The chosen colour above, the initial colour below (left unpainted for none).
