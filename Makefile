@@ -5,7 +5,7 @@ SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 FILE ?=
 
-.PHONY: deps configure build run test test-asan clean
+.PHONY: deps configure build run test test-asan test-asan-core clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,11 +22,17 @@ run: build
 test: build
 	cd $(BUILD_DIR) && GTK_OVERLAY_SCROLLING=0 ctest --output-on-failure -j$(JOBS)
 
-# The window-free tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan:
+# The window-free libraries and their test binaries only, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; leaks are checked when each test binary exits, so an ownership
+# fault of the commands (a node freed twice, used after it was freed, or never freed) fails
+# the run. CI runs this after `make test`.
+test-asan-core:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target window_free_tests
-	cd build-asan && ctest --output-on-failure -j$(JOBS) -LE window
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j$(JOBS) -LE window
+
+test-asan: test-asan-core
 
 clean:
 	rm -rf build build-asan
