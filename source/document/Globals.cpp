@@ -6,6 +6,7 @@ wxString gsFullAppName = "Quorbel Trellisform";
 
 int gInterfaceColorMode = 1;
 double gDisplayScale = 1.0;
+int gToolbarIconNativeSize = 20;
 
 bool gShowCanvasHelpMessage = true;
 wxColour gDrawingHelperTooltipsColor(205, 80, 230);

@@ -18,6 +18,9 @@ extern wxString gsFullAppName;  // vendor, a blank and the product name
 extern int gInterfaceColorMode;
 // Interface scale factor; sizes pass through it only when it exceeds 1.
 extern double gDisplayScale;
+// The side of the tool bar's and the style bar's view-tool icons, in logical pixels; never
+// changed.
+extern int gToolbarIconNativeSize;  // 20
 
 // The canvas's help popup (the current tool's hints) on or off, and the colour its box is
 // made from.

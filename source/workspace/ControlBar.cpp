@@ -32,8 +32,6 @@
 
 namespace {
 
-// The view tools' icons are squares of this many logical pixels.
-constexpr int kToolIconSize = 20;
 // The colour buttons' faces, and the cap and join buttons' faces and menu icons.
 constexpr int kColorFaceWidth = 30;
 constexpr int kColorFaceHeight = 16;
@@ -56,14 +54,14 @@ wxString darkAware(const wxString& svg)
 
 wxBitmapBundle toolIcon(const wxString& svg)
 {
-    return BitmapBundleFromSvg(darkAware(svg), kToolIconSize, kToolIconSize);
+    return BitmapBundleFromSvg(darkAware(svg), gToolbarIconNativeSize, gToolbarIconNativeSize);
 }
 
 wxBitmapBundle disabledToolIcon(const wxString& svg)
 {
     wxString text = darkAware(svg);
     disableSvgIcons(text);
-    return BitmapBundleFromSvg(text, kToolIconSize, kToolIconSize);
+    return BitmapBundleFromSvg(text, gToolbarIconNativeSize, gToolbarIconNativeSize);
 }
 
 // A number field as narrow as the toolkit allows. GTK's spin buttons put two wide buttons
