@@ -35,6 +35,7 @@ SvgCanvas::SvgCanvas(wxWindow* parent)
     Bind(wxEVT_SIZE, &SvgCanvas::OnSize, this);
     Bind(wxEVT_SHOW, &SvgCanvas::OnShow, this);
     Bind(wxEVT_MOUSEWHEEL, &SvgCanvas::OnMouseWheel, this);
+    bindInputEvents();
     updateVirtualSize();
     Refresh();
 }

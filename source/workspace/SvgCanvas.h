@@ -22,6 +22,7 @@
 #include "SvgDocument.h"
 #include "Utils.h"
 
+class ControlBar;
 class HelpMessagePopupWindow;
 class InfoMessagePopupWindow;
 class Tool;
@@ -81,6 +82,12 @@ public:
     // Installs `tool` as the current tool, then destroys the previous one.
     void setTool(std::unique_ptr<Tool> tool);
     Tool* tool() const { return m_tool.get(); }
+
+    // ---- Style bar ----
+    // The style bar that shows the pointer's position and the tools' live boxes; not owned,
+    // null while there is none.
+    void setControlBar(ControlBar* bar) { m_controlBar = bar; }
+    ControlBar* controlBar() const { return m_controlBar; }
 
     // ---- Popups ----
     // Shows, places and sizes the help popup with m_helpMessage, or hides it while the text
@@ -150,6 +157,20 @@ private:
     void OnShow(wxShowEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
 
+    // Pointer and keyboard input handed to the current tool (SvgCanvasInput.cpp).
+    void bindInputEvents();
+    void OnMouseDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnMouseUp(wxMouseEvent& event);
+    void OnMouseLeave(wxMouseEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    // Shows `point` (document units) as the pointer's position in the style bar; the far-away
+    // point of ControlBar hides it.
+    void showMousePosition(floatPoint point);
+
     bool hasClientArea() const;
     // Queues one application of the pending centre for when the current event is done.
     void queuePendingCentre();
@@ -158,6 +179,7 @@ private:
     const wxFont& popupFont();
 
     std::unique_ptr<Tool> m_tool;
+    ControlBar* m_controlBar = nullptr;
     std::optional<floatPoint> m_pendingCentre;
     bool m_pendingCentreQueued = false;
 

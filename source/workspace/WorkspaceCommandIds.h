@@ -12,6 +12,7 @@ enum WorkspaceCommandId : int {
     kZoomIn = 6007,
     kZoomOut = 6008,
     kCenterCanvas = 6009,
+    kOpen = 6011,
     // Edit and element commands of the context menus.
     kDuplicate = 6025,
     kClear = 6026,

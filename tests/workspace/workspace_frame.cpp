@@ -11,6 +11,7 @@
 #include "WorkspaceCommandIds.h"
 
 #include <wx/app.h>
+#include <algorithm>
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -28,6 +29,7 @@ WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_AN
     m_list = new ElementListPanel(this, m_undoManager);
     m_list->setArrowKeyTarget(m_canvas);
     m_controlBar = new ControlBar(this, wxID_ANY, m_canvas);
+    m_canvas->setControlBar(m_controlBar);
     m_controlBar->UpdateControls();
     bindStyleBarEvents();
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -68,6 +70,7 @@ void WorkspaceTestFrame::close()
 {
     setEditorHost(m_previousHost);
     clearSelectedElements();
+    m_canvas->setControlBar(nullptr);
     Destroy();
     pumpFor(20);
 }
@@ -277,6 +280,49 @@ bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point)
         return false;
     pumpFor(50);
     return true;
+}
+
+namespace {
+
+// The modifier keys of a wxMOD_ mask, in the order they go down.
+std::vector<int> modifierKeys(int modifiers)
+{
+    std::vector<int> keys;
+    if(modifiers & wxMOD_CONTROL)
+        keys.push_back(WXK_CONTROL);
+    if(modifiers & wxMOD_SHIFT)
+        keys.push_back(WXK_SHIFT);
+    if(modifiers & wxMOD_ALT)
+        keys.push_back(WXK_ALT);
+    return keys;
+}
+
+}  // namespace
+
+bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to, int modifiers, int steps)
+{
+    wxUIActionSimulator simulator;
+    const std::vector<int> keys = modifierKeys(modifiers);
+    const wxPoint start = canvas.ClientToScreen(clientPixelOf(canvas, from));
+    const wxPoint end = canvas.ClientToScreen(clientPixelOf(canvas, to));
+    bool ok = simulator.MouseMove(start);
+    pumpFor(30);
+    for(int key : keys)
+        ok = simulator.KeyDown(key) && ok;
+    pumpFor(20);
+    ok = ok && simulator.MouseDown();
+    pumpFor(30);
+    steps = std::max(steps, 1);
+    for(int i = 1; ok && i <= steps; ++i) {
+        ok = simulator.MouseMove(start + (end - start) * i / steps);
+        pumpFor(20);
+    }
+    ok = simulator.MouseUp() && ok;
+    pumpFor(30);
+    for(auto key = keys.rbegin(); key != keys.rend(); ++key)
+        ok = simulator.KeyUp(*key) && ok;
+    pumpFor(50);
+    return ok;
 }
 
 bool sendWheel(SvgCanvas& canvas, int rotation, bool alt, bool control, int delta)

@@ -145,6 +145,11 @@ wxPoint clientPixelOf(const SvgCanvas& canvas, floatPoint point);
 // (with the toolkit's input simulator), then lets the events arrive. False when the
 // simulator refused.
 bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point);
+// Presses the left button at document point `from`, moves to `to` in `steps` equal motions and
+// releases it there, with the keys of `modifiers` (wxMOD_SHIFT, wxMOD_ALT, wxMOD_CONTROL) held
+// from before the press until after the release. False when the simulator refused.
+bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to, int modifiers = wxMOD_NONE,
+                               int steps = 4);
 
 // Sends a wheel event to the canvas as the toolkit would (the input simulator has no wheel):
 // rotation in units of `delta`, with Alt or Control held; whether a handler took it (false:

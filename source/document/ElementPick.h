@@ -1,0 +1,20 @@
+#pragma once
+// Which element a click on the canvas lands on: the topmost path or basic shape whose outline
+// passes near the point. The context menu, the selection tool and the path-edition tool all
+// pick this way; they differ only in whether elements the user cannot see may be picked.
+#include <vector>
+
+#include "Utils.h"
+#include "document.h"
+
+enum class PickHidden {
+    include,  // every outlined element counts, shown or not
+    skip,     // display none, never-rendered kinds and visibility other than visible are passed over
+};
+
+// The last element of `elements` (pre-order, so the one drawn on top) that is a path or a
+// basic shape and whose outline passes within `tolerance` of `point`, both in document units.
+// Groups and the root are never picked, only the shapes inside them. A null element when
+// nothing is near or the tolerance is not a finite positive number.
+wxlunasvg::Element pickTopmostElement(const std::vector<wxlunasvg::Element>& elements, floatPoint point,
+                                      float tolerance, PickHidden hidden);
