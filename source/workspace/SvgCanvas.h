@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "SvgCanvasInfoMessage.h"
@@ -26,6 +27,7 @@ class ControlBar;
 class HelpMessagePopupWindow;
 class InfoMessagePopupWindow;
 class Tool;
+class wxCursor;
 class wxDC;
 class wxGraphicsContext;
 
@@ -82,6 +84,10 @@ public:
     // Installs `tool` as the current tool, then destroys the previous one.
     void setTool(std::unique_ptr<Tool> tool);
     Tool* tool() const { return m_tool.get(); }
+    // Sets the canvas's pointer shape and records its kind ("cross", "pen", ...), which tests
+    // read because cursors themselves cannot be compared.
+    void setToolCursor(const wxCursor& cursor, const std::string& kind);
+    const std::string& toolCursorKind() const { return m_toolCursorKind; }
 
     // ---- Style bar ----
     // The style bar that shows the pointer's position and the tools' live boxes; not owned,
@@ -180,6 +186,7 @@ private:
 
     std::unique_ptr<Tool> m_tool;
     ControlBar* m_controlBar = nullptr;
+    std::string m_toolCursorKind;
     std::optional<floatPoint> m_pendingCentre;
     bool m_pendingCentreQueued = false;
 

@@ -10,6 +10,8 @@
 #include "Tool.h"
 #include "WorkspaceCommandIds.h"
 
+#include <wx/cursor.h>
+
 void SvgCanvas::bindInputEvents()
 {
     Bind(wxEVT_LEFT_DOWN, &SvgCanvas::OnMouseDown, this);
@@ -20,6 +22,12 @@ void SvgCanvas::bindInputEvents()
     Bind(wxEVT_KILL_FOCUS, &SvgCanvas::OnKillFocus, this);
     Bind(wxEVT_KEY_UP, &SvgCanvas::OnKeyUp, this);
     Bind(wxEVT_LEFT_DCLICK, &SvgCanvas::OnDoubleClick, this);
+}
+
+void SvgCanvas::setToolCursor(const wxCursor& cursor, const std::string& kind)
+{
+    m_toolCursorKind = kind;
+    SetCursor(cursor);
 }
 
 void SvgCanvas::showMousePosition(floatPoint point)
