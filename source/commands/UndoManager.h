@@ -45,6 +45,10 @@ public:
 
     bool canUndo() const { return !m_undoStack.empty(); }
     bool canRedo() const { return !m_redoStack.empty(); }
+    std::size_t undoDepth() const { return m_undoStack.size(); }
+    std::size_t redoDepth() const { return m_redoStack.size(); }
+    // The step an undo would revert, or null; for telling whether it is a given command.
+    const Command* lastStep() const { return m_undoStack.empty() ? nullptr : m_undoStack.back().get(); }
 
 private:
     // Takes a counter reset by the document (save, new, load) as the new saved state.

@@ -27,6 +27,7 @@ class ControlBar;
 class HelpMessagePopupWindow;
 class InfoMessagePopupWindow;
 class Tool;
+class UndoManager;
 class wxCursor;
 class wxDC;
 class wxGraphicsContext;
@@ -88,6 +89,12 @@ public:
     // read because cursors themselves cannot be compared.
     void setToolCursor(const wxCursor& cursor, const std::string& kind);
     const std::string& toolCursorKind() const { return m_toolCursorKind; }
+
+    // ---- History ----
+    // The main window's undo manager, through which the tools run their commands; not owned,
+    // null while there is none.
+    void setUndoManager(UndoManager* manager) { m_undoManager = manager; }
+    UndoManager* undoManager() const { return m_undoManager; }
 
     // ---- Style bar ----
     // The style bar that shows the pointer's position and the tools' live boxes; not owned,
@@ -186,6 +193,7 @@ private:
 
     std::unique_ptr<Tool> m_tool;
     ControlBar* m_controlBar = nullptr;
+    UndoManager* m_undoManager = nullptr;
     std::string m_toolCursorKind;
     std::optional<floatPoint> m_pendingCentre;
     bool m_pendingCentreQueued = false;

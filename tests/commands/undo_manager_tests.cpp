@@ -190,6 +190,24 @@ TEST_F(UndoManagerTest, NullCommandIsIgnored) {
     EXPECT_TRUE(host.calls().empty());
 }
 
+TEST_F(UndoManagerTest, DepthsAndTheLastStepFollowTheStacks) {
+    EXPECT_EQ(manager.lastStep(), nullptr);
+    auto first = write("r", "fill", "#00FF00");
+    const Command* firstStep = first.get();
+    manager.executeCommand(std::move(first));
+    auto second = write("e", "fill", "#0000FF");
+    const Command* secondStep = second.get();
+    manager.executeCommand(std::move(second));
+    EXPECT_EQ(manager.lastStep(), secondStep);
+    manager.undo();
+    EXPECT_EQ(manager.lastStep(), firstStep);
+    EXPECT_EQ(manager.undoDepth(), 1u);
+    EXPECT_EQ(manager.redoDepth(), 1u);
+    manager.undo();
+    EXPECT_EQ(manager.lastStep(), nullptr);
+    EXPECT_EQ(manager.redoDepth(), 2u);
+}
+
 TEST_F(UndoManagerTest, StepsWithoutAnOpenDocumentRunWithoutTouchingACounter) {
     const struct {
         const char* name;
