@@ -130,6 +130,7 @@ void qbSvgDocument::release()
     m_elements.clear();
     m_uniqueColors.clear();
     m_document.reset();
+    ++m_generation;
 }
 
 void qbSvgDocument::setRootColor(const char* light, const char* dark)

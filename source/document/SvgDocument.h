@@ -77,6 +77,9 @@ public:
     void setChangeCounter(int32_t value) { m_changeCounter = value; }
     void addChanges(int32_t delta) { m_changeCounter += delta; }
     bool isModified() const { return m_changeCounter != 0; }
+    // Grows each time the tree is replaced or dropped (New, load, unLoad), so that whoever keeps
+    // state about one tree can tell that it is gone.
+    uint64_t generation() const { return m_generation; }
 
     // Saves to the known path; false when the document has none yet (the window side asks
     // for one and calls SaveAs) or the write fails.
@@ -118,4 +121,5 @@ private:
     wxString m_fileName;
     wxString m_filePath;
     int32_t m_changeCounter = 0;
+    uint64_t m_generation = 0;
 };

@@ -89,6 +89,10 @@ public:
     // read because cursors themselves cannot be compared.
     void setToolCursor(const wxCursor& cursor, const std::string& kind);
     const std::string& toolCursorKind() const { return m_toolCursorKind; }
+    // The tools' cursor message: `text` drawn 8 pixels right of and 35 below document point
+    // `at`, whatever the zoom. A box of no size ("0.00 x 0.00") shows nothing.
+    void setCursorMessage(const wxString& text, floatPoint at);
+    void clearCursorMessage() { setCursorMessage(wxString(), floatPoint{0, 0}); }
 
     // ---- History ----
     // The main window's undo manager, through which the tools run their commands; not owned,

@@ -30,6 +30,12 @@ void SvgCanvas::setToolCursor(const wxCursor& cursor, const std::string& kind)
     SetCursor(cursor);
 }
 
+void SvgCanvas::setCursorMessage(const wxString& text, floatPoint at)
+{
+    m_cursorMessage = text == "0.00 x 0.00" ? wxString() : text;
+    m_cursorMessagePos = floatPoint{at.x + 8 / m_zoom, at.y + 35 / m_zoom};
+}
+
 void SvgCanvas::showMousePosition(floatPoint point)
 {
     if(m_controlBar)

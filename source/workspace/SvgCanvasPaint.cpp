@@ -170,6 +170,12 @@ void SvgCanvas::paint(wxDC& dc)
         drawWelcomeScreen(dc);
         return;
     }
+    // The tool's preview lives in the document only for the time of this paint.
+    struct ToolPreview {
+        Tool* tool;
+        explicit ToolPreview(Tool* t) : tool(t) { if(tool) tool->OnPaintBegin(); }
+        ~ToolPreview() { if(tool) tool->OnPaintEnd(); }
+    } preview(m_tool.get());
     const wxPoint t = documentOriginOffset();
     gc->Translate(t.x, t.y);
     drawCanvasBackground(gc.get(), gDrawCheckerBoard);

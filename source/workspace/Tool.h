@@ -23,6 +23,11 @@ public:
     virtual void OnDraw(wxGraphicsContext* gc) = 0;
     // A key pressed (and, while elements are selected, released) on the canvas.
     virtual void OnKeyDown(wxKeyEvent* event) = 0;
+    // Around each paint of a loaded document: a tool may show a preview in the document itself
+    // while the canvas renders it, and must take it back at the end, so that nothing but the
+    // screen ever sees it (saving, copying and exporting read the committed document).
+    virtual void OnPaintBegin() {}
+    virtual void OnPaintEnd() {}
 
 protected:
     // The canvas the tool works on; not owned (the canvas owns its current tool).

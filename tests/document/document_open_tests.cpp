@@ -9,6 +9,7 @@
 #include "document.h"
 #include "svgelement.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -112,6 +113,32 @@ TEST_F(DocumentTest, FailedLoadReleasesTreeAndListsButKeepsNameAndCounter)
     EXPECT_TRUE(doc.getFileName().empty());
     EXPECT_TRUE(doc.getFilePath().empty());
     EXPECT_FALSE(doc.isLoaded());
+}
+
+TEST_F(DocumentTest, EveryReplacedOrDroppedTreeGrowsTheGeneration)
+{
+    const char* icon = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>";
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } steps[] = {
+        {"new", [&] { doc.New("icon", 16, 16); }},
+        {"load", [&] { doc.LoadFromData(icon, ""); }},
+        {"failed load", [&] { doc.LoadFromData("not svg", ""); }},
+        {"unload", [&] { doc.unLoad(); }},
+    };
+    for(const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const uint64_t before = doc.generation();
+        step.step();
+        EXPECT_GT(doc.generation(), before);
+    }
+    // Edits of the tree leave it alone.
+    ASSERT_TRUE(doc.LoadFromData(icon, ""));
+    const uint64_t loaded = doc.generation();
+    doc.updateElements();
+    doc.addChanges(1);
+    EXPECT_EQ(doc.generation(), loaded);
 }
 
 TEST_F(DocumentTest, ElementListIsPreOrderOfEditableKindsOnly)
