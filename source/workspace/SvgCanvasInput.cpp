@@ -92,6 +92,11 @@ void SvgCanvas::OnKillFocus(wxFocusEvent& event)
 void SvgCanvas::OnDoubleClick(wxMouseEvent& event)
 {
     if(isDocumentLoaded()) {
+        // This toolkit reports the second press of a quick double click only as the double
+        // click: the tool must still see it as a press, or a pen click on the point just made
+        // would be lost.
+        if(m_tool)
+            m_tool->OnMouseDown(event);
         event.Skip();
         return;
     }

@@ -99,13 +99,14 @@ TEST_F(CanvasInput, TheToolSeesTheGestureAndTheStyleBarFollowsThePointer)
     ASSERT_TRUE(simulator.MouseMove(frame->list().GetScreenRect().GetPosition() + wxPoint(10, 10)));
     EXPECT_TRUE(pumpUntil([&] { return positionText(*frame).empty(); }, 1000)) << positionText(*frame);
 
-    // A double click with a document open never opens a file.
+    // A double click with a document open never opens a file, and the tool sees both presses
+    // (the toolkit reports the second one only as the double click).
     log.clear();
     ASSERT_TRUE(simulator.MouseMove(canvas.ClientToScreen(clientPixelOf(canvas, floatPoint{20, 20}))));
     ASSERT_TRUE(simulator.MouseDblClick());
     pumpFor(100);
     EXPECT_TRUE(frame->raisedCommands.empty());
-    EXPECT_TRUE(contains(log, "down 20,20"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "down 20,20"), 2);
 }
 
 TEST_F(CanvasInput, ReleasedKeysReachTheToolOnlyWithASelection)

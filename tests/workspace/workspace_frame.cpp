@@ -2,6 +2,7 @@
 
 #include "ControlBarEvents.h"
 #include "ElementAttributes.h"
+#include "PenTool.h"
 #include "Globals.h"
 #include "CommandsStyle.h"
 #include "Selection.h"
@@ -213,10 +214,19 @@ void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
         m_undoManager.executeCommand(std::move(command));
 }
 
+void WorkspaceTestFrame::penUndoDrawing(const EditableSVGPath& path)
+{
+    if(auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
+        pen->UndoDrawing(path);
+}
+
 void WorkspaceTestFrame::chooseTool(int id)
 {
     if(!m_canvas->isDocumentLoaded())
         return;
+    // As the main window does: the pen ends its path before it goes, also for the pen again.
+    if(auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
+        pen->StopDrawing();
     toolId = id;
     // Always a fresh tool, also for the tool already chosen: its drag state is dropped.
     m_canvas->setTool(makeTool ? makeTool(id, m_canvas) : nullptr);

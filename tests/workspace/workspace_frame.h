@@ -86,6 +86,8 @@ public:
     bool processMenuCommand(int id) override;
     void setKeyTarget(KeyTarget target) override { keyTarget = target; }
     bool isPenToolCurrent() const override { return toolId == 6003; }
+    // Hands the history's step back to the pen when it is the canvas's tool.
+    void penUndoDrawing(const EditableSVGPath& path) override;
     void listUpdateElements(wxlunasvg::Document& document) override { m_list->UpdateElements(document); }
     void listDeselectCurrent() override { m_list->DeselectCurrent(); }
     void listSelectFromOrdinal(uint32_t ordinal) override { m_list->SelectFromOrdinal(ordinal); }

@@ -1,0 +1,308 @@
+#include "PenTool.h"
+
+#include "CommandsAddElement.h"
+#include "CommandsModifyPath.h"
+#include "EditorHost.h"
+#include "ElementAttributes.h"
+#include "PathHitTest.h"
+#include "Resources.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "UndoManager.h"
+#include "UtilsCursors.h"
+#include "UtilsInterface.h"
+
+#include "svgelement.h"
+
+#include <wx/event.h>
+#include <wx/intl.h>
+
+#include <memory>
+
+namespace {
+
+// The pen's two cursors, made on first use and again whenever one is not valid.
+const wxCursor& penCursor(bool point)
+{
+    static HiDpiCursor pen;
+    static HiDpiCursor penPoint;
+    HiDpiCursor& cursor = point ? penPoint : pen;
+    if(!cursor.IsOk()) {
+        const int size = ScreenScale(cpValue(24, 20, 24));
+        cursor = point ? CreateHiDpiCursorFromSvgResource(resSvgCursorPenPoint, size,
+                                                          wxPoint(ScreenScale(3), ScreenScale(0)))
+                       : CreateHiDpiCursorFromSvgResource(resSvgCursorPen, size,
+                                                          wxPoint(ScreenScale(5), ScreenScale(1)));
+    }
+    return cursor;
+}
+
+bool isPathElement(const wxlunasvg::Element& element)
+{
+    return !element.isNull() && element.element()->id() == wxlunasvg::ElementID::Path;
+}
+
+void updateLayout(SvgCanvas& canvas)
+{
+    if(wxlunasvg::Document* document = canvas.m_document->getLunaDocument())
+        document->updateLayout();
+}
+
+}  // namespace
+
+PenTool::PenTool(SvgCanvas* canvas) : Tool(canvas) {}
+
+floatPoint PenTool::eventPoint(const wxMouseEvent& event) const
+{
+    return SnapTo(canvas->deviceToDocumentLogicalPosition(event.GetPosition()));
+}
+
+float PenTool::tolerance() const
+{
+    return 8 / canvas->m_zoom;
+}
+
+void PenTool::setCursor(bool point)
+{
+    canvas->setToolCursor(penCursor(point), point ? "pen-point" : "pen");
+}
+
+void PenTool::forgetReplacedDocument()
+{
+    if(drawing && canvas->m_document->generation() != m_generation) {
+        drawing = false;
+        m_hover.reset();
+        m_addStep = nullptr;
+        m_drawnNode = nullptr;
+    }
+}
+
+wxlunasvg::Element PenTool::drawnElement() const
+{
+    const std::vector<wxlunasvg::Element>& elements = *getSelectedElements();
+    if(elements.size() != 1 || getSelectedPaths()->size() != 1 || elements.front().element() != m_drawnNode)
+        return wxlunasvg::Element();
+    return elements.front();
+}
+
+PathNode* PenTool::endAnchorAt(floatPoint p, PenPathEnd& end) const
+{
+    end = PenPathEnd::none;
+    if(!hasSelectedElements())
+        return nullptr;
+    PathNode* node = testMouseOverPathPoints(*getSelectedPaths(), p, tolerance());
+    end = openPathEnd(node);
+    return end == PenPathEnd::none ? nullptr : node;
+}
+
+PathNode* PenTool::closingTargetAt(floatPoint p) const
+{
+    std::vector<EditableSVGPath>& paths = *getSelectedPaths();
+    return extendAtStart ? testMouseOverLastAnchor(paths, p, tolerance())
+                         : testMouseOverFirstAnchor(paths, p, tolerance());
+}
+
+void PenTool::OnMouseDown(wxMouseEvent& event)
+{
+    if(!canvas->isDocumentLoaded())
+        return;
+    forgetReplacedDocument();
+    const floatPoint p = eventPoint(event);
+    pressPoint = p;
+    if(drawing) {
+        addAnchorOrClose(p);
+        return;
+    }
+    if(!takeUp(p))
+        startNewPath(p);
+}
+
+bool PenTool::takeUp(floatPoint p)
+{
+    PenPathEnd end = PenPathEnd::none;
+    PathNode* node = endAnchorAt(p, end);
+    if(node == nullptr)
+        return false;
+    // The path that was hit, copied before the selection is rebuilt under it.
+    EditableSVGPath hit(*node->path);
+    const int32_t ordinal = node->path->ordinal;
+    extendAtStart = end == PenPathEnd::first;
+    canvas->clearSelection();
+    EditorHost* host = getEditorHost();
+    if(canvas->m_document->getElements().empty() || host == nullptr)
+        return true;
+    host->listSelectFromOrdinal(uint32_t(ordinal));
+    wxlunasvg::Element element;
+    for(const wxlunasvg::Element& selected : *getSelectedElements())
+        if(!selected.isNull() && int32_t(selected.getOrdinal()) == ordinal)
+            element = selected;
+    if(element.isNull())
+        return true;
+    committedPath = hit;
+    committedPath.ordinal = ordinal;
+    updateLayout(*canvas);
+    drawing = true;
+    closeEnabled = true;
+    m_drawnNode = element.element();
+    m_generation = canvas->m_document->generation();
+    m_addStep = nullptr;
+    m_hover.reset();
+    canvas->clearSelection();
+    return true;
+}
+
+void PenTool::startNewPath(floatPoint p)
+{
+    wxlunasvg::Document* document = canvas->m_document->getLunaDocument();
+    UndoManager* history = canvas->undoManager();
+    if(document == nullptr || document->documentElement().isNull() || history == nullptr)
+        return;
+    committedPath = newPenPath(p);
+    closeEnabled = false;
+    ElementAttributes snapshot;
+    snapshot.getGlobalStyleAttributes();
+    snapshot.d = committedPath.toSVGPathData().utf8_str().data();
+    const wxlunasvg::Element target = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
+    auto command = std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Path, snapshot, document, target);
+    const Command* step = command.get();
+    history->executeCommand(std::move(command));
+    updateLayout(*canvas);
+    canvas->Refresh();
+    // The command selects the element it made; anything else means nothing was made.
+    const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
+    if(selected.size() != 1 || !isPathElement(selected.front()) || history->lastStep() != step)
+        return;
+    committedPath.ordinal = int32_t(selected.front().getOrdinal());
+    drawing = true;
+    extendAtStart = false;
+    m_drawnNode = selected.front().element();
+    m_generation = canvas->m_document->generation();
+    m_addStep = step;
+    m_hover.reset();
+}
+
+void PenTool::addAnchorOrClose(floatPoint p)
+{
+    wxlunasvg::Element element = drawnElement();
+    UndoManager* history = canvas->undoManager();
+    if(element.isNull() || history == nullptr)
+        return;
+    // Undo returns to the path as of the last click.
+    ElementAttributes before;
+    before.getAttributesFromElement(element.element());
+    before.d = committedPath.toSVGPathData().utf8_str().data();
+
+    if(closingTargetAt(p) != nullptr && closeEnabled) {
+        closePenPath(committedPath);
+        endDrawing();
+    } else {
+        closeEnabled = true;
+        committedPath = penPathWithAnchor(committedPath, p, extendAtStart);
+        m_addStep = nullptr;
+    }
+    committedPath.ordinal = int32_t(element.getOrdinal());
+    history->executeCommand(std::make_unique<ModifyPathCommand>(std::vector<wxlunasvg::Element>{element},
+                                                                std::vector<ElementAttributes>{before},
+                                                                std::vector<EditableSVGPath>{committedPath}));
+    updateLayout(*canvas);
+    canvas->Refresh();
+}
+
+void PenTool::OnMouseMove(wxMouseEvent& event)
+{
+    if(!canvas->isDocumentLoaded())
+        return;
+    forgetReplacedDocument();
+    const floatPoint p = eventPoint(event);
+    if(event.Dragging() && event.LeftIsDown()) {
+        setCursor(false);
+        return;
+    }
+    if(!drawing) {
+        PenPathEnd end = PenPathEnd::none;
+        setCursor(endAnchorAt(p, end) != nullptr);
+        return;
+    }
+    const bool onTarget = closingTargetAt(p) != nullptr;
+    if(onTarget && closeEnabled) {
+        setCursor(true);
+        canvas->setCursorMessage(_("Close path"), p);
+    } else if(!onTarget) {
+        setCursor(false);
+        canvas->setCursorMessage(penPositionMessage(p), p);
+    }
+    if(drawnElement().isNull())
+        m_hover.reset();
+    else
+        m_hover = p;
+    canvas->Refresh();
+}
+
+void PenTool::OnKeyDown(wxKeyEvent* event)
+{
+    if(event != nullptr && event->GetKeyCode() == WXK_ESCAPE)
+        StopDrawing();
+}
+
+void PenTool::endDrawing()
+{
+    drawing = false;
+    m_hover.reset();
+    m_addStep = nullptr;
+    canvas->clearCursorMessage();
+}
+
+void PenTool::StopDrawing()
+{
+    forgetReplacedDocument();
+    if(!drawing)
+        return;
+    const Command* addStep = m_addStep;
+    const bool loneAnchor = !closeEnabled;
+    endDrawing();
+    if(loneAnchor) {
+        // Undone at once: the caller may run a command of its own right after, which a
+        // queued undo would take back instead of the stub.
+        UndoManager* history = canvas->undoManager();
+        if(history != nullptr && addStep != nullptr && history->lastStep() == addStep)
+            history->undo();
+    }
+    canvas->Refresh();
+}
+
+void PenTool::UndoDrawing(const EditableSVGPath& path)
+{
+    if(path.nodes.empty() && path.subPaths.empty()) {
+        endDrawing();
+    } else if(drawing && path.element.element() == m_drawnNode) {
+        committedPath = path;
+    }
+    canvas->clearCursorMessage();
+    canvas->Refresh();
+}
+
+void PenTool::OnPaintBegin()
+{
+    if(!drawing || !m_hover || canvas->m_document->generation() != m_generation)
+        return;
+    wxlunasvg::Element element = drawnElement();
+    if(element.isNull())
+        return;
+    EditableSVGPath preview = penPathWithAnchor(committedPath, *m_hover, extendAtStart);
+    preview.ordinal = int32_t(element.getOrdinal());
+    m_savedData = element.getAttribute("d");
+    if(!writePathModelsToElement(element, {preview}))
+        return;
+    m_previewNode = element.element();
+    updateLayout(*canvas);
+}
+
+void PenTool::OnPaintEnd()
+{
+    if(m_previewNode == nullptr)
+        return;
+    wxlunasvg::Element element(const_cast<wxlunasvg::SVGElement*>(m_previewNode));
+    element.setAttribute("d", m_savedData);
+    m_previewNode = nullptr;
+    updateLayout(*canvas);
+}
