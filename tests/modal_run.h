@@ -173,6 +173,29 @@ inline void clickOn(wxWindow* window)
     settle(100);
 }
 
+// A press of the left button at a point of the window's client area, a move of the pointer
+// to another such point (a drag while the button is held), and the release.
+inline void pressAt(wxWindow* window, const wxPoint& client)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(window->ClientToScreen(client));
+    settle(50);
+    input.MouseDown();
+    settle(80);
+}
+
+inline void moveTo(wxWindow* window, const wxPoint& client)
+{
+    wxUIActionSimulator().MouseMove(window->ClientToScreen(client));
+    settle(80);
+}
+
+inline void release()
+{
+    wxUIActionSimulator().MouseUp();
+    settle(80);
+}
+
 // A message box a test expects, caught by wxTEST_DIALOG and answered with OK; its text is
 // kept in `shown`.
 class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {

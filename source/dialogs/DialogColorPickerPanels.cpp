@@ -3,6 +3,7 @@
 #include "ColorPickerConversions.h"
 #include "ColorPickerPanelMaps.h"
 #include "DialogColorPicker.h"
+#include "DialogsPanelNotify.h"
 #include "UtilsInterface.h"
 
 #include <wx/dcbuffer.h>
@@ -60,16 +61,6 @@ wxBitmap stripPicture(const wxSize& size)
         }
     }
     return bitmapOf(pixels, size);
-}
-
-// Handled at once by the dialog, as a slider's change would be.
-void notifyParent(wxWindow* panel, wxEventType type, int payload)
-{
-    wxCommandEvent event(type, panel->GetId());
-    event.SetEventObject(panel);
-    event.SetInt(payload);
-    if(wxWindow* parent = panel->GetParent())
-        parent->GetEventHandler()->ProcessEvent(event);
 }
 
 } // namespace

@@ -33,32 +33,6 @@ private:
     std::vector<wxColour> m_saved;
 };
 
-wxPoint screenPoint(wxWindow* window, const wxPoint& client)
-{
-    return window->ClientToScreen(client);
-}
-
-void pressAt(wxWindow* window, const wxPoint& client)
-{
-    wxUIActionSimulator input;
-    input.MouseMove(screenPoint(window, client));
-    settle(50);
-    input.MouseDown();
-    settle(80);
-}
-
-void moveTo(wxWindow* window, const wxPoint& client)
-{
-    wxUIActionSimulator().MouseMove(screenPoint(window, client));
-    settle(80);
-}
-
-void release()
-{
-    wxUIActionSimulator().MouseUp();
-    settle(80);
-}
-
 // The simulated keyboard cannot type "#" on every layout: the field is given it, then the rest
 // is typed.
 void typeHtml(ColorPickerDialog& dialog, const std::string& digits)

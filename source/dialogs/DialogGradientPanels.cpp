@@ -1,0 +1,169 @@
+#include "DialogGradientPanels.h"
+
+#include "DialogColorPicker.h"
+#include "DialogsPanelNotify.h"
+#include "GradientPreviewBitmap.h"
+#include "UtilsInterface.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/graphics.h>
+
+#include <memory>
+
+namespace {
+
+wxColour barBackground()
+{
+    return isUIDarkMode() ? wxColour(40, 40, 40) : wxColour(248, 248, 248);
+}
+
+} // namespace
+
+GradientStopBarPanel::GradientStopBarPanel(wxWindow* parent, GradientData* gradient) : m_gradient(gradient)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, wxID_ANY, wxDefaultPosition, wxSize(ScreenScale(350), ScreenScale(48)),
+           wxBORDER_NONE | wxTAB_TRAVERSAL);
+    Bind(wxEVT_PAINT, &GradientStopBarPanel::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &GradientStopBarPanel::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &GradientStopBarPanel::OnLeftDClick, this);
+    Bind(wxEVT_MOTION, &GradientStopBarPanel::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &GradientStopBarPanel::OnLeftUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &GradientStopBarPanel::OnCaptureLost, this);
+}
+
+StopBarSize GradientStopBarPanel::barSize() const
+{
+    const wxSize size = GetClientSize();
+    return {size.x, size.y};
+}
+
+// The strip's brush spans the strip itself, from the centre of a stop at 0 to the centre of a
+// stop at 1, so that the colour under each stop's circle is that stop's colour; beyond the
+// ends it keeps the end colours, as the document's gradient does.
+void GradientStopBarPanel::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    const int w = size.x, h = size.y;
+    const bool dark = isUIDarkMode();
+    dc.SetBackground(wxBrush(barBackground()));
+    dc.Clear();
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if(!gc)
+        return;
+    const int inset = ScreenScale(4);
+    const int stripHeight = h - ScreenScale(10);
+    gc->SetPen(*wxTRANSPARENT_PEN);
+    gc->SetBrush(gc->CreateLinearGradientBrush(stopCentreX(0.0, w), h / 2, stopCentreX(1.0, w), h / 2,
+                                               previewGradientStops(*m_gradient)));
+    gc->DrawRectangle(inset, 0, w - 2 * inset, stripHeight);
+
+    gc->SetPen(wxPen(dark ? wxColour(160, 160, 160) : wxColour(80, 80, 80), 1));
+    gc->SetBrush(*wxTRANSPARENT_BRUSH);
+    gc->DrawRectangle(inset, 0, w - 2 * inset, stripHeight);
+
+    const int diameter = ScreenScale(8);
+    gc->SetPen(wxPen(dark ? *wxBLACK : *wxWHITE, 1));
+    gc->SetBrush(wxBrush(dark ? *wxWHITE : *wxBLACK));
+    for(size_t i = 0; i < m_gradient->stops.size(); ++i) {
+        if(isStopHidden(m_drag, i))
+            continue;
+        const int centre = stopCentreX(m_gradient->stops[i].offset, w);
+        gc->DrawEllipse(centre - diameter / 2, h - diameter, diameter, diameter);
+    }
+}
+
+void GradientStopBarPanel::OnLeftDown(wxMouseEvent& event)
+{
+    const int x = event.GetPosition().x;
+    m_drag = pressStop(*m_gradient, x, GetClientSize().x);
+    if(m_drag.dragging) {
+        if(!HasCapture())
+            CaptureMouse();
+        Refresh();
+        return;
+    }
+    // An invalid colour opens the picker on black.
+    wxColour colour;
+    if(!colorPickerDialog(colour, _("Add Stop Color"), this))
+        return;
+    // The new stop is the drag target until the next release or press, without the capture:
+    // the button that added it was released in the picker.
+    m_drag.index = addStopAt(*m_gradient, x, GetClientSize().x, colour);
+    m_drag.dragging = true;
+    m_drag.removing = false;
+    Refresh();
+}
+
+void GradientStopBarPanel::OnLeftDClick(wxMouseEvent& event)
+{
+    const std::optional<size_t> hit = hitStop(*m_gradient, event.GetPosition().x, GetClientSize().x);
+    if(!hit)
+        return;
+    // The press before the double click started a drag with the mouse captured; the picker
+    // needs the mouse.
+    endDrag();
+    wxColour colour = m_gradient->stops[*hit].color;
+    if(!colorPickerDialog(colour, _("Modify Stop Color"), this))
+        return;
+    if(*hit < m_gradient->stops.size())
+        m_gradient->stops[*hit].color = colour;
+    Refresh();
+}
+
+void GradientStopBarPanel::OnMotion(wxMouseEvent& event)
+{
+    if(!m_drag.dragging || !event.LeftIsDown())
+        return;
+    const wxPoint at = event.GetPosition();
+    dragStopTo(*m_gradient, m_drag, at.x, at.y, barSize());
+    Refresh();
+}
+
+void GradientStopBarPanel::OnLeftUp(wxMouseEvent&)
+{
+    releaseStop(*m_gradient, m_drag);
+    if(HasCapture())
+        ReleaseMouse();
+    Refresh();
+}
+
+// The capture taken away (by another window or the system) ends the drag where it is: a stop
+// hidden in the removal zone comes back rather than being removed by a release that the bar
+// will never see.
+void GradientStopBarPanel::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    abandonDrag(m_drag);
+    Refresh();
+}
+
+void GradientStopBarPanel::endDrag()
+{
+    abandonDrag(m_drag);
+    if(HasCapture())
+        ReleaseMouse();
+    Refresh();
+}
+
+GradientSwatch::GradientSwatch(wxWindow* parent, wxWindowID id, const GradientData& gradient) : m_gradient(gradient)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, id, wxDefaultPosition, wxSize(ScreenScale(33), ScreenScale(33)), wxBORDER_SIMPLE);
+    Bind(wxEVT_PAINT, &GradientSwatch::OnPaint, this);
+    Bind(wxEVT_LEFT_UP, &GradientSwatch::OnClick, this);
+}
+
+void GradientSwatch::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    const wxBitmap picture = m_gradient.MakePreviewBitmap(size.x, size.y);
+    if(picture.IsOk())
+        dc.DrawBitmap(picture, 0, 0, false);
+}
+
+void GradientSwatch::OnClick(wxMouseEvent&)
+{
+    notifyParent(this, wxEVT_BUTTON, 0);
+}
