@@ -38,12 +38,17 @@ StopBarSize GradientStopBarPanel::barSize() const
     return {size.x, size.y};
 }
 
-// The strip's brush spans the strip itself, from the centre of a stop at 0 to the centre of a
-// stop at 1, so that the colour under each stop's circle is that stop's colour; beyond the
-// ends it keeps the end colours, as the document's gradient does.
 void GradientStopBarPanel::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    paint(dc);
+}
+
+// The strip's brush spans the strip itself, from the centre of a stop at 0 to the centre of a
+// stop at 1, so that the colour under each stop's circle is that stop's colour; beyond the
+// ends it keeps the end colours, as the document's gradient does.
+void GradientStopBarPanel::paint(wxDC& dc)
+{
     const wxSize size = GetClientSize();
     const int w = size.x, h = size.y;
     const bool dark = isUIDarkMode();

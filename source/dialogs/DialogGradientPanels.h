@@ -14,6 +14,9 @@ public:
     GradientStopBarPanel(wxWindow* parent, GradientData* gradient);
 
     const StopDrag& drag() const { return m_drag; }
+    // Draws the whole bar into `dc` at the bar's client size: the strip, its outline and the
+    // stop circles on the bar's background. The bar repaints this way on every drag motion.
+    void paint(wxDC& dc);
 
 private:
     void OnPaint(wxPaintEvent& event);
