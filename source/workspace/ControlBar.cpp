@@ -174,6 +174,7 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     Bind(wxEVT_SPINCTRLDOUBLE, &ControlBar::OnPosAndSizeChanged, this, kXFieldId, kHeightFieldId);
     Bind(wxEVT_MENU, &ControlBar::OnChooseLineCap, this, kLineCapMenuFirstId, kLineCapMenuFirstId + 2);
     Bind(wxEVT_MENU, &ControlBar::OnChooseLineJoin, this, kLineJoinMenuFirstId, kLineJoinMenuFirstId + 2);
+    bindColorMenu();
     for(int tool : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId, kSuggestToolId})
         Bind(wxEVT_MENU, &ControlBar::OnViewTool, this, tool);
 
@@ -478,7 +479,8 @@ std::unique_ptr<wxMenu> ControlBar::makeLineJoinMenu() const
 void ControlBar::popUpUnder(wxWindow* button, wxMenu& menu)
 {
     const wxPoint at = button->GetPosition();
-    PopupMenu(&menu, at.x, at.y + button->GetSize().y - 1);
+    m_lastPopupPosition = wxPoint(at.x, at.y + button->GetSize().y - 1);
+    PopupMenu(&menu, m_lastPopupPosition);
 }
 
 void ControlBar::OnClickLineCapBtn(wxCommandEvent&)

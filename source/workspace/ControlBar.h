@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 
+#include "ControlBarColorDialogs.h"
 #include "Utils.h"
 
 class SvgCanvas;
@@ -86,6 +87,18 @@ public:
     // Always sends x, y, x + width, y + height; no default is written.
     void notifyPosAndSizeChanged(float x, float y, float width, float height);
 
+    // The colour menu of the fill and stroke buttons (ControlBarColorMenuItems.h lists its
+    // items), ready for `target` (0 fill, 1 stroke): the palettes are loaded (once per run),
+    // the menu is built the first time and its lists of recent and used colours and recent
+    // gradients are rebuilt after that, and the target is set. The buttons pop it up; picking
+    // an item sends its id to the bar as a menu event, and the pick becomes the target's
+    // colour through notifyColorChanged. The menu stays the bar's.
+    wxMenu& prepareColorMenu(int target);
+    // The dialogs the colour menu opens (the program's own unless replaced).
+    void setColorMenuDialogs(const ColorMenuDialogs& dialogs) { m_colorDialogs = dialogs; }
+    // Where the last pop-up menu of the bar opened, in the bar's coordinates.
+    wxPoint lastPopupPosition() const { return m_lastPopupPosition; }
+
     // The cap and join menus the buttons pop up (items 10092 to 10094 and 10095 to 10097, each
     // with its icon); picking one sends its id to the bar as a menu event.
     std::unique_ptr<wxMenu> makeLineCapMenu() const;
@@ -147,10 +160,25 @@ private:
     void chooseStrokeStyle(int& stored, int value, int& defaultValue, const wxEventTypeTag<wxCommandEvent>& type);
     void popUpUnder(wxWindow* button, wxMenu& menu);
 
-    // Colour buttons: set the target and open the colour menu (ControlBarColorMenu.cpp).
+    // Colour buttons and the colour menu (ControlBarColorMenu.cpp).
+    void bindColorMenu();
     void OnClickFillColorBtn(wxCommandEvent& event);
     void OnClickStrokeColorBtn(wxCommandEvent& event);
-    void openColorMenu(wxWindow* button);
+    void MakeColorMenu();
+    void buildColorMenu();
+    void insertDynamicBlock();
+    void fillGradientMenu();
+    // The picks: fixed colours and markers, the three dialogs, and the lists.
+    void OnChooseFixedColor(wxCommandEvent& event);
+    void OnChooseColor(wxCommandEvent& event);
+    void OnChooseGradient(wxCommandEvent& event);
+    void OnChooseColorHtml(wxCommandEvent& event);
+    void OnChooseColorInRecent(wxCommandEvent& event);
+    void OnChooseColorInLocalPalette(wxCommandEvent& event);
+    void OnChooseGradientInRecent(wxCommandEvent& event);
+    void OnChooseColorInPalette(wxCommandEvent& event);
+    // The parent of the colour menu's dialogs: the canvas, or the bar without one.
+    wxWindow* dialogParent();
 
     // View tools and Suggest: the main window's commands, through the editor host.
     void OnViewTool(wxCommandEvent& event);
@@ -197,6 +225,10 @@ private:
     wxAuiToolBar* m_rightToolBar = nullptr;
     wxAuiToolBar* m_viewToolBar = nullptr;
     int m_colorTarget = 0;
+    std::unique_ptr<wxMenu> m_colorMenu;  // null until first needed
+    wxMenu* m_gradientMenu = nullptr;     // submenu owned by m_colorMenu
+    ColorMenuDialogs m_colorDialogs = programColorMenuDialogs();
+    wxPoint m_lastPopupPosition;
     // Set while the bar itself writes into its fields: a change event raised meanwhile (GTK
     // may emit one from a programmatic value) is not the user's and is dropped.
     bool m_writingFields = false;
