@@ -10,6 +10,7 @@
 #include "InterfaceColors.h"
 #include "Selection.h"
 #include "UtilsColorBitmaps.h"
+#include "style_defaults.h"
 #include "workspace_frame.h"
 
 #include <wx/aui/auibar.h>
@@ -29,33 +30,6 @@ namespace {
 const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
                           "<rect id='box' x='10' y='20' width='30' height='40' fill='#3366cc' stroke='#000000'/>"
                           "</svg>";
-
-// The defaults for new shapes, put back after each test.
-struct StyleDefaults {
-    wxColour fill = gGlobalFillColor;
-    wxColour stroke = gGlobalStrokeColor;
-    double width = gGlobalStrokeWidth;
-    int opacity = gGlobalOpacityValue;
-    int cap = gGlobalLineCap;
-    int join = gGlobalLineJoin;
-    std::vector<wxColour> recentColors = gRecentColors;
-    std::vector<GradientData> recentGradients = gRecentGradients;
-    int colorMode = gInterfaceColorMode;
-
-    void restore() const
-    {
-        gGlobalFillColor = fill;
-        gGlobalStrokeColor = stroke;
-        gGlobalStrokeWidth = width;
-        gGlobalOpacityValue = opacity;
-        gGlobalLineCap = cap;
-        gGlobalLineJoin = join;
-        gRecentColors = recentColors;
-        gRecentGradients = recentGradients;
-        gInterfaceColorMode = colorMode;
-        setInterfaceColors(colorMode);
-    }
-};
 
 wxImage imageOf(const wxBitmap& bitmap)
 {

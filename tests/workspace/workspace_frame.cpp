@@ -255,18 +255,6 @@ std::string workspaceFixture(const char* name)
     return std::string(text.utf8_str());
 }
 
-bool pumpUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    wxStopWatch watch;
-    while(!condition()) {
-        if(watch.Time() > timeoutMs)
-            return false;
-        wxYield();
-        wxMilliSleep(5);
-    }
-    return true;
-}
-
 void pumpFor(int ms)
 {
     wxStopWatch watch;

@@ -17,6 +17,7 @@
 #include "SvgCanvas.h"
 #include "Tool.h"
 #include "UndoManager.h"
+#include "modal_run.h"
 #include "window_picture.h"
 
 #include <wx/frame.h>
@@ -136,8 +137,7 @@ protected:
 // it cannot be read.
 std::string workspaceFixture(const char* name);
 
-// Runs the event loop until `condition` holds or `timeoutMs` have passed; whether it holds.
-bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+// pumpUntil (run the event loop until a condition holds) comes from modal_run.h.
 // Runs the event loop for about `ms` milliseconds.
 void pumpFor(int ms);
 

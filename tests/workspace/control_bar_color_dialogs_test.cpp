@@ -1,0 +1,133 @@
+// The colour menu's dialogs as the menu runs them: the HTML colour loop with scripted answers
+// and a warning for a refused entry, and the program's own dialogs (colour picker, HTML colour
+// dialog) answered under wxTEST_DIALOG. The bar stands alone in a frame, without a canvas, so
+// the dialogs open over the bar.
+#include <gtest/gtest.h>
+
+#include "ControlBar.h"
+#include "ControlBarColorMenuItems.h"
+#include "DialogColorPicker.h"
+#include "DialogsHtmlColor.h"
+#include "modal_run.h"
+#include "style_defaults.h"
+
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+namespace {
+
+const wxString kInvalidHtmlMessage = "Please enter a valid HTML color. #RGB or #RRGGBB (hex digits only).";
+
+// Answers the HTML colour dialog with `answer` (OK), keeping the title and starting text.
+class AnswerHtmlColorDialog : public wxExpectModalBase<HtmlColorDialog, AnswerHtmlColorDialog> {
+public:
+    AnswerHtmlColorDialog(const wxString& answer, std::vector<wxString>* seen) : m_answer(answer), m_seen(seen) {}
+
+protected:
+    int OnInvoked(HtmlColorDialog* dialog) const override
+    {
+        m_seen->push_back(dialog->GetTitle() + " " + dialog->textField->GetValue());
+        dialog->textField->ChangeValue(m_answer);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_answer;
+    std::vector<wxString>* m_seen;
+};
+
+// Answers a dialog of class T with `answer` as it opens.
+template <class T>
+class AnswerDialog : public wxExpectModalBase<T, AnswerDialog<T>> {
+public:
+    explicit AnswerDialog(int answer) : m_answer(answer) {}
+
+protected:
+    int OnInvoked(T*) const override { return m_answer; }
+
+private:
+    int m_answer;
+};
+
+class ColorMenuDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gRecentColors.clear();
+        gGlobalFillColor = gColorMarkerNone;
+        gGlobalStrokeColor = wxColour(10, 20, 30);
+        frame = new wxFrame(nullptr, wxID_ANY, "colour menu");
+        bar = new ControlBar(frame, wxID_ANY, nullptr);
+        bar->UpdateControls();
+        frame->SetClientSize(1100, bar->GetBestSize().y);
+        frame->Show();
+        settle(100);
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        settle(20);
+        m_defaults.restore();
+    }
+
+    void pick(int target, int id)
+    {
+        bar->prepareColorMenu(target);
+        wxCommandEvent event(wxEVT_MENU, id);
+        bar->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wxFrame* frame = nullptr;
+    ControlBar* bar = nullptr;
+
+private:
+    StyleDefaults m_defaults;
+};
+
+TEST_F(ColorMenuDialogsTest, RefusedHtmlEntryWarnsAndAsksAgainFromTheStartingColour)
+{
+    std::vector<wxString> answers = {"#12345", "f0a"};
+    std::vector<wxString> starts;
+    ColorMenuDialogs dialogs = programColorMenuDialogs();
+    dialogs.enterHtmlColor = [&](wxString& text, const wxString& title, wxWindow*) {
+        starts.push_back(title + " " + text);
+        text = answers.at(starts.size() - 1);
+        return true;
+    };
+    bar->setColorMenuDialogs(dialogs);
+    wxString warning;
+    wxTEST_DIALOG(pick(0, kSetHtmlColorMenuId), ExpectMessageBox(&warning));
+    EXPECT_EQ(warning, kInvalidHtmlMessage);
+    EXPECT_EQ(starts, (std::vector<wxString>{"Set Fill Color #000000", "Set Fill Color #000000"}));
+    EXPECT_TRUE(isSameColor(gGlobalFillColor, wxColour(255, 0, 170, 255)));
+    EXPECT_TRUE(isSameColor(bar->fillColor(), wxColour(255, 0, 170, 255)));
+}
+
+TEST_F(ColorMenuDialogsTest, ProgramDialogsAnsweredUnderTest)
+{
+    gUseQuorbelColorPicker = true;
+    // The picker confirmed as it opened: the stroke keeps its colour, which now leads the
+    // recent colours.
+    wxTEST_DIALOG(pick(1, kChooseColorMenuId), AnswerDialog<ColorPickerDialog>(wxID_OK));
+    EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(10, 20, 30)));
+    ASSERT_FALSE(gRecentColors.empty());
+    EXPECT_TRUE(isSameColor(gRecentColors.front(), wxColour(10, 20, 30)));
+    wxTEST_DIALOG(pick(1, kChooseColorMenuId), AnswerDialog<ColorPickerDialog>(wxID_CANCEL));
+    EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(10, 20, 30)));
+
+    // The HTML dialog: a refused entry, the warning, then an accepted one.
+    std::vector<wxString> seen;
+    wxString warning;
+    wxTEST_DIALOG(pick(1, kSetHtmlColorMenuId), AnswerHtmlColorDialog("#1234", &seen), ExpectMessageBox(&warning),
+                  AnswerHtmlColorDialog(" 12ab34 ", &seen));
+    EXPECT_EQ(seen, (std::vector<wxString>{"Set Stroke Color #0A141E", "Set Stroke Color #0A141E"}));
+    EXPECT_EQ(warning, kInvalidHtmlMessage);
+    EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(0x12, 0xAB, 0x34, 255)));
+
+    wxTEST_DIALOG(pick(0, kSetHtmlColorMenuId), AnswerDialog<HtmlColorDialog>(wxID_CANCEL));
+    EXPECT_TRUE(isNoneColorMarker(gGlobalFillColor));
+}
+
+}  // namespace
