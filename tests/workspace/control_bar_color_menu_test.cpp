@@ -100,14 +100,7 @@ protected:
 
     ControlBar& bar() { return frame->controlBar(); }
 
-    void selectBox()
-    {
-        ASSERT_TRUE(frame->openSvg(kIcon));
-        const std::vector<wxlunasvg::Element>& elements = frame->canvas().m_document->getElements();
-        ASSERT_GE(elements.size(), 2u);
-        frame->selectFromElements({elements[1]});
-        frame->updateSelectedElementsInfo();
-    }
+    void selectBox() { ASSERT_TRUE(frame->openAndSelect(kIcon, 1)); }
 
     // Opens the menu for `target` as the button does (without popping it up) and sends the
     // pick of item `id`, as the toolkit does when the user clicks it.

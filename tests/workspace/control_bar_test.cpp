@@ -86,15 +86,7 @@ protected:
 
     // Opens the icon and selects its rectangle as the element list would, then lets the frame
     // push the selection into the bar.
-    void selectBox()
-    {
-        ASSERT_TRUE(frame->openSvg(kIcon));
-        const std::vector<wxlunasvg::Element>& elements = frame->canvas().m_document->getElements();
-        ASSERT_GE(elements.size(), 2u);
-        frame->selectFromElements({elements[1]});
-        frame->updateSelectedElementsInfo();
-        pumpFor(30);
-    }
+    void selectBox() { ASSERT_TRUE(frame->openAndSelect(kIcon, 1)); }
 
     std::string documentText() { return frame->canvas().getSVG(nullptr, false).ToStdString(); }
     int steps() { return frame->canvas().m_document->getChangeCounter(); }

@@ -133,6 +133,19 @@ bool WorkspaceTestFrame::processMenuCommand(int id)
     return true;
 }
 
+bool WorkspaceTestFrame::openAndSelect(const std::string& svgText, size_t index)
+{
+    if(!openSvg(svgText))
+        return false;
+    const std::vector<wxlunasvg::Element>& elements = m_canvas->m_document->getElements();
+    if(index >= elements.size())
+        return false;
+    selectFromElements({elements[index]});
+    updateSelectedElementsInfo();
+    pumpFor(30);
+    return true;
+}
+
 void WorkspaceTestFrame::updateSelectedElementsInfo()
 {
     ControlBar& bar = *m_controlBar;

@@ -53,6 +53,10 @@ public:
     // element list is rebuilt. False
     // when the text is refused or the canvas does not load it.
     bool openSvg(const std::string& svgText);
+    // Opens SVG text as openSvg does, selects its editable element number `index` as the
+    // element list would and pushes the selection into the style bar. False when the text is
+    // refused or has no such element.
+    bool openAndSelect(const std::string& svgText, size_t index);
     // One tick of the main window's timer, as far as the canvas is concerned.
     void tick() { m_canvas->UpdateInfoWindowMessage(); }
 
