@@ -1,18 +1,13 @@
 #include "ControlBarColorDialogs.h"
 
 #include "DialogColorPicker.h"
+#include "DialogGradientEditor.h"
 #include "DialogsHtmlColor.h"
 #include "GradientData.h"
 
 #include <wx/textctrl.h>
 
 namespace {
-
-// Until the gradient editor is part of the program, "Set Gradient..." changes nothing.
-bool noGradientEditor(GradientData&, const wxString&, wxWindow*)
-{
-    return false;
-}
 
 bool enterHtmlColorInDialog(wxString& text, const wxString& title, wxWindow* parent)
 {
@@ -32,7 +27,7 @@ ColorMenuDialogs programColorMenuDialogs()
     dialogs.chooseColor = [](wxColour& colour, const wxString& title, wxWindow* parent) {
         return colorPickerDialog(colour, title, parent);
     };
-    dialogs.editGradient = noGradientEditor;
+    dialogs.editGradient = gradientEditorDialog;
     dialogs.enterHtmlColor = enterHtmlColorInDialog;
     return dialogs;
 }

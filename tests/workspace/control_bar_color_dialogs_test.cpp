@@ -1,12 +1,13 @@
 // The colour menu's dialogs as the menu runs them: the HTML colour loop with scripted answers
-// and a warning for a refused entry, and the program's own dialogs (colour picker, HTML colour
-// dialog) answered under wxTEST_DIALOG. The bar stands alone in a frame, without a canvas, so
+// and a warning for a refused entry, and the program's own dialogs (colour picker, gradient
+// editor, HTML colour dialog) answered under wxTEST_DIALOG. The bar stands alone in a frame, without a canvas, so
 // the dialogs open over the bar.
 #include <gtest/gtest.h>
 
 #include "ControlBar.h"
 #include "ControlBarColorMenuItems.h"
 #include "DialogColorPicker.h"
+#include "DialogGradientEditor.h"
 #include "DialogsHtmlColor.h"
 #include "modal_run.h"
 #include "style_defaults.h"
@@ -116,6 +117,18 @@ TEST_F(ColorMenuDialogsTest, ProgramDialogsAnsweredUnderTest)
     EXPECT_TRUE(isSameColor(gRecentColors.front(), wxColour(10, 20, 30)));
     wxTEST_DIALOG(pick(1, kChooseColorMenuId), AnswerDialog<ColorPickerDialog>(wxID_CANCEL));
     EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(10, 20, 30)));
+
+    // The gradient editor: Cancel keeps everything; OK as it opened makes the stroke gradient
+    // a recent one and the stroke the gradient marker.
+    gRecentGradients.clear();
+    wxTEST_DIALOG(pick(1, kSetGradientMenuId), AnswerDialog<GradientEditorDialog>(wxID_CANCEL));
+    EXPECT_TRUE(gRecentGradients.empty());
+    EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(10, 20, 30)));
+    wxTEST_DIALOG(pick(1, kSetGradientMenuId), AnswerDialog<GradientEditorDialog>(wxID_OK));
+    EXPECT_TRUE(isGradientColorMarker(gGlobalStrokeColor));
+    ASSERT_EQ(gRecentGradients.size(), 1u);
+    EXPECT_TRUE(gRecentGradients.front().isSameAs(gGlobalStrokeGradient));
+    gGlobalStrokeColor = wxColour(10, 20, 30);
 
     // The HTML dialog: a refused entry, the warning, then an accepted one.
     std::vector<wxString> seen;
