@@ -89,6 +89,10 @@ public:
     // Key presses reaching the main window go to `target` from now on (the canvas or the
     // element list set it when clicked or focused).
     virtual void setKeyTarget(KeyTarget target) { (void)target; }
+    // Whether a menu item or the main window's accelerator table answers to `keyCode` held
+    // with `modifiers` (the toolkit's key code and wxMOD_ALT, wxMOD_CONTROL, wxMOD_SHIFT); the
+    // canvas sees keys before the menus and lets such keys go on to them.
+    virtual bool isMenuShortcut(int keyCode, int modifiers) const { (void)keyCode; (void)modifiers; return false; }
 
     // ---- Pen tool ----
     virtual bool isPenToolCurrent() const { return false; }

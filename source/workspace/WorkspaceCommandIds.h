@@ -18,6 +18,7 @@ enum WorkspaceCommandId : int {
     kClear = 6026,
     kCut = 6027,
     kCopy = 6028,
+    kCopyMinified = 6029,
     kPaste = 6030,
     kRename = 6031,
     kBringToTop = 6054,

@@ -1,0 +1,18 @@
+#pragma once
+// The short text every tool shows beside the pointer (a size, an offset, an angle), kept
+// apart from any window.
+#include <string>
+
+#include "Utils.h"
+
+struct CursorMessage {
+    std::string text;     // empty: no message
+    floatPoint position;  // document point of the message's top centre
+};
+
+// `text` placed 8 pixels right of and 35 pixels below document point `at`, whatever the zoom.
+// A box of no size ("0.00 x 0.00") says nothing, so it gives no message.
+CursorMessage placeCursorMessage(const std::string& text, floatPoint at, float zoom);
+
+// A box's width and height in two decimals: "12.50 x 3.00".
+std::string boxSizeText(const floatBox& box);
