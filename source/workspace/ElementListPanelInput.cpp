@@ -11,9 +11,7 @@
 #include "SvgDocument.h"
 #include "UndoManager.h"
 #include "UtilsInterface.h"
-#include "WorkspaceCommandIds.h"
-
-#include <wx/menu.h>
+#include "WorkspaceMenus.h"
 
 wxBEGIN_EVENT_TABLE(ElementListPanel, wxVListBox)
     EVT_PAINT(ElementListPanel::OnPaint)
@@ -180,41 +178,9 @@ void ElementListPanel::OnMouseDownRight(wxMouseEvent& event) {
 }
 
 void ElementListPanel::showContextMenu(wxPoint client) {
-    // Id 0 stands for a separator.
-    static const struct {
-        int id;
-        const char* label;
-    } items[] = {
-        {kCut, wxTRANSLATE("&Cut")},
-        {kCopy, wxTRANSLATE("&Copy")},
-        {kPaste, wxTRANSLATE("&Paste")},
-        {kDuplicate, wxTRANSLATE("Du&plicate")},
-        {0, nullptr},
-        {kBringToTop, wxTRANSLATE("Bring to &Top")},
-        {kBringUp, wxTRANSLATE("Bring &Up")},
-        {kSendDown, wxTRANSLATE("Send &Down")},
-        {kSendToBottom, wxTRANSLATE("Send to &Bottom")},
-        {0, nullptr},
-        {kGroup, wxTRANSLATE("&Group")},
-        {kUngroup, wxTRANSLATE("&Ungroup")},
-        {0, nullptr},
-        {kConvertToPath, wxTRANSLATE("Convert To &Path")},
-        {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
-        {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
-        {kOutlineStroke, wxTRANSLATE("Outline Stroke")},
-        {0, nullptr},
-        {kRename, wxTRANSLATE("Rename")},
-        {kClear, wxTRANSLATE("C&lear")},
-    };
-    wxMenu menu;
-    for (const auto& item : items) {
-        if (item.id == 0)
-            menu.AppendSeparator();
-        else
-            menu.Append(item.id, wxGetTranslation(item.label));
-    }
+    std::unique_ptr<wxMenu> menu = makeElementListMenu();
     // The chosen command goes up to the main window, which runs it.
-    PopupMenu(&menu, client);
+    PopupMenu(menu.get(), client);
 }
 
 void ElementListPanel::OnKeyDown(wxKeyEvent& event) {

@@ -31,6 +31,7 @@ class UndoManager;
 class wxCursor;
 class wxDC;
 class wxGraphicsContext;
+class wxMenu;
 
 class SvgCanvas : public wxScrolledWindow {
 public:
@@ -100,11 +101,31 @@ public:
     void setUndoManager(UndoManager* manager) { m_undoManager = manager; }
     UndoManager* undoManager() const { return m_undoManager; }
 
+    // ---- History ----
+    // The main window's undo manager, through which the tools run their commands; not owned,
+    // null while there is none.
+    void setUndoManager(UndoManager* manager) { m_undoManager = manager; }
+    UndoManager* undoManager() const { return m_undoManager; }
+
     // ---- Style bar ----
     // The style bar that shows the pointer's position and the tools' live boxes; not owned,
     // null while there is none.
     void setControlBar(ControlBar* bar) { m_controlBar = bar; }
     ControlBar* controlBar() const { return m_controlBar; }
+
+    // ---- Context menu ----
+    // Shows the element menu at a client position; the canvas pops it up by default, tests
+    // look at it instead. The menu lives only for the call.
+    using ContextMenuPresenter = std::function<void(wxMenu& menu, wxPoint client)>;
+    void setContextMenuPresenter(ContextMenuPresenter presenter) { m_presentContextMenu = std::move(presenter); }
+
+    // ---- Tools' texts ----
+    // The message beside the pointer: `text` drawn 8 pixels right of and 35 pixels below
+    // document point `at` at any zoom; a box of no size ("0.00 x 0.00") shows nothing.
+    void setCursorMessage(const wxString& text, floatPoint at);
+    void clearCursorMessage() { setCursorMessage(wxString(), floatPoint{}); }
+    // The current tool's help text; the help popup is updated only when the text changes.
+    void setHelpMessage(const wxString& text);
 
     // ---- Popups ----
     // Shows, places and sizes the help popup with m_helpMessage, or hides it while the text
@@ -184,6 +205,12 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnMouseDownRight(wxMouseEvent& event);
+    // The arrow keys: moves the selection by `step` or adds copies that far away; with the
+    // path-edition tool and selected anchors, moves only those (SvgCanvasNudge.cpp).
+    void nudgeSelection(floatPoint step, bool duplicate);
+    void nudgeSelectedAnchorPoints(floatPoint step);
     // Shows `point` (document units) as the pointer's position in the style bar; the far-away
     // point of ControlBar hides it.
     void showMousePosition(floatPoint point);
@@ -214,4 +241,5 @@ private:
     // Where the popups were last put (screen), so that an unchanged popup is left alone.
     wxPoint m_helpPopupPlace = wxDefaultPosition;
     wxPoint m_infoPopupPlace = wxDefaultPosition;
+    ContextMenuPresenter m_presentContextMenu;  // null: the canvas pops the menu up
 };

@@ -20,7 +20,9 @@ void SvgCanvas::bindInputEvents()
     Bind(wxEVT_LEFT_UP, &SvgCanvas::OnMouseUp, this);
     Bind(wxEVT_SET_FOCUS, &SvgCanvas::OnFocus, this);
     Bind(wxEVT_KILL_FOCUS, &SvgCanvas::OnKillFocus, this);
+    Bind(wxEVT_KEY_DOWN, &SvgCanvas::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &SvgCanvas::OnKeyUp, this);
+    Bind(wxEVT_RIGHT_DOWN, &SvgCanvas::OnMouseDownRight, this);
     Bind(wxEVT_LEFT_DCLICK, &SvgCanvas::OnDoubleClick, this);
 }
 

@@ -1,6 +1,10 @@
 #include "workspace_frame.h"
 
 #include "ControlBarEvents.h"
+#include "EllipseTool.h"
+#include "LineTool.h"
+#include "MenuShortcuts.h"
+#include "RectangleTool.h"
 #include "ElementAttributes.h"
 #include "PenTool.h"
 #include "Globals.h"
@@ -17,6 +21,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
@@ -242,8 +247,47 @@ void WorkspaceTestFrame::chooseTool(int id)
         pen->StopDrawing();
     toolId = id;
     // Always a fresh tool, also for the tool already chosen: its drag state is dropped.
-    m_canvas->setTool(makeTool ? makeTool(id, m_canvas) : nullptr);
+    m_canvas->setTool(makeTool ? makeTool(id, m_canvas) : makeWorkspaceTool(id, m_canvas));
     m_canvas->Refresh();
+}
+
+std::unique_ptr<Tool> makeWorkspaceTool(int id, SvgCanvas* canvas)
+{
+    switch(id) {
+    case kToolRectangle:
+        return std::make_unique<RectangleTool>(canvas);
+    case kToolEllipse:
+        return std::make_unique<EllipseTool>(canvas);
+    case kToolLine:
+        return std::make_unique<LineTool>(canvas);
+    default:
+        return nullptr;
+    }
+}
+
+void WorkspaceTestFrame::addShortcutMenus()
+{
+    auto* edit = new wxMenu;
+    edit->Append(kPaste, "&Paste\tCtrl-V");
+    auto* element = new wxMenu;
+    element->Append(kBringUp, "Bring &Up\tCtrl-Up");
+    auto* bar = new wxMenuBar;
+    bar->Append(edit, "&Edit");
+    bar->Append(element, "E&lement");
+    SetMenuBar(bar);
+    // As in the main window: the arrow accelerators also stand in the frame's table.
+    const wxAcceleratorEntry table[] = {wxAcceleratorEntry(wxACCEL_CTRL, WXK_UP, kBringUp)};
+    SetAcceleratorTable(wxAcceleratorTable(1, table));
+    m_menuShortcuts = menuBarShortcuts(*bar);
+    m_menuShortcuts.insert(m_menuShortcuts.end(), std::begin(table), std::end(table));
+    for(int id : {kPaste, kBringUp})
+        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { menuEvents.push_back(event.GetId()); }, id);
+    m_ready = setCanvasClientSize(m_canvas->GetClientSize());
+}
+
+bool WorkspaceTestFrame::isMenuShortcut(int keyCode, int modifiers) const
+{
+    return matchesShortcut(m_menuShortcuts, keyCode, modifiers);
 }
 
 void WorkspaceTestFrame::stepZoom(int by)

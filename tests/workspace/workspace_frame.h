@@ -20,6 +20,7 @@
 #include "modal_run.h"
 #include "window_picture.h"
 
+#include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -67,6 +68,11 @@ public:
     // Builds the tool for a tool id (6001 to 6006); unset, or null from it: the id is only
     // recorded as the current tool.
     std::function<std::unique_ptr<Tool>(int id, SvgCanvas* canvas)> makeTool;
+    // Gives the frame a small menu bar as the main window's: "&Edit" with "&Paste\tCtrl-V"
+    // (6030) and "E&lement" with "Bring &Up\tCtrl-Up" (6055), the latter also in the frame's
+    // accelerator table; their events land in menuEvents. The canvas keeps its client size.
+    void addShortcutMenus();
+    std::vector<int> menuEvents;
     // The style bar's change events as they arrived, with their payloads read in the handler.
     struct BarChange {
         wxEventType type = 0;
@@ -90,6 +96,7 @@ public:
     int currentToolId() const override { return toolId; }
     bool processMenuCommand(int id) override;
     void setKeyTarget(KeyTarget target) override { keyTarget = target; }
+    bool isMenuShortcut(int keyCode, int modifiers) const override;
     bool isPenToolCurrent() const override { return toolId == 6003; }
     // Hands the history's step back to the pen when it is the canvas's tool.
     void penUndoDrawing(const EditableSVGPath& path) override;
@@ -121,8 +128,13 @@ private:
     ControlBar* m_controlBar = nullptr;    // child window
     UndoManager m_undoManager;
     EditorHost* m_previousHost = nullptr;
+    std::vector<wxAcceleratorEntry> m_menuShortcuts;
     bool m_ready = false;
 };
+
+// The tools the frame builds while makeTool is unset: the shape tools for 6004 to 6006, null
+// for the others.
+std::unique_ptr<Tool> makeWorkspaceTool(int id, SvgCanvas* canvas);
 
 // A test with a fresh frame, closed after the test.
 class WorkspaceFrameTest : public ::testing::Test {

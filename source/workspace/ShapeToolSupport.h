@@ -1,0 +1,30 @@
+#pragma once
+// What the rectangle, ellipse and line tools share: the pointer's snapped document point,
+// the live box in the style bar, the rubber band's pen, and the one command a finished drag
+// hands to the undo manager.
+#include "ElementAttributes.h"
+#include "Utils.h"
+
+#include "svgelement.h"
+
+class SvgCanvas;
+class wxGraphicsContext;
+class wxMouseEvent;
+
+// The document point under the event's pointer, snapped as every tool snaps.
+floatPoint snappedEventPoint(const SvgCanvas& canvas, const wxMouseEvent& event);
+
+// Shows `box` in the style bar's position fields while a drag goes on.
+void showLiveBox(const SvgCanvas& canvas, const floatBox& box);
+
+// The pointer shape of the drawing tools, set on every motion.
+void showDrawingCursor(SvgCanvas& canvas);
+
+// The rubber band's outline: the colour of drawing previews, one pixel, nothing filled.
+void useRubberBandPen(wxGraphicsContext* gc);
+
+// Adds one element of `kind` with the snapshot's geometry and the style of new shapes
+// (already in the snapshot) as one undo step, placed relative to the first selected element
+// or last in the root; then the cursor message goes, the canvas repaints and the status bar
+// follows.
+void addDrawnShape(SvgCanvas& canvas, wxlunasvg::ElementID kind, const ElementAttributes& snapshot);

@@ -1,0 +1,125 @@
+// The canvas's element menu: its entries, and right clicks through the toolkit's input
+// simulator that select what they hit (one of several selected keeps them all) and open the
+// menu only over an outline.
+#include <gtest/gtest.h>
+
+#include "Selection.h"
+#include "WorkspaceCommandIds.h"
+#include "WorkspaceMenus.h"
+#include "window_picture.h"
+#include "workspace_frame.h"
+
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                          "<rect id='a' x='4' y='4' width='10' height='8' fill='#d02020'/>"
+                          "<g id='g'><rect id='b' x='18' y='18' width='10' height='8' fill='#2020d0'/></g></svg>";
+
+// Every entry as "id label", a separator as "-".
+std::vector<std::string> entriesOf(const wxMenu& menu)
+{
+    std::vector<std::string> entries;
+    for(const wxMenuItem* item : menu.GetMenuItems())
+        entries.push_back(item->IsSeparator() ? std::string("-")
+                                              : std::to_string(item->GetId()) + " "
+                                                    + std::string(item->GetItemLabel().utf8_str()));
+    return entries;
+}
+
+TEST(CanvasElementMenu, EditArrangeGroupAndPathCommands)
+{
+    const std::vector<std::string> expected = {
+        "6027 &Cut", "6028 &Copy", "6029 Copy &Minified", "6030 &Paste", "6025 Du&plicate", "-",
+        "6054 Bring to &Top", "6055 Bring &Up", "6056 Send &Down", "6057 Send to &Bottom", "-",
+        "6058 &Group", "6061 &Ungroup", "-",
+        "6062 Con&vert To Path", "6063 Make &Compound Path", "6064 Re&lease Compound Path", "6065 &Outline Stroke", "-",
+        "6031 &Rename", "6026 Cl&ear",
+    };
+    EXPECT_EQ(entriesOf(*makeCanvasElementMenu()), expected);
+}
+
+class CanvasContextMenu : public WorkspaceFrameTest {
+protected:
+    void SetUp() override
+    {
+        WorkspaceFrameTest::SetUp();
+        ASSERT_TRUE(frame->openSvg(kIcon));
+        frame->canvas().setContextMenuPresenter([this](wxMenu& menu, wxPoint) { shown.push_back(entriesOf(menu)); });
+    }
+    wxlunasvg::Element element(const char* id)
+    {
+        for(const wxlunasvg::Element& e : frame->canvas().m_document->getElements())
+            if(e.getAttribute("id") == id)
+                return e;
+        return {};
+    }
+    std::vector<std::string> selectedIds()
+    {
+        std::vector<std::string> ids;
+        for(const wxlunasvg::Element& e : *getSelectedElements())
+            ids.push_back(e.getAttribute("id"));
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    void rightClick(floatPoint at)
+    {
+        wxUIActionSimulator simulator;
+        SvgCanvas& canvas = frame->canvas();
+        ASSERT_TRUE(simulator.MouseMove(canvas.ClientToScreen(clientPixelOf(canvas, at))));
+        pumpFor(30);
+        ASSERT_TRUE(simulator.MouseClick(wxMOUSE_BTN_RIGHT));
+        pumpFor(60);
+    }
+
+    std::vector<std::vector<std::string>> shown;
+};
+
+TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> selectedBefore;
+        floatPoint at;
+        bool opens;
+        std::vector<std::string> selectedAfter;
+    } cases[] = {
+        {"beside every outline", {"a"}, {9, 8}, false, {"a"}},
+        {"in the margin", {"a"}, {-2, -2}, false, {"a"}},
+        {"an unselected element", {"a"}, {18, 22}, true, {"b"}},
+        {"the shape inside a group, never the group", {}, {28, 22}, true, {"b"}},
+        {"one of several selected", {"a", "b"}, {4, 8}, true, {"a", "b"}},
+    };
+    for(const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<wxlunasvg::Element> before;
+        for(const char* id : c.selectedBefore)
+            before.push_back(element(id));
+        frame->selectFromElements(before);
+        shown.clear();
+        frame->keyTarget = EditorHost::KeyTarget::none;
+        rightClick(c.at);
+        EXPECT_EQ(shown.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(selectedIds(), c.selectedAfter);
+        if(c.opens) {
+            EXPECT_EQ(frame->keyTarget, EditorHost::KeyTarget::canvas);
+        }
+    }
+    frame->canvas().Update();
+    pumpFor(50);
+    EXPECT_TRUE(writeTestPicture(readClientPixels(&frame->canvas()), "canvas-context-menu-selection"));
+}
+
+TEST_F(CanvasContextMenu, WithoutADocumentNothingOpens)
+{
+    frame->canvas().m_document->unLoad();
+    rightClick(floatPoint{4, 8});
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
