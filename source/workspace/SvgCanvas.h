@@ -101,12 +101,6 @@ public:
     void setUndoManager(UndoManager* manager) { m_undoManager = manager; }
     UndoManager* undoManager() const { return m_undoManager; }
 
-    // ---- History ----
-    // The main window's undo manager, through which the tools run their commands; not owned,
-    // null while there is none.
-    void setUndoManager(UndoManager* manager) { m_undoManager = manager; }
-    UndoManager* undoManager() const { return m_undoManager; }
-
     // ---- Style bar ----
     // The style bar that shows the pointer's position and the tools' live boxes; not owned,
     // null while there is none.
@@ -120,10 +114,6 @@ public:
     void setContextMenuPresenter(ContextMenuPresenter presenter) { m_presentContextMenu = std::move(presenter); }
 
     // ---- Tools' texts ----
-    // The message beside the pointer: `text` drawn 8 pixels right of and 35 pixels below
-    // document point `at` at any zoom; a box of no size ("0.00 x 0.00") shows nothing.
-    void setCursorMessage(const wxString& text, floatPoint at);
-    void clearCursorMessage() { setCursorMessage(wxString(), floatPoint{}); }
     // The current tool's help text; the help popup is updated only when the text changes.
     void setHelpMessage(const wxString& text);
 

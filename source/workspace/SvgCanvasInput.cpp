@@ -7,6 +7,7 @@
 #include "ControlBarValues.h"
 #include "EditorHost.h"
 #include "Selection.h"
+#include "SvgCanvasCursorMessage.h"
 #include "Tool.h"
 #include "WorkspaceCommandIds.h"
 
@@ -34,8 +35,9 @@ void SvgCanvas::setToolCursor(const wxCursor& cursor, const std::string& kind)
 
 void SvgCanvas::setCursorMessage(const wxString& text, floatPoint at)
 {
-    m_cursorMessage = text == "0.00 x 0.00" ? wxString() : text;
-    m_cursorMessagePos = floatPoint{at.x + 8 / m_zoom, at.y + 35 / m_zoom};
+    const CursorMessage message = placeCursorMessage(std::string(text.utf8_str()), at, m_zoom);
+    m_cursorMessage = wxString::FromUTF8(message.text);
+    m_cursorMessagePos = message.position;
 }
 
 void SvgCanvas::showMousePosition(floatPoint point)
