@@ -1,6 +1,5 @@
 #include "BoxShapeTool.h"
 
-#include "ControlBar.h"
 #include "ElementAttributes.h"
 #include "ShapeToolGeometry.h"
 #include "ShapeToolSupport.h"
@@ -14,10 +13,7 @@
 void BoxShapeTool::OnMouseDown(wxMouseEvent& event)
 {
     pressed = true;
-    startPoint = currentPoint = snappedEventPoint(*canvas, event);
-    showLiveBox(*canvas, floatBox{startPoint.x, startPoint.y, startPoint.x, startPoint.y});
-    if(ControlBar* bar = canvas->controlBar())
-        bar->UpdateControls();
+    startPoint = currentPoint = beginShapeDrag(*canvas, event);
 }
 
 void BoxShapeTool::OnMouseMove(wxMouseEvent& event)

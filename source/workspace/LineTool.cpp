@@ -1,6 +1,5 @@
 #include "LineTool.h"
 
-#include "ControlBar.h"
 #include "ElementAttributes.h"
 #include "ShapeToolGeometry.h"
 #include "ShapeToolSupport.h"
@@ -13,10 +12,7 @@
 void LineTool::OnMouseDown(wxMouseEvent& event)
 {
     pressed = true;
-    startPoint = currentPoint = snappedEventPoint(*canvas, event);
-    showLiveBox(*canvas, floatBox{startPoint.x, startPoint.y, startPoint.x, startPoint.y});
-    if(ControlBar* bar = canvas->controlBar())
-        bar->UpdateControls();
+    startPoint = currentPoint = beginShapeDrag(*canvas, event);
 }
 
 void LineTool::OnMouseMove(wxMouseEvent& event)

@@ -20,6 +20,15 @@ floatPoint snappedEventPoint(const SvgCanvas& canvas, const wxMouseEvent& event)
     return SnapTo(canvas.deviceToDocumentLogicalPosition(event.GetPosition()));
 }
 
+floatPoint beginShapeDrag(SvgCanvas& canvas, const wxMouseEvent& event)
+{
+    const floatPoint start = snappedEventPoint(canvas, event);
+    showLiveBox(canvas, floatBox{start.x, start.y, start.x, start.y});
+    if(ControlBar* bar = canvas.controlBar())
+        bar->UpdateControls();
+    return start;
+}
+
 void showLiveBox(const SvgCanvas& canvas, const floatBox& box)
 {
     if(ControlBar* bar = canvas.controlBar())

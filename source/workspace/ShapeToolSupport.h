@@ -14,6 +14,10 @@ class wxMouseEvent;
 // The document point under the event's pointer, snapped as every tool snaps.
 floatPoint snappedEventPoint(const SvgCanvas& canvas, const wxMouseEvent& event);
 
+// The press that starts a drawing drag: the snapped point, shown in the style bar as a box of
+// no size; returns the point.
+floatPoint beginShapeDrag(SvgCanvas& canvas, const wxMouseEvent& event);
+
 // Shows `box` in the style bar's position fields while a drag goes on.
 void showLiveBox(const SvgCanvas& canvas, const floatBox& box);
 

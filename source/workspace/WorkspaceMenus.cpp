@@ -14,29 +14,20 @@ struct MenuEntry {
     const char* label;
 };
 
-std::unique_ptr<wxMenu> makeMenu(std::initializer_list<MenuEntry> entries)
+void appendEntries(wxMenu& menu, std::initializer_list<MenuEntry> entries)
 {
-    auto menu = std::make_unique<wxMenu>();
     for(const MenuEntry& entry : entries) {
         if(entry.id == 0)
-            menu->AppendSeparator();
+            menu.AppendSeparator();
         else
-            menu->Append(entry.id, wxGetTranslation(entry.label));
+            menu.Append(entry.id, wxGetTranslation(entry.label));
     }
-    return menu;
 }
 
-}  // namespace
-
-std::unique_ptr<wxMenu> makeCanvasElementMenu()
+// The part both menus share: stacking order and grouping, each followed by a separator.
+void appendArrangeAndGroup(wxMenu& menu)
 {
-    return makeMenu({
-        {kCut, wxTRANSLATE("&Cut")},
-        {kCopy, wxTRANSLATE("&Copy")},
-        {kCopyMinified, wxTRANSLATE("Copy &Minified")},
-        {kPaste, wxTRANSLATE("&Paste")},
-        {kDuplicate, wxTRANSLATE("Du&plicate")},
-        {0, nullptr},
+    appendEntries(menu, {
         {kBringToTop, wxTRANSLATE("Bring to &Top")},
         {kBringUp, wxTRANSLATE("Bring &Up")},
         {kSendDown, wxTRANSLATE("Send &Down")},
@@ -45,6 +36,24 @@ std::unique_ptr<wxMenu> makeCanvasElementMenu()
         {kGroup, wxTRANSLATE("&Group")},
         {kUngroup, wxTRANSLATE("&Ungroup")},
         {0, nullptr},
+    });
+}
+
+}  // namespace
+
+std::unique_ptr<wxMenu> makeCanvasElementMenu()
+{
+    auto menu = std::make_unique<wxMenu>();
+    appendEntries(*menu, {
+        {kCut, wxTRANSLATE("&Cut")},
+        {kCopy, wxTRANSLATE("&Copy")},
+        {kCopyMinified, wxTRANSLATE("Copy &Minified")},
+        {kPaste, wxTRANSLATE("&Paste")},
+        {kDuplicate, wxTRANSLATE("Du&plicate")},
+        {0, nullptr},
+    });
+    appendArrangeAndGroup(*menu);
+    appendEntries(*menu, {
         {kConvertToPath, wxTRANSLATE("Con&vert To Path")},
         {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
         {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
@@ -53,24 +62,21 @@ std::unique_ptr<wxMenu> makeCanvasElementMenu()
         {kRename, wxTRANSLATE("&Rename")},
         {kClear, wxTRANSLATE("Cl&ear")},
     });
+    return menu;
 }
 
 std::unique_ptr<wxMenu> makeElementListMenu()
 {
-    return makeMenu({
+    auto menu = std::make_unique<wxMenu>();
+    appendEntries(*menu, {
         {kCut, wxTRANSLATE("&Cut")},
         {kCopy, wxTRANSLATE("&Copy")},
         {kPaste, wxTRANSLATE("&Paste")},
         {kDuplicate, wxTRANSLATE("Du&plicate")},
         {0, nullptr},
-        {kBringToTop, wxTRANSLATE("Bring to &Top")},
-        {kBringUp, wxTRANSLATE("Bring &Up")},
-        {kSendDown, wxTRANSLATE("Send &Down")},
-        {kSendToBottom, wxTRANSLATE("Send to &Bottom")},
-        {0, nullptr},
-        {kGroup, wxTRANSLATE("&Group")},
-        {kUngroup, wxTRANSLATE("&Ungroup")},
-        {0, nullptr},
+    });
+    appendArrangeAndGroup(*menu);
+    appendEntries(*menu, {
         {kConvertToPath, wxTRANSLATE("Convert To &Path")},
         {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
         {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
@@ -79,4 +85,5 @@ std::unique_ptr<wxMenu> makeElementListMenu()
         {kRename, wxTRANSLATE("Rename")},
         {kClear, wxTRANSLATE("C&lear")},
     });
+    return menu;
 }

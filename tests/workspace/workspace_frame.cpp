@@ -254,6 +254,8 @@ void WorkspaceTestFrame::chooseTool(int id)
 std::unique_ptr<Tool> makeWorkspaceTool(int id, SvgCanvas* canvas)
 {
     switch(id) {
+    case kToolPen:
+        return std::make_unique<PenTool>(canvas);
     case kToolRectangle:
         return std::make_unique<RectangleTool>(canvas);
     case kToolEllipse:

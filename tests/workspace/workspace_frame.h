@@ -132,8 +132,8 @@ private:
     bool m_ready = false;
 };
 
-// The tools the frame builds while makeTool is unset: the shape tools for 6004 to 6006, null
-// for the others.
+// The tools the frame builds while makeTool is unset: the pen and the shape tools for 6003 to
+// 6006, null for the others.
 std::unique_ptr<Tool> makeWorkspaceTool(int id, SvgCanvas* canvas);
 
 // A test with a fresh frame, closed after the test.
