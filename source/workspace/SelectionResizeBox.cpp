@@ -1,0 +1,100 @@
+#include "SelectionResizeBox.h"
+
+#include <cmath>
+
+namespace {
+
+// The width-to-height ratio constraint of the corner handles; the offset unchanged for the
+// middle handles and for a box with no extent in either direction.
+void keepAspect(const floatBox& from, int handle, float& dx, float& dy)
+{
+    const float width = from.x2 - from.x1, height = from.y2 - from.y1;
+    if(width == 0.0f || height == 0.0f)
+        return;
+    const float ratio = width / height;
+    if(!std::isfinite(ratio) || ratio == 0.0f)
+        return;
+    // Handles 1 and 8 grow along the main diagonal, 3 and 6 along the other one.
+    float sign = 0.0f;
+    if(handle == 1 || handle == 8)
+        sign = 1.0f;
+    else if(handle == 3 || handle == 6)
+        sign = -1.0f;
+    else
+        return;
+    if(std::fabs(dx) > std::fabs(dy))
+        dy = sign * dx / ratio;
+    else
+        dx = sign * dy * ratio;
+}
+
+void keepExtent(float& first, float& second)
+{
+    if(first == second)
+        second = float(double(first) + kSmallestResizeExtent);
+}
+
+}  // namespace
+
+floatBox resizeTargetBox(const floatBox& from, const ResizeDrag& drag)
+{
+    const int h = drag.handle;
+    if(h < 1 || h > 8 || !std::isfinite(drag.dx) || !std::isfinite(drag.dy))
+        return from;
+    float dx = drag.dx, dy = drag.dy;
+    if(drag.keepAspect)
+        keepAspect(from, h, dx, dy);
+
+    floatBox to = from;
+    const bool movesLeft = h == 1 || h == 4 || h == 6;
+    const bool movesRight = h == 3 || h == 5 || h == 8;
+    const bool movesTop = h == 1 || h == 2 || h == 3;
+    const bool movesBottom = h == 6 || h == 7 || h == 8;
+    if(movesLeft) {
+        to.x1 = SnapTo(from.x1 + dx);
+        if(drag.fromCentre)
+            to.x2 = SnapTo(from.x2 - dx);
+    }
+    if(movesRight) {
+        to.x2 = SnapTo(from.x2 + dx);
+        if(drag.fromCentre)
+            to.x1 = SnapTo(from.x1 - dx);
+    }
+    if(movesTop) {
+        to.y1 = SnapTo(from.y1 + dy);
+        if(drag.fromCentre)
+            to.y2 = SnapTo(from.y2 - dy);
+    }
+    if(movesBottom) {
+        to.y2 = SnapTo(from.y2 + dy);
+        if(drag.fromCentre)
+            to.y1 = SnapTo(from.y1 - dy);
+    }
+    keepExtent(to.x1, to.x2);
+    keepExtent(to.y1, to.y2);
+    return to;
+}
+
+std::string resizeHandleMessage(const floatBox& to, int handle)
+{
+    switch(handle) {
+    case 1:
+        return floatToString(to.x1, 2) + ", " + floatToString(to.y1, 2);
+    case 3:
+        return floatToString(to.x2, 2) + ", " + floatToString(to.y1, 2);
+    case 6:
+        return floatToString(to.x1, 2) + ", " + floatToString(to.y2, 2);
+    case 8:
+        return floatToString(to.x2, 2) + ", " + floatToString(to.y2, 2);
+    case 4:
+        return floatToString(to.x1, 2);
+    case 5:
+        return floatToString(to.x2, 2);
+    case 2:
+        return floatToString(to.y1, 2);
+    case 7:
+        return floatToString(to.y2, 2);
+    default:
+        return std::string();
+    }
+}
