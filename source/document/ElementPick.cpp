@@ -18,6 +18,14 @@ bool isShown(const wxlunasvg::SVGElement& node)
     return !node.isHiddenElement() && node.visibility() == 0;
 }
 
+bool isCandidate(const wxlunasvg::Element& element, PickHidden hidden)
+{
+    const wxlunasvg::SVGElement* node = element.element();
+    if(node == nullptr || !isPickableKind(node->id()))
+        return false;
+    return hidden == PickHidden::include || isShown(*node);
+}
+
 }  // namespace
 
 wxlunasvg::Element pickTopmostElement(const std::vector<wxlunasvg::Element>& elements, floatPoint point,
@@ -26,13 +34,20 @@ wxlunasvg::Element pickTopmostElement(const std::vector<wxlunasvg::Element>& ele
     if(!(tolerance > 0) || !std::isfinite(tolerance) || !std::isfinite(point.x) || !std::isfinite(point.y))
         return {};
     for(auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const wxlunasvg::SVGElement* node = it->element();
-        if(node == nullptr || !isPickableKind(node->id()))
-            continue;
-        if(hidden == PickHidden::skip && !isShown(*node))
-            continue;
-        if(IsPointNearWireframe(point, *it, tolerance))
+        if(isCandidate(*it, hidden) && IsPointNearWireframe(point, *it, tolerance))
             return *it;
     }
     return {};
+}
+
+std::vector<wxlunasvg::Element> elementsTouchedByRect(const std::vector<wxlunasvg::Element>& elements,
+                                                      const floatBox& rect, PickHidden hidden)
+{
+    std::vector<wxlunasvg::Element> touched;
+    if(!std::isfinite(rect.x1) || !std::isfinite(rect.y1) || !std::isfinite(rect.x2) || !std::isfinite(rect.y2))
+        return touched;
+    for(auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if(isCandidate(*it, hidden) && DoesRectIntersectElement(rect, *it))
+            touched.push_back(*it);
+    return touched;
 }

@@ -2,6 +2,7 @@
 // Which element a click on the canvas lands on: the topmost path or basic shape whose outline
 // passes near the point. The context menu, the selection tool and the path-edition tool all
 // pick this way; they differ only in whether elements the user cannot see may be picked.
+// Beside it, what a marquee reaches.
 #include <vector>
 
 #include "Utils.h"
@@ -18,3 +19,9 @@ enum class PickHidden {
 // nothing is near or the tolerance is not a finite positive number.
 wxlunasvg::Element pickTopmostElement(const std::vector<wxlunasvg::Element>& elements, floatPoint point,
                                       float tolerance, PickHidden hidden);
+
+// Every path or basic shape of `elements` whose filled geometry touches or overlaps `rect`
+// (document units, corners in either order), last first (topmost first). Groups and the root
+// never count, only the shapes inside them. Empty when a corner is not finite.
+std::vector<wxlunasvg::Element> elementsTouchedByRect(const std::vector<wxlunasvg::Element>& elements,
+                                                      const floatBox& rect, PickHidden hidden);

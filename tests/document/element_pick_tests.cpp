@@ -1,5 +1,5 @@
 // The topmost pick that clicks on the canvas share: overlapping outlines, hidden elements,
-// groups and the tolerance.
+// groups and the tolerance; and what a marquee reaches.
 #include <gtest/gtest.h>
 
 #include "ElementPick.h"
@@ -71,6 +71,42 @@ TEST(ElementPick, NothingForEmptyListsOrUnusableNumbers)
          {floatPoint{10, 0}, inf}, {floatPoint{10, 0}, 0.0f}, {floatPoint{10, 0}, -1.0f}}) {
         SCOPED_TRACE(testing::Message() << point.x << "," << point.y << " tolerance " << tolerance);
         EXPECT_TRUE(pickTopmostElement(document.getElements(), point, tolerance, PickHidden::include).isNull());
+    }
+}
+
+std::string touchedIds(const qbSvgDocument& document, floatBox rect, PickHidden hidden)
+{
+    std::string ids;
+    for(const wxlunasvg::Element& element : elementsTouchedByRect(document.getElements(), rect, hidden))
+        ids += (ids.empty() ? "" : " ") + element.getAttribute("id");
+    return ids;
+}
+
+TEST(ElementPick, MarqueeReachesShapesTopmostFirstNeverGroups)
+{
+    qbSvgDocument document;
+    ASSERT_TRUE(document.LoadFromData(kIcon, ""));
+    document.getLunaDocument()->updateLayout();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        floatBox rect;
+        PickHidden hidden;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"across both squares", {5, 5, 15, 8}, PickHidden::skip, "b a"},
+        {"corners in either order", {15, 8, 5, 5}, PickHidden::skip, "b a"},
+        {"inside a's fill only", {2, 2, 4, 4}, PickHidden::skip, "a"},
+        {"over the group: its circle", {40, 0, 60, 20}, PickHidden::skip, "c"},
+        {"hidden ones skipped", {0, 40, 30, 50}, PickHidden::skip, ""},
+        {"hidden ones included", {0, 40, 30, 50}, PickHidden::include, "invisible none"},
+        {"empty canvas", {40, 40, 60, 60}, PickHidden::skip, ""},
+        {"a corner not a number", {nan, 0, 60, 60}, PickHidden::skip, ""},
+    };
+    for(const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(touchedIds(document, c.rect, c.hidden), c.expected);
     }
 }
 
