@@ -70,6 +70,10 @@ public:
     // the selection lists (listUpdateGlobalSelections).
     virtual void listSelectFromOrdinal(uint32_t ordinal) { (void)ordinal; }
     virtual void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) { (void)ordinals; }
+    // Takes the row of the element with this ordinal out of the selection (toggles it), then
+    // rebuilds the selection lists.
+    virtual void listUnselectFromOrdinal(uint32_t ordinal) { (void)ordinal; }
+    virtual void listToggleSelectFromOrdinal(uint32_t ordinal) { (void)ordinal; }
     // Rebuilds the selected rows, elements and path models from the selected rows.
     virtual void listUpdateGlobalSelections() {}
     virtual void listRefresh() {}

@@ -104,6 +104,8 @@ public:
     void listDeselectCurrent() override { m_list->DeselectCurrent(); }
     void listSelectFromOrdinal(uint32_t ordinal) override { m_list->SelectFromOrdinal(ordinal); }
     void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override { m_list->SelectFromOrdinals(ordinals); }
+    void listUnselectFromOrdinal(uint32_t ordinal) override { m_list->UnselectFromOrdinal(ordinal); }
+    void listToggleSelectFromOrdinal(uint32_t ordinal) override { m_list->ToggleSelectFromOrdinal(ordinal); }
     void listUpdateGlobalSelections() override { m_list->updateGlobalSelections(); }
     void listRefresh() override { m_list->Refresh(); }
     wxlunasvg::Element listRowElement(int row) const override { return m_list->rowElement(row); }
