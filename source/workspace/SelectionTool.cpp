@@ -145,7 +145,7 @@ void SelectionTool::moveStep(floatPoint pointer)
     if(ControlBar* bar = canvas->controlBar())
         bar->LiveUpdatePosAndSizeControls(
             floatBox{m_fromBox.x1 + sx, m_fromBox.y1 + sy, m_fromBox.x2 + sx, m_fromBox.y2 + sy});
-    setCursorMessage(moveOffsetMessage(sx, sy), pointer);
+    canvas->setCursorMessage(moveOffsetMessage(sx, sy), pointer);
     setHelpMessage(_("Press ALT to duplicate elements."));
 }
 
@@ -169,7 +169,7 @@ void SelectionTool::OnMouseUp(wxMouseEvent& event)
         record(std::make_unique<MoveCommand>(*getSelectedElements(), m_savedAttributes, SnapTo(m_dx), SnapTo(m_dy)));
     }
 
-    setCursorMessage(wxString(), floatPoint{0.0f, 0.0f});
+    canvas->clearCursorMessage();
     canvas->m_showSelectionFrame = true;
     if(EditorHost* host = getEditorHost())
         host->updateStatusBar();
@@ -221,12 +221,6 @@ void SelectionTool::setHelpMessage(const wxString& text)
         return;
     canvas->m_helpMessage = text;
     canvas->UpdateHelpWindowMessage();
-}
-
-void SelectionTool::setCursorMessage(const wxString& text, floatPoint pointer)
-{
-    canvas->m_cursorMessage = text;
-    canvas->m_cursorMessagePos = cursorMessagePosition(pointer, canvas->m_zoom);
 }
 
 void SelectionTool::layOutAndRepaint()

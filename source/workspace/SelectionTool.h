@@ -62,7 +62,6 @@ private:
     // Runs a finished gesture as one undo step.
     void record(std::unique_ptr<Command> command);
     void setHelpMessage(const wxString& text);
-    void setCursorMessage(const wxString& text, floatPoint pointer);
     void layOutAndRepaint();
 
     bool m_dragging = false;   // the left button moved since the press

@@ -7,8 +7,3 @@ std::string moveOffsetMessage(float dx, float dy)
     dy += 0.0f;
     return "(" + std::string(dx >= 0.0f ? "+" : "") + floatToString(dx, 2) + ", " + floatToString(dy, 2) + ")";
 }
-
-floatPoint cursorMessagePosition(floatPoint pointer, float zoom)
-{
-    return floatPoint{pointer.x + 8.0f / zoom, pointer.y + 35.0f / zoom};
-}

@@ -1,6 +1,6 @@
 #pragma once
-// The text and the place of the cursor message of a selection-tool move, without a window
-// (the resize and rotation texts live with their arithmetic).
+// The cursor message of a selection-tool move, without a window (the resize and rotation texts
+// live with their arithmetic).
 #include <string>
 
 #include "Utils.h"
@@ -8,6 +8,3 @@
 // "(+1.50, -2.00)" for a move by 1.5 right and 2 up: a plus sign only before a non-negative x
 // offset, never before the y offset.
 std::string moveOffsetMessage(float dx, float dy);
-// Where a tool's cursor message stands: 8 screen pixels right of and 35 below `pointer`
-// (document units) at the zoom.
-floatPoint cursorMessagePosition(floatPoint pointer, float zoom);

@@ -117,7 +117,7 @@ void SelectionTool::resizeStep(const wxMouseEvent& event, floatPoint pointer)
     ResizeCommand preview(*getSelectedElements(), m_savedAttributes, m_elementBoxes, m_fromBox, to, m_strokeScaling);
     preview.execute();
     m_toBox = to;
-    setCursorMessage(resizeHandleMessage(to, m_anchor), pointer);
+    canvas->setCursorMessage(resizeHandleMessage(to, m_anchor), pointer);
     if(ControlBar* bar = canvas->controlBar())
         bar->LiveUpdatePosAndSizeControls(to);
     setHelpMessage(_("Press SHIFT to lock aspect ratio - ALT to resize symetrically - CTRL to resize stroke width."));
@@ -139,7 +139,7 @@ void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)
     RotateCommand preview(*getSelectedElements(), m_savedAttributes, m_elementBoxes, angle);
     preview.execute();
     m_angle = foldRotationAngle(angle);
-    setCursorMessage(wxString::FromUTF8(rotationMessage(m_angle)), pointer);
+    canvas->setCursorMessage(wxString::FromUTF8(rotationMessage(m_angle)), pointer);
     canvas->m_showSelectionFrame = false;
     setHelpMessage(_(L"Press SHIFT to snap angle to 15\u00b0 steps."));
 }

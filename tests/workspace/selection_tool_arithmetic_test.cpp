@@ -237,9 +237,6 @@ TEST(SelectionToolArithmetic, CursorMessages)
         SCOPED_TRACE(handle);
         EXPECT_EQ(resizeHandleMessage(to, handle), text);
     }
-    const floatPoint place = cursorMessagePosition(floatPoint{10, 20}, 4);
-    EXPECT_FLOAT_EQ(place.x, 12);
-    EXPECT_FLOAT_EQ(place.y, 28.75f);
 }
 
 }  // namespace
