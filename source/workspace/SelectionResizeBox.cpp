@@ -28,6 +28,15 @@ void keepAspect(const floatBox& from, int handle, float& dx, float& dy)
         dx = sign * dy * ratio;
 }
 
+// Moves `edge` from `edgeFrom` by `d` onto one decimal; with `fromCentre` the opposite edge
+// moves the other way.
+void moveEdge(float& edge, float& opposite, float edgeFrom, float oppositeFrom, float d, bool fromCentre)
+{
+    edge = SnapTo(edgeFrom + d);
+    if(fromCentre)
+        opposite = SnapTo(oppositeFrom - d);
+}
+
 void keepExtent(float& first, float& second)
 {
     if(first == second)
@@ -50,26 +59,14 @@ floatBox resizeTargetBox(const floatBox& from, const ResizeDrag& drag)
     const bool movesRight = h == 3 || h == 5 || h == 8;
     const bool movesTop = h == 1 || h == 2 || h == 3;
     const bool movesBottom = h == 6 || h == 7 || h == 8;
-    if(movesLeft) {
-        to.x1 = SnapTo(from.x1 + dx);
-        if(drag.fromCentre)
-            to.x2 = SnapTo(from.x2 - dx);
-    }
-    if(movesRight) {
-        to.x2 = SnapTo(from.x2 + dx);
-        if(drag.fromCentre)
-            to.x1 = SnapTo(from.x1 - dx);
-    }
-    if(movesTop) {
-        to.y1 = SnapTo(from.y1 + dy);
-        if(drag.fromCentre)
-            to.y2 = SnapTo(from.y2 - dy);
-    }
-    if(movesBottom) {
-        to.y2 = SnapTo(from.y2 + dy);
-        if(drag.fromCentre)
-            to.y1 = SnapTo(from.y1 - dy);
-    }
+    if(movesLeft)
+        moveEdge(to.x1, to.x2, from.x1, from.x2, dx, drag.fromCentre);
+    if(movesRight)
+        moveEdge(to.x2, to.x1, from.x2, from.x1, dx, drag.fromCentre);
+    if(movesTop)
+        moveEdge(to.y1, to.y2, from.y1, from.y2, dy, drag.fromCentre);
+    if(movesBottom)
+        moveEdge(to.y2, to.y1, from.y2, from.y1, dy, drag.fromCentre);
     keepExtent(to.x1, to.x2);
     keepExtent(to.y1, to.y2);
     return to;
