@@ -9,6 +9,8 @@
 // implements what it shows.
 #include <wx/string.h>
 
+#include "Utils.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,6 +76,9 @@ public:
     // rebuilds the selection lists.
     virtual void listUnselectFromOrdinal(uint32_t ordinal) { (void)ordinal; }
     virtual void listToggleSelectFromOrdinal(uint32_t ordinal) { (void)ordinal; }
+    // The anchor points inside `rect` (document units) become the anchor-point selection, or
+    // are toggled in it with `toggle`.
+    virtual void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle) { (void)rect; (void)toggle; }
     // Rebuilds the selected rows, elements and path models from the selected rows.
     virtual void listUpdateGlobalSelections() {}
     virtual void listRefresh() {}

@@ -105,6 +105,10 @@ public:
     void listSelectFromOrdinal(uint32_t ordinal) override { m_list->SelectFromOrdinal(ordinal); }
     void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override { m_list->SelectFromOrdinals(ordinals); }
     void listUnselectFromOrdinal(uint32_t ordinal) override { m_list->UnselectFromOrdinal(ordinal); }
+    void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle) override
+    {
+        m_list->selectAnchorPointsFromRect(rect, toggle);
+    }
     void listToggleSelectFromOrdinal(uint32_t ordinal) override { m_list->ToggleSelectFromOrdinal(ordinal); }
     void listUpdateGlobalSelections() override { m_list->updateGlobalSelections(); }
     void listRefresh() override { m_list->Refresh(); }

@@ -1,0 +1,413 @@
+#include "DirectSelectionTool.h"
+
+#include "CanvasMarquee.h"
+#include "CommandsModifyPath.h"
+#include "CommandsMove.h"
+#include "ControlBar.h"
+#include "DirectSelectionToolDrag.h"
+#include "EditorHost.h"
+#include "ElementPick.h"
+#include "Globals.h"
+#include "PathEditorDrawing.h"
+#include "PathHitTest.h"
+#include "Resources.h"
+#include "Selection.h"
+#include "SelectionToolMessages.h"
+#include "SvgCanvas.h"
+#include "UndoManager.h"
+#include "UtilsCursors.h"
+#include "UtilsInterface.h"
+
+#include <wx/event.h>
+#include <wx/graphics.h>
+#include <wx/intl.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+enum CursorKind { kSelect, kPoint, kAdd, kRemove, kSmooth, kAngle, kCursorKinds };
+
+const char* const kCursorNames[kCursorKinds] = {"select", "select-point", "select-add",
+                                                "select-remove", "select-smooth", "select-angle"};
+
+// The six cursors, made on first use and again whenever one is not valid.
+const wxCursor& cursorFor(int kind)
+{
+    static std::array<HiDpiCursor, kCursorKinds> cursors;
+    HiDpiCursor& cursor = cursors[kind];
+    if(!cursor.IsOk()) {
+        const wxString* drawings[kCursorKinds] = {
+            &resSvgCursorDirectSelectionTool,       &resSvgCursorDirectSelectionToolPoint,
+            &resSvgCursorDirectSelectionToolAdd,    &resSvgCursorDirectSelectionToolRemove,
+            &resSvgCursorDirectSelectionToolSmooth, &resSvgCursorDirectSelectionToolAngle};
+        const wxPoint hotSpots[kCursorKinds] = {{4, 2}, {2, 2}, {2, 1}, {2, 2}, {2, 2}, {2, 2}};
+        cursor = CreateHiDpiCursorFromSvgResource(*drawings[kind], ScreenScale(cpValue(22, 18, 22)),
+                                                  wxPoint(ScreenScale(hotSpots[kind].x), ScreenScale(hotSpots[kind].y)));
+    }
+    return cursor;
+}
+
+// Every node of the selected paths (and their sub-paths) keeps its current position as the
+// one drags compute from.
+void saveNodePositions()
+{
+    for(EditableSVGPath& path : *getSelectedPaths()) {
+        for(PathNode& node : path.nodes)
+            node.originalPoint = node.point;
+        for(EditableSVGPath& subPath : path.subPaths)
+            for(PathNode& node : subPath.nodes)
+                node.originalPoint = node.point;
+    }
+}
+
+void updateLayout(SvgCanvas& canvas)
+{
+    if(wxlunasvg::Document* document = canvas.m_document->getLunaDocument())
+        document->updateLayout();
+}
+
+wxString nodePositionMessage(floatPoint p)
+{
+    return wxString::FromUTF8(floatToString(p.x, 2) + ", " + floatToString(p.y, 2));
+}
+
+// A modifier's state once the key event is done: this toolkit reports the state from before
+// the key, so the press or release of the modifier key itself is not in it yet.
+bool modifierAfter(const wxKeyEvent& event, int modifierKey, bool before)
+{
+    if(event.GetKeyCode() != modifierKey)
+        return before;
+    return event.GetEventType() == wxEVT_KEY_DOWN;
+}
+
+}  // namespace
+
+DirectSelectionTool::DirectSelectionTool(SvgCanvas* canvas) : Tool(canvas) {}
+
+float DirectSelectionTool::tolerance() const
+{
+    return 8 / canvas->m_zoom;
+}
+
+floatPoint DirectSelectionTool::documentPoint(const wxPoint& position) const
+{
+    return canvas->deviceToDocumentLogicalPosition(position);
+}
+
+void DirectSelectionTool::setHelpMessage(const wxString& text)
+{
+    if(canvas->m_helpMessage == text)
+        return;
+    canvas->m_helpMessage = text;
+    canvas->UpdateHelpWindowMessage();
+}
+
+void DirectSelectionTool::setCursorKind(int kind)
+{
+    canvas->setToolCursor(cursorFor(kind), kCursorNames[kind]);
+}
+
+void DirectSelectionTool::getAttributesFromElements(const std::vector<wxlunasvg::Element>* elements)
+{
+    savedAttributes.clear();
+    if(elements == nullptr)
+        return;
+    for(const wxlunasvg::Element& element : *elements) {
+        savedAttributes.emplace_back();
+        savedAttributes.back().getAttributesFromElement(element.element());
+    }
+}
+
+// ---- Press ----
+
+void DirectSelectionTool::OnMouseDown(wxMouseEvent& event)
+{
+    dragging = elementPressed = nodePressed = marquee = selectionChanged = nodeOperation = false;
+    pressedPath = nullptr;
+    pressedNode = nullptr;
+    dx = dy = 0;
+    startPoint = roundToOneDecimal(documentPoint(event.GetPosition()));
+    if(hasSelectedElements()) {
+        getAttributesFromElements(getSelectedElements());
+        PathNode* node = testMouseOverPathPoints(*getSelectedPaths(), startPoint, tolerance());
+        if(node != nullptr) {
+            if(node->path == nullptr)
+                return;
+            if(event.AltDown() || (event.ControlDown() && node->isAnchor()))
+                removeOrTurnNode(node, event.AltDown());
+            else
+                pressNode(node, event.ShiftDown());
+            return;
+        }
+    }
+    pressOutsideNodes(event.ShiftDown());
+    canvas->Refresh();
+}
+
+void DirectSelectionTool::pressNode(PathNode* node, bool shift)
+{
+    pressedPath = node->path;
+    pressedNode = node;
+    const SelectedPoint point{node->ordinal, node->id};
+    if(shift) {
+        if(isSelectedAnchorPoint(point))
+            removeSelectedAnchorPoint(point);
+        else
+            addSelectedAnchorPoint(point);
+    } else if(!isSelectedAnchorPoint(point)) {
+        emptySelectedAnchorPoints();
+        addSelectedAnchorPoint(point);
+    }
+    saveNodePositions();
+    nodePressed = true;
+    selectionChanged = true;
+    canvas->Refresh();
+    setHelpMessage(node->isControlPoint()
+                       ? _("Press SHIFT to lock moves - ALT to move control points symetrically - CTRL to unlink control points")
+                       : _("Press SHIFT to lock moves"));
+}
+
+void DirectSelectionTool::pressOutsideNodes(bool shift)
+{
+    const std::vector<wxlunasvg::Element>& elements = canvas->m_document->getElements();
+    if(elements.empty())
+        return;
+    EditorHost* host = getEditorHost();
+    canvas->clearSelection();
+    const wxlunasvg::Element hit = pickTopmostElement(elements, startPoint, tolerance(), PickHidden::skip);
+    if(!hit.isNull() && host != nullptr) {
+        const uint32_t ordinal = hit.getOrdinal();
+        if(isInSelectedElements(hit)) {
+            getAttributesFromElements(getSelectedElements());
+            if(shift) {
+                host->listUnselectFromOrdinal(ordinal);
+                removeSelectedAnchorPointsWithOrdinal(int32_t(ordinal));
+                canvas->setSelectedElements();
+                host->updateSelectedElementsInfo();
+                selectionChanged = true;
+            } else {
+                elementPressed = true;
+                host->updateSelectedElementsInfo();
+            }
+        } else {
+            elementPressed = true;
+            selectionChanged = true;
+            if(!shift) {
+                clearSelectedElements();
+                emptySelectedAnchorPoints();
+                host->listDeselectCurrent();
+            }
+            host->listSelectFromOrdinal(ordinal);
+            canvas->setSelectedElements();
+            host->updateSelectedElementsInfo();
+            getAttributesFromElements(getSelectedElements());
+        }
+        fromBox = getSelectedBoundingBox();
+    }
+    if(elementPressed) {
+        if(host != nullptr) {
+            host->listUpdateGlobalSelections();
+            host->listRefresh();
+        }
+        return;
+    }
+    if(!shift) {
+        clearSelectedElements();
+        if(host != nullptr) {
+            host->listDeselectCurrent();
+            host->updateSelectedElementsInfo();
+        }
+    }
+    marquee = true;
+    marqueeRect = marqueeBox(startPoint, startPoint);
+    setHelpMessage(_("Press SHIFT to add/remove from selection"));
+}
+
+// ---- Motion ----
+
+void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
+{
+    floatPoint p = roundToOneDecimal(documentPoint(event.GetPosition()));
+    dx = p.x - startPoint.x;
+    dy = p.y - startPoint.y;
+    if(!dragging)
+        UpdateCursor(event.GetPosition(), event.AltDown(), event.ControlDown());
+    if(nodeOperation)
+        return;
+    if(marquee) {
+        marqueeRect = marqueeBox(startPoint, p);
+        canvas->Refresh();
+        return;
+    }
+    if(!dragging && !nodePressed && hasSelectedElements()) {
+        if(testMouseOverPathPoints(*getSelectedPaths(), p, tolerance()) != nullptr)
+            setHelpMessage(_("Press SHIFT to add/remove from selection - ALT+Click to remove point - CTRL+Click to smooth/angle point"));
+        else if(testMouseOverPath(*getSelectedPaths(), p, tolerance()) != nullptr)
+            setHelpMessage(_("Click to add point - ALT+Click to remove curve/segment - Click+Drag to move selection"));
+        else
+            setHelpMessage(wxString());
+    }
+    if(!(event.Dragging() && event.LeftIsDown()))
+        return;
+    dragging = true;
+    if(!hasSelectedElements())
+        return;
+    if(event.ShiftDown()) {
+        const floatPoint reference = nodePressed && pressedNode->isControlPoint() && pressedNode->anchor != nullptr
+                                         ? pressedNode->anchor->point
+                                         : startPoint;
+        p = constrainTo45Degrees(p, reference);
+        dx = p.x - startPoint.x;
+        dy = p.y - startPoint.y;
+    }
+    if(nodePressed) {
+        dragPressedNode(event.AltDown(), event.ControlDown(), false);
+        canvas->setCursorMessage(nodePositionMessage(pressedNode->point), p);
+        ModifyPathCommand(*getSelectedElements(), savedAttributes, *getSelectedPaths()).execute();
+    } else if(elementPressed) {
+        MoveCommand(*getSelectedElements(), savedAttributes, SnapTo(dx), SnapTo(dy)).execute();
+        if(ControlBar* bar = canvas->controlBar())
+            bar->LiveUpdatePosAndSizeControls(
+                floatBox{fromBox.x1 + dx, fromBox.y1 + dy, fromBox.x2 + dx, fromBox.y2 + dy});
+        canvas->setCursorMessage(wxString::FromUTF8(moveOffsetMessage(SnapTo(dx), SnapTo(dy))), p);
+    } else {
+        return;
+    }
+    updateLayout(*canvas);
+    canvas->Refresh();
+}
+
+void DirectSelectionTool::dragPressedNode(bool alt, bool command, bool release)
+{
+    const floatPoint offset{dx, dy};
+    if(pressedNode->isControlPoint()) {
+        dragHandle(*pressedNode, offset, twinRuleFor(alt, command));
+        return;
+    }
+    std::vector<PathNode*> anchors;
+    if(getSelectedAnchorPoints()->size() >= 2) {
+        for(const SelectedPoint& point : *getSelectedAnchorPoints())
+            if(PathNode* node = findPathNodeInSelectedPaths(point); node != nullptr && node->isAnchor())
+                anchors.push_back(node);
+    }
+    if(anchors.empty())
+        anchors.push_back(pressedNode);
+    for(PathNode* anchor : anchors) {
+        EditableSVGPath& path = *anchor->path;
+        // A single anchor follows either closing flag; several, and the final placement, only
+        // a curved closing end.
+        const bool closing = anchors.size() == 1 && !release ? (path.firstEqualsLast || path.endsWithCurve)
+                                                              : path.endsWithCurve;
+        dragAnchor(path, *anchor, offset, closing);
+    }
+}
+
+// ---- Release ----
+
+void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
+{
+    setHelpMessage(wxString());
+    EditorHost* host = getEditorHost();
+    if(marquee) {
+        if(host != nullptr) {
+            host->listSelectAnchorPointsFromRect(marqueeRect, event.ShiftDown());
+            host->listDeselectCurrent();
+            for(const SelectedPoint& point : *getSelectedAnchorPoints())
+                host->listSelectFromOrdinal(uint32_t(point.ordinal));
+            canvas->setSelectedElements();
+            host->updateSelectedElementsInfo();
+        }
+        getAttributesFromElements(getSelectedElements());
+        marquee = false;
+        marqueeRect = floatBox{0, 0, 0, 0};
+        canvas->Refresh();
+        return;
+    }
+    UndoManager* history = canvas->undoManager();
+    if(dragging && (elementPressed || nodePressed) && hasSelectedElements() && history != nullptr) {
+        if(nodePressed) {
+            dragPressedNode(event.AltDown(), event.ControlDown(), true);
+            runModifyPath();
+        } else {
+            history->executeCommand(std::make_unique<MoveCommand>(*getSelectedElements(), savedAttributes, dx, dy));
+            updateLayout(*canvas);
+        }
+        dragging = elementPressed = nodePressed = false;
+        pressedNode = nullptr;
+        pressedPath = nullptr;
+        canvas->clearCursorMessage();
+        if(canvas->m_statusCallback)
+            canvas->m_statusCallback();
+        canvas->Refresh();
+        return;
+    }
+    if(!dragging && !selectionChanged && !nodeOperation && !nodePressed)
+        clickOnOutline(event.AltDown());
+    dragging = false;
+    nodeOperation = false;
+    nodePressed = false;
+    pressedNode = nullptr;
+    pressedPath = nullptr;
+}
+
+void DirectSelectionTool::runModifyPath()
+{
+    UndoManager* history = canvas->undoManager();
+    if(history == nullptr)
+        return;
+    // The pointers into the selected paths die when the command rebuilds the selection.
+    pressedNode = nullptr;
+    pressedPath = nullptr;
+    history->executeCommand(
+        std::make_unique<ModifyPathCommand>(*getSelectedElements(), savedAttributes, *getSelectedPaths()));
+    afterDocumentChange();
+}
+
+void DirectSelectionTool::afterDocumentChange()
+{
+    updateLayout(*canvas);
+    if(EditorHost* host = getEditorHost())
+        if(qbSvgDocument* document = host->getDocument(); document != nullptr && document->getLunaDocument())
+            host->listUpdateElements(*document->getLunaDocument());
+    canvas->Refresh();
+}
+
+// ---- Overlay, keys and cursor ----
+
+void DirectSelectionTool::OnDraw(wxGraphicsContext* gc)
+{
+    if(marquee && isMarqueeDrawn(marqueeRect))
+        drawMarquee(gc, marqueeRect, canvas->m_zoom, gDrawingHelperDirectSelectColor);
+}
+
+void DirectSelectionTool::OnKeyDown(wxKeyEvent* event)
+{
+    if(event != nullptr && !nodePressed)
+        UpdateCursor(wxPoint(0, 0), modifierAfter(*event, WXK_ALT, event->AltDown()),
+                     modifierAfter(*event, WXK_CONTROL, event->ControlDown()));
+}
+
+void DirectSelectionTool::UpdateCursor(const wxPoint& position, bool alt, bool command)
+{
+    if(!hasSelectedElements()) {
+        setCursorKind(kSelect);
+        return;
+    }
+    if(position != wxPoint(0, 0))
+        logicalPos = documentPoint(position);
+    std::vector<EditableSVGPath>& paths = *getSelectedPaths();
+    if(const PathNode* node = testMouseOverPathPoints(paths, logicalPos, tolerance())) {
+        if(alt)
+            setCursorKind(kRemove);
+        else if(command && node->isAnchor())
+            setCursorKind(node->isAngle() ? kSmooth : kAngle);
+        else
+            setCursorKind(kPoint);
+    } else if(testMouseOverPath(paths, logicalPos, tolerance()) != nullptr) {
+        setCursorKind(alt ? kRemove : kAdd);
+    } else {
+        setCursorKind(kSelect);
+    }
+}
