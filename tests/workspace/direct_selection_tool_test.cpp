@@ -164,9 +164,9 @@ TEST_F(DirectSelectionToolTest, HandlesDragWithTheirTwinsByTheKeys)
         dragThenHold({8, 12}, {12, 8}, c.modifiers);
         EXPECT_EQ(d("p"), c.expected);
         EXPECT_EQ(steps(), 1u);
+        picture(std::string("handle_dragged_") + (c.modifiers == wxMOD_ALT ? "alt" : c.modifiers ? "ctrl" : "plain"));
         expectUndoRestores("p", before);
     }
-    picture("handle_dragged");
 }
 
 TEST_F(DirectSelectionToolTest, SelectedAnchorsMoveTogetherAndShiftAddsOne)
