@@ -1,5 +1,6 @@
 #include "DirectSelectionTool.h"
 
+#include "AnchorNudge.h"
 #include "CanvasMarquee.h"
 #include "CommandsModifyPath.h"
 #include "CommandsMove.h"
@@ -263,7 +264,7 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
         dy = p.y - startPoint.y;
     }
     if(nodePressed) {
-        dragPressedNode(event.AltDown(), event.ControlDown(), false);
+        dragPressedNode(event.AltDown(), event.ControlDown());
         canvas->setCursorMessage(nodePositionMessage(pressedNode->point), p);
         ModifyPathCommand(*getSelectedElements(), savedAttributes, *getSelectedPaths()).execute();
     } else if(elementPressed) {
@@ -279,29 +280,18 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
     canvas->Refresh();
 }
 
-void DirectSelectionTool::dragPressedNode(bool alt, bool command, bool release)
+void DirectSelectionTool::dragPressedNode(bool alt, bool command)
 {
     const floatPoint offset{dx, dy};
     if(pressedNode->isControlPoint()) {
         dragHandle(*pressedNode, offset, twinRuleFor(alt, command));
         return;
     }
-    std::vector<PathNode*> anchors;
-    if(getSelectedAnchorPoints()->size() >= 2) {
-        for(const SelectedPoint& point : *getSelectedAnchorPoints())
-            if(PathNode* node = findPathNodeInSelectedPaths(point); node != nullptr && node->isAnchor())
-                anchors.push_back(node);
-    }
-    if(anchors.empty())
-        anchors.push_back(pressedNode);
-    for(PathNode* anchor : anchors) {
-        EditableSVGPath& path = *anchor->path;
-        // A single anchor follows either closing flag; several, and the final placement, only
-        // a curved closing end.
-        const bool closing = anchors.size() == 1 && !release ? (path.firstEqualsLast || path.endsWithCurve)
-                                                              : path.endsWithCurve;
-        dragAnchor(path, *anchor, offset, closing);
-    }
+    // Several selected anchors move together; otherwise only the pressed one.
+    std::vector<SelectedPoint> points{SelectedPoint{pressedNode->ordinal, pressedNode->id}};
+    if(getSelectedAnchorPoints()->size() >= 2)
+        points = *getSelectedAnchorPoints();
+    nudgeSelectedAnchors(*getSelectedPaths(), points, offset);
 }
 
 // ---- Release ----
@@ -328,7 +318,7 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
     UndoManager* history = canvas->undoManager();
     if(dragging && (elementPressed || nodePressed) && hasSelectedElements() && history != nullptr) {
         if(nodePressed) {
-            dragPressedNode(event.AltDown(), event.ControlDown(), true);
+            dragPressedNode(event.AltDown(), event.ControlDown());
             runModifyPath();
         } else {
             history->executeCommand(std::make_unique<MoveCommand>(*getSelectedElements(), savedAttributes, dx, dy));

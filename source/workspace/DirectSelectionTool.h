@@ -41,8 +41,8 @@ private:
     void setCursorKind(int kind);
     void pressNode(PathNode* node, bool shift);
     void pressOutsideNodes(bool shift);
-    // The drag of the pressed node by the offset; `release` applies the release's closing rule.
-    void dragPressedNode(bool alt, bool command, bool release);
+    // The drag of the pressed node (with the other selected anchors) by the offset.
+    void dragPressedNode(bool alt, bool command);
     // The node operations (DirectSelectionToolNodeOps.cpp).
     void removeOrTurnNode(PathNode* node, bool alt);
     void clickOnOutline(bool alt);

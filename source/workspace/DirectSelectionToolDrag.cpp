@@ -9,19 +9,6 @@ floatPoint plus(floatPoint a, floatPoint b) { return floatPoint{a.x + b.x, a.y +
 floatPoint minus(floatPoint a, floatPoint b) { return floatPoint{a.x - b.x, a.y - b.y}; }
 floatPoint lerp(floatPoint a, floatPoint b, float t) { return floatPoint{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 
-bool samePoint(floatPoint a, floatPoint b) { return a.x == b.x && a.y == b.y; }
-
-// Moves the anchor and its handles from their saved positions.
-void moveAnchorWithHandles(PathNode& anchor, floatPoint offset)
-{
-    const floatPoint moved{SnapTo(anchor.originalPoint.x + offset.x), SnapTo(anchor.originalPoint.y + offset.y)};
-    const floatPoint displacement = minus(moved, anchor.originalPoint);
-    anchor.point = moved;
-    for(PathNode* handle : {anchor.controlBefore, anchor.controlAfter})
-        if(handle != nullptr)
-            handle->point = plus(handle->originalPoint, displacement);
-}
-
 floatPoint cubicAt(floatPoint p0, floatPoint p1, floatPoint p2, floatPoint p3, double t)
 {
     const double u = 1 - t;
@@ -41,17 +28,6 @@ TwinRule twinRuleFor(bool alt, bool command)
     if(command && !alt)
         return TwinRule::stay;
     return alt ? TwinRule::mirror : TwinRule::opposite;
-}
-
-void dragAnchor(EditableSVGPath& path, PathNode& anchor, floatPoint offset, bool followClosingNode)
-{
-    moveAnchorWithHandles(anchor, offset);
-    if(!followClosingNode || !path.closed || path.firstAnchor == nullptr || path.nodes.empty())
-        return;
-    PathNode& last = path.nodes.back();
-    if(&last == &anchor || !last.isAnchor() || !samePoint(anchor.point, path.firstAnchor->point))
-        return;
-    moveAnchorWithHandles(last, offset);
 }
 
 void dragHandle(PathNode& handle, floatPoint offset, TwinRule rule)

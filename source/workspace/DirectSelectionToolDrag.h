@@ -1,7 +1,8 @@
 #pragma once
-// The path-edition tool's node arithmetic, apart from any window: dragging anchors and
-// handles from their saved positions, the 45-degree constraint, and the two ways a click on
-// an outline finds the new anchor (splitting a cubic, projecting onto a straight segment).
+// The path-edition tool's node arithmetic, apart from any window: dragging handles from their
+// saved positions, the 45-degree constraint, and the two ways a click on an outline finds the
+// new anchor (splitting a cubic, projecting onto a straight segment). Anchors are dragged as
+// the arrow keys nudge them (AnchorNudge.h).
 //
 // A node's saved position is its originalPoint: the tool sets it at the press, and every drag
 // motion computes from it, so that the motions never add up rounding.
@@ -15,12 +16,6 @@ enum class TwinRule {
     stay,      // stays where it is (Command without Alt)
 };
 TwinRule twinRuleFor(bool alt, bool command);
-
-// Moves an anchor to its saved position plus `offset`, each coordinate rounded to one
-// decimal; its handles keep their saved offsets from it. When `followClosingNode` is set, the
-// path is closed and the anchor lands exactly on the path's first anchor, the path's last
-// node (the first anchor's copy that closes a curved end) moves the same way.
-void dragAnchor(EditableSVGPath& path, PathNode& anchor, floatPoint offset, bool followClosingNode);
 
 // Moves a handle to its saved position plus `offset` (not rounded) and places its twin by
 // the rule. A handle put exactly onto its anchor has no direction: the twin then stays at its

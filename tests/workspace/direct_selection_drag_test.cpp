@@ -3,6 +3,7 @@
 // anchors on outlines, and the numbering of sub-paths after an edit.
 #include <gtest/gtest.h>
 
+#include "AnchorNudge.h"
 #include "DirectSelectionToolDrag.h"
 
 #include <algorithm>
@@ -34,29 +35,17 @@ void expectPoint(floatPoint actual, floatPoint expected, float within = 1e-4f)
 
 TEST(DirectSelectionDrag, AnAnchorIsRoundedAndItsHandlesFollowTheRoundedDisplacement)
 {
-    // Anchor (3,0) with handles (1,1) before and (5,1) after.
-    EditableSVGPath path = parsedPath("M0,0C0,0 1,1 3,0C5,1 8,0 10,0");
-    PathNode& anchor = path.nodes[3];
+    // Anchor (3,0) with handles (1,1) before and (5,1) after; dragged as the arrows nudge.
+    std::vector<EditableSVGPath> paths;
+    paths.push_back(parsedPath("M0,0C0,0 1,1 3,0C5,1 8,0 10,0"));
+    paths[0].ordinal = 2;
+    paths[0].initializePoints(0);
+    PathNode& anchor = paths[0].nodes[3];
     ASSERT_TRUE(anchor.isAnchor());
-    dragAnchor(path, anchor, floatPoint{1.04f, 0}, true);
+    ASSERT_TRUE(nudgeSelectedAnchors(paths, {SelectedPoint{2, anchor.id}}, floatPoint{1.04f, 0}));
     expectPoint(anchor.point, {4, 0});
     expectPoint(anchor.controlBefore->point, {2, 1});
     expectPoint(anchor.controlAfter->point, {6, 1});
-}
-
-TEST(DirectSelectionDrag, TheClosingNodeFollowsTheFirstAnchor)
-{
-    EditableSVGPath path = parsedPath("M0,0L10,0C10,5 5,10 0,0z");
-    ASSERT_TRUE(path.endsWithCurve);
-    PathNode& first = *path.firstAnchor;
-    dragAnchor(path, first, floatPoint{1, 2}, true);
-    expectPoint(first.point, {1, 2});
-    expectPoint(path.nodes.back().point, {1, 2});
-    expectPoint(path.nodes[path.nodes.size() - 2].point, {6, 12});  // its handle moved along
-    // Without the closing flag the copy stays.
-    EditableSVGPath again = parsedPath("M0,0L10,0C10,5 5,10 0,0z");
-    dragAnchor(again, *again.firstAnchor, floatPoint{1, 2}, false);
-    expectPoint(again.nodes.back().point, {0, 0});
 }
 
 TEST(DirectSelectionDrag, TwinRules)
