@@ -296,8 +296,9 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
                     EXPECT_TRUE(isSameColor(target == 0 ? gGlobalStrokeColor : gGlobalFillColor,
                                             target == 0 ? strokeBefore : fillBefore));
                 }
-                if(c.entersRecents)
+                if(c.entersRecents) {
                     EXPECT_TRUE(isSameColor(gRecentColors.front(), colour));
+                }
                 for(const wxColour& recent : gRecentColors)
                     EXPECT_FALSE(isSameColor(recent, wxColour(0, 0, 0, 255)) || isNoneColorMarker(recent));
             }

@@ -283,8 +283,9 @@ TEST_F(DirectSelectionToolTest, CursorsTellWhatAClickWouldDo)
         release.m_altDown = c.modifiers == wxMOD_ALT;
         release.m_controlDown = c.modifiers == wxMOD_CONTROL;
         canvas().GetEventHandler()->ProcessEvent(release);
-        if(c.at.x != 20)
+        if(c.at.x != 20) {
             EXPECT_EQ(canvas().toolCursorKind(), c.at.x == 7 ? "select-add" : "select-point");
+        }
     }
 }
 
