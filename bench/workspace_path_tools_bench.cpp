@@ -83,6 +83,8 @@ class PathToolBench {
 public:
     PathToolBench()
     {
+        if(!toolkitReady())
+            return;
         m_frame = new wxFrame(nullptr, wxID_ANY, "bench");
         canvas = new SvgCanvas(m_frame);
         m_frame->SetClientSize(800, 600);
@@ -104,10 +106,20 @@ public:
     }
     ~PathToolBench()
     {
+        if(m_frame == nullptr)
+            return;
         clearSelectedElements();
         setEditorHost(m_previous);
         canvas->setUndoManager(nullptr);
         m_frame->Destroy();
+    }
+
+    // Whether the path is there and selected; the benchmark is skipped, saying why, otherwise.
+    bool ready(benchmark::State& state) const
+    {
+        if(!loaded)
+            state.SkipWithError(m_frame == nullptr ? "the toolkit needs a display" : "the icon did not load");
+        return loaded;
     }
 
     SvgCanvas* canvas = nullptr;  // child of the frame
@@ -124,15 +136,9 @@ private:
 
 void BM_PenHoverWhileDrawing(benchmark::State& state)
 {
-    if(!toolkitReady()) {
-        state.SkipWithError("the toolkit needs a display");
-        return;
-    }
     PathToolBench bench;
-    if(!bench.loaded) {
-        state.SkipWithError("the icon did not load");
+    if(!bench.ready(state))
         return;
-    }
     SvgCanvas* canvas = bench.canvas;
     auto pen = std::make_unique<PenTool>(canvas);
     PenTool* tool = pen.get();
@@ -163,15 +169,9 @@ BENCHMARK(BM_PenHoverWhileDrawing)->Unit(benchmark::kMillisecond);
 // anchor (the preview written into the element and laid out).
 void BM_PathEditionHover(benchmark::State& state)
 {
-    if(!toolkitReady()) {
-        state.SkipWithError("the toolkit needs a display");
-        return;
-    }
     PathToolBench bench;
-    if(!bench.loaded) {
-        state.SkipWithError("the icon did not load");
+    if(!bench.ready(state))
         return;
-    }
     DirectSelectionTool tool(bench.canvas);
     wxMouseEvent move = motionAt(*bench.canvas, floatPoint{18, 20}, wxEVT_MOTION);
     for(auto _ : state)
@@ -182,15 +182,9 @@ BENCHMARK(BM_PathEditionHover)->Unit(benchmark::kMicrosecond);
 
 void BM_PathEditionAnchorDragPreview(benchmark::State& state)
 {
-    if(!toolkitReady()) {
-        state.SkipWithError("the toolkit needs a display");
-        return;
-    }
     PathToolBench bench;
-    if(!bench.loaded) {
-        state.SkipWithError("the icon did not load");
+    if(!bench.ready(state))
         return;
-    }
     DirectSelectionTool tool(bench.canvas);
     wxMouseEvent press = motionAt(*bench.canvas, anchor(250), wxEVT_LEFT_DOWN);
     tool.OnMouseDown(press);

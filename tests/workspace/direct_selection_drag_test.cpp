@@ -3,6 +3,7 @@
 // anchors on outlines, and the numbering of sub-paths after an edit.
 #include <gtest/gtest.h>
 
+#include "path_model_text.h"
 #include "AnchorNudge.h"
 #include "DirectSelectionToolDrag.h"
 
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace {
-
-EditableSVGPath parsedPath(const char* data)
-{
-    EditableSVGPath path;
-    path.parseSVGPathData(data, floatPoint{0, 0});
-    path.closed = std::string(data).find('z') != std::string::npos;
-    path.initializePoints(0);
-    return path;
-}
-
-std::string dataOf(const EditableSVGPath& path)
-{
-    return std::string(path.toSVGPathData().utf8_str());
-}
 
 void expectPoint(floatPoint actual, floatPoint expected, float within = 1e-4f)
 {

@@ -109,17 +109,6 @@ protected:
         canvas().Update();
         EXPECT_TRUE(writeTestPicture(readClientPixels(&canvas()), "direct_selection_" + name));
     }
-    static std::vector<int> modifierKeysOf(int modifiers)
-    {
-        std::vector<int> keys;
-        if(modifiers & wxMOD_CONTROL)
-            keys.push_back(WXK_CONTROL);
-        if(modifiers & wxMOD_SHIFT)
-            keys.push_back(WXK_SHIFT);
-        if(modifiers & wxMOD_ALT)
-            keys.push_back(WXK_ALT);
-        return keys;
-    }
     // Undo gives the data back byte for byte.
     void expectUndoRestores(const char* id, const std::string& before)
     {

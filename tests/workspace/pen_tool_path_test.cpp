@@ -2,25 +2,12 @@
 // and without handles, which end of an open path a node is, and the position message.
 #include <gtest/gtest.h>
 
+#include "path_model_text.h"
 #include "PenToolPath.h"
 
 #include <string>
 
 namespace {
-
-EditableSVGPath parsedPath(const char* data)
-{
-    EditableSVGPath path;
-    path.parseSVGPathData(data, floatPoint{0, 0});
-    path.closed = std::string(data).find('z') != std::string::npos;
-    path.initializePoints(0);
-    return path;
-}
-
-std::string dataOf(const EditableSVGPath& path)
-{
-    return std::string(path.toSVGPathData().utf8_str());
-}
 
 TEST(PenToolPath, AnchorsGoAtTheChosenEnd)
 {

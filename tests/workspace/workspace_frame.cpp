@@ -341,10 +341,7 @@ bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point)
     return true;
 }
 
-namespace {
-
-// The modifier keys of a wxMOD_ mask, in the order they go down.
-std::vector<int> modifierKeys(int modifiers)
+std::vector<int> modifierKeysOf(int modifiers)
 {
     std::vector<int> keys;
     if(modifiers & wxMOD_CONTROL)
@@ -356,12 +353,10 @@ std::vector<int> modifierKeys(int modifiers)
     return keys;
 }
 
-}  // namespace
-
 bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to, int modifiers, int steps)
 {
     wxUIActionSimulator simulator;
-    const std::vector<int> keys = modifierKeys(modifiers);
+    const std::vector<int> keys = modifierKeysOf(modifiers);
     const wxPoint start = canvas.ClientToScreen(clientPixelOf(canvas, from));
     const wxPoint end = canvas.ClientToScreen(clientPixelOf(canvas, to));
     bool ok = simulator.MouseMove(start);

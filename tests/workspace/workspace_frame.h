@@ -169,6 +169,8 @@ wxPoint clientPixelOf(const SvgCanvas& canvas, floatPoint point);
 // (with the toolkit's input simulator), then lets the events arrive. False when the
 // simulator refused.
 bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point);
+// The modifier keys of a wxMOD_ mask (Ctrl, Shift, Alt), in the order they go down.
+std::vector<int> modifierKeysOf(int modifiers);
 // Presses the left button at document point `from`, moves to `to` in `steps` equal motions and
 // releases it there, with the keys of `modifiers` (wxMOD_SHIFT, wxMOD_ALT, wxMOD_CONTROL) held
 // from before the press until after the release. False when the simulator refused.
