@@ -15,6 +15,7 @@
 #include "Selection.h"
 #include "SelectionToolMessages.h"
 #include "SvgCanvas.h"
+#include "SvgCanvasCursorMessage.h"
 #include "UndoManager.h"
 #include "UtilsCursors.h"
 #include "UtilsInterface.h"
@@ -61,17 +62,6 @@ void saveNodePositions()
             for(PathNode& node : subPath.nodes)
                 node.originalPoint = node.point;
     }
-}
-
-void updateLayout(SvgCanvas& canvas)
-{
-    if(wxlunasvg::Document* document = canvas.m_document->getLunaDocument())
-        document->updateLayout();
-}
-
-wxString nodePositionMessage(floatPoint p)
-{
-    return wxString::FromUTF8(floatToString(p.x, 2) + ", " + floatToString(p.y, 2));
 }
 
 // A modifier's state once the key event is done: this toolkit reports the state from before
@@ -265,7 +255,7 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
     }
     if(nodePressed) {
         dragPressedNode(event.AltDown(), event.ControlDown());
-        canvas->setCursorMessage(nodePositionMessage(pressedNode->point), p);
+        canvas->setCursorMessage(wxString::FromUTF8(pointText(pressedNode->point)), p);
         ModifyPathCommand(*getSelectedElements(), savedAttributes, *getSelectedPaths()).execute();
     } else if(elementPressed) {
         MoveCommand(*getSelectedElements(), savedAttributes, SnapTo(dx), SnapTo(dy)).execute();
@@ -276,7 +266,7 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
     } else {
         return;
     }
-    updateLayout(*canvas);
+    canvas->m_document->updateLayout();
     canvas->Refresh();
 }
 
@@ -322,7 +312,7 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
             runModifyPath();
         } else {
             history->executeCommand(std::make_unique<MoveCommand>(*getSelectedElements(), savedAttributes, dx, dy));
-            updateLayout(*canvas);
+            canvas->m_document->updateLayout();
         }
         dragging = elementPressed = nodePressed = false;
         pressedNode = nullptr;
@@ -357,7 +347,7 @@ void DirectSelectionTool::runModifyPath()
 
 void DirectSelectionTool::afterDocumentChange()
 {
-    updateLayout(*canvas);
+    canvas->m_document->updateLayout();
     if(EditorHost* host = getEditorHost())
         if(qbSvgDocument* document = host->getDocument(); document != nullptr && document->getLunaDocument())
             host->listUpdateElements(*document->getLunaDocument());

@@ -7,6 +7,7 @@
 #include "PathHitTest.h"
 #include "Resources.h"
 #include "Selection.h"
+#include "SvgCanvasCursorMessage.h"
 #include "SvgCanvas.h"
 #include "UndoManager.h"
 #include "UtilsCursors.h"
@@ -40,12 +41,6 @@ const wxCursor& penCursor(bool point)
 bool isPathElement(const wxlunasvg::Element& element)
 {
     return !element.isNull() && element.element()->id() == wxlunasvg::ElementID::Path;
-}
-
-void updateLayout(SvgCanvas& canvas)
-{
-    if(wxlunasvg::Document* document = canvas.m_document->getLunaDocument())
-        document->updateLayout();
 }
 
 }  // namespace
@@ -140,7 +135,7 @@ bool PenTool::takeUp(floatPoint p)
         return true;
     committedPath = hit;
     committedPath.ordinal = ordinal;
-    updateLayout(*canvas);
+    canvas->m_document->updateLayout();
     drawing = true;
     closeEnabled = true;
     m_drawnNode = element.element();
@@ -166,7 +161,7 @@ void PenTool::startNewPath(floatPoint p)
     auto command = std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Path, snapshot, document, target);
     const Command* step = command.get();
     history->executeCommand(std::move(command));
-    updateLayout(*canvas);
+    canvas->m_document->updateLayout();
     canvas->Refresh();
     // The command selects the element it made; anything else means nothing was made.
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
@@ -204,7 +199,7 @@ void PenTool::addAnchorOrClose(floatPoint p)
     history->executeCommand(std::make_unique<ModifyPathCommand>(std::vector<wxlunasvg::Element>{element},
                                                                 std::vector<ElementAttributes>{before},
                                                                 std::vector<EditableSVGPath>{committedPath}));
-    updateLayout(*canvas);
+    canvas->m_document->updateLayout();
     canvas->Refresh();
 }
 
@@ -229,7 +224,7 @@ void PenTool::OnMouseMove(wxMouseEvent& event)
         canvas->setCursorMessage(_("Close path"), p);
     } else if(!onTarget) {
         setCursor(false);
-        canvas->setCursorMessage(penPositionMessage(p), p);
+        canvas->setCursorMessage(wxString::FromUTF8(pointText(p)), p);
     }
     if(drawnElement().isNull())
         m_hover.reset();
@@ -294,7 +289,7 @@ void PenTool::OnPaintBegin()
     if(!writePathModelsToElement(element, {preview}))
         return;
     m_previewNode = element.element();
-    updateLayout(*canvas);
+    canvas->m_document->updateLayout();
 }
 
 void PenTool::OnPaintEnd()
@@ -304,5 +299,5 @@ void PenTool::OnPaintEnd()
     wxlunasvg::Element element(const_cast<wxlunasvg::SVGElement*>(m_previewNode));
     element.setAttribute("d", m_savedData);
     m_previewNode = nullptr;
-    updateLayout(*canvas);
+    canvas->m_document->updateLayout();
 }

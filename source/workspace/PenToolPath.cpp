@@ -53,8 +53,3 @@ void closePenPath(EditableSVGPath& path)
     path.closed = true;
     path.initializePoints(0);
 }
-
-wxString penPositionMessage(floatPoint p)
-{
-    return wxString::FromUTF8(floatToString(p.x, 2) + ", " + floatToString(p.y, 2));
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The pen's path arithmetic, apart from any window: the one-anchor start of a new path, an
 // anchor added at either end, the closing of the path, which end of an open path a node is,
-// and the position message shown beside the pointer.
+// (the position beside the pointer is SvgCanvasCursorMessage's pointText).
 #include <wx/string.h>
 
 #include "PathEditor.h"
@@ -22,6 +22,3 @@ EditableSVGPath penPathWithAnchor(const EditableSVGPath& path, floatPoint p, boo
 // closing segment becomes a curve with a handle on each end, so that the handle drawn into the
 // last anchor keeps shaping a curve there; a path of straight segments only is just closed.
 void closePenPath(EditableSVGPath& path);
-
-// "12.00, 7.50" for the point (12, 7.5).
-wxString penPositionMessage(floatPoint p);

@@ -1,5 +1,7 @@
 #include "SelectionResizeBox.h"
 
+#include "SvgCanvasCursorMessage.h"
+
 #include <cmath>
 
 namespace {
@@ -76,13 +78,13 @@ std::string resizeHandleMessage(const floatBox& to, int handle)
 {
     switch(handle) {
     case 1:
-        return floatToString(to.x1, 2) + ", " + floatToString(to.y1, 2);
+        return pointText(floatPoint{to.x1, to.y1});
     case 3:
-        return floatToString(to.x2, 2) + ", " + floatToString(to.y1, 2);
+        return pointText(floatPoint{to.x2, to.y1});
     case 6:
-        return floatToString(to.x1, 2) + ", " + floatToString(to.y2, 2);
+        return pointText(floatPoint{to.x1, to.y2});
     case 8:
-        return floatToString(to.x2, 2) + ", " + floatToString(to.y2, 2);
+        return pointText(floatPoint{to.x2, to.y2});
     case 4:
         return floatToString(to.x1, 2);
     case 5:

@@ -22,3 +22,8 @@ std::string boxSizeText(const floatBox& box)
 {
     return floatToString(box.x2 - box.x1, 2) + " x " + floatToString(box.y2 - box.y1, 2);
 }
+
+std::string pointText(floatPoint p)
+{
+    return floatToString(p.x, 2) + ", " + floatToString(p.y, 2);
+}

@@ -16,3 +16,5 @@ CursorMessage placeCursorMessage(const std::string& text, floatPoint at, float z
 
 // A box's width and height in two decimals: "12.50 x 3.00".
 std::string boxSizeText(const floatBox& box);
+// A point in two decimals: "12.00, 7.50".
+std::string pointText(floatPoint p);

@@ -143,4 +143,10 @@ TEST(CanvasKeyDecision, ShortcutsNudgesAndKeysLeftToTheMenus)
     }
 }
 
+TEST(CursorMessage, PointsHaveTwoDecimals)
+{
+    EXPECT_EQ(pointText(floatPoint{12, 7.5f}), "12.00, 7.50");
+    EXPECT_EQ(pointText(floatPoint{-3.25f, 0}), "-3.25, 0.00");
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // The pen's path arithmetic without a window: new paths, anchors at either end, closing with
-// and without handles, which end of an open path a node is, and the position message.
+// and without handles, and which end of an open path a node is.
 #include <gtest/gtest.h>
 
 #include "path_model_text.h"
@@ -53,12 +53,6 @@ TEST(PenToolPath, OnlyTheEndAnchorsOfOpenPathsAreEnds)
         SCOPED_TRACE(c.node ? c.node - open.nodes.data() : -1);
         EXPECT_EQ(openPathEnd(c.node), c.expected);
     }
-}
-
-TEST(PenToolPath, PositionMessageHasTwoDecimals)
-{
-    EXPECT_EQ(penPositionMessage(floatPoint{12, 7.5f}), "12.00, 7.50");
-    EXPECT_EQ(penPositionMessage(floatPoint{-3.25f, 0}), "-3.25, 0.00");
 }
 
 }  // namespace
