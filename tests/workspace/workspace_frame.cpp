@@ -367,10 +367,24 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
     ok = ok && simulator.MouseDown();
     pumpFor(30);
     steps = std::max(steps, 1);
+    // Tools keep what the last motion showed, so the release waits until the canvas has seen
+    // the motion onto the end point (a busy machine delivers motions late).
+    struct MotionWatch {
+        wxPoint last = wxDefaultPosition;
+        void onMotion(wxMouseEvent& event)
+        {
+            last = event.GetPosition();
+            event.Skip();
+        }
+    } watch;
+    canvas.Bind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
     for(int i = 1; ok && i <= steps; ++i) {
         ok = simulator.MouseMove(start + (end - start) * i / steps);
         pumpFor(20);
     }
+    const wxPoint endClient = clientPixelOf(canvas, to);
+    pumpUntil([&] { return watch.last == endClient; }, 1000);
+    canvas.Unbind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
     ok = simulator.MouseUp() && ok;
     pumpFor(30);
     for(auto key = keys.rbegin(); key != keys.rend(); ++key)
