@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "ControlBarColorDialogs.h"
+#include "ControlBarValues.h"
 #include "Utils.h"
 
 class SvgCanvas;
@@ -30,26 +31,6 @@ class wxMenu;
 class wxSpinCtrlDouble;
 class wxSpinDoubleEvent;
 class wxStaticText;
-
-// Ids of the bar's widgets and menus.
-enum ControlBarId : int {
-    kFillColorButtonId = 6100,
-    kStrokeColorButtonId = 6101,
-    kLineCapButtonId = 6102,
-    kLineJoinButtonId = 6103,
-    kStrokeWidthFieldId = 6104,
-    kOpacityFieldId = 6105,
-    kXFieldId = 6106,
-    kYFieldId = 6107,
-    kWidthFieldId = 6108,
-    kHeightFieldId = 6109,
-    kViewCodeToolId = 6110,
-    kViewGridToolId = 6111,
-    kViewSnapToolId = 6112,
-    kSuggestToolId = 6114,
-    kLineCapMenuFirstId = 10092,  // butt, round, square
-    kLineJoinMenuFirstId = 10095,  // miter, round, bevel
-};
 
 class ControlBar : public wxPanel {
 public:

@@ -4,7 +4,7 @@
 
 #include "ElementListRows.h"
 #include "PathEditor.h"
-#include "icon_document.h"
+#include "document/icon_document.h"
 
 #include "document.h"
 

@@ -1,6 +1,5 @@
 #include "ControlBarValues.h"
 
-#include "ControlBar.h"
 #include "Globals.h"
 #include "WorkspaceCommandIds.h"
 
