@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
+  # the house style of the sources, checked by the tests
+  clang-format
   # real-world icons and an XML checker for the tests
   adwaita-icon-theme libxml2-utils
   # locale sources, for a decimal-comma locale the tests compile into the build folder
