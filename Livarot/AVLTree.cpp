@@ -6,7 +6,8 @@ namespace {
 constexpr int L = 0;
 constexpr int R = 1;
 
-void replaceChild(AVLTree* parent, AVLTree* old, AVLTree* repl, AVLTree*& root) {
+void replaceChild(AVLTree* parent, AVLTree* old, AVLTree* repl, AVLTree*& root)
+{
     if (parent == nullptr) {
         root = repl;
     } else if (parent->children[L] == old) {
@@ -17,11 +18,13 @@ void replaceChild(AVLTree* parent, AVLTree* old, AVLTree* repl, AVLTree*& root) 
 }
 
 // Rotates so that n's child on side `up` takes n's place. Returns the new subtree root.
-AVLTree* rotate(AVLTree* n, int up, AVLTree*& root) {
+AVLTree* rotate(AVLTree* n, int up, AVLTree*& root)
+{
     int down = 1 - up;
     AVLTree* c = n->children[up];
     n->children[up] = c->children[down];
-    if (c->children[down]) c->children[down]->parent = n;
+    if (c->children[down])
+        c->children[down]->parent = n;
     c->parent = n->parent;
     replaceChild(n->parent, n, c, root);
     c->children[down] = n;
@@ -30,11 +33,15 @@ AVLTree* rotate(AVLTree* n, int up, AVLTree*& root) {
 }
 
 // Balance sign that side s being taller gives: left +1, right -1.
-int tallSign(int s) { return s == L ? 1 : -1; }
+int tallSign(int s)
+{
+    return s == L ? 1 : -1;
+}
 
 // Repairs n whose balance reached ±2 (tall side `s`). Returns the new subtree root and sets
 // heightSame when the subtree kept its height (possible only after removal).
-AVLTree* repair(AVLTree* n, int s, AVLTree*& root, bool& heightSame) {
+AVLTree* repair(AVLTree* n, int s, AVLTree*& root, bool& heightSame)
+{
     AVLTree* c = n->children[s];
     int sign = tallSign(s);
     heightSame = false;
@@ -69,54 +76,77 @@ AVLTree* repair(AVLTree* n, int s, AVLTree*& root, bool& heightSame) {
 }
 }  // namespace
 
-AVLTree::AVLTree() { MakeNew(); }
+AVLTree::AVLTree()
+{
+    MakeNew();
+}
 
-AVLTree::~AVLTree() { MakeDelete(); }
+AVLTree::~AVLTree()
+{
+    MakeDelete();
+}
 
-void AVLTree::forgetLinks() {
+void AVLTree::forgetLinks()
+{
     neighbours[L] = neighbours[R] = nullptr;
     children[L] = children[R] = nullptr;
     parent = nullptr;
     balance = 0;
 }
 
-void AVLTree::MakeNew() { forgetLinks(); }
+void AVLTree::MakeNew()
+{
+    forgetLinks();
+}
 
-void AVLTree::MakeDelete() {
-    if (neighbours[L]) neighbours[L]->neighbours[R] = neighbours[R];
-    if (neighbours[R]) neighbours[R]->neighbours[L] = neighbours[L];
+void AVLTree::MakeDelete()
+{
+    if (neighbours[L])
+        neighbours[L]->neighbours[R] = neighbours[R];
+    if (neighbours[R])
+        neighbours[R]->neighbours[L] = neighbours[L];
     neighbours[L] = neighbours[R] = nullptr;
 }
 
-void AVLTree::insertBetween(AVLTree* left, AVLTree* right) {
-    if (left) left->neighbours[R] = this;
-    if (right) right->neighbours[L] = this;
+void AVLTree::insertBetween(AVLTree* left, AVLTree* right)
+{
+    if (left)
+        left->neighbours[R] = this;
+    if (right)
+        right->neighbours[L] = this;
     neighbours[L] = left;
     neighbours[R] = right;
 }
 
-void AVLTree::insertOn(Side side, AVLTree* of) {
-    if (of == nullptr) return;
+void AVLTree::insertOn(Side side, AVLTree* of)
+{
+    if (of == nullptr)
+        return;
     if (side == Side::left)
         insertBetween(of->neighbours[L], of);
     else
         insertBetween(of, of->neighbours[R]);
 }
 
-AVLTree* AVLTree::Leftmost() {
+AVLTree* AVLTree::Leftmost()
+{
     AVLTree* n = this;
-    while (n->children[L]) n = n->children[L];
+    while (n->children[L])
+        n = n->children[L];
     return n;
 }
 
-AVLTree* AVLTree::leafFromParent(AVLTree* /*from*/, Side side) {
+AVLTree* AVLTree::leafFromParent(AVLTree* /*from*/, Side side)
+{
     int s = sideIndex(side);
     AVLTree* n = this;
-    while (n->children[s]) n = n->children[s];
+    while (n->children[s])
+        n = n->children[s];
     return n;
 }
 
-AVLTree* AVLTree::leaf(AVLTree* from, Side side) {
+AVLTree* AVLTree::leaf(AVLTree* from, Side side)
+{
     int s = sideIndex(side);
     AVLTree* node = this;
     while (node) {
@@ -132,7 +162,8 @@ AVLTree* AVLTree::leaf(AVLTree* from, Side side) {
     return nullptr;
 }
 
-int AVLTree::Insert(AVLTree*& root, int kind, AVLTree* left, AVLTree* right, bool rebalance) {
+int AVLTree::Insert(AVLTree*& root, int kind, AVLTree* left, AVLTree* right, bool rebalance)
+{
     if (root == nullptr) {
         root = this;
         parent = children[L] = children[R] = nullptr;
@@ -141,7 +172,8 @@ int AVLTree::Insert(AVLTree*& root, int kind, AVLTree* left, AVLTree* right, boo
     }
     switch (kind) {
     case avl_found_exact: {
-        if (left == nullptr) return avl_ins_err;
+        if (left == nullptr)
+            return avl_ins_err;
         if (left->children[R]) {
             AVLTree* lm = left->children[R]->Leftmost();
             lm->children[L] = this;
@@ -155,19 +187,22 @@ int AVLTree::Insert(AVLTree*& root, int kind, AVLTree* left, AVLTree* right, boo
         break;
     }
     case avl_found_on_left:
-        if (right == nullptr || right->children[L]) return avl_ins_err;
+        if (right == nullptr || right->children[L])
+            return avl_ins_err;
         right->children[L] = this;
         parent = right;
         insertBetween(right->neighbours[L], right);
         break;
     case avl_found_on_right:
-        if (left == nullptr || left->children[R]) return avl_ins_err;
+        if (left == nullptr || left->children[R])
+            return avl_ins_err;
         left->children[R] = this;
         parent = left;
         insertBetween(left, left->neighbours[R]);
         break;
     case avl_found_between:
-        if (left == nullptr || right == nullptr) return avl_ins_err;
+        if (left == nullptr || right == nullptr)
+            return avl_ins_err;
         if (right->children[L] == nullptr) {
             right->children[L] = this;
             parent = right;
@@ -179,8 +214,7 @@ int AVLTree::Insert(AVLTree*& root, int kind, AVLTree* left, AVLTree* right, boo
         }
         insertBetween(left, right);
         break;
-    default:
-        return avl_ins_err;
+    default: return avl_ins_err;
     }
     children[L] = children[R] = nullptr;
     balance = 0;
@@ -189,19 +223,22 @@ int AVLTree::Insert(AVLTree*& root, int kind, AVLTree* left, AVLTree* right, boo
     return avl_no_err;
 }
 
-int AVLTree::rebalanceAfterInsert(AVLTree*& root) {
+int AVLTree::rebalanceAfterInsert(AVLTree*& root)
+{
     AVLTree* x = this;
     AVLTree* p = parent;
     while (p) {
         int s = (p->children[L] == x) ? L : R;
         p->balance += tallSign(s);
-        if (p->balance == 0) return avl_no_err;
+        if (p->balance == 0)
+            return avl_no_err;
         if (p->balance == 1 || p->balance == -1) {
             x = p;
             p = p->parent;
             continue;
         }
-        if (p->children[s] == nullptr) return avl_bal_err;
+        if (p->children[s] == nullptr)
+            return avl_bal_err;
         bool same;
         repair(p, s, root, same);
         return avl_no_err;
@@ -209,7 +246,8 @@ int AVLTree::rebalanceAfterInsert(AVLTree*& root) {
     return avl_no_err;
 }
 
-int AVLTree::Remove(AVLTree*& root, bool rebalance) {
+int AVLTree::Remove(AVLTree*& root, bool rebalance)
+{
     // Leave the neighbour list.
     MakeDelete();
 
@@ -217,7 +255,8 @@ int AVLTree::Remove(AVLTree*& root, bool rebalance) {
     bool leftShrank = false;
     if (children[L] && children[R]) {
         AVLTree* rep = children[L];
-        while (rep->children[R]) rep = rep->children[R];
+        while (rep->children[R])
+            rep = rep->children[R];
         if (rep == children[L]) {
             rep->children[R] = children[R];
             children[R]->parent = rep;
@@ -229,7 +268,8 @@ int AVLTree::Remove(AVLTree*& root, bool rebalance) {
         } else {
             AVLTree* rp = rep->parent;
             rp->children[R] = rep->children[L];
-            if (rep->children[L]) rep->children[L]->parent = rp;
+            if (rep->children[L])
+                rep->children[L]->parent = rp;
             rep->children[L] = children[L];
             children[L]->parent = rep;
             rep->children[R] = children[R];
@@ -247,7 +287,8 @@ int AVLTree::Remove(AVLTree*& root, bool rebalance) {
             start = parent;
         }
         replaceChild(parent, this, child, root);
-        if (child) child->parent = parent;
+        if (child)
+            child->parent = parent;
     }
     parent = children[L] = children[R] = nullptr;
     balance = 0;
@@ -256,7 +297,8 @@ int AVLTree::Remove(AVLTree*& root, bool rebalance) {
     return avl_no_err;
 }
 
-int AVLTree::rebalanceAfterRemove(AVLTree* n, bool leftShrank, AVLTree*& root) {
+int AVLTree::rebalanceAfterRemove(AVLTree* n, bool leftShrank, AVLTree*& root)
+{
     while (n) {
         int shrunk = leftShrank ? L : R;
         n->balance -= tallSign(shrunk);
@@ -265,33 +307,44 @@ int AVLTree::rebalanceAfterRemove(AVLTree* n, bool leftShrank, AVLTree*& root) {
             return avl_no_err;  // height unchanged
         if (n->balance == 2 || n->balance == -2) {
             int tall = 1 - shrunk;
-            if (n->children[tall] == nullptr) return avl_bal_err;
+            if (n->children[tall] == nullptr)
+                return avl_bal_err;
             bool same;
             top = repair(n, tall, root, same);
-            if (same) return avl_no_err;
+            if (same)
+                return avl_no_err;
         }
         // The subtree rooted at `top` lost one level: continue upwards.
         AVLTree* p = top->parent;
-        if (p) leftShrank = (p->children[L] == top);
+        if (p)
+            leftShrank = (p->children[L] == top);
         n = p;
     }
     return avl_no_err;
 }
 
-void AVLTree::Relocate(AVLTree* to) {
-    if (to == this) return;
+void AVLTree::Relocate(AVLTree* to)
+{
+    if (to == this)
+        return;
     to->neighbours[L] = neighbours[L];
     to->neighbours[R] = neighbours[R];
     to->children[L] = children[L];
     to->children[R] = children[R];
     to->parent = parent;
     to->balance = balance;
-    if (neighbours[L]) neighbours[L]->neighbours[R] = to;
-    if (neighbours[R]) neighbours[R]->neighbours[L] = to;
-    if (children[L]) children[L]->parent = to;
-    if (children[R]) children[R]->parent = to;
+    if (neighbours[L])
+        neighbours[L]->neighbours[R] = to;
+    if (neighbours[R])
+        neighbours[R]->neighbours[L] = to;
+    if (children[L])
+        children[L]->parent = to;
+    if (children[R])
+        children[R]->parent = to;
     if (parent) {
-        if (parent->children[L] == this) parent->children[L] = to;
-        if (parent->children[R] == this) parent->children[R] = to;
+        if (parent->children[L] == this)
+            parent->children[L] = to;
+        if (parent->children[R] == this)
+            parent->children[R] = to;
     }
 }

@@ -4,22 +4,35 @@
 #ifndef LIVAROT_AVLTREE_H
 #define LIVAROT_AVLTREE_H
 
-enum class Side : int { left = 0, right = 1 };
+enum class Side : int {
+    left = 0,
+    right = 1
+};
 
-inline int sideIndex(Side s) { return static_cast<int>(s); }
-inline Side otherSide(Side s) { return s == Side::left ? Side::right : Side::left; }
+inline int sideIndex(Side s)
+{
+    return static_cast<int>(s);
+}
+inline Side otherSide(Side s)
+{
+    return s == Side::left ? Side::right : Side::left;
+}
 
 // Placement found by a search, passed to AVLTree::Insert.
 enum {
     avl_not_found = 0,
-    avl_found_exact = 1,   // goes right after `left`
-    avl_found_on_left = 2, // before `right`, which has no left neighbour
-    avl_found_on_right = 3,// after `left`, which has no right neighbour
-    avl_found_between = 4  // between `left` and `right`
+    avl_found_exact = 1,     // goes right after `left`
+    avl_found_on_left = 2,   // before `right`, which has no left neighbour
+    avl_found_on_right = 3,  // after `left`, which has no right neighbour
+    avl_found_between = 4    // between `left` and `right`
 };
 
 // Results of Insert and Remove.
-enum { avl_no_err = 0, avl_bal_err = 1, avl_ins_err = 3 };
+enum {
+    avl_no_err = 0,
+    avl_bal_err = 1,
+    avl_ins_err = 3
+};
 
 class AVLTree {
 public:

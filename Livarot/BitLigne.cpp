@@ -81,4 +81,3 @@ int BitLigne::AddBord(float spos, float epos, bool full)
     }
     return 0;
 }
-

@@ -15,12 +15,12 @@ public:
     BitLigne(BitLigne const&) = delete;
     BitLigne& operator=(BitLigne const&) = delete;
 
-    int st, en;          // first and last column
-    int stBit, enBit;    // first and last bit
-    int nbInt;           // 32-bit words per array
-    std::vector<uint32_t> fullB;   // fully covered bits (zeroed at construction)
-    std::vector<uint32_t> partB;   // partly covered bits
-    int curMin, curMax;  // smallest and largest column touched
+    int st, en;                   // first and last column
+    int stBit, enBit;             // first and last bit
+    int nbInt;                    // 32-bit words per array
+    std::vector<uint32_t> fullB;  // fully covered bits (zeroed at construction)
+    std::vector<uint32_t> partB;  // partly covered bits
+    int curMin, curMax;           // smallest and largest column touched
     float scale, invScale;
 
     void Reset();

@@ -97,7 +97,8 @@ void FloatLigne::InsertBord(int no, float p, int guess)
         return;
     }
     int const n = static_cast<int>(bords.size());
-    int c = (guess >= 0 && guess < n && guess != no && (bords[guess].s_prev >= 0 || bords[guess].s_next >= 0 || guess == s_first))
+    int c = (guess >= 0 && guess < n && guess != no &&
+             (bords[guess].s_prev >= 0 || bords[guess].s_next >= 0 || guess == s_first))
                 ? guess
                 : s_first;
     (void)p;
@@ -214,7 +215,8 @@ void FloatLigne::addMergedRun(float st, float en, float val)
 {
     if (!(st < en))
         return;
-    if (!runs.empty() && runs.back().vst == val && runs.back().ven == val && st <= runs.back().en + static_cast<float>(kSamePointTolerance)) {
+    if (!runs.empty() && runs.back().vst == val && runs.back().ven == val &&
+        st <= runs.back().en + static_cast<float>(kSamePointTolerance)) {
         runs.back().en = std::max(runs.back().en, en);
         return;
     }

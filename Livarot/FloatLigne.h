@@ -15,7 +15,7 @@ struct float_ligne_bord {
     int other = -1;      // partner boundary of the pair
     int s_prev = -1;     // neighbours in position order
     int s_next = -1;
-    int pend_ind = -1;   // working indices of the flattening
+    int pend_ind = -1;  // working indices of the flattening
     int pend_inv = -1;
 };
 

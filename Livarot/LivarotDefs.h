@@ -51,8 +51,8 @@ enum ButtType : int {
 // Result codes of the shape operations.
 enum {
     ShapeDone = 0,
-    ShapeEulerError = 4,    // the result is not Eulerian and was emptied
-    ShapeInputError = 5,    // unusable input
+    ShapeEulerError = 4,  // the result is not Eulerian and was emptied
+    ShapeInputError = 5,  // unusable input
     ShapeNothingToDo = 6
 };
 

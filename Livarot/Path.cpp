@@ -118,8 +118,7 @@ void Path::InsertLineTo(Geom::Point const& p, int at)
     }
 }
 
-void Path::InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent,
-                         Geom::Point const& endTangent, int at)
+void Path::InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent, int at)
 {
     switch (insertMode(at, commands.size())) {
     case 1: CubicTo(p, startTangent, endTangent); break;
@@ -128,8 +127,7 @@ void Path::InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent,
     }
 }
 
-void Path::InsertArcTo(Geom::Point const& p, double rx, double ry, double angle, bool largeArc,
-                       bool clockwise, int at)
+void Path::InsertArcTo(Geom::Point const& p, double rx, double ry, double angle, bool largeArc, bool clockwise, int at)
 {
     switch (insertMode(at, commands.size())) {
     case 1: ArcTo(p, rx, ry, angle, largeArc, clockwise); break;
@@ -293,8 +291,7 @@ void Path::PointAndTangentAt(int i, double t, Geom::Point& out, Geom::Point& tan
         out = static_cast<PathDescrMoveTo const*>(d)->position;
         if (i + 1 < n) {
             int const next = commands[i + 1]->type;
-            if (next == descr_lineto || next == descr_cubicto || next == descr_arcto
-                || next == descr_close)
+            if (next == descr_lineto || next == descr_cubicto || next == descr_arcto || next == descr_close)
                 PointAndTangentAt(i + 1, 0.0, out, tangent);
         }
         return;
@@ -303,12 +300,10 @@ void Path::PointAndTangentAt(int i, double t, Geom::Point& out, Geom::Point& tan
         return;
     }
     case descr_cubicto:
-        TangentOnCubAt(t, PrevPoint(i - 1), *static_cast<PathDescrCubicTo const*>(d), false, out,
-                       tangent, len, rad);
+        TangentOnCubAt(t, PrevPoint(i - 1), *static_cast<PathDescrCubicTo const*>(d), false, out, tangent, len, rad);
         return;
     case descr_arcto:
-        TangentOnArcAt(t, PrevPoint(i - 1), *static_cast<PathDescrArcTo const*>(d), out, tangent,
-                       len, rad);
+        TangentOnArcAt(t, PrevPoint(i - 1), *static_cast<PathDescrArcTo const*>(d), out, tangent, len, rad);
         return;
     case descr_close: {
         Geom::Point start(0, 0);
@@ -322,11 +317,8 @@ void Path::PointAndTangentAt(int i, double t, Geom::Point& out, Geom::Point& tan
         TangentOnSegAt(t, PrevPoint(i - 1), closing, out, tangent, len);
         return;
     }
-    case descr_forced:
-        out = PrevPoint(i - 1);
-        return;
-    default:
-        return;
+    case descr_forced: out = PrevPoint(i - 1); return;
+    default: return;
     }
 }
 

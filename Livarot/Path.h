@@ -47,14 +47,16 @@ enum {
 class Path {
 public:
     // Construction flag bits.
-    enum { descr_doing_subpath = 2 };
+    enum {
+        descr_doing_subpath = 2
+    };
 
     struct path_lineto {
         int kind = polyline_lineto;
         Geom::Point position;
-        int commandIndex = -1;      // -1 when back data is off
-        double param = 0.0;         // 0..1 on that command; 0 when back data is off
-        bool closesSubpath = false; // the point a Close command produced
+        int commandIndex = -1;       // -1 when back data is off
+        double param = 0.0;          // 0..1 on that command; 0 when back data is off
+        bool closesSubpath = false;  // the point a Close command produced
     };
 
     struct ForcedSubdivision {
@@ -88,17 +90,15 @@ public:
     int LineTo(Geom::Point const& p);
     int CubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent);
     int ArcTo(Geom::Point const& p, double rx, double ry, double angle, bool largeArc, bool clockwise);
-    int Close();        // -1 when no sub-path is open
-    int ForcePoint();   // -1 when no sub-path is open or the list is empty
+    int Close();       // -1 when no sub-path is open
+    int ForcePoint();  // -1 when no sub-path is open or the list is empty
     void CloseSubpath();
 
     // ---- inserting before command `at` (nothing when `at` is out of 0..size) ----
     void InsertMoveTo(Geom::Point const& p, int at);
     void InsertLineTo(Geom::Point const& p, int at);
-    void InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent,
-                       Geom::Point const& endTangent, int at);
-    void InsertArcTo(Geom::Point const& p, double rx, double ry, double angle, bool largeArc,
-                     bool clockwise, int at);
+    void InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent, int at);
+    void InsertArcTo(Geom::Point const& p, double rx, double ry, double angle, bool largeArc, bool clockwise, int at);
     void InsertForcePoint(int at);
 
     // ---- state ----
@@ -136,56 +136,49 @@ public:
     void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
                     Geom::Point const& endTangent, double tolerance, int depth, double lengthLimit);
     void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
-                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart,
-                    double paramEnd, int commandIndex, bool relative);
+                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart, double paramEnd,
+                    int commandIndex, bool relative);
     void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
-                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart,
-                    double paramEnd, int commandIndex, bool relative, std::vector<double> const& forced);
-    void DoArc(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
-               bool largeArc, bool clockwise, double tolerance);
-    void DoArc(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
-               bool largeArc, bool clockwise, double tolerance, int commandIndex, bool relative,
-               std::vector<double> const& forced);
+                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart, double paramEnd,
+                    int commandIndex, bool relative, std::vector<double> const& forced);
+    void DoArc(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle, bool largeArc,
+               bool clockwise, double tolerance);
+    void DoArc(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle, bool largeArc,
+               bool clockwise, double tolerance, int commandIndex, bool relative, std::vector<double> const& forced);
     // Start and end angles of an arc in its own frame (angle in radians).
-    static void ArcAngles(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
-                          double angle, bool largeArc, bool clockwise, double& startAngle,
-                          double& endAngle);
+    static void ArcAngles(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+                          bool largeArc, bool clockwise, double& startAngle, double& endAngle);
     // Derivative of the cubic (tangent form) at t.
-    static void CubicTangent(double t, Geom::Point& tangent, Geom::Point const& start,
-                             Geom::Point const& startTangent, Geom::Point const& end,
-                             Geom::Point const& endTangent);
+    static void CubicTangent(double t, Geom::Point& tangent, Geom::Point const& start, Geom::Point const& startTangent,
+                             Geom::Point const& end, Geom::Point const& endTangent);
 
     // ---- segment evaluators (position, unit tangent, speed, radius of curvature) ----
-    static void TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo const& fin,
-                               Geom::Point& pos, Geom::Point& tgt, double& len);
-    static void TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo const& fin,
-                               bool before, Geom::Point& pos, Geom::Point& tgt, double& len,
-                               double& rad);
-    static void TangentOnArcAt(double at, Geom::Point const& start, PathDescrArcTo const& fin,
+    static void TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo const& fin, Geom::Point& pos,
+                               Geom::Point& tgt, double& len);
+    static void TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo const& fin, bool before,
                                Geom::Point& pos, Geom::Point& tgt, double& len, double& rad);
+    static void TangentOnArcAt(double at, Geom::Point const& start, PathDescrArcTo const& fin, Geom::Point& pos,
+                               Geom::Point& tgt, double& len, double& rad);
     // Whether command `cmd`, starting at curX, has no extent.
     static bool IsNulCurve(PathDescr const* cmd, Geom::Point const& curX);
 
     // ---- filling the polyline into a shape ----
     // Defined with the shape code (ShapeFill.cpp), not with the path code.
-    void Fill(Shape* dest, int pathID = -1, bool justAdd = false, bool closeIfNeeded = true,
-              bool invert = false);
+    void Fill(Shape* dest, int pathID = -1, bool justAdd = false, bool closeIfNeeded = true, bool invert = false);
 
     // ---- lib2geom exchange ----
     Geom::PathVector MakePathVector() const;
     void LoadPathVector(Geom::PathVector const& pv);
     void LoadPathVector(Geom::PathVector const& pv, Geom::Affine const& tr, bool doTransformation);
     void LoadPathVector(Geom::PathVector const& pv, std::vector<Geom::PathVectorTime> const& cuts);
-    void LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTransformation,
-                  bool append = false);
+    void LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTransformation, bool append = false);
     void AddCurve(Geom::Curve const& curve);
 
     // ---- measuring, splitting and cutting ----
     double Length() const;
     double Surface() const;
     std::vector<std::unique_ptr<Path>> SubPaths(bool killNoSurf) const;
-    std::vector<std::unique_ptr<Path>> SubPathsWithNesting(bool killNoSurf, int nbNest,
-                                                           int const* nesting,
+    std::vector<std::unique_ptr<Path>> SubPathsWithNesting(bool killNoSurf, int nbNest, int const* nesting,
                                                            int const* conts) const;
     void ConvertForcedToVoid();
     void ConvertForcedToMoveTo();
@@ -197,76 +190,65 @@ public:
     void ConvertPositionsToMoveTo(std::vector<cut_position>& positions);
 
     // ---- dashing the polyline ----
-    void DashPolyline(float head, float tail, float body, int nbD, float const dashs[],
-                      bool stPlain, float stOffset);
-    void DashSubPath(int spL, int spP, std::vector<path_lineto> const& orig_pts, float head,
-                     float tail, float body, int nbD, float const dashs[], bool stPlain,
-                     float stOffset);
+    void DashPolyline(float head, float tail, float body, int nbD, float const dashs[], bool stPlain, float stOffset);
+    void DashSubPath(int spL, int spP, std::vector<path_lineto> const& orig_pts, float head, float tail, float body,
+                     int nbD, float const dashs[], bool stPlain, float stOffset);
     void DashPolylineFromStyle(void* style, float scale, float min_len);
 
     // ---- simplification ----
     struct fitting_tables {
-        int nbPt = 0;       // points in the current fit
-        int maxPt = 0;      // capacity
-        int inPt = 0;       // points loaded
+        int nbPt = 0;   // points in the current fit
+        int maxPt = 0;  // capacity
+        int inPt = 0;   // points loaded
         std::vector<double> Xk, Yk, Qk, tk, lk;
         std::vector<char> fk;  // 1 where the point is forced
         double totLen = 0.0;
     };
     void Simplify(double threshold);
     void DoSimplify(int off, int N, double threshold);
-    bool ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res,
-                   int& worstP);
-    bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& res,
-                         int& worstP);
+    bool ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP);
+    bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP);
     bool AttemptSimplify(int off, int N, double threshold, PathDescrCubicTo& res, int& worstP);
-    static bool FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk, double* Yk,
-                         double* Qk, double* tk, int nbPt);
-    static double RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Point p2,
-                            Geom::Point p3, double it);
+    static bool FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk, double* Yk, double* Qk,
+                         double* tk, int nbPt);
+    static double RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Point p2, Geom::Point p3, double it);
     void Coalesce(double threshold);
-    void FlushPendingAddition(Path* dest, PathDescr* lastAddition, PathDescrCubicTo& lastCubic,
-                              int lastAD);
-
+    void FlushPendingAddition(Path* dest, PathDescr* lastAddition, PathDescrCubicTo& lastCubic, int lastAD);
 
     // ---- stroke polygon (PathStroke.cpp) ----
     // Raw outline of the polyline's stroke as directed edges with the band on their left;
     // normalise with FillNonZero. `width` is half the stroke width; `miter` is the largest
     // distance from a corner to a miter tip.
-    void Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtType butt,
-                double miter, bool justAdd = false);
-    void DoStroke(int off, int N, Shape* dest, bool doClose, double width, JoinType join,
-                  ButtType butt, double miter, bool justAdd = false);
+    void Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtType butt, double miter,
+                bool justAdd = false);
+    void DoStroke(int off, int N, Shape* dest, bool doClose, double width, JoinType join, ButtType butt, double miter,
+                  bool justAdd = false);
     // Cap at `pos` facing `dir`; leftNo/rightNo get its corner points.
-    static void DoButt(Shape* dest, double width, ButtType butt, Geom::Point pos, Geom::Point dir,
-                       int& leftNo, int& rightNo);
+    static void DoButt(Shape* dest, double width, ButtType butt, Geom::Point pos, Geom::Point dir, int& leftNo,
+                       int& rightNo);
     // Two-sided join from unit direction `prev` to `next`; stNo/enNo get {left, right}.
-    static void DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev,
-                       Geom::Point next, double miter, double prevL, double nextL, int* stNo,
-                       int* enNo);
+    static void DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev, Geom::Point next,
+                       double miter, double prevL, double nextL, int* stNo, int* enNo);
     // Polygonal circular arc from point sNo (at S) to eNo (at E) around `center`.
     static void RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& S, Geom::Point const& E,
-                         Geom::Point const& nS, Geom::Point const& nE, Geom::Point& center,
-                         float width);
+                         Geom::Point const& nS, Geom::Point const& nE, Geom::Point& center, float width);
 
     // ---- one-sided joins of the offset (ShapeOffset.cpp) ----
     // Join at `pos` on the right (growing) or left (shrinking) side only; the inner side is a
     // single edge. stNo/enNo get the first and last point; pathID/pieceID/tID are back data.
-    static void DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point pos,
-                            Geom::Point prev, Geom::Point next, double miter, double prevL,
-                            double nextL, int& stNo, int& enNo, int pathID = -1, int pieceID = 0,
-                            double tID = 0.0);
-    static void DoLeftJoin(Shape* dest, double width, JoinType join, Geom::Point pos,
-                           Geom::Point prev, Geom::Point next, double miter, double prevL,
-                           double nextL, int& stNo, int& enNo, int pathID = -1, int pieceID = 0,
-                           double tID = 0.0);
+    static void DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev,
+                            Geom::Point next, double miter, double prevL, double nextL, int& stNo, int& enNo,
+                            int pathID = -1, int pieceID = 0, double tID = 0.0);
+    static void DoLeftJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev,
+                           Geom::Point next, double miter, double prevL, double nextL, int& stNo, int& enNo,
+                           int pathID = -1, int pieceID = 0, double tID = 0.0);
 
     // ---- outline of the stroke as curves (PathOutline.cpp) ----
     // One curved segment handed to an outline handler.
     struct outline_callback_data {
         Path* orig = nullptr;
-        int piece = 0;        // source command's position in the walked range
-        double tSt = 0.0;     // part of the source command the emitted pieces cover
+        int piece = 0;     // source command's position in the walked range
+        double tSt = 0.0;  // part of the source command the emitted pieces cover
         double tEn = 1.0;
         Path* dest = nullptr;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // centre-line start and end
@@ -276,7 +258,7 @@ public:
         struct {
             double rx = 0, ry = 0, angle = 0;  // angle in degrees
             bool clock = false, large = false;
-            double stA = 0, enA = 1;           // arc parameter range
+            double stA = 0, enA = 1;  // arc parameter range
         } a;
     };
     using outlineCallback = void (*)(outline_callback_data* data, double tol, double width);
@@ -291,12 +273,11 @@ public:
     // One side only, no caps; nothing in the editor calls them.
     void OutsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);
     void InsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);
-    void SubContractOutline(int off, int num_pd, Path* dest, outline_callbacks& calls,
-                            double tolerance, double width, JoinType join, ButtType butt,
-                            double miter, bool closeIfNeeded, bool skipMoveto,
+    void SubContractOutline(int off, int num_pd, Path* dest, outline_callbacks& calls, double tolerance, double width,
+                            JoinType join, ButtType butt, double miter, bool closeIfNeeded, bool skipMoveto,
                             Geom::Point& lastP, Geom::Point& lastT);
-    static void OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Point enNor,
-                            double width, JoinType join, double miter, int nType);
+    static void OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Point enNor, double width,
+                            JoinType join, double miter, int nType);
     static void StdCubicTo(outline_callback_data* data, double tol, double width);
     static void StdArcTo(outline_callback_data* data, double tol, double width);
     static void RecStdCubicTo(outline_callback_data* data, double tol, double width, int lev);
@@ -316,9 +297,8 @@ private:
 };
 
 // Free helper of the arc code: centre and angles of an arc (angle in radians).
-void ArcAnglesAndCenter(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
-                        double angle, bool largeArc, bool clockwise, double& startAngle,
-                        double& endAngle, Geom::Point& center);
+void ArcAnglesAndCenter(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+                        bool largeArc, bool clockwise, double& startAngle, double& endAngle, Geom::Point& center);
 
 // Whether a lib2geom curve is a straight segment.
 bool is_straight_curve(Geom::Curve const& c);

@@ -21,8 +21,7 @@ double angleOf(Geom::Point const& v)
 }
 
 // The chord in the frame where the ellipse is the unit circle.
-Geom::Point unitChord(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
-                      double angle)
+Geom::Point unitChord(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle)
 {
     Geom::Point const d = end - start;
     double const c = std::cos(angle);
@@ -32,9 +31,8 @@ Geom::Point unitChord(Geom::Point const& start, Geom::Point const& end, double r
 
 }  // namespace
 
-void ArcAnglesAndCenter(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
-                        double angle, bool largeArc, bool clockwise, double& startAngle,
-                        double& endAngle, Geom::Point& center)
+void ArcAnglesAndCenter(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+                        bool largeArc, bool clockwise, double& startAngle, double& endAngle, Geom::Point& center)
 {
     Geom::Point q = unitChord(start, end, rx, ry, angle);
     double const k = Geom::dot(q, q);
@@ -76,9 +74,8 @@ void ArcAnglesAndCenter(Geom::Point const& start, Geom::Point const& end, double
     center = co + (start + end) / 2;
 }
 
-void Path::ArcAngles(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
-                     double angle, bool largeArc, bool clockwise, double& startAngle,
-                     double& endAngle)
+void Path::ArcAngles(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+                     bool largeArc, bool clockwise, double& startAngle, double& endAngle)
 {
     Geom::Point center;
     ArcAnglesAndCenter(start, end, rx, ry, angle, largeArc, clockwise, startAngle, endAngle, center);
@@ -86,8 +83,7 @@ void Path::ArcAngles(Geom::Point const& start, Geom::Point const& end, double rx
 
 namespace LivarotArc {
 
-double radiusScale(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
-                   double angle)
+double radiusScale(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle)
 {
     Geom::Point const q = unitChord(start, end, rx, ry, angle);
     double const k = Geom::dot(q, q);
@@ -96,22 +92,21 @@ double radiusScale(Geom::Point const& start, Geom::Point const& end, double rx, 
     return 1;
 }
 
-bool solve(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
-           bool largeArc, bool clockwise, Geometry& out)
+bool solve(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle, bool largeArc,
+           bool clockwise, Geometry& out)
 {
     if (!(rx > kDegenerateLength) || !(ry > kDegenerateLength))
         return false;
-    if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(angle)
-        || !std::isfinite(start[Geom::X]) || !std::isfinite(start[Geom::Y])
-        || !std::isfinite(end[Geom::X]) || !std::isfinite(end[Geom::Y]))
+    if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(angle) || !std::isfinite(start[Geom::X]) ||
+        !std::isfinite(start[Geom::Y]) || !std::isfinite(end[Geom::X]) || !std::isfinite(end[Geom::Y]))
         return false;
     if (start == end)
         return false;
     double const s = radiusScale(start, end, rx, ry, angle);
     out.rx = rx * s;
     out.ry = ry * s;
-    ArcAnglesAndCenter(start, end, out.rx, out.ry, angle, largeArc, clockwise, out.startAngle,
-                       out.endAngle, out.center);
+    ArcAnglesAndCenter(start, end, out.rx, out.ry, angle, largeArc, clockwise, out.startAngle, out.endAngle,
+                       out.center);
     if (clockwise) {
         if (out.startAngle < out.endAngle)
             out.startAngle += 2 * M_PI;

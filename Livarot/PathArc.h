@@ -9,22 +9,21 @@
 namespace LivarotArc {
 
 struct Geometry {
-    double rx = 0;            // radii after scaling up
+    double rx = 0;  // radii after scaling up
     double ry = 0;
     Geom::Point center;
-    double startAngle = 0;    // parameter angles; travel goes from start to end
-    double endAngle = 0;      // (decreasing when clockwise, increasing otherwise)
+    double startAngle = 0;  // parameter angles; travel goes from start to end
+    double endAngle = 0;    // (decreasing when clockwise, increasing otherwise)
 };
 
 // Factor by which both radii must grow so that the ellipse reaches both ends (1 when
 // they already do). `angle` in radians.
-double radiusScale(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
-                   double angle);
+double radiusScale(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle);
 
 // False when the arc draws nothing but a straight segment: flat radii (at most kDegenerateLength),
 // coinciding ends, or non-finite input.
-bool solve(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
-           bool largeArc, bool clockwise, Geometry& out);
+bool solve(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle, bool largeArc,
+           bool clockwise, Geometry& out);
 
 }  // namespace LivarotArc
 

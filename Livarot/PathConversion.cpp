@@ -47,13 +47,11 @@ bool Path::AllFinite() const
         }
         case descr_arcto: {
             auto const* d = static_cast<PathDescrArcTo const*>(c.get());
-            if (!finitePoint(d->position) || !std::isfinite(d->rx) || !std::isfinite(d->ry)
-                || !std::isfinite(d->angle))
+            if (!finitePoint(d->position) || !std::isfinite(d->rx) || !std::isfinite(d->ry) || !std::isfinite(d->angle))
                 return false;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return true;
@@ -100,12 +98,11 @@ std::vector<double> cleanForced(std::vector<double> v)
 
 }  // namespace
 
-void Path::CubicTangent(double t, Geom::Point& tangent, Geom::Point const& start,
-                        Geom::Point const& startTangent, Geom::Point const& end,
-                        Geom::Point const& endTangent)
+void Path::CubicTangent(double t, Geom::Point& tangent, Geom::Point const& start, Geom::Point const& startTangent,
+                        Geom::Point const& end, Geom::Point const& endTangent)
 {
-    tangent = 3 * t * t * (endTangent - 2 * end + 2 * start + startTangent)
-              + 2 * t * (3 * end - endTangent - 2 * startTangent - 3 * start) + startTangent;
+    tangent = 3 * t * t * (endTangent - 2 * end + 2 * start + startTangent) +
+              2 * t * (3 * end - endTangent - 2 * startTangent - 3 * start) + startTangent;
 }
 
 // ---- the three conversions ----
@@ -217,11 +214,8 @@ void Path::convertPlain(double tolerance, bool even)
             advance(start);
             break;
         }
-        case descr_forced:
-            d->pointIndex = AddForcedPoint();
-            break;
-        default:
-            break;
+        case descr_forced: d->pointIndex = AddForcedPoint(); break;
+        default: break;
         }
     }
 }
@@ -240,14 +234,12 @@ void Path::ConvertWithBackData(double tolerance, bool relative)
     std::vector<double> forced;
     for (; i < n; ++i) {
         forced.clear();
-        while (nextForced < forcedSubdivisions.size()
-               && forcedSubdivisions[nextForced].commandIndex == i) {
+        while (nextForced < forcedSubdivisions.size() && forcedSubdivisions[nextForced].commandIndex == i) {
             forced.push_back(forcedSubdivisions[nextForced].param);
             ++nextForced;
         }
         // Entries for earlier commands can no longer apply.
-        while (nextForced < forcedSubdivisions.size()
-               && forcedSubdivisions[nextForced].commandIndex < i)
+        while (nextForced < forcedSubdivisions.size() && forcedSubdivisions[nextForced].commandIndex < i)
             ++nextForced;
 
         PathDescr* d = commands[i].get();
@@ -267,16 +259,14 @@ void Path::ConvertWithBackData(double tolerance, bool relative)
         }
         case descr_cubicto: {
             auto* c = static_cast<PathDescrCubicTo*>(d);
-            RecCubicTo(cur, c->startTangent, c->position, c->endTangent, tolerance, 8, 0.0, 1.0, i,
-                       relative, forced);
+            RecCubicTo(cur, c->startTangent, c->position, c->endTangent, tolerance, 8, 0.0, 1.0, i, relative, forced);
             AddPoint(c->position, i, 1.0, false);
             cur = c->position;
             break;
         }
         case descr_arcto: {
             auto* a = static_cast<PathDescrArcTo*>(d);
-            DoArc(cur, a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise, tolerance, i,
-                  relative, forced);
+            DoArc(cur, a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise, tolerance, i, relative, forced);
             AddPoint(a->position, i, 1.0, false);
             cur = a->position;
             break;
@@ -288,19 +278,16 @@ void Path::ConvertWithBackData(double tolerance, bool relative)
             cur = start;
             break;
         }
-        case descr_forced:
-            AddForcedPoint();
-            break;
-        default:
-            break;
+        case descr_forced: AddForcedPoint(); break;
+        default: break;
         }
     }
 }
 
 // ---- cubics ----
 
-void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point const& e,
-                      Geom::Point const& ed, double tolerance, int depth, double lengthLimit)
+void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point const& e, Geom::Point const& ed,
+                      double tolerance, int depth, double lengthLimit)
 {
     Geom::Point const chord = e - s;
     double const c = Geom::L2(chord);
@@ -324,25 +311,22 @@ void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point c
     RecCubicTo(m, md, e, ed / 2, tolerance, depth - 1, lengthLimit);
 }
 
-void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point const& e,
-                      Geom::Point const& ed, double tolerance, int depth, double ps, double pe,
-                      int k, bool relative)
+void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point const& e, Geom::Point const& ed,
+                      double tolerance, int depth, double ps, double pe, int k, bool relative)
 {
     if (depth < 1)
         return;
     Geom::Point const chord = e - s;
     double const c2 = Geom::dot(chord, chord);
     if (relative) {
-        if (std::fabs(Geom::cross(sd, chord)) < tolerance * c2
-            && std::fabs(Geom::cross(ed, chord)) < tolerance * c2)
+        if (std::fabs(Geom::cross(sd, chord)) < tolerance * c2 && std::fabs(Geom::cross(ed, chord)) < tolerance * c2)
             return;
     } else if (c2 < kShortChord * kShortChord) {
         if (Geom::dot(sd, sd) < tolerance && Geom::dot(ed, ed) < tolerance)
             return;
     } else {
         double const c = std::sqrt(c2);
-        if (std::fabs(Geom::cross(sd, chord)) / c < tolerance
-            && std::fabs(Geom::cross(ed, chord)) / c < tolerance)
+        if (std::fabs(Geom::cross(sd, chord)) / c < tolerance && std::fabs(Geom::cross(ed, chord)) / c < tolerance)
             return;
     }
     Geom::Point const m = (s + e) / 2 + (sd - ed) / 8;
@@ -353,9 +337,9 @@ void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point c
     RecCubicTo(m, md, e, ed / 2, tolerance, depth - 1, mid, pe, k, relative);
 }
 
-void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point const& e,
-                      Geom::Point const& ed, double tolerance, int depth, double ps, double pe,
-                      int k, bool relative, std::vector<double> const& forced)
+void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point const& e, Geom::Point const& ed,
+                      double tolerance, int depth, double ps, double pe, int k, bool relative,
+                      std::vector<double> const& forced)
 {
     std::vector<double> inside;
     inside.reserve(forced.size());
@@ -387,8 +371,8 @@ void Path::RecCubicTo(Geom::Point const& s, Geom::Point const& sd, Geom::Point c
 
 // ---- arcs ----
 
-void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double ry, double angle,
-                 bool largeArc, bool clockwise, double tolerance)
+void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double ry, double angle, bool largeArc,
+                 bool clockwise, double tolerance)
 {
     if (!(tolerance > kMinArcTolerance))
         return;
@@ -406,9 +390,8 @@ void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double r
         AddPoint(arcPoint(g, phi, g.startAngle + j * sigma), false);
 }
 
-void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double ry, double angle,
-                 bool largeArc, bool clockwise, double tolerance, int k, bool relative,
-                 std::vector<double> const& forcedIn)
+void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double ry, double angle, bool largeArc,
+                 bool clockwise, double tolerance, int k, bool relative, std::vector<double> const& forcedIn)
 {
     if (!(tolerance > kMinArcTolerance))
         return;
@@ -416,8 +399,7 @@ void Path::DoArc(Geom::Point const& s, Geom::Point const& e, double rx, double r
     LivarotArc::Geometry g;
     if (!LivarotArc::solve(s, e, rx, ry, phi, largeArc, clockwise, g))
         return;
-    double const delta = relative ? std::min(std::sqrt(tolerance) / 2, M_PI / 2)
-                                  : arcStep(tolerance, g.rx, g.ry);
+    double const delta = relative ? std::min(std::sqrt(tolerance) / 2, M_PI / 2) : arcStep(tolerance, g.rx, g.ry);
     double const sweep = g.endAngle - g.startAngle;
 
     std::vector<double> bounds = cleanForced(forcedIn);

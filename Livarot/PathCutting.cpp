@@ -42,9 +42,7 @@ void setStoredPosition(PathDescr* d, Geom::Point const& p)
 void copyDrawing(Path& dest, PathDescr const* d)
 {
     switch (d->type) {
-    case descr_lineto:
-        dest.LineTo(static_cast<PathDescrLineTo const*>(d)->position);
-        break;
+    case descr_lineto: dest.LineTo(static_cast<PathDescrLineTo const*>(d)->position); break;
     case descr_cubicto: {
         auto const* c = static_cast<PathDescrCubicTo const*>(d);
         dest.CubicTo(c->position, c->startTangent, c->endTangent);
@@ -55,11 +53,8 @@ void copyDrawing(Path& dest, PathDescr const* d)
         dest.ArcTo(a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise);
         break;
     }
-    case descr_close:
-        dest.Close();
-        break;
-    default:
-        break;
+    case descr_close: dest.Close(); break;
+    default: break;
     }
 }
 
@@ -136,8 +131,7 @@ std::vector<std::unique_ptr<Path>> Path::SubPaths(bool killNoSurf) const
     return SubPathsWithNesting(killNoSurf, 0, nullptr, nullptr);
 }
 
-std::vector<std::unique_ptr<Path>> Path::SubPathsWithNesting(bool killNoSurf, int nbNest,
-                                                             int const* nesting,
+std::vector<std::unique_ptr<Path>> Path::SubPathsWithNesting(bool killNoSurf, int nbNest, int const* nesting,
                                                              int const* conts) const
 {
     std::vector<std::unique_ptr<Path>> result;
@@ -145,7 +139,7 @@ std::vector<std::unique_ptr<Path>> Path::SubPathsWithNesting(bool killNoSurf, in
         return result;
 
     std::unique_ptr<Path> current;
-    Path* target = nullptr;        // where the commands of the running sub-path go
+    Path* target = nullptr;  // where the commands of the running sub-path go
     Path* previousParent = nullptr;
     int nextNest = 0;
 
@@ -201,8 +195,7 @@ std::vector<std::unique_ptr<Path>> Path::SubPathsWithNesting(bool killNoSurf, in
             begin(static_cast<PathDescrMoveTo const*>(d)->position, i);
             continue;
         }
-        if (d->type != descr_lineto && d->type != descr_cubicto && d->type != descr_arcto
-            && d->type != descr_close)
+        if (d->type != descr_lineto && d->type != descr_cubicto && d->type != descr_arcto && d->type != descr_close)
             continue;
         if (!target)
             begin(Geom::Point(0, 0), -1);  // no leading move: start at the origin
@@ -216,9 +209,9 @@ std::vector<std::unique_ptr<Path>> Path::SubPathsWithNesting(bool killNoSurf, in
 
 void Path::ConvertForcedToVoid()
 {
-    commands.erase(std::remove_if(commands.begin(), commands.end(),
-                                  [](auto const& c) { return c->type == descr_forced; }),
-                   commands.end());
+    commands.erase(
+        std::remove_if(commands.begin(), commands.end(), [](auto const& c) { return c->type == descr_forced; }),
+        commands.end());
 }
 
 void Path::ConvertForcedToMoveTo()
@@ -244,20 +237,15 @@ void Path::ConvertForcedToMoveTo()
             break;
         case descr_lineto:
         case descr_cubicto:
-        case descr_arcto:
-            cur = endOf(d);
-            break;
-        case descr_close:
-            cur = lastMove;
-            break;
+        case descr_arcto: cur = endOf(d); break;
+        case descr_close: cur = lastMove; break;
         case descr_forced:
             if (seenMove && i < n - 1) {
                 commands[i] = std::make_unique<PathDescrMoveTo>(cur);
                 lastMove = cur;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -325,8 +313,7 @@ Path::cut_position Path::PointToCurvilignPosition(Geom::Point const& pos, unsign
     path_lineto const& pk = points[bestK];
     path_lineto const& pp = points[bestK - 1];
     res.commandIndex = pk.commandIndex;
-    res.param = (pp.commandIndex == pk.commandIndex) ? bestU * pk.param + (1 - bestU) * pp.param
-                                                      : bestU * pk.param;
+    res.param = (pp.commandIndex == pk.commandIndex) ? bestU * pk.param + (1 - bestU) * pp.param : bestU * pk.param;
     return res;
 }
 
@@ -409,15 +396,15 @@ void Path::ConvertPositionsToForced(std::vector<cut_position>& positions)
         } else if (cmd->type == descr_arcto) {
             auto* arc = static_cast<PathDescrArcTo*>(cmd);
             LivarotArc::Geometry g;
-            if (!LivarotArc::solve(start, arc->position, arc->rx, arc->ry, arc->angle * M_PI / 180.0,
-                                   arc->largeArc, arc->clockwise, g))
+            if (!LivarotArc::solve(start, arc->position, arc->rx, arc->ry, arc->angle * M_PI / 180.0, arc->largeArc,
+                                   arc->clockwise, g))
                 continue;
             double const D = std::fabs(g.endAngle - g.startAngle);
             Geom::Point split;
             PointAt(d, t, split);
             // Both halves keep the radii that actually reach the ends.
-            auto* second = new PathDescrArcTo(arc->position, g.rx, g.ry, arc->angle, D * (1 - t) > M_PI,
-                                              arc->clockwise);
+            auto* second =
+                new PathDescrArcTo(arc->position, g.rx, g.ry, arc->angle, D * (1 - t) > M_PI, arc->clockwise);
             arc->rx = g.rx;
             arc->ry = g.ry;
             arc->position = split;
@@ -508,8 +495,7 @@ void Path::ConvertPositionsToMoveTo(std::vector<cut_position>& positions)
 
 // ---- dashing ----
 
-void Path::DashPolyline(float head, float tail, float body, int nbD, float const dashs[], bool stPlain,
-                        float stOffset)
+void Path::DashPolyline(float head, float tail, float body, int nbD, float const dashs[], bool stPlain, float stOffset)
 {
     if (nbD <= 0 || !(body > kDegenerateLength) || dashs == nullptr)
         return;
@@ -523,18 +509,17 @@ void Path::DashPolyline(float head, float tail, float body, int nbD, float const
         while (j < orig.size() && orig[j].kind != polyline_moveto)
             ++j;
         if (j - i >= 2)
-            DashSubPath(static_cast<int>(j - i), static_cast<int>(i), orig, head, tail, body, nbD,
-                        dashs, stPlain, stOffset);
+            DashSubPath(static_cast<int>(j - i), static_cast<int>(i), orig, head, tail, body, nbD, dashs, stPlain,
+                        stOffset);
         i = j;
     }
 }
 
-void Path::DashSubPath(int spL, int spP, std::vector<path_lineto> const& orig_pts, float head,
-                       float tail, float body, int nbD, float const dashs[], bool stPlain,
-                       float stOffset)
+void Path::DashSubPath(int spL, int spP, std::vector<path_lineto> const& orig_pts, float head, float tail, float body,
+                       int nbD, float const dashs[], bool stPlain, float stOffset)
 {
-    if (spL <= 0 || spP < 0 || nbD <= 0 || dashs == nullptr || !(body > kDegenerateLength)
-        || static_cast<std::size_t>(spP) + spL > orig_pts.size())
+    if (spL <= 0 || spP < 0 || nbD <= 0 || dashs == nullptr || !(body > kDegenerateLength) ||
+        static_cast<std::size_t>(spP) + spL > orig_pts.size())
         return;
 
     // Points of the run with their abscissas; degenerate pieces are skipped.

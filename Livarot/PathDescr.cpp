@@ -30,14 +30,14 @@ void PathDescrCubicTo::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&
 {
     Geom::Point const c1 = last + startTangent / 3;
     Geom::Point const c2 = position - endTangent / 3;
-    s << "C " << c1[Geom::X] << " " << c1[Geom::Y] << " " << c2[Geom::X] << " " << c2[Geom::Y]
-      << " " << position[Geom::X] << " " << position[Geom::Y] << " ";
+    s << "C " << c1[Geom::X] << " " << c1[Geom::Y] << " " << c2[Geom::X] << " " << c2[Geom::Y] << " "
+      << position[Geom::X] << " " << position[Geom::Y] << " ";
 }
 
 void PathDescrArcTo::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&) const
 {
-    s << "A " << rx << " " << ry << " " << angle << " " << (largeArc ? "1" : "0") << " "
-      << (clockwise ? "0" : "1") << " " << position[Geom::X] << " " << position[Geom::Y] << " ";
+    s << "A " << rx << " " << ry << " " << angle << " " << (largeArc ? "1" : "0") << " " << (clockwise ? "0" : "1")
+      << " " << position[Geom::X] << " " << position[Geom::Y] << " ";
 }
 
 void PathDescrClose::dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const&) const

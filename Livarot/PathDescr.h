@@ -32,7 +32,7 @@ struct PathDescr {
     virtual PathDescr* clone() const = 0;
 
     int type;
-    int pointIndex = -1;     // polyline point that ends the command (Convert, ConvertEvenLines)
+    int pointIndex = -1;  // polyline point that ends the command (Convert, ConvertEvenLines)
     double paramStart = 0.0;
     double paramEnd = 1.0;
 };
@@ -57,7 +57,8 @@ struct PathDescrLineTo : public PathDescr {
 // endTangent = 3·(end − second control).
 struct PathDescrCubicTo : public PathDescr {
     PathDescrCubicTo(Geom::Point const& p, Geom::Point const& st, Geom::Point const& et)
-        : PathDescr(descr_cubicto), position(p), startTangent(st), endTangent(et) {}
+        : PathDescr(descr_cubicto), position(p), startTangent(st), endTangent(et)
+    {}
     void dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const override;
     PathDescr* clone() const override { return new PathDescrCubicTo(*this); }
 
@@ -69,8 +70,8 @@ struct PathDescrCubicTo : public PathDescr {
 // Elliptical arc; `angle` in degrees; `clockwise` is the inverse of the SVG sweep flag.
 struct PathDescrArcTo : public PathDescr {
     PathDescrArcTo(Geom::Point const& p, double xr, double yr, double a, bool large, bool cw)
-        : PathDescr(descr_arcto), position(p), rx(xr), ry(yr), angle(a), largeArc(large),
-          clockwise(cw) {}
+        : PathDescr(descr_arcto), position(p), rx(xr), ry(yr), angle(a), largeArc(large), clockwise(cw)
+    {}
     void dumpSVG(Inkscape::SVGOStringStream& s, Geom::Point const& last) const override;
     PathDescr* clone() const override { return new PathDescrArcTo(*this); }
 

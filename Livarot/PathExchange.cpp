@@ -53,8 +53,7 @@ Geom::Path curve_to_cubics(Geom::Curve const& c)
             double const tolerance = std::max(kCubicConversionTolerance, extent * kCubicConversionShare);
             return Geom::path_from_sbasis(c.toSBasis(), tolerance, true);
         }
-    } catch (Geom::Exception const&) {
-    }
+    } catch (Geom::Exception const&) {}
     Geom::Path chord(c.initialPoint());
     chord.appendNew<Geom::LineSegment>(c.finalPoint());
     return chord;
@@ -93,8 +92,8 @@ Geom::PathVector Path::MakePathVector() const
         case descr_cubicto: {
             auto const* d = static_cast<PathDescrCubicTo const*>(c.get());
             ensurePath();
-            current->appendNew<Geom::CubicBezier>(last + d->startTangent / 3,
-                                                  d->position - d->endTangent / 3, d->position);
+            current->appendNew<Geom::CubicBezier>(last + d->startTangent / 3, d->position - d->endTangent / 3,
+                                                  d->position);
             last = d->position;
             break;
         }
@@ -102,8 +101,8 @@ Geom::PathVector Path::MakePathVector() const
             auto const* d = static_cast<PathDescrArcTo const*>(c.get());
             ensurePath();
             try {
-                current->appendNew<Geom::EllipticalArc>(d->rx, d->ry, d->angle * M_PI / 180.0,
-                                                        d->largeArc, !d->clockwise, d->position);
+                current->appendNew<Geom::EllipticalArc>(d->rx, d->ry, d->angle * M_PI / 180.0, d->largeArc,
+                                                        !d->clockwise, d->position);
             } catch (Geom::Exception const&) {
                 // An ellipse lib2geom cannot represent (absurd radii): draw the chord.
                 current->appendNew<Geom::LineSegment>(d->position);
@@ -119,8 +118,7 @@ Geom::PathVector Path::MakePathVector() const
                 current = nullptr;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return pv;
@@ -145,8 +143,8 @@ void Path::AddCurve(Geom::Curve const& c)
         double theta = arc->rotationAngle().radians0();
         if (theta >= M_PI)
             theta -= 2 * M_PI;
-        ArcTo(arc->finalPoint(), arc->ray(Geom::X), arc->ray(Geom::Y), theta * 180.0 / M_PI,
-              arc->largeArc(), !arc->sweep());
+        ArcTo(arc->finalPoint(), arc->ray(Geom::X), arc->ray(Geom::Y), theta * 180.0 / M_PI, arc->largeArc(),
+              !arc->sweep());
         return;
     }
     Geom::Path const cubics = curve_to_cubics(c);
@@ -155,8 +153,7 @@ void Path::AddCurve(Geom::Curve const& c)
         AddCurve(piece);
 }
 
-void Path::LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTransformation,
-                    bool append)
+void Path::LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTransformation, bool append)
 {
     if (!append) {
         SetBackData(false);
@@ -211,8 +208,7 @@ void Path::LoadPathVector(Geom::PathVector const& pv, std::vector<Geom::PathVect
         for (std::size_t j = 0; j < count; ++j) {
             AddCurve(path[j]);
             int const last = static_cast<int>(commands.size()) - 1;
-            while (nextCut < cuts.size() && cuts[nextCut].path_index == i
-                   && cuts[nextCut].curve_index <= j) {
+            while (nextCut < cuts.size() && cuts[nextCut].path_index == i && cuts[nextCut].curve_index <= j) {
                 if (cuts[nextCut].curve_index == j)
                     forcedSubdivisions.push_back({last, cuts[nextCut].t});
                 ++nextCut;

@@ -39,9 +39,8 @@ void updateDistance(Geom::Point const& p, Geom::Point const& pt, double* best)
         *best = std::sqrt(d2);
 }
 
-void cubicRec(Geom::Point const& p0, Geom::Point const& p1, Geom::Point const& p2,
-              Geom::Point const& p3, Geom::Point const& pt, int* wind, double* best, double limit,
-              int depth)
+void cubicRec(Geom::Point const& p0, Geom::Point const& p1, Geom::Point const& p2, Geom::Point const& p3,
+              Geom::Point const& pt, int* wind, double* best, double limit, int depth)
 {
     Geom::Rect const box(Geom::Point(std::min({p0[Geom::X], p1[Geom::X], p2[Geom::X], p3[Geom::X]}),
                                      std::min({p0[Geom::Y], p1[Geom::Y], p2[Geom::Y], p3[Geom::Y]})),
@@ -51,8 +50,8 @@ void cubicRec(Geom::Point const& p0, Geom::Point const& p1, Geom::Point const& p
     updateDistance(p3, pt, best);
 
     bool needed = false;
-    if (best && pt[Geom::X] > box.left() - *best && pt[Geom::X] < box.right() + *best
-        && pt[Geom::Y] > box.top() - *best && pt[Geom::Y] < box.bottom() + *best)
+    if (best && pt[Geom::X] > box.left() - *best && pt[Geom::X] < box.right() + *best &&
+        pt[Geom::Y] > box.top() - *best && pt[Geom::Y] < box.bottom() + *best)
         needed = true;
     if (wind && box.top() < pt[Geom::Y] && pt[Geom::Y] <= box.bottom() && box.left() < pt[Geom::X])
         needed = true;
@@ -77,8 +76,8 @@ bool finite4(double a, double b, double c, double d)
 
 // ---- bounds ----
 
-void cubic_bbox(double x000, double y000, double x001, double y001, double x011, double y011,
-                double x111, double y111, Geom::Rect& bbox)
+void cubic_bbox(double x000, double y000, double x001, double y001, double x011, double y011, double x111, double y111,
+                Geom::Rect& bbox)
 {
     bbox.expandTo(Geom::Point(x111, y111));
     double const xs[4] = {x000, x001, x011, x111};
@@ -108,8 +107,8 @@ void cubic_bbox(double x000, double y000, double x001, double y001, double x011,
             double const s = roots[k];
             if (!(s > 0 && s < 1))
                 continue;
-            double const v = s * s * s * q[0] + 3 * s * s * (1 - s) * q[1] + 3 * s * (1 - s) * (1 - s) * q[2]
-                             + (1 - s) * (1 - s) * (1 - s) * q[3];
+            double const v = s * s * s * q[0] + 3 * s * s * (1 - s) * q[1] + 3 * s * (1 - s) * (1 - s) * q[2] +
+                             (1 - s) * (1 - s) * (1 - s) * q[3];
             Geom::Point p = bbox.min();
             p[axis] = v;
             bbox.expandTo(p);
@@ -130,8 +129,8 @@ Geom::OptRect bounds_exact_transformed(Geom::PathVector const& pv, Geom::Affine 
             if (auto const* cubic = dynamic_cast<Geom::CubicBezier const*>(&c)) {
                 Geom::Point const p0 = (*cubic)[0] * t, p1 = (*cubic)[1] * t, p2 = (*cubic)[2] * t,
                                   p3 = (*cubic)[3] * t;
-                cubic_bbox(p0[Geom::X], p0[Geom::Y], p1[Geom::X], p1[Geom::Y], p2[Geom::X], p2[Geom::Y],
-                           p3[Geom::X], p3[Geom::Y], bbox);
+                cubic_bbox(p0[Geom::X], p0[Geom::Y], p1[Geom::X], p1[Geom::Y], p2[Geom::X], p2[Geom::Y], p3[Geom::X],
+                           p3[Geom::Y], bbox);
             } else if (dynamic_cast<Geom::LineSegment const*>(&c)) {
                 bbox.expandTo(c.finalPoint() * t);
             } else {
@@ -156,8 +155,7 @@ Geom::OptRect bounds_fast_transformed(Geom::PathVector const& pv, Geom::Affine c
 
 // ---- winding and distance ----
 
-void geom_line_wind_distance(double x0, double y0, double x1, double y1, Geom::Point const& pt,
-                             int* wind, double* best)
+void geom_line_wind_distance(double x0, double y0, double x1, double y1, Geom::Point const& pt, int* wind, double* best)
 {
     double const px = pt[Geom::X];
     double const py = pt[Geom::Y];
@@ -194,9 +192,8 @@ void geom_line_wind_distance(double x0, double y0, double x1, double y1, Geom::P
     }
 }
 
-void geom_cubic_bbox_wind_distance(double x000, double y000, double x001, double y001,
-                                   double x011, double y011, double x111, double y111,
-                                   Geom::Point const& pt, Geom::Rect* bbox, int* wind,
+void geom_cubic_bbox_wind_distance(double x000, double y000, double x001, double y001, double x011, double y011,
+                                   double x111, double y111, Geom::Point const& pt, Geom::Rect* bbox, int* wind,
                                    double* best, double tolerance)
 {
     if (bbox)
@@ -204,13 +201,12 @@ void geom_cubic_bbox_wind_distance(double x000, double y000, double x001, double
     if (!finite4(x000, y000, x001, y001) || !finite4(x011, y011, x111, y111))
         return;
     double const limit = (tolerance > 0) ? tolerance : 5.0;
-    cubicRec(Geom::Point(x000, y000), Geom::Point(x001, y001), Geom::Point(x011, y011),
-             Geom::Point(x111, y111), pt, wind, best, limit, 0);
+    cubicRec(Geom::Point(x000, y000), Geom::Point(x001, y001), Geom::Point(x011, y011), Geom::Point(x111, y111), pt,
+             wind, best, limit, 0);
 }
 
-void geom_curve_bbox_wind_distance(Geom::Curve const& c, Geom::Affine const& m,
-                                   Geom::Point const& pt, Geom::Rect* bbox, int* wind,
-                                   double* dist, double tolerance, Geom::Rect const* viewbox,
+void geom_curve_bbox_wind_distance(Geom::Curve const& c, Geom::Affine const& m, Geom::Point const& pt, Geom::Rect* bbox,
+                                   int* wind, double* dist, double tolerance, Geom::Rect const* viewbox,
                                    Geom::Point& p0)
 {
     if (auto const* cubic = dynamic_cast<Geom::CubicBezier const*>(&c)) {
@@ -223,9 +219,8 @@ void geom_curve_bbox_wind_distance(Geom::Curve const& c, Geom::Affine const& m,
             if (wind)
                 geom_line_wind_distance(p0[Geom::X], p0[Geom::Y], p3[Geom::X], p3[Geom::Y], pt, wind, nullptr);
         } else {
-            geom_cubic_bbox_wind_distance(p0[Geom::X], p0[Geom::Y], p1[Geom::X], p1[Geom::Y], p2[Geom::X],
-                                          p2[Geom::Y], p3[Geom::X], p3[Geom::Y], pt, bbox, wind, dist,
-                                          tolerance);
+            geom_cubic_bbox_wind_distance(p0[Geom::X], p0[Geom::Y], p1[Geom::X], p1[Geom::Y], p2[Geom::X], p2[Geom::Y],
+                                          p3[Geom::X], p3[Geom::Y], pt, bbox, wind, dist, tolerance);
         }
         p0 = p3;
         return;
@@ -248,9 +243,8 @@ void geom_curve_bbox_wind_distance(Geom::Curve const& c, Geom::Affine const& m,
         geom_curve_bbox_wind_distance(piece, m, pt, bbox, wind, dist, tolerance, viewbox, p0);
 }
 
-void pathv_matrix_point_bbox_wind_distance(Geom::PathVector const& pathv, Geom::Affine const& m,
-                                           Geom::Point const& pt, Geom::Rect* bbox, int* wind,
-                                           double* dist, double tolerance,
+void pathv_matrix_point_bbox_wind_distance(Geom::PathVector const& pathv, Geom::Affine const& m, Geom::Point const& pt,
+                                           Geom::Rect* bbox, int* wind, double* dist, double tolerance,
                                            Geom::Rect const* viewbox)
 {
     if (wind)
@@ -279,8 +273,8 @@ void pathv_matrix_point_bbox_wind_distance(Geom::PathVector const& pathv, Geom::
 
 // ---- conversions ----
 
-void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4, std::vector<Geom::Point>& points, int level)
+void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       std::vector<Geom::Point>& points, int level)
 {
     if (level > 32)
         return;
@@ -310,8 +304,8 @@ void recursive_bezier4(double x1, double y1, double x2, double y2, double x3, do
     } else {
         // Collinear: nothing to add when both inner points project inside the chord;
         // otherwise the curve runs past an end and is split until the halves are simple.
-        double const span = std::max({std::fabs(x2 - x1), std::fabs(y2 - y1), std::fabs(x3 - x1),
-                                      std::fabs(y3 - y1), std::fabs(dx), std::fabs(dy)});
+        double const span = std::max({std::fabs(x2 - x1), std::fabs(y2 - y1), std::fabs(x3 - x1), std::fabs(y3 - y1),
+                                      std::fabs(dx), std::fabs(dy)});
         if (span < kPointCubicSpan)
             return;
         if (D > 0) {
@@ -346,7 +340,8 @@ Geom::PathVector convertEach(Geom::PathVector const& pathv, bool explicitClosing
         Geom::Path dst(src.initialPoint());
         for (std::size_t i = 0; i < src.size_open(); ++i)
             perCurve(src[i], dst);
-        if (explicitClosing && src.closed() && Geom::distance(src.closingSegment().initialPoint(), src.closingSegment().finalPoint()) > kNumericZero)
+        if (explicitClosing && src.closed() &&
+            Geom::distance(src.closingSegment().initialPoint(), src.closingSegment().finalPoint()) > kNumericZero)
             perCurve(src.closingSegment(), dst);
         dst.close(src.closed());
         out.push_back(dst);
@@ -388,8 +383,8 @@ Geom::PathVector pathv_to_linear(Geom::PathVector const& pathv, double)
         }
         auto flatten = [&dst](Geom::CubicBezier const& b) {
             std::vector<Geom::Point> pts;
-            recursive_bezier4(b[0][Geom::X], b[0][Geom::Y], b[1][Geom::X], b[1][Geom::Y], b[2][Geom::X],
-                              b[2][Geom::Y], b[3][Geom::X], b[3][Geom::Y], pts, 0);
+            recursive_bezier4(b[0][Geom::X], b[0][Geom::Y], b[1][Geom::X], b[1][Geom::Y], b[2][Geom::X], b[2][Geom::Y],
+                              b[3][Geom::X], b[3][Geom::Y], pts, 0);
             for (Geom::Point const& p : pts)
                 dst.appendNew<Geom::LineSegment>(p);
             dst.appendNew<Geom::LineSegment>(b.finalPoint());

@@ -57,21 +57,17 @@ Geom::Point unitOrZero(Geom::Point const& v)
 bool commandIsFinite(PathDescr const* c)
 {
     switch (c->type) {
-    case descr_moveto:
-        return finitePoint(static_cast<PathDescrMoveTo const*>(c)->position);
-    case descr_lineto:
-        return finitePoint(static_cast<PathDescrLineTo const*>(c)->position);
+    case descr_moveto: return finitePoint(static_cast<PathDescrMoveTo const*>(c)->position);
+    case descr_lineto: return finitePoint(static_cast<PathDescrLineTo const*>(c)->position);
     case descr_cubicto: {
         auto const* d = static_cast<PathDescrCubicTo const*>(c);
         return finitePoint(d->position) && finitePoint(d->startTangent) && finitePoint(d->endTangent);
     }
     case descr_arcto: {
         auto const* d = static_cast<PathDescrArcTo const*>(c);
-        return finitePoint(d->position) && std::isfinite(d->rx) && std::isfinite(d->ry)
-            && std::isfinite(d->angle);
+        return finitePoint(d->position) && std::isfinite(d->rx) && std::isfinite(d->ry) && std::isfinite(d->angle);
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -79,16 +75,11 @@ bool commandIsFinite(PathDescr const* c)
 Geom::Point endOf(PathDescr const* c, Geom::Point const& start)
 {
     switch (c->type) {
-    case descr_moveto:
-        return static_cast<PathDescrMoveTo const*>(c)->position;
-    case descr_lineto:
-        return static_cast<PathDescrLineTo const*>(c)->position;
-    case descr_cubicto:
-        return static_cast<PathDescrCubicTo const*>(c)->position;
-    case descr_arcto:
-        return static_cast<PathDescrArcTo const*>(c)->position;
-    default:
-        return start;
+    case descr_moveto: return static_cast<PathDescrMoveTo const*>(c)->position;
+    case descr_lineto: return static_cast<PathDescrLineTo const*>(c)->position;
+    case descr_cubicto: return static_cast<PathDescrCubicTo const*>(c)->position;
+    case descr_arcto: return static_cast<PathDescrArcTo const*>(c)->position;
+    default: return start;
     }
 }
 
@@ -133,9 +124,7 @@ void addCap(Path* dest, ButtType butt, Geom::Point const& P, Geom::Point const& 
         dest->LineTo(P + w * T);
         dest->LineTo(P - w * n);
         break;
-    default:
-        dest->LineTo(P - w * n);
-        break;
+    default: dest->LineTo(P - w * n); break;
     }
 }
 
@@ -158,10 +147,8 @@ bool drawsSomething(PathDescr const* c, Geom::Point const& cur)
     switch (c->type) {
     case descr_lineto:
     case descr_cubicto:
-    case descr_arcto:
-        return !Path::IsNulCurve(c, cur);
-    default:
-        return false;
+    case descr_arcto: return !Path::IsNulCurve(c, cur);
+    default: return false;
     }
 }
 
@@ -177,8 +164,8 @@ struct Walker {
 
 // The one-sided walk of commands [off, off + count) starting at `start` (or at a move-to
 // that opens the range). See Path::SubContractOutline.
-void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNeeded,
-          bool skipMoveto, Geom::Point& lastP, Geom::Point& lastT)
+void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNeeded, bool skipMoveto,
+          Geom::Point& lastP, Geom::Point& lastT)
 {
     Path* dest = w.dest;
     double const width = w.width;
@@ -203,8 +190,8 @@ void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNe
             Path::OutlineJoin(dest, firstP, curT, firstT, width, w.join, w.miter, descr_close);
             dest->Close();
         } else {
-            Geom::Point const t = Geom::L2(firstP - curX) > kNumericZero ? unitOrZero(firstP - curX)
-                                                                     : Geom::Point(0, 0);
+            Geom::Point const t =
+                Geom::L2(firstP - curX) > kNumericZero ? unitOrZero(firstP - curX) : Geom::Point(0, 0);
             Geom::Point const m = nor(t);
             Path::OutlineJoin(dest, curX, curT, m, width, w.join, w.miter, descr_close);
             int const n = dest->LineTo(firstP + width * m);
@@ -335,11 +322,11 @@ void walk(Walker const& w, int off, int count, Geom::Point start, bool closeIfNe
 
 // One sub-path of the command list: [first, end), where `first` may or may not be a move-to.
 struct SubPath {
-    int first;       // first command (a move-to when the sub-path has one)
-    int end;         // one past the last command
+    int first;  // first command (a move-to when the sub-path has one)
+    int end;    // one past the last command
     Geom::Point start;
-    int firstSeg;    // first command after the move-to
-    int lastSeg;     // last command that is not a close
+    int firstSeg;  // first command after the move-to
+    int lastSeg;   // last command that is not a close
     bool closed;
 };
 
@@ -399,9 +386,7 @@ void buildReversed(Path const& p, SubPath const& sp, Path& rev)
         PathDescr const* c = p.commands[i].get();
         Geom::Point const& st = starts[i - sp.firstSeg];
         switch (c->type) {
-        case descr_lineto:
-            rev.LineTo(st);
-            break;
+        case descr_lineto: rev.LineTo(st); break;
         case descr_cubicto: {
             auto const* d = static_cast<PathDescrCubicTo const*>(c);
             rev.CubicTo(st, -d->endTangent, -d->startTangent);
@@ -412,8 +397,7 @@ void buildReversed(Path const& p, SubPath const& sp, Path& rev)
             rev.ArcTo(st, d->rx, d->ry, d->angle, d->largeArc, !d->clockwise);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -476,12 +460,10 @@ void Path::Outline(Path* dest, double width, JoinType join, ButtType butt, doubl
         buildReversed(*this, sp, rev);
         if (sp.closed) {
             rev.Close();
-            walk(wr, 0, static_cast<int>(rev.commands.size()), Geom::Point(0, 0), true, false,
-                 endPos, endTgt);
+            walk(wr, 0, static_cast<int>(rev.commands.size()), Geom::Point(0, 0), true, false, endPos, endTgt);
             walk(w, sp.first, sp.lastSeg + 2 - sp.first, sp.start, true, false, endPos, endTgt);
         } else {
-            walk(wr, 0, static_cast<int>(rev.commands.size()), Geom::Point(0, 0), false, false,
-                 endPos, endTgt);
+            walk(wr, 0, static_cast<int>(rev.commands.size()), Geom::Point(0, 0), false, false, endPos, endTgt);
             addCap(dest, butt, endPos, endTgt, width);
             walk(w, sp.first, sp.lastSeg + 1 - sp.first, sp.start, false, true, endPos, endTgt);
             addCap(dest, butt, endPos, endTgt, width);
@@ -517,19 +499,16 @@ void Path::InsideOutline(Path* dest, double width, JoinType join, ButtType /*but
             continue;
         buildReversed(*this, sp, rev);
         rev.Close();
-        walk(wr, 0, static_cast<int>(rev.commands.size()), Geom::Point(0, 0), true, false, endPos,
-             endTgt);
+        walk(wr, 0, static_cast<int>(rev.commands.size()), Geom::Point(0, 0), true, false, endPos, endTgt);
     }
 }
 
-void Path::SubContractOutline(int off, int num_pd, Path* dest, outline_callbacks& calls,
-                              double tolerance, double width, JoinType join, ButtType /*butt*/,
-                              double miter, bool closeIfNeeded, bool skipMoveto,
+void Path::SubContractOutline(int off, int num_pd, Path* dest, outline_callbacks& calls, double tolerance, double width,
+                              JoinType join, ButtType /*butt*/, double miter, bool closeIfNeeded, bool skipMoveto,
                               Geom::Point& lastP, Geom::Point& lastT)
 {
     int const n = static_cast<int>(commands.size());
-    if (dest == nullptr || off < 0 || num_pd <= 0 || off >= n || calls.cubicto == nullptr
-        || calls.arcto == nullptr)
+    if (dest == nullptr || off < 0 || num_pd <= 0 || off >= n || calls.cubicto == nullptr || calls.arcto == nullptr)
         return;
     if (num_pd > n - off)
         num_pd = n - off;
@@ -537,8 +516,8 @@ void Path::SubContractOutline(int off, int num_pd, Path* dest, outline_callbacks
     walk(w, off, num_pd, Geom::Point(0, 0), closeIfNeeded, skipMoveto, lastP, lastT);
 }
 
-void Path::OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Point enNor,
-                       double width, JoinType join, double miter, int nType)
+void Path::OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Point enNor, double width, JoinType join,
+                       double miter, int nType)
 {
     if (pos == joinMemory.prevPos)
         joinMemory.turnInside = !joinMemory.turnInside;
@@ -571,11 +550,11 @@ void Path::OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Poi
     switch (join) {
     case JoinRound:
         if (width > 0)
-            dest->ArcTo(pos + width * enNor, kRoundJoinRadiusMargin * width, kRoundJoinRadiusMargin * width, 0,
-                        false, true);
+            dest->ArcTo(pos + width * enNor, kRoundJoinRadiusMargin * width, kRoundJoinRadiusMargin * width, 0, false,
+                        true);
         else
-            dest->ArcTo(pos + width * enNor, -kRoundJoinRadiusMargin * width, -kRoundJoinRadiusMargin * width, 0,
-                        false, false);
+            dest->ArcTo(pos + width * enNor, -kRoundJoinRadiusMargin * width, -kRoundJoinRadiusMargin * width, 0, false,
+                        false);
         break;
     case JoinMiter: {
         Geom::Point const biss = unitOrZero(nor(stNor - enNor));
@@ -599,8 +578,8 @@ void Path::OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Poi
                     break;
                 }
             }
-            if (lastMove >= 0 && lastMove + 1 < static_cast<int>(dest->commands.size())
-                && dest->commands[lastMove + 1]->type == descr_lineto) {
+            if (lastMove >= 0 && lastMove + 1 < static_cast<int>(dest->commands.size()) &&
+                dest->commands[lastMove + 1]->type == descr_lineto) {
                 static_cast<PathDescrMoveTo*>(dest->commands[lastMove].get())->position = tip;
             } else {
                 dest->LineTo(pos + width * enNor);
@@ -610,9 +589,7 @@ void Path::OutlineJoin(Path* dest, Geom::Point pos, Geom::Point stNor, Geom::Poi
         }
         break;
     }
-    default:
-        dest->LineTo(pos + width * enNor);
-        break;
+    default: dest->LineTo(pos + width * enNor); break;
     }
 }
 
@@ -641,9 +618,8 @@ struct CentreSample {
 // Appends the cubic to the outline, tagged with [tSt, tEn], and returns true when no split
 // is left (`lev` spent) or its middle lies within `tol` (squared) of the true offset
 // middle; otherwise appends nothing and returns false, so the caller splits the part.
-bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double tEn, double tol,
-                     double width, int lev, double sweep, CentreSample const& st,
-                     CentreSample const& mi, CentreSample const& en)
+bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double tEn, double tol, double width, int lev,
+                     double sweep, CentreSample const& st, CentreSample const& mi, CentreSample const& en)
 {
     // The offset curve runs faster or slower than the centre line by (1 + w/r).
     double const stGl = std::fabs(st.rad) > kCornerRadius ? st.len * sweep * (1 + width / st.rad) : st.len * sweep;
@@ -706,8 +682,8 @@ void Path::RecStdCubicTo(outline_callback_data* data, double tol, double width, 
 void Path::RecStdArcTo(outline_callback_data* data, double tol, double width, int lev)
 {
     Geom::Point const initial(data->x1, data->y1);
-    PathDescrArcTo const temp(Geom::Point(data->x2, data->y2), data->a.rx, data->a.ry,
-                              data->a.angle, data->a.large, data->a.clock);
+    PathDescrArcTo const temp(Geom::Point(data->x2, data->y2), data->a.rx, data->a.ry, data->a.angle, data->a.large,
+                              data->a.clock);
     double const a0 = data->a.stA;
     double const a1 = data->a.enA;
     double const am = 0.5 * (a0 + a1);
@@ -719,8 +695,8 @@ void Path::RecStdArcTo(outline_callback_data* data, double tol, double width, in
     // Angle swept by this part of the arc (the evaluators' speed is per radian).
     double sweep = 0;
     LivarotArc::Geometry g;
-    if (LivarotArc::solve(initial, temp.position, temp.rx, temp.ry, temp.angle * M_PI / 180.0,
-                          temp.largeArc, temp.clockwise, g))
+    if (LivarotArc::solve(initial, temp.position, temp.rx, temp.ry, temp.angle * M_PI / 180.0, temp.largeArc,
+                          temp.clockwise, g))
         sweep = std::fabs(g.endAngle - g.startAngle) * (a1 - a0);
     if (emitOffsetCubic(data, a0, a1, tol, width, lev, sweep, st, mi, en))
         return;

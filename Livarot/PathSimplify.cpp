@@ -14,13 +14,24 @@ constexpr double kForcedThresholdShare = 0.05;
 // The polyline is resampled into even lines of this share of the threshold before fitting.
 constexpr double kResampleShare = 0.25;
 
-double B0(double t) { return (1 - t) * (1 - t) * (1 - t); }
-double B1(double t) { return 3 * t * (1 - t) * (1 - t); }
-double B2(double t) { return 3 * t * t * (1 - t); }
-double B3(double t) { return t * t * t; }
+double B0(double t)
+{
+    return (1 - t) * (1 - t) * (1 - t);
+}
+double B1(double t)
+{
+    return 3 * t * (1 - t) * (1 - t);
+}
+double B2(double t)
+{
+    return 3 * t * t * (1 - t);
+}
+double B3(double t)
+{
+    return t * t * t;
+}
 
-Geom::Point bezierAt(Geom::Point const& s, Geom::Point const& c1, Geom::Point const& c2,
-                     Geom::Point const& e, double t)
+Geom::Point bezierAt(Geom::Point const& s, Geom::Point const& c1, Geom::Point const& c2, Geom::Point const& e, double t)
 {
     return B0(t) * s + B1(t) * c1 + B2(t) * c2 + B3(t) * e;
 }
@@ -39,8 +50,7 @@ double distanceToSegment2(Geom::Point const& p, Geom::Point const& s, Geom::Poin
 }
 
 // The point farthest from the chord (forced points count double); first on ties.
-int worstByChord(double const* X, double const* Y, char const* fk, int n, Geom::Point const& s,
-                 Geom::Point const& e)
+int worstByChord(double const* X, double const* Y, char const* fk, int n, Geom::Point const& s, Geom::Point const& e)
 {
     int worst = 1;
     double worstVal = -1;
@@ -58,10 +68,9 @@ int worstByChord(double const* X, double const* Y, char const* fk, int n, Geom::
 
 // Fit error over the inner points and the worst point (see the fitting rule: a plain sum
 // of squared distances for long runs, a length-weighted mean for short ones).
-double fitError(double const* X, double const* Y, double const* tk, double const* lk,
-                char const* fk, int n, Geom::Point const& s, Geom::Point const& c1,
-                Geom::Point const& c2, Geom::Point const& e, double totalLength, int& worst,
-                double& largest)
+double fitError(double const* X, double const* Y, double const* tk, double const* lk, char const* fk, int n,
+                Geom::Point const& s, Geom::Point const& c1, Geom::Point const& c2, Geom::Point const& e,
+                double totalLength, int& worst, double& largest)
 {
     double error = 0;
     largest = 0;
@@ -96,9 +105,8 @@ double fitError(double const* X, double const* Y, double const* tk, double const
 
 // Steps shared by both fitting forms once the parameters are known: least squares,
 // error test, one Newton refinement of the parameters.
-bool fitCore(double* X, double* Y, double* Q, double* tk, double const* lk, char const* fk, int n,
-             Geom::Point const& s, double threshold, double totalLength, PathDescrCubicTo& res,
-             int& worst)
+bool fitCore(double* X, double* Y, double* Q, double* tk, double const* lk, char const* fk, int n, Geom::Point const& s,
+             double threshold, double totalLength, PathDescrCubicTo& res, int& worst)
 {
     Geom::Point const e = res.position;
     if (!Path::FitCubic(s, res, X, Y, Q, tk, n)) {
@@ -208,8 +216,7 @@ void Path::DoSimplify(int off, int N, double threshold)
         Close();
 }
 
-bool Path::ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res,
-                     int& worstP)
+bool Path::ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP)
 {
     if (N >= data.maxPt) {
         data.maxPt = 2 * N + 1;
@@ -252,8 +259,7 @@ bool Path::ExtendFit(int off, int N, fitting_tables& data, double threshold, Pat
         return true;
 
     if (fitLen < kDegenerateLength) {
-        worstP = worstByChord(data.Xk.data(), data.Yk.data(), data.fk.data(), N,
-                              points[off].position, res.position);
+        worstP = worstByChord(data.Xk.data(), data.Yk.data(), data.fk.data(), N, points[off].position, res.position);
         return true;
     }
     return AttemptSimplify(data, threshold, res, worstP);
@@ -277,8 +283,8 @@ bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubi
     double total = 0;
     for (int i = 1; i < n; ++i)
         total += data.lk[i];
-    return fitCore(data.Xk.data(), data.Yk.data(), data.Qk.data(), data.tk.data(), data.lk.data(),
-                   data.fk.data(), n, s, threshold, total, res, worstP);
+    return fitCore(data.Xk.data(), data.Yk.data(), data.Qk.data(), data.tk.data(), data.lk.data(), data.fk.data(), n, s,
+                   threshold, total, res, worstP);
 }
 
 bool Path::AttemptSimplify(int off, int N, double threshold, PathDescrCubicTo& res, int& worstP)
@@ -315,12 +321,11 @@ bool Path::AttemptSimplify(int off, int N, double threshold, PathDescrCubicTo& r
     }
     for (double& t : tk)
         t /= total;
-    return fitCore(X.data(), Y.data(), Q.data(), tk.data(), lk.data(), fk.data(), N, s, threshold,
-                   total, res, worstP);
+    return fitCore(X.data(), Y.data(), Q.data(), tk.data(), lk.data(), fk.data(), N, s, threshold, total, res, worstP);
 }
 
-bool Path::FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk, double* Yk,
-                    double* Qk, double* tk, int nbPt)
+bool Path::FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk, double* Yk, double* Qk, double* tk,
+                    int nbPt)
 {
     Geom::Point const end = res.position;
     double a11 = 0, a12 = 0, a22 = 0;
@@ -357,8 +362,7 @@ bool Path::FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk,
     return true;
 }
 
-double Path::RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Point p2,
-                       Geom::Point p3, double it)
+double Path::RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Point p2, Geom::Point p3, double it)
 {
     double const t = it;
     Geom::Point const A = pt - bezierAt(p0, p1, p2, p3, t);
@@ -373,32 +377,21 @@ double Path::RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Poi
 
 // ---- merging commands (offered; nothing in the editor calls it) ----
 
-void Path::FlushPendingAddition(Path* dest, PathDescr* lastAddition, PathDescrCubicTo& lastCubic,
-                                int lastAD)
+void Path::FlushPendingAddition(Path* dest, PathDescr* lastAddition, PathDescrCubicTo& lastCubic, int lastAD)
 {
-    if (dest == nullptr || lastAddition == nullptr || lastAD < 0
-        || lastAD >= static_cast<int>(commands.size()))
+    if (dest == nullptr || lastAddition == nullptr || lastAD < 0 || lastAD >= static_cast<int>(commands.size()))
         return;
     switch (lastAddition->type) {
-    case descr_moveto:
-        dest->MoveTo(static_cast<PathDescrMoveTo const*>(commands[lastAD].get())->position);
-        break;
-    case descr_close:
-        dest->Close();
-        break;
-    case descr_cubicto:
-        dest->CubicTo(lastCubic.position, lastCubic.startTangent, lastCubic.endTangent);
-        break;
-    case descr_lineto:
-        dest->LineTo(static_cast<PathDescrLineTo const*>(commands[lastAD].get())->position);
-        break;
+    case descr_moveto: dest->MoveTo(static_cast<PathDescrMoveTo const*>(commands[lastAD].get())->position); break;
+    case descr_close: dest->Close(); break;
+    case descr_cubicto: dest->CubicTo(lastCubic.position, lastCubic.startTangent, lastCubic.endTangent); break;
+    case descr_lineto: dest->LineTo(static_cast<PathDescrLineTo const*>(commands[lastAD].get())->position); break;
     case descr_arcto: {
         auto const* a = static_cast<PathDescrArcTo const*>(commands[lastAD].get());
         dest->ArcTo(a->position, a->rx, a->ry, a->angle, a->largeArc, a->clockwise);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -413,10 +406,10 @@ void Path::Coalesce(double threshold)
 
     Path tempDest;
     int const n = static_cast<int>(commands.size());
-    int pendingIndex = -1;          // command whose copy (or merged cubic) is pending
+    int pendingIndex = -1;  // command whose copy (or merged cubic) is pending
     PathDescr* pending = nullptr;
     PathDescrCubicTo pendingCubic(Geom::Point(0, 0), Geom::Point(0, 0), Geom::Point(0, 0));
-    int runStartPoint = -1;         // polyline index where the pending run starts
+    int runStartPoint = -1;  // polyline index where the pending run starts
     bool afterForced = false;
 
     auto flush = [&]() {
@@ -429,9 +422,7 @@ void Path::Coalesce(double threshold)
         PathDescr* d = commands[i].get();
         int const endPoint = d->pointIndex;
         switch (d->type) {
-        case descr_moveto:
-            afterForced = false;
-            [[fallthrough]];
+        case descr_moveto: afterForced = false; [[fallthrough]];
         case descr_close:
             // Copied alone: a new run starts at its point.
             flush();
@@ -478,8 +469,7 @@ void Path::Coalesce(double threshold)
             afterForced = false;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     flush();

@@ -21,7 +21,10 @@ constexpr float kRoundMinStep = 0.02f;
 using LivarotPoint::normalised;
 using LivarotPoint::normalOf;
 
-enum { LEFT = 0, RIGHT = 1 };
+enum {
+    LEFT = 0,
+    RIGHT = 1
+};
 
 // A round cap closing a lone point: two half circles.
 void strokeDisc(Shape* dest, double width, Geom::Point const& pos)
@@ -35,8 +38,7 @@ void strokeDisc(Shape* dest, double width, Geom::Point const& pos)
 
 }  // namespace
 
-void Path::Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtType butt,
-                  double miter, bool justAdd)
+void Path::Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtType butt, double miter, bool justAdd)
 {
     if (dest == nullptr)
         return;
@@ -65,8 +67,8 @@ void Path::Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtTy
     }
 }
 
-void Path::DoStroke(int off, int N, Shape* dest, bool doClose, double width, JoinType join,
-                    ButtType butt, double miter, bool /*justAdd*/)
+void Path::DoStroke(int off, int N, Shape* dest, bool doClose, double width, JoinType join, ButtType butt, double miter,
+                    bool /*justAdd*/)
 {
     if (dest == nullptr || N <= 1 || off < 0 || off + N > static_cast<int>(points.size()))
         return;
@@ -165,8 +167,7 @@ void Path::DoStroke(int off, int N, Shape* dest, bool doClose, double width, Joi
     }
 }
 
-void Path::DoButt(Shape* dest, double width, ButtType butt, Geom::Point pos, Geom::Point dir,
-                  int& leftNo, int& rightNo)
+void Path::DoButt(Shape* dest, double width, ButtType butt, Geom::Point pos, Geom::Point dir, int& leftNo, int& rightNo)
 {
     Geom::Point const nor = normalOf(dir);
     switch (butt) {
@@ -204,9 +205,8 @@ void Path::DoButt(Shape* dest, double width, ButtType butt, Geom::Point pos, Geo
     }
 }
 
-void Path::DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev,
-                  Geom::Point next, double miter, double /*prevL*/, double /*nextL*/, int* stNo,
-                  int* enNo)
+void Path::DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev, Geom::Point next,
+                  double miter, double /*prevL*/, double /*nextL*/, int* stNo, int* enNo)
 {
     Geom::Point const pnor = normalOf(prev);
     Geom::Point const nnor = normalOf(next);
@@ -259,8 +259,7 @@ void Path::DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geo
                 dest->AddEdge(stNo[RIGHT], enNo[RIGHT]);
             }
         } else if (join == JoinRound) {
-            RecRound(dest, stNo[RIGHT], enNo[RIGHT], sr, er, -pnor, -nnor, pos,
-                     static_cast<float>(width));
+            RecRound(dest, stNo[RIGHT], enNo[RIGHT], sr, er, -pnor, -nnor, pos, static_cast<float>(width));
         } else {
             dest->AddEdge(stNo[RIGHT], enNo[RIGHT]);
         }
@@ -295,13 +294,13 @@ void Path::DoJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geo
     }
 }
 
-void Path::RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& S, Geom::Point const& E,
-                    Geom::Point const& nS, Geom::Point const& nE, Geom::Point& center, float width)
+void Path::RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& S, Geom::Point const& E, Geom::Point const& nS,
+                    Geom::Point const& nE, Geom::Point& center, float width)
 {
     // Small radii and short chords are drawn straight; a width that is not a number
     // (or points that are not) can only be drawn straight as well.
-    if (!(width >= kRoundMinWidth) || !(Geom::L2sq(S - E) / width >= kRoundMinChordShare) || !finitePoint(nS) || !finitePoint(nE)
-        || !finitePoint(center)) {
+    if (!(width >= kRoundMinWidth) || !(Geom::L2sq(S - E) / width >= kRoundMinChordShare) || !finitePoint(nS) ||
+        !finitePoint(nE) || !finitePoint(center)) {
         dest->AddEdge(sNo, eNo);
         return;
     }

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-void Path::TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo const& fin,
-                          Geom::Point& pos, Geom::Point& tgt, double& len)
+void Path::TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo const& fin, Geom::Point& pos,
+                          Geom::Point& tgt, double& len)
 {
     Geom::Point const d = fin.position - start;
     double const l = Geom::L2(d);
@@ -22,8 +22,8 @@ void Path::TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo c
     len = l;
 }
 
-void Path::TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo const& fin,
-                          bool before, Geom::Point& pos, Geom::Point& tgt, double& len, double& rad)
+void Path::TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo const& fin, bool before,
+                          Geom::Point& pos, Geom::Point& tgt, double& len, double& rad)
 {
     Geom::Point const& S = start;
     Geom::Point const& E = fin.position;
@@ -70,8 +70,8 @@ void Path::TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo 
     }
 }
 
-void Path::TangentOnArcAt(double at, Geom::Point const& start, PathDescrArcTo const& fin,
-                          Geom::Point& pos, Geom::Point& tgt, double& len, double& rad)
+void Path::TangentOnArcAt(double at, Geom::Point const& start, PathDescrArcTo const& fin, Geom::Point& pos,
+                          Geom::Point& tgt, double& len, double& rad)
 {
     pos = start;
     tgt = Geom::Point(0, 0);
@@ -131,7 +131,6 @@ bool Path::IsNulCurve(PathDescr const* cmd, Geom::Point const& curX)
         // omits it, and its tangent is undefined.
         return Geom::LInfty(d->position - curX) < kSamePointTolerance;
     }
-    default:
-        return true;
+    default: return true;
     }
 }

@@ -12,7 +12,8 @@ namespace {
 
 // Turns one optional per-edge array on (sized to the edge capacity, default records) or off.
 template <class T>
-void switchEdgeArray(bool on, bool& present, std::vector<T>& array, int capacity) {
+void switchEdgeArray(bool on, bool& present, std::vector<T>& array, int capacity)
+{
     if (on && !present) {
         present = true;
         array.assign(capacity, T{});
@@ -27,12 +28,15 @@ void switchEdgeArray(bool on, bool& present, std::vector<T>& array, int capacity
 // through the swaps, so elements may move only through `swap`. Always terminates, even with an
 // inconsistent comparator; recursion goes into the smaller part only.
 template <class Cmp, class Swap>
-void threeWaySort(int lo, int hi, Cmp cmp, Swap swap) {
+void threeWaySort(int lo, int hi, Cmp cmp, Swap swap)
+{
     // Ranges that are already in order (the common case for shapes coming out of a sweep)
     // cost one pass and no swap.
     bool sorted = true;
-    for (int i = lo; i < hi && sorted; ++i) sorted = cmp(i, i + 1) <= 0;
-    if (sorted) return;
+    for (int i = lo; i < hi && sorted; ++i)
+        sorted = cmp(i, i + 1) <= 0;
+    if (sorted)
+        return;
     while (lo < hi) {
         if (hi == lo + 1) {
             if (cmp(lo, hi) > 0)
@@ -45,9 +49,9 @@ void threeWaySort(int lo, int hi, Cmp cmp, Swap swap) {
             swap(pivot, lo);
             pivot = lo;
         }
-        int lt = lo;      // [lo, lt) before the pivot value, [lt, i) equal
+        int lt = lo;  // [lo, lt) before the pivot value, [lt, i) equal
         int i = lo + 1;
-        int gt = hi;      // (gt, hi] after
+        int gt = hi;  // (gt, hi] after
         while (i <= gt) {
             int c = cmp(i, lt);  // lt always holds an element equal to the pivot
             if (c < 0) {
@@ -72,16 +76,25 @@ void threeWaySort(int lo, int hi, Cmp cmp, Swap swap) {
     }
 }
 
-int quadrantCode(Geom::Point const& v) {
+int quadrantCode(Geom::Point const& v)
+{
     double x = v[Geom::X], y = v[Geom::Y];
-    if (x == 0 && y < 0) return 0;
-    if (x > 0 && y < 0) return 1;
-    if (x > 0 && y == 0) return 2;
-    if (x > 0 && y > 0) return 3;
-    if (x == 0 && y > 0) return 4;
-    if (x < 0 && y > 0) return 5;
-    if (x < 0 && y == 0) return 6;
-    if (x < 0 && y < 0) return 7;
+    if (x == 0 && y < 0)
+        return 0;
+    if (x > 0 && y < 0)
+        return 1;
+    if (x > 0 && y == 0)
+        return 2;
+    if (x > 0 && y > 0)
+        return 3;
+    if (x == 0 && y > 0)
+        return 4;
+    if (x < 0 && y > 0)
+        return 5;
+    if (x < 0 && y == 0)
+        return 6;
+    if (x < 0 && y < 0)
+        return 7;
     return -1;
 }
 
@@ -96,21 +109,29 @@ Shape::~Shape() = default;
 // ---------------------------------------------------------------------------------------------
 // storage
 
-void Shape::resizePerEdgeArrays(int capacity) {
-    if (hasEdgeData) edgeData.resize(capacity);
-    if (hasSweepSrcData) sweepSrcData.resize(capacity);
-    if (hasSweepDestData) sweepDestData.resize(capacity);
-    if (hasRasterData) rasterData.resize(capacity);
-    if (hasBackData) backData.resize(capacity);
+void Shape::resizePerEdgeArrays(int capacity)
+{
+    if (hasEdgeData)
+        edgeData.resize(capacity);
+    if (hasSweepSrcData)
+        sweepSrcData.resize(capacity);
+    if (hasSweepDestData)
+        sweepDestData.resize(capacity);
+    if (hasRasterData)
+        rasterData.resize(capacity);
+    if (hasBackData)
+        backData.resize(capacity);
 }
 
-void Shape::Reset(int pointCount, int edgeCount) {
+void Shape::Reset(int pointCount, int edgeCount)
+{
     points.clear();
     edges.clear();
     kind = 1;
     if (pointCount > pointCapacity) {
         pointCapacity = pointCount;
-        if (hasPointData) pointData.resize(pointCapacity);
+        if (hasPointData)
+            pointData.resize(pointCapacity);
     }
     if (edgeCount > edgeCapacity) {
         edgeCapacity = edgeCount;
@@ -124,7 +145,8 @@ void Shape::Reset(int pointCount, int edgeCount) {
     bboxReady = false;
 }
 
-void Shape::MakePointData(bool on) {
+void Shape::MakePointData(bool on)
+{
     if (on && !hasPointData) {
         hasPointData = true;
         pointData.assign(pointCapacity, point_data{});
@@ -133,27 +155,33 @@ void Shape::MakePointData(bool on) {
     }
 }
 
-void Shape::MakeEdgeData(bool on) {
+void Shape::MakeEdgeData(bool on)
+{
     switchEdgeArray(on, hasEdgeData, edgeData, edgeCapacity);
 }
 
-void Shape::MakeSweepSrcData(bool on) {
+void Shape::MakeSweepSrcData(bool on)
+{
     switchEdgeArray(on, hasSweepSrcData, sweepSrcData, edgeCapacity);
 }
 
-void Shape::MakeSweepDestData(bool on) {
+void Shape::MakeSweepDestData(bool on)
+{
     switchEdgeArray(on, hasSweepDestData, sweepDestData, edgeCapacity);
 }
 
-void Shape::MakeRasterData(bool on) {
+void Shape::MakeRasterData(bool on)
+{
     switchEdgeArray(on, hasRasterData, rasterData, edgeCapacity);
 }
 
-void Shape::MakeBackData(bool on) {
+void Shape::MakeBackData(bool on)
+{
     switchEdgeArray(on, hasBackData, backData, edgeCapacity);
 }
 
-void Shape::Copy(Shape* source) {
+void Shape::Copy(Shape* source)
+{
     if (source == nullptr) {
         Reset(0, 0);
         return;
@@ -181,11 +209,13 @@ void Shape::Copy(Shape* source) {
 // ---------------------------------------------------------------------------------------------
 // points
 
-int Shape::AddPoint(Geom::Point const& p) {
+int Shape::AddPoint(Geom::Point const& p)
+{
     int n = numberOfPoints();
     if (n >= pointCapacity) {
         pointCapacity = 2 * n + 1;
-        if (hasPointData) pointData.resize(pointCapacity);
+        if (hasPointData)
+            pointData.resize(pointCapacity);
     }
     dg_point pt;
     pt.x = p;
@@ -202,7 +232,8 @@ int Shape::AddPoint(Geom::Point const& p) {
     return n;
 }
 
-void Shape::SubPoint(int i) {
+void Shape::SubPoint(int i)
+{
     if (i < 0 || i >= numberOfPoints())
         return;
     needPointSorting = true;
@@ -227,7 +258,8 @@ void Shape::SubPoint(int i) {
     points.pop_back();
 }
 
-void Shape::SwapPoints(int a, int b) {
+void Shape::SwapPoints(int a, int b)
+{
     if (a == b)
         return;
     // Reused scratch: swaps run inside sorts and must not allocate each time.
@@ -245,31 +277,39 @@ void Shape::SwapPoints(int a, int b) {
         size_t w = 0;
         for (size_t i = 0; i < touched.size(); ++i) {
             bool seen = false;
-            for (size_t k = 0; k < w && !seen; ++k) seen = touched[k] == touched[i];
-            if (!seen) touched[w++] = touched[i];
+            for (size_t k = 0; k < w && !seen; ++k)
+                seen = touched[k] == touched[i];
+            if (!seen)
+                touched[w++] = touched[i];
         }
         touched.resize(w);
     }
     for (int e : touched) {
         dg_arete& ed = edges[e];
-        if (ed.st == a) ed.st = b;
-        else if (ed.st == b) ed.st = a;
-        if (ed.en == a) ed.en = b;
-        else if (ed.en == b) ed.en = a;
+        if (ed.st == a)
+            ed.st = b;
+        else if (ed.st == b)
+            ed.st = a;
+        if (ed.en == a)
+            ed.en = b;
+        else if (ed.en == b)
+            ed.en = a;
     }
     std::swap(points[a], points[b]);
     if (hasPointData && a < static_cast<int>(pointData.size()) && b < static_cast<int>(pointData.size()))
         std::swap(pointData[a], pointData[b]);
 }
 
-void Shape::SwapPoints(int a, int b, int c) {
+void Shape::SwapPoints(int a, int b, int c)
+{
     if (a == b || b == c || a == c)
         return;
     SwapPoints(a, b);
     SwapPoints(b, c);
 }
 
-void Shape::SortPoints() {
+void Shape::SortPoints()
+{
     if (needPointSorting && hasPoints())
         SortPoints(0, numberOfPoints() - 1);
     needPointSorting = false;
@@ -278,23 +318,30 @@ void Shape::SortPoints() {
 // Sorts points [lo, hi] by a strict weak order on their indices, moving them only through
 // SwapPoints (so edges follow), with at most one swap per point.
 template <class Less>
-void sortPointsBy(Shape& s, int lo, int hi, Less less) {
-    if (hi <= lo) return;
+void sortPointsBy(Shape& s, int lo, int hi, Less less)
+{
+    if (hi <= lo)
+        return;
     bool sorted = true;
-    for (int i = lo; i < hi && sorted; ++i) sorted = !less(i + 1, i);
-    if (sorted) return;
+    for (int i = lo; i < hi && sorted; ++i)
+        sorted = !less(i + 1, i);
+    if (sorted)
+        return;
     int n = hi - lo + 1;
     std::vector<int> order(n);
-    for (int i = 0; i < n; ++i) order[i] = lo + i;
+    for (int i = 0; i < n; ++i)
+        order[i] = lo + i;
     std::stable_sort(order.begin(), order.end(), less);
     // at[j]: original index now at position lo + j; where[o]: position of original o.
     std::vector<int> at(n), where(n);
-    for (int i = 0; i < n; ++i) at[i] = where[i] = lo + i;
+    for (int i = 0; i < n; ++i)
+        at[i] = where[i] = lo + i;
     for (int j = 0; j < n; ++j) {
         int o = order[j];
         int p = where[o - lo];
         int dst = lo + j;
-        if (p == dst) continue;
+        if (p == dst)
+            continue;
         s.SwapPoints(dst, p);
         int moved = at[dst - lo];
         at[p - lo] = moved;
@@ -304,7 +351,8 @@ void sortPointsBy(Shape& s, int lo, int hi, Less less) {
     }
 }
 
-void Shape::SortPoints(int lo, int hi) {
+void Shape::SortPoints(int lo, int hi)
+{
     sortPointsBy(*this, lo, hi, [this](int i, int j) {
         Geom::Point const& a = points[i].x;
         Geom::Point const& b = points[j].x;
@@ -312,12 +360,14 @@ void Shape::SortPoints(int lo, int hi) {
     });
 }
 
-void Shape::SortPointsRounded() {
+void Shape::SortPointsRounded()
+{
     if (hasPoints())
         SortPointsRounded(0, numberOfPoints() - 1);
 }
 
-void Shape::SortPointsRounded(int lo, int hi) {
+void Shape::SortPointsRounded(int lo, int hi)
+{
     sortPointsBy(*this, lo, hi, [this](int i, int j) {
         Geom::Point const& a = pointData[i].rounded;
         Geom::Point const& b = pointData[j].rounded;
@@ -325,17 +375,21 @@ void Shape::SortPointsRounded(int lo, int hi) {
     });
 }
 
-void Shape::SortPointsByOldInd(int lo, int hi) {
+void Shape::SortPointsByOldInd(int lo, int hi)
+{
     sortPointsBy(*this, lo, hi, [this](int i, int j) {
         Geom::Point const& a = points[i].x;
         Geom::Point const& b = points[j].x;
-        if (a[Geom::Y] != b[Geom::Y]) return a[Geom::Y] < b[Geom::Y];
-        if (a[Geom::X] != b[Geom::X]) return a[Geom::X] < b[Geom::X];
+        if (a[Geom::Y] != b[Geom::Y])
+            return a[Geom::Y] < b[Geom::Y];
+        if (a[Geom::X] != b[Geom::X])
+            return a[Geom::X] < b[Geom::X];
         return pointData[i].oldIndex < pointData[j].oldIndex;
     });
 }
 
-void Shape::initialisePointData() {
+void Shape::initialisePointData()
+{
     if (pointDataReady)
         return;
     for (int i = 0; i < numberOfPoints(); ++i) {
@@ -349,19 +403,26 @@ void Shape::initialisePointData() {
 // ---------------------------------------------------------------------------------------------
 // edges
 
-int Shape::NextAt(int p, int e) const {
-    if (edges[e].st == p) return edges[e].nextAtStart;
-    if (edges[e].en == p) return edges[e].nextAtEnd;
+int Shape::NextAt(int p, int e) const
+{
+    if (edges[e].st == p)
+        return edges[e].nextAtStart;
+    if (edges[e].en == p)
+        return edges[e].nextAtEnd;
     return -1;
 }
 
-int Shape::PrevAt(int p, int e) const {
-    if (edges[e].st == p) return edges[e].prevAtStart;
-    if (edges[e].en == p) return edges[e].prevAtEnd;
+int Shape::PrevAt(int p, int e) const
+{
+    if (edges[e].st == p)
+        return edges[e].prevAtStart;
+    if (edges[e].en == p)
+        return edges[e].prevAtEnd;
     return -1;
 }
 
-int Shape::AddEdge(int st, int en) {
+int Shape::AddEdge(int st, int en)
+{
     if (st == en || st < 0 || en < 0 || st >= numberOfPoints() || en >= numberOfPoints())
         return -1;
     kind = 0;
@@ -389,7 +450,8 @@ int Shape::AddEdge(int st, int en) {
     return n;
 }
 
-int Shape::AddEdge(int st, int en, int /*leftFace*/, int /*rightFace*/) {
+int Shape::AddEdge(int st, int en, int /*leftFace*/, int /*rightFace*/)
+{
     if (st == en || st < 0 || en < 0 || st >= numberOfPoints() || en >= numberOfPoints())
         return -1;
     for (int e = points[st].firstEdge; e >= 0; e = NextAt(st, e)) {
@@ -401,15 +463,20 @@ int Shape::AddEdge(int st, int en, int /*leftFace*/, int /*rightFace*/) {
 
 namespace {
 // Sets edge n's next (or previous) link at point p to `to`.
-void relink(std::vector<Shape::dg_arete>& edges, int n, int p, bool next, int to) {
-    if (n < 0) return;
+void relink(std::vector<Shape::dg_arete>& edges, int n, int p, bool next, int to)
+{
+    if (n < 0)
+        return;
     Shape::dg_arete& a = edges[n];
-    if (a.st == p) (next ? a.nextAtStart : a.prevAtStart) = to;
-    else if (a.en == p) (next ? a.nextAtEnd : a.prevAtEnd) = to;
+    if (a.st == p)
+        (next ? a.nextAtStart : a.prevAtStart) = to;
+    else if (a.en == p)
+        (next ? a.nextAtEnd : a.prevAtEnd) = to;
 }
 
 // Puts edge e last in point p's list of edges; e's own links at p are already set.
-void appendAt(std::vector<Shape::dg_point>& points, std::vector<Shape::dg_arete>& edges, int p, int e) {
+void appendAt(std::vector<Shape::dg_point>& points, std::vector<Shape::dg_arete>& edges, int p, int e)
+{
     relink(edges, points[p].lastEdge, p, true, e);
     points[p].lastEdge = e;
     if (points[p].firstEdge < 0)
@@ -417,16 +484,20 @@ void appendAt(std::vector<Shape::dg_point>& points, std::vector<Shape::dg_arete>
 }
 
 // Takes edge e, whose neighbours at point p are prev and next, out of p's list of edges.
-void unlinkAt(std::vector<Shape::dg_point>& points, std::vector<Shape::dg_arete>& edges, int p, int e,
-              int prev, int next) {
+void unlinkAt(std::vector<Shape::dg_point>& points, std::vector<Shape::dg_arete>& edges, int p, int e, int prev,
+              int next)
+{
     relink(edges, prev, p, true, next);
     relink(edges, next, p, false, prev);
-    if (points[p].firstEdge == e) points[p].firstEdge = next;
-    if (points[p].lastEdge == e) points[p].lastEdge = prev;
+    if (points[p].firstEdge == e)
+        points[p].firstEdge = next;
+    if (points[p].lastEdge == e)
+        points[p].lastEdge = prev;
 }
 }  // namespace
 
-void Shape::ConnectStart(int p, int e) {
+void Shape::ConnectStart(int p, int e)
+{
     if (edges[e].st >= 0)
         DisconnectStart(e);
     dg_arete& a = edges[e];
@@ -437,7 +508,8 @@ void Shape::ConnectStart(int p, int e) {
     appendAt(points, edges, p, e);
 }
 
-void Shape::ConnectEnd(int p, int e) {
+void Shape::ConnectEnd(int p, int e)
+{
     if (edges[e].en >= 0)
         DisconnectEnd(e);
     dg_arete& a = edges[e];
@@ -448,7 +520,8 @@ void Shape::ConnectEnd(int p, int e) {
     appendAt(points, edges, p, e);
 }
 
-void Shape::DisconnectStart(int e) {
+void Shape::DisconnectStart(int e)
+{
     int p = edges[e].st;
     if (p < 0)
         return;
@@ -458,7 +531,8 @@ void Shape::DisconnectStart(int e) {
     edges[e].st = -1;
 }
 
-void Shape::DisconnectEnd(int e) {
+void Shape::DisconnectEnd(int e)
+{
     int p = edges[e].en;
     if (p < 0)
         return;
@@ -468,7 +542,8 @@ void Shape::DisconnectEnd(int e) {
     edges[e].en = -1;
 }
 
-void Shape::SubEdge(int e) {
+void Shape::SubEdge(int e)
+{
     if (e < 0 || e >= numberOfEdges())
         return;
     kind = 0;
@@ -481,7 +556,8 @@ void Shape::SubEdge(int e) {
     needEdgeSorting = true;
 }
 
-void Shape::SwapEdges(int a, int b) {
+void Shape::SwapEdges(int a, int b)
+{
     if (a == b)
         return;
     // Rename a <-> b in every link that can hold either value: the two records and their
@@ -499,11 +575,14 @@ void Shape::SwapEdges(int a, int b) {
     std::sort(cand, cand + nc);
     int* endc = std::unique(cand, cand + nc);
     auto swapVal = [a, b](int& v) {
-        if (v == a) v = b;
-        else if (v == b) v = a;
+        if (v == a)
+            v = b;
+        else if (v == b)
+            v = a;
     };
     for (int* c = cand; c != endc; ++c) {
-        if (*c < 0) continue;
+        if (*c < 0)
+            continue;
         dg_arete& r = edges[*c];
         swapVal(r.nextAtStart);
         swapVal(r.prevAtStart);
@@ -514,26 +593,34 @@ void Shape::SwapEdges(int a, int b) {
     std::sort(pts, pts + 4);
     int* endp = std::unique(pts, pts + 4);
     for (int* p = pts; p != endp; ++p) {
-        if (*p < 0) continue;
+        if (*p < 0)
+            continue;
         swapVal(points[*p].firstEdge);
         swapVal(points[*p].lastEdge);
     }
     std::swap(edges[a], edges[b]);
-    if (hasEdgeData) std::swap(edgeData[a], edgeData[b]);
-    if (hasSweepSrcData) std::swap(sweepSrcData[a], sweepSrcData[b]);
-    if (hasSweepDestData) std::swap(sweepDestData[a], sweepDestData[b]);
-    if (hasRasterData) std::swap(rasterData[a], rasterData[b]);
-    if (hasBackData) std::swap(backData[a], backData[b]);
+    if (hasEdgeData)
+        std::swap(edgeData[a], edgeData[b]);
+    if (hasSweepSrcData)
+        std::swap(sweepSrcData[a], sweepSrcData[b]);
+    if (hasSweepDestData)
+        std::swap(sweepDestData[a], sweepDestData[b]);
+    if (hasRasterData)
+        std::swap(rasterData[a], rasterData[b]);
+    if (hasBackData)
+        std::swap(backData[a], backData[b]);
 }
 
-void Shape::SwapEdges(int a, int b, int c) {
+void Shape::SwapEdges(int a, int b, int c)
+{
     if (a == b || b == c || a == c)
         return;
     SwapEdges(a, b);
     SwapEdges(b, c);
 }
 
-void Shape::Inverse(int e) {
+void Shape::Inverse(int e)
+{
     dg_arete& a = edges[e];
     std::swap(a.st, a.en);
     std::swap(a.nextAtStart, a.nextAtEnd);
@@ -557,19 +644,27 @@ void Shape::Inverse(int e) {
         std::swap(backData[e].paramStart, backData[e].paramEnd);
 }
 
-int Shape::CmpToVert(Geom::Point const& a, Geom::Point const& b, bool aOutgoing, bool bOutgoing) {
+int Shape::CmpToVert(Geom::Point const& a, Geom::Point const& b, bool aOutgoing, bool bOutgoing)
+{
     int qa = quadrantCode(a), qb = quadrantCode(b);
-    if (qa < qb) return 1;
-    if (qa > qb) return -1;
+    if (qa < qb)
+        return 1;
+    if (qa > qb)
+        return -1;
     double s = a[Geom::X] * b[Geom::Y] - a[Geom::Y] * b[Geom::X];
-    if (s > kNumericZero) return 1;
-    if (s < -kNumericZero) return -1;
-    if (!aOutgoing && bOutgoing) return 1;
-    if (aOutgoing && !bOutgoing) return -1;
+    if (s > kNumericZero)
+        return 1;
+    if (s < -kNumericZero)
+        return -1;
+    if (!aOutgoing && bOutgoing)
+        return 1;
+    if (aOutgoing && !bOutgoing)
+        return -1;
     return 0;
 }
 
-void Shape::SortEdges() {
+void Shape::SortEdges()
+{
     if (!needEdgeSorting)
         return;
     needEdgeSorting = false;
@@ -593,9 +688,7 @@ void Shape::SortEdges() {
         int n = static_cast<int>(list.size());
         threeWaySort(
             0, n - 1,
-            [&list](int i, int j) {
-                return -CmpToVert(list[i].dir, list[j].dir, list[i].outgoing, list[j].outgoing);
-            },
+            [&list](int i, int j) { return -CmpToVert(list[i].dir, list[j].dir, list[i].outgoing, list[j].outgoing); },
             [&list](int i, int j) { std::swap(list[i], list[j]); });
         points[p].firstEdge = list[0].edge;
         points[p].lastEdge = list[n - 1].edge;
@@ -614,7 +707,8 @@ void Shape::SortEdges() {
     }
 }
 
-void Shape::initialiseEdgeData() {
+void Shape::initialiseEdgeData()
+{
     for (int e = 0; e < numberOfEdges(); ++e) {
         edge_data& d = edgeData[e];
         d.roundedDx = pointData[edges[e].en].rounded - pointData[edges[e].st].rounded;
@@ -642,7 +736,8 @@ void Shape::initialiseEdgeData() {
     }
 }
 
-void Shape::clearIncidenceData() {
+void Shape::clearIncidenceData()
+{
     incidences.clear();
     incidences.shrink_to_fit();
     incidenceCount = incidenceCapacity = 0;
@@ -651,7 +746,8 @@ void Shape::clearIncidenceData() {
 // ---------------------------------------------------------------------------------------------
 // queries
 
-bool directedEulerian(Shape const* s) {
+bool directedEulerian(Shape const* s)
+{
     for (int i = 0; i < s->numberOfPoints(); ++i) {
         if (s->getPoint(i).dI != s->getPoint(i).dO)
             return false;
@@ -659,7 +755,8 @@ bool directedEulerian(Shape const* s) {
     return true;
 }
 
-int Shape::eulerianOrEmpty() {
+int Shape::eulerianOrEmpty()
+{
     if (directedEulerian(this)) {
         kind = 1;
         return 0;
@@ -669,7 +766,8 @@ int Shape::eulerianOrEmpty() {
     return ShapeEulerError;
 }
 
-void Shape::CalcBBox(bool strict) {
+void Shape::CalcBBox(bool strict)
+{
     if (bboxReady)
         return;
     if (!hasPoints()) {
@@ -700,41 +798,52 @@ void Shape::CalcBBox(bool strict) {
     bboxReady = true;
 }
 
-int Shape::PtWinding(Geom::Point const& px) const {
+int Shape::PtWinding(Geom::Point const& px) const
+{
     return windingAt(px, false);
 }
 
-int Shape::windingAt(Geom::Point const& px, bool rounded) const {
+int Shape::windingAt(Geom::Point const& px, bool rounded) const
+{
     int full = 0, half1 = 0, half2 = 0;
     double x = px[Geom::X], y = px[Geom::Y];
     for (int i = 0; i < numberOfEdges(); ++i) {
         dg_arete const& e = edges[i];
-        if (e.st < 0 || e.en < 0) continue;
+        if (e.st < 0 || e.en < 0)
+            continue;
         Geom::Point const& A = rounded ? pointData[e.st].rounded : points[e.st].x;
         Geom::Point const& B = rounded ? pointData[e.en].rounded : points[e.en].x;
         int w = rounded ? edgeData[i].weight : 1;
         double ax = A[Geom::X], bx = B[Geom::X];
-        if ((ax < x && bx < x) || (ax > x && bx > x)) continue;
+        if ((ax < x && bx < x) || (ax > x && bx > x))
+            continue;
         if (ax == x) {
             if (y > A[Geom::Y] && bx != x) {
-                if (bx < x) half1 += w;
-                else half2 -= w;
+                if (bx < x)
+                    half1 += w;
+                else
+                    half2 -= w;
             }
         } else if (bx == x) {
             if (y > B[Geom::Y]) {
-                if (ax < x) half1 -= w;
-                else half2 += w;
+                if (ax < x)
+                    half1 -= w;
+                else
+                    half2 += w;
             }
         } else if (y > std::min(A[Geom::Y], B[Geom::Y])) {
             double k = Geom::cross(B - A, px - A);
-            if (k < 0 && ax > x) full += w;
-            else if (k > 0 && ax < x) full -= w;
+            if (k < 0 && ax > x)
+                full += w;
+            else if (k > 0 && ax < x)
+                full -= w;
         }
     }
     return full + (half1 + half2) / 2;
 }
 
-double distance(Shape const* s, Geom::Point const& p) {
+double distance(Shape const* s, Geom::Point const& p)
+{
     if (!s->hasPoints())
         return 0.0;
     double best = std::numeric_limits<double>::infinity();
@@ -742,50 +851,62 @@ double distance(Shape const* s, Geom::Point const& p) {
         best = std::min(best, Geom::L2sq(p - s->getPoint(i).x));
     for (int i = 0; i < s->numberOfEdges(); ++i) {
         auto const& e = s->getEdge(i);
-        if (e.st < 0 || e.en < 0) continue;
+        if (e.st < 0 || e.en < 0)
+            continue;
         Geom::Point const& a = s->getPoint(e.st).x;
         Geom::Point d = s->getPoint(e.en).x - a;
         double l2 = Geom::dot(d, d);
-        if (l2 <= kShortSquaredLength) continue;
+        if (l2 <= kShortSquaredLength)
+            continue;
         double t = Geom::dot(p - a, d);
-        if (t <= 0 || t >= l2) continue;
+        if (t <= 0 || t >= l2)
+            continue;
         double c = Geom::cross(d, p - a);
         best = std::min(best, c * c / l2);
     }
     return std::sqrt(best);
 }
 
-bool distanceLessThanOrEqual(Shape const* s, Geom::Point const& p, double d) {
+bool distanceLessThanOrEqual(Shape const* s, Geom::Point const& p, double d)
+{
     if (!s->hasPoints())
         return false;
     for (int i = 0; i < s->numberOfPoints(); ++i) {
         Geom::Point v = p - s->getPoint(i).x;
         double l1 = std::fabs(v[Geom::X]) + std::fabs(v[Geom::Y]);
-        if (l1 <= d) return true;
-        if (l1 <= M_SQRT2 * d && Geom::L2sq(v) <= d * d) return true;
+        if (l1 <= d)
+            return true;
+        if (l1 <= M_SQRT2 * d && Geom::L2sq(v) <= d * d)
+            return true;
     }
     for (int i = 0; i < s->numberOfEdges(); ++i) {
         auto const& e = s->getEdge(i);
-        if (e.st < 0 || e.en < 0) continue;
+        if (e.st < 0 || e.en < 0)
+            continue;
         Geom::Point const& a = s->getPoint(e.st).x;
         Geom::Point dd = s->getPoint(e.en).x - a;
         double l2 = Geom::dot(dd, dd);
-        if (l2 <= kShortSquaredLength) continue;
+        if (l2 <= kShortSquaredLength)
+            continue;
         double t = Geom::dot(p - a, dd);
-        if (t <= 0 || t >= l2) continue;
+        if (t <= 0 || t >= l2)
+            continue;
         double c = Geom::cross(dd, p - a);
-        if (c * c <= d * d * l2) return true;
+        if (c * c <= d * d * l2)
+            return true;
     }
     return false;
 }
 
-void Shape::ResetSweep() {
+void Shape::ResetSweep()
+{
     MakePointData(true);
     MakeEdgeData(true);
     MakeSweepSrcData(true);
 }
 
-void Shape::CleanupSweep() {
+void Shape::CleanupSweep()
+{
     MakePointData(false);
     MakeEdgeData(false);
     MakeSweepSrcData(false);

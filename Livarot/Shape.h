@@ -145,7 +145,11 @@ public:
         double theta = 0.0;
     };
 
-    enum sTreeChangeType { EdgeInserted = 0, EdgeRemoved = 1, EdgesCrossed = 2 };
+    enum sTreeChangeType {
+        EdgeInserted = 0,
+        EdgeRemoved = 1,
+        EdgesCrossed = 2
+    };
 
     struct sTreeChange {
         sTreeChangeType type = EdgeInserted;
@@ -269,28 +273,26 @@ public:
     // ---- back to path ----
     void ConvertToForme(Path* dest);
     void ConvertToForme(Path* dest, int nbP, Path* const* orig, bool never_split = false);
-    void ConvertToFormeNested(Path* dest, int nbP, Path* const* orig, int& nbNest, int*& nesting,
-                              int*& contStart, bool never_split = false);
+    void ConvertToFormeNested(Path* dest, int nbP, Path* const* orig, int& nbNest, int*& nesting, int*& contStart,
+                              bool never_split = false);
     int AddContour(Path* dest, int nbP, Path* const* orig, int startBord, bool never_split);
     int ReFormeLineTo(int bord, Path* dest, bool never_split);
     int ReFormeArcTo(int bord, Path* dest, Path* orig, bool never_split);
     int ReFormeCubicTo(int bord, Path* dest, Path* orig, bool never_split);
 
     // ---- sweep-line pass ----
-    bool TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& atx, double& atL,
-                           double& atR, bool onlyDiff);
+    bool TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& atx, double& atL, double& atR, bool onlyDiff);
     bool TesteIntersection(SweepTree* t, Side s, bool onlyDiff);
-    bool TesteIntersection(Shape* ils, Shape* irs, int ilb, int irb, Geom::Point& atx,
-                           double& atL, double& atR, bool onlyDiff);
-    void AddChgt(int lastPointNo, int lastChgtPt, Shape*& shapeHead, int& edgeHead,
-                 sTreeChangeType type, Shape* lS, int lB, Shape* rS, int rB);
+    bool TesteIntersection(Shape* ils, Shape* irs, int ilb, int irb, Geom::Point& atx, double& atL, double& atR,
+                           bool onlyDiff);
+    void AddChgt(int lastPointNo, int lastChgtPt, Shape*& shapeHead, int& edgeHead, sTreeChangeType type, Shape* lS,
+                 int lB, Shape* rS, int rB);
     int AssemblePoints(int st, int en);
     int AssemblePoints(Shape* a);
     void CheckAdjacencies(int lastPointNo, int lastChgtPt, Shape* shapeHead, int edgeHead);
     bool TesteAdjacency(Shape* a, int no, Geom::Point const& atx, int nPt, bool push);
     void CheckEdges(int lastPointNo, int lastChgtPt, Shape* a, Shape* b, BooleanOp mod);
-    void Avance(int lastPointNo, int lastChgtPt, Shape* iS, int iB, Shape* a, Shape* b,
-                BooleanOp mod);
+    void Avance(int lastPointNo, int lastChgtPt, Shape* iS, int iB, Shape* a, Shape* b, BooleanOp mod);
     void DoEdgeTo(Shape* iS, int iB, int iTo, bool direct, bool sens);
     int PushIncidence(Shape* a, int cb, int pt, double theta);
     int CreateIncidence(Shape* a, int cb, int pt);
@@ -305,11 +307,11 @@ public:
     // a corner to a miter tip. With `do_profile` and `i2doc` the distance falls off with the
     // distance from (cx, cy) (zero beyond `radius`). Result 0, ShapeInputError or
     // ShapeNothingToDo.
-    int MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile = false,
-                   double cx = 0, double cy = 0, double radius = 0, Geom::Affine* i2doc = nullptr);
+    int MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile = false, double cx = 0,
+                   double cy = 0, double radius = 0, Geom::Affine* i2doc = nullptr);
     // Per-point variant of the offset: mode 0 grow, 1 push, 2 repel, 3 roughen.
-    int MakeTweak(int mode, Shape* a, double power, JoinType join, double miter, bool do_profile,
-                  Geom::Point c, Geom::Point vector, double radius, Geom::Affine* i2doc);
+    int MakeTweak(int mode, Shape* a, double power, JoinType join, double miter, bool do_profile, Geom::Point c,
+                  Geom::Point vector, double radius, Geom::Affine* i2doc);
 
     // ---- scan-line rasteriser (ShapeRaster.cpp) ----
     // A horizontal line moved down (or up) the shape, the edges it crosses kept in the sweep
@@ -323,8 +325,7 @@ public:
     // flattened runs give the covered height at every x.
     void Scan(float& pos, int& curPt, float to, FloatLigne* line, bool exact, float step);
     void _countUpDown(int P, int* numberUp, int* numberDown, int* upEdge, int* downEdge) const;
-    void _countUpDownTotalDegree2(int P, int* numberUp, int* numberDown, int* upEdge,
-                                  int* downEdge) const;
+    void _countUpDownTotalDegree2(int P, int* numberUp, int* numberDown, int* upEdge, int* downEdge) const;
     void _updateIntersection(int e, int p);
     void CreateEdge(int no, float to, float step);
     void AvanceEdge(int no, float to, bool exact, float step);
@@ -334,8 +335,7 @@ public:
 private:
     void resizePerEdgeArrays(int capacity);
     // Flushes the row [rowStart, rowEnd) and returns the merged end.
-    int flushRow(int rowStart, int rowEnd, Shape*& shapeHead, int& edgeHead, Shape* a, Shape* b,
-                 BooleanOp mode);
+    int flushRow(int rowStart, int rowEnd, Shape*& shapeHead, int& edgeHead, Shape* a, Shape* b, BooleanOp mode);
     // Winding seeds whose source edge emitted no further piece are resolved from positions.
     void markStaleWindingSeeds(Shape* a, Shape* b);
     // Keeps, reverses or removes edge e after a rule; returns whether index e was kept.
@@ -368,10 +368,12 @@ double distance(Shape const* s, Geom::Point const& p);
 bool distanceLessThanOrEqual(Shape const* s, Geom::Point const& p, double d);
 
 // A position on the sweep grid (kSweepGridSteps per unit, nearest with ties to even).
-inline double RoundToSweepGrid(double v) {
+inline double RoundToSweepGrid(double v)
+{
     return std::nearbyint(v * kSweepGridSteps) / kSweepGridSteps;
 }
-inline Geom::Point RoundToSweepGrid(Geom::Point const& p) {
+inline Geom::Point RoundToSweepGrid(Geom::Point const& p)
+{
     return Geom::Point(RoundToSweepGrid(p[Geom::X]), RoundToSweepGrid(p[Geom::Y]));
 }
 

@@ -8,27 +8,36 @@
 #include <cstdlib>
 
 namespace {
-bool isEmptyOperand(Shape const* s) { return s->numberOfPoints() <= 1 || s->numberOfEdges() <= 1; }
+bool isEmptyOperand(Shape const* s)
+{
+    return s->numberOfPoints() <= 1 || s->numberOfEdges() <= 1;
+}
 }  // namespace
 
-void Shape::copyPolygon(Shape const* source) {
+void Shape::copyPolygon(Shape const* source)
+{
     Reset(source->numberOfPoints(), source->numberOfEdges());
     MakeBackData(source->hasBackData);
     points = source->points;
     edges = source->edges;
     if (source->hasBackData) {
-        for (int e = 0; e < numberOfEdges(); ++e) backData[e] = source->backData[e];
+        for (int e = 0; e < numberOfEdges(); ++e)
+            backData[e] = source->backData[e];
     }
     if (hasPointData) {
-        for (int i = 0; i < numberOfPoints(); ++i) pointData[i].rounded = RoundToSweepGrid(points[i].x);
+        for (int i = 0; i < numberOfPoints(); ++i)
+            pointData[i].rounded = RoundToSweepGrid(points[i].x);
     }
     needPointSorting = needEdgeSorting = true;
     kind = 1;
 }
 
-int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
-    if (a == nullptr || b == nullptr || a == b || a == this || b == this) return ShapeInputError;
-    if (mod < BooleanUnion || mod > BooleanSlice) mod = BooleanUnion;
+int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID)
+{
+    if (a == nullptr || b == nullptr || a == b || a == this || b == this)
+        return ShapeInputError;
+    if (mod < BooleanUnion || mod > BooleanSlice)
+        mod = BooleanUnion;
     // Room for the operands' points and edges at once instead of growing step by step.
     int np = a->numberOfPoints() + b->numberOfPoints(), ne = a->numberOfEdges() + b->numberOfEdges();
     Reset(np + np / 4 + 16, ne + ne / 4 + 16);
@@ -37,23 +46,32 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
     if (aEmpty || bEmpty) {
         // An empty operand leaves the other one (union, exclusion), the first (difference)
         // or nothing (intersection); the result is empty when it has no edges.
-        if (mod == BooleanCut || mod == BooleanSlice) return 0;
+        if (mod == BooleanCut || mod == BooleanSlice)
+            return 0;
         Shape const* keep = nullptr;
-        if (mod == BooleanUnion || mod == BooleanExclusion) keep = aEmpty ? (bEmpty ? nullptr : b) : a;
-        else if (mod == BooleanDifference) keep = aEmpty ? nullptr : a;
-        if (keep == nullptr) return 0;
-        if (keep->kind != 1) return ShapeInputError;
+        if (mod == BooleanUnion || mod == BooleanExclusion)
+            keep = aEmpty ? (bEmpty ? nullptr : b) : a;
+        else if (mod == BooleanDifference)
+            keep = aEmpty ? nullptr : a;
+        if (keep == nullptr)
+            return 0;
+        if (keep->kind != 1)
+            return ShapeInputError;
         copyPolygon(keep);
         return 0;
     }
-    if (mod != BooleanCut && mod != BooleanSlice && (a->kind != 1 || b->kind != 1)) return ShapeInputError;
-    if (!a->hasUsableCoordinates() || !b->hasUsableCoordinates()) return ShapeInputError;
+    if (mod != BooleanCut && mod != BooleanSlice && (a->kind != 1 || b->kind != 1))
+        return ShapeInputError;
+    if (!a->hasUsableCoordinates() || !b->hasUsableCoordinates())
+        return ShapeInputError;
 
     a->ResetSweep();
     b->ResetSweep();
     int cap = a->numberOfEdges() + b->numberOfEdges();
-    if (!sweepTree) sweepTree = std::make_unique<SweepTreeList>(cap);
-    if (!sweepEvents) sweepEvents = std::make_unique<SweepEventQueue>(cap);
+    if (!sweepTree)
+        sweepTree = std::make_unique<SweepTreeList>(cap);
+    if (!sweepEvents)
+        sweepEvents = std::make_unique<SweepEventQueue>(cap);
     MakePointData(true);
     MakeEdgeData(true);
     MakeSweepSrcData(true);
@@ -80,9 +98,11 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
         AssembleAretes(FillKeepAll);
         // Double the cutting path so that both sides of it get an edge.
         for (int i = numberOfEdges() - 1; i >= 0; --i) {
-            if (!isCutPath(i) || edges[i].st < 0 || edges[i].en < 0) continue;
+            if (!isCutPath(i) || edges[i].st < 0 || edges[i].en < 0)
+                continue;
             int ne = AddEdge(edges[i].en, edges[i].st);
-            if (ne < 0) continue;
+            if (ne < 0)
+                continue;
             backData[ne] = back_data{cutPathID, backData[i].commandIndex, backData[i].paramEnd, backData[i].paramStart};
             edgeData[ne].weight = edgeData[i].weight;
             if (edges[i].en >= edges[i].st) {
@@ -96,12 +116,14 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
         AssembleAretes(FillNonZero);
     }
 
-    for (auto& p : points) p.savedDegree = p.dI + p.dO;
+    for (auto& p : points)
+        p.savedDegree = p.dI + p.dO;
     needEdgeSorting = true;
 
     if (mod == BooleanSlice) {
         for (int e = numberOfEdges() - 1; e >= 0; --e) {
-            if (isCutPath(e) || edges[e].st < 0 || edges[e].en < 0) SubEdge(e);
+            if (isCutPath(e) || edges[e].st < 0 || edges[e].en < 0)
+                SubEdge(e);
         }
     } else if (mod == BooleanCut) {
         GetWindings(false);
@@ -119,7 +141,8 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
                 sweep_dest_data& w = sweepDestData[e];
                 w.leftWinding %= 2;
                 w.rightWinding %= 2;
-                if (w.leftWinding < w.rightWinding) Inverse(e);
+                if (w.leftWinding < w.rightWinding)
+                    Inverse(e);
             }
             ++e;
         }
@@ -140,7 +163,8 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
                 keep = L > 0 && R <= 0;
                 reverse = L <= 0 && R > 0;
             }
-            if (applyRule(e, keep, reverse)) ++e;
+            if (applyRule(e, keep, reverse))
+                ++e;
         }
     }
 
@@ -149,7 +173,8 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID) {
     MakeEdgeData(false);
     MakeSweepSrcData(false);
     MakeSweepDestData(false);
-    if (mod != BooleanCut) MakePointData(false);
+    if (mod != BooleanCut)
+        MakePointData(false);
     a->CleanupSweep();
     b->CleanupSweep();
 

@@ -8,21 +8,23 @@
 
 namespace {
 
-bool farApart(Geom::Point const& a, Geom::Point const& b) {
+bool farApart(Geom::Point const& a, Geom::Point const& b)
+{
     Geom::Point d = a - b;
     return std::max(std::fabs(d[Geom::X]), std::fabs(d[Geom::Y])) >= kSamePointTolerance;
 }
 
 struct SubpathState {
-    int start = 0;       // sub-path start (polyline index)
-    int lastPoint = 0;   // last connected point
-    bool closed = false; // the last point lies on the start
+    int start = 0;        // sub-path start (polyline index)
+    int lastPoint = 0;    // last connected point
+    bool closed = false;  // the last point lies on the start
     int lastEdge = -1;
 };
 
 }  // namespace
 
-void Path::Fill(Shape* dest, int pathID, bool justAdd, bool closeIfNeeded, bool invert) {
+void Path::Fill(Shape* dest, int pathID, bool justAdd, bool closeIfNeeded, bool invert)
+{
     if (dest == nullptr)
         return;
     int n = static_cast<int>(points.size());

@@ -8,17 +8,20 @@
 #include <cmath>
 #include <cstdlib>
 
-bool Shape::hasUsableCoordinates() const {
+bool Shape::hasUsableCoordinates() const
+{
     for (auto const& p : points) {
         for (int c = 0; c < 2; ++c) {
             double v = p.x[c];
-            if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate) return false;
+            if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
+                return false;
         }
     }
     return true;
 }
 
-bool Shape::applyRule(int e, bool keep, bool reverse) {
+bool Shape::applyRule(int e, bool keep, bool reverse)
+{
     if (keep) {
         edgeData[e].weight = 1;
         return true;
@@ -32,17 +35,24 @@ bool Shape::applyRule(int e, bool keep, bool reverse) {
     return false;
 }
 
-int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert) {
+int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert)
+{
     Reset(0, 0);
-    if (a == nullptr || a == this) return ShapeInputError;
+    if (a == nullptr || a == this)
+        return ShapeInputError;
     Reset(a->numberOfPoints(), a->numberOfEdges());
-    if (a->numberOfPoints() <= 1 || a->numberOfEdges() <= 1) return 0;
-    if (directed != FillKeepAll && !directedEulerian(a)) return ShapeInputError;
-    if (!a->hasUsableCoordinates()) return ShapeInputError;
+    if (a->numberOfPoints() <= 1 || a->numberOfEdges() <= 1)
+        return 0;
+    if (directed != FillKeepAll && !directedEulerian(a))
+        return ShapeInputError;
+    if (!a->hasUsableCoordinates())
+        return ShapeInputError;
 
     a->ResetSweep();
-    if (!sweepTree) sweepTree = std::make_unique<SweepTreeList>(a->numberOfEdges());
-    if (!sweepEvents) sweepEvents = std::make_unique<SweepEventQueue>(a->numberOfEdges());
+    if (!sweepTree)
+        sweepTree = std::make_unique<SweepTreeList>(a->numberOfEdges());
+    if (!sweepEvents)
+        sweepEvents = std::make_unique<SweepEventQueue>(a->numberOfEdges());
     MakePointData(true);
     MakeEdgeData(true);
     MakeSweepSrcData(true);
@@ -58,7 +68,8 @@ int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert) {
     markStaleWindingSeeds(a, nullptr);
 
     AssembleAretes(directed);
-    for (auto& p : points) p.savedDegree = p.dI + p.dO;
+    for (auto& p : points)
+        p.savedDegree = p.dI + p.dO;
     needEdgeSorting = true;
 
     if (directed == FillKeepAll) {
@@ -104,7 +115,8 @@ int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert) {
                 ++e;
                 continue;
             }
-            if (applyRule(e, keep, reverse)) ++e;
+            if (applyRule(e, keep, reverse))
+                ++e;
         }
     }
 
@@ -119,12 +131,17 @@ int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert) {
     return 0;
 }
 
-int Shape::Reoriente(Shape* a) {
+int Shape::Reoriente(Shape* a)
+{
     Reset(0, 0);
-    if (a == nullptr || a == this) return ShapeInputError;
-    if (a->numberOfPoints() <= 1 || a->numberOfEdges() <= 1) return 0;
-    if (!directedEulerian(a)) return ShapeInputError;
-    if (!a->hasUsableCoordinates()) return ShapeInputError;
+    if (a == nullptr || a == this)
+        return ShapeInputError;
+    if (a->numberOfPoints() <= 1 || a->numberOfEdges() <= 1)
+        return 0;
+    if (!directedEulerian(a))
+        return ShapeInputError;
+    if (!a->hasUsableCoordinates())
+        return ShapeInputError;
     Reset(a->numberOfPoints(), a->numberOfEdges());
     points = a->points;
     edges = a->edges;
@@ -151,7 +168,8 @@ int Shape::Reoriente(Shape* a) {
         sweep_dest_data& w = sweepDestData[e];
         w.leftWinding = std::abs(w.leftWinding % 2);
         w.rightWinding = std::abs(w.rightWinding % 2);
-        if (applyRule(e, w.leftWinding == 1 && w.rightWinding == 0, w.leftWinding == 0 && w.rightWinding == 1)) ++e;
+        if (applyRule(e, w.leftWinding == 1 && w.rightWinding == 0, w.leftWinding == 0 && w.rightWinding == 1))
+            ++e;
     }
     MakePointData(false);
     MakeEdgeData(false);
@@ -162,15 +180,19 @@ int Shape::Reoriente(Shape* a) {
 // ---------------------------------------------------------------------------------------------
 // duplicate edges
 
-bool Shape::backDataGreater(int x, int y) const {
+bool Shape::backDataGreater(int x, int y) const
+{
     back_data const& a = backData[x];
     back_data const& b = backData[y];
-    if (a.pathId != b.pathId) return a.pathId > b.pathId;
-    if (a.commandIndex != b.commandIndex) return a.commandIndex > b.commandIndex;
+    if (a.pathId != b.pathId)
+        return a.pathId > b.pathId;
+    if (a.commandIndex != b.commandIndex)
+        return a.commandIndex > b.commandIndex;
     return a.paramStart > b.paramStart;
 }
 
-void Shape::mergeDuplicate(int kept, int removed) {
+void Shape::mergeDuplicate(int kept, int removed)
+{
     if (edges[kept].st == edges[removed].st)
         edgeData[kept].weight += edgeData[removed].weight;
     else
@@ -190,7 +212,8 @@ void Shape::mergeDuplicate(int kept, int removed) {
             keptHead = head;
         } else {
             int k = keptHead;
-            while (pointData[k].linkedPoint >= 0) k = pointData[k].linkedPoint;
+            while (pointData[k].linkedPoint >= 0)
+                k = pointData[k].linkedPoint;
             pointData[k].linkedPoint = head;
         }
         (void)tail;
@@ -208,19 +231,24 @@ void Shape::mergeDuplicate(int kept, int removed) {
     needEdgeSorting = true;
 }
 
-void Shape::AssembleAretes(FillRule directed) {
-    if (directed == FillKeepAll && !hasBackData) directed = FillNonZero;
+void Shape::AssembleAretes(FillRule directed)
+{
+    if (directed == FillKeepAll && !hasBackData)
+        directed = FillNonZero;
     for (int i = 0; i < numberOfPoints(); ++i) {
         if (points[i].dI + points[i].dO == 2) {
             int cb = points[i].firstEdge, cc = points[i].lastEdge;
-            if (cb < 0 || cc < 0 || cb == cc) continue;
+            if (cb < 0 || cc < 0 || cb == cc)
+                continue;
             dg_arete const& B = edges[cb];
             dg_arete const& C = edges[cc];
             bool dup = (B.st == C.st && B.en == C.en) || (B.st == C.en && B.en == C.st);
-            if (!dup) continue;
+            if (!dup)
+                continue;
             int kept = cb, removed = cc;
             if (directed == FillKeepAll) {
-                if (backDataGreater(cb, cc)) std::swap(kept, removed);
+                if (backDataGreater(cb, cc))
+                    std::swap(kept, removed);
                 edgeData[removed].weight = 0;
             }
             mergeDuplicate(kept, removed);
@@ -234,11 +262,14 @@ void Shape::AssembleAretes(FillRule directed) {
                     if (cc != cb && Other(i, cc) == other) {
                         bool isDup = !(directed == FillKeepAll && backDataGreater(cb, cc));
                         if (isDup) {
-                            if (directed == FillKeepAll) edgeData[cc].weight = 0;
+                            if (directed == FillKeepAll)
+                                edgeData[cc].weight = 0;
                             int last = numberOfEdges() - 1;
                             mergeDuplicate(cb, cc);
-                            if (ncc == last) ncc = cc;
-                            if (cb == last) cb = cc;
+                            if (ncc == last)
+                                ncc = cc;
+                            if (cb == last)
+                                cb = cc;
                         }
                     }
                     cc = ncc;
@@ -248,24 +279,29 @@ void Shape::AssembleAretes(FillRule directed) {
         }
     }
     for (int e = 0; e < numberOfEdges(); ++e) {
-        if (edgeData[e].weight < 0) Inverse(e);
+        if (edgeData[e].weight < 0)
+            Inverse(e);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // windings
 
-int Shape::Winding(int nPt) const {
+int Shape::Winding(int nPt) const
+{
     int r = pointData[nPt].windingEdge;
-    if (r < 0 || r >= numberOfEdges()) return 0;
+    if (r < 0 || r >= numberOfEdges())
+        return 0;
     return edges[r].st < edges[r].en ? sweepDestData[r].leftWinding : sweepDestData[r].rightWinding;
 }
 
-int Shape::Winding(Geom::Point const& px) const {
+int Shape::Winding(Geom::Point const& px) const
+{
     return windingAt(px, true);
 }
 
-void Shape::GetWindings(bool brutal) {
+void Shape::GetWindings(bool brutal)
+{
     int ne = numberOfEdges();
     for (int e = 0; e < ne; ++e) {
         sweepDestData[e].visited = 0;
@@ -273,7 +309,8 @@ void Shape::GetWindings(bool brutal) {
     }
     SortEdges();
     auto prevAround = [&](int p, int nb) {
-        if (edges[nb].st != p && edges[nb].en != p) return -1;
+        if (edges[nb].st != p && edges[nb].en != p)
+            return -1;
         int c = PrevAt(p, nb);
         return c >= 0 ? c : points[p].lastEdge;
     };
@@ -289,7 +326,8 @@ void Shape::GetWindings(bool brutal) {
                 break;
             }
         }
-        if (f < 0) break;
+        if (f < 0)
+            break;
         scan = f + 1;
         int e = points[f].firstEdge;
         int w = 0;
@@ -300,10 +338,13 @@ void Shape::GetWindings(bool brutal) {
                 w = Winding(f);
         }
         if (points[f].dI + points[f].dO == 1 && edges[e].en == f) {
-            if (edgeData[e].weight == 0) Inverse(e);
-            else pointData[edges[e].st].windingEdge = pointData[f].windingEdge;
+            if (edgeData[e].weight == 0)
+                Inverse(e);
+            else
+                pointData[edges[e].st].windingEdge = pointData[f].windingEdge;
         }
-        if (edges[e].en == f) w += edgeData[e].weight;
+        if (edges[e].en == f)
+            w += edgeData[e].weight;
         sweepDestData[e].visited = 1;
         sweepDestData[e].leftWinding = w;
         sweepDestData[e].rightWinding = w - edgeData[e].weight;
@@ -325,13 +366,17 @@ void Shape::GetWindings(bool brutal) {
                         break;
                     }
                     nb = cand;
-                    if (++guard > ne) { nb = -1; break; }
+                    if (++guard > ne) {
+                        nb = -1;
+                        break;
+                    }
                 } while (nb != cur && sweepDestData[nb].visited);
             }
             if (nb < 0 || nb == cur) {
                 int q = forward ? edges[cur].st : edges[cur].en;
                 cur = sweepDestData[cur].prevInWalk;
-                if (cur < 0) break;
+                if (cur < 0)
+                    break;
                 forward = (q == edges[cur].en);
                 continue;
             }

@@ -55,9 +55,9 @@ void cutMiterPoints(Geom::Point const& pos, Geom::Point const& along, double e, 
 
 // The outer side of a one-sided join. `side` is -1 on the right, +1 on the left; the edges
 // run from point `from` to point `to`.
-void outerJoin(Shape* dest, double width, JoinType join, Geom::Point const& pos,
-               Geom::Point const& pnor, Geom::Point const& nnor, double miter, int from, int to,
-               Geom::Point const& fromNor, Geom::Point const& toNor, double side, JoinBack const& bd)
+void outerJoin(Shape* dest, double width, JoinType join, Geom::Point const& pos, Geom::Point const& pnor,
+               Geom::Point const& nnor, double miter, int from, int to, Geom::Point const& fromNor,
+               Geom::Point const& toNor, double side, JoinBack const& bd)
 {
     Geom::Point const F = dest->getPoint(from).x;
     Geom::Point const T = dest->getPoint(to).x;
@@ -89,9 +89,7 @@ void outerJoin(Shape* dest, double width, JoinType join, Geom::Point const& pos,
         }
         return;
     }
-    default:
-        joinEdge(dest, from, to, bd);
-        return;
+    default: joinEdge(dest, from, to, bd); return;
     }
 }
 
@@ -103,9 +101,9 @@ double usableMiter(double miter)
 
 }  // namespace
 
-void Path::DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev,
-                       Geom::Point next, double miter, double /*prevL*/, double /*nextL*/,
-                       int& stNo, int& enNo, int pathID, int pieceID, double tID)
+void Path::DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev, Geom::Point next,
+                       double miter, double /*prevL*/, double /*nextL*/, int& stNo, int& enNo, int pathID, int pieceID,
+                       double tID)
 {
     JoinBack const bd{pathID, pieceID, tID};
     miter = usableMiter(miter);
@@ -132,9 +130,9 @@ void Path::DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point pos
     outerJoin(dest, width, join, pos, pnor, nnor, miter, stNo, enNo, pnor, nnor, -1.0, bd);
 }
 
-void Path::DoLeftJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev,
-                      Geom::Point next, double miter, double /*prevL*/, double /*nextL*/,
-                      int& stNo, int& enNo, int pathID, int pieceID, double tID)
+void Path::DoLeftJoin(Shape* dest, double width, JoinType join, Geom::Point pos, Geom::Point prev, Geom::Point next,
+                      double miter, double /*prevL*/, double /*nextL*/, int& stNo, int& enNo, int pathID, int pieceID,
+                      double tID)
 {
     JoinBack const bd{pathID, pieceID, tID};
     miter = usableMiter(miter);
@@ -209,8 +207,7 @@ int neighbourAtStart(Shape const* a, int i, bool forward)
 
 bool checkOffsetInput(Shape* dest, Shape* a)
 {
-    return a != nullptr && a != dest && a->numberOfPoints() >= 2 && a->numberOfEdges() >= 2
-        && a->kind == 1;
+    return a != nullptr && a != dest && a->numberOfPoints() >= 2 && a->numberOfEdges() >= 2 && a->kind == 1;
 }
 
 // Moved copies of every source edge, from the end of the join before it to the start of
@@ -261,19 +258,17 @@ bool beginOffset(Shape* dest, Shape* a, double amount, int& result)
 
 // The one-sided join at `pos` between the moved copies of edge b (the one before) and edge
 // i, on the right or the left at `width`; its ends become where those copies end and start.
-void joinAt(Shape* dest, Shape* a, int i, int b, bool right, double width, JoinType join,
-            Geom::Point const& pos, double miter)
+void joinAt(Shape* dest, Shape* a, int i, int b, bool right, double width, JoinType join, Geom::Point const& pos,
+            double miter)
 {
     Geom::Point const prev = b >= 0 ? normalised(a->edges[b].dx) : Geom::Point(0, 0);
     Geom::Point const next = normalised(a->edges[i].dx);
     JoinBack const bd = joinBackData(a, i, b);
     int stNo = -1, enNo = -1;
     if (right)
-        Path::DoRightJoin(dest, width, join, pos, prev, next, miter, 0, 0, stNo, enNo, bd.pathID,
-                          bd.pieceID, bd.t);
+        Path::DoRightJoin(dest, width, join, pos, prev, next, miter, 0, 0, stNo, enNo, bd.pathID, bd.pieceID, bd.t);
     else
-        Path::DoLeftJoin(dest, width, join, pos, prev, next, miter, 0, 0, stNo, enNo, bd.pathID,
-                         bd.pieceID, bd.t);
+        Path::DoLeftJoin(dest, width, join, pos, prev, next, miter, 0, 0, stNo, enNo, bd.pathID, bd.pieceID, bd.t);
     a->sweepSrcData[i].startPoint = enNo;
     if (b >= 0)
         a->sweepSrcData[b].endPoint = stNo;
@@ -294,8 +289,8 @@ void endOffset(Shape* dest, Shape* a, bool inverse)
 
 }  // namespace
 
-int Shape::MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile,
-                      double cx, double cy, double radius, Geom::Affine* i2doc)
+int Shape::MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do_profile, double cx, double cy,
+                      double radius, Geom::Affine* i2doc)
 {
     int result = 0;
     if (!beginOffset(this, a, dec, result))
@@ -329,11 +324,15 @@ int Shape::MakeOffset(Shape* a, double dec, JoinType join, double miter, bool do
     return moved ? 0 : ShapeNothingToDo;
 }
 
-int Shape::MakeTweak(int mode, Shape* a, double power, JoinType join, double miter,
-                     bool do_profile, Geom::Point c, Geom::Point vector, double radius,
-                     Geom::Affine* i2doc)
+int Shape::MakeTweak(int mode, Shape* a, double power, JoinType join, double miter, bool do_profile, Geom::Point c,
+                     Geom::Point vector, double radius, Geom::Affine* i2doc)
 {
-    enum { tweak_grow = 0, tweak_push = 1, tweak_repel = 2, tweak_roughen = 3 };
+    enum {
+        tweak_grow = 0,
+        tweak_push = 1,
+        tweak_repel = 2,
+        tweak_roughen = 3
+    };
     int result = 0;
     if (!beginOffset(this, a, power, result))
         return result;

@@ -83,8 +83,7 @@ void Shape::_countUpDown(int P, int* numberUp, int* numberDown, int* upEdge, int
     }
 }
 
-void Shape::_countUpDownTotalDegree2(int P, int* numberUp, int* numberDown, int* upEdge,
-                                     int* downEdge) const
+void Shape::_countUpDownTotalDegree2(int P, int* numberUp, int* numberDown, int* upEdge, int* downEdge) const
 {
     *numberUp = *numberDown = 0;
     *upEdge = *downEdge = -1;
@@ -150,8 +149,7 @@ namespace {
 
 // Coverage of one edge piece from (x0, y0) down to (x1, y1): ramp and step. Returns the
 // boundary index to start the next search from.
-int addPiece(FloatLigne* line, double x0, double y0, double x1, double y1, bool downward,
-             double farRight, int guess)
+int addPiece(FloatLigne* line, double x0, double y0, double x1, double y1, bool downward, double farRight, int guess)
 {
     double const h = (downward ? 1.0 : -1.0) * (y1 - y0);
     if (!(h != 0) || !std::isfinite(h))

@@ -16,20 +16,22 @@ constexpr double kParamGap = 0.0001;
 constexpr double kParamJump = 0.05;
 
 struct Run {
-    int next;          // the edge after the run (-1 at the end of the contour)
-    Geom::Point end;   // where the run ends
-    double ts, te;     // parameter span on the source command
+    int next;         // the edge after the run (-1 at the end of the contour)
+    Geom::Point end;  // where the run ends
+    double ts, te;    // parameter span on the source command
 };
 
 }  // namespace
 
 namespace {
 // Prepares the walk: rounded positions, edge order around points, cleared walk fields.
-void prepareWalk(Shape& s) {
+void prepareWalk(Shape& s)
+{
     s.MakePointData(true);
     s.MakeEdgeData(true);
     s.MakeSweepDestData(true);
-    for (int i = 0; i < s.numberOfPoints(); ++i) s.pointData[i].rounded = RoundToSweepGrid(s.points[i].x);
+    for (int i = 0; i < s.numberOfPoints(); ++i)
+        s.pointData[i].rounded = RoundToSweepGrid(s.points[i].x);
     for (int e = 0; e < s.numberOfEdges(); ++e) {
         s.edgeData[e].roundedDx = s.pointData[s.edges[e].en].rounded - s.pointData[s.edges[e].st].rounded;
         s.sweepDestData[e].visited = 0;
@@ -39,34 +41,42 @@ void prepareWalk(Shape& s) {
     s.SortEdges();
 }
 
-void finishWalk(Shape& s) {
+void finishWalk(Shape& s)
+{
     s.MakePointData(false);
     s.MakeEdgeData(false);
     s.MakeSweepDestData(false);
 }
 
 // The next unvisited edge leaving p, turning from `cur` through p's incidence cycle.
-int nextEdgeAround(Shape const& s, int p, int cur) {
+int nextEdgeAround(Shape const& s, int p, int cur)
+{
     int tried = cur;
     int guard = 0;
     while (true) {
         int cand = s.NextAt(p, tried);
-        if (cand < 0) cand = s.points[p].firstEdge;
-        if (cand < 0 || cand == tried || cand == cur) return -1;
-        if (!s.sweepDestData[cand].visited && s.edges[cand].st == p) return cand;
+        if (cand < 0)
+            cand = s.points[p].firstEdge;
+        if (cand < 0 || cand == tried || cand == cur)
+            return -1;
+        if (!s.sweepDestData[cand].visited && s.edges[cand].st == p)
+            return cand;
         tried = cand;
-        if (++guard > s.numberOfEdges()) return -1;
+        if (++guard > s.numberOfEdges())
+            return -1;
     }
 }
 
 // The first point at or after `from` whose first edge is unvisited, and its first unvisited
 // outgoing edge; returns the point or -1.
-int nextStart(Shape const& s, int& from, int& startEdge) {
+int nextStart(Shape const& s, int& from, int& startEdge)
+{
     int np = s.numberOfPoints();
     while (from < np) {
         int f = from++;
         int fe = s.points[f].firstEdge;
-        if (fe < 0 || s.sweepDestData[fe].visited) continue;
+        if (fe < 0 || s.sweepDestData[fe].visited)
+            continue;
         for (int e = fe; e >= 0; e = s.NextAt(f, e)) {
             if (s.edges[e].st == f && !s.sweepDestData[e].visited) {
                 startEdge = e;
@@ -79,8 +89,10 @@ int nextStart(Shape const& s, int& from, int& startEdge) {
 
 }  // namespace
 
-void Shape::ConvertToForme(Path* dest) {
-    if (dest == nullptr || numberOfPoints() <= 1 || numberOfEdges() <= 1) return;
+void Shape::ConvertToForme(Path* dest)
+{
+    if (dest == nullptr || numberOfPoints() <= 1 || numberOfEdges() <= 1)
+        return;
     dest->Reset();
     prepareWalk(*this);
     int order = 0;
@@ -106,10 +118,12 @@ void Shape::ConvertToForme(Path* dest) {
                 dest->LineTo(points[edges[nb].en].x);
                 cur = nb;
             } else {
-                if (!backing) dest->Close();
+                if (!backing)
+                    dest->Close();
                 backing = true;
                 cur = sweepDestData[cur].prevInWalk;
-                if (cur < 0) break;
+                if (cur < 0)
+                    break;
             }
         }
     }
@@ -125,8 +139,8 @@ struct NestOut {
 };
 }  // namespace
 
-static void walkWithSources(Shape& s, Path* dest, int nbP, Path* const* orig, bool never_split,
-                            NestOut* nest) {
+static void walkWithSources(Shape& s, Path* dest, int nbP, Path* const* orig, bool never_split, NestOut* nest)
+{
     dest->Reset();
     prepareWalk(s);
     int order = 0;
@@ -147,13 +161,13 @@ static void walkWithSources(Shape& s, Path* dest, int nbP, Path* const* orig, bo
     };
     while (true) {
         int f = nextStart(s, scan, e);
-        if (f < 0) break;
+        if (f < 0)
+            break;
         // Parent of this part: the contour holding the winding reference of its start point.
         int partParent = -1;
         if (nest && s.hasPointData) {
             int r = s.pointData[f].windingEdge;
-            if (r >= 0 && r < s.numberOfEdges() && s.sweepDestData[r].visited > 0 &&
-                s.sweepDestData[r].prevInWalk >= 0)
+            if (r >= 0 && r < s.numberOfEdges() && s.sweepDestData[r].visited > 0 && s.sweepDestData[r].prevInWalk >= 0)
                 partParent = s.sweepDestData[r].visited - 1;
         }
         bool firstOfPart = true;
@@ -190,15 +204,18 @@ static void walkWithSources(Shape& s, Path* dest, int nbP, Path* const* orig, bo
                 }
                 backing = true;
                 cur = s.sweepDestData[cur].prevInWalk;
-                if (cur < 0) break;
+                if (cur < 0)
+                    break;
             }
         }
     }
     finishWalk(s);
 }
 
-void Shape::ConvertToForme(Path* dest, int nbP, Path* const* orig, bool never_split) {
-    if (dest == nullptr || numberOfPoints() <= 1 || numberOfEdges() <= 1) return;
+void Shape::ConvertToForme(Path* dest, int nbP, Path* const* orig, bool never_split)
+{
+    if (dest == nullptr || numberOfPoints() <= 1 || numberOfEdges() <= 1)
+        return;
     if (!hasBackData) {
         ConvertToForme(dest);
         return;
@@ -206,12 +223,14 @@ void Shape::ConvertToForme(Path* dest, int nbP, Path* const* orig, bool never_sp
     walkWithSources(*this, dest, nbP, orig, never_split, nullptr);
 }
 
-void Shape::ConvertToFormeNested(Path* dest, int nbP, Path* const* orig, int& nbNest, int*& nesting,
-                                 int*& contStart, bool never_split) {
+void Shape::ConvertToFormeNested(Path* dest, int nbP, Path* const* orig, int& nbNest, int*& nesting, int*& contStart,
+                                 bool never_split)
+{
     nbNest = 0;
     nesting = nullptr;
     contStart = nullptr;
-    if (dest == nullptr || numberOfPoints() <= 1 || numberOfEdges() <= 1) return;
+    if (dest == nullptr || numberOfPoints() <= 1 || numberOfEdges() <= 1)
+        return;
     if (!hasBackData) {
         ConvertToForme(dest);
         return;
@@ -220,14 +239,16 @@ void Shape::ConvertToFormeNested(Path* dest, int nbP, Path* const* orig, int& nb
     walkWithSources(*this, dest, nbP, orig, never_split, &out);
 }
 
-int Shape::AddContour(Path* dest, int nbP, Path* const* orig, int b, bool never_split) {
+int Shape::AddContour(Path* dest, int nbP, Path* const* orig, int b, bool never_split)
+{
     dest->MoveTo(points[edges[b].st].x);
     while (b >= 0) {
         int pid = backData[b].pathId;
         int k = backData[b].commandIndex;
         Path* src = (pid >= 0 && pid < nbP && orig) ? orig[pid] : nullptr;
         int type = -1;
-        if (src && k >= 0 && k < static_cast<int>(src->commands.size())) type = src->commands[k]->type;
+        if (src && k >= 0 && k < static_cast<int>(src->commands.size()))
+            type = src->commands[k]->type;
         if (type == descr_arcto && k >= 1) {
             b = ReFormeArcTo(b, dest, src, never_split);
         } else if (type == descr_cubicto && k >= 1) {
@@ -239,7 +260,8 @@ int Shape::AddContour(Path* dest, int nbP, Path* const* orig, int b, bool never_
             b = sweepDestData[b].nextInWalk;
             continue;
         }
-        if (b < 0 || never_split) continue;
+        if (b < 0 || never_split)
+            continue;
         // Keep a corner between two runs where the polygon had a junction.
         int q = edges[b].st;
         int degree = points[q].dI + points[q].dO;
@@ -248,12 +270,16 @@ int Shape::AddContour(Path* dest, int nbP, Path* const* orig, int b, bool never_
         } else if (points[q].savedDegree >= 3 && degree == 2) {
             int in = -1;
             for (int e = points[q].firstEdge; e >= 0; e = NextAt(q, e)) {
-                if (edges[e].en == q) { in = e; break; }
+                if (edges[e].en == q) {
+                    in = e;
+                    break;
+                }
             }
             bool continuous = in >= 0 && backData[in].pathId == backData[b].pathId &&
                               backData[in].commandIndex == backData[b].commandIndex &&
                               std::fabs(backData[in].paramEnd - backData[b].paramStart) < kParamJump;
-            if (!continuous) dest->ForcePoint();
+            if (!continuous)
+                dest->ForcePoint();
         }
     }
     dest->Close();
@@ -261,49 +287,58 @@ int Shape::AddContour(Path* dest, int nbP, Path* const* orig, int b, bool never_
 }
 
 namespace {
-Run collectRun(Shape const& s, int b, bool never_split) {
-    Run r{s.sweepDestData[b].nextInWalk, s.points[s.edges[b].en].x, s.backData[b].paramStart,
-          s.backData[b].paramEnd};
+Run collectRun(Shape const& s, int b, bool never_split)
+{
+    Run r{s.sweepDestData[b].nextInWalk, s.points[s.edges[b].en].x, s.backData[b].paramStart, s.backData[b].paramEnd};
     int pid = s.backData[b].pathId, k = s.backData[b].commandIndex;
     int guard = 0;
     while (r.next >= 0) {
         int nb = r.next;
         int q = s.edges[nb].st;
-        if (!never_split && (s.points[q].dI + s.points[q].dO > 2 || s.points[q].savedDegree > 2)) break;
-        if (s.backData[nb].pathId != pid || s.backData[nb].commandIndex != k) break;
-        if (std::fabs(r.te - s.backData[nb].paramStart) > kParamGap) break;
+        if (!never_split && (s.points[q].dI + s.points[q].dO > 2 || s.points[q].savedDegree > 2))
+            break;
+        if (s.backData[nb].pathId != pid || s.backData[nb].commandIndex != k)
+            break;
+        if (std::fabs(r.te - s.backData[nb].paramStart) > kParamGap)
+            break;
         r.end = s.points[s.edges[nb].en].x;
         r.te = s.backData[nb].paramEnd;
         r.next = s.sweepDestData[nb].nextInWalk;
-        if (++guard > s.numberOfEdges()) break;
+        if (++guard > s.numberOfEdges())
+            break;
     }
     return r;
 }
 }  // namespace
 
-int Shape::ReFormeLineTo(int bord, Path* dest, bool never_split) {
+int Shape::ReFormeLineTo(int bord, Path* dest, bool never_split)
+{
     Run r = collectRun(*this, bord, never_split);
     dest->LineTo(r.end);
     return r.next;
 }
 
-int Shape::ReFormeArcTo(int bord, Path* dest, Path* orig, bool never_split) {
+int Shape::ReFormeArcTo(int bord, Path* dest, Path* orig, bool never_split)
+{
     Run r = collectRun(*this, bord, never_split);
     int k = backData[bord].commandIndex;
     auto const* arc = static_cast<PathDescrArcTo const*>(orig->commands[k].get());
     Geom::Point start = orig->PrevPoint(k - 1);
     double sang = 0, eang = 0;
-    Path::ArcAngles(start, arc->position, arc->rx, arc->ry, arc->angle * M_PI / 180.0, arc->largeArc,
-                    arc->clockwise, sang, eang);
-    if (arc->clockwise && sang < eang) sang += 2 * M_PI;
-    if (!arc->clockwise && sang > eang) sang -= 2 * M_PI;
+    Path::ArcAngles(start, arc->position, arc->rx, arc->ry, arc->angle * M_PI / 180.0, arc->largeArc, arc->clockwise,
+                    sang, eang);
+    if (arc->clockwise && sang < eang)
+        sang += 2 * M_PI;
+    if (!arc->clockwise && sang > eang)
+        sang -= 2 * M_PI;
     double swept = (eang - sang) * (r.te - r.ts);
     bool clockwise = r.ts <= r.te ? arc->clockwise : !arc->clockwise;
     dest->ArcTo(r.end, arc->rx, arc->ry, arc->angle, std::fabs(swept) > M_PI, clockwise);
     return r.next;
 }
 
-int Shape::ReFormeCubicTo(int bord, Path* dest, Path* orig, bool never_split) {
+int Shape::ReFormeCubicTo(int bord, Path* dest, Path* orig, bool never_split)
+{
     Run r = collectRun(*this, bord, never_split);
     int k = backData[bord].commandIndex;
     auto const* cub = static_cast<PathDescrCubicTo const*>(orig->commands[k].get());

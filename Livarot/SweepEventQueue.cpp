@@ -6,10 +6,13 @@
 
 #include <algorithm>
 
-void adjustPendingCounter(SweepTree* node, int delta) {
-    if (node == nullptr || node->shape == nullptr) return;
+void adjustPendingCounter(SweepTree* node, int delta)
+{
+    if (node == nullptr || node->shape == nullptr)
+        return;
     Shape* s = node->shape;
-    if (!s->hasPointData || node->edge < 0 || node->edge >= s->numberOfEdges()) return;
+    if (!s->hasPointData || node->edge < 0 || node->edge >= s->numberOfEdges())
+        return;
     int bottom = std::max(s->edges[node->edge].st, s->edges[node->edge].en);
     if (bottom >= 0 && bottom < static_cast<int>(s->pointData.size()))
         s->pointData[bottom].pending += delta;
@@ -17,36 +20,48 @@ void adjustPendingCounter(SweepTree* node, int delta) {
 
 // ---------------------------------------------------------------------------------------------
 
-SweepEvent::SweepEvent() { forgetAll(); }
+SweepEvent::SweepEvent()
+{
+    forgetAll();
+}
 
-SweepEvent::~SweepEvent() { MakeDelete(); }
+SweepEvent::~SweepEvent()
+{
+    MakeDelete();
+}
 
-void SweepEvent::forgetAll() {
+void SweepEvent::forgetAll()
+{
     trees[0] = trees[1] = nullptr;
     position = Geom::Point(0, 0);
     leftParam = rightParam = 0.0;
     heapIndex = -1;
 }
 
-void SweepEvent::MakeNew(SweepTree* left, SweepTree* right, Geom::Point const& pos, double tl,
-                         double tr) {
+void SweepEvent::MakeNew(SweepTree* left, SweepTree* right, Geom::Point const& pos, double tl, double tr)
+{
     trees[0] = left;
     trees[1] = right;
     position = pos;
     leftParam = tl;
     rightParam = tr;
     heapIndex = -1;
-    if (left) left->events[sideIndex(Side::right)] = this;
-    if (right) right->events[sideIndex(Side::left)] = this;
+    if (left)
+        left->events[sideIndex(Side::right)] = this;
+    if (right)
+        right->events[sideIndex(Side::left)] = this;
 }
 
-void SweepEvent::MakeDelete() {
+void SweepEvent::MakeDelete()
+{
     for (int i = 0; i < 2; ++i) {
-        if (trees[i] == nullptr) continue;
+        if (trees[i] == nullptr)
+            continue;
         adjustPendingCounter(trees[i], -1);
         // The left tree holds this event on its right side and the reverse.
         SweepEvent*& link = trees[i]->events[1 - i];
-        if (link == this) link = nullptr;
+        if (link == this)
+            link = nullptr;
         trees[i] = nullptr;
     }
 }
@@ -54,30 +69,36 @@ void SweepEvent::MakeDelete() {
 // ---------------------------------------------------------------------------------------------
 
 SweepEventQueue::SweepEventQueue(int cap)
-    : capacity(std::max(cap, 0)), heap(new int[std::max(cap, 0)]),
-      slots(new SweepEvent[std::max(cap, 0)]) {}
+    : capacity(std::max(cap, 0)), heap(new int[std::max(cap, 0)]), slots(new SweepEvent[std::max(cap, 0)])
+{}
 
-SweepEventQueue::~SweepEventQueue() {
+SweepEventQueue::~SweepEventQueue()
+{
     // The trees may already be gone: drop the links without following them.
-    for (int i = 0; i < capacity; ++i) slots[i].forgetAll();
+    for (int i = 0; i < capacity; ++i)
+        slots[i].forgetAll();
 }
 
-bool SweepEventQueue::before(SweepEvent const& a, SweepEvent const& b) {
+bool SweepEventQueue::before(SweepEvent const& a, SweepEvent const& b)
+{
     if (a.position[Geom::Y] != b.position[Geom::Y])
         return a.position[Geom::Y] < b.position[Geom::Y];
     return a.position[Geom::X] < b.position[Geom::X];
 }
 
-void SweepEventQueue::place(int k, int slot) {
+void SweepEventQueue::place(int k, int slot)
+{
     heap[k] = slot;
     slots[slot].heapIndex = k;
 }
 
-bool SweepEventQueue::siftUp(int k) {
+bool SweepEventQueue::siftUp(int k)
+{
     bool moved = false;
     while (k > 0) {
         int parent = (k - 1) / 2;
-        if (!before(slots[heap[k]], slots[heap[parent]])) break;
+        if (!before(slots[heap[k]], slots[heap[parent]]))
+            break;
         int a = heap[k], b = heap[parent];
         place(k, b);
         place(parent, a);
@@ -87,10 +108,12 @@ bool SweepEventQueue::siftUp(int k) {
     return moved;
 }
 
-void SweepEventQueue::siftDown(int k) {
+void SweepEventQueue::siftDown(int k)
+{
     while (true) {
         int c1 = 2 * k + 1;
-        if (c1 >= count) return;
+        if (c1 >= count)
+            return;
         int c2 = c1 + 1;
         SweepEvent const& e = slots[heap[k]];
         int target = -1;
@@ -105,7 +128,8 @@ void SweepEventQueue::siftDown(int k) {
         } else if (before(slots[heap[c1]], e)) {
             target = c1;
         }
-        if (target < 0) return;
+        if (target < 0)
+            return;
         int a = heap[k], b = heap[target];
         place(k, b);
         place(target, a);
@@ -113,9 +137,11 @@ void SweepEventQueue::siftDown(int k) {
     }
 }
 
-SweepEvent* SweepEventQueue::add(SweepTree* left, SweepTree* right, Geom::Point const& position,
-                                 double leftParam, double rightParam) {
-    if (count >= capacity) return nullptr;
+SweepEvent* SweepEventQueue::add(SweepTree* left, SweepTree* right, Geom::Point const& position, double leftParam,
+                                 double rightParam)
+{
+    if (count >= capacity)
+        return nullptr;
     int slot = count;
     SweepEvent& e = slots[slot];
     e.MakeNew(left, right, position, leftParam, rightParam);
@@ -127,9 +153,11 @@ SweepEvent* SweepEventQueue::add(SweepTree* left, SweepTree* right, Geom::Point 
     return &e;
 }
 
-bool SweepEventQueue::peek(SweepTree*& left, SweepTree*& right, Geom::Point& position,
-                           double& leftParam, double& rightParam) const {
-    if (count <= 0) return false;
+bool SweepEventQueue::peek(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& leftParam,
+                           double& rightParam) const
+{
+    if (count <= 0)
+        return false;
     SweepEvent const& e = slots[heap[0]];
     left = e.trees[0];
     right = e.trees[1];
@@ -139,15 +167,19 @@ bool SweepEventQueue::peek(SweepTree*& left, SweepTree*& right, Geom::Point& pos
     return true;
 }
 
-bool SweepEventQueue::extract(SweepTree*& left, SweepTree*& right, Geom::Point& position,
-                              double& leftParam, double& rightParam) {
-    if (!peek(left, right, position, leftParam, rightParam)) return false;
+bool SweepEventQueue::extract(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& leftParam,
+                              double& rightParam)
+{
+    if (!peek(left, right, position, leftParam, rightParam))
+        return false;
     remove(&slots[heap[0]]);
     return true;
 }
 
-void SweepEventQueue::remove(SweepEvent* event) {
-    if (event == nullptr) return;
+void SweepEventQueue::remove(SweepEvent* event)
+{
+    if (event == nullptr)
+        return;
     if (count <= 1) {
         event->MakeDelete();
         event->heapIndex = -1;
@@ -159,14 +191,18 @@ void SweepEventQueue::remove(SweepEvent* event) {
     event->MakeDelete();
     --count;
     relocate(&slots[count], s);
-    if (k == count) return;
+    if (k == count)
+        return;
     place(k, heap[count]);
-    if (!siftUp(k)) siftDown(k);
+    if (!siftUp(k))
+        siftDown(k);
 }
 
-void SweepEventQueue::relocate(SweepEvent* event, int slot) {
+void SweepEventQueue::relocate(SweepEvent* event, int slot)
+{
     int from = slotOf(event);
-    if (from == slot) return;
+    if (from == slot)
+        return;
     SweepEvent& to = slots[slot];
     to.trees[0] = event->trees[0];
     to.trees[1] = event->trees[1];
@@ -174,8 +210,11 @@ void SweepEventQueue::relocate(SweepEvent* event, int slot) {
     to.leftParam = event->leftParam;
     to.rightParam = event->rightParam;
     to.heapIndex = event->heapIndex;
-    if (to.heapIndex >= 0) heap[to.heapIndex] = slot;
-    if (to.trees[0]) to.trees[0]->events[sideIndex(Side::right)] = &to;
-    if (to.trees[1]) to.trees[1]->events[sideIndex(Side::left)] = &to;
+    if (to.heapIndex >= 0)
+        heap[to.heapIndex] = slot;
+    if (to.trees[0])
+        to.trees[0]->events[sideIndex(Side::right)] = &to;
+    if (to.trees[1])
+        to.trees[1]->events[sideIndex(Side::left)] = &to;
     event->forgetAll();
 }

@@ -24,8 +24,7 @@ public:
     SweepEvent(SweepEvent const&) = delete;
     SweepEvent& operator=(SweepEvent const&) = delete;
 
-    void MakeNew(SweepTree* left, SweepTree* right, Geom::Point const& position, double leftParam,
-                 double rightParam);
+    void MakeNew(SweepTree* left, SweepTree* right, Geom::Point const& position, double leftParam, double rightParam);
     void MakeDelete();
 
     // Clears the links without touching the trees (pooled storage being dropped).
@@ -47,12 +46,10 @@ public:
     int size() const { return count; }
 
     // Null (and nothing added) when the queue is full.
-    SweepEvent* add(SweepTree* left, SweepTree* right, Geom::Point const& position,
-                    double leftParam, double rightParam);
-    bool peek(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& leftParam,
-              double& rightParam) const;
-    bool extract(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& leftParam,
-                 double& rightParam);
+    SweepEvent* add(SweepTree* left, SweepTree* right, Geom::Point const& position, double leftParam,
+                    double rightParam);
+    bool peek(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& leftParam, double& rightParam) const;
+    bool extract(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& leftParam, double& rightParam);
     void remove(SweepEvent* event);
     void relocate(SweepEvent* event, int slot);
 

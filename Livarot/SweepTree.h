@@ -29,14 +29,13 @@ public:
     void MakeDelete();
 
     // Searches from this node (the root) for the place of newNode's edge at `point`.
-    int Find(Geom::Point const& point, SweepTree* newNode, SweepTree*& left, SweepTree*& right,
-             bool downward);
+    int Find(Geom::Point const& point, SweepTree* newNode, SweepTree*& left, SweepTree*& right, bool downward);
     int Find(Geom::Point const& point, SweepTree*& left, SweepTree*& right);
 
-    int Insert(SweepTreeList& list, SweepEventQueue& queue, Shape* resultShape, int atPoint,
-               bool rebalance = true, bool downward = true);
-    int InsertAt(SweepTreeList& list, SweepEventQueue& queue, Shape* resultShape,
-                 SweepTree* nearNode, int atPoint, bool rebalance = true, bool downward = true);
+    int Insert(SweepTreeList& list, SweepEventQueue& queue, Shape* resultShape, int atPoint, bool rebalance = true,
+               bool downward = true);
+    int InsertAt(SweepTreeList& list, SweepEventQueue& queue, Shape* resultShape, SweepTree* nearNode, int atPoint,
+                 bool rebalance = true, bool downward = true);
     int Remove(SweepTreeList& list, SweepEventQueue& queue, bool rebalance = true);
     void Relocate(SweepTree* to);
     void SwapWithRight(SweepTreeList& list, SweepEventQueue& queue);

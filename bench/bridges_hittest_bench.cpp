@@ -16,7 +16,8 @@
 namespace {
 
 // 1 move + 166 cubics (3 nodes each) + 1 line = 500 nodes, around the centre (256, 256).
-std::string starPathData() {
+std::string starPathData()
+{
     char buf[160];
     std::string d = "M256,56";
     double angle = -M_PI / 2;
@@ -34,22 +35,25 @@ std::string starPathData() {
 }
 
 // The star as the one editable path.
-std::vector<EditableSVGPath> starPaths() {
+std::vector<EditableSVGPath> starPaths()
+{
     std::vector<EditableSVGPath> paths(1);
     paths[0].parseSVGPathData(wxString(starPathData()), floatPoint{0, 0});
     return paths;
 }
 
 // A 512 by 512 document, laid out, whose one path "p" is the star with `attributes`.
-std::unique_ptr<wxlunasvg::Document> starDocument(const std::string& attributes) {
+std::unique_ptr<wxlunasvg::Document> starDocument(const std::string& attributes)
+{
     auto document = wxlunasvg::Document::loadFromData(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\"><path id=\"p\" d=\"" +
-        starPathData() + "\"" + attributes + "/></svg>");
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\"><path id=\"p\" d=\"" + starPathData() +
+        "\"" + attributes + "/></svg>");
     document->updateLayout();
     return document;
 }
 
-void BM_HoverNodes(benchmark::State& state) {
+void BM_HoverNodes(benchmark::State& state)
+{
     std::vector<EditableSVGPath> paths = starPaths();
     for (auto _ : state)
         benchmark::DoNotOptimize(testMouseOverPathPoints(paths, floatPoint{256, 256}, 8.0f));
@@ -57,14 +61,16 @@ void BM_HoverNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverNodes);
 
-void BM_HoverEditedOutline(benchmark::State& state) {
+void BM_HoverEditedOutline(benchmark::State& state)
+{
     std::vector<EditableSVGPath> paths = starPaths();
     for (auto _ : state)
         benchmark::DoNotOptimize(testMouseOverPath(paths, floatPoint{256, 256}, 8.0f));
 }
 BENCHMARK(BM_HoverEditedOutline);
 
-void BM_HoverElementOutline(benchmark::State& state) {
+void BM_HoverElementOutline(benchmark::State& state)
+{
     auto document = starDocument(" stroke=\"#000\"");
     const wxlunasvg::Element element = document->getElementById("p");
     for (auto _ : state)
@@ -72,7 +78,8 @@ void BM_HoverElementOutline(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverElementOutline);
 
-void BM_MarqueeElement(benchmark::State& state) {
+void BM_MarqueeElement(benchmark::State& state)
+{
     auto document = starDocument("");
     const wxlunasvg::Element element = document->getElementById("p");
     for (auto _ : state)

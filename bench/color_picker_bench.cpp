@@ -12,7 +12,7 @@ void BM_SquarePicture(benchmark::State& state)
 {
     const int side = int(state.range(0));
     int hue = 0;
-    for(auto _ : state) {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(detail::satValPicture(hue, side, side));
         hue = (hue + 7) % 360;
     }
@@ -25,7 +25,7 @@ void BM_ModelChangeAndFieldValues(benchmark::State& state)
 {
     ColorPickerModel model(wxColour(64, 106, 128));
     int hue = 0;
-    for(auto _ : state) {
+    for (auto _ : state) {
         model.applyHSV({hue, 50, 50});
         benchmark::DoNotOptimize(model.cmyk());
         benchmark::DoNotOptimize(model.html());
@@ -35,4 +35,4 @@ void BM_ModelChangeAndFieldValues(benchmark::State& state)
 }
 BENCHMARK(BM_ModelChangeAndFieldValues);
 
-} // namespace
+}  // namespace

@@ -21,12 +21,14 @@ public:
     qbSvgDocument document;
 };
 
-inline std::string hex(int value) {
+inline std::string hex(int value)
+{
     static const char digits[] = "0123456789ABCDEF";
     return std::string{digits[(value >> 4) & 15], digits[value & 15]};
 }
 
-inline std::string iconText() {
+inline std::string iconText()
+{
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\"><defs>";
     for (int g = 0; g < kGradients; ++g)
         text += "<linearGradient id=\"g" + std::to_string(g) +
@@ -34,7 +36,8 @@ inline std::string iconText() {
                 "3366\"/><stop offset=\"100%\" stop-color=\"#FF" + hex(g) + "00\"/></linearGradient>";
     text += "</defs>";
     for (int e = 0; e < kElements; ++e) {
-        const std::string fill = e % 2 ? "url(#g" + std::to_string(e % kGradients) + ")" : "#" + hex(e) + hex(e * 3) + "80";
+        const std::string fill =
+            e % 2 ? "url(#g" + std::to_string(e % kGradients) + ")" : "#" + hex(e) + hex(e * 3) + "80";
         text += "<rect id=\"r" + std::to_string(e) + "\" x=\"" + std::to_string(e % 25) + "\" y=\"" +
                 std::to_string(e / 25) + "\" width=\"1\" height=\"1\" fill=\"" + fill + "\" stroke=\"#" + hex(e) +
                 "0000\"/>";

@@ -22,7 +22,7 @@ GradientData twentyStops()
 {
     GradientData gradient;
     gradient.stops.clear();
-    for(int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i)
         gradient.stops.push_back({i / 19.0, 1.0, wxColour((i * 53) % 256, (i * 97) % 256, (i * 31) % 256)});
     return gradient;
 }
@@ -41,7 +41,7 @@ void BM_DragStepWithoutPaint(benchmark::State& state)
     StopDrag drag = pressStop(gradient, stopCentreX(0.5, kBarWidth), kBarWidth);
     drag.dragging = true;
     int step = 0;
-    for(auto _ : state) {
+    for (auto _ : state) {
         dragStopTo(gradient, drag, sweepX(step++), kBarHeight / 2, {kBarWidth, kBarHeight});
         benchmark::DoNotOptimize(drag.index);
     }
@@ -50,7 +50,7 @@ BENCHMARK(BM_DragStepWithoutPaint);
 
 void BM_DragStepWithPaint(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
@@ -64,7 +64,7 @@ void BM_DragStepWithPaint(benchmark::State& state)
     StopDrag drag = pressStop(gradient, stopCentreX(0.5, size.x), size.x);
     drag.dragging = true;
     int step = 0;
-    for(auto _ : state) {
+    for (auto _ : state) {
         dragStopTo(gradient, drag, sweepX(step++), size.y / 2, {size.x, size.y});
         bar->paint(dc);
     }
@@ -73,4 +73,4 @@ void BM_DragStepWithPaint(benchmark::State& state)
 }
 BENCHMARK(BM_DragStepWithPaint)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ std::string coords(std::mt19937& rng, int count)
     std::uniform_real_distribution<double> coord(0.0, 32.0);
     std::string text;
     char buf[64];
-    for(int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::snprintf(buf, sizeof buf, "%s%.2f,%.2f", i ? " " : "", coord(rng), coord(rng));
         text += buf;
     }
@@ -35,11 +35,11 @@ std::string fiveHundredPaths()
     std::mt19937 rng(5);
     std::string text = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>";
     const char* const colours[] = {"#3584e4", "#33d17a", "#e01b24", "#f6d32d", "none", "currentColor"};
-    for(int g = 0; g < 50; ++g) {
+    for (int g = 0; g < 50; ++g) {
         text += "<g opacity='0.9'>";
-        for(int n = 0; n < 10; ++n) {
-            text += "<path fill='" + std::string(colours[(g + n) % 6]) + "' stroke='" + colours[(g * 3 + n) % 6]
-                    + "' d='M" + coords(rng, 1) + " C" + coords(rng, 12) + " L" + coords(rng, 8) + " z'/>";
+        for (int n = 0; n < 10; ++n) {
+            text += "<path fill='" + std::string(colours[(g + n) % 6]) + "' stroke='" + colours[(g * 3 + n) % 6] +
+                    "' d='M" + coords(rng, 1) + " C" + coords(rng, 12) + " L" + coords(rng, 8) + " z'/>";
         }
         text += "</g>";
     }
@@ -51,10 +51,10 @@ std::string generatedLargeIcon()
 {
     std::mt19937 rng(7);
     std::string text = "<svg xmlns='http://www.w3.org/2000/svg' width='256' height='256' viewBox='0 0 256 256'>";
-    for(int g = 0; g < 200; ++g) {
-        text += "<g transform='translate(" + std::to_string(g % 16 * 16) + " " + std::to_string(g / 16 * 16)
-                + ") scale(0.5)' fill='#3584e4' stroke='#1c71d8'>";
-        for(int n = 0; n < 4; ++n) {
+    for (int g = 0; g < 200; ++g) {
+        text += "<g transform='translate(" + std::to_string(g % 16 * 16) + " " + std::to_string(g / 16 * 16) +
+                ") scale(0.5)' fill='#3584e4' stroke='#1c71d8'>";
+        for (int n = 0; n < 4; ++n) {
             const std::string v = std::to_string(n * 4);
             text += "<rect x='" + v + "' y='2' width='6' height='4' rx='1'/>";
             text += "<circle cx='" + v + "' cy='12' r='3' fill='#33d17a'/>";
@@ -72,15 +72,15 @@ std::string largestAdwaitaIcon()
     namespace fs = std::filesystem;
     const fs::path theme = "/usr/share/icons/Adwaita";
     std::error_code ec;
-    if(!fs::is_directory(theme, ec))
+    if (!fs::is_directory(theme, ec))
         return std::string();
     fs::path largest;
     std::uintmax_t largestSize = 0;
-    for(fs::recursive_directory_iterator it(theme, ec), end; !ec && it != end; it.increment(ec)) {
-        if(it->path().extension() != ".svg" || !it->is_regular_file(ec))
+    for (fs::recursive_directory_iterator it(theme, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".svg" || !it->is_regular_file(ec))
             continue;
         const std::uintmax_t size = it->file_size(ec);
-        if(!ec && size > largestSize) {
+        if (!ec && size > largestSize) {
             largestSize = size;
             largest = it->path();
         }
@@ -94,11 +94,11 @@ std::string largestAdwaitaIcon()
 void updateElements500Paths(benchmark::State& state)
 {
     qbSvgDocument doc;
-    if(!doc.LoadFromData(wxString::FromUTF8(fiveHundredPaths()), wxEmptyString)) {
+    if (!doc.LoadFromData(wxString::FromUTF8(fiveHundredPaths()), wxEmptyString)) {
         state.SkipWithError("document did not load");
         return;
     }
-    for(auto _ : state) {
+    for (auto _ : state) {
         doc.updateElements();
         benchmark::DoNotOptimize(doc.getElements().data());
     }
@@ -108,17 +108,17 @@ BENCHMARK(updateElements500Paths)->Unit(benchmark::kMillisecond);
 
 void fullLoad(benchmark::State& state, const std::string& bytes)
 {
-    if(bytes.empty()) {
+    if (bytes.empty()) {
         state.SkipWithError("no icon");
         return;
     }
     wxLogNull quiet;
     const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    for(auto _ : state) {
+    for (auto _ : state) {
         wxSize size;
         const wxString clean = SanitizeSVGData(text, size);
         qbSvgDocument doc;
-        if(!doc.LoadFromData(clean, wxEmptyString)) {
+        if (!doc.LoadFromData(clean, wxEmptyString)) {
             state.SkipWithError("icon did not load");
             return;
         }
@@ -141,4 +141,4 @@ void fullLoadGeneratedLargeIcon(benchmark::State& state)
 }
 BENCHMARK(fullLoadGeneratedLargeIcon)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 bool load(benchmark::State& state, qbSvgDocument& document)
 {
-    if(!document.LoadFromData(bench_icon::iconText(), "")) {
+    if (!document.LoadFromData(bench_icon::iconText(), "")) {
         state.SkipWithError("the icon does not load");
         return false;
     }
@@ -22,27 +22,39 @@ bool load(benchmark::State& state, qbSvgDocument& document)
 void pick(benchmark::State& state, floatPoint point)
 {
     qbSvgDocument document;
-    if(!load(state, document))
+    if (!load(state, document))
         return;
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(pickTopmostElement(document.getElements(), point, 8.0f / 4, PickHidden::skip));
 }
 
-void BM_PickInACrowd(benchmark::State& state) { pick(state, floatPoint{0.1f, 0.5f}); }
-void BM_PickNothing(benchmark::State& state) { pick(state, floatPoint{400, 400}); }
+void BM_PickInACrowd(benchmark::State& state)
+{
+    pick(state, floatPoint{0.1f, 0.5f});
+}
+void BM_PickNothing(benchmark::State& state)
+{
+    pick(state, floatPoint{400, 400});
+}
 
 void marquee(benchmark::State& state, floatBox rect)
 {
     qbSvgDocument document;
-    if(!load(state, document))
+    if (!load(state, document))
         return;
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(elementsTouchedByRect(document.getElements(), rect, PickHidden::skip));
 }
 
 // The rects fill 25 columns and 20 rows from the top-left corner.
-void BM_MarqueeOverHalf(benchmark::State& state) { marquee(state, floatBox{0, 0, 12.5f, 20}); }
-void BM_MarqueeOverAll(benchmark::State& state) { marquee(state, floatBox{-1, -1, 30, 30}); }
+void BM_MarqueeOverHalf(benchmark::State& state)
+{
+    marquee(state, floatBox{0, 0, 12.5f, 20});
+}
+void BM_MarqueeOverAll(benchmark::State& state)
+{
+    marquee(state, floatBox{-1, -1, 30, 30});
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ namespace bg = boost::geometry;
 
 namespace {
 
-Poly ngon(Geom::Point c, double r, int n) {
+Poly ngon(Geom::Point c, double r, int n)
+{
     Poly p;
     for (int i = 0; i < n; ++i) {
         double t = 2 * M_PI * i / n;
@@ -24,19 +25,24 @@ Poly ngon(Geom::Point c, double r, int n) {
     return p;
 }
 
-void rawShape(Shape& s, Poly const& p) {
+void rawShape(Shape& s, Poly const& p)
+{
     int n = static_cast<int>(p.size());
-    for (auto const& q : p) s.AddPoint(q);
-    for (int i = 0; i < n; ++i) s.AddEdge(i, (i + 1) % n);
+    for (auto const& q : p)
+        s.AddPoint(q);
+    for (int i = 0; i < n; ++i)
+        s.AddEdge(i, (i + 1) % n);
 }
 
-void polygonShape(Shape& s, Poly const& p) {
+void polygonShape(Shape& s, Poly const& p)
+{
     Shape raw;
     rawShape(raw, p);
     s.ConvertToShape(&raw, FillNonZero);
 }
 
-void BM_UnionOfCircles(benchmark::State& state) {
+void BM_UnionOfCircles(benchmark::State& state)
+{
     int n = static_cast<int>(state.range(0));
     Poly a = ngon({0, 0}, 100, n), b = ngon({50, 20}, 100, n);
     Shape sa, sb;
@@ -51,7 +57,8 @@ void BM_UnionOfCircles(benchmark::State& state) {
 }
 BENCHMARK(BM_UnionOfCircles)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-void BM_UnionOfCircles_BoostGeometry(benchmark::State& state) {
+void BM_UnionOfCircles_BoostGeometry(benchmark::State& state)
+{
     int n = static_cast<int>(state.range(0));
     BPolygon a = toBoost(ngon({0, 0}, 100, n)), b = toBoost(ngon({50, 20}, 100, n));
     for (auto _ : state) {
@@ -63,12 +70,14 @@ void BM_UnionOfCircles_BoostGeometry(benchmark::State& state) {
 BENCHMARK(BM_UnionOfCircles_BoostGeometry)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Random vertices in a square: roughly n²/10 self-crossings.
-void BM_NormaliseSelfIntersecting(benchmark::State& state) {
+void BM_NormaliseSelfIntersecting(benchmark::State& state)
+{
     int n = static_cast<int>(state.range(0));
     std::mt19937 rng(42);
     std::uniform_real_distribution<double> u(0, 64);
     Poly p;
-    for (int i = 0; i < n; ++i) p.push_back({u(rng), u(rng)});
+    for (int i = 0; i < n; ++i)
+        p.push_back({u(rng), u(rng)});
     Shape raw;
     rawShape(raw, p);
     for (auto _ : state) {
@@ -80,7 +89,8 @@ BENCHMARK(BM_NormaliseSelfIntersecting)->Arg(100)->Arg(300)->Arg(1000)->Unit(ben
 
 // Two icon-sized shapes: a rounded badge and a circle drawn with cubics, through the editor's
 // whole union pipeline (flatten, fill, normalise, unite, back to path, even lines, simplify).
-void badge(Path& p) {
+void badge(Path& p)
+{
     p.MoveTo({4, 2});
     p.LineTo({24, 2});
     p.ArcTo({28, 6}, 4, 4, 0, false, false);
@@ -96,16 +106,19 @@ void badge(Path& p) {
     p.Close();
 }
 
-void disc(Path& p, Geom::Point c, double r) {
+void disc(Path& p, Geom::Point c, double r)
+{
     const double k = 0.5522847498 * r * 3;
     Geom::Point pts[4] = {c + Geom::Point(r, 0), c + Geom::Point(0, r), c + Geom::Point(-r, 0), c + Geom::Point(0, -r)};
     Geom::Point tan[4] = {{0, k}, {-k, 0}, {0, -k}, {k, 0}};
     p.MoveTo(pts[0]);
-    for (int i = 1; i <= 4; ++i) p.CubicTo(pts[i % 4], tan[i - 1], tan[i % 4]);
+    for (int i = 1; i <= 4; ++i)
+        p.CubicTo(pts[i % 4], tan[i - 1], tan[i % 4]);
     p.Close();
 }
 
-void BM_IconUnionPipeline(benchmark::State& state) {
+void BM_IconUnionPipeline(benchmark::State& state)
+{
     for (auto _ : state) {
         Path a, b;
         badge(a);

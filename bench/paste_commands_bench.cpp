@@ -18,21 +18,26 @@ constexpr int kGradients = 50;
 
 // Gradient i runs from one colour to another; `shift` changes the end colour, so a shifted
 // set has the same ids but paints differently.
-std::string gradients(int shift) {
+std::string gradients(int shift)
+{
     std::string text = "<defs>";
     for (int i = 0; i < kGradients; ++i)
-        text += "<linearGradient id=\"g" + std::to_string(i) + "\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">"
-                "<stop offset=\"0\" stop-color=\"#" + bench_icon::hex(i * 5) + "0000\"/><stop offset=\"1\" stop-color=\"#0000" +
+        text += "<linearGradient id=\"g" + std::to_string(i) +
+                "\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">"
+                "<stop offset=\"0\" stop-color=\"#" +
+                bench_icon::hex(i * 5) + "0000\"/><stop offset=\"1\" stop-color=\"#0000" +
                 bench_icon::hex(i * 5 + (i % 2 ? shift : 0)) + "\"/></linearGradient>";
     return text + "</defs>";
 }
 
-std::string svg(const std::string& body) {
+std::string svg(const std::string& body)
+{
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">" + body +
            "</svg>";
 }
 
-std::string pastedText() {
+std::string pastedText()
+{
     std::string body = gradients(1);
     for (int i = 0; i < kElements; ++i)
         body += "<rect id=\"p" + std::to_string(i) + "\" x=\"" + std::to_string(i % 25) + "\" y=\"" +
@@ -41,7 +46,8 @@ std::string pastedText() {
     return svg(body);
 }
 
-std::string documentText() {
+std::string documentText()
+{
     std::string body = gradients(0);
     for (int i = 0; i < kGradients; ++i)
         body += "<rect id=\"d" + std::to_string(i) + "\" x=\"1\" y=\"1\" width=\"2\" height=\"2\" fill=\"url(#g" +
@@ -49,7 +55,8 @@ std::string documentText() {
     return svg(body);
 }
 
-void BM_PasteWithGradientsExecuteUndo(benchmark::State& state) {
+void BM_PasteWithGradientsExecuteUndo(benchmark::State& state)
+{
     bench_icon::BenchHost host;
     EditorHost* previous = setEditorHost(&host);
     if (!host.document.LoadFromData(wxString::FromUTF8(documentText()), wxString())) {

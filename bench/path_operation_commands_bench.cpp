@@ -19,7 +19,8 @@ namespace {
 constexpr int kSegments = 1000;
 
 // A closed wavy ring of line segments around (cx, cy), or its open half as a curve of cubics.
-std::string wavyPath(double cx, double cy, bool closedLines) {
+std::string wavyPath(double cx, double cy, bool closedLines)
+{
     std::string data;
     const double step = 2.0 * M_PI / kSegments;
     auto point = [&](int i) {
@@ -39,10 +40,15 @@ struct Icon {
     std::vector<wxlunasvg::Element> elements;
 };
 
-Icon makeIcon() {
+Icon makeIcon()
+{
     const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\">"
-                             "<path id=\"first\" d=\"" + wavyPath(200, 200, true) + "\"/>"
-                             "<path id=\"second\" d=\"" + wavyPath(280, 260, true) + "\"/>"
+                             "<path id=\"first\" d=\"" +
+                             wavyPath(200, 200, true) +
+                             "\"/>"
+                             "<path id=\"second\" d=\"" +
+                             wavyPath(280, 260, true) +
+                             "\"/>"
                              "<path id=\"curve\" fill=\"none\" stroke=\"#000000\" stroke-width=\"6\" d=\"" +
                              wavyPath(250, 250, false) + "\"/></svg>";
     Icon icon;
@@ -53,13 +59,15 @@ Icon makeIcon() {
     return icon;
 }
 
-std::vector<ElementAttributes> snapshotOf(const wxlunasvg::Element& element) {
+std::vector<ElementAttributes> snapshotOf(const wxlunasvg::Element& element)
+{
     std::vector<ElementAttributes> snapshots(1);
     snapshots[0].getAttributesFromElement(element.element());
     return snapshots;
 }
 
-void BM_UnionOfTwoPaths(benchmark::State& state) {
+void BM_UnionOfTwoPaths(benchmark::State& state)
+{
     Icon icon = makeIcon();
     PathUnionCommand command(icon.document.get(), {icon.elements[0], icon.elements[1]});
     for (auto _ : state) {
@@ -69,7 +77,8 @@ void BM_UnionOfTwoPaths(benchmark::State& state) {
 }
 BENCHMARK(BM_UnionOfTwoPaths)->Unit(benchmark::kMillisecond);
 
-void BM_OffsetPath(benchmark::State& state) {
+void BM_OffsetPath(benchmark::State& state)
+{
     Icon icon = makeIcon();
     OffsetPathCommand command({icon.elements[0]}, snapshotOf(icon.elements[0]), 2.5f);
     for (auto _ : state) {
@@ -79,7 +88,8 @@ void BM_OffsetPath(benchmark::State& state) {
 }
 BENCHMARK(BM_OffsetPath)->Unit(benchmark::kMillisecond);
 
-void BM_OutlineStroke(benchmark::State& state) {
+void BM_OutlineStroke(benchmark::State& state)
+{
     Icon icon = makeIcon();
     for (auto _ : state) {
         // A fresh command each time: a redo puts back the outline the first run made.
@@ -90,7 +100,8 @@ void BM_OutlineStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_OutlineStroke)->Unit(benchmark::kMillisecond);
 
-void BM_SimplifyPath(benchmark::State& state) {
+void BM_SimplifyPath(benchmark::State& state)
+{
     Icon icon = makeIcon();
     SimplifyPathCommand command({icon.elements[2]}, snapshotOf(icon.elements[2]), 0.5f);
     for (auto _ : state) {

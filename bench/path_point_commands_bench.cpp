@@ -25,7 +25,8 @@ struct Paths {
 };
 
 // `count` closed paths of `nodes` nodes each, lines and cubics in turn.
-Paths makePaths(int count, int nodes) {
+Paths makePaths(int count, int nodes)
+{
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\">";
     for (int p = 0; p < count; ++p) {
         text += "<path id=\"p" + std::to_string(p) + "\" d=\"M" + std::to_string(p % 20) + ".5," +
@@ -61,7 +62,8 @@ Paths makePaths(int count, int nodes) {
     return paths;
 }
 
-void BM_ModifyPathDragStep(benchmark::State& state) {
+void BM_ModifyPathDragStep(benchmark::State& state)
+{
     Paths paths = makePaths(1, 200);
     EditableSVGPath& model = paths.models.front();
     const floatPoint start = model.nodes[3].point;
@@ -72,7 +74,8 @@ void BM_ModifyPathDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ModifyPathDragStep)->Unit(benchmark::kMicrosecond);
 
-void BM_RemoveHalfTheAnchorsExecuteUndo(benchmark::State& state) {
+void BM_RemoveHalfTheAnchorsExecuteUndo(benchmark::State& state)
+{
     const Paths paths = makePaths(500, 40);
     std::vector<SelectedPoint> points;
     for (const EditableSVGPath& model : paths.models) {

@@ -15,7 +15,8 @@
 namespace {
 
 // About 50 nodes: a move, then segments until the node budget is used.
-std::string makePathData(std::mt19937& rng) {
+std::string makePathData(std::mt19937& rng)
+{
     std::uniform_real_distribution<double> coord(-20.0, 20.0);
     std::uniform_int_distribution<int> kind(0, 5);
     char buf[200];
@@ -25,22 +26,38 @@ std::string makePathData(std::mt19937& rng) {
     int nodes = 1;
     while (nodes < 50) {
         switch (kind(rng)) {
-        case 0: std::snprintf(buf, sizeof buf, " l%.2f,%.2f", n(), n()); nodes += 1; break;
-        case 1: std::snprintf(buf, sizeof buf, " H%.2f V%.2f", n(), n()); nodes += 2; break;
+        case 0:
+            std::snprintf(buf, sizeof buf, " l%.2f,%.2f", n(), n());
+            nodes += 1;
+            break;
+        case 1:
+            std::snprintf(buf, sizeof buf, " H%.2f V%.2f", n(), n());
+            nodes += 2;
+            break;
         case 2:
             std::snprintf(buf, sizeof buf, " c%.2f,%.2f %.2f,%.2f %.2f,%.2f", n(), n(), n(), n(), n(), n());
             nodes += 3;
             break;
-        case 3: std::snprintf(buf, sizeof buf, " S%.2f,%.2f %.2f,%.2f", n(), n(), n(), n()); nodes += 3; break;
-        case 4: std::snprintf(buf, sizeof buf, " q%.2f,%.2f %.2f,%.2f", n(), n(), n(), n()); nodes += 2; break;
-        default: std::snprintf(buf, sizeof buf, " a4,3 20 0 1 %.2f,%.2f", n(), n()); nodes += 6; break;
+        case 3:
+            std::snprintf(buf, sizeof buf, " S%.2f,%.2f %.2f,%.2f", n(), n(), n(), n());
+            nodes += 3;
+            break;
+        case 4:
+            std::snprintf(buf, sizeof buf, " q%.2f,%.2f %.2f,%.2f", n(), n(), n(), n());
+            nodes += 2;
+            break;
+        default:
+            std::snprintf(buf, sizeof buf, " a4,3 20 0 1 %.2f,%.2f", n(), n());
+            nodes += 6;
+            break;
         }
         d += buf;
     }
     return d + " z";
 }
 
-std::string makeDocumentText(int paths) {
+std::string makeDocumentText(int paths)
+{
     std::mt19937 rng(500);
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">";
     for (int i = 0; i < paths; ++i)
@@ -48,7 +65,8 @@ std::string makeDocumentText(int paths) {
     return text + "</svg>";
 }
 
-void BM_LoadAndWriteBack500Paths(benchmark::State& state) {
+void BM_LoadAndWriteBack500Paths(benchmark::State& state)
+{
     const std::string text = makeDocumentText(500);
     std::unique_ptr<wxlunasvg::Document> document = wxlunasvg::Document::loadFromData(text);
     if (!document) {
@@ -72,7 +90,8 @@ void BM_LoadAndWriteBack500Paths(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndWriteBack500Paths)->Unit(benchmark::kMillisecond);
 
-void BM_ParsePathData(benchmark::State& state) {
+void BM_ParsePathData(benchmark::State& state)
+{
     std::mt19937 rng(1);
     const wxString data = makePathData(rng);
     EditableSVGPath model;
@@ -84,7 +103,8 @@ void BM_ParsePathData(benchmark::State& state) {
 }
 BENCHMARK(BM_ParsePathData);
 
-void BM_WritePathData(benchmark::State& state) {
+void BM_WritePathData(benchmark::State& state)
+{
     std::mt19937 rng(1);
     EditableSVGPath model;
     model.parseSVGPathData(makePathData(rng), floatPoint{0, 0});

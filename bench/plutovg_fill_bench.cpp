@@ -65,9 +65,18 @@ void drawIcon(benchmark::State& state, bool stroke, bool gradient)
         plutovg_path_destroy(p);
 }
 
-void BM_FillIcon2048(benchmark::State& state) { drawIcon(state, false, false); }
-void BM_FillAndStrokeIcon2048(benchmark::State& state) { drawIcon(state, true, false); }
-void BM_GradientFillAndStrokeIcon2048(benchmark::State& state) { drawIcon(state, true, true); }
+void BM_FillIcon2048(benchmark::State& state)
+{
+    drawIcon(state, false, false);
+}
+void BM_FillAndStrokeIcon2048(benchmark::State& state)
+{
+    drawIcon(state, true, false);
+}
+void BM_GradientFillAndStrokeIcon2048(benchmark::State& state)
+{
+    drawIcon(state, true, true);
+}
 BENCHMARK(BM_FillIcon2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillAndStrokeIcon2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GradientFillAndStrokeIcon2048)->Unit(benchmark::kMillisecond);

@@ -50,19 +50,19 @@ std::vector<fs::path> iconFiles()
 {
     std::vector<fs::path> files;
     std::error_code error;
-    for(const auto& entry : fs::directory_iterator(TRELLISFORM_FIXTURES "/render/icons", error)) {
-        if(entry.path().extension() == ".svg")
+    for (const auto& entry : fs::directory_iterator(TRELLISFORM_FIXTURES "/render/icons", error)) {
+        if (entry.path().extension() == ".svg")
             files.push_back(entry.path());
     }
     std::vector<fs::path> theme;
-    for(auto it = fs::recursive_directory_iterator("/usr/share/icons/Adwaita", error);
-        !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if(it->path().extension() == ".svg" && it->is_regular_file(error))
+    for (auto it = fs::recursive_directory_iterator("/usr/share/icons/Adwaita", error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it->path().extension() == ".svg" && it->is_regular_file(error))
             theme.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     std::sort(theme.begin(), theme.end());
-    for(size_t i = 0; i < theme.size(); i += kThemeStep)
+    for (size_t i = 0; i < theme.size(); i += kThemeStep)
         files.push_back(theme[i]);
     return files;
 }
@@ -82,16 +82,16 @@ const IconSet& icons()
 {
     static const IconSet set = [] {
         IconSet loaded;
-        for(const fs::path& file : iconFiles()) {
+        for (const fs::path& file : iconFiles()) {
             const std::string text = readFile(file);
             auto document = wxlunasvg::Document::loadFromData(text);
             GError* error = nullptr;
             RsvgHandle* handle =
                 rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-            if(error != nullptr)
+            if (error != nullptr)
                 g_error_free(error);
-            if(!document || handle == nullptr) {
-                if(handle != nullptr)
+            if (!document || handle == nullptr) {
+                if (handle != nullptr)
                     g_object_unref(handle);
                 continue;
             }
@@ -106,7 +106,7 @@ const IconSet& icons()
 double renderOurs(const IconSet& set, int size)
 {
     const double start = threadSeconds();
-    for(const auto& document : set.ours) {
+    for (const auto& document : set.ours) {
         wxlunasvg::Bitmap bitmap = document->renderToBitmap(size, size);
         benchmark::DoNotOptimize(bitmap.data());
     }
@@ -116,7 +116,7 @@ double renderOurs(const IconSet& set, int size)
 double renderLibrsvg(const IconSet& set, int size)
 {
     const double start = threadSeconds();
-    for(const auto& handle : set.librsvg) {
+    for (const auto& handle : set.librsvg) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
         cairo_t* cr = cairo_create(surface);
         const RsvgRectangle viewport = {0.0, 0.0, double(size), double(size)};
@@ -132,13 +132,13 @@ double renderLibrsvg(const IconSet& set, int size)
 void renderIconsBesideLibrsvg(benchmark::State& state)
 {
     const IconSet& set = icons();
-    if(set.ours.empty()) {
+    if (set.ours.empty()) {
         state.SkipWithError("no icons to render");
         return;
     }
     const int size = int(state.range(0));
     double ours = 0.0, librsvg = 0.0;
-    for(auto _ : state) {
+    for (auto _ : state) {
         const double oursOnce = renderOurs(set, size);
         librsvg += renderLibrsvg(set, size);
         ours += oursOnce;
@@ -152,4 +152,4 @@ void renderIconsBesideLibrsvg(benchmark::State& state)
 }
 BENCHMARK(renderIconsBesideLibrsvg)->Arg(64)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

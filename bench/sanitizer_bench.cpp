@@ -16,13 +16,15 @@ namespace {
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
-std::size_t targetBytes(const benchmark::State& state) {
+std::size_t targetBytes(const benchmark::State& state)
+{
     return static_cast<std::size_t>(state.range(0)) * kMegabyte / 1024;
 }
 
 const char kOpen[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">";
 
-std::string paths(std::size_t bytes, const char* attributes) {
+std::string paths(std::size_t bytes, const char* attributes)
+{
     std::string text = kOpen;
     char segment[64];
     unsigned step = 0;
@@ -37,25 +39,30 @@ std::string paths(std::size_t bytes, const char* attributes) {
     return text + "</svg>";
 }
 
-std::string pathData(std::size_t bytes) {
+std::string pathData(std::size_t bytes)
+{
     return paths(bytes, "fill=\"#3584e4\"");
 }
 
 // The same with a transform on every path, which the door bakes into the data: each path is
 // read, mapped and written anew.
-std::string transformedPathData(std::size_t bytes) {
+std::string transformedPathData(std::size_t bytes)
+{
     return paths(bytes, "transform=\"translate(1 2)\" fill=\"#3584e4\"");
 }
 
-std::string attributeText(std::size_t bytes) {
+std::string attributeText(std::size_t bytes)
+{
     return std::string(kOpen) + "<path id=\"" + std::string(bytes, 'a') + "\" d=\"M0 0L8 8\"/></svg>";
 }
 
-std::string textNode(std::size_t bytes) {
+std::string textNode(std::size_t bytes)
+{
     return std::string(kOpen) + "<title>" + std::string(bytes, 't') + "</title></svg>";
 }
 
-std::string styleSheet(std::size_t bytes) {
+std::string styleSheet(std::size_t bytes)
+{
     std::string sheet;
     for (unsigned i = 0; sheet.size() < bytes; ++i)
         sheet += ".c" + std::to_string(i) + "{fill:#3584e4;stroke-width:2}";
@@ -63,7 +70,8 @@ std::string styleSheet(std::size_t bytes) {
 }
 
 template <std::string (*Make)(std::size_t)>
-void BM_Sanitize(benchmark::State& state) {
+void BM_Sanitize(benchmark::State& state)
+{
     const std::string input = Make(targetBytes(state));
     wxLogNull quiet;
     for (auto _ : state) {
@@ -76,12 +84,13 @@ void BM_Sanitize(benchmark::State& state) {
     }
     const double megabytes = double(input.size()) / double(kMegabyte);
     state.counters["MB"] = megabytes;
-    state.counters["s_per_MB"] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["s_per_MB"] =
+        benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Sizes in KB: 0.5, 1, 2, 4 and 8 MB.
-void sizes(benchmark::internal::Benchmark* b) {
+void sizes(benchmark::internal::Benchmark* b)
+{
     for (int kb : {512, 1024, 2048, 4096, 8192})
         b->Arg(kb);
     b->Unit(benchmark::kMillisecond);

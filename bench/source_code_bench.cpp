@@ -53,7 +53,7 @@ void generator(benchmark::State& state, Generate generate)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(svg.length()));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(generator, SvgToSymbol, &SvgToSymbol)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(generator, SvgToVueTS, &SvgToVueTS)->Unit(benchmark::kMicrosecond);

@@ -21,7 +21,8 @@ using bench_icon::BenchHost;
 using bench_icon::iconText;
 using bench_icon::kElements;
 
-void BM_AddShapeWithGradientFill(benchmark::State& state) {
+void BM_AddShapeWithGradientFill(benchmark::State& state)
+{
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
     host.document.LoadFromData(iconText(), wxString());
@@ -41,7 +42,8 @@ void BM_AddShapeWithGradientFill(benchmark::State& state) {
 }
 BENCHMARK(BM_AddShapeWithGradientFill)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteHalfOfTheElements(benchmark::State& state) {
+void BM_DeleteHalfOfTheElements(benchmark::State& state)
+{
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
     host.document.LoadFromData(iconText(), wxString());

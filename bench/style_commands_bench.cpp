@@ -21,7 +21,8 @@ using bench_icon::BenchHost;
 using bench_icon::iconText;
 using bench_icon::kElements;
 
-void BM_FillColourWithGradientPurge(benchmark::State& state) {
+void BM_FillColourWithGradientPurge(benchmark::State& state)
+{
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
     host.document.LoadFromData(iconText(), wxString());
@@ -42,7 +43,8 @@ void BM_FillColourWithGradientPurge(benchmark::State& state) {
 }
 BENCHMARK(BM_FillColourWithGradientPurge)->Unit(benchmark::kMillisecond);
 
-void BM_ColorizeExecuteAndUndo(benchmark::State& state) {
+void BM_ColorizeExecuteAndUndo(benchmark::State& state)
+{
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
     host.document.LoadFromData(iconText(), wxString());

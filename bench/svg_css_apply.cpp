@@ -16,15 +16,17 @@ using namespace wxlunasvg;
 namespace {
 
 // 50 groups of 10 shapes each, with classes, ids and presentation attributes.
-std::string documentText() {
+std::string documentText()
+{
     std::string text = "<svg viewBox='0 0 32 32' color='#333'>";
     for (int g = 0; g < 50; ++g) {
-        text += "<g id='g" + std::to_string(g) + "' class='layer l" + std::to_string(g % 5)
-                + "' stroke-width='0.5' font-size='10'>";
+        text += "<g id='g" + std::to_string(g) + "' class='layer l" + std::to_string(g % 5) +
+                "' stroke-width='0.5' font-size='10'>";
         for (int n = 0; n < 10; ++n) {
             const std::string id = std::to_string(g * 10 + n);
             text += n % 2 ? "<rect" : "<path";
-            text += " id='e" + id + "' class='shape s" + std::to_string(n) + "' fill='currentColor'"
+            text += " id='e" + id + "' class='shape s" + std::to_string(n) +
+                    "' fill='currentColor'"
                     " stroke='url(#grad) red' stroke-dasharray='1, 2' opacity='50%'/>";
         }
         text += "</g>";
@@ -32,15 +34,15 @@ std::string documentText() {
     return text + "</svg>";
 }
 
-const char* const kSheet =
-    "rect { fill: red } path { stroke: blue } .shape { opacity: .9 } .s3 { fill: green }\n"
-    "#e42 { fill: navy !important } g > rect:first-of-type { stroke-width: 2 }\n"
-    ".layer .s1 { fill-opacity: .5 } .l2 path + rect { stroke: none }\n"
-    "[class~=s7] { display: none } :not(.shape) { color: black }\n"
-    "g:last-child rect:last-child { fill: lime } @media print { rect { fill: black } }\n"
-    ".l4 ~ .layer .s9 { stroke-linecap: round } rect:only-of-type { fill: teal }\n";
+const char* const kSheet = "rect { fill: red } path { stroke: blue } .shape { opacity: .9 } .s3 { fill: green }\n"
+                           "#e42 { fill: navy !important } g > rect:first-of-type { stroke-width: 2 }\n"
+                           ".layer .s1 { fill-opacity: .5 } .l2 path + rect { stroke: none }\n"
+                           "[class~=s7] { display: none } :not(.shape) { color: black }\n"
+                           "g:last-child rect:last-child { fill: lime } @media print { rect { fill: black } }\n"
+                           ".l4 ~ .layer .s9 { stroke-linecap: round } rect:only-of-type { fill: teal }\n";
 
-void BM_ApplyStyleSheet(benchmark::State& state) {
+void BM_ApplyStyleSheet(benchmark::State& state)
+{
     auto document = Document::loadFromData(documentText());
     StyleSheet sheet;
     sheet.parseSheet(kSheet);
@@ -50,7 +52,8 @@ void BM_ApplyStyleSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyStyleSheet)->Unit(benchmark::kMicrosecond);
 
-void BM_ParseStyleSheet(benchmark::State& state) {
+void BM_ParseStyleSheet(benchmark::State& state)
+{
     std::string text;
     for (int n = 0; n < 100; ++n)
         text += kSheet;
@@ -62,7 +65,8 @@ void BM_ParseStyleSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseStyleSheet)->Unit(benchmark::kMicrosecond);
 
-void buildStates(const SVGLayoutState& parent, const SVGElement* element, float& sink) {
+void buildStates(const SVGLayoutState& parent, const SVGElement* element, float& sink)
+{
     const SVGLayoutState state(parent, element);
     sink += state.fillOpacity() + float(state.fill().color().value() & 1);
     for (const auto& child : element->children()) {
@@ -71,7 +75,8 @@ void buildStates(const SVGLayoutState& parent, const SVGElement* element, float&
     }
 }
 
-void BM_LayoutStatesOfDocument(benchmark::State& state) {
+void BM_LayoutStatesOfDocument(benchmark::State& state)
+{
     auto document = Document::loadFromData(documentText());
     for (auto _ : state) {
         float sink = 0;

@@ -32,10 +32,11 @@ std::string largeDocument()
         "version=\"1.1\" id=\"svg8\">\n"
         "<metadata id=\"metadata5\"><rdf:RDF><cc:Work rdf:about=\"\"><dc:format>image/svg+xml</dc:format>"
         "<dc:title>large</dc:title></cc:Work></rdf:RDF></metadata>\n<defs id=\"defs2\">\n";
-    for(int g = 0; g < 40; ++g) {
-        text += "<linearGradient id=\"grad" + std::to_string(g) + "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" "
+    for (int g = 0; g < 40; ++g) {
+        text += "<linearGradient id=\"grad" + std::to_string(g) +
+                "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" "
                 "gradientUnits=\"objectBoundingBox\">\n";
-        for(int s = 0; s < 3; ++s) {
+        for (int s = 0; s < 3; ++s) {
             text += "  <stop offset=\"" + std::to_string(s * 50) + "%\" style=\"stop-color:#" +
                     (s % 2 ? std::string("3465a4") : std::string("73d216")) + ";stop-opacity:1\"/>\n";
         }
@@ -44,15 +45,20 @@ std::string largeDocument()
     text += "</defs>\n";
 
     int id = 0;
-    for(int layer = 0; layer < 30; ++layer) {
-        text += "<g inkscape:label=\"Layer " + std::to_string(layer) + "\" inkscape:groupmode=\"layer\" "
-                "id=\"layer" + std::to_string(layer) + "\" transform=\"translate(" + number(layer * 0.5) + ",-" +
+    for (int layer = 0; layer < 30; ++layer) {
+        text += "<g inkscape:label=\"Layer " + std::to_string(layer) +
+                "\" inkscape:groupmode=\"layer\" "
+                "id=\"layer" +
+                std::to_string(layer) + "\" transform=\"translate(" + number(layer * 0.5) + ",-" +
                 number(layer * 0.25) + ")\">\n";
-        for(int n = 0; n < 40; ++n, ++id) {
-            if(n % 4 == 3) {
+        for (int n = 0; n < 40; ++n, ++id) {
+            if (n % 4 == 3) {
                 text += "  <rect id=\"rect" + std::to_string(id) + "\" x=\"" + number(n * 3.1) + "\" y=\"" +
-                        number(layer * 7.3) + "\" width=\"12.5\" height=\"8.25\" rx=\"1.5\" "
-                        "style=\"fill:url(#grad" + std::to_string(id % 40) + ");fill-opacity:1;stroke:#2e3436;"
+                        number(layer * 7.3) +
+                        "\" width=\"12.5\" height=\"8.25\" rx=\"1.5\" "
+                        "style=\"fill:url(#grad" +
+                        std::to_string(id % 40) +
+                        ");fill-opacity:1;stroke:#2e3436;"
                         "stroke-width:0.99999994;stroke-linecap:round;stroke-linejoin:round;"
                         "stroke-miterlimit:4;stroke-dasharray:none;stroke-opacity:1\"/>\n";
                 continue;
@@ -60,13 +66,15 @@ std::string largeDocument()
             text += "  <path style=\"color:#000000;fill:#" + std::string(n % 2 ? "babdb6" : "eeeeec") +
                     ";fill-opacity:1;fill-rule:evenodd;stroke:#888a85;stroke-width:1px;stroke-linecap:butt;"
                     "stroke-linejoin:miter;stroke-opacity:1;marker:none;enable-background:accumulate\" "
-                    "d=\"m " + number(n * 2.5) + "," + number(layer * 3.5);
-            for(int c = 0; c < 12; ++c) {
+                    "d=\"m " +
+                    number(n * 2.5) + "," + number(layer * 3.5);
+            for (int c = 0; c < 12; ++c) {
                 const double t = c * 0.37 + n;
-                text += " c " + number(1.1 * t) + "," + number(-0.7 * c) + " " + number(2.3) + "," +
-                        number(1.9 * c) + " " + number(3.7 - c) + "," + number(0.4 * t);
+                text += " c " + number(1.1 * t) + "," + number(-0.7 * c) + " " + number(2.3) + "," + number(1.9 * c) +
+                        " " + number(3.7 - c) + "," + number(0.4 * t);
             }
-            text += " z\" id=\"path" + std::to_string(id) + "\" inkscape:connector-curvature=\"0\" "
+            text += " z\" id=\"path" + std::to_string(id) +
+                    "\" inkscape:connector-curvature=\"0\" "
                     "sodipodi:nodetypes=\"ccccccccccccc\"/>\n";
         }
         text += "</g>\n";
@@ -77,9 +85,9 @@ std::string largeDocument()
 void BM_ParseLargeDocument(benchmark::State& state)
 {
     const std::string text = largeDocument();
-    for(auto _ : state) {
+    for (auto _ : state) {
         auto document = Document::loadFromData(text);
-        if(!document) {
+        if (!document) {
             state.SkipWithError("the generated document did not load");
             break;
         }
@@ -93,15 +101,15 @@ BENCHMARK(BM_ParseLargeDocument)->Unit(benchmark::kMillisecond);
 void BM_DeepCloneLargeDocument(benchmark::State& state)
 {
     auto document = Document::loadFromData(largeDocument());
-    if(!document) {
+    if (!document) {
         state.SkipWithError("the generated document did not load");
         return;
     }
-    for(auto _ : state) {
+    for (auto _ : state) {
         auto copy = document->rootElement()->clone(true);
         benchmark::DoNotOptimize(copy.get());
     }
 }
 BENCHMARK(BM_DeepCloneLargeDocument)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

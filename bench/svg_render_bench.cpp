@@ -31,14 +31,19 @@ const char* const kIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" 
 std::string fiveHundredElements()
 {
     std::string text = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 32 32'>";
-    for(int g = 0; g < 50; ++g) {
+    for (int g = 0; g < 50; ++g) {
         text += "<g transform='translate(" + std::to_string(g % 8) + " " + std::to_string(g / 8) + ")' opacity='0.9'>";
-        for(int n = 0; n < 9; ++n) {
+        for (int n = 0; n < 9; ++n) {
             const std::string v = std::to_string(n);
-            switch(n % 4) {
-            case 0: text += "<rect x='" + v + "' y='1' width='3' height='2' rx='0.5' fill='#3584e4' stroke='#000'/>"; break;
+            switch (n % 4) {
+            case 0:
+                text += "<rect x='" + v + "' y='1' width='3' height='2' rx='0.5' fill='#3584e4' stroke='#000'/>";
+                break;
             case 1: text += "<circle cx='" + v + "' cy='4' r='1.5' fill='#33d17a'/>"; break;
-            case 2: text += "<path d='M" + v + " 2c1 -1 2 1 3 0s1 2 0 3z' fill='#e01b24' stroke='#000' stroke-width='0.5'/>"; break;
+            case 2:
+                text +=
+                    "<path d='M" + v + " 2c1 -1 2 1 3 0s1 2 0 3z' fill='#e01b24' stroke='#000' stroke-width='0.5'/>";
+                break;
             default: text += "<polyline points='0,0 " + v + ",2 4,4' fill='none' stroke='#000'/>"; break;
             }
         }
@@ -51,7 +56,7 @@ void renderIcon(benchmark::State& state)
 {
     auto document = Document::loadFromData(kIcon);
     const int size = int(state.range(0));
-    for(auto _ : state) {
+    for (auto _ : state) {
         Bitmap bitmap = document->renderToBitmap(size, size);
         benchmark::DoNotOptimize(bitmap.data());
     }
@@ -61,7 +66,7 @@ BENCHMARK(renderIcon)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond);
 void updateLayout500(benchmark::State& state)
 {
     auto document = Document::loadFromData(fiveHundredElements());
-    for(auto _ : state) {
+    for (auto _ : state) {
         document->updateLayout();
         benchmark::DoNotOptimize(document->width());
     }
@@ -72,11 +77,11 @@ void updateLayoutAndBox500(benchmark::State& state)
 {
     // A layout followed by what the canvas asks right after: the box of the whole drawing.
     auto document = Document::loadFromData(fiveHundredElements());
-    for(auto _ : state) {
+    for (auto _ : state) {
         document->updateLayout();
         benchmark::DoNotOptimize(document->boundingBox());
     }
 }
 BENCHMARK(updateLayoutAndBox500)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -26,7 +26,8 @@ struct Selection {
     floatBox all{0, 0, 0, 0};
 };
 
-Selection makeSelection() {
+Selection makeSelection()
+{
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\">";
     for (int p = 0; p < kPaths; ++p) {
         text += "<path id=\"p" + std::to_string(p) + "\" d=\"M" + std::to_string(p % 20) + ".5," +
@@ -53,7 +54,8 @@ Selection makeSelection() {
     return s;
 }
 
-void BM_MovePreview(benchmark::State& state) {
+void BM_MovePreview(benchmark::State& state)
+{
     Selection s = makeSelection();
     MoveCommand command(s.elements, s.snapshots, 3.5f, -2.25f);
     for (auto _ : state)
@@ -61,7 +63,8 @@ void BM_MovePreview(benchmark::State& state) {
 }
 BENCHMARK(BM_MovePreview)->Unit(benchmark::kMillisecond);
 
-void BM_ResizePreview(benchmark::State& state) {
+void BM_ResizePreview(benchmark::State& state)
+{
     Selection s = makeSelection();
     ResizeCommand command(s.elements, s.snapshots, s.boxes, s.all, {10, 5, 160, 120}, true);
     for (auto _ : state)
@@ -69,7 +72,8 @@ void BM_ResizePreview(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizePreview)->Unit(benchmark::kMillisecond);
 
-void BM_RotatePreview(benchmark::State& state) {
+void BM_RotatePreview(benchmark::State& state)
+{
     Selection s = makeSelection();
     RotateCommand command(s.elements, s.snapshots, s.boxes, 33.0);
     for (auto _ : state)

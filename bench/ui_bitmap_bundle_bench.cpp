@@ -26,45 +26,59 @@ const char* const kToolIcon =
 
 void BM_BitmapBundleFromSvg(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
     const int side = int(state.range(0));
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(BitmapBundleFromSvg(kToolIcon, side, side));
 }
 BENCHMARK(BM_BitmapBundleFromSvg)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_DropDownBundle(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(CreateBitmapBundleFromSvgResourceDropDown(kToolIcon, 32, 18));
 }
 BENCHMARK(BM_DropDownBundle)->Unit(benchmark::kMicrosecond);
 
 // What the main window makes at start-up: the 14 tool-bar and 7 style-bar icons as 20 × 20
 // bundles, each normal and greyed.
-const wxString* const kStartUpIcons[] = {
-    &resSvgIconSelectTool, &resSvgIconPathSelectTool, &resSvgIconPenTool, &resSvgIconRectangleTool,
-    &resSvgIconEllipseTool, &resSvgIconLineTool, &resSvgIconUndo, &resSvgIconRedo,
-    &resSvgIconMakeCompoundPathTool, &resSvgIconReleaseCompoundPathTool, &resSvgIconUnionPathTool,
-    &resSvgIconDifferencePathTool, &resSvgIconIntersectionPathTool, &resSvgIconExclusionPathTool,
-    &resSvgIconCode, &resSvgIconGrid, &resSvgIconSnap, &resSvgIconSuggest, &resSvgIconZoominTool,
-    &resSvgIconZoomoutTool, &resSvgIconCenterCanvasTool};
+const wxString* const kStartUpIcons[] = {&resSvgIconSelectTool,
+                                         &resSvgIconPathSelectTool,
+                                         &resSvgIconPenTool,
+                                         &resSvgIconRectangleTool,
+                                         &resSvgIconEllipseTool,
+                                         &resSvgIconLineTool,
+                                         &resSvgIconUndo,
+                                         &resSvgIconRedo,
+                                         &resSvgIconMakeCompoundPathTool,
+                                         &resSvgIconReleaseCompoundPathTool,
+                                         &resSvgIconUnionPathTool,
+                                         &resSvgIconDifferencePathTool,
+                                         &resSvgIconIntersectionPathTool,
+                                         &resSvgIconExclusionPathTool,
+                                         &resSvgIconCode,
+                                         &resSvgIconGrid,
+                                         &resSvgIconSnap,
+                                         &resSvgIconSuggest,
+                                         &resSvgIconZoominTool,
+                                         &resSvgIconZoomoutTool,
+                                         &resSvgIconCenterCanvasTool};
 
 void BM_StartUpIconSet(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
-    for(auto _ : state) {
-        for(const wxString* icon : kStartUpIcons) {
+    for (auto _ : state) {
+        for (const wxString* icon : kStartUpIcons) {
             wxString normal = *icon;
             colorizeSvgIconsDarkMode(normal);
             wxString greyed = normal;
@@ -77,4 +91,4 @@ void BM_StartUpIconSet(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpIconSet)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -16,7 +16,8 @@ namespace {
 
 // Twenty gradients like a user's recent list: linear at several angles and radial ones, two to
 // five stops each.
-std::vector<GradientData> recentGradients() {
+std::vector<GradientData> recentGradients()
+{
     std::vector<GradientData> gradients;
     for (int i = 0; i < 20; ++i) {
         GradientData g;
@@ -35,7 +36,8 @@ std::vector<GradientData> recentGradients() {
     return gradients;
 }
 
-void BM_RecentGradientPreviews(benchmark::State& state) {
+void BM_RecentGradientPreviews(benchmark::State& state)
+{
     if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;

@@ -16,9 +16,9 @@ namespace {
 
 void BM_SliceWaitingStrip(benchmark::State& state)
 {
-    for(auto _ : state) {
+    for (auto _ : state) {
         const AnimationStrip strip = sliceAnimationStrip(resSvgAnimWaitingCircle, 84);
-        if(strip.frameCount != 12) {
+        if (strip.frameCount != 12) {
             state.SkipWithError("the waiting strip gave no twelve frames");
             return;
         }
@@ -29,12 +29,12 @@ BENCHMARK(BM_SliceWaitingStrip)->Unit(benchmark::kMillisecond);
 
 void BM_WaitingPictureControl(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    for(auto _ : state) {
+    for (auto _ : state) {
         wxAnimatedBitmapCtrl* picture =
             new wxAnimatedBitmapCtrl(frame, wxID_ANY, resSvgAnimWaitingCircle, wxDefaultPosition, wxSize(84, 84));
         benchmark::DoNotOptimize(picture->GetFrameCount());
@@ -44,4 +44,4 @@ void BM_WaitingPictureControl(benchmark::State& state)
 }
 BENCHMARK(BM_WaitingPictureControl)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

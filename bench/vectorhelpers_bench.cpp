@@ -13,28 +13,32 @@
 
 namespace {
 
-std::string makePoints(int pairs) {
+std::string makePoints(int pairs)
+{
     std::string text;
     for (int i = 0; i < pairs; ++i)
         text += std::to_string(i % 97) + "." + std::to_string(i % 10) + "," + std::to_string(i % 31) + ".25 ";
     return text;
 }
 
-void BM_MovePolylinePoints(benchmark::State& state) {
+void BM_MovePolylinePoints(benchmark::State& state)
+{
     const std::string points = makePoints(10000);
     for (auto _ : state)
         benchmark::DoNotOptimize(movePolylinePointsV2(points, 1.5f, -2.0f));
 }
 BENCHMARK(BM_MovePolylinePoints);
 
-void BM_TransformPolylinePoints(benchmark::State& state) {
+void BM_TransformPolylinePoints(benchmark::State& state)
+{
     const std::string points = makePoints(10000);
     for (auto _ : state)
         benchmark::DoNotOptimize(transformPolylinePoints(points, {0, 0, 100, 40}, {10, 10, 30, 90}));
 }
 BENCHMARK(BM_TransformPolylinePoints);
 
-void BM_PropagateGroupAttributes(benchmark::State& state) {
+void BM_PropagateGroupAttributes(benchmark::State& state)
+{
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">";
     for (int g = 0; g < 200; ++g) {
         text += "<g fill=\"red\" stroke=\"blue\" stroke-width=\"2\" opacity=\".5\" transform=\"translate(1,1)\">";
@@ -52,7 +56,8 @@ void BM_PropagateGroupAttributes(benchmark::State& state) {
 }
 BENCHMARK(BM_PropagateGroupAttributes);
 
-void BM_OptimizeSvgCode(benchmark::State& state) {
+void BM_OptimizeSvgCode(benchmark::State& state)
+{
     std::string text = "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" "
                        "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" viewBox=\"0 0 32 32\">"
                        "<defs><linearGradient id=\"a\"/><linearGradient id=\"b\"/></defs>";

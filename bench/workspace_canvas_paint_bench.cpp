@@ -25,28 +25,29 @@ namespace {
 std::string icon(int size)
 {
     const double u = size / 32.0;
-    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(size) +
-                       "\" height=\"" + std::to_string(size) + "\" viewBox=\"0 0 " + std::to_string(size) + " " +
-                       std::to_string(size) + "\">";
-    for(int i = 0; i < 24; ++i) {
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(size) + "\" height=\"" +
+                       std::to_string(size) + "\" viewBox=\"0 0 " + std::to_string(size) + " " + std::to_string(size) +
+                       "\">";
+    for (int i = 0; i < 24; ++i) {
         const double x = (i % 6) * 5 * u + u, y = (i / 6) * 7 * u + u;
-        if(i % 3 == 0)
+        if (i % 3 == 0)
             text += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
                     std::to_string(4 * u) + "\" height=\"" + std::to_string(5 * u) + "\" fill=\"#c03030\"/>";
-        else if(i % 3 == 1)
+        else if (i % 3 == 1)
             text += "<circle cx=\"" + std::to_string(x + 2 * u) + "\" cy=\"" + std::to_string(y + 2 * u) + "\" r=\"" +
                     std::to_string(2 * u) + "\" fill=\"#3060c0\" stroke=\"#000\"/>";
         else
             text += "<path d=\"M" + std::to_string(x) + " " + std::to_string(y) + " C" + std::to_string(x + 4 * u) +
                     " " + std::to_string(y) + " " + std::to_string(x) + " " + std::to_string(y + 5 * u) + " " +
-                    std::to_string(x + 4 * u) + " " + std::to_string(y + 5 * u) + "\" fill=\"none\" stroke=\"#208020\"/>";
+                    std::to_string(x + 4 * u) + " " + std::to_string(y + 5 * u) +
+                    "\" fill=\"none\" stroke=\"#208020\"/>";
     }
     return text + "</svg>";
 }
 
 void BM_CanvasPaint(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
@@ -57,7 +58,7 @@ void BM_CanvasPaint(benchmark::State& state)
     auto* canvas = new SvgCanvas(frame);
     frame->SetClientSize(800, 600);
     canvas->SetSize(frame->GetClientSize());
-    if(!canvas->LoadSVGFromData(icon(size), wxString())) {
+    if (!canvas->LoadSVGFromData(icon(size), wxString())) {
         state.SkipWithError("the icon did not load");
         frame->Destroy();
         return;
@@ -71,12 +72,12 @@ void BM_CanvasPaint(benchmark::State& state)
     canvas->Scroll(int((centre - 400) / std::max(unitX, 1)), int((centre - 300) / std::max(unitY, 1)));
     clearSelectedElements();
     const wxlunasvg::NodeList children = canvas->m_document->getLunaDocument()->documentElement().children();
-    for(const wxlunasvg::Node& node : children)
-        if(node.isElement() && int(getSelectedElements()->size()) < selected)
+    for (const wxlunasvg::Node& node : children)
+        if (node.isElement() && int(getSelectedElements()->size()) < selected)
             getSelectedElements()->push_back(node.toElement());
     wxBitmap bitmap(800, 600);
     wxMemoryDC dc(bitmap);
-    for(auto _ : state)
+    for (auto _ : state)
         canvas->paint(dc);
     const wxSize largest = canvas->largestPaintBitmap();
     rusage usage{};

@@ -24,9 +24,9 @@ void fillPalettes()
 {
     LoadPalettes();
     acoPalettes.clear();
-    for(int k = 0; k < 20; ++k) {
+    for (int k = 0; k < 20; ++k) {
         qbAcoPalette palette(wxString::Format("Palette %d", k));
-        for(int j = 0; j < 100; ++j) {
+        for (int j = 0; j < 100; ++j) {
             palette.colours.emplace_back(k * 12, j * 2, 128);
             palette.names.push_back(wxString::Format("Swatch %d", j));
         }
@@ -36,13 +36,13 @@ void fillPalettes()
 
 void BM_ColorMenuFirstBuild(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
     fillPalettes();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    for(auto _ : state) {
+    for (auto _ : state) {
         // A fresh bar builds its menu afresh.
         auto* bar = new ControlBar(frame, wxID_ANY, nullptr);
         benchmark::DoNotOptimize(bar->prepareColorMenu(0).GetMenuItemCount());
@@ -57,20 +57,20 @@ BENCHMARK(BM_ColorMenuFirstBuild)->Unit(benchmark::kMillisecond);
 
 void BM_ColorMenuRefresh(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
     fillPalettes();
     gRecentColors.clear();
-    for(int i = 0; i < 44; ++i)
+    for (int i = 0; i < 44; ++i)
         gRecentColors.emplace_back(i, 255 - i, 40);
     gRecentGradients.assign(20, GradientData());
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* canvas = new SvgCanvas(frame);
     // An icon with 50 colours in use, each fill its own.
     std::string icon = "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'>";
-    for(int i = 0; i < 50; ++i)
+    for (int i = 0; i < 50; ++i)
         icon += "<rect x='" + std::to_string(i) + "' y='0' width='1' height='1' fill='#" +
                 std::string(wxString::Format("%02X20%02X", i * 5, 250 - i * 5).utf8_str()) + "'/>";
     icon += "</svg>";
@@ -78,7 +78,7 @@ void BM_ColorMenuRefresh(benchmark::State& state)
     auto* bar = new ControlBar(frame, wxID_ANY, canvas);
     bar->prepareColorMenu(0);
     state.counters["in_use"] = double(canvas->m_document->getUniqueColors().size());
-    for(auto _ : state)
+    for (auto _ : state)
         benchmark::DoNotOptimize(bar->prepareColorMenu(1).GetMenuItemCount());
     frame->Destroy();
     acoPalettes.clear();

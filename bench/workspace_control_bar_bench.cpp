@@ -16,7 +16,7 @@ namespace {
 
 void BM_UpdateControls(benchmark::State& state)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return;
     }
@@ -30,7 +30,7 @@ void BM_UpdateControls(benchmark::State& state)
     bar->setFillColor(fills[colours]);
     bar->setStrokeColor(strokes[colours]);
     bool shown = false;
-    for(auto _ : state) {
+    for (auto _ : state) {
         shown = toggleFields ? !shown : true;
         bar->setPosAndSize(shown ? 10.0f : 0.0f, shown ? 20.0f : 0.0f, shown ? 30.0f : 0.0f, 0);
         bar->UpdateControls();

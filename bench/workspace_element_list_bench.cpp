@@ -24,13 +24,13 @@ namespace {
 std::string fiveHundredElements()
 {
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">";
-    for(int g = 0; g < 25; ++g) {
+    for (int g = 0; g < 25; ++g) {
         text += "<g id=\"g" + std::to_string(g) + "\">";
-        for(int i = 0; i < 19; ++i) {
+        for (int i = 0; i < 19; ++i) {
             const std::string x = std::to_string((g + i) % 28), y = std::to_string(i % 28);
-            if(i % 3 == 0)
+            if (i % 3 == 0)
                 text += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"4\" height=\"3\" fill=\"#c03030\"/>";
-            else if(i % 3 == 1)
+            else if (i % 3 == 1)
                 text += "<ellipse cx=\"" + x + "\" cy=\"" + y + "\" rx=\"2\" ry=\"3\" fill=\"#3060c0\"/>";
             else
                 text += "<path d=\"M" + x + " " + y + " C10 2 4 20 20 20 Z\" fill=\"#208020\" stroke=\"#000\"/>";
@@ -44,9 +44,9 @@ std::string fiveHundredElements()
 std::string hundredPaths()
 {
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">";
-    for(int p = 0; p < 100; ++p) {
+    for (int p = 0; p < 100; ++p) {
         std::string d = "M0 0";
-        for(int n = 1; n < 50; ++n)
+        for (int n = 1; n < 50; ++n)
             d += " L" + std::to_string(n % 32) + " " + std::to_string((n * 7 + p) % 32);
         text += "<path d=\"" + d + " Z\"/>";
     }
@@ -66,12 +66,12 @@ public:
 // The document of `text` once the toolkit runs; null, with the benchmark skipped, otherwise.
 std::unique_ptr<wxlunasvg::Document> prepare(benchmark::State& state, const std::string& text)
 {
-    if(!toolkitReady()) {
+    if (!toolkitReady()) {
         state.SkipWithError("the toolkit needs a display");
         return nullptr;
     }
     auto document = wxlunasvg::Document::loadFromData(text);
-    if(!document)
+    if (!document)
         state.SkipWithError("the icon did not load");
     return document;
 }
@@ -79,10 +79,10 @@ std::unique_ptr<wxlunasvg::Document> prepare(benchmark::State& state, const std:
 void BM_UpdateElements(benchmark::State& state)
 {
     const auto document = prepare(state, fiveHundredElements());
-    if(!document)
+    if (!document)
         return;
     ListWindow window;
-    for(auto _ : state)
+    for (auto _ : state)
         window.list->UpdateElements(*document);
     state.counters["rows"] = double(window.list->rows().size());
 }
@@ -91,16 +91,16 @@ BENCHMARK(BM_UpdateElements)->Unit(benchmark::kMillisecond);
 void BM_UpdateGlobalSelections(benchmark::State& state)
 {
     const auto document = prepare(state, hundredPaths());
-    if(!document)
+    if (!document)
         return;
     ListWindow window;
     window.list->UpdateElements(*document);
     window.list->SelectAllExceptOrdinals({document->documentElement().getOrdinal()});
-    for(auto _ : state)
+    for (auto _ : state)
         window.list->updateGlobalSelections();
     state.counters["paths"] = double(getSelectedPaths()->size());
     clearSelectedElements();
 }
 BENCHMARK(BM_UpdateGlobalSelections)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -34,7 +34,7 @@ floatPoint anchor(int i)
 std::string zigzagIcon()
 {
     std::string d;
-    for(int i = 0; i < 500; ++i)
+    for (int i = 0; i < 500; ++i)
         d += (i ? "L" : "M") + std::to_string(int(anchor(i).x)) + "," + std::to_string(int(anchor(i).y));
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\"><path d=\"" + d +
            "\" fill=\"none\" stroke=\"#000\"/></svg>";
@@ -50,8 +50,8 @@ public:
     void listSelectFromOrdinal(uint32_t ordinal) override
     {
         clearSelectedElements();
-        for(const wxlunasvg::Element& element : m_canvas.m_document->getElements())
-            if(element.getOrdinal() == ordinal) {
+        for (const wxlunasvg::Element& element : m_canvas.m_document->getElements())
+            if (element.getOrdinal() == ordinal) {
                 getSelectedElements()->push_back(element);
                 EditableSVGPath path;
                 path.loadFromSVGElement(element);
@@ -83,7 +83,7 @@ class PathToolBench {
 public:
     PathToolBench()
     {
-        if(!toolkitReady())
+        if (!toolkitReady())
             return;
         m_frame = new wxFrame(nullptr, wxID_ANY, "bench");
         canvas = new SvgCanvas(m_frame);
@@ -92,7 +92,7 @@ public:
         canvas->setUndoManager(&history);
         m_host = std::make_unique<BenchHost>(*canvas);
         m_previous = setEditorHost(m_host.get());
-        if(!canvas->LoadSVGFromData(zigzagIcon(), wxString()))
+        if (!canvas->LoadSVGFromData(zigzagIcon(), wxString()))
             return;
         canvas->m_document->getLunaDocument()->updateLayout();
         // The window is never shown, so the canvas's own centring would wait for it.
@@ -106,7 +106,7 @@ public:
     }
     ~PathToolBench()
     {
-        if(m_frame == nullptr)
+        if (m_frame == nullptr)
             return;
         clearSelectedElements();
         setEditorHost(m_previous);
@@ -117,7 +117,7 @@ public:
     // Whether the path is there and selected; the benchmark is skipped, saying why, otherwise.
     bool ready(benchmark::State& state) const
     {
-        if(!loaded)
+        if (!loaded)
             state.SkipWithError(m_frame == nullptr ? "the toolkit needs a display" : "the icon did not load");
         return loaded;
     }
@@ -137,7 +137,7 @@ private:
 void BM_PenHoverWhileDrawing(benchmark::State& state)
 {
     PathToolBench bench;
-    if(!bench.ready(state))
+    if (!bench.ready(state))
         return;
     SvgCanvas* canvas = bench.canvas;
     auto pen = std::make_unique<PenTool>(canvas);
@@ -146,14 +146,14 @@ void BM_PenHoverWhileDrawing(benchmark::State& state)
     // Taken up at its last anchor.
     wxMouseEvent press = motionAt(*canvas, anchor(499), wxEVT_LEFT_DOWN);
     tool->OnMouseDown(press);
-    if(!tool->isDrawing()) {
+    if (!tool->isDrawing()) {
         state.SkipWithError("the pen did not take the path up");
         return;
     }
     wxBitmap bitmap(800, 600);
     wxMemoryDC dc(bitmap);
     wxMouseEvent move = motionAt(*canvas, floatPoint{300, 250}, wxEVT_MOTION);
-    for(auto _ : state) {
+    for (auto _ : state) {
         tool->OnMouseMove(move);
         canvas->paint(dc);
     }
@@ -170,11 +170,11 @@ BENCHMARK(BM_PenHoverWhileDrawing)->Unit(benchmark::kMillisecond);
 void BM_PathEditionHover(benchmark::State& state)
 {
     PathToolBench bench;
-    if(!bench.ready(state))
+    if (!bench.ready(state))
         return;
     DirectSelectionTool tool(bench.canvas);
     wxMouseEvent move = motionAt(*bench.canvas, floatPoint{18, 20}, wxEVT_MOTION);
-    for(auto _ : state)
+    for (auto _ : state)
         tool.OnMouseMove(move);
     state.counters["cursor_select"] = bench.canvas->toolCursorKind() == "select" ? 1 : 0;
 }
@@ -183,21 +183,20 @@ BENCHMARK(BM_PathEditionHover)->Unit(benchmark::kMicrosecond);
 void BM_PathEditionAnchorDragPreview(benchmark::State& state)
 {
     PathToolBench bench;
-    if(!bench.ready(state))
+    if (!bench.ready(state))
         return;
     DirectSelectionTool tool(bench.canvas);
     wxMouseEvent press = motionAt(*bench.canvas, anchor(250), wxEVT_LEFT_DOWN);
     tool.OnMouseDown(press);
     wxMouseEvent drags[2] = {motionAt(*bench.canvas, plusOffset(anchor(250), 3), wxEVT_MOTION),
                              motionAt(*bench.canvas, plusOffset(anchor(250), 6), wxEVT_MOTION)};
-    for(wxMouseEvent& drag : drags)
+    for (wxMouseEvent& drag : drags)
         drag.m_leftDown = true;
     int i = 0;
-    for(auto _ : state)
+    for (auto _ : state)
         tool.OnMouseMove(drags[i++ % 2]);
     state.counters["steps"] = double(bench.history.undoDepth());
 }
 BENCHMARK(BM_PathEditionAnchorDragPreview)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace

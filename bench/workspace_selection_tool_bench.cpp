@@ -30,11 +30,11 @@ struct Press {
 // The first 200 rects selected, their snapshots and boxes taken as a press on a handle does.
 bool press(Press& p)
 {
-    if(!p.document.LoadFromData(bench_icon::iconText(), ""))
+    if (!p.document.LoadFromData(bench_icon::iconText(), ""))
         return false;
     p.document.updateLayout();
-    for(const wxlunasvg::Element& element : p.document.getElements()) {
-        if(element.getAttribute("id").rfind("r", 0) != 0 || int(p.elements.size()) == kSelected)
+    for (const wxlunasvg::Element& element : p.document.getElements()) {
+        if (element.getAttribute("id").rfind("r", 0) != 0 || int(p.elements.size()) == kSelected)
             continue;
         ElementAttributes snapshot;
         snapshot.getAttributesFromElement(element.element());
@@ -52,16 +52,16 @@ bool press(Press& p)
 
 // Runs one motion per iteration: the preview `makePreview` builds for the motion's offset,
 // executed, then the layout.
-template<class MakePreview>
+template <class MakePreview>
 void motions(benchmark::State& state, MakePreview makePreview)
 {
     Press p;
-    if(!press(p)) {
+    if (!press(p)) {
         state.SkipWithError("the icon does not load");
         return;
     }
     int step = 0;
-    for(auto _ : state) {
+    for (auto _ : state) {
         const float offset = 0.37f * float(++step % 40);
         makePreview(p, offset)->execute();
         p.document.updateLayout();

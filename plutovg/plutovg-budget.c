@@ -47,9 +47,9 @@ typedef void (*emit_fn)(void* context, plutovg_path_command_t command, const plu
 static int segments_until_move(const plutovg_path_element_t* elements, int size, int index)
 {
     int count = 0;
-    while(index < size && elements[index].header.command != PLUTOVG_PATH_COMMAND_MOVE_TO) {
+    while (index < size && elements[index].header.command != PLUTOVG_PATH_COMMAND_MOVE_TO) {
         plutovg_path_command_t command = elements[index].header.command;
-        if(command == PLUTOVG_PATH_COMMAND_LINE_TO || command == PLUTOVG_PATH_COMMAND_CUBIC_TO)
+        if (command == PLUTOVG_PATH_COMMAND_LINE_TO || command == PLUTOVG_PATH_COMMAND_CUBIC_TO)
             ++count;
         index += elements[index].header.length;
     }
@@ -61,30 +61,30 @@ static void walk_thinned(const plutovg_path_t* path, thinning_t thinning, emit_f
     const plutovg_path_element_t* elements = path->elements;
     int subpath = 0, segment = 0, segments = segments_until_move(elements, path->size, 0);
     bool keep = true;
-    for(int index = 0; index < path->size; index += elements[index].header.length) {
+    for (int index = 0; index < path->size; index += elements[index].header.length) {
         plutovg_path_command_t command = elements[index].header.command;
         const plutovg_point_t* points = &elements[index + 1].point;
         int npoints = elements[index].header.length - 1;
-        if(command == PLUTOVG_PATH_COMMAND_MOVE_TO) {
-            if(index > 0)
+        if (command == PLUTOVG_PATH_COMMAND_MOVE_TO) {
+            if (index > 0)
                 ++subpath;
             keep = subpath % thinning.subpath_stride == 0;
             segment = 0;
             segments = segments_until_move(elements, path->size, index + elements[index].header.length);
-            if(keep)
+            if (keep)
                 emit(context, command, points, npoints);
             continue;
         }
-        if(!keep)
+        if (!keep)
             continue;
-        if(command == PLUTOVG_PATH_COMMAND_CLOSE) {
+        if (command == PLUTOVG_PATH_COMMAND_CLOSE) {
             emit(context, command, points, npoints);
             continue;
         }
         ++segment;
-        if(thinning.segment_stride == 1)
+        if (thinning.segment_stride == 1)
             emit(context, command, points, npoints);
-        else if(segment % thinning.segment_stride == 0 || segment == segments)
+        else if (segment % thinning.segment_stride == 0 || segment == segments)
             emit(context, PLUTOVG_PATH_COMMAND_LINE_TO, &points[npoints - 1], 1);
     }
 }
@@ -93,11 +93,11 @@ static void walk_thinned(const plutovg_path_t* path, thinning_t thinning, emit_f
 
 typedef struct cost_walk {
     plutovg_matrix_t matrix;
-    double* rows;       /* edges starting (+) and ending (-) at each row, then active edges */
+    double* rows; /* edges starting (+) and ending (-) at each row, then active edges */
     int height;
-    double widen;       /* device rows a stroke reaches beyond its segment */
-    double weight;      /* edges one segment makes */
-    double linear;      /* rows crossed, and one per segment */
+    double widen;  /* device rows a stroke reaches beyond its segment */
+    double weight; /* edges one segment makes */
+    double linear; /* rows crossed, and one per segment */
     plutovg_point_t current, start;
 } cost_walk_t;
 
@@ -106,11 +106,11 @@ static void cost_segment(cost_walk_t* walk, plutovg_point_t a, plutovg_point_t b
     double top = fmin(a.y, b.y) - walk->widen;
     double bottom = fmax(a.y, b.y) + walk->widen;
     walk->linear += 1.0;
-    if(!(bottom > 0.0) || !(top < walk->height))
+    if (!(bottom > 0.0) || !(top < walk->height))
         return;
     int first = (int)floor(fmax(top, 0.0));
     int last = (int)ceil(fmin(bottom, (double)walk->height));
-    if(last <= first)
+    if (last <= first)
         last = first + 1;
     walk->rows[first] += walk->weight;
     walk->rows[last] -= walk->weight;
@@ -122,7 +122,7 @@ static void cost_emit(void* context, plutovg_path_command_t command, const pluto
     cost_walk_t* walk = context;
     plutovg_point_t p[3];
     plutovg_matrix_map_points(&walk->matrix, points, p, npoints);
-    switch(command) {
+    switch (command) {
     case PLUTOVG_PATH_COMMAND_MOVE_TO:
         /* A fill closes every sub-path. */
         cost_segment(walk, walk->current, walk->start);
@@ -147,16 +147,17 @@ static void cost_emit(void* context, plutovg_path_command_t command, const pluto
 }
 
 /* The work of drawing the thinned path on `height` device rows; infinite when memory runs out. */
-static double thinned_cost(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height,
-                           double widen, double weight, thinning_t thinning)
+static double thinned_cost(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height, double widen,
+                           double weight, thinning_t thinning)
 {
-    cost_walk_t walk = {*matrix, calloc((size_t)height + 2, sizeof(double)), height, widen, weight, 0.0, {0, 0}, {0, 0}};
-    if(walk.rows == NULL)
+    cost_walk_t walk = {*matrix, calloc((size_t)height + 2, sizeof(double)), height, widen, weight, 0.0, {0, 0},
+                        {0, 0}};
+    if (walk.rows == NULL)
         return INFINITY;
     walk_thinned(path, thinning, cost_emit, &walk);
     cost_segment(&walk, walk.current, walk.start);
     double cost = walk.linear, active = 0.0;
-    for(int row = 0; row < height; ++row) {
+    for (int row = 0; row < height; ++row) {
         active += walk.rows[row];
         cost += active * active;
     }
@@ -166,52 +167,53 @@ static double thinned_cost(const plutovg_path_t* path, const plutovg_matrix_t* m
 
 static void copy_emit(void* context, plutovg_path_command_t command, const plutovg_point_t* points, int npoints)
 {
-    if(command == PLUTOVG_PATH_COMMAND_MOVE_TO) {
+    if (command == PLUTOVG_PATH_COMMAND_MOVE_TO) {
         plutovg_path_move_to(context, points[0].x, points[0].y);
         return;
     }
     plutovg_point_t* slot = plutovg_path_add_command(context, command, npoints);
-    if(slot == NULL)
+    if (slot == NULL)
         return;
-    for(int i = 0; i < npoints; ++i)
+    for (int i = 0; i < npoints; ++i)
         slot[i] = points[i];
 }
 
-plutovg_path_t* plutovg_budget_path(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height, double widen, double weight)
+plutovg_path_t* plutovg_budget_path(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height,
+                                    double widen, double weight)
 {
     plutovg_work_budget_t* run = current_budget;
     double bound = run ? fmin(PATH_WORK_BOUND, run->left) : PATH_WORK_BOUND;
-    if(height <= 0 || path->size == 0)
+    if (height <= 0 || path->size == 0)
         return plutovg_path_reference((plutovg_path_t*)path);
     thinning_t thinning = {1, 1};
     double cost = thinned_cost(path, matrix, height, widen, weight, thinning);
     int segments = path->num_points, subpaths = path->num_contours > 0 ? path->num_contours : 1;
-    while(cost > bound) {
+    while (cost > bound) {
         /* Thinning by k divides both the edges on a row and the rows' count of them by about k. */
         int factor = (int)fmin(ceil(sqrt(cost / bound)), 1 << 20);
-        if(factor < 2)
+        if (factor < 2)
             factor = 2;
-        if(thinning.segment_stride < segments)
+        if (thinning.segment_stride < segments)
             thinning.segment_stride = (int)fmin((double)thinning.segment_stride * factor, (double)segments);
-        else if(thinning.subpath_stride < subpaths)
+        else if (thinning.subpath_stride < subpaths)
             thinning.subpath_stride = (int)fmin((double)thinning.subpath_stride * factor, (double)subpaths);
         else
             break;
         cost = thinned_cost(path, matrix, height, widen, weight, thinning);
     }
-    if(cost > bound) {
-        if(run)
+    if (cost > bound) {
+        if (run)
             run->thinned = true;
         return NULL;
     }
-    if(run)
+    if (run)
         run->left -= cost;
-    if(thinning.segment_stride == 1 && thinning.subpath_stride == 1)
+    if (thinning.segment_stride == 1 && thinning.subpath_stride == 1)
         return plutovg_path_reference((plutovg_path_t*)path);
-    if(run)
+    if (run)
         run->thinned = true;
     plutovg_path_t* thinned = plutovg_path_create();
-    if(thinned)
+    if (thinned)
         walk_thinned(path, thinning, copy_emit, thinned);
     return thinned;
 }

@@ -35,9 +35,9 @@ typedef struct canvas_state {
     int ndashes;
     plutovg_font_face_t* face;
     float font_size;
-    canvas_clip_t* clips;   /* set while this state was the current one */
-    bool clip_lost;         /* a clip could not be kept: this state clips to nothing */
-    int failed_saves;       /* saves that pushed nothing while this state was the current one */
+    canvas_clip_t* clips; /* set while this state was the current one */
+    bool clip_lost;       /* a clip could not be kept: this state clips to nothing */
+    int failed_saves;     /* saves that pushed nothing while this state was the current one */
     struct canvas_state* next;
 } canvas_state_t;
 
@@ -45,25 +45,25 @@ struct plutovg_canvas {
     int ref_count;
     plutovg_surface_t* surface;
     cairo_t* cr;
-    int cairo_depth;        /* cairo_save calls not yet restored */
-    plutovg_path_t* path;   /* the current path, in user space */
+    int cairo_depth;      /* cairo_save calls not yet restored */
+    plutovg_path_t* path; /* the current path, in user space */
     canvas_state_t* state;
-    int allocations_left;   /* test hook: allocations that may still succeed; -1: no limit */
+    int allocations_left; /* test hook: allocations that may still succeed; -1: no limit */
 };
 
 /* The canvas's own allocations, which tests can make fail as when memory runs out. */
 static void* canvas_alloc(plutovg_canvas_t* canvas, size_t size)
 {
-    if(canvas->allocations_left == 0)
+    if (canvas->allocations_left == 0)
         return NULL;
-    if(canvas->allocations_left > 0)
+    if (canvas->allocations_left > 0)
         --canvas->allocations_left;
     return malloc(size);
 }
 
 void plutovg_canvas_fail_allocation_after(plutovg_canvas_t* canvas, int successes)
 {
-    if(canvas)
+    if (canvas)
         canvas->allocations_left = successes < 0 ? -1 : successes;
 }
 
@@ -92,7 +92,7 @@ static void state_release(canvas_state_t* state)
     plutovg_paint_destroy(state->paint);
     plutovg_font_face_destroy(state->face);
     free(state->dashes);
-    while(state->clips) {
+    while (state->clips) {
         canvas_clip_t* next = state->clips->next;
         plutovg_path_destroy(state->clips->path);
         free(state->clips);
@@ -106,10 +106,10 @@ static bool state_set_dashes(plutovg_canvas_t* canvas, canvas_state_t* state, co
     free(state->dashes);
     state->dashes = NULL;
     state->ndashes = 0;
-    if(dashes == NULL || ndashes <= 0)
+    if (dashes == NULL || ndashes <= 0)
         return true;
     state->dashes = canvas_alloc(canvas, (size_t)ndashes * sizeof(float));
-    if(state->dashes == NULL)
+    if (state->dashes == NULL)
         return false;
     memcpy(state->dashes, dashes, (size_t)ndashes * sizeof(float));
     state->ndashes = ndashes;
@@ -118,13 +118,13 @@ static bool state_set_dashes(plutovg_canvas_t* canvas, canvas_state_t* state, co
 
 plutovg_canvas_t* plutovg_canvas_create(plutovg_surface_t* surface)
 {
-    if(surface == NULL)
+    if (surface == NULL)
         return NULL;
     plutovg_canvas_t* canvas = calloc(1, sizeof(plutovg_canvas_t));
     canvas_state_t* state = malloc(sizeof(canvas_state_t));
     plutovg_path_t* path = plutovg_path_create();
     cairo_t* cr = cairo_create(surface->cairo);
-    if(canvas == NULL || state == NULL || path == NULL || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    if (canvas == NULL || state == NULL || path == NULL || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(cr);
         plutovg_path_destroy(path);
         free(state);
@@ -143,16 +143,16 @@ plutovg_canvas_t* plutovg_canvas_create(plutovg_surface_t* surface)
 
 plutovg_canvas_t* plutovg_canvas_reference(plutovg_canvas_t* canvas)
 {
-    if(canvas)
+    if (canvas)
         ++canvas->ref_count;
     return canvas;
 }
 
 void plutovg_canvas_destroy(plutovg_canvas_t* canvas)
 {
-    if(canvas == NULL || --canvas->ref_count > 0)
+    if (canvas == NULL || --canvas->ref_count > 0)
         return;
-    while(canvas->state) {
+    while (canvas->state) {
         canvas_state_t* next = canvas->state->next;
         state_release(canvas->state);
         free(canvas->state);
@@ -177,17 +177,17 @@ plutovg_surface_t* plutovg_canvas_get_surface(const plutovg_canvas_t* canvas)
 
 void plutovg_canvas_save(plutovg_canvas_t* canvas)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return;
     canvas_state_t* copy = canvas_alloc(canvas, sizeof(canvas_state_t));
-    if(copy) {
+    if (copy) {
         *copy = *canvas->state;
         copy->dashes = NULL;
         copy->clips = NULL;
         copy->clip_lost = false;
         copy->failed_saves = 0;
     }
-    if(copy == NULL || !state_set_dashes(canvas, copy, canvas->state->dashes, canvas->state->ndashes)) {
+    if (copy == NULL || !state_set_dashes(canvas, copy, canvas->state->dashes, canvas->state->ndashes)) {
         /* Nothing is pushed, so the restore that matches this save must pop nothing either;
            otherwise it would pop the state of an enclosing save. */
         free(copy);
@@ -205,19 +205,19 @@ void plutovg_canvas_save(plutovg_canvas_t* canvas)
 
 void plutovg_canvas_restore(plutovg_canvas_t* canvas)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return;
-    if(canvas->state->failed_saves > 0) {
+    if (canvas->state->failed_saves > 0) {
         --canvas->state->failed_saves;
         return;
     }
-    if(canvas->state->next == NULL)
+    if (canvas->state->next == NULL)
         return;
     canvas_state_t* old = canvas->state;
     canvas->state = old->next;
     state_release(old);
     free(old);
-    if(canvas->cairo_depth > 0) {
+    if (canvas->cairo_depth > 0) {
         cairo_restore(canvas->cr);
         --canvas->cairo_depth;
     }
@@ -232,7 +232,7 @@ void plutovg_canvas_set_rgb(plutovg_canvas_t* canvas, float r, float g, float b)
 
 void plutovg_canvas_set_rgba(plutovg_canvas_t* canvas, float r, float g, float b, float a)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return;
     plutovg_paint_destroy(canvas->state->paint);
     canvas->state->paint = NULL;
@@ -241,13 +241,13 @@ void plutovg_canvas_set_rgba(plutovg_canvas_t* canvas, float r, float g, float b
 
 void plutovg_canvas_set_color(plutovg_canvas_t* canvas, const plutovg_color_t* color)
 {
-    if(color)
+    if (color)
         plutovg_canvas_set_rgba(canvas, color->r, color->g, color->b, color->a);
 }
 
 static void set_paint_owned(plutovg_canvas_t* canvas, plutovg_paint_t* paint)
 {
-    if(paint == NULL) {
+    if (paint == NULL) {
         /* Out of memory: draw nothing rather than a wrong colour. */
         plutovg_canvas_set_rgba(canvas, 0, 0, 0, 0);
         return;
@@ -257,30 +257,34 @@ static void set_paint_owned(plutovg_canvas_t* canvas, plutovg_paint_t* paint)
 }
 
 void plutovg_canvas_set_linear_gradient(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2,
-    plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops, int nstops, const plutovg_matrix_t* matrix)
+                                        plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops,
+                                        int nstops, const plutovg_matrix_t* matrix)
 {
-    if(canvas)
+    if (canvas)
         set_paint_owned(canvas, plutovg_paint_create_linear_gradient(x1, y1, x2, y2, spread, stops, nstops, matrix));
 }
 
-void plutovg_canvas_set_radial_gradient(plutovg_canvas_t* canvas, float cx, float cy, float cr, float fx, float fy, float fr,
-    plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops, int nstops, const plutovg_matrix_t* matrix)
+void plutovg_canvas_set_radial_gradient(plutovg_canvas_t* canvas, float cx, float cy, float cr, float fx, float fy,
+                                        float fr, plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops,
+                                        int nstops, const plutovg_matrix_t* matrix)
 {
-    if(canvas)
-        set_paint_owned(canvas, plutovg_paint_create_radial_gradient(cx, cy, cr, fx, fy, fr, spread, stops, nstops, matrix));
+    if (canvas)
+        set_paint_owned(canvas,
+                        plutovg_paint_create_radial_gradient(cx, cy, cr, fx, fy, fr, spread, stops, nstops, matrix));
 }
 
-void plutovg_canvas_set_texture(plutovg_canvas_t* canvas, plutovg_surface_t* surface, plutovg_texture_type_t type, float opacity, const plutovg_matrix_t* matrix)
+void plutovg_canvas_set_texture(plutovg_canvas_t* canvas, plutovg_surface_t* surface, plutovg_texture_type_t type,
+                                float opacity, const plutovg_matrix_t* matrix)
 {
-    if(canvas)
+    if (canvas)
         set_paint_owned(canvas, plutovg_paint_create_texture(surface, type, opacity, matrix));
 }
 
 void plutovg_canvas_set_paint(plutovg_canvas_t* canvas, plutovg_paint_t* paint)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return;
-    if(paint == NULL) {
+    if (paint == NULL) {
         plutovg_canvas_set_rgba(canvas, 0, 0, 0, 1);
         return;
     }
@@ -291,13 +295,13 @@ void plutovg_canvas_set_paint(plutovg_canvas_t* canvas, plutovg_paint_t* paint)
 
 plutovg_paint_t* plutovg_canvas_get_paint(const plutovg_canvas_t* canvas, plutovg_color_t* color)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return NULL;
-    if(color) {
+    if (color) {
         const plutovg_paint_t* paint = canvas->state->paint;
-        if(paint == NULL)
+        if (paint == NULL)
             *color = canvas->state->color;
-        else if(paint->type == PLUTOVG_PAINT_TYPE_COLOR)
+        else if (paint->type == PLUTOVG_PAINT_TYPE_COLOR)
             *color = paint->color;
     }
     return canvas->state->paint;
@@ -313,42 +317,95 @@ void plutovg_canvas_set_font(plutovg_canvas_t* canvas, plutovg_font_face_t* face
 
 void plutovg_canvas_set_font_face(plutovg_canvas_t* canvas, plutovg_font_face_t* face)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return;
     plutovg_font_face_reference(face);
     plutovg_font_face_destroy(canvas->state->face);
     canvas->state->face = face;
 }
 
-plutovg_font_face_t* plutovg_canvas_get_font_face(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->face : NULL; }
-void plutovg_canvas_set_font_size(plutovg_canvas_t* canvas, float size) { if(canvas) canvas->state->font_size = size; }
-float plutovg_canvas_get_font_size(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->font_size : 0.0f; }
+plutovg_font_face_t* plutovg_canvas_get_font_face(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->face : NULL;
+}
+void plutovg_canvas_set_font_size(plutovg_canvas_t* canvas, float size)
+{
+    if (canvas)
+        canvas->state->font_size = size;
+}
+float plutovg_canvas_get_font_size(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->font_size : 0.0f;
+}
 
 void plutovg_canvas_set_fill_rule(plutovg_canvas_t* canvas, plutovg_fill_rule_t winding)
 {
-    if(canvas)
-        canvas->state->winding = winding == PLUTOVG_FILL_RULE_EVEN_ODD ? PLUTOVG_FILL_RULE_EVEN_ODD : PLUTOVG_FILL_RULE_NON_ZERO;
+    if (canvas)
+        canvas->state->winding =
+            winding == PLUTOVG_FILL_RULE_EVEN_ODD ? PLUTOVG_FILL_RULE_EVEN_ODD : PLUTOVG_FILL_RULE_NON_ZERO;
 }
 
-plutovg_fill_rule_t plutovg_canvas_get_fill_rule(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->winding : PLUTOVG_FILL_RULE_NON_ZERO; }
+plutovg_fill_rule_t plutovg_canvas_get_fill_rule(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->winding : PLUTOVG_FILL_RULE_NON_ZERO;
+}
 
 void plutovg_canvas_set_operator(plutovg_canvas_t* canvas, plutovg_operator_t op)
 {
-    if(canvas)
-        canvas->state->op = ((int)op >= PLUTOVG_OPERATOR_CLEAR && op <= PLUTOVG_OPERATOR_XOR) ? op : PLUTOVG_OPERATOR_SRC_OVER;
+    if (canvas)
+        canvas->state->op =
+            ((int)op >= PLUTOVG_OPERATOR_CLEAR && op <= PLUTOVG_OPERATOR_XOR) ? op : PLUTOVG_OPERATOR_SRC_OVER;
 }
 
-plutovg_operator_t plutovg_canvas_get_operator(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->op : PLUTOVG_OPERATOR_SRC_OVER; }
-void plutovg_canvas_set_opacity(plutovg_canvas_t* canvas, float opacity) { if(canvas) canvas->state->opacity = plutovg_clamp(opacity, 0.0f, 1.0f); }
-float plutovg_canvas_get_opacity(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->opacity : 1.0f; }
-void plutovg_canvas_set_line_width(plutovg_canvas_t* canvas, float line_width) { if(canvas) canvas->state->line_width = line_width; }
-float plutovg_canvas_get_line_width(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->line_width : 0.0f; }
-void plutovg_canvas_set_line_cap(plutovg_canvas_t* canvas, plutovg_line_cap_t line_cap) { if(canvas) canvas->state->line_cap = line_cap; }
-plutovg_line_cap_t plutovg_canvas_get_line_cap(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->line_cap : PLUTOVG_LINE_CAP_BUTT; }
-void plutovg_canvas_set_line_join(plutovg_canvas_t* canvas, plutovg_line_join_t line_join) { if(canvas) canvas->state->line_join = line_join; }
-plutovg_line_join_t plutovg_canvas_get_line_join(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->line_join : PLUTOVG_LINE_JOIN_MITER; }
-void plutovg_canvas_set_miter_limit(plutovg_canvas_t* canvas, float miter_limit) { if(canvas) canvas->state->miter_limit = miter_limit; }
-float plutovg_canvas_get_miter_limit(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->miter_limit : 0.0f; }
+plutovg_operator_t plutovg_canvas_get_operator(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->op : PLUTOVG_OPERATOR_SRC_OVER;
+}
+void plutovg_canvas_set_opacity(plutovg_canvas_t* canvas, float opacity)
+{
+    if (canvas)
+        canvas->state->opacity = plutovg_clamp(opacity, 0.0f, 1.0f);
+}
+float plutovg_canvas_get_opacity(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->opacity : 1.0f;
+}
+void plutovg_canvas_set_line_width(plutovg_canvas_t* canvas, float line_width)
+{
+    if (canvas)
+        canvas->state->line_width = line_width;
+}
+float plutovg_canvas_get_line_width(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->line_width : 0.0f;
+}
+void plutovg_canvas_set_line_cap(plutovg_canvas_t* canvas, plutovg_line_cap_t line_cap)
+{
+    if (canvas)
+        canvas->state->line_cap = line_cap;
+}
+plutovg_line_cap_t plutovg_canvas_get_line_cap(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->line_cap : PLUTOVG_LINE_CAP_BUTT;
+}
+void plutovg_canvas_set_line_join(plutovg_canvas_t* canvas, plutovg_line_join_t line_join)
+{
+    if (canvas)
+        canvas->state->line_join = line_join;
+}
+plutovg_line_join_t plutovg_canvas_get_line_join(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->line_join : PLUTOVG_LINE_JOIN_MITER;
+}
+void plutovg_canvas_set_miter_limit(plutovg_canvas_t* canvas, float miter_limit)
+{
+    if (canvas)
+        canvas->state->miter_limit = miter_limit;
+}
+float plutovg_canvas_get_miter_limit(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->miter_limit : 0.0f;
+}
 
 void plutovg_canvas_set_dash(plutovg_canvas_t* canvas, float offset, const float* dashes, int ndashes)
 {
@@ -356,43 +413,74 @@ void plutovg_canvas_set_dash(plutovg_canvas_t* canvas, float offset, const float
     plutovg_canvas_set_dash_array(canvas, dashes, ndashes);
 }
 
-void plutovg_canvas_set_dash_offset(plutovg_canvas_t* canvas, float offset) { if(canvas) canvas->state->dash_offset = offset; }
-float plutovg_canvas_get_dash_offset(const plutovg_canvas_t* canvas) { return canvas ? canvas->state->dash_offset : 0.0f; }
+void plutovg_canvas_set_dash_offset(plutovg_canvas_t* canvas, float offset)
+{
+    if (canvas)
+        canvas->state->dash_offset = offset;
+}
+float plutovg_canvas_get_dash_offset(const plutovg_canvas_t* canvas)
+{
+    return canvas ? canvas->state->dash_offset : 0.0f;
+}
 
 void plutovg_canvas_set_dash_array(plutovg_canvas_t* canvas, const float* dashes, int ndashes)
 {
-    if(canvas)
+    if (canvas)
         state_set_dashes(canvas, canvas->state, dashes, ndashes);
 }
 
 int plutovg_canvas_get_dash_array(const plutovg_canvas_t* canvas, const float** dashes)
 {
-    if(dashes)
+    if (dashes)
         *dashes = canvas ? canvas->state->dashes : NULL;
     return canvas ? canvas->state->ndashes : 0;
 }
 
 /* ---- matrix ---- */
 
-void plutovg_canvas_translate(plutovg_canvas_t* canvas, float tx, float ty) { if(canvas) plutovg_matrix_translate(&canvas->state->matrix, tx, ty); }
-void plutovg_canvas_scale(plutovg_canvas_t* canvas, float sx, float sy) { if(canvas) plutovg_matrix_scale(&canvas->state->matrix, sx, sy); }
-void plutovg_canvas_shear(plutovg_canvas_t* canvas, float shx, float shy) { if(canvas) plutovg_matrix_shear(&canvas->state->matrix, shx, shy); }
-void plutovg_canvas_rotate(plutovg_canvas_t* canvas, float angle) { if(canvas) plutovg_matrix_rotate(&canvas->state->matrix, angle); }
+void plutovg_canvas_translate(plutovg_canvas_t* canvas, float tx, float ty)
+{
+    if (canvas)
+        plutovg_matrix_translate(&canvas->state->matrix, tx, ty);
+}
+void plutovg_canvas_scale(plutovg_canvas_t* canvas, float sx, float sy)
+{
+    if (canvas)
+        plutovg_matrix_scale(&canvas->state->matrix, sx, sy);
+}
+void plutovg_canvas_shear(plutovg_canvas_t* canvas, float shx, float shy)
+{
+    if (canvas)
+        plutovg_matrix_shear(&canvas->state->matrix, shx, shy);
+}
+void plutovg_canvas_rotate(plutovg_canvas_t* canvas, float angle)
+{
+    if (canvas)
+        plutovg_matrix_rotate(&canvas->state->matrix, angle);
+}
 
 void plutovg_canvas_transform(plutovg_canvas_t* canvas, const plutovg_matrix_t* matrix)
 {
-    if(canvas && matrix)
+    if (canvas && matrix)
         plutovg_matrix_multiply(&canvas->state->matrix, matrix, &canvas->state->matrix);
 }
 
-void plutovg_canvas_reset_matrix(plutovg_canvas_t* canvas) { if(canvas) plutovg_matrix_init_identity(&canvas->state->matrix); }
-void plutovg_canvas_set_matrix(plutovg_canvas_t* canvas, const plutovg_matrix_t* matrix) { if(canvas && matrix) canvas->state->matrix = *matrix; }
+void plutovg_canvas_reset_matrix(plutovg_canvas_t* canvas)
+{
+    if (canvas)
+        plutovg_matrix_init_identity(&canvas->state->matrix);
+}
+void plutovg_canvas_set_matrix(plutovg_canvas_t* canvas, const plutovg_matrix_t* matrix)
+{
+    if (canvas && matrix)
+        canvas->state->matrix = *matrix;
+}
 
 void plutovg_canvas_get_matrix(const plutovg_canvas_t* canvas, plutovg_matrix_t* matrix)
 {
-    if(matrix == NULL)
+    if (matrix == NULL)
         return;
-    if(canvas)
+    if (canvas)
         *matrix = canvas->state->matrix;
     else
         plutovg_matrix_init_identity(matrix);
@@ -419,31 +507,76 @@ void plutovg_canvas_map_rect(const plutovg_canvas_t* canvas, const plutovg_rect_
 
 /* ---- current path ---- */
 
-void plutovg_canvas_move_to(plutovg_canvas_t* canvas, float x, float y) { if(canvas) plutovg_path_move_to(canvas->path, x, y); }
-void plutovg_canvas_line_to(plutovg_canvas_t* canvas, float x, float y) { if(canvas) plutovg_path_line_to(canvas->path, x, y); }
-void plutovg_canvas_quad_to(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2) { if(canvas) plutovg_path_quad_to(canvas->path, x1, y1, x2, y2); }
-void plutovg_canvas_cubic_to(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2, float x3, float y3) { if(canvas) plutovg_path_cubic_to(canvas->path, x1, y1, x2, y2, x3, y3); }
-
-void plutovg_canvas_arc_to(plutovg_canvas_t* canvas, float rx, float ry, float angle, bool large_arc_flag, bool sweep_flag, float x, float y)
+void plutovg_canvas_move_to(plutovg_canvas_t* canvas, float x, float y)
 {
-    if(canvas)
+    if (canvas)
+        plutovg_path_move_to(canvas->path, x, y);
+}
+void plutovg_canvas_line_to(plutovg_canvas_t* canvas, float x, float y)
+{
+    if (canvas)
+        plutovg_path_line_to(canvas->path, x, y);
+}
+void plutovg_canvas_quad_to(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2)
+{
+    if (canvas)
+        plutovg_path_quad_to(canvas->path, x1, y1, x2, y2);
+}
+void plutovg_canvas_cubic_to(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2, float x3, float y3)
+{
+    if (canvas)
+        plutovg_path_cubic_to(canvas->path, x1, y1, x2, y2, x3, y3);
+}
+
+void plutovg_canvas_arc_to(plutovg_canvas_t* canvas, float rx, float ry, float angle, bool large_arc_flag,
+                           bool sweep_flag, float x, float y)
+{
+    if (canvas)
         plutovg_path_arc_to(canvas->path, rx, ry, angle, large_arc_flag, sweep_flag, x, y);
 }
 
-void plutovg_canvas_rect(plutovg_canvas_t* canvas, float x, float y, float w, float h) { if(canvas) plutovg_path_add_rect(canvas->path, x, y, w, h); }
-void plutovg_canvas_round_rect(plutovg_canvas_t* canvas, float x, float y, float w, float h, float rx, float ry) { if(canvas) plutovg_path_add_round_rect(canvas->path, x, y, w, h, rx, ry); }
-void plutovg_canvas_ellipse(plutovg_canvas_t* canvas, float cx, float cy, float rx, float ry) { if(canvas) plutovg_path_add_ellipse(canvas->path, cx, cy, rx, ry); }
-void plutovg_canvas_circle(plutovg_canvas_t* canvas, float cx, float cy, float r) { if(canvas) plutovg_path_add_circle(canvas->path, cx, cy, r); }
-void plutovg_canvas_add_path(plutovg_canvas_t* canvas, const plutovg_path_t* path) { if(canvas) plutovg_path_add_path(canvas->path, path, NULL); }
-void plutovg_canvas_close_path(plutovg_canvas_t* canvas) { if(canvas) plutovg_path_close(canvas->path); }
-void plutovg_canvas_new_path(plutovg_canvas_t* canvas) { if(canvas) plutovg_path_reset(canvas->path); }
+void plutovg_canvas_rect(plutovg_canvas_t* canvas, float x, float y, float w, float h)
+{
+    if (canvas)
+        plutovg_path_add_rect(canvas->path, x, y, w, h);
+}
+void plutovg_canvas_round_rect(plutovg_canvas_t* canvas, float x, float y, float w, float h, float rx, float ry)
+{
+    if (canvas)
+        plutovg_path_add_round_rect(canvas->path, x, y, w, h, rx, ry);
+}
+void plutovg_canvas_ellipse(plutovg_canvas_t* canvas, float cx, float cy, float rx, float ry)
+{
+    if (canvas)
+        plutovg_path_add_ellipse(canvas->path, cx, cy, rx, ry);
+}
+void plutovg_canvas_circle(plutovg_canvas_t* canvas, float cx, float cy, float r)
+{
+    if (canvas)
+        plutovg_path_add_circle(canvas->path, cx, cy, r);
+}
+void plutovg_canvas_add_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
+{
+    if (canvas)
+        plutovg_path_add_path(canvas->path, path, NULL);
+}
+void plutovg_canvas_close_path(plutovg_canvas_t* canvas)
+{
+    if (canvas)
+        plutovg_path_close(canvas->path);
+}
+void plutovg_canvas_new_path(plutovg_canvas_t* canvas)
+{
+    if (canvas)
+        plutovg_path_reset(canvas->path);
+}
 
 /* ---- drawing through cairo ---- */
 
 static cairo_operator_t cairo_operator_of(plutovg_operator_t op)
 {
     /* Our operator codes (source-over 3, destination-in 6, ...) are not cairo's numbering. */
-    switch(op) {
+    switch (op) {
     case PLUTOVG_OPERATOR_CLEAR: return CAIRO_OPERATOR_CLEAR;
     case PLUTOVG_OPERATOR_SRC: return CAIRO_OPERATOR_SOURCE;
     case PLUTOVG_OPERATOR_DST: return CAIRO_OPERATOR_DEST;
@@ -463,8 +596,8 @@ static cairo_operator_t cairo_operator_of(plutovg_operator_t op)
 /* Operators that cairo applies outside the drawn shape too (within the clip). */
 static bool operator_unbounded(plutovg_operator_t op)
 {
-    return op == PLUTOVG_OPERATOR_SRC_IN || op == PLUTOVG_OPERATOR_DST_IN
-        || op == PLUTOVG_OPERATOR_SRC_OUT || op == PLUTOVG_OPERATOR_DST_ATOP;
+    return op == PLUTOVG_OPERATOR_SRC_IN || op == PLUTOVG_OPERATOR_DST_IN || op == PLUTOVG_OPERATOR_SRC_OUT ||
+           op == PLUTOVG_OPERATOR_DST_ATOP;
 }
 
 /* Appends the path mapped by `matrix` (NULL: as it is); false when a point is not finite. */
@@ -473,28 +606,20 @@ static bool append_path(cairo_t* cr, const plutovg_path_t* path, const plutovg_m
     plutovg_path_iterator_t it;
     plutovg_point_t p[3];
     plutovg_path_iterator_init(&it, path);
-    while(plutovg_path_iterator_has_next(&it)) {
+    while (plutovg_path_iterator_has_next(&it)) {
         plutovg_path_command_t command = plutovg_path_iterator_next(&it, p);
         int n = command == PLUTOVG_PATH_COMMAND_CUBIC_TO ? 3 : 1;
-        if(matrix)
+        if (matrix)
             plutovg_matrix_map_points(matrix, p, p, n);
-        for(int i = 0; i < n; ++i) {
-            if(!isfinite(p[i].x) || !isfinite(p[i].y))
+        for (int i = 0; i < n; ++i) {
+            if (!isfinite(p[i].x) || !isfinite(p[i].y))
                 return false;
         }
-        switch(command) {
-        case PLUTOVG_PATH_COMMAND_MOVE_TO:
-            cairo_move_to(cr, p[0].x, p[0].y);
-            break;
-        case PLUTOVG_PATH_COMMAND_LINE_TO:
-            cairo_line_to(cr, p[0].x, p[0].y);
-            break;
-        case PLUTOVG_PATH_COMMAND_CUBIC_TO:
-            cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
-            break;
-        case PLUTOVG_PATH_COMMAND_CLOSE:
-            cairo_close_path(cr);
-            break;
+        switch (command) {
+        case PLUTOVG_PATH_COMMAND_MOVE_TO: cairo_move_to(cr, p[0].x, p[0].y); break;
+        case PLUTOVG_PATH_COMMAND_LINE_TO: cairo_line_to(cr, p[0].x, p[0].y); break;
+        case PLUTOVG_PATH_COMMAND_CUBIC_TO: cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
+        case PLUTOVG_PATH_COMMAND_CLOSE: cairo_close_path(cr); break;
         }
     }
     return true;
@@ -510,7 +635,7 @@ static void apply_clip(cairo_t* cr, const plutovg_path_t* path, plutovg_fill_rul
 {
     cairo_new_path(cr);
     cairo_identity_matrix(cr);
-    if(path == NULL || !append_path(cr, path, NULL)) {
+    if (path == NULL || !append_path(cr, path, NULL)) {
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, 0, 0);
     }
@@ -522,7 +647,7 @@ static void apply_clip(cairo_t* cr, const plutovg_path_t* path, plutovg_fill_rul
 static canvas_state_t* reverse_states(canvas_state_t* state)
 {
     canvas_state_t* reversed = NULL;
-    while(state) {
+    while (state) {
         canvas_state_t* next = state->next;
         state->next = reversed;
         reversed = state;
@@ -540,12 +665,12 @@ static void replay_states(plutovg_canvas_t* canvas)
 {
     canvas_state_t* oldest = reverse_states(canvas->state);
     canvas->cairo_depth = 0;
-    for(canvas_state_t* state = oldest; state; state = state->next) {
-        for(const canvas_clip_t* clip = state->clips; clip; clip = clip->next)
+    for (canvas_state_t* state = oldest; state; state = state->next) {
+        for (const canvas_clip_t* clip = state->clips; clip; clip = clip->next)
             apply_clip(canvas->cr, clip->path, clip->winding);
-        if(state->clip_lost)
+        if (state->clip_lost)
             apply_clip(canvas->cr, NULL, PLUTOVG_FILL_RULE_NON_ZERO);
-        if(state->next) {
+        if (state->next) {
             cairo_save(canvas->cr);
             ++canvas->cairo_depth;
         }
@@ -557,10 +682,10 @@ static void replay_states(plutovg_canvas_t* canvas)
    the clips of the current and the saved states. */
 static void recover_cairo(plutovg_canvas_t* canvas)
 {
-    if(cairo_status(canvas->cr) == CAIRO_STATUS_SUCCESS)
+    if (cairo_status(canvas->cr) == CAIRO_STATUS_SUCCESS)
         return;
     cairo_t* cr = cairo_create(canvas->surface->cairo);
-    if(cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(cr);
         return;
     }
@@ -618,12 +743,12 @@ static bool set_source(plutovg_canvas_t* canvas, const plutovg_rect_t* area, flo
     cairo_t* cr = canvas->cr;
     *alpha = 1.0f;
     cairo_set_operator(cr, cairo_operator_of(state->op));
-    if(state->paint == NULL) {
+    if (state->paint == NULL) {
         cairo_set_source_rgba(cr, state->color.r, state->color.g, state->color.b, state->color.a * state->opacity);
         return true;
     }
     cairo_pattern_t* pattern = plutovg_paint_create_pattern(state->paint, &state->matrix, area, state->opacity, alpha);
-    if(pattern == NULL)
+    if (pattern == NULL)
         return false;
     cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
@@ -634,17 +759,17 @@ static void fill_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
     float alpha;
     plutovg_path_t* drawn = plutovg_budget_path(path, &canvas->state->matrix, canvas->surface->height, 0.0, 1.0);
-    if(drawn == NULL)
+    if (drawn == NULL)
         return;
     path = drawn;
     begin_drawing(canvas);
     cairo_t* cr = canvas->cr; /* only now: begin_drawing may replace the context */
     /* The path goes to device space here, so a singular matrix only flattens it to nothing. */
-    if(append_path(cr, path, &canvas->state->matrix)) {
+    if (append_path(cr, path, &canvas->state->matrix)) {
         plutovg_rect_t area = path_area(cr, 0.0);
-        if(set_source(canvas, &area, &alpha)) {
+        if (set_source(canvas, &area, &alpha)) {
             cairo_set_fill_rule(cr, cairo_fill_rule_of(canvas->state->winding));
-            if(alpha < 1.0f || operator_unbounded(canvas->state->op)) {
+            if (alpha < 1.0f || operator_unbounded(canvas->state->op)) {
                 /* Clip and paint keep the operator inside the shape, and carry the texture opacity. */
                 cairo_save(cr);
                 cairo_clip(cr);
@@ -663,17 +788,17 @@ static void fill_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 static int usable_dashes(const canvas_state_t* state, const plutovg_path_t* path)
 {
     double total = 0.0;
-    for(int i = 0; i < state->ndashes; ++i) {
+    for (int i = 0; i < state->ndashes; ++i) {
         float d = state->dashes[i];
-        if(!(d >= 0.0f) || !isfinite(d))
+        if (!(d >= 0.0f) || !isfinite(d))
             return 0;
         total += d;
     }
     /* All zero draws solid (cairo would go into error); tiny periods would take forever. */
-    if(!(total > 0.0) || !isfinite(total) || !isfinite(state->dash_offset))
+    if (!(total > 0.0) || !isfinite(total) || !isfinite(state->dash_offset))
         return 0;
     double period = state->ndashes % 2 ? 2.0 * total : total;
-    if(plutovg_path_length(path) / period * state->ndashes > MAX_DASHES_PER_PATH)
+    if (plutovg_path_length(path) / period * state->ndashes > MAX_DASHES_PER_PATH)
         return 0;
     return state->ndashes;
 }
@@ -682,10 +807,10 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
     const canvas_state_t* state = canvas->state;
     float alpha;
-    if(!(state->line_width > 0.0f) || !isfinite(state->line_width))
+    if (!(state->line_width > 0.0f) || !isfinite(state->line_width))
         return;
     /* The pen is shaped by the matrix, so the stroke needs it in cairo; a singular one draws nothing. */
-    if(!plutovg_matrix_invert(&state->matrix, NULL))
+    if (!plutovg_matrix_invert(&state->matrix, NULL))
         return;
     const plutovg_matrix_t* m = &state->matrix;
     double miter_limit = isfinite(state->miter_limit) && state->miter_limit >= 1.0f ? state->miter_limit : 1.0;
@@ -695,8 +820,9 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     double reach = state->line_width / 2.0 * fmax(miter_limit, 1.4142135623730951) * stretch;
     /* Each stroked segment becomes an outline of its own, as wide as the pen, with about twice
        the edges (the rare miter tips add little). */
-    plutovg_path_t* drawn = plutovg_budget_path(path, m, canvas->surface->height, state->line_width / 2.0 * stretch, 2.0);
-    if(drawn == NULL)
+    plutovg_path_t* drawn =
+        plutovg_budget_path(path, m, canvas->surface->height, state->line_width / 2.0 * stretch, 2.0);
+    if (drawn == NULL)
         return;
     path = drawn;
     begin_drawing(canvas);
@@ -704,32 +830,34 @@ static void stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m->a, m->b, m->c, m->d, m->e, m->f);
     cairo_set_matrix(cr, &cm);
-    if(cairo_status(cr) == CAIRO_STATUS_SUCCESS && append_path(cr, path, NULL)) {
+    if (cairo_status(cr) == CAIRO_STATUS_SUCCESS && append_path(cr, path, NULL)) {
         cairo_identity_matrix(cr);
         plutovg_rect_t area = path_area(cr, reach);
-        if(set_source(canvas, &area, &alpha)) {
+        if (set_source(canvas, &area, &alpha)) {
             cairo_set_matrix(cr, &cm);
             cairo_set_line_width(cr, state->line_width);
-            cairo_set_line_cap(cr, state->line_cap == PLUTOVG_LINE_CAP_ROUND ? CAIRO_LINE_CAP_ROUND
-                                   : state->line_cap == PLUTOVG_LINE_CAP_SQUARE ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
-            cairo_set_line_join(cr, state->line_join == PLUTOVG_LINE_JOIN_ROUND ? CAIRO_LINE_JOIN_ROUND
-                                    : state->line_join == PLUTOVG_LINE_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_MITER);
+            cairo_set_line_cap(cr, state->line_cap == PLUTOVG_LINE_CAP_ROUND    ? CAIRO_LINE_CAP_ROUND
+                                   : state->line_cap == PLUTOVG_LINE_CAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                                                                                : CAIRO_LINE_CAP_BUTT);
+            cairo_set_line_join(cr, state->line_join == PLUTOVG_LINE_JOIN_ROUND   ? CAIRO_LINE_JOIN_ROUND
+                                    : state->line_join == PLUTOVG_LINE_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                                                                  : CAIRO_LINE_JOIN_MITER);
             cairo_set_miter_limit(cr, miter_limit);
             int ndashes = usable_dashes(state, path);
-            if(ndashes > 0) {
+            if (ndashes > 0) {
                 double dashes[64];
                 double* buffer = ndashes <= 64 ? dashes : malloc((size_t)ndashes * sizeof(double));
-                if(buffer) {
-                    for(int i = 0; i < ndashes; ++i)
+                if (buffer) {
+                    for (int i = 0; i < ndashes; ++i)
                         buffer[i] = state->dashes[i];
                     cairo_set_dash(cr, buffer, ndashes, state->dash_offset);
-                    if(buffer != dashes)
+                    if (buffer != dashes)
                         free(buffer);
                 }
             } else {
                 cairo_set_dash(cr, NULL, 0, 0);
             }
-            if(alpha < 1.0f) {
+            if (alpha < 1.0f) {
                 cairo_push_group(cr);
                 cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                 cairo_stroke(cr);
@@ -752,9 +880,9 @@ static canvas_clip_t* clip_create(plutovg_canvas_t* canvas, const plutovg_path_t
     plutovg_path_t* drawn = plutovg_budget_path(path, &canvas->state->matrix, canvas->surface->height, 0.0, 1.0);
     canvas_clip_t* clip = drawn ? canvas_alloc(canvas, sizeof(canvas_clip_t)) : NULL;
     plutovg_path_t* device = clip ? plutovg_path_create() : NULL;
-    if(device)
+    if (device)
         plutovg_path_add_path(device, drawn, &canvas->state->matrix);
-    if(clip == NULL || device == NULL || device->size != drawn->size) {
+    if (clip == NULL || device == NULL || device->size != drawn->size) {
         plutovg_path_destroy(drawn);
         plutovg_path_destroy(device);
         free(clip);
@@ -772,7 +900,7 @@ static void clip_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     canvas_state_t* state = canvas->state;
     begin_drawing(canvas);
     canvas_clip_t* clip = clip_create(canvas, path);
-    if(clip) {
+    if (clip) {
         clip->next = state->clips;
         state->clips = clip;
         apply_clip(canvas->cr, clip->path, clip->winding);
@@ -785,9 +913,21 @@ static void clip_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
     end_drawing(canvas);
 }
 
-void plutovg_canvas_fill_preserve(plutovg_canvas_t* canvas) { if(canvas) fill_path(canvas, canvas->path); }
-void plutovg_canvas_stroke_preserve(plutovg_canvas_t* canvas) { if(canvas) stroke_path(canvas, canvas->path); }
-void plutovg_canvas_clip_preserve(plutovg_canvas_t* canvas) { if(canvas) clip_path(canvas, canvas->path); }
+void plutovg_canvas_fill_preserve(plutovg_canvas_t* canvas)
+{
+    if (canvas)
+        fill_path(canvas, canvas->path);
+}
+void plutovg_canvas_stroke_preserve(plutovg_canvas_t* canvas)
+{
+    if (canvas)
+        stroke_path(canvas, canvas->path);
+}
+void plutovg_canvas_clip_preserve(plutovg_canvas_t* canvas)
+{
+    if (canvas)
+        clip_path(canvas, canvas->path);
+}
 
 void plutovg_canvas_fill(plutovg_canvas_t* canvas)
 {
@@ -809,12 +949,12 @@ void plutovg_canvas_clip(plutovg_canvas_t* canvas)
 
 void plutovg_canvas_paint(plutovg_canvas_t* canvas)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return;
     float alpha;
     begin_drawing(canvas);
     plutovg_rect_t area = drawing_area(canvas->cr, -HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL);
-    if(set_source(canvas, &area, &alpha))
+    if (set_source(canvas, &area, &alpha))
         cairo_paint_with_alpha(canvas->cr, alpha);
     end_drawing(canvas);
 }
@@ -829,7 +969,7 @@ void plutovg_canvas_fill_rect(plutovg_canvas_t* canvas, float x, float y, float 
 void plutovg_canvas_fill_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
     plutovg_canvas_new_path(canvas);
-    if(canvas && path)
+    if (canvas && path)
         fill_path(canvas, path);
 }
 
@@ -843,7 +983,7 @@ void plutovg_canvas_stroke_rect(plutovg_canvas_t* canvas, float x, float y, floa
 void plutovg_canvas_stroke_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
     plutovg_canvas_new_path(canvas);
-    if(canvas && path)
+    if (canvas && path)
         stroke_path(canvas, path);
 }
 
@@ -857,9 +997,9 @@ void plutovg_canvas_clip_rect(plutovg_canvas_t* canvas, float x, float y, float 
 void plutovg_canvas_clip_path(plutovg_canvas_t* canvas, const plutovg_path_t* path)
 {
     plutovg_canvas_new_path(canvas);
-    if(canvas == NULL)
+    if (canvas == NULL)
         return;
-    if(path) {
+    if (path) {
         clip_path(canvas, path);
     } else {
         plutovg_path_t* empty = plutovg_path_create();
@@ -872,24 +1012,27 @@ void plutovg_canvas_clip_path(plutovg_canvas_t* canvas, const plutovg_path_t* pa
 
 float plutovg_canvas_add_glyph(plutovg_canvas_t* canvas, plutovg_codepoint_t codepoint, float x, float y)
 {
-    if(canvas == NULL)
+    if (canvas == NULL)
         return 0.0f;
-    return plutovg_font_face_get_glyph_path(canvas->state->face, canvas->state->font_size, x, y, codepoint, canvas->path);
+    return plutovg_font_face_get_glyph_path(canvas->state->face, canvas->state->font_size, x, y, codepoint,
+                                            canvas->path);
 }
 
-float plutovg_canvas_add_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y)
+float plutovg_canvas_add_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding,
+                              float x, float y)
 {
-    if(canvas == NULL || canvas->state->face == NULL || !(canvas->state->font_size > 0.0f))
+    if (canvas == NULL || canvas->state->face == NULL || !(canvas->state->font_size > 0.0f))
         return 0.0f;
     float advance = 0.0f;
     plutovg_text_iterator_t it;
     plutovg_text_iterator_init(&it, text, length, encoding);
-    while(plutovg_text_iterator_has_next(&it))
+    while (plutovg_text_iterator_has_next(&it))
         advance += plutovg_canvas_add_glyph(canvas, plutovg_text_iterator_next(&it), x + advance, y);
     return advance;
 }
 
-float plutovg_canvas_fill_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y)
+float plutovg_canvas_fill_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding,
+                               float x, float y)
 {
     plutovg_canvas_new_path(canvas);
     float advance = plutovg_canvas_add_text(canvas, text, length, encoding, x, y);
@@ -897,7 +1040,8 @@ float plutovg_canvas_fill_text(plutovg_canvas_t* canvas, const void* text, int l
     return advance;
 }
 
-float plutovg_canvas_stroke_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y)
+float plutovg_canvas_stroke_text(plutovg_canvas_t* canvas, const void* text, int length,
+                                 plutovg_text_encoding_t encoding, float x, float y)
 {
     plutovg_canvas_new_path(canvas);
     float advance = plutovg_canvas_add_text(canvas, text, length, encoding, x, y);
@@ -905,7 +1049,8 @@ float plutovg_canvas_stroke_text(plutovg_canvas_t* canvas, const void* text, int
     return advance;
 }
 
-float plutovg_canvas_clip_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y)
+float plutovg_canvas_clip_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding,
+                               float x, float y)
 {
     plutovg_canvas_new_path(canvas);
     float advance = plutovg_canvas_add_text(canvas, text, length, encoding, x, y);
@@ -913,12 +1058,16 @@ float plutovg_canvas_clip_text(plutovg_canvas_t* canvas, const void* text, int l
     return advance;
 }
 
-void plutovg_canvas_font_metrics(const plutovg_canvas_t* canvas, float* ascent, float* descent, float* line_gap, plutovg_rect_t* extents)
+void plutovg_canvas_font_metrics(const plutovg_canvas_t* canvas, float* ascent, float* descent, float* line_gap,
+                                 plutovg_rect_t* extents)
 {
-    plutovg_font_face_get_metrics(canvas ? canvas->state->face : NULL, canvas ? canvas->state->font_size : 0.0f, ascent, descent, line_gap, extents);
+    plutovg_font_face_get_metrics(canvas ? canvas->state->face : NULL, canvas ? canvas->state->font_size : 0.0f, ascent,
+                                  descent, line_gap, extents);
 }
 
-float plutovg_canvas_text_extents(const plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, plutovg_rect_t* extents)
+float plutovg_canvas_text_extents(const plutovg_canvas_t* canvas, const void* text, int length,
+                                  plutovg_text_encoding_t encoding, plutovg_rect_t* extents)
 {
-    return plutovg_font_face_text_extents(canvas ? canvas->state->face : NULL, canvas ? canvas->state->font_size : 0.0f, text, length, encoding, extents);
+    return plutovg_font_face_text_extents(canvas ? canvas->state->face : NULL, canvas ? canvas->state->font_size : 0.0f,
+                                          text, length, encoding, extents);
 }

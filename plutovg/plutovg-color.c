@@ -39,11 +39,16 @@ void plutovg_color_init_argb32(plutovg_color_t* color, unsigned int value)
 
 static float hue_to_rgb(float p, float q, float t)
 {
-    if(t < 0) t += 1;
-    if(t > 1) t -= 1;
-    if(t < 1.0f / 6.0f) return p + (q - p) * 6.0f * t;
-    if(t < 0.5f) return q;
-    if(t < 2.0f / 3.0f) return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    if (t < 0)
+        t += 1;
+    if (t > 1)
+        t -= 1;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 0.5f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
     return p;
 }
 
@@ -54,17 +59,18 @@ void plutovg_color_init_hsl(plutovg_color_t* color, float h, float s, float l)
 
 void plutovg_color_init_hsla(plutovg_color_t* color, float h, float s, float l, float a)
 {
-    if(!isfinite(h))
+    if (!isfinite(h))
         h = 0;
     h = fmodf(h, 360.0f);
-    if(h < 0)
+    if (h < 0)
         h += 360.0f;
     h /= 360.0f;
     s = plutovg_clamp(s, 0.0f, 1.0f);
     l = plutovg_clamp(l, 0.0f, 1.0f);
     float q = l < 0.5f ? l * (1 + s) : l + s - l * s;
     float p = 2 * l - q;
-    plutovg_color_init_rgba(color, hue_to_rgb(p, q, h + 1.0f / 3.0f), hue_to_rgb(p, q, h), hue_to_rgb(p, q, h - 1.0f / 3.0f), a);
+    plutovg_color_init_rgba(color, hue_to_rgb(p, q, h + 1.0f / 3.0f), hue_to_rgb(p, q, h),
+                            hue_to_rgb(p, q, h - 1.0f / 3.0f), a);
 }
 
 static unsigned int to_byte(float v)
@@ -98,12 +104,12 @@ static int lower(int c)
 
 static int compare_name(const char* name, const char* text, int length)
 {
-    for(int i = 0; i < length; ++i) {
+    for (int i = 0; i < length; ++i) {
         int a = (unsigned char)name[i];
         int b = lower((unsigned char)text[i]);
-        if(a == 0)
+        if (a == 0)
             return -1;
-        if(a != b)
+        if (a != b)
             return a < b ? -1 : 1;
     }
     return name[length] == 0 ? 0 : 1;
@@ -113,12 +119,12 @@ static const named_color_t* find_named_color(const char* text, int length)
 {
     int lo = 0;
     int hi = (int)(sizeof(named_colors) / sizeof(named_colors[0])) - 1;
-    while(lo <= hi) {
+    while (lo <= hi) {
         int mid = (lo + hi) / 2;
         int cmp = compare_name(named_colors[mid].name, text, length);
-        if(cmp == 0)
+        if (cmp == 0)
             return &named_colors[mid];
-        if(cmp < 0)
+        if (cmp < 0)
             lo = mid + 1;
         else
             hi = mid - 1;
@@ -128,17 +134,20 @@ static const named_color_t* find_named_color(const char* text, int length)
 
 static int hex_value(char c)
 {
-    if(c >= '0' && c <= '9') return c - '0';
-    if(c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if(c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 static bool skip_word_nocase(const char** it, const char* end, const char* word)
 {
     const char* p = *it;
-    while(*word) {
-        if(p >= end || lower((unsigned char)*p) != *word)
+    while (*word) {
+        if (p >= end || lower((unsigned char)*p) != *word)
             return false;
         ++p;
         ++word;
@@ -152,9 +161,9 @@ static bool parse_component(const char** it, const char* end, float scale, float
 {
     float v;
     plutovg_skip_ws(it, end);
-    if(!plutovg_parse_number(it, end, &v))
+    if (!plutovg_parse_number(it, end, &v))
         return false;
-    if(*it < end && **it == '%') {
+    if (*it < end && **it == '%') {
         ++*it;
         v = v / 100.0f * percent_scale;
     } else {
@@ -169,7 +178,7 @@ static bool parse_separator(const char** it, const char* end, char alternative)
 {
     const char* start = *it;
     plutovg_skip_ws(it, end);
-    if(*it < end && (**it == ',' || (alternative && **it == alternative))) {
+    if (*it < end && (**it == ',' || (alternative && **it == alternative))) {
         ++*it;
         plutovg_skip_ws(it, end);
         return true;
@@ -180,37 +189,37 @@ static bool parse_separator(const char** it, const char* end, char alternative)
 static bool parse_functional(const char** it, const char* end, bool hsl, plutovg_color_t* color)
 {
     float c[4] = {0, 0, 0, 1};
-    if(!plutovg_skip_delim(it, end, '('))
+    if (!plutovg_skip_delim(it, end, '('))
         return false;
-    if(hsl) {
+    if (hsl) {
         /* Hue in degrees (an optional "deg" unit), saturation and lightness as percentages. */
         plutovg_skip_ws(it, end);
-        if(!plutovg_parse_number(it, end, &c[0]))
+        if (!plutovg_parse_number(it, end, &c[0]))
             return false;
         skip_word_nocase(it, end, "deg");
-        if(!parse_separator(it, end, 0) || !parse_component(it, end, 100.0f, 1.0f, &c[1]))
+        if (!parse_separator(it, end, 0) || !parse_component(it, end, 100.0f, 1.0f, &c[1]))
             return false;
-        if(!parse_separator(it, end, 0) || !parse_component(it, end, 100.0f, 1.0f, &c[2]))
+        if (!parse_separator(it, end, 0) || !parse_component(it, end, 100.0f, 1.0f, &c[2]))
             return false;
     } else {
-        for(int i = 0; i < 3; ++i) {
-            if(i > 0 && !parse_separator(it, end, 0))
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0 && !parse_separator(it, end, 0))
                 return false;
-            if(!parse_component(it, end, 255.0f, 1.0f, &c[i]))
+            if (!parse_component(it, end, 255.0f, 1.0f, &c[i]))
                 return false;
         }
     }
     const char* p = *it;
     plutovg_skip_ws(&p, end);
-    if(p < end && (*p == ',' || *p == '/')) {
+    if (p < end && (*p == ',' || *p == '/')) {
         ++p;
-        if(!parse_component(&p, end, 1.0f, 1.0f, &c[3]))
+        if (!parse_component(&p, end, 1.0f, 1.0f, &c[3]))
             return false;
     }
-    if(!plutovg_skip_delim(&p, end, ')'))
+    if (!plutovg_skip_delim(&p, end, ')'))
         return false;
     *it = p;
-    if(hsl)
+    if (hsl)
         plutovg_color_init_hsla(color, c[0], c[1], c[2], c[3]);
     else
         plutovg_color_init_rgba(color, c[0], c[1], c[2], c[3]);
@@ -223,23 +232,23 @@ int plutovg_color_parse(plutovg_color_t* color, const char* data, int length)
     const char* it = data;
     const char* end = data + length;
     plutovg_skip_ws(&it, end);
-    if(it >= end)
+    if (it >= end)
         return 0;
 
-    if(*it == '#') {
+    if (*it == '#') {
         ++it;
         const char* begin = it;
         unsigned int value = 0;
-        while(it < end && hex_value(*it) >= 0 && it - begin < 8)
+        while (it < end && hex_value(*it) >= 0 && it - begin < 8)
             value = (value << 4) | (unsigned int)hex_value(*it++);
         int count = (int)(it - begin);
-        if(it < end && hex_value(*it) >= 0)
+        if (it < end && hex_value(*it) >= 0)
             return 0;
         int r, g, b, a = 255;
-        switch(count) {
+        switch (count) {
         case 3:
         case 4:
-            if(count == 4) {
+            if (count == 4) {
                 a = (int)(value & 0xf) * 0x11;
                 value >>= 4;
             }
@@ -249,7 +258,7 @@ int plutovg_color_parse(plutovg_color_t* color, const char* data, int length)
             break;
         case 6:
         case 8:
-            if(count == 8) {
+            if (count == 8) {
                 a = (int)(value & 0xff);
                 value >>= 8;
             }
@@ -257,30 +266,30 @@ int plutovg_color_parse(plutovg_color_t* color, const char* data, int length)
             g = (int)((value >> 8) & 0xff);
             b = (int)(value & 0xff);
             break;
-        default:
-            return 0;
+        default: return 0;
         }
         plutovg_color_init_rgba8(color, r, g, b, a);
-    } else if(skip_word_nocase(&it, end, "rgba") || skip_word_nocase(&it, end, "rgb")) {
-        if(!parse_functional(&it, end, false, color))
+    } else if (skip_word_nocase(&it, end, "rgba") || skip_word_nocase(&it, end, "rgb")) {
+        if (!parse_functional(&it, end, false, color))
             return 0;
-    } else if(skip_word_nocase(&it, end, "hsla") || skip_word_nocase(&it, end, "hsl")) {
-        if(!parse_functional(&it, end, true, color))
+    } else if (skip_word_nocase(&it, end, "hsla") || skip_word_nocase(&it, end, "hsl")) {
+        if (!parse_functional(&it, end, true, color))
             return 0;
     } else {
         const char* begin = it;
-        while(it < end && plutovg_is_alpha(*it))
+        while (it < end && plutovg_is_alpha(*it))
             ++it;
         int count = (int)(it - begin);
-        if(count == 0)
+        if (count == 0)
             return 0;
-        if(count == 11 && compare_name("transparent", begin, count) == 0) {
+        if (count == 11 && compare_name("transparent", begin, count) == 0) {
             plutovg_color_init_rgba(color, 0, 0, 0, 0);
         } else {
             const named_color_t* named = find_named_color(begin, count);
-            if(named == NULL)
+            if (named == NULL)
                 return 0;
-            plutovg_color_init_rgba8(color, (named->value >> 16) & 0xff, (named->value >> 8) & 0xff, named->value & 0xff, 255);
+            plutovg_color_init_rgba8(color, (named->value >> 16) & 0xff, (named->value >> 8) & 0xff,
+                                     named->value & 0xff, 255);
         }
     }
 

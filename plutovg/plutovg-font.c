@@ -38,41 +38,42 @@ static uint16_t read_u16(const unsigned char* p)
  */
 static bool table_directory_ok(const unsigned char* data, unsigned int length, int offset)
 {
-    if(offset < 0 || (uint64_t)offset + 12 > length)
+    if (offset < 0 || (uint64_t)offset + 12 > length)
         return false;
     unsigned int count = read_u16(data + offset + 4);
-    if((uint64_t)offset + 12 + (uint64_t)count * 16 > length)
+    if ((uint64_t)offset + 12 + (uint64_t)count * 16 > length)
         return false;
-    for(unsigned int i = 0; i < count; ++i) {
+    for (unsigned int i = 0; i < count; ++i) {
         const unsigned char* record = data + offset + 12 + i * 16;
         uint64_t start = read_u32(record + 8);
         uint64_t size = read_u32(record + 12);
-        if(start + size > length)
+        if (start + size > length)
             return false;
     }
     return true;
 }
 
-plutovg_font_face_t* plutovg_font_face_load_from_data(const void* data, unsigned int length, int ttcindex, plutovg_destroy_func_t destroy_func, void* closure)
+plutovg_font_face_t* plutovg_font_face_load_from_data(const void* data, unsigned int length, int ttcindex,
+                                                      plutovg_destroy_func_t destroy_func, void* closure)
 {
     plutovg_font_face_t* face = NULL;
     const unsigned char* bytes = data;
     int offset = -1;
-    if(bytes && length >= 12 && ttcindex >= 0) {
+    if (bytes && length >= 12 && ttcindex >= 0) {
         /* A collection header is checked the same way before it is followed. */
-        if(memcmp(bytes, "ttcf", 4) == 0) {
+        if (memcmp(bytes, "ttcf", 4) == 0) {
             uint32_t count = read_u32(bytes + 8);
-            if((uint32_t)ttcindex < count && 12 + (uint64_t)(ttcindex + 1) * 4 <= length)
+            if ((uint32_t)ttcindex < count && 12 + (uint64_t)(ttcindex + 1) * 4 <= length)
                 offset = stbtt_GetFontOffsetForIndex(bytes, ttcindex);
-        } else if(ttcindex == 0) {
+        } else if (ttcindex == 0) {
             offset = stbtt_GetFontOffsetForIndex(bytes, 0);
         }
     }
-    if(offset >= 0 && table_directory_ok(bytes, length, offset))
+    if (offset >= 0 && table_directory_ok(bytes, length, offset))
         face = calloc(1, sizeof(plutovg_font_face_t));
-    if(face == NULL || !stbtt_InitFont(&face->info, bytes, offset)) {
+    if (face == NULL || !stbtt_InitFont(&face->info, bytes, offset)) {
         free(face);
-        if(destroy_func)
+        if (destroy_func)
             destroy_func(closure);
         return NULL;
     }
@@ -87,27 +88,27 @@ plutovg_font_face_t* plutovg_font_face_load_from_data(const void* data, unsigned
 
 plutovg_font_face_t* plutovg_font_face_load_from_file(const char* filename, int ttcindex)
 {
-    if(filename == NULL)
+    if (filename == NULL)
         return NULL;
     long size = -1;
     unsigned char* data = plutovg_read_file(filename, MAX_FONT_FILE_SIZE, &size);
-    if(data == NULL)
+    if (data == NULL)
         return NULL;
     return plutovg_font_face_load_from_data(data, (unsigned int)size, ttcindex, free, data);
 }
 
 plutovg_font_face_t* plutovg_font_face_reference(plutovg_font_face_t* face)
 {
-    if(face)
+    if (face)
         ++face->ref_count;
     return face;
 }
 
 void plutovg_font_face_destroy(plutovg_font_face_t* face)
 {
-    if(face == NULL || --face->ref_count > 0)
+    if (face == NULL || --face->ref_count > 0)
         return;
-    if(face->destroy_func)
+    if (face->destroy_func)
         face->destroy_func(face->closure);
     free(face);
 }
@@ -119,20 +120,24 @@ int plutovg_font_face_get_reference_count(const plutovg_font_face_t* face)
 
 static float face_scale(const plutovg_font_face_t* face, float size)
 {
-    if(!(size > 0.0f) || !isfinite(size))
+    if (!(size > 0.0f) || !isfinite(size))
         return 0.0f;
     /* The size is the em square in pixels. */
     return stbtt_ScaleForMappingEmToPixels(&face->info, size);
 }
 
-void plutovg_font_face_get_metrics(const plutovg_font_face_t* face, float size, float* ascent, float* descent, float* line_gap, plutovg_rect_t* extents)
+void plutovg_font_face_get_metrics(const plutovg_font_face_t* face, float size, float* ascent, float* descent,
+                                   float* line_gap, plutovg_rect_t* extents)
 {
     float scale = face ? face_scale(face, size) : 0.0f;
-    if(ascent) *ascent = face ? face->ascent * scale : 0.0f;
-    if(descent) *descent = face ? face->descent * scale : 0.0f;
-    if(line_gap) *line_gap = face ? face->line_gap * scale : 0.0f;
-    if(extents) {
-        if(face) {
+    if (ascent)
+        *ascent = face ? face->ascent * scale : 0.0f;
+    if (descent)
+        *descent = face ? face->descent * scale : 0.0f;
+    if (line_gap)
+        *line_gap = face ? face->line_gap * scale : 0.0f;
+    if (extents) {
+        if (face) {
             /* Font units grow upwards; this space grows downwards. */
             extents->x = face->x1 * scale;
             extents->y = -face->y2 * scale;
@@ -144,19 +149,22 @@ void plutovg_font_face_get_metrics(const plutovg_font_face_t* face, float size, 
     }
 }
 
-void plutovg_font_face_get_glyph_metrics(plutovg_font_face_t* face, float size, plutovg_codepoint_t codepoint, float* advance_width, float* left_side_bearing, plutovg_rect_t* extents)
+void plutovg_font_face_get_glyph_metrics(plutovg_font_face_t* face, float size, plutovg_codepoint_t codepoint,
+                                         float* advance_width, float* left_side_bearing, plutovg_rect_t* extents)
 {
     float scale = face ? face_scale(face, size) : 0.0f;
     int advance = 0, bearing = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if(face) {
+    if (face) {
         int glyph = stbtt_FindGlyphIndex(&face->info, (int)codepoint);
         stbtt_GetGlyphHMetrics(&face->info, glyph, &advance, &bearing);
-        if(!stbtt_GetGlyphBox(&face->info, glyph, &x1, &y1, &x2, &y2))
+        if (!stbtt_GetGlyphBox(&face->info, glyph, &x1, &y1, &x2, &y2))
             x1 = y1 = x2 = y2 = 0;
     }
-    if(advance_width) *advance_width = advance * scale;
-    if(left_side_bearing) *left_side_bearing = bearing * scale;
-    if(extents) {
+    if (advance_width)
+        *advance_width = advance * scale;
+    if (left_side_bearing)
+        *left_side_bearing = bearing * scale;
+    if (extents) {
         extents->x = x1 * scale;
         extents->y = -y2 * scale;
         extents->w = (x2 - x1) * scale;
@@ -164,75 +172,79 @@ void plutovg_font_face_get_glyph_metrics(plutovg_font_face_t* face, float size, 
     }
 }
 
-float plutovg_font_face_get_glyph_path(plutovg_font_face_t* face, float size, float x, float y, plutovg_codepoint_t codepoint, plutovg_path_t* path)
+float plutovg_font_face_get_glyph_path(plutovg_font_face_t* face, float size, float x, float y,
+                                       plutovg_codepoint_t codepoint, plutovg_path_t* path)
 {
-    if(face == NULL)
+    if (face == NULL)
         return 0.0f;
     float scale = face_scale(face, size);
-    if(scale == 0.0f)
+    if (scale == 0.0f)
         return 0.0f;
     int glyph = stbtt_FindGlyphIndex(&face->info, (int)codepoint);
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&face->info, glyph, &advance, &bearing);
-    if(path) {
+    if (path) {
         stbtt_vertex* vertices = NULL;
         int count = stbtt_GetGlyphShape(&face->info, glyph, &vertices);
         bool open = false;
-        for(int i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const stbtt_vertex* v = &vertices[i];
             float px = x + v->x * scale;
             float py = y - v->y * scale;
-            switch(v->type) {
+            switch (v->type) {
             case STBTT_vmove:
                 /* TrueType contours are closed shapes. */
-                if(open)
+                if (open)
                     plutovg_path_close(path);
                 plutovg_path_move_to(path, px, py);
                 open = true;
                 break;
-            case STBTT_vline:
-                plutovg_path_line_to(path, px, py);
-                break;
-            case STBTT_vcurve:
-                plutovg_path_quad_to(path, x + v->cx * scale, y - v->cy * scale, px, py);
-                break;
+            case STBTT_vline: plutovg_path_line_to(path, px, py); break;
+            case STBTT_vcurve: plutovg_path_quad_to(path, x + v->cx * scale, y - v->cy * scale, px, py); break;
             case STBTT_vcubic:
-                plutovg_path_cubic_to(path, x + v->cx * scale, y - v->cy * scale, x + v->cx1 * scale, y - v->cy1 * scale, px, py);
+                plutovg_path_cubic_to(path, x + v->cx * scale, y - v->cy * scale, x + v->cx1 * scale,
+                                      y - v->cy1 * scale, px, py);
                 break;
             }
         }
-        if(open)
+        if (open)
             plutovg_path_close(path);
         stbtt_FreeShape(&face->info, vertices);
     }
     return advance * scale;
 }
 
-float plutovg_font_face_text_extents(plutovg_font_face_t* face, float size, const void* text, int length, plutovg_text_encoding_t encoding, plutovg_rect_t* extents)
+float plutovg_font_face_text_extents(plutovg_font_face_t* face, float size, const void* text, int length,
+                                     plutovg_text_encoding_t encoding, plutovg_rect_t* extents)
 {
     float advance = 0.0f;
     float l = 0, t = 0, r = 0, b = 0;
     bool any = false;
     plutovg_text_iterator_t it;
     plutovg_text_iterator_init(&it, text, length, encoding);
-    while(face && plutovg_text_iterator_has_next(&it)) {
+    while (face && plutovg_text_iterator_has_next(&it)) {
         plutovg_codepoint_t codepoint = plutovg_text_iterator_next(&it);
         float glyph_advance;
         plutovg_rect_t box;
         plutovg_font_face_get_glyph_metrics(face, size, codepoint, &glyph_advance, NULL, &box);
-        if(box.w > 0 && box.h > 0) {
+        if (box.w > 0 && box.h > 0) {
             float gl = advance + box.x, gt = box.y, gr = advance + box.x + box.w, gb = box.y + box.h;
-            if(!any) {
-                l = gl; t = gt; r = gr; b = gb;
+            if (!any) {
+                l = gl;
+                t = gt;
+                r = gr;
+                b = gb;
                 any = true;
             } else {
-                l = plutovg_min(l, gl); t = plutovg_min(t, gt);
-                r = plutovg_max(r, gr); b = plutovg_max(b, gb);
+                l = plutovg_min(l, gl);
+                t = plutovg_min(t, gt);
+                r = plutovg_max(r, gr);
+                b = plutovg_max(b, gb);
             }
         }
         advance += glyph_advance;
     }
-    if(extents) {
+    if (extents) {
         extents->x = l;
         extents->y = t;
         extents->w = r - l;
@@ -266,7 +278,7 @@ static const plutovg_font_file_t default_font_files[] = {
 
 int plutovg_get_default_font_files(const plutovg_font_file_t** files)
 {
-    if(files)
+    if (files)
         *files = default_font_files;
     return (int)(sizeof(default_font_files) / sizeof(default_font_files[0]));
 }

@@ -3,9 +3,12 @@
 
 void plutovg_matrix_init(plutovg_matrix_t* matrix, float a, float b, float c, float d, float e, float f)
 {
-    matrix->a = a; matrix->b = b;
-    matrix->c = c; matrix->d = d;
-    matrix->e = e; matrix->f = f;
+    matrix->a = a;
+    matrix->b = b;
+    matrix->c = c;
+    matrix->d = d;
+    matrix->e = e;
+    matrix->f = f;
 }
 
 void plutovg_matrix_init_identity(plutovg_matrix_t* matrix)
@@ -79,7 +82,7 @@ bool plutovg_matrix_invert(const plutovg_matrix_t* matrix, plutovg_matrix_t* inv
 {
     /* Double precision keeps near-singular but valid matrices (tiny scales) invertible. */
     double det = (double)matrix->a * matrix->d - (double)matrix->b * matrix->c;
-    if(det == 0.0 || !isfinite(det))
+    if (det == 0.0 || !isfinite(det))
         return false;
     double inv_det = 1.0 / det;
     double a = matrix->a, b = matrix->b, c = matrix->c;
@@ -90,9 +93,9 @@ bool plutovg_matrix_invert(const plutovg_matrix_t* matrix, plutovg_matrix_t* inv
     double id = a * inv_det;
     double ie = (c * f - d * e) * inv_det;
     double iff = (b * e - a * f) * inv_det;
-    if(!isfinite(ia) || !isfinite(ib) || !isfinite(ic) || !isfinite(id) || !isfinite(ie) || !isfinite(iff))
+    if (!isfinite(ia) || !isfinite(ib) || !isfinite(ic) || !isfinite(id) || !isfinite(ie) || !isfinite(iff))
         return false;
-    if(inverse)
+    if (inverse)
         plutovg_matrix_init(inverse, (float)ia, (float)ib, (float)ic, (float)id, (float)ie, (float)iff);
     return true;
 }
@@ -101,8 +104,10 @@ void plutovg_matrix_map(const plutovg_matrix_t* matrix, float x, float y, float*
 {
     float nx = x * matrix->a + y * matrix->c + matrix->e;
     float ny = x * matrix->b + y * matrix->d + matrix->f;
-    if(xx) *xx = nx;
-    if(yy) *yy = ny;
+    if (xx)
+        *xx = nx;
+    if (yy)
+        *yy = ny;
 }
 
 void plutovg_matrix_map_point(const plutovg_matrix_t* matrix, const plutovg_point_t* src, plutovg_point_t* dst)
@@ -110,23 +115,20 @@ void plutovg_matrix_map_point(const plutovg_matrix_t* matrix, const plutovg_poin
     plutovg_matrix_map(matrix, src->x, src->y, &dst->x, &dst->y);
 }
 
-void plutovg_matrix_map_points(const plutovg_matrix_t* matrix, const plutovg_point_t* src, plutovg_point_t* dst, int count)
+void plutovg_matrix_map_points(const plutovg_matrix_t* matrix, const plutovg_point_t* src, plutovg_point_t* dst,
+                               int count)
 {
-    for(int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i)
         plutovg_matrix_map_point(matrix, &src[i], &dst[i]);
 }
 
 void plutovg_matrix_map_rect(const plutovg_matrix_t* matrix, const plutovg_rect_t* src, plutovg_rect_t* dst)
 {
     plutovg_point_t p[4] = {
-        {src->x, src->y},
-        {src->x + src->w, src->y},
-        {src->x + src->w, src->y + src->h},
-        {src->x, src->y + src->h}
-    };
+        {src->x, src->y}, {src->x + src->w, src->y}, {src->x + src->w, src->y + src->h}, {src->x, src->y + src->h}};
     plutovg_matrix_map_points(matrix, p, p, 4);
     float l = p[0].x, t = p[0].y, r = p[0].x, b = p[0].y;
-    for(int i = 1; i < 4; ++i) {
+    for (int i = 1; i < 4; ++i) {
         l = plutovg_min(l, p[i].x);
         r = plutovg_max(r, p[i].x);
         t = plutovg_min(t, p[i].y);

@@ -7,18 +7,35 @@
 /* Arguments in one group of a command; -1 for a letter that is no command. */
 static int argument_count(char command)
 {
-    switch(command) {
-    case 'M': case 'm': case 'L': case 'l': case 'T': case 't': return 2;
-    case 'H': case 'h': case 'V': case 'v': return 1;
-    case 'C': case 'c': return 6;
-    case 'S': case 's': case 'Q': case 'q': return 4;
-    case 'A': case 'a': return 7;
-    case 'Z': case 'z': return 0;
+    switch (command) {
+    case 'M':
+    case 'm':
+    case 'L':
+    case 'l':
+    case 'T':
+    case 't': return 2;
+    case 'H':
+    case 'h':
+    case 'V':
+    case 'v': return 1;
+    case 'C':
+    case 'c': return 6;
+    case 'S':
+    case 's':
+    case 'Q':
+    case 'q': return 4;
+    case 'A':
+    case 'a': return 7;
+    case 'Z':
+    case 'z': return 0;
     default: return -1;
     }
 }
 
-static bool is_arc(char command) { return command == 'A' || command == 'a'; }
+static bool is_arc(char command)
+{
+    return command == 'A' || command == 'a';
+}
 
 static bool starts_number(char c)
 {
@@ -29,10 +46,10 @@ static bool starts_number(char c)
 static void skip_separator(const char** it, const char* end, plutovg_path_data_dialect_t dialect)
 {
     plutovg_skip_ws(it, end);
-    while(*it < end && **it == ',') {
+    while (*it < end && **it == ',') {
         ++*it;
         plutovg_skip_ws(it, end);
-        if(dialect == PLUTOVG_PATH_DATA_SVG)
+        if (dialect == PLUTOVG_PATH_DATA_SVG)
             break;
     }
 }
@@ -75,9 +92,9 @@ static plutovg_path_token_type_t argument(plutovg_path_scanner_t* scanner, pluto
     token->index = scanner->index;
     token->error = PLUTOVG_PATH_DATA_OK;
     const bool flag = is_arc(scanner->command) && (scanner->index == 3 || scanner->index == 4);
-    if(flag) {
+    if (flag) {
         /* Flags are single characters, so "0110" holds two flags and the start of a number. */
-        if(p >= end || (*p != '0' && *p != '1'))
+        if (p >= end || (*p != '0' && *p != '1'))
             return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_BAD_ARGUMENT);
         token->type = PLUTOVG_PATH_TOKEN_FLAG;
         token->value = *p == '1';
@@ -85,11 +102,11 @@ static plutovg_path_token_type_t argument(plutovg_path_scanner_t* scanner, pluto
         ++p;
     } else {
         const size_t length = plutovg_number_length(p, end);
-        if(length == 0)
+        if (length == 0)
             return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_BAD_ARGUMENT);
         const char* q = p;
         double value = 0.0;
-        if(!plutovg_parse_double(&q, end, &value))
+        if (!plutovg_parse_double(&q, end, &value))
             value = *p == '-' ? -HUGE_VAL : HUGE_VAL;
         token->type = PLUTOVG_PATH_TOKEN_NUMBER;
         token->value = value;
@@ -99,34 +116,34 @@ static plutovg_path_token_type_t argument(plutovg_path_scanner_t* scanner, pluto
     token->end = p;
     scanner->it = p;
     scanner->group_pending = false;
-    if(++scanner->index == scanner->count)
+    if (++scanner->index == scanner->count)
         scanner->index = 0;
     return token->type;
 }
 
 plutovg_path_token_type_t plutovg_path_scanner_next(plutovg_path_scanner_t* scanner, plutovg_path_token_t* token)
 {
-    if(scanner->stopped) {
+    if (scanner->stopped) {
         *token = scanner->stop;
         return token->type;
     }
     skip_separator(&scanner->it, scanner->end, scanner->dialect);
     const bool in_group = scanner->group_pending || scanner->index > 0;
-    if(scanner->it >= scanner->end) {
-        if(in_group)
+    if (scanner->it >= scanner->end) {
+        if (in_group)
             return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_BAD_ARGUMENT);
         return stop(scanner, token, PLUTOVG_PATH_TOKEN_END, PLUTOVG_PATH_DATA_OK);
     }
-    if(in_group)
+    if (in_group)
         return argument(scanner, token);
 
     const char c = *scanner->it;
-    if(plutovg_is_alpha(c)) {
+    if (plutovg_is_alpha(c)) {
         const int count = argument_count(c);
-        if(count < 0)
+        if (count < 0)
             return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_UNKNOWN_COMMAND);
         /* Path data starts with a move, as SVG requires and viewers enforce. */
-        if(scanner->command == 0 && c != 'M' && c != 'm' && scanner->dialect == PLUTOVG_PATH_DATA_SVG)
+        if (scanner->command == 0 && c != 'M' && c != 'm' && scanner->dialect == PLUTOVG_PATH_DATA_SVG)
             return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_NOT_A_MOVE);
         scanner->command = c;
         scanner->count = count;
@@ -142,17 +159,17 @@ plutovg_path_token_type_t plutovg_path_scanner_next(plutovg_path_scanner_t* scan
         token->error = PLUTOVG_PATH_DATA_OK;
         return token->type;
     }
-    if(!starts_number(c))
+    if (!starts_number(c))
         return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_BAD_CHARACTER);
-    if(scanner->command == 0)
+    if (scanner->command == 0)
         return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_NO_COMMAND);
-    if(scanner->count == 0)
+    if (scanner->count == 0)
         return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_AFTER_CLOSE);
     /* A number where a command could stand repeats the last command; further pairs after a
        move are lines. */
-    if(scanner->command == 'M')
+    if (scanner->command == 'M')
         scanner->command = 'L';
-    else if(scanner->command == 'm')
+    else if (scanner->command == 'm')
         scanner->command = 'l';
     return argument(scanner, token);
 }
@@ -177,14 +194,17 @@ static bool fail(plutovg_path_reader_t* reader, const plutovg_path_token_t* toke
     return false;
 }
 
-static bool in_float_range(double v) { return fabs(v) <= FLT_MAX; }
+static bool in_float_range(double v)
+{
+    return fabs(v) <= FLT_MAX;
+}
 
 /* The first control point of a smooth segment (S after C or S, T after Q or T): the last
    control point reflected through the current point; after any other segment, the current
    point itself. */
 static void smooth_control(const plutovg_path_reader_t* reader, plutovg_path_segment_t* segment)
 {
-    if(reader->previous == segment->kind) {
+    if (reader->previous == segment->kind) {
         segment->x1 = 2 * reader->current_x - reader->control_x;
         segment->y1 = 2 * reader->current_y - reader->control_y;
     } else {
@@ -197,9 +217,9 @@ bool plutovg_path_reader_next(plutovg_path_reader_t* reader, plutovg_path_segmen
 {
     plutovg_path_token_t token;
     plutovg_path_token_type_t type = plutovg_path_scanner_next(&reader->scanner, &token);
-    if(type == PLUTOVG_PATH_TOKEN_END)
+    if (type == PLUTOVG_PATH_TOKEN_END)
         return fail(reader, &token, PLUTOVG_PATH_DATA_OK);
-    if(type == PLUTOVG_PATH_TOKEN_ERROR)
+    if (type == PLUTOVG_PATH_TOKEN_ERROR)
         return fail(reader, &token, token.error);
 
     /* Either a command letter, or the first argument of a repeated group. */
@@ -207,14 +227,15 @@ bool plutovg_path_reader_next(plutovg_path_reader_t* reader, plutovg_path_segmen
     const char command = token.command;
     const int count = argument_count(command);
     double v[7] = {0, 0, 0, 0, 0, 0, 0};
-    for(int n = 0; n < count; ++n) {
-        if(n > 0 || type == PLUTOVG_PATH_TOKEN_COMMAND) {
+    for (int n = 0; n < count; ++n) {
+        if (n > 0 || type == PLUTOVG_PATH_TOKEN_COMMAND) {
             type = plutovg_path_scanner_next(&reader->scanner, &token);
             /* The scanner ends no group halfway with END; an open group gives an ERROR. */
-            if(type == PLUTOVG_PATH_TOKEN_ERROR || type == PLUTOVG_PATH_TOKEN_END)
-                return fail(reader, &token, type == PLUTOVG_PATH_TOKEN_END ? PLUTOVG_PATH_DATA_BAD_ARGUMENT : token.error);
+            if (type == PLUTOVG_PATH_TOKEN_ERROR || type == PLUTOVG_PATH_TOKEN_END)
+                return fail(reader, &token,
+                            type == PLUTOVG_PATH_TOKEN_END ? PLUTOVG_PATH_DATA_BAD_ARGUMENT : token.error);
         }
-        if(!token.in_range)
+        if (!token.in_range)
             return fail(reader, &token, PLUTOVG_PATH_DATA_OUT_OF_RANGE);
         v[n] = token.value;
     }
@@ -229,7 +250,7 @@ bool plutovg_path_reader_next(plutovg_path_reader_t* reader, plutovg_path_segmen
     segment->large_arc = segment->sweep = false;
     double x = reader->current_x, y = reader->current_y;
     double cx = reader->control_x, cy = reader->control_y;
-    switch(upper) {
+    switch (upper) {
     case 'M':
     case 'L':
         segment->kind = upper;
@@ -250,7 +271,7 @@ bool plutovg_path_reader_next(plutovg_path_reader_t* reader, plutovg_path_segmen
     case 'T': {
         const double* p = v; /* the arguments not read yet */
         segment->kind = upper == 'C' || upper == 'S' ? 'C' : 'Q';
-        if(upper == 'C' || upper == 'Q') {
+        if (upper == 'C' || upper == 'Q') {
             segment->x1 = bx + p[0];
             segment->y1 = by + p[1];
             p += 2;
@@ -259,7 +280,7 @@ bool plutovg_path_reader_next(plutovg_path_reader_t* reader, plutovg_path_segmen
         }
         cx = segment->x1;
         cy = segment->y1;
-        if(segment->kind == 'C') {
+        if (segment->kind == 'C') {
             cx = segment->x2 = bx + p[0];
             cy = segment->y2 = by + p[1];
             p += 2;
@@ -285,8 +306,8 @@ bool plutovg_path_reader_next(plutovg_path_reader_t* reader, plutovg_path_segmen
         break;
     }
     /* Relative coordinates add up: a sum may leave the float range that each number kept. */
-    if(!in_float_range(x) || !in_float_range(y) || !in_float_range(segment->x1) || !in_float_range(segment->y1)
-       || !in_float_range(segment->x2) || !in_float_range(segment->y2))
+    if (!in_float_range(x) || !in_float_range(y) || !in_float_range(segment->x1) || !in_float_range(segment->y1) ||
+        !in_float_range(segment->x2) || !in_float_range(segment->y2))
         return fail(reader, &first, PLUTOVG_PATH_DATA_OUT_OF_RANGE);
 
     segment->x = x;
@@ -295,7 +316,7 @@ bool plutovg_path_reader_next(plutovg_path_reader_t* reader, plutovg_path_segmen
     reader->current_y = y;
     reader->control_x = cx;
     reader->control_y = cy;
-    if(upper == 'M') {
+    if (upper == 'M') {
         reader->start_x = x;
         reader->start_y = y;
     }

@@ -8,7 +8,7 @@ typedef struct {
 
 static void box_add(box_t* box, float x, float y)
 {
-    if(!box->any) {
+    if (!box->any) {
         box->l = box->r = x;
         box->t = box->b = y;
         box->any = true;
@@ -35,18 +35,18 @@ static int cubic_extrema(double p0, double p1, double p2, double p3, double root
     int count = 0;
     double t[2];
     int n = 0;
-    if(fabs(a) >= 1e-12) {
+    if (fabs(a) >= 1e-12) {
         double disc = b * b - 4.0 * a * c;
-        if(disc >= 0.0) {
+        if (disc >= 0.0) {
             double sq = sqrt(disc);
             t[n++] = (-b + sq) / (2.0 * a);
             t[n++] = (-b - sq) / (2.0 * a);
         }
-    } else if(fabs(b) > 1e-12) {
+    } else if (fabs(b) > 1e-12) {
         t[n++] = -c / b;
     }
-    for(int i = 0; i < n; ++i) {
-        if(t[i] > 0.0 && t[i] < 1.0)
+    for (int i = 0; i < n; ++i) {
+        if (t[i] > 0.0 && t[i] < 1.0)
             roots[count++] = t[i];
     }
     return count;
@@ -56,11 +56,13 @@ static void box_add_cubic(box_t* box, plutovg_point_t p0, const plutovg_point_t*
 {
     double roots[2];
     int n = cubic_extrema(p0.x, p[0].x, p[1].x, p[2].x, roots);
-    for(int i = 0; i < n; ++i)
-        box_add(box, (float)cubic_at(p0.x, p[0].x, p[1].x, p[2].x, roots[i]), (float)cubic_at(p0.y, p[0].y, p[1].y, p[2].y, roots[i]));
+    for (int i = 0; i < n; ++i)
+        box_add(box, (float)cubic_at(p0.x, p[0].x, p[1].x, p[2].x, roots[i]),
+                (float)cubic_at(p0.y, p[0].y, p[1].y, p[2].y, roots[i]));
     n = cubic_extrema(p0.y, p[0].y, p[1].y, p[2].y, roots);
-    for(int i = 0; i < n; ++i)
-        box_add(box, (float)cubic_at(p0.x, p[0].x, p[1].x, p[2].x, roots[i]), (float)cubic_at(p0.y, p[0].y, p[1].y, p[2].y, roots[i]));
+    for (int i = 0; i < n; ++i)
+        box_add(box, (float)cubic_at(p0.x, p[0].x, p[1].x, p[2].x, roots[i]),
+                (float)cubic_at(p0.y, p[0].y, p[1].y, p[2].y, roots[i]));
 }
 
 static double distance(plutovg_point_t a, plutovg_point_t b)
@@ -77,13 +79,16 @@ static double cubic_length(plutovg_point_t p0, const plutovg_point_t* p)
     /* Clamp before converting: a huge or NaN hull does not fit in an int. */
     double want = hull * 2.0;
     int steps = 8;
-    if(want > 256.0) steps = 256;
-    else if(want > 8.0) steps = (int)want;
+    if (want > 256.0)
+        steps = 256;
+    else if (want > 8.0)
+        steps = (int)want;
     double length = 0.0;
     plutovg_point_t prev = p0;
-    for(int i = 1; i <= steps; ++i) {
+    for (int i = 1; i <= steps; ++i) {
         double t = (double)i / steps;
-        plutovg_point_t q = {(float)cubic_at(p0.x, p[0].x, p[1].x, p[2].x, t), (float)cubic_at(p0.y, p[0].y, p[1].y, p[2].y, t)};
+        plutovg_point_t q = {(float)cubic_at(p0.x, p[0].x, p[1].x, p[2].x, t),
+                             (float)cubic_at(p0.y, p[0].y, p[1].y, p[2].y, t)};
         length += distance(prev, q);
         prev = q;
     }
@@ -98,8 +103,8 @@ float plutovg_path_extents(const plutovg_path_t* path, plutovg_rect_t* extents, 
     plutovg_path_iterator_t it;
     plutovg_point_t points[3];
     plutovg_path_iterator_init(&it, path);
-    while(plutovg_path_iterator_has_next(&it)) {
-        switch(plutovg_path_iterator_next(&it, points)) {
+    while (plutovg_path_iterator_has_next(&it)) {
+        switch (plutovg_path_iterator_next(&it, points)) {
         case PLUTOVG_PATH_COMMAND_MOVE_TO:
             box_add(&box, points[0].x, points[0].y);
             current = points[0];
@@ -111,11 +116,11 @@ float plutovg_path_extents(const plutovg_path_t* path, plutovg_rect_t* extents, 
             current = points[0];
             break;
         case PLUTOVG_PATH_COMMAND_CUBIC_TO:
-            if(tight) {
+            if (tight) {
                 box_add(&box, points[2].x, points[2].y);
                 box_add_cubic(&box, current, points);
             } else {
-                for(int i = 0; i < 3; ++i)
+                for (int i = 0; i < 3; ++i)
                     box_add(&box, points[i].x, points[i].y);
             }
             length += cubic_length(current, points);
@@ -124,8 +129,8 @@ float plutovg_path_extents(const plutovg_path_t* path, plutovg_rect_t* extents, 
         }
     }
 
-    if(extents) {
-        if(box.any) {
+    if (extents) {
+        if (box.any) {
             extents->x = box.l;
             extents->y = box.t;
             extents->w = box.r - box.l;

@@ -14,9 +14,9 @@ extern "C" {
 
 struct plutovg_path {
     int ref_count;
-    int num_points;      /* points stored (headers excluded) */
-    int num_contours;    /* move-to commands */
-    int num_curves;      /* cubic commands */
+    int num_points;   /* points stored (headers excluded) */
+    int num_contours; /* move-to commands */
+    int num_curves;   /* cubic commands */
     plutovg_point_t start_point;
     plutovg_path_element_t* elements;
     int size;
@@ -32,17 +32,36 @@ plutovg_point_t* plutovg_path_add_command(plutovg_path_t* path, plutovg_path_com
  * itself, a thinned copy, or NULL when nothing may be drawn. `widen` is the device distance a
  * stroke reaches beyond its segments and `weight` the edges each segment makes.
  */
-plutovg_path_t* plutovg_budget_path(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height, double widen, double weight);
+plutovg_path_t* plutovg_budget_path(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height,
+                                    double widen, double weight);
 
-static inline float plutovg_min(float a, float b) { return a < b ? a : b; }
-static inline float plutovg_max(float a, float b) { return a > b ? a : b; }
+static inline float plutovg_min(float a, float b)
+{
+    return a < b ? a : b;
+}
+static inline float plutovg_max(float a, float b)
+{
+    return a > b ? a : b;
+}
 /* NaN clamps to the low end, so no caller hands a NaN on to the rasteriser. */
-static inline float plutovg_clamp(float v, float lo, float hi) { return !(v >= lo) ? lo : (v > hi ? hi : v); }
+static inline float plutovg_clamp(float v, float lo, float hi)
+{
+    return !(v >= lo) ? lo : (v > hi ? hi : v);
+}
 
 /* Character-level helpers of the text readers (transform lists, path data, colours). */
-static inline bool plutovg_is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-static inline bool plutovg_is_digit(char c) { return c >= '0' && c <= '9'; }
-static inline bool plutovg_is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+static inline bool plutovg_is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+static inline bool plutovg_is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+static inline bool plutovg_is_alpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 /* Skips white space; returns true while characters remain. */
 bool plutovg_skip_ws(const char** it, const char* end);
@@ -74,7 +93,7 @@ struct plutovg_surface {
     int stride;
     unsigned char* data;
     bool owns_data;
-    cairo_surface_t* cairo;   /* an image surface over `data` */
+    cairo_surface_t* cairo; /* an image surface over `data` */
     /* Every pixel is still 0 as the surface was created, and no pointer to them was handed out:
        clearing it to transparent has nothing to do. Dropped by anything that may write pixels:
        drawing, handing the pixel pointer out (the caller may write through it later), clearing. */
@@ -116,8 +135,8 @@ struct plutovg_paint {
  * closest to. NULL when the paint draws nothing (a texture with a flattened or too squeezed
  * space).
  */
-cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm, const plutovg_rect_t* area,
-    float opacity, float* alpha);
+cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, const plutovg_matrix_t* ctm,
+                                              const plutovg_rect_t* area, float opacity, float* alpha);
 
 /* Test hook for the out-of-memory paths of a canvas: after `successes` more of its own
    allocations (saved states, their dash arrays, kept clips) every further one fails, until

@@ -69,10 +69,10 @@ typedef struct plutovg_path_token {
     plutovg_path_token_type_t type;
     const char* begin; /* the token's text; for END and ERROR where reading stopped */
     const char* end;
-    char command;      /* the command the token starts or belongs to ('L'/'l' for the pairs after a move) */
-    int index;         /* NUMBER and FLAG: the argument's place in its command's group */
-    double value;      /* NUMBER: the value, infinite when it overflows a double; FLAG: 0 or 1 */
-    bool in_range;     /* NUMBER: the value is finite as a float */
+    char command;  /* the command the token starts or belongs to ('L'/'l' for the pairs after a move) */
+    int index;     /* NUMBER and FLAG: the argument's place in its command's group */
+    double value;  /* NUMBER: the value, infinite when it overflows a double; FLAG: 0 or 1 */
+    bool in_range; /* NUMBER: the value is finite as a float */
     plutovg_path_data_error_t error; /* ERROR: why */
 } plutovg_path_token_t;
 
@@ -81,10 +81,10 @@ typedef struct plutovg_path_scanner {
     const char* it;
     const char* end;
     plutovg_path_data_dialect_t dialect;
-    char command;       /* the command whose arguments are read, 0 before the first */
-    int count;          /* arguments in one group of it */
-    int index;          /* arguments of the current group read so far */
-    bool group_pending; /* a command letter was read and its first group is still due */
+    char command;              /* the command whose arguments are read, 0 before the first */
+    int count;                 /* arguments in one group of it */
+    int index;                 /* arguments of the current group read so far */
+    bool group_pending;        /* a command letter was read and its first group is still due */
     plutovg_path_token_t stop; /* the END or ERROR token, once reached */
     bool stopped;
 } plutovg_path_scanner_t;
@@ -102,12 +102,12 @@ plutovg_path_token_type_t plutovg_path_scanner_next(plutovg_path_scanner_t* scan
    V become lines, the first control point of S and the control point of T are reflected as
    SVG says, and a close reports the start of its sub-path. */
 typedef struct plutovg_path_segment {
-    char command; /* the letter as written ('L' or 'l' for the pairs after a move) */
-    char kind;    /* 'M', 'L', 'C', 'Q', 'A' or 'Z' */
-    double x1, y1; /* C: first control point; Q: the control point */
-    double x2, y2; /* C: second control point */
-    double x, y;   /* the end point; Z: the start of the sub-path */
-    double rx, ry, angle; /* A: radii and x-axis rotation in degrees, as written */
+    char command;          /* the letter as written ('L' or 'l' for the pairs after a move) */
+    char kind;             /* 'M', 'L', 'C', 'Q', 'A' or 'Z' */
+    double x1, y1;         /* C: first control point; Q: the control point */
+    double x2, y2;         /* C: second control point */
+    double x, y;           /* the end point; Z: the start of the sub-path */
+    double rx, ry, angle;  /* A: radii and x-axis rotation in degrees, as written */
     bool large_arc, sweep; /* A */
 } plutovg_path_segment_t;
 
@@ -115,12 +115,12 @@ typedef struct plutovg_path_segment {
 typedef struct plutovg_path_reader {
     plutovg_path_scanner_t scanner;
     double current_x, current_y;
-    double start_x, start_y;     /* start of the current sub-path */
-    double control_x, control_y; /* last control point, for S and T */
-    char previous;               /* kind of the last segment, for the reflections of S and T */
+    double start_x, start_y;         /* start of the current sub-path */
+    double control_x, control_y;     /* last control point, for S and T */
+    char previous;                   /* kind of the last segment, for the reflections of S and T */
     plutovg_path_data_error_t error; /* after next() returned false: OK at a clean end */
-    const char* error_at;        /* where reading stopped */
-    char error_command;          /* the command being read when it stopped, 0 for none */
+    const char* error_at;            /* where reading stopped */
+    char error_command;              /* the command being read when it stopped, 0 for none */
 } plutovg_path_reader_t;
 
 /* Relative data of the first command starts from (x, y). */

@@ -6,9 +6,9 @@
 
 bool plutovg_surface_size_ok(int width, int height)
 {
-    if(width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0)
         return false;
-    if(width > PLUTOVG_MAX_SURFACE_SIZE || height > PLUTOVG_MAX_SURFACE_SIZE)
+    if (width > PLUTOVG_MAX_SURFACE_SIZE || height > PLUTOVG_MAX_SURFACE_SIZE)
         return false;
     return (int64_t)width * height <= PLUTOVG_MAX_SURFACE_PIXELS;
 }
@@ -16,11 +16,11 @@ bool plutovg_surface_size_ok(int width, int height)
 static plutovg_surface_t* surface_wrap(unsigned char* data, int width, int height, int stride, bool owns_data)
 {
     plutovg_surface_t* surface = malloc(sizeof(plutovg_surface_t));
-    if(surface == NULL)
+    if (surface == NULL)
         return NULL;
     /* cairo reports failures as an error object, not NULL: check it. */
     cairo_surface_t* cs = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
-    if(cairo_surface_status(cs) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_surface_status(cs) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(cs);
         free(surface);
         return NULL;
@@ -38,14 +38,14 @@ static plutovg_surface_t* surface_wrap(unsigned char* data, int width, int heigh
 
 plutovg_surface_t* plutovg_surface_create(int width, int height)
 {
-    if(!plutovg_surface_size_ok(width, height))
+    if (!plutovg_surface_size_ok(width, height))
         return NULL;
     int stride = width * 4;
     unsigned char* data = calloc((size_t)height, (size_t)stride);
-    if(data == NULL)
+    if (data == NULL)
         return NULL;
     plutovg_surface_t* surface = surface_wrap(data, width, height, stride, true);
-    if(surface == NULL)
+    if (surface == NULL)
         free(data);
     else
         surface->zeroed = true;
@@ -54,27 +54,27 @@ plutovg_surface_t* plutovg_surface_create(int width, int height)
 
 plutovg_surface_t* plutovg_surface_create_for_data(unsigned char* data, int width, int height, int stride)
 {
-    if(data == NULL || !plutovg_surface_size_ok(width, height))
+    if (data == NULL || !plutovg_surface_size_ok(width, height))
         return NULL;
-    if(stride < width * 4 || stride % 4 != 0)
+    if (stride < width * 4 || stride % 4 != 0)
         return NULL;
     return surface_wrap(data, width, height, stride, false);
 }
 
 plutovg_surface_t* plutovg_surface_reference(plutovg_surface_t* surface)
 {
-    if(surface)
+    if (surface)
         ++surface->ref_count;
     return surface;
 }
 
 void plutovg_surface_destroy(plutovg_surface_t* surface)
 {
-    if(surface == NULL || --surface->ref_count > 0)
+    if (surface == NULL || --surface->ref_count > 0)
         return;
     cairo_surface_finish(surface->cairo);
     cairo_surface_destroy(surface->cairo);
-    if(surface->owns_data)
+    if (surface->owns_data)
         free(surface->data);
     free(surface);
 }
@@ -86,7 +86,7 @@ int plutovg_surface_get_reference_count(const plutovg_surface_t* surface)
 
 unsigned char* plutovg_surface_get_data(const plutovg_surface_t* surface)
 {
-    if(surface == NULL)
+    if (surface == NULL)
         return NULL;
     /* Whatever cairo still holds back must be in memory before the caller reads it. The caller
        may also write through the pointer, so the pixels are no longer known to be zero. */
@@ -95,9 +95,18 @@ unsigned char* plutovg_surface_get_data(const plutovg_surface_t* surface)
     return surface->data;
 }
 
-int plutovg_surface_get_width(const plutovg_surface_t* surface) { return surface ? surface->width : 0; }
-int plutovg_surface_get_height(const plutovg_surface_t* surface) { return surface ? surface->height : 0; }
-int plutovg_surface_get_stride(const plutovg_surface_t* surface) { return surface ? surface->stride : 0; }
+int plutovg_surface_get_width(const plutovg_surface_t* surface)
+{
+    return surface ? surface->width : 0;
+}
+int plutovg_surface_get_height(const plutovg_surface_t* surface)
+{
+    return surface ? surface->height : 0;
+}
+int plutovg_surface_get_stride(const plutovg_surface_t* surface)
+{
+    return surface ? surface->stride : 0;
+}
 
 void plutovg_surface_begin_cairo(plutovg_surface_t* surface)
 {
@@ -123,23 +132,23 @@ static uint32_t premultiply(const plutovg_color_t* color)
 
 void plutovg_surface_clear(plutovg_surface_t* surface, const plutovg_color_t* color)
 {
-    if(surface == NULL || color == NULL)
+    if (surface == NULL || color == NULL)
         return;
     uint32_t pixel = premultiply(color);
     /* A new surface is already transparent: at the export size a second pass over it would
        cost a good part of drawing the icon. */
-    if(pixel == 0 && surface->zeroed)
+    if (pixel == 0 && surface->zeroed)
         return;
     cairo_surface_flush(surface->cairo);
     const bool packed = surface->stride == surface->width * 4;
     const int rows = packed ? 1 : surface->height;
     const size_t count = packed ? (size_t)surface->width * surface->height : (size_t)surface->width;
-    for(int y = 0; y < rows; ++y) {
+    for (int y = 0; y < rows; ++y) {
         uint32_t* row = (uint32_t*)(surface->data + (size_t)y * surface->stride);
-        if(pixel == 0) {
+        if (pixel == 0) {
             memset(row, 0, count * sizeof(uint32_t));
         } else {
-            for(size_t x = 0; x < count; ++x)
+            for (size_t x = 0; x < count; ++x)
                 row[x] = pixel;
         }
     }
@@ -149,22 +158,25 @@ void plutovg_surface_clear(plutovg_surface_t* surface, const plutovg_color_t* co
 
 void plutovg_convert_argb_to_rgba(unsigned char* dst, const unsigned char* src, int width, int height, int stride)
 {
-    if(dst == NULL || src == NULL || width <= 0 || height <= 0)
+    if (dst == NULL || src == NULL || width <= 0 || height <= 0)
         return;
-    for(int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const uint32_t* s = (const uint32_t*)(src + (size_t)y * stride);
         unsigned char* d = dst + (size_t)y * stride;
-        for(int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x) {
             uint32_t pixel = s[x];
             uint32_t a = pixel >> 24;
             uint32_t r = 0, g = 0, b = 0;
-            if(a != 0) {
+            if (a != 0) {
                 r = ((pixel >> 16) & 0xff) * 255 / a;
                 g = ((pixel >> 8) & 0xff) * 255 / a;
                 b = (pixel & 0xff) * 255 / a;
-                if(r > 255) r = 255;
-                if(g > 255) g = 255;
-                if(b > 255) b = 255;
+                if (r > 255)
+                    r = 255;
+                if (g > 255)
+                    g = 255;
+                if (b > 255)
+                    b = 255;
             }
             d[4 * x + 0] = (unsigned char)r;
             d[4 * x + 1] = (unsigned char)g;
@@ -176,17 +188,17 @@ void plutovg_convert_argb_to_rgba(unsigned char* dst, const unsigned char* src, 
 
 void plutovg_convert_rgba_to_argb(unsigned char* dst, const unsigned char* src, int width, int height, int stride)
 {
-    if(dst == NULL || src == NULL || width <= 0 || height <= 0)
+    if (dst == NULL || src == NULL || width <= 0 || height <= 0)
         return;
-    for(int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const unsigned char* s = src + (size_t)y * stride;
         uint32_t* d = (uint32_t*)(dst + (size_t)y * stride);
-        for(int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x) {
             uint32_t r = s[4 * x + 0];
             uint32_t g = s[4 * x + 1];
             uint32_t b = s[4 * x + 2];
             uint32_t a = s[4 * x + 3];
-            if(a != 255) {
+            if (a != 255) {
                 /* Rounded division by 255. */
                 r = (r * a + 127) / 255;
                 g = (g * a + 127) / 255;

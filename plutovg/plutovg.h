@@ -30,7 +30,7 @@ extern "C" {
 #define PLUTOVG_VERSION_MAJOR 1
 #define PLUTOVG_VERSION_MINOR 0
 #define PLUTOVG_VERSION_MICRO 0
-#define PLUTOVG_VERSION_ENCODE(major, minor, micro) (((major) * 10000) + ((minor) * 100) + ((micro) * 1))
+#define PLUTOVG_VERSION_ENCODE(major, minor, micro) (((major)*10000) + ((minor)*100) + ((micro)*1))
 #define PLUTOVG_VERSION PLUTOVG_VERSION_ENCODE(PLUTOVG_VERSION_MAJOR, PLUTOVG_VERSION_MINOR, PLUTOVG_VERSION_MICRO)
 #define PLUTOVG_VERSION_STRING "1.0.0"
 
@@ -101,7 +101,8 @@ PLUTOVG_API void plutovg_matrix_shear(plutovg_matrix_t* matrix, float shx, float
  * matrix = the transform that maps a point by `left` first and then by `right`.
  * `matrix` may alias either operand.
  */
-PLUTOVG_API void plutovg_matrix_multiply(plutovg_matrix_t* matrix, const plutovg_matrix_t* left, const plutovg_matrix_t* right);
+PLUTOVG_API void plutovg_matrix_multiply(plutovg_matrix_t* matrix, const plutovg_matrix_t* left,
+                                         const plutovg_matrix_t* right);
 
 /*
  * Returns false when the matrix is singular (or not finite); `inverse` is then left unchanged.
@@ -110,10 +111,13 @@ PLUTOVG_API void plutovg_matrix_multiply(plutovg_matrix_t* matrix, const plutovg
 PLUTOVG_API bool plutovg_matrix_invert(const plutovg_matrix_t* matrix, plutovg_matrix_t* inverse);
 
 PLUTOVG_API void plutovg_matrix_map(const plutovg_matrix_t* matrix, float x, float y, float* xx, float* yy);
-PLUTOVG_API void plutovg_matrix_map_point(const plutovg_matrix_t* matrix, const plutovg_point_t* src, plutovg_point_t* dst);
-PLUTOVG_API void plutovg_matrix_map_points(const plutovg_matrix_t* matrix, const plutovg_point_t* src, plutovg_point_t* dst, int count);
+PLUTOVG_API void plutovg_matrix_map_point(const plutovg_matrix_t* matrix, const plutovg_point_t* src,
+                                          plutovg_point_t* dst);
+PLUTOVG_API void plutovg_matrix_map_points(const plutovg_matrix_t* matrix, const plutovg_point_t* src,
+                                           plutovg_point_t* dst, int count);
 /* The upright box holding the four mapped corners. */
-PLUTOVG_API void plutovg_matrix_map_rect(const plutovg_matrix_t* matrix, const plutovg_rect_t* src, plutovg_rect_t* dst);
+PLUTOVG_API void plutovg_matrix_map_rect(const plutovg_matrix_t* matrix, const plutovg_rect_t* src,
+                                         plutovg_rect_t* dst);
 
 /*
  * Reads an SVG transform list (matrix, translate, scale, rotate with optional centre in degrees,
@@ -170,13 +174,15 @@ PLUTOVG_API void plutovg_path_move_to(plutovg_path_t* path, float x, float y);
 PLUTOVG_API void plutovg_path_line_to(plutovg_path_t* path, float x, float y);
 /* Stored as the exact cubic. */
 PLUTOVG_API void plutovg_path_quad_to(plutovg_path_t* path, float x1, float y1, float x2, float y2);
-PLUTOVG_API void plutovg_path_cubic_to(plutovg_path_t* path, float x1, float y1, float x2, float y2, float x3, float y3);
+PLUTOVG_API void plutovg_path_cubic_to(plutovg_path_t* path, float x1, float y1, float x2, float y2, float x3,
+                                       float y3);
 /*
  * SVG elliptical arc from the current point to (x, y); `angle` is the ellipse rotation in
  * radians. Stored as cubic pieces of at most 90 degrees. Radii too small are scaled up, a zero
  * radius gives a line, an end point equal to the current point adds nothing.
  */
-PLUTOVG_API void plutovg_path_arc_to(plutovg_path_t* path, float rx, float ry, float angle, bool large_arc_flag, bool sweep_flag, float x, float y);
+PLUTOVG_API void plutovg_path_arc_to(plutovg_path_t* path, float rx, float ry, float angle, bool large_arc_flag,
+                                     bool sweep_flag, float x, float y);
 PLUTOVG_API void plutovg_path_close(plutovg_path_t* path);
 /* The current point, (0, 0) for an empty path. Either pointer may be NULL. */
 PLUTOVG_API void plutovg_path_get_current_point(const plutovg_path_t* path, float* x, float* y);
@@ -184,10 +190,12 @@ PLUTOVG_API void plutovg_path_reserve(plutovg_path_t* path, int count);
 PLUTOVG_API void plutovg_path_reset(plutovg_path_t* path);
 
 /* Appends every command of `source`, mapped by `matrix` when not NULL. */
-PLUTOVG_API void plutovg_path_add_path(plutovg_path_t* path, const plutovg_path_t* source, const plutovg_matrix_t* matrix);
+PLUTOVG_API void plutovg_path_add_path(plutovg_path_t* path, const plutovg_path_t* source,
+                                       const plutovg_matrix_t* matrix);
 PLUTOVG_API void plutovg_path_add_rect(plutovg_path_t* path, float x, float y, float w, float h);
 /* Radii are clamped to half the width and height; zero radii give a plain rectangle. */
-PLUTOVG_API void plutovg_path_add_round_rect(plutovg_path_t* path, float x, float y, float w, float h, float rx, float ry);
+PLUTOVG_API void plutovg_path_add_round_rect(plutovg_path_t* path, float x, float y, float w, float h, float rx,
+                                             float ry);
 PLUTOVG_API void plutovg_path_add_ellipse(plutovg_path_t* path, float cx, float cy, float rx, float ry);
 PLUTOVG_API void plutovg_path_add_circle(plutovg_path_t* path, float cx, float cy, float r);
 /* Full arc sweep from a0 to a1 (radians) around (cx, cy); `ccw` draws counter-clockwise. */
@@ -232,7 +240,8 @@ typedef struct plutovg_text_iterator {
     int index;
 } plutovg_text_iterator_t;
 
-PLUTOVG_API void plutovg_text_iterator_init(plutovg_text_iterator_t* it, const void* text, int length, plutovg_text_encoding_t encoding);
+PLUTOVG_API void plutovg_text_iterator_init(plutovg_text_iterator_t* it, const void* text, int length,
+                                            plutovg_text_encoding_t encoding);
 PLUTOVG_API bool plutovg_text_iterator_has_next(const plutovg_text_iterator_t* it);
 /* Malformed sequences (bad, truncated, overlong, surrogate) give U+FFFD and move on. */
 PLUTOVG_API plutovg_codepoint_t plutovg_text_iterator_next(plutovg_text_iterator_t* it);
@@ -308,22 +317,26 @@ PLUTOVG_API int plutovg_surface_get_stride(const plutovg_surface_t* surface);
 /* Fills every pixel with the colour, premultiplied. */
 PLUTOVG_API void plutovg_surface_clear(plutovg_surface_t* surface, const plutovg_color_t* color);
 PLUTOVG_API bool plutovg_surface_write_to_png(const plutovg_surface_t* surface, const char* filename);
-PLUTOVG_API bool plutovg_surface_write_to_png_stream(const plutovg_surface_t* surface, plutovg_write_func_t write_func, void* closure);
+PLUTOVG_API bool plutovg_surface_write_to_png_stream(const plutovg_surface_t* surface, plutovg_write_func_t write_func,
+                                                     void* closure);
 /*
  * Rows of RGB (`channels` 3) or straight, not premultiplied, RGBA (`channels` 4) bytes, `stride`
  * bytes apart, as one PNG stream handed to `write_func` (colour under alpha 0 is kept). False
  * for bad arguments, a picture too large for the encoder (about 2^30 bytes of rows), or when
  * encoding fails.
  */
-PLUTOVG_API bool plutovg_write_png_stream(const unsigned char* pixels, int width, int height, int channels, int stride, plutovg_write_func_t write_func, void* closure);
+PLUTOVG_API bool plutovg_write_png_stream(const unsigned char* pixels, int width, int height, int channels, int stride,
+                                          plutovg_write_func_t write_func, void* closure);
 
 /*
  * Premultiplied ARGB words to straight RGBA bytes (c*255/a, integer division; alpha 0 gives
  * four zeros). `dst` may equal `src` (in place).
  */
-PLUTOVG_API void plutovg_convert_argb_to_rgba(unsigned char* dst, const unsigned char* src, int width, int height, int stride);
+PLUTOVG_API void plutovg_convert_argb_to_rgba(unsigned char* dst, const unsigned char* src, int width, int height,
+                                              int stride);
 /* Straight RGBA bytes to premultiplied ARGB words. `dst` may equal `src`. */
-PLUTOVG_API void plutovg_convert_rgba_to_argb(unsigned char* dst, const unsigned char* src, int width, int height, int stride);
+PLUTOVG_API void plutovg_convert_rgba_to_argb(unsigned char* dst, const unsigned char* src, int width, int height,
+                                              int stride);
 
 /* ------------------------------------------------------------------------------------------ */
 /* Font faces                                                                                  */
@@ -336,7 +349,8 @@ PLUTOVG_API plutovg_font_face_t* plutovg_font_face_load_from_file(const char* fi
  * A face over the caller's data; `destroy_func(closure)` runs when the face no longer needs it
  * (also when loading fails).
  */
-PLUTOVG_API plutovg_font_face_t* plutovg_font_face_load_from_data(const void* data, unsigned int length, int ttcindex, plutovg_destroy_func_t destroy_func, void* closure);
+PLUTOVG_API plutovg_font_face_t* plutovg_font_face_load_from_data(const void* data, unsigned int length, int ttcindex,
+                                                                  plutovg_destroy_func_t destroy_func, void* closure);
 PLUTOVG_API plutovg_font_face_t* plutovg_font_face_reference(plutovg_font_face_t* face);
 PLUTOVG_API void plutovg_font_face_destroy(plutovg_font_face_t* face);
 PLUTOVG_API int plutovg_font_face_get_reference_count(const plutovg_font_face_t* face);
@@ -345,15 +359,20 @@ PLUTOVG_API int plutovg_font_face_get_reference_count(const plutovg_font_face_t*
  * Metrics at a size in pixels per em, in a y-down space: ascent positive (above the baseline),
  * descent negative (below), line gap, and the box of all glyphs. Any pointer may be NULL.
  */
-PLUTOVG_API void plutovg_font_face_get_metrics(const plutovg_font_face_t* face, float size, float* ascent, float* descent, float* line_gap, plutovg_rect_t* extents);
-PLUTOVG_API void plutovg_font_face_get_glyph_metrics(plutovg_font_face_t* face, float size, plutovg_codepoint_t codepoint, float* advance_width, float* left_side_bearing, plutovg_rect_t* extents);
+PLUTOVG_API void plutovg_font_face_get_metrics(const plutovg_font_face_t* face, float size, float* ascent,
+                                               float* descent, float* line_gap, plutovg_rect_t* extents);
+PLUTOVG_API void plutovg_font_face_get_glyph_metrics(plutovg_font_face_t* face, float size,
+                                                     plutovg_codepoint_t codepoint, float* advance_width,
+                                                     float* left_side_bearing, plutovg_rect_t* extents);
 /*
  * Appends the glyph outline with its origin at (x, y) (y grows downwards) to `path`, quadratic
  * pieces as exact cubics. Returns the advance width.
  */
-PLUTOVG_API float plutovg_font_face_get_glyph_path(plutovg_font_face_t* face, float size, float x, float y, plutovg_codepoint_t codepoint, plutovg_path_t* path);
+PLUTOVG_API float plutovg_font_face_get_glyph_path(plutovg_font_face_t* face, float size, float x, float y,
+                                                   plutovg_codepoint_t codepoint, plutovg_path_t* path);
 /* Advance width of the text (sum of glyph advances); `extents` gets the ink box when not NULL. */
-PLUTOVG_API float plutovg_font_face_text_extents(plutovg_font_face_t* face, float size, const void* text, int length, plutovg_text_encoding_t encoding, plutovg_rect_t* extents);
+PLUTOVG_API float plutovg_font_face_text_extents(plutovg_font_face_t* face, float size, const void* text, int length,
+                                                 plutovg_text_encoding_t encoding, plutovg_rect_t* extents);
 
 /*
  * Where the default sans-serif faces live, most wanted first: Arial in the macOS folders, then the
@@ -397,12 +416,17 @@ PLUTOVG_API plutovg_paint_t* plutovg_paint_create_color(const plutovg_color_t* c
  * `matrix` (may be NULL) maps gradient space to the user space in force when drawing.
  */
 PLUTOVG_API plutovg_paint_t* plutovg_paint_create_linear_gradient(float x1, float y1, float x2, float y2,
-    plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops, int nstops, const plutovg_matrix_t* matrix);
+                                                                  plutovg_spread_method_t spread,
+                                                                  const plutovg_gradient_stop_t* stops, int nstops,
+                                                                  const plutovg_matrix_t* matrix);
 /* A focal point outside the end circle is moved onto it. */
-PLUTOVG_API plutovg_paint_t* plutovg_paint_create_radial_gradient(float cx, float cy, float cr, float fx, float fy, float fr,
-    plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops, int nstops, const plutovg_matrix_t* matrix);
+PLUTOVG_API plutovg_paint_t* plutovg_paint_create_radial_gradient(float cx, float cy, float cr, float fx, float fy,
+                                                                  float fr, plutovg_spread_method_t spread,
+                                                                  const plutovg_gradient_stop_t* stops, int nstops,
+                                                                  const plutovg_matrix_t* matrix);
 /* Takes a reference on the surface. `matrix` maps texture pixels to user space. */
-PLUTOVG_API plutovg_paint_t* plutovg_paint_create_texture(plutovg_surface_t* surface, plutovg_texture_type_t type, float opacity, const plutovg_matrix_t* matrix);
+PLUTOVG_API plutovg_paint_t* plutovg_paint_create_texture(plutovg_surface_t* surface, plutovg_texture_type_t type,
+                                                          float opacity, const plutovg_matrix_t* matrix);
 PLUTOVG_API plutovg_paint_t* plutovg_paint_reference(plutovg_paint_t* paint);
 PLUTOVG_API void plutovg_paint_destroy(plutovg_paint_t* paint);
 PLUTOVG_API int plutovg_paint_get_reference_count(const plutovg_paint_t* paint);
@@ -475,10 +499,15 @@ PLUTOVG_API void plutovg_canvas_set_rgb(plutovg_canvas_t* canvas, float r, float
 PLUTOVG_API void plutovg_canvas_set_rgba(plutovg_canvas_t* canvas, float r, float g, float b, float a);
 PLUTOVG_API void plutovg_canvas_set_color(plutovg_canvas_t* canvas, const plutovg_color_t* color);
 PLUTOVG_API void plutovg_canvas_set_linear_gradient(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2,
-    plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops, int nstops, const plutovg_matrix_t* matrix);
-PLUTOVG_API void plutovg_canvas_set_radial_gradient(plutovg_canvas_t* canvas, float cx, float cy, float cr, float fx, float fy, float fr,
-    plutovg_spread_method_t spread, const plutovg_gradient_stop_t* stops, int nstops, const plutovg_matrix_t* matrix);
-PLUTOVG_API void plutovg_canvas_set_texture(plutovg_canvas_t* canvas, plutovg_surface_t* surface, plutovg_texture_type_t type, float opacity, const plutovg_matrix_t* matrix);
+                                                    plutovg_spread_method_t spread,
+                                                    const plutovg_gradient_stop_t* stops, int nstops,
+                                                    const plutovg_matrix_t* matrix);
+PLUTOVG_API void plutovg_canvas_set_radial_gradient(plutovg_canvas_t* canvas, float cx, float cy, float cr, float fx,
+                                                    float fy, float fr, plutovg_spread_method_t spread,
+                                                    const plutovg_gradient_stop_t* stops, int nstops,
+                                                    const plutovg_matrix_t* matrix);
+PLUTOVG_API void plutovg_canvas_set_texture(plutovg_canvas_t* canvas, plutovg_surface_t* surface,
+                                            plutovg_texture_type_t type, float opacity, const plutovg_matrix_t* matrix);
 /* Takes a reference on the paint; NULL sets opaque black. */
 PLUTOVG_API void plutovg_canvas_set_paint(plutovg_canvas_t* canvas, plutovg_paint_t* paint);
 /* The current paint (no reference added); `color` gets the solid colour when it is one. */
@@ -524,17 +553,22 @@ PLUTOVG_API void plutovg_canvas_reset_matrix(plutovg_canvas_t* canvas);
 PLUTOVG_API void plutovg_canvas_set_matrix(plutovg_canvas_t* canvas, const plutovg_matrix_t* matrix);
 PLUTOVG_API void plutovg_canvas_get_matrix(const plutovg_canvas_t* canvas, plutovg_matrix_t* matrix);
 PLUTOVG_API void plutovg_canvas_map(const plutovg_canvas_t* canvas, float x, float y, float* xx, float* yy);
-PLUTOVG_API void plutovg_canvas_map_point(const plutovg_canvas_t* canvas, const plutovg_point_t* src, plutovg_point_t* dst);
-PLUTOVG_API void plutovg_canvas_map_rect(const plutovg_canvas_t* canvas, const plutovg_rect_t* src, plutovg_rect_t* dst);
+PLUTOVG_API void plutovg_canvas_map_point(const plutovg_canvas_t* canvas, const plutovg_point_t* src,
+                                          plutovg_point_t* dst);
+PLUTOVG_API void plutovg_canvas_map_rect(const plutovg_canvas_t* canvas, const plutovg_rect_t* src,
+                                         plutovg_rect_t* dst);
 
 /* The canvas's own current path, in user space; consumed by fill, stroke and clip. */
 PLUTOVG_API void plutovg_canvas_move_to(plutovg_canvas_t* canvas, float x, float y);
 PLUTOVG_API void plutovg_canvas_line_to(plutovg_canvas_t* canvas, float x, float y);
 PLUTOVG_API void plutovg_canvas_quad_to(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2);
-PLUTOVG_API void plutovg_canvas_cubic_to(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2, float x3, float y3);
-PLUTOVG_API void plutovg_canvas_arc_to(plutovg_canvas_t* canvas, float rx, float ry, float angle, bool large_arc_flag, bool sweep_flag, float x, float y);
+PLUTOVG_API void plutovg_canvas_cubic_to(plutovg_canvas_t* canvas, float x1, float y1, float x2, float y2, float x3,
+                                         float y3);
+PLUTOVG_API void plutovg_canvas_arc_to(plutovg_canvas_t* canvas, float rx, float ry, float angle, bool large_arc_flag,
+                                       bool sweep_flag, float x, float y);
 PLUTOVG_API void plutovg_canvas_rect(plutovg_canvas_t* canvas, float x, float y, float w, float h);
-PLUTOVG_API void plutovg_canvas_round_rect(plutovg_canvas_t* canvas, float x, float y, float w, float h, float rx, float ry);
+PLUTOVG_API void plutovg_canvas_round_rect(plutovg_canvas_t* canvas, float x, float y, float w, float h, float rx,
+                                           float ry);
 PLUTOVG_API void plutovg_canvas_ellipse(plutovg_canvas_t* canvas, float cx, float cy, float rx, float ry);
 PLUTOVG_API void plutovg_canvas_circle(plutovg_canvas_t* canvas, float cx, float cy, float r);
 PLUTOVG_API void plutovg_canvas_add_path(plutovg_canvas_t* canvas, const plutovg_path_t* path);
@@ -563,12 +597,18 @@ PLUTOVG_API void plutovg_canvas_clip_path(plutovg_canvas_t* canvas, const plutov
  * 0 with no face or a size of 0 or less (nothing drawn).
  */
 PLUTOVG_API float plutovg_canvas_add_glyph(plutovg_canvas_t* canvas, plutovg_codepoint_t codepoint, float x, float y);
-PLUTOVG_API float plutovg_canvas_add_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y);
-PLUTOVG_API float plutovg_canvas_fill_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y);
-PLUTOVG_API float plutovg_canvas_stroke_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y);
-PLUTOVG_API float plutovg_canvas_clip_text(plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, float x, float y);
-PLUTOVG_API void plutovg_canvas_font_metrics(const plutovg_canvas_t* canvas, float* ascent, float* descent, float* line_gap, plutovg_rect_t* extents);
-PLUTOVG_API float plutovg_canvas_text_extents(const plutovg_canvas_t* canvas, const void* text, int length, plutovg_text_encoding_t encoding, plutovg_rect_t* extents);
+PLUTOVG_API float plutovg_canvas_add_text(plutovg_canvas_t* canvas, const void* text, int length,
+                                          plutovg_text_encoding_t encoding, float x, float y);
+PLUTOVG_API float plutovg_canvas_fill_text(plutovg_canvas_t* canvas, const void* text, int length,
+                                           plutovg_text_encoding_t encoding, float x, float y);
+PLUTOVG_API float plutovg_canvas_stroke_text(plutovg_canvas_t* canvas, const void* text, int length,
+                                             plutovg_text_encoding_t encoding, float x, float y);
+PLUTOVG_API float plutovg_canvas_clip_text(plutovg_canvas_t* canvas, const void* text, int length,
+                                           plutovg_text_encoding_t encoding, float x, float y);
+PLUTOVG_API void plutovg_canvas_font_metrics(const plutovg_canvas_t* canvas, float* ascent, float* descent,
+                                             float* line_gap, plutovg_rect_t* extents);
+PLUTOVG_API float plutovg_canvas_text_extents(const plutovg_canvas_t* canvas, const void* text, int length,
+                                              plutovg_text_encoding_t encoding, plutovg_rect_t* extents);
 
 #ifdef __cplusplus
 }

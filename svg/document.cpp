@@ -13,25 +13,17 @@ namespace wxlunasvg {
 // ---------------------------------------------------------------------------------------------
 // Bitmap
 
-Bitmap::Bitmap(int width, int height)
-    : m_surface(plutovg_surface_create(width, height))
-{
-}
+Bitmap::Bitmap(int width, int height) : m_surface(plutovg_surface_create(width, height)) {}
 
 Bitmap::Bitmap(uint8_t* data, int width, int height, int stride)
     : m_surface(plutovg_surface_create_for_data(data, width, height, stride))
-{
-}
+{}
 
 Bitmap::Bitmap(const Bitmap& bitmap)
     : m_surface(bitmap.m_surface ? plutovg_surface_reference(bitmap.m_surface) : nullptr)
-{
-}
+{}
 
-Bitmap::Bitmap(Bitmap&& bitmap) noexcept
-    : m_surface(bitmap.release())
-{
-}
+Bitmap::Bitmap(Bitmap&& bitmap) noexcept : m_surface(bitmap.release()) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& bitmap)
 {
@@ -84,7 +76,7 @@ int Bitmap::stride() const
 
 void Bitmap::clear(uint32_t color)
 {
-    if(m_surface == nullptr)
+    if (m_surface == nullptr)
         return;
     plutovg_color_t c;
     plutovg_color_init_rgba32(&c, color);
@@ -93,7 +85,7 @@ void Bitmap::clear(uint32_t color)
 
 void Bitmap::convertToRGBA()
 {
-    if(m_surface == nullptr)
+    if (m_surface == nullptr)
         return;
     uint8_t* pixels = data();
     plutovg_convert_argb_to_rgba(pixels, pixels, width(), height(), stride());
@@ -117,8 +109,7 @@ static_assert(sizeof(Box) == sizeof(plutovg_rect_t), "Box is laid out like a plu
 
 Matrix::Matrix(const plutovg_matrix& matrix)
     : a(matrix.a), b(matrix.b), c(matrix.c), d(matrix.d), e(matrix.e), f(matrix.f)
-{
-}
+{}
 
 Box& Box::transform(const Matrix& matrix)
 {
@@ -213,29 +204,26 @@ bool Node::isElement() const
 
 TextNode Node::toTextNode() const
 {
-    if(!isTextNode())
+    if (!isTextNode())
         return TextNode();
     return TextNode(static_cast<SVGTextNode*>(m_node));
 }
 
 Element Node::toElement() const
 {
-    if(!isElement())
+    if (!isElement())
         return Element();
     return Element(static_cast<SVGElement*>(m_node));
 }
 
 Element Node::parentElement() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Element();
     return Element(m_node->parentElement());
 }
 
-TextNode::TextNode(SVGTextNode* text)
-    : Node(text)
-{
-}
+TextNode::TextNode(SVGTextNode* text) : Node(text) {}
 
 SVGTextNode* TextNode::text() const
 {
@@ -244,21 +232,18 @@ SVGTextNode* TextNode::text() const
 
 const std::string& TextNode::data() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return emptyString;
     return text()->data();
 }
 
 void TextNode::setData(const std::string& data)
 {
-    if(m_node)
+    if (m_node)
         text()->setData(data);
 }
 
-Element::Element(SVGElement* element)
-    : Node(element)
-{
-}
+Element::Element(SVGElement* element) : Node(element) {}
 
 SVGElement* Element::element() const
 {
@@ -272,14 +257,14 @@ bool Element::hasAttribute(const std::string& name) const
 
 const std::string& Element::getAttribute(const std::string& name) const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return emptyString;
     return element()->getAttribute(name);
 }
 
 void Element::setAttribute(const std::string& name, const std::string& value)
 {
-    if(m_node)
+    if (m_node)
         element()->setAttribute(std::string_view(name), value);
 }
 
@@ -292,10 +277,10 @@ bool Element::removeAttribute(const std::string& name)
 NodeList Element::children() const
 {
     NodeList children;
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return children;
     children.reserve(element()->childCount());
-    for(const auto& child : element()->children()) {
+    for (const auto& child : element()->children()) {
         children.emplace_back(child.get());
     }
     return children;
@@ -303,17 +288,17 @@ NodeList Element::children() const
 
 Matrix Element::getLocalMatrix() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Matrix();
     return Matrix(element()->localTransform());
 }
 
 Matrix Element::getGlobalMatrix() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Matrix();
     Transform transform = element()->localTransform();
-    for(const SVGElement* parent = element()->parentElement(); parent; parent = parent->parentElement()) {
+    for (const SVGElement* parent = element()->parentElement(); parent; parent = parent->parentElement()) {
         transform.postMultiply(parent->localTransform());
     }
     return Matrix(transform);
@@ -321,28 +306,28 @@ Matrix Element::getGlobalMatrix() const
 
 Box Element::getBoundingBox() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Box();
     return Box(element()->paintBoundingBox());
 }
 
 Box Element::getLocalBoundingBox() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Box();
     return Box(element()->localTransform().mapRect(element()->paintBoundingBox()));
 }
 
 Box Element::getGlobalBoundingBox() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Box();
     return Box(Transform(getGlobalMatrix()).mapRect(element()->paintBoundingBox()));
 }
 
 Box Element::exactBoundingBox() const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Box(Rect::Empty);
     return Box(element()->exactBoundingBox());
 }
@@ -362,15 +347,14 @@ void Element::setOrdinal(uint32_t ordinal)
 
 Document::Document() = default;
 
-Document::Document(Document&& document) noexcept
-    : m_rootElement(std::move(document.m_rootElement))
+Document::Document(Document&& document) noexcept : m_rootElement(std::move(document.m_rootElement))
 {
     reassignDocument(m_rootElement.get(), this);
 }
 
 Document& Document::operator=(Document&& document) noexcept
 {
-    if(this != &document) {
+    if (this != &document) {
         m_rootElement = std::move(document.m_rootElement);
         reassignDocument(m_rootElement.get(), this);
     }
@@ -387,18 +371,18 @@ Document::~Document()
 std::unique_ptr<Document> Document::loadFromFile(const std::string& filename)
 {
     std::FILE* file = std::fopen(filename.c_str(), "rb");
-    if(file == nullptr)
+    if (file == nullptr)
         return nullptr;
     std::string content;
     char buffer[8192];
     size_t count;
-    while((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
+    while ((count = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
         content.append(buffer, count);
     }
     std::fclose(file);
     // Bytes after a NUL are not part of the text.
     const size_t nul = content.find('\0');
-    if(nul != std::string::npos)
+    if (nul != std::string::npos)
         content.resize(nul);
     return loadFromData(content.data(), content.size());
 }
@@ -410,7 +394,7 @@ std::unique_ptr<Document> Document::loadFromData(const std::string& string)
 
 std::unique_ptr<Document> Document::loadFromData(const char* data)
 {
-    if(data == nullptr)
+    if (data == nullptr)
         return nullptr;
     return loadFromData(data, std::strlen(data));
 }
@@ -418,7 +402,7 @@ std::unique_ptr<Document> Document::loadFromData(const char* data)
 std::unique_ptr<Document> Document::loadFromData(const char* data, size_t length)
 {
     std::unique_ptr<Document> document(new Document);
-    if(!document->parse(data, length))
+    if (!document->parse(data, length))
         return nullptr;
     document->updateLayout();
     return document;
@@ -436,14 +420,14 @@ float Document::height() const
 
 Box Document::boundingBox() const
 {
-    if(m_rootElement == nullptr)
+    if (m_rootElement == nullptr)
         return Box();
     return Box(m_rootElement->localTransform().mapRect(m_rootElement->paintBoundingBox()));
 }
 
 void Document::updateLayout()
 {
-    if(m_rootElement == nullptr)
+    if (m_rootElement == nullptr)
         return;
     SVGLayoutState state;
     m_rootElement->layout(state);
@@ -451,18 +435,18 @@ void Document::updateLayout()
 
 void Document::setCanvas(float width, float height, bool responsive)
 {
-    if(m_rootElement == nullptr)
+    if (m_rootElement == nullptr)
         return;
     // Halves away from zero; NaN and out-of-range sizes become 0 rather than undefined.
     auto roundToInteger = [](float value) -> long long {
         const double rounded = std::round(double(value));
-        if(!(rounded >= -1e15 && rounded <= 1e15))
+        if (!(rounded >= -1e15 && rounded <= 1e15))
             return 0;
         return static_cast<long long>(rounded);
     };
     const std::string w = std::to_string(roundToInteger(width));
     const std::string h = std::to_string(roundToInteger(height));
-    if(responsive) {
+    if (responsive) {
         m_rootElement->setAttribute("width", std::string());
         m_rootElement->setAttribute("height", std::string());
     } else {
@@ -474,7 +458,7 @@ void Document::setCanvas(float width, float height, bool responsive)
 
 Element Document::getElementById(const std::string& id) const
 {
-    if(m_rootElement == nullptr)
+    if (m_rootElement == nullptr)
         return Element();
     return Element(m_rootElement->getElementById(id));
 }
@@ -489,4 +473,4 @@ Element Document::documentModifiableElement()
     return Element(m_rootElement.get());
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

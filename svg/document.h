@@ -84,10 +84,10 @@ public:
 class Matrix {
 public:
     Matrix() = default;
-    Matrix(float a, float b, float c, float d, float e, float f)
-        : a(a), b(b), c(c), d(d), e(e), f(f) {}
+    Matrix(float a, float b, float c, float d, float e, float f) : a(a), b(b), c(c), d(d), e(e), f(f) {}
     Matrix(const Transform& transform)
-        : a(transform.a), b(transform.b), c(transform.c), d(transform.d), e(transform.e), f(transform.f) {}
+        : a(transform.a), b(transform.b), c(transform.c), d(transform.d), e(transform.e), f(transform.f)
+    {}
     Matrix(const plutovg_matrix& matrix);
 
     // The argument acts first, this matrix second.
@@ -256,4 +256,4 @@ private:
     std::unique_ptr<SVGRootElement> m_rootElement;
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

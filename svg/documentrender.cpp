@@ -18,19 +18,19 @@ namespace {
 // beyond what a surface can hold).
 bool pictureSize(int& width, int& height, float contentWidth, float contentHeight)
 {
-    if(!std::isfinite(contentWidth) || !std::isfinite(contentHeight))
+    if (!std::isfinite(contentWidth) || !std::isfinite(contentHeight))
         return false;
     double w = width;
     double h = height;
-    if(width <= 0 && height <= 0) {
+    if (width <= 0 && height <= 0) {
         w = std::ceil(double(contentWidth));
         h = std::ceil(double(contentHeight));
-    } else if(height <= 0) {
+    } else if (height <= 0) {
         h = std::ceil(w * contentHeight / contentWidth);
-    } else if(width <= 0) {
+    } else if (width <= 0) {
         w = std::ceil(h * contentWidth / contentHeight);
     }
-    if(!(w >= 1.0 && w <= PLUTOVG_MAX_SURFACE_SIZE) || !(h >= 1.0 && h <= PLUTOVG_MAX_SURFACE_SIZE))
+    if (!(w >= 1.0 && w <= PLUTOVG_MAX_SURFACE_SIZE) || !(h >= 1.0 && h <= PLUTOVG_MAX_SURFACE_SIZE))
         return false;
     width = int(w);
     height = int(h);
@@ -40,7 +40,7 @@ bool pictureSize(int& width, int& height, float contentWidth, float contentHeigh
 Bitmap createClearedBitmap(int width, int height, uint32_t backgroundColor)
 {
     Bitmap bitmap(width, height);
-    if(bitmap)
+    if (bitmap)
         bitmap.clear(backgroundColor);
     return bitmap;
 }
@@ -54,7 +54,7 @@ public:
     {
         plutovg_work_budget_init(&m_budget);
         m_previous = plutovg_work_budget_swap(&m_budget);
-        if(m_previous)
+        if (m_previous)
             plutovg_work_budget_swap(m_previous);
     }
     ~RenderWorkScope() { plutovg_work_budget_swap(m_previous); }
@@ -69,14 +69,14 @@ private:
 // Draws `element` (nothing when null) into the bitmap under `matrix`.
 void renderInto(const SVGElement* element, Bitmap& bitmap, const Matrix& matrix)
 {
-    if(bitmap.isNull() || element == nullptr)
+    if (bitmap.isNull() || element == nullptr)
         return;
     const RenderWorkScope work;
     const SVGRenderState state(Transform(matrix), SVGRenderMode::Painting, Canvas::create(bitmap));
     element->render(state);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Rendering
@@ -88,15 +88,15 @@ void Element::render(Bitmap& bitmap, const Matrix& matrix) const
 
 Bitmap Element::renderToBitmap(int width, int height, uint32_t backgroundColor) const
 {
-    if(m_node == nullptr)
+    if (m_node == nullptr)
         return Bitmap();
     const Rect box = element()->localTransform().mapRect(element()->paintBoundingBox());
-    if(!(box.w > 0.f) || !(box.h > 0.f))
+    if (!(box.w > 0.f) || !(box.h > 0.f))
         return Bitmap();
-    if(!pictureSize(width, height, box.w, box.h))
+    if (!pictureSize(width, height, box.w, box.h))
         return Bitmap();
     Bitmap bitmap = createClearedBitmap(width, height, backgroundColor);
-    if(bitmap.isNull())
+    if (bitmap.isNull())
         return bitmap;
     const float xScale = width / box.w;
     const float yScale = height / box.h;
@@ -113,15 +113,15 @@ Bitmap Document::renderToBitmap(int width, int height, uint32_t backgroundColor)
 {
     const float intrinsicWidth = this->width();
     const float intrinsicHeight = this->height();
-    if(intrinsicWidth == 0.f || intrinsicHeight == 0.f)
+    if (intrinsicWidth == 0.f || intrinsicHeight == 0.f)
         return Bitmap();
-    if(!pictureSize(width, height, intrinsicWidth, intrinsicHeight))
+    if (!pictureSize(width, height, intrinsicWidth, intrinsicHeight))
         return Bitmap();
     Bitmap bitmap = createClearedBitmap(width, height, backgroundColor);
-    if(bitmap.isNull())
+    if (bitmap.isNull())
         return bitmap;
     render(bitmap, Matrix(width / intrinsicWidth, 0, 0, height / intrinsicHeight, 0, 0));
     return bitmap;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -32,18 +32,15 @@ Transform fromPlutovg(const plutovg_matrix_t& m)
     return Transform(m.a, m.b, m.c, m.d, m.e, m.f);
 }
 
-} // namespace
+}  // namespace
 
-Rect::Rect(const Box& box)
-    : x(box.x), y(box.y), w(box.w), h(box.h)
-{
-}
+Rect::Rect(const Box& box) : x(box.x), y(box.y), w(box.w), h(box.h) {}
 
 Rect Rect::united(const Rect& other) const
 {
-    if(!other.isValid())
+    if (!other.isValid())
         return *this;
-    if(!isValid())
+    if (!isValid())
         return other;
     const float l = std::min(x, other.x);
     const float t = std::min(y, other.y);
@@ -54,33 +51,28 @@ Rect Rect::united(const Rect& other) const
 
 Rect Rect::intersected(const Rect& other) const
 {
-    if(!other.isValid())
+    if (!other.isValid())
         return *this;
-    if(!isValid())
+    if (!isValid())
         return other;
     const float l = std::max(x, other.x);
     const float t = std::max(y, other.y);
     const float r = std::min(right(), other.right());
     const float b = std::min(bottom(), other.bottom());
-    if(!(l < r) || !(t < b))
+    if (!(l < r) || !(t < b))
         return Rect::Empty;
     return Rect(l, t, r - l, b - t);
 }
 
 Transform::Transform(const Matrix& matrix)
     : a(matrix.a), b(matrix.b), c(matrix.c), d(matrix.d), e(matrix.e), f(matrix.f)
-{
-}
+{}
 
 Transform Transform::operator*(const Transform& other) const
 {
     // this * other: other acts first.
-    return Transform(a * other.a + c * other.b,
-                     b * other.a + d * other.b,
-                     a * other.c + c * other.d,
-                     b * other.c + d * other.d,
-                     a * other.e + c * other.f + e,
-                     b * other.e + d * other.f + f);
+    return Transform(a * other.a + c * other.b, b * other.a + d * other.b, a * other.c + c * other.d,
+                     b * other.c + d * other.d, a * other.e + c * other.f + e, b * other.e + d * other.f + f);
 }
 
 Transform& Transform::operator*=(const Transform& other)
@@ -169,12 +161,12 @@ Point Transform::mapPoint(const Point& point) const
 Rect Transform::mapRect(const Rect& rect) const
 {
     // The negated comparisons also catch NaN sizes.
-    if(!(rect.w >= 0.f) || !(rect.h >= 0.f))
+    if (!(rect.w >= 0.f) || !(rect.h >= 0.f))
         return Rect::Invalid;
     const Point corners[4] = {mapPoint(rect.x, rect.y), mapPoint(rect.right(), rect.y),
                               mapPoint(rect.right(), rect.bottom()), mapPoint(rect.x, rect.bottom())};
     float l = corners[0].x, t = corners[0].y, r = l, btm = t;
-    for(const Point& p : corners) {
+    for (const Point& p : corners) {
         l = std::min(l, p.x);
         t = std::min(t, p.y);
         r = std::max(r, p.x);
@@ -195,7 +187,7 @@ float Transform::yScale() const
 
 bool Transform::parse(const char* data, size_t length)
 {
-    if(length > size_t(std::numeric_limits<int>::max()))
+    if (length > size_t(std::numeric_limits<int>::max()))
         return false;
     plutovg_matrix_t m = toPlutovg(*this);
     const bool ok = plutovg_matrix_parse(&m, data, int(length));
@@ -219,7 +211,7 @@ Transform Transform::rotated(float angle, float cx, float cy)
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     const Transform rotation(cosine, sine, -sine, cosine, 0, 0);
-    if(cx == 0.f && cy == 0.f)
+    if (cx == 0.f && cy == 0.f)
         return rotation;
     return translated(cx, cy) * rotation * translated(-cx, -cy);
 }
@@ -231,15 +223,9 @@ Transform Transform::sheared(float shx, float shy)
     return Transform(1, y, x, 1, 0, 0);
 }
 
-Path::Path(const Path& path)
-    : m_data(path.m_data ? plutovg_path_reference(path.m_data) : nullptr)
-{
-}
+Path::Path(const Path& path) : m_data(path.m_data ? plutovg_path_reference(path.m_data) : nullptr) {}
 
-Path::Path(Path&& path) noexcept
-    : m_data(path.release())
-{
-}
+Path::Path(Path&& path) noexcept : m_data(path.release()) {}
 
 Path::~Path()
 {
@@ -248,7 +234,7 @@ Path::~Path()
 
 Path& Path::operator=(const Path& path)
 {
-    if(this != &path) {
+    if (this != &path) {
         plutovg_path* data = path.m_data ? plutovg_path_reference(path.m_data) : nullptr;
         plutovg_path_destroy(m_data);
         m_data = data;
@@ -258,7 +244,7 @@ Path& Path::operator=(const Path& path)
 
 Path& Path::operator=(Path&& path) noexcept
 {
-    if(this != &path) {
+    if (this != &path) {
         plutovg_path_destroy(m_data);
         m_data = path.release();
     }
@@ -335,14 +321,14 @@ Rect Path::boundingRect() const
 {
     // Every stored point counts, control points included. Walked here rather than through
     // plutovg's extents, which also measures the path length on every call.
-    if(m_data == nullptr)
+    if (m_data == nullptr)
         return Rect::Empty;
     const plutovg_path_element_t* elements = nullptr;
     const int count = plutovg_path_get_elements(m_data, &elements);
     float l = FLT_MAX, t = FLT_MAX, r = -FLT_MAX, b = -FLT_MAX;
     bool any = false;
-    for(int i = 0; i < count; i += elements[i].header.length) {
-        for(int j = 1; j < elements[i].header.length; ++j) {
+    for (int i = 0; i < count; i += elements[i].header.length) {
+        for (int j = 1; j < elements[i].header.length; ++j) {
             const plutovg_point_t& p = elements[i + j].point;
             l = std::min(l, p.x);
             t = std::min(t, p.y);
@@ -351,14 +337,14 @@ Rect Path::boundingRect() const
             any = true;
         }
     }
-    if(!any)
+    if (!any)
         return Rect::Empty;
     return Rect(l, t, r - l, b - t);
 }
 
 Rect Path::exactBoundingBox() const
 {
-    if(m_data == nullptr)
+    if (m_data == nullptr)
         return Rect::Empty;
 
     Point low(FLT_MAX, FLT_MAX);
@@ -379,14 +365,14 @@ Rect Path::exactBoundingBox() const
         const float b = 2.f * (p0 - 2.f * c1 + c2);
         const float c = c1 - p0;
         int count = 0;
-        if(std::fabs(a) >= 0.000001f) {
+        if (std::fabs(a) >= 0.000001f) {
             const float disc = b * b - 4.f * a * c;
-            if(disc >= 0.f) {
+            if (disc >= 0.f) {
                 const float root = std::sqrt(disc);
                 roots[count++] = (root - b) / (2.f * a);
                 roots[count++] = (-b - root) / (2.f * a);
             }
-        } else if(std::fabs(b) > 0.000001f) {
+        } else if (std::fabs(b) > 0.000001f) {
             roots[count++] = -c / b;
         }
         return count;
@@ -396,8 +382,8 @@ Rect Path::exactBoundingBox() const
     Point start;
     PathIterator it(*this);
     Point points[3];
-    while(!it.isDone()) {
-        switch(it.currentSegment(points)) {
+    while (!it.isDone()) {
+        switch (it.currentSegment(points)) {
         case PathCommand::MoveTo:
             include(points[0]);
             current = start = points[0];
@@ -417,9 +403,9 @@ Rect Path::exactBoundingBox() const
             float roots[4];
             int count = cubicRoots(p0.x, c1.x, c2.x, p3.x, roots);
             count += cubicRoots(p0.y, c1.y, c2.y, p3.y, roots + count);
-            for(int i = 0; i < count; ++i) {
+            for (int i = 0; i < count; ++i) {
                 const float t = roots[i];
-                if(!(t > 0.f && t < 1.f))
+                if (!(t > 0.f && t < 1.f))
                     continue;
                 const float mt = 1.f - t;
                 const float w0 = mt * mt * mt;
@@ -441,14 +427,14 @@ Rect Path::exactBoundingBox() const
         it.next();
     }
 
-    if(!any)
+    if (!any)
         return Rect::Empty;
     return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 bool Path::isEmpty() const
 {
-    if(m_data == nullptr)
+    if (m_data == nullptr)
         return true;
     const plutovg_path_element_t* elements = nullptr;
     return plutovg_path_get_elements(m_data, &elements) == 0;
@@ -461,13 +447,13 @@ bool Path::isUnique() const
 
 bool Path::parse(const char* data, size_t length)
 {
-    if(m_data && isUnique())
+    if (m_data && isUnique())
         plutovg_path_reset(m_data);
     else {
         reset();
         m_data = plutovg_path_create();
     }
-    if(length > size_t(std::numeric_limits<int>::max()))
+    if (length > size_t(std::numeric_limits<int>::max()))
         return false;
     return plutovg_path_parse(m_data, data, int(length));
 }
@@ -481,9 +467,9 @@ plutovg_path* Path::release()
 
 plutovg_path* Path::ensure()
 {
-    if(m_data == nullptr) {
+    if (m_data == nullptr) {
         m_data = plutovg_path_create();
-    } else if(!isUnique()) {
+    } else if (!isUnique()) {
         plutovg_path* copy = plutovg_path_clone(m_data);
         plutovg_path_destroy(m_data);
         m_data = copy;
@@ -491,10 +477,9 @@ plutovg_path* Path::ensure()
     return m_data;
 }
 
-PathIterator::PathIterator(const Path& path)
-    : m_path(path)
+PathIterator::PathIterator(const Path& path) : m_path(path)
 {
-    if(m_path.data()) {
+    if (m_path.data()) {
         const plutovg_path_element_t* elements = nullptr;
         m_size = plutovg_path_get_elements(m_path.data(), &elements);
     }
@@ -507,7 +492,7 @@ PathCommand PathIterator::currentSegment(Point points[3]) const
     const plutovg_path_element_t* header = elements + m_index;
     const auto command = PathCommand(header->header.command);
     const int count = command == PathCommand::CubicTo ? 3 : 1;
-    for(int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i)
         points[i] = Point(header[i + 1].point.x, header[i + 1].point.y);
     return command;
 }
@@ -519,4 +504,4 @@ void PathIterator::next()
     m_index += elements[m_index].header.length;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

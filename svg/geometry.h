@@ -66,8 +66,7 @@ public:
 class Transform {
 public:
     Transform() = default;
-    Transform(float a, float b, float c, float d, float e, float f)
-        : a(a), b(b), c(c), d(d), e(e), f(f) {}
+    Transform(float a, float b, float c, float d, float e, float f) : a(a), b(b), c(c), d(d), e(e), f(f) {}
     Transform(const Matrix& matrix);
 
     Transform operator*(const Transform& other) const;
@@ -192,4 +191,4 @@ private:
     int m_index{0};
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

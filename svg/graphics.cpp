@@ -32,7 +32,7 @@ int textLength(const std::u32string& text)
 std::vector<plutovg_gradient_stop_t> toPlutovg(const GradientStops& stops)
 {
     std::vector<plutovg_gradient_stop_t> result(stops.size());
-    for(size_t i = 0; i < stops.size(); ++i) {
+    for (size_t i = 0; i < stops.size(); ++i) {
         result[i].offset = stops[i].offset;
         plutovg_color_init_rgba(&result[i].color, stops[i].r, stops[i].g, stops[i].b, stops[i].a);
     }
@@ -44,35 +44,26 @@ int stopCount(const std::vector<plutovg_gradient_stop_t>& stops)
     return int(stops.size() < size_t(std::numeric_limits<int>::max()) ? stops.size() : 0);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Fonts
 
-FontFace::FontFace(const std::string& filename)
-    : m_face(plutovg_font_face_load_from_file(filename.c_str(), 0))
-{
-}
+FontFace::FontFace(const std::string& filename) : m_face(plutovg_font_face_load_from_file(filename.c_str(), 0)) {}
 
 FontFace::FontFace(const void* data, size_t length, void (*destroy)(void*), void* closure)
 {
-    if(length > size_t(std::numeric_limits<unsigned int>::max())) {
-        if(destroy)
+    if (length > size_t(std::numeric_limits<unsigned int>::max())) {
+        if (destroy)
             destroy(closure);
         return;
     }
     m_face = plutovg_font_face_load_from_data(data, static_cast<unsigned int>(length), 0, destroy, closure);
 }
 
-FontFace::FontFace(const FontFace& face)
-    : m_face(face.m_face ? plutovg_font_face_reference(face.m_face) : nullptr)
-{
-}
+FontFace::FontFace(const FontFace& face) : m_face(face.m_face ? plutovg_font_face_reference(face.m_face) : nullptr) {}
 
-FontFace::FontFace(FontFace&& face) noexcept
-    : m_face(face.release())
-{
-}
+FontFace::FontFace(FontFace&& face) noexcept : m_face(face.release()) {}
 
 FontFace& FontFace::operator=(const FontFace& face)
 {
@@ -88,7 +79,7 @@ FontFace& FontFace::operator=(FontFace&& face) noexcept
 
 FontFace::~FontFace()
 {
-    if(m_face)
+    if (m_face)
         plutovg_font_face_destroy(m_face);
 }
 
@@ -106,7 +97,7 @@ plutovg_font_face* FontFace::release()
 
 float Font::ascent() const
 {
-    if(isNull())
+    if (isNull())
         return 0.f;
     float ascent = 0.f;
     plutovg_font_face_get_metrics(m_face.get(), m_size, &ascent, nullptr, nullptr, nullptr);
@@ -115,7 +106,7 @@ float Font::ascent() const
 
 float Font::descent() const
 {
-    if(isNull())
+    if (isNull())
         return 0.f;
     float descent = 0.f;
     plutovg_font_face_get_metrics(m_face.get(), m_size, nullptr, &descent, nullptr, nullptr);
@@ -129,7 +120,7 @@ float Font::height() const
 
 float Font::measureText(const std::u32string& text) const
 {
-    if(isNull())
+    if (isNull())
         return 0.f;
     return plutovg_font_face_text_extents(m_face.get(), m_size, text.data(), textLength(text),
                                           PLUTOVG_TEXT_ENCODING_UTF32, nullptr);
@@ -137,7 +128,7 @@ float Font::measureText(const std::u32string& text) const
 
 bool FontFaceCache::addFontFace(const std::string& family, bool bold, bool italic, const FontFace& face)
 {
-    if(face.isNull())
+    if (face.isNull())
         return false;
     m_table[family].push_back(Entry{bold, italic, face});
     return true;
@@ -146,13 +137,13 @@ bool FontFaceCache::addFontFace(const std::string& family, bool bold, bool itali
 FontFace FontFaceCache::getFontFace(const std::string& family, bool bold, bool italic) const
 {
     auto it = m_table.find(family);
-    if(it == m_table.end())
+    if (it == m_table.end())
         return FontFace();
     const Entry* best = nullptr;
     int bestScore = -1;
-    for(const Entry& entry : it->second) {
+    for (const Entry& entry : it->second) {
         const int score = (entry.bold == bold) + (entry.italic == italic);
-        if(score >= bestScore) {
+        if (score >= bestScore) {
             best = &entry;
             bestScore = score;
         }
@@ -165,7 +156,7 @@ void FontFaceCache::addSystemFonts()
     // Among equally good matches the later entry wins, so the list (most wanted first) is added
     // backwards: a real Arial, where one is installed, beats its metric-compatible stand-ins.
     const plutovg_font_file_t* files = nullptr;
-    for(int i = plutovg_get_default_font_files(&files) - 1; i >= 0; --i) {
+    for (int i = plutovg_get_default_font_files(&files) - 1; i >= 0; --i) {
         addFontFace(std::string(), files[i].bold, files[i].italic,
                     FontFace(plutovg_font_face_load_from_file(files[i].filename, 0)));
     }
@@ -174,7 +165,7 @@ void FontFaceCache::addSystemFonts()
 FontFaceCache* fontFaceCache()
 {
     thread_local std::unique_ptr<FontFaceCache> cache;
-    if(cache == nullptr) {
+    if (cache == nullptr) {
         cache = std::make_unique<FontFaceCache>();
         cache->addSystemFonts();
     }
@@ -192,9 +183,10 @@ CanvasPtr Canvas::create(const Bitmap& bitmap)
 CanvasPtr Canvas::create(float x, float y, float width, float height)
 {
     // Written so that NaN lands in the fallback as well.
-    const bool usable = width > 0.f && height > 0.f && width <= kMaxLayerSide && height <= kMaxLayerSide
-        && std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= kMaxLayerSide && std::fabs(y) <= kMaxLayerSide;
-    if(!usable)
+    const bool usable = width > 0.f && height > 0.f && width <= kMaxLayerSide && height <= kMaxLayerSide &&
+                        std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= kMaxLayerSide &&
+                        std::fabs(y) <= kMaxLayerSide;
+    if (!usable)
         return std::make_shared<Canvas>(0, 0, 1, 1);
     const float left = std::floor(x);
     const float top = std::floor(y);
@@ -209,24 +201,20 @@ CanvasPtr Canvas::create(const Rect& extents)
 }
 
 Canvas::Canvas(const Bitmap& bitmap)
-    : m_surface(bitmap.surface() ? plutovg_surface_reference(bitmap.surface()) : nullptr)
-    , m_canvas(m_surface ? plutovg_canvas_create(m_surface) : nullptr)
-{
-}
+    : m_surface(bitmap.surface() ? plutovg_surface_reference(bitmap.surface()) : nullptr),
+      m_canvas(m_surface ? plutovg_canvas_create(m_surface) : nullptr)
+{}
 
 Canvas::Canvas(int x, int y, int width, int height)
-    : m_surface(plutovg_surface_create(width, height))
-    , m_canvas(m_surface ? plutovg_canvas_create(m_surface) : nullptr)
-    , m_x(x)
-    , m_y(y)
-{
-}
+    : m_surface(plutovg_surface_create(width, height)),
+      m_canvas(m_surface ? plutovg_canvas_create(m_surface) : nullptr), m_x(x), m_y(y)
+{}
 
 Canvas::~Canvas()
 {
-    if(m_canvas)
+    if (m_canvas)
         plutovg_canvas_destroy(m_canvas);
-    if(m_surface)
+    if (m_surface)
         plutovg_surface_destroy(m_surface);
 }
 
@@ -237,14 +225,14 @@ void Canvas::setColor(const Color& color)
 
 void Canvas::setColor(float r, float g, float b, float a)
 {
-    if(m_canvas)
+    if (m_canvas)
         plutovg_canvas_set_rgba(m_canvas, r, g, b, a);
 }
 
-void Canvas::setLinearGradient(float x1, float y1, float x2, float y2, SpreadMethod spread,
-                               const GradientStops& stops, const Transform& transform)
+void Canvas::setLinearGradient(float x1, float y1, float x2, float y2, SpreadMethod spread, const GradientStops& stops,
+                               const Transform& transform)
 {
-    if(m_canvas == nullptr)
+    if (m_canvas == nullptr)
         return;
     const auto plutovgStops = toPlutovg(stops);
     const plutovg_matrix_t matrix = toPlutovg(transform);
@@ -255,7 +243,7 @@ void Canvas::setLinearGradient(float x1, float y1, float x2, float y2, SpreadMet
 void Canvas::setRadialGradient(float cx, float cy, float r, float fx, float fy, SpreadMethod spread,
                                const GradientStops& stops, const Transform& transform)
 {
-    if(m_canvas == nullptr)
+    if (m_canvas == nullptr)
         return;
     const auto plutovgStops = toPlutovg(stops);
     const plutovg_matrix_t matrix = toPlutovg(transform);
@@ -265,9 +253,9 @@ void Canvas::setRadialGradient(float cx, float cy, float r, float fx, float fy, 
 
 void Canvas::setTexture(const Canvas& source, TextureType type, float opacity, const Transform& transform)
 {
-    if(m_canvas == nullptr)
+    if (m_canvas == nullptr)
         return;
-    if(source.m_surface == nullptr) {
+    if (source.m_surface == nullptr) {
         // Nothing to paint with: a transparent paint keeps the drawing invisible.
         plutovg_canvas_set_rgba(m_canvas, 0, 0, 0, 0);
         return;
@@ -287,7 +275,7 @@ void Canvas::beginDrawing(const Transform& transform)
 
 void Canvas::fillPath(const Path& path, FillRule fillRule, const Transform& transform)
 {
-    if(m_canvas == nullptr || path.isNull())
+    if (m_canvas == nullptr || path.isNull())
         return;
     beginDrawing(transform);
     plutovg_canvas_set_fill_rule(m_canvas, static_cast<plutovg_fill_rule_t>(fillRule));
@@ -296,22 +284,22 @@ void Canvas::fillPath(const Path& path, FillRule fillRule, const Transform& tran
 
 void Canvas::strokePath(const Path& path, const StrokeData& strokeData, const Transform& transform)
 {
-    if(m_canvas == nullptr || path.isNull())
+    if (m_canvas == nullptr || path.isNull())
         return;
     beginDrawing(transform);
     plutovg_canvas_set_line_width(m_canvas, strokeData.lineWidth);
     plutovg_canvas_set_miter_limit(m_canvas, strokeData.miterLimit);
     plutovg_canvas_set_line_cap(m_canvas, static_cast<plutovg_line_cap_t>(strokeData.lineCap));
     plutovg_canvas_set_line_join(m_canvas, static_cast<plutovg_line_join_t>(strokeData.lineJoin));
-    const int dashCount = strokeData.dashArray.size() < size_t(std::numeric_limits<int>::max())
-        ? int(strokeData.dashArray.size()) : 0;
+    const int dashCount =
+        strokeData.dashArray.size() < size_t(std::numeric_limits<int>::max()) ? int(strokeData.dashArray.size()) : 0;
     plutovg_canvas_set_dash(m_canvas, strokeData.dashOffset, strokeData.dashArray.data(), dashCount);
     plutovg_canvas_stroke_path(m_canvas, path.data());
 }
 
 float Canvas::fillText(const std::u32string& text, const Font& font, const Point& origin, const Transform& transform)
 {
-    if(m_canvas == nullptr || font.isNull())
+    if (m_canvas == nullptr || font.isNull())
         return 0.f;
     beginDrawing(transform);
     plutovg_canvas_set_fill_rule(m_canvas, PLUTOVG_FILL_RULE_NON_ZERO);
@@ -323,7 +311,7 @@ float Canvas::fillText(const std::u32string& text, const Font& font, const Point
 float Canvas::strokeText(const std::u32string& text, float strokeWidth, const Font& font, const Point& origin,
                          const Transform& transform)
 {
-    if(m_canvas == nullptr || font.isNull())
+    if (m_canvas == nullptr || font.isNull())
         return 0.f;
     beginDrawing(transform);
     plutovg_canvas_set_line_width(m_canvas, strokeWidth);
@@ -338,11 +326,11 @@ float Canvas::strokeText(const std::u32string& text, float strokeWidth, const Fo
 
 void Canvas::clipPath(const Path& path, FillRule clipRule, const Transform& transform)
 {
-    if(m_canvas == nullptr)
+    if (m_canvas == nullptr)
         return;
     beginDrawing(transform);
     plutovg_canvas_set_fill_rule(m_canvas, static_cast<plutovg_fill_rule_t>(clipRule));
-    if(path.isNull()) {
+    if (path.isNull()) {
         // Clipping to nothing leaves nothing visible.
         plutovg_canvas_clip_rect(m_canvas, 0, 0, 0, 0);
         return;
@@ -352,7 +340,7 @@ void Canvas::clipPath(const Path& path, FillRule clipRule, const Transform& tran
 
 void Canvas::clipRect(const Rect& rect, FillRule clipRule, const Transform& transform)
 {
-    if(m_canvas == nullptr)
+    if (m_canvas == nullptr)
         return;
     beginDrawing(transform);
     plutovg_canvas_set_fill_rule(m_canvas, static_cast<plutovg_fill_rule_t>(clipRule));
@@ -361,7 +349,7 @@ void Canvas::clipRect(const Rect& rect, FillRule clipRule, const Transform& tran
 
 void Canvas::drawImage(const Bitmap& image, const Rect& dstRect, const Rect& srcRect, const Transform& transform)
 {
-    if(m_canvas == nullptr || image.isNull() || srcRect.isEmpty() || dstRect.isEmpty())
+    if (m_canvas == nullptr || image.isNull() || srcRect.isEmpty() || dstRect.isEmpty())
         return;
     beginDrawing(transform);
     plutovg_canvas_translate(m_canvas, dstRect.x, dstRect.y);
@@ -375,12 +363,12 @@ void Canvas::drawImage(const Bitmap& image, const Rect& dstRect, const Rect& src
 
 void Canvas::blendCanvas(const Canvas& canvas, BlendMode blendMode, float opacity)
 {
-    if(m_canvas == nullptr)
+    if (m_canvas == nullptr)
         return;
-    if(canvas.m_surface == nullptr) {
+    if (canvas.m_surface == nullptr) {
         // A layer that could not be made holds nothing: drawn over, it adds nothing; as a
         // coverage, it leaves nothing.
-        if(blendMode == BlendMode::DstIn) {
+        if (blendMode == BlendMode::DstIn) {
             plutovg_canvas_save(m_canvas);
             plutovg_canvas_set_operator(m_canvas, PLUTOVG_OPERATOR_CLEAR);
             plutovg_canvas_paint(m_canvas);
@@ -402,31 +390,31 @@ void Canvas::blendCanvas(const Canvas& canvas, BlendMode blendMode, float opacit
 
 void Canvas::save()
 {
-    if(m_canvas)
+    if (m_canvas)
         plutovg_canvas_save(m_canvas);
 }
 
 void Canvas::restore()
 {
-    if(m_canvas)
+    if (m_canvas)
         plutovg_canvas_restore(m_canvas);
 }
 
 void Canvas::convertToLuminanceMask()
 {
-    if(m_surface == nullptr)
+    if (m_surface == nullptr)
         return;
     const int width = plutovg_surface_get_width(m_surface);
     const int height = plutovg_surface_get_height(m_surface);
     const int stride = plutovg_surface_get_stride(m_surface);
     unsigned char* data = plutovg_surface_get_data(m_surface);
-    for(int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y) {
         uint32_t* pixels = reinterpret_cast<uint32_t*>(data + size_t(stride) * size_t(y));
         int x = 0;
         // Four at a time: independent pixels let the compiler keep the multiplies in flight.
-        for(; x + 4 <= width; x += 4) {
+        for (; x + 4 <= width; x += 4) {
             uint32_t out[4];
-            for(int i = 0; i < 4; ++i) {
+            for (int i = 0; i < 4; ++i) {
                 const uint32_t pixel = pixels[x + i];
                 const uint32_t r = (pixel >> 16) & 0xFF;
                 const uint32_t g = (pixel >> 8) & 0xFF;
@@ -438,7 +426,7 @@ void Canvas::convertToLuminanceMask()
             pixels[x + 2] = out[2];
             pixels[x + 3] = out[3];
         }
-        for(; x < width; ++x) {
+        for (; x < width; ++x) {
             const uint32_t pixel = pixels[x];
             const uint32_t r = (pixel >> 16) & 0xFF;
             const uint32_t g = (pixel >> 8) & 0xFF;
@@ -463,4 +451,4 @@ Rect Canvas::extents() const
     return Rect(float(m_x), float(m_y), float(width()), float(height()));
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

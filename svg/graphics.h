@@ -31,15 +31,21 @@ struct StrokeData {
     float lineWidth{1.f};
     float miterLimit{4.f};
     float dashOffset{0.f};
-    LineCap lineCap{};   // butt
-    LineJoin lineJoin{}; // miter
+    LineCap lineCap{};    // butt
+    LineJoin lineJoin{};  // miter
     std::vector<float> dashArray;
 };
 
-enum class TextureType : uint8_t { Plain = 0, Tiled = 1 };
+enum class TextureType : uint8_t {
+    Plain = 0,
+    Tiled = 1
+};
 
 // plutovg compositing operators, passed through unchanged.
-enum class BlendMode : uint8_t { SrcOver = 3, DstIn = 6 };
+enum class BlendMode : uint8_t {
+    SrcOver = 3,
+    DstIn = 6
+};
 
 struct GradientStop {
     float offset{0.f};
@@ -187,4 +193,4 @@ private:
     int m_y{0};
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

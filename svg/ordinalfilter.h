@@ -32,4 +32,4 @@ inline std::unique_ptr<OrdinalFilter> makeOrdinalFilter(const std::vector<unsign
     return ordinals ? std::make_unique<OrdinalFilter>(*ordinals) : nullptr;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -14,7 +14,7 @@ namespace {
 // element's fill box.
 Transform contentTransform(Transform transform, Units units, const SVGElement* element)
 {
-    if(units == Units::ObjectBoundingBox)
+    if (units == Units::ObjectBoundingBox)
         transform.multiply(objectBoundingBoxTransform(element->fillBoundingBox()));
     return transform;
 }
@@ -22,7 +22,7 @@ Transform contentTransform(Transform transform, Units units, const SVGElement* e
 // `rect` in the element's user space: mapped onto its fill box for object-bounding-box units.
 Rect userSpaceRect(const Rect& rect, Units units, const SVGElement* element)
 {
-    if(units != Units::ObjectBoundingBox)
+    if (units != Units::ObjectBoundingBox)
         return rect;
     return objectBoundingBoxTransform(element->fillBoundingBox()).mapRect(rect);
 }
@@ -38,8 +38,8 @@ CanvasPtr createCoverageLayer(const SVGRenderState& state)
 
 const SVGElement* firstChildElement(const SVGElement* element)
 {
-    for(const auto& child : element->children()) {
-        if(child->isElement())
+    for (const auto& child : element->children()) {
+        if (child->isElement())
             return static_cast<const SVGElement*>(child.get());
     }
     return nullptr;
@@ -48,7 +48,7 @@ const SVGElement* firstChildElement(const SVGElement* element)
 // The node as an element that shows, or null for text and for display none.
 const SVGElement* displayedElement(const SVGNode& node)
 {
-    if(!node.isElement())
+    if (!node.isElement())
         return nullptr;
     const auto* element = static_cast<const SVGElement*>(&node);
     return element->isDisplayNone() ? nullptr : element;
@@ -60,42 +60,42 @@ const SVGElement* displayedElement(const SVGNode& node)
 const SVGGeometryElement* clipShapeOf(const SVGElement* child, Transform* useTransform = nullptr)
 {
     const SVGElement* candidate = child;
-    if(!child->isGeometryElement()) {
-        if(child->id() != ElementID::Use)
+    if (!child->isGeometryElement()) {
+        if (child->id() != ElementID::Use)
             return nullptr;
         candidate = firstChildElement(child);
-        if(candidate == nullptr || !candidate->isGeometryElement())
+        if (candidate == nullptr || !candidate->isGeometryElement())
             return nullptr;
-        if(useTransform)
+        if (useTransform)
             *useTransform = child->localTransform();
     }
-    if(candidate->isDisplayNone() || candidate->visibility() != 0)
+    if (candidate->isDisplayNone() || candidate->visibility() != 0)
         return nullptr;
     return static_cast<const SVGGeometryElement*>(candidate);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // clipPath
 
 bool SVGClipPathElement::requiresMasking() const
 {
-    if(clipper())
+    if (clipper())
         return true;
     const SVGElement* shape = nullptr;
-    for(const auto& node : children()) {
+    for (const auto& node : children()) {
         const SVGElement* child = displayedElement(*node);
-        if(child == nullptr)
+        if (child == nullptr)
             continue;
-        if(child->id() == ElementID::Text || child->id() == ElementID::Tspan)
+        if (child->id() == ElementID::Text || child->id() == ElementID::Tspan)
             return true;
-        if(child->id() == ElementID::Use && child->clipper())
+        if (child->id() == ElementID::Use && child->clipper())
             return true;
         const SVGGeometryElement* candidate = clipShapeOf(child);
-        if(candidate == nullptr)
+        if (candidate == nullptr)
             continue;
-        if(shape || candidate->clipper())
+        if (shape || candidate->clipper())
             return true;
         shape = candidate;
     }
@@ -104,15 +104,15 @@ bool SVGClipPathElement::requiresMasking() const
 
 void SVGClipPathElement::applyClipPath(SVGRenderState& state) const
 {
-    const Transform clipTransform
-        = contentTransform(state.currentTransform() * transform().value(), m_clipPathUnits.value(), state.element());
-    for(const auto& node : children()) {
+    const Transform clipTransform =
+        contentTransform(state.currentTransform() * transform().value(), m_clipPathUnits.value(), state.element());
+    for (const auto& node : children()) {
         const SVGElement* child = displayedElement(*node);
-        if(child == nullptr)
+        if (child == nullptr)
             continue;
         Transform useTransform;
         const SVGGeometryElement* shape = clipShapeOf(child, &useTransform);
-        if(shape == nullptr)
+        if (shape == nullptr)
             continue;
         state.canvas()->clipPath(shape->path(), shape->clipRule(),
                                  clipTransform * useTransform * shape->localTransform());
@@ -124,14 +124,14 @@ void SVGClipPathElement::applyClipPath(SVGRenderState& state) const
 
 void SVGClipPathElement::applyClipMask(SVGRenderState& state) const
 {
-    if(state.hasCycleReference(this))
+    if (state.hasCycleReference(this))
         return;
     CanvasPtr layer = createCoverageLayer(state);
-    const Transform clipTransform
-        = contentTransform(state.currentTransform() * transform().value(), m_clipPathUnits.value(), state.element());
+    const Transform clipTransform =
+        contentTransform(state.currentTransform() * transform().value(), m_clipPathUnits.value(), state.element());
     SVGRenderState newState(this, &state, clipTransform, SVGRenderMode::Clipping, layer);
     renderChildren(newState);
-    if(clipper())
+    if (clipper())
         clipper()->applyClipMask(newState);
     state.canvas()->blendCanvas(*layer, BlendMode::DstIn, 1.f);
 }
@@ -165,21 +165,21 @@ Rect SVGMaskElement::maskBoundingBox(const SVGElement* element) const
 
 void SVGMaskElement::applyMask(SVGRenderState& state) const
 {
-    if(state.hasCycleReference(this))
+    if (state.hasCycleReference(this))
         return;
     CanvasPtr layer = createCoverageLayer(state);
     layer->clipRect(maskRect(state.element()), FillRule::NonZero, state.currentTransform());
-    const Transform maskContentTransform
-        = contentTransform(state.currentTransform(), m_maskContentUnits.value(), state.element());
+    const Transform maskContentTransform =
+        contentTransform(state.currentTransform(), m_maskContentUnits.value(), state.element());
     SVGRenderState newState(this, &state, maskContentTransform, SVGRenderMode::Painting, layer);
     renderChildren(newState);
-    if(clipper())
+    if (clipper())
         clipper()->applyClipMask(newState);
-    if(masker())
+    if (masker())
         masker()->applyMask(newState);
-    if(m_maskType == static_cast<uint8_t>(MaskType::Luminance))
+    if (m_maskType == static_cast<uint8_t>(MaskType::Luminance))
         layer->convertToLuminanceMask();
     state.canvas()->blendCanvas(*layer, BlendMode::DstIn, 1.f);
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

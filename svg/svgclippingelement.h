@@ -46,4 +46,4 @@ private:
     uint8_t m_maskType{0};
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -21,7 +21,7 @@ void setLunaSvgGlobalOrdinal(uint32_t ordinal)
 
 namespace {
 
-template<typename Id>
+template <typename Id>
 struct NameEntry {
     std::string_view name;
     Id id;
@@ -138,17 +138,17 @@ constexpr NameEntry<PropertyID> kCssPropertyNames[] = {
     {"white-space", PropertyID::White_Space},
 };
 
-template<typename Id, size_t N>
+template <typename Id, size_t N>
 Id lookup(const NameEntry<Id> (&table)[N], std::string_view name)
 {
     auto it = std::lower_bound(std::begin(table), std::end(table), name,
                                [](const NameEntry<Id>& entry, std::string_view key) { return entry.name < key; });
-    if(it != std::end(table) && it->name == name)
+    if (it != std::end(table) && it->name == name)
         return it->id;
     return Id(0);
 }
 
-} // namespace
+}  // namespace
 
 ElementID elementid(std::string_view name)
 {
@@ -158,7 +158,7 @@ ElementID elementid(std::string_view name)
 PropertyID propertyid(std::string_view name)
 {
     const PropertyID id = lookup(kAttributeNames, name);
-    if(id != PropertyID::Unknown)
+    if (id != PropertyID::Unknown)
         return id;
     return lookup(kCssPropertyNames, name);
 }
@@ -168,10 +168,7 @@ PropertyID csspropertyid(std::string_view name)
     return lookup(kCssPropertyNames, name);
 }
 
-SVGNode::SVGNode(Document* document)
-    : m_document(document), m_ordinal(g_ordinal++)
-{
-}
+SVGNode::SVGNode(Document* document) : m_document(document), m_ordinal(g_ordinal++) {}
 
 SVGRootElement* SVGNode::rootElement() const
 {
@@ -180,26 +177,23 @@ SVGRootElement* SVGNode::rootElement() const
 
 void reassignDocument(SVGNode* node, Document* document)
 {
-    if(node == nullptr)
+    if (node == nullptr)
         return;
     // Iterative so that a deep subtree cannot exhaust the stack.
     std::vector<SVGNode*> pending{node};
-    while(!pending.empty()) {
+    while (!pending.empty()) {
         SVGNode* current = pending.back();
         pending.pop_back();
         current->setDocument(document);
-        if(current->isElement()) {
-            for(const auto& child : static_cast<SVGElement*>(current)->children()) {
+        if (current->isElement()) {
+            for (const auto& child : static_cast<SVGElement*>(current)->children()) {
                 pending.push_back(child.get());
             }
         }
     }
 }
 
-SVGTextNode::SVGTextNode(Document* document)
-    : SVGNode(document)
-{
-}
+SVGTextNode::SVGTextNode(Document* document) : SVGNode(document) {}
 
 std::unique_ptr<SVGNode> SVGTextNode::clone(bool) const
 {
@@ -210,66 +204,41 @@ std::unique_ptr<SVGNode> SVGTextNode::clone(bool) const
 
 std::unique_ptr<SVGElement> SVGElement::create(Document* document, ElementID id)
 {
-    switch(id) {
-    case ElementID::Svg:
-        return std::make_unique<SVGSVGElement>(document);
-    case ElementID::Path:
-        return std::make_unique<SVGPathElement>(document);
-    case ElementID::G:
-        return std::make_unique<SVGGElement>(document);
-    case ElementID::Rect:
-        return std::make_unique<SVGRectElement>(document);
+    switch (id) {
+    case ElementID::Svg: return std::make_unique<SVGSVGElement>(document);
+    case ElementID::Path: return std::make_unique<SVGPathElement>(document);
+    case ElementID::G: return std::make_unique<SVGGElement>(document);
+    case ElementID::Rect: return std::make_unique<SVGRectElement>(document);
     case ElementID::Circle:
-    case ElementID::Ellipse:
-        return std::make_unique<SVGEllipseElement>(document);
-    case ElementID::Line:
-        return std::make_unique<SVGLineElement>(document);
-    case ElementID::Defs:
-        return std::make_unique<SVGDefsElement>(document);
+    case ElementID::Ellipse: return std::make_unique<SVGEllipseElement>(document);
+    case ElementID::Line: return std::make_unique<SVGLineElement>(document);
+    case ElementID::Defs: return std::make_unique<SVGDefsElement>(document);
     case ElementID::Polygon:
-    case ElementID::Polyline:
-        return std::make_unique<SVGPolyElement>(document, id);
-    case ElementID::Stop:
-        return std::make_unique<SVGStopElement>(document);
-    case ElementID::LinearGradient:
-        return std::make_unique<SVGLinearGradientElement>(document);
-    case ElementID::RadialGradient:
-        return std::make_unique<SVGRadialGradientElement>(document);
-    case ElementID::Symbol:
-        return std::make_unique<SVGSymbolElement>(document);
-    case ElementID::Use:
-        return std::make_unique<SVGUseElement>(document);
-    case ElementID::Pattern:
-        return std::make_unique<SVGPatternElement>(document);
-    case ElementID::Mask:
-        return std::make_unique<SVGMaskElement>(document);
-    case ElementID::ClipPath:
-        return std::make_unique<SVGClipPathElement>(document);
-    case ElementID::Marker:
-        return std::make_unique<SVGMarkerElement>(document);
-    case ElementID::Image:
-        return std::make_unique<SVGImageElement>(document);
-    case ElementID::Style:
-        return std::make_unique<SVGStyleElement>(document);
-    case ElementID::Text:
-        return std::make_unique<SVGTextElement>(document);
-    case ElementID::Tspan:
-        return std::make_unique<SVGTSpanElement>(document);
+    case ElementID::Polyline: return std::make_unique<SVGPolyElement>(document, id);
+    case ElementID::Stop: return std::make_unique<SVGStopElement>(document);
+    case ElementID::LinearGradient: return std::make_unique<SVGLinearGradientElement>(document);
+    case ElementID::RadialGradient: return std::make_unique<SVGRadialGradientElement>(document);
+    case ElementID::Symbol: return std::make_unique<SVGSymbolElement>(document);
+    case ElementID::Use: return std::make_unique<SVGUseElement>(document);
+    case ElementID::Pattern: return std::make_unique<SVGPatternElement>(document);
+    case ElementID::Mask: return std::make_unique<SVGMaskElement>(document);
+    case ElementID::ClipPath: return std::make_unique<SVGClipPathElement>(document);
+    case ElementID::Marker: return std::make_unique<SVGMarkerElement>(document);
+    case ElementID::Image: return std::make_unique<SVGImageElement>(document);
+    case ElementID::Style: return std::make_unique<SVGStyleElement>(document);
+    case ElementID::Text: return std::make_unique<SVGTextElement>(document);
+    case ElementID::Tspan: return std::make_unique<SVGTSpanElement>(document);
     case ElementID::Unknown:
-    case ElementID::Star:
-        break;
+    case ElementID::Star: break;
     }
     return nullptr;
 }
 
-SVGElement::SVGElement(Document* document, ElementID id)
-    : SVGNode(document), m_id(id)
-{
-}
+SVGElement::SVGElement(Document* document, ElementID id) : SVGNode(document), m_id(id) {}
 
 SVGElement::~SVGElement()
 {
-    if(m_idRoot)
+    if (m_idRoot)
         m_idRoot->removeElement(this);
 }
 
@@ -287,22 +256,22 @@ bool SVGElement::hasAttribute(PropertyID id) const
 const std::string& SVGElement::getAttribute(std::string_view name) const
 {
     const PropertyID id = propertyid(name);
-    if(id == PropertyID::Unknown)
+    if (id == PropertyID::Unknown)
         return emptyString;
     return getAttribute(id);
 }
 
 const std::string& SVGElement::getAttribute(PropertyID id) const
 {
-    if(const Attribute* attribute = findAttribute(id))
+    if (const Attribute* attribute = findAttribute(id))
         return attribute->value();
     return emptyString;
 }
 
 const Attribute* SVGElement::findAttribute(PropertyID id) const
 {
-    for(const Attribute& attribute : m_attributes) {
-        if(attribute.id() == id)
+    for (const Attribute& attribute : m_attributes) {
+        if (attribute.id() == id)
             return &attribute;
     }
     return nullptr;
@@ -310,10 +279,10 @@ const Attribute* SVGElement::findAttribute(PropertyID id) const
 
 bool SVGElement::setAttribute(int specificity, PropertyID id, const std::string& value)
 {
-    for(Attribute& attribute : m_attributes) {
-        if(attribute.id() != id)
+    for (Attribute& attribute : m_attributes) {
+        if (attribute.id() != id)
             continue;
-        if(attribute.specificity() > specificity)
+        if (attribute.specificity() > specificity)
             return false;
         parseAttribute(id, value);
         attribute.m_specificity = specificity;
@@ -329,7 +298,7 @@ bool SVGElement::setAttribute(int specificity, PropertyID id, const std::string&
 bool SVGElement::setAttribute(std::string_view name, const std::string& value)
 {
     const PropertyID id = propertyid(name);
-    if(id == PropertyID::Unknown)
+    if (id == PropertyID::Unknown)
         return false;
     return setAttribute(kSpecificityImportant, id, value);
 }
@@ -342,8 +311,8 @@ bool SVGElement::setAttribute(const Attribute& attribute)
 bool SVGElement::removeAttribute(PropertyID id)
 {
     auto before = m_attributes.before_begin();
-    for(auto it = m_attributes.begin(); it != m_attributes.end(); before = it++) {
-        if(it->id() != id)
+    for (auto it = m_attributes.begin(); it != m_attributes.end(); before = it++) {
+        if (it->id() != id)
             continue;
         m_attributes.erase_after(before);
         parseAttribute(id, std::string_view());
@@ -354,8 +323,8 @@ bool SVGElement::removeAttribute(PropertyID id)
 
 void SVGElement::replaceAttribute(const Attribute& attribute)
 {
-    for(Attribute& stored : m_attributes) {
-        if(stored.id() != attribute.id())
+    for (Attribute& stored : m_attributes) {
+        if (stored.id() != attribute.id())
             continue;
         parseAttribute(attribute.id(), attribute.value());
         stored = attribute;
@@ -367,14 +336,14 @@ void SVGElement::replaceAttribute(const Attribute& attribute)
 
 void SVGElement::setAttributes(const AttributeList& attributes)
 {
-    for(const Attribute& attribute : attributes) {
+    for (const Attribute& attribute : attributes) {
         setAttribute(attribute);
     }
 }
 
 void SVGElement::parseAttribute(PropertyID id, std::string_view value)
 {
-    if(SVGProperty* property = getProperty(id))
+    if (SVGProperty* property = getProperty(id))
         property->parse(value);
 }
 
@@ -385,8 +354,8 @@ void SVGElement::addProperty(SVGProperty& value)
 
 SVGProperty* SVGElement::getProperty(PropertyID id) const
 {
-    for(SVGProperty* property : m_properties) {
-        if(property->id() == id)
+    for (SVGProperty* property : m_properties) {
+        if (property->id() == id)
             return property;
     }
     return nullptr;
@@ -409,18 +378,18 @@ namespace {
 
 SVGNodeList::iterator findChild(SVGNodeList& children, const SVGNode* node)
 {
-    if(node == nullptr)
+    if (node == nullptr)
         return children.end();
     return std::find_if(children.begin(), children.end(),
                         [node](const std::unique_ptr<SVGNode>& child) { return child.get() == node; });
 }
 
-} // namespace
+}  // namespace
 
 SVGNode* SVGElement::insertChildAfter(SVGNode* reference, std::unique_ptr<SVGNode> child)
 {
     auto it = findChild(m_children, reference);
-    if(it != m_children.end())
+    if (it != m_children.end())
         ++it;
     child->setParentElement(this);
     return m_children.insert(it, std::move(child))->get();
@@ -429,7 +398,7 @@ SVGNode* SVGElement::insertChildAfter(SVGNode* reference, std::unique_ptr<SVGNod
 SVGNode* SVGElement::insertChildBefore(SVGNode* reference, std::unique_ptr<SVGNode> child)
 {
     auto it = findChild(m_children, reference);
-    if(it == m_children.end())
+    if (it == m_children.end())
         it = m_children.begin();
     child->setParentElement(this);
     return m_children.insert(it, std::move(child))->get();
@@ -438,7 +407,7 @@ SVGNode* SVGElement::insertChildBefore(SVGNode* reference, std::unique_ptr<SVGNo
 std::unique_ptr<SVGNode> SVGElement::removeChild(SVGNode* child)
 {
     auto it = findChild(m_children, child);
-    if(it == m_children.end())
+    if (it == m_children.end())
         return nullptr;
     std::unique_ptr<SVGNode> node = std::move(*it);
     m_children.erase(it);
@@ -458,13 +427,13 @@ SVGNode* SVGElement::lastChild() const
 SVGElement* SVGElement::previousElement() const
 {
     SVGElement* parent = parentElement();
-    if(parent == nullptr)
+    if (parent == nullptr)
         return nullptr;
     SVGElement* previous = nullptr;
-    for(const auto& child : parent->children()) {
-        if(child.get() == this)
+    for (const auto& child : parent->children()) {
+        if (child.get() == this)
             return previous;
-        if(child->isElement())
+        if (child->isElement())
             previous = static_cast<SVGElement*>(child.get());
     }
     // Detached: the former parent no longer holds this element.
@@ -474,15 +443,15 @@ SVGElement* SVGElement::previousElement() const
 SVGElement* SVGElement::nextElement() const
 {
     SVGElement* parent = parentElement();
-    if(parent == nullptr)
+    if (parent == nullptr)
         return nullptr;
     const auto& children = parent->children();
     auto it = std::find_if(children.begin(), children.end(),
                            [this](const std::unique_ptr<SVGNode>& child) { return child.get() == this; });
-    if(it == children.end())
+    if (it == children.end())
         return nullptr;
-    for(++it; it != children.end(); ++it) {
-        if((*it)->isElement())
+    for (++it; it != children.end(); ++it) {
+        if ((*it)->isElement())
             return static_cast<SVGElement*>(it->get());
     }
     return nullptr;
@@ -491,17 +460,17 @@ SVGElement* SVGElement::nextElement() const
 std::unique_ptr<SVGNode> SVGElement::clone(bool deep) const
 {
     std::unique_ptr<SVGElement> element = create(document(), m_id);
-    for(const Attribute& attribute : m_attributes) {
+    for (const Attribute& attribute : m_attributes) {
         element->setAttribute(attribute);
     }
-    if(deep)
+    if (deep)
         cloneChildren(element.get());
     return element;
 }
 
 void SVGElement::cloneChildren(SVGElement* parentElement) const
 {
-    for(const auto& child : m_children) {
+    for (const auto& child : m_children) {
         parentElement->addChild(child->clone(true));
     }
 }
@@ -511,9 +480,9 @@ Rect SVGElement::exactBoundingBox() const
     // Both boxes are given in the parent's coordinates, so that callers can compare boxes of
     // paths and of other shapes.
     const Attribute* d = findAttribute(PropertyID::D);
-    if(d && !d->value().empty()) {
+    if (d && !d->value().empty()) {
         Path path;
-        if(path.parse(d->value().data(), d->value().size()))
+        if (path.parse(d->value().data(), d->value().size()))
             return localTransform().mapRect(path.exactBoundingBox());
     }
     return localTransform().mapRect(fillBoundingBox());
@@ -521,19 +490,19 @@ Rect SVGElement::exactBoundingBox() const
 
 namespace {
 
-template<typename Type>
+template <typename Type>
 Type* findReference(const SVGElement* from, std::string_view id, bool (*matches)(const SVGElement*))
 {
     const SVGRootElement* root = from->rootElement();
-    if(root == nullptr)
+    if (root == nullptr)
         return nullptr;
     SVGElement* element = root->getElementById(id);
-    if(element == nullptr || !matches(element))
+    if (element == nullptr || !matches(element))
         return nullptr;
     return static_cast<Type*>(element);
 }
 
-} // namespace
+}  // namespace
 
 SVGMarkerElement* SVGElement::getMarker(std::string_view id) const
 {
@@ -542,7 +511,8 @@ SVGMarkerElement* SVGElement::getMarker(std::string_view id) const
 
 SVGClipPathElement* SVGElement::getClipper(std::string_view id) const
 {
-    return findReference<SVGClipPathElement>(this, id, [](const SVGElement* e) { return e->id() == ElementID::ClipPath; });
+    return findReference<SVGClipPathElement>(this, id,
+                                             [](const SVGElement* e) { return e->id() == ElementID::ClipPath; });
 }
 
 SVGMaskElement* SVGElement::getMasker(std::string_view id) const
@@ -558,21 +528,21 @@ SVGPaintElement* SVGElement::getPainter(std::string_view id) const
 Size SVGElement::currentViewportSize() const
 {
     const SVGElement* topmost = this;
-    for(const SVGElement* ancestor = parentElement(); ancestor; ancestor = ancestor->parentElement()) {
+    for (const SVGElement* ancestor = parentElement(); ancestor; ancestor = ancestor->parentElement()) {
         topmost = ancestor;
-        if(ancestor->id() != ElementID::Svg)
+        if (ancestor->id() != ElementID::Svg)
             continue;
         const auto* svg = static_cast<const SVGSVGElement*>(ancestor);
         const Rect& viewBox = svg->viewBox().value();
-        if(viewBox.isValid())
+        if (viewBox.isValid())
             return Size(viewBox.w, viewBox.h);
         const LengthContext lengthContext(svg);
         return Size(lengthContext.valueForLength(svg->width().value(), LengthDirection::Horizontal),
                     lengthContext.valueForLength(svg->height().value(), LengthDirection::Vertical));
     }
-    if(topmost->id() == ElementID::Svg) {
+    if (topmost->id() == ElementID::Svg) {
         const Rect& viewBox = static_cast<const SVGSVGElement*>(topmost)->viewBox().value();
-        if(viewBox.isValid())
+        if (viewBox.isValid())
             return Size(viewBox.w, viewBox.h);
     }
     return Size(300, 150);
@@ -580,8 +550,8 @@ Size SVGElement::currentViewportSize() const
 
 void SVGElement::build()
 {
-    for(const auto& child : m_children) {
-        if(child->isElement())
+    for (const auto& child : m_children) {
+        if (child->isElement())
             static_cast<SVGElement*>(child.get())->build();
     }
 }
@@ -591,16 +561,13 @@ void SVGElement::layout(SVGLayoutState& state)
     SVGLayoutState newState(state, this);
     m_paintBoundingBox = Rect::Invalid;
     layoutElement(newState);
-    for(const auto& child : m_children) {
-        if(child->isElement())
+    for (const auto& child : m_children) {
+        if (child->isElement())
             static_cast<SVGElement*>(child.get())->layout(newState);
     }
 }
 
-SVGStyleElement::SVGStyleElement(Document* document)
-    : SVGElement(document, ElementID::Style)
-{
-}
+SVGStyleElement::SVGStyleElement(Document* document) : SVGElement(document, ElementID::Style) {}
 
 SVGGraphicsElement::SVGGraphicsElement(Document* document, ElementID id)
     : SVGElement(document, id), m_transform(PropertyID::Transform)
@@ -618,7 +585,7 @@ SVGFitToViewBox::SVGFitToViewBox(SVGElement* element)
 Transform SVGFitToViewBox::viewBoxToViewTransform(const Size& viewportSize) const
 {
     const Rect& viewBoxRect = m_viewBox.value();
-    if(viewBoxRect.isEmpty() || viewportSize.w <= 0.f || viewportSize.h <= 0.f)
+    if (viewBoxRect.isEmpty() || viewportSize.w <= 0.f || viewportSize.h <= 0.f)
         return Transform::Identity;
     return m_preserveAspectRatio.getTransform(viewBoxRect, viewportSize);
 }
@@ -626,13 +593,12 @@ Transform SVGFitToViewBox::viewBoxToViewTransform(const Size& viewportSize) cons
 Rect SVGFitToViewBox::getClipRect(const Size& viewportSize) const
 {
     const Rect& viewBoxRect = m_viewBox.value();
-    if(viewBoxRect.isEmpty() || viewportSize.w <= 0.f || viewportSize.h <= 0.f)
+    if (viewBoxRect.isEmpty() || viewportSize.w <= 0.f || viewportSize.h <= 0.f)
         return Rect(0, 0, viewportSize.w, viewportSize.h);
     return m_preserveAspectRatio.getClipRect(viewBoxRect, viewportSize);
 }
 
-SVGURIReference::SVGURIReference(SVGElement* element)
-    : m_href(PropertyID::Href)
+SVGURIReference::SVGURIReference(SVGElement* element) : m_href(PropertyID::Href)
 {
     element->addProperty(m_href);
 }
@@ -640,20 +606,20 @@ SVGURIReference::SVGURIReference(SVGElement* element)
 SVGElement* SVGURIReference::getTargetElement(const Document* document) const
 {
     const std::string& value = m_href.value();
-    if(document == nullptr || value.empty() || value.front() != '#')
+    if (document == nullptr || value.empty() || value.front() != '#')
         return nullptr;
     const SVGRootElement* root = document->rootElement();
-    if(root == nullptr)
+    if (root == nullptr)
         return nullptr;
     return root->getElementById(std::string_view(value).substr(1));
 }
 
 SVGBoxLengths::SVGBoxLengths(SVGElement* element, float origin, LengthUnits originUnits, float size,
                              LengthUnits sizeUnits)
-    : m_x(PropertyID::X, LengthDirection::Horizontal, LengthNegativeMode::Allow, origin, originUnits)
-    , m_y(PropertyID::Y, LengthDirection::Vertical, LengthNegativeMode::Allow, origin, originUnits)
-    , m_width(PropertyID::Width, LengthDirection::Horizontal, LengthNegativeMode::Forbid, size, sizeUnits)
-    , m_height(PropertyID::Height, LengthDirection::Vertical, LengthNegativeMode::Forbid, size, sizeUnits)
+    : m_x(PropertyID::X, LengthDirection::Horizontal, LengthNegativeMode::Allow, origin, originUnits),
+      m_y(PropertyID::Y, LengthDirection::Vertical, LengthNegativeMode::Allow, origin, originUnits),
+      m_width(PropertyID::Width, LengthDirection::Horizontal, LengthNegativeMode::Forbid, size, sizeUnits),
+      m_height(PropertyID::Height, LengthDirection::Vertical, LengthNegativeMode::Forbid, size, sizeUnits)
 {
     element->addProperty(m_x);
     element->addProperty(m_y);
@@ -670,31 +636,25 @@ Rect SVGBoxLengths::resolvedBox(const LengthContext& context) const
 }
 
 SVGSVGElement::SVGSVGElement(Document* document)
-    : SVGGraphicsElement(document, ElementID::Svg)
-    , SVGFitToViewBox(this)
-    , SVGBoxLengths(this)
-{
-}
+    : SVGGraphicsElement(document, ElementID::Svg), SVGFitToViewBox(this), SVGBoxLengths(this)
+{}
 
 Transform SVGSVGElement::localTransform() const
 {
     const Rect box = resolvedBox(LengthContext(this));
     const Transform viewTransform = viewBoxToViewTransform(Size(box.w, box.h));
-    if(parentElement() == nullptr)
+    if (parentElement() == nullptr)
         return viewTransform;
     return SVGGraphicsElement::localTransform() * Transform::translated(box.x, box.y) * viewTransform;
 }
 
-SVGRootElement::SVGRootElement(Document* document)
-    : SVGSVGElement(document)
-{
-}
+SVGRootElement::SVGRootElement(Document* document) : SVGSVGElement(document) {}
 
 SVGRootElement::~SVGRootElement()
 {
     // Elements that outlive the document (detached and owned by a command) must not reach
     // this map any more.
-    for(auto& entry : m_idCache) {
+    for (auto& entry : m_idCache) {
         entry.second->m_idRoot = nullptr;
         entry.second->m_idRegistrations = 0;
     }
@@ -705,13 +665,13 @@ SVGRootElement::~SVGRootElement()
 
 void SVGRootElement::addElementById(const std::string& id, SVGElement* element)
 {
-    if(element == nullptr)
+    if (element == nullptr)
         return;
     // An element belongs to one tree: registering it here forgets another root's entries.
-    if(element->m_idRoot && element->m_idRoot != this)
+    if (element->m_idRoot && element->m_idRoot != this)
         element->m_idRoot->removeElement(element);
     auto [it, inserted] = m_idCache.emplace(id, element);
-    if(!inserted)
+    if (!inserted)
         return;
     element->m_idRoot = this;
     ++element->m_idRegistrations;
@@ -720,20 +680,20 @@ void SVGRootElement::addElementById(const std::string& id, SVGElement* element)
 void SVGRootElement::removeElementById(std::string_view id, const SVGElement* element)
 {
     auto it = m_idCache.find(id);
-    if(it == m_idCache.end())
+    if (it == m_idCache.end())
         return;
-    if(element && it->second != element)
+    if (element && it->second != element)
         return;
     SVGElement* named = it->second;
     m_idCache.erase(it);
-    if(named->m_idRegistrations > 0 && --named->m_idRegistrations == 0)
+    if (named->m_idRegistrations > 0 && --named->m_idRegistrations == 0)
         named->m_idRoot = nullptr;
 }
 
 SVGElement* SVGRootElement::getElementById(std::string_view id) const
 {
     auto it = m_idCache.find(id);
-    if(it == m_idCache.end())
+    if (it == m_idCache.end())
         return nullptr;
     return it->second;
 }
@@ -741,17 +701,17 @@ SVGElement* SVGRootElement::getElementById(std::string_view id) const
 void SVGRootElement::removeElement(const SVGElement* element)
 {
     // Usually the element is registered once, under its own id: find that entry directly.
-    if(element->m_idRegistrations == 1) {
+    if (element->m_idRegistrations == 1) {
         auto it = m_idCache.find(std::string_view(element->getAttribute(PropertyID::Id)));
-        if(it != m_idCache.end() && it->second == element) {
+        if (it != m_idCache.end() && it->second == element) {
             it->second->m_idRegistrations = 0;
             it->second->m_idRoot = nullptr;
             m_idCache.erase(it);
             return;
         }
     }
-    for(auto it = m_idCache.begin(); it != m_idCache.end();) {
-        if(it->second == element) {
+    for (auto it = m_idCache.begin(); it != m_idCache.end();) {
+        if (it->second == element) {
             it->second->m_idRegistrations = 0;
             it->second->m_idRoot = nullptr;
             it = m_idCache.erase(it);
@@ -761,20 +721,12 @@ void SVGRootElement::removeElement(const SVGElement* element)
     }
 }
 
-SVGGElement::SVGGElement(Document* document)
-    : SVGGraphicsElement(document, ElementID::G)
-{
-}
+SVGGElement::SVGGElement(Document* document) : SVGGraphicsElement(document, ElementID::G) {}
 
-SVGDefsElement::SVGDefsElement(Document* document)
-    : SVGGraphicsElement(document, ElementID::Defs)
-{
-}
+SVGDefsElement::SVGDefsElement(Document* document) : SVGGraphicsElement(document, ElementID::Defs) {}
 
 SVGSymbolElement::SVGSymbolElement(Document* document)
-    : SVGGraphicsElement(document, ElementID::Symbol)
-    , SVGFitToViewBox(this)
-{
-}
+    : SVGGraphicsElement(document, ElementID::Symbol), SVGFitToViewBox(this)
+{}
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -32,7 +32,7 @@ struct StrokeData;
 
 enum class ElementID : uint8_t {
     Unknown = 0,
-    Star = 1, // universal selector of style sheets; no element has it
+    Star = 1,  // universal selector of style sheets; no element has it
     Circle = 2,
     ClipPath,
     Defs,
@@ -155,7 +155,8 @@ class Attribute {
 public:
     Attribute() = default;
     Attribute(int specificity, PropertyID id, std::string value)
-        : m_specificity(specificity), m_id(id), m_value(std::move(value)) {}
+        : m_specificity(specificity), m_id(id), m_value(std::move(value))
+    {}
 
     int specificity() const { return m_specificity; }
     PropertyID id() const { return m_id; }
@@ -516,4 +517,4 @@ public:
     explicit SVGSymbolElement(Document* document);
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

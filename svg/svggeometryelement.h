@@ -14,7 +14,8 @@ class SVGMarkerElement;
 class SVGMarkerPosition {
 public:
     SVGMarkerPosition(const SVGMarkerElement* element, const Point& origin, float angle)
-        : m_element(element), m_origin(origin), m_angle(angle) {}
+        : m_element(element), m_origin(origin), m_angle(angle)
+    {}
 
     const SVGMarkerElement* element() const { return m_element; }
     const Point& origin() const { return m_origin; }
@@ -193,4 +194,4 @@ private:
     SVGAngle m_orient;
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

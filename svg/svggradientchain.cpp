@@ -7,26 +7,25 @@ bool isGradientElement(const SVGElement& element)
     return element.id() == ElementID::LinearGradient || element.id() == ElementID::RadialGradient;
 }
 
-GradientChain::GradientChain(const SVGElement& gradient)
-    : m_gradient(gradient)
+GradientChain::GradientChain(const SVGElement& gradient) : m_gradient(gradient)
 {
     // Only the set of the gradient's own kind is filled; the other stays empty.
-    if(gradient.id() == ElementID::LinearGradient)
+    if (gradient.id() == ElementID::LinearGradient)
         m_linear = static_cast<const SVGLinearGradientElement&>(gradient).collectGradientAttributes();
-    else if(gradient.id() == ElementID::RadialGradient)
+    else if (gradient.id() == ElementID::RadialGradient)
         m_radial = static_cast<const SVGRadialGradientElement&>(gradient).collectGradientAttributes();
 }
 
 const SVGGradientAttributes& GradientChain::common() const
 {
-    if(m_gradient.id() == ElementID::RadialGradient)
+    if (m_gradient.id() == ElementID::RadialGradient)
         return m_radial;
     return m_linear;
 }
 
 const SVGElement* GradientChain::source(PropertyID id) const
 {
-    switch(id) {
+    switch (id) {
     case PropertyID::GradientTransform: return common().gradientTransform;
     case PropertyID::SpreadMethod: return common().spreadMethod;
     case PropertyID::GradientUnits: return common().gradientUnits;
@@ -47,7 +46,7 @@ const std::string* GradientChain::find(PropertyID id) const
 {
     // A slot nobody along the chain sets names the gradient itself, which then lacks it too.
     const SVGElement* element = source(id);
-    if(element == nullptr)
+    if (element == nullptr)
         return nullptr;
     const Attribute* attribute = element->findAttribute(id);
     return attribute ? &attribute->value() : nullptr;
@@ -59,4 +58,4 @@ const SVGElement& GradientChain::stopSource() const
     return source ? *source : m_gradient;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

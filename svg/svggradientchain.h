@@ -37,4 +37,4 @@ private:
 
 bool isGradientElement(const SVGElement& element);
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

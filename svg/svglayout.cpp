@@ -19,18 +19,18 @@ using ChildBox = Rect (SVGElement::*)() const;
 Rect unitedChildBoxes(const SVGElement& element, ChildBox box)
 {
     Rect result = Rect::Invalid;
-    for(const auto& node : element.children()) {
-        if(!node->isElement())
+    for (const auto& node : element.children()) {
+        if (!node->isElement())
             continue;
         const auto* child = static_cast<const SVGElement*>(node.get());
-        if(child->isHiddenElement())
+        if (child->isHiddenElement())
             continue;
         result = result.united(child->localTransform().mapRect((child->*box)()));
     }
     return result.isValid() ? result : Rect::Empty;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Every element
@@ -49,29 +49,27 @@ void SVGElement::layoutElement(const SVGLayoutState& state)
 
 void SVGElement::layoutChildren(SVGLayoutState& state)
 {
-    for(const auto& child : m_children) {
-        if(child->isElement())
+    for (const auto& child : m_children) {
+        if (child->isElement())
             static_cast<SVGElement*>(child.get())->layout(state);
     }
 }
 
-void SVGElement::render(const SVGRenderState&) const
-{
-}
+void SVGElement::render(const SVGRenderState&) const {}
 
 void SVGElement::renderChildren(const SVGRenderState& state) const
 {
-    for(const auto& child : m_children) {
-        if(child->isElement())
+    for (const auto& child : m_children) {
+        if (child->isElement())
             static_cast<const SVGElement*>(child.get())->render(state);
     }
 }
 
 bool SVGElement::isHiddenElement() const
 {
-    if(isDisplayNone())
+    if (isDisplayNone())
         return true;
-    switch(m_id) {
+    switch (m_id) {
     case ElementID::ClipPath:
     case ElementID::Defs:
     case ElementID::LinearGradient:
@@ -80,10 +78,8 @@ bool SVGElement::isHiddenElement() const
     case ElementID::Mask:
     case ElementID::Pattern:
     case ElementID::Stop:
-    case ElementID::Symbol:
-        return true;
-    default:
-        return false;
+    case ElementID::Symbol: return true;
+    default: return false;
     }
 }
 
@@ -99,15 +95,15 @@ Rect SVGElement::strokeBoundingBox() const
 
 Rect SVGElement::paintBoundingBox() const
 {
-    if(m_paintBoundingBox.isValid())
+    if (m_paintBoundingBox.isValid())
         return m_paintBoundingBox;
     // A clip path or mask that leads back here while the box is computed gets the empty box
     // instead of recursing.
     m_paintBoundingBox = Rect::Empty;
     Rect box = strokeBoundingBox();
-    if(m_clipper)
+    if (m_clipper)
         box = box.intersected(m_clipper->clipBoundingBox(this));
-    if(m_masker)
+    if (m_masker)
         box = box.intersected(m_masker->maskBoundingBox(this));
     m_paintBoundingBox = box;
     return box;
@@ -118,7 +114,7 @@ Rect SVGElement::paintBoundingBox() const
 
 SVGPaintServer SVGGraphicsElement::getPaintServer(const Paint& paint, float opacity) const
 {
-    if(!paint.hasReference() && paint.color().alpha() == 0)
+    if (!paint.hasReference() && paint.color().alpha() == 0)
         return SVGPaintServer(nullptr, Color::Transparent, 0.f);
     const SVGPaintElement* element = paint.hasReference() ? getPainter(paint.id()) : nullptr;
     return SVGPaintServer(element, paint.color(), opacity);
@@ -135,7 +131,7 @@ StrokeData SVGGraphicsElement::getStrokeData(const SVGLayoutState& state) const
     strokeData.dashOffset = lengthContext.valueForLength(state.strokeDashoffset(), LengthDirection::Diagonal);
     const auto& dashes = state.strokeDasharray();
     strokeData.dashArray.reserve(dashes.size());
-    for(const Length& dash : dashes) {
+    for (const Length& dash : dashes) {
         strokeData.dashArray.push_back(lengthContext.valueForLength(dash, LengthDirection::Diagonal));
     }
     return strokeData;
@@ -146,17 +142,17 @@ StrokeData SVGGraphicsElement::getStrokeData(const SVGLayoutState& state) const
 
 void SVGSVGElement::render(const SVGRenderState& state) const
 {
-    if(isDisplayNone())
+    if (isDisplayNone())
         return;
     const LengthContext lengthContext(this);
     const Size size(lengthContext.valueForLength(width().value(), LengthDirection::Horizontal),
                     lengthContext.valueForLength(height().value(), LengthDirection::Vertical));
-    if(!(size.w > 0.f) || !(size.h > 0.f))
+    if (!(size.w > 0.f) || !(size.h > 0.f))
         return;
     const SVGBlendInfo blendInfo(this);
     SVGRenderState newState(this, state, state.currentTransform() * localTransform());
     newState.beginGroup(blendInfo);
-    if(overflow() == static_cast<uint8_t>(Overflow::Hidden))
+    if (overflow() == static_cast<uint8_t>(Overflow::Hidden))
         newState.canvas()->clipRect(getClipRect(size), FillRule::NonZero, newState.currentTransform());
     renderChildren(newState);
     newState.endGroup(blendInfo);
@@ -171,29 +167,31 @@ void SVGRootElement::layout(SVGLayoutState& state)
     const Length& heightLength = height().value();
     // A percentage says nothing about the document's own size.
     float intrinsicWidth = widthLength.units() == LengthUnits::Percent
-        ? 0.f : lengthContext.valueForLength(widthLength, LengthDirection::Horizontal);
+                               ? 0.f
+                               : lengthContext.valueForLength(widthLength, LengthDirection::Horizontal);
     float intrinsicHeight = heightLength.units() == LengthUnits::Percent
-        ? 0.f : lengthContext.valueForLength(heightLength, LengthDirection::Vertical);
+                                ? 0.f
+                                : lengthContext.valueForLength(heightLength, LengthDirection::Vertical);
 
     const Rect& viewBoxRect = viewBox().value();
-    if(viewBoxRect.w > 0.f && viewBoxRect.h > 0.f) {
+    if (viewBoxRect.w > 0.f && viewBoxRect.h > 0.f) {
         const float ratio = viewBoxRect.w / viewBoxRect.h;
-        if(intrinsicWidth != 0.f && intrinsicHeight == 0.f)
+        if (intrinsicWidth != 0.f && intrinsicHeight == 0.f)
             intrinsicHeight = intrinsicWidth / ratio;
-        else if(intrinsicWidth == 0.f && intrinsicHeight != 0.f)
+        else if (intrinsicWidth == 0.f && intrinsicHeight != 0.f)
             intrinsicWidth = ratio * intrinsicHeight;
     }
 
-    if(viewBoxRect.isValid() && (intrinsicWidth == 0.f || intrinsicHeight == 0.f)) {
+    if (viewBoxRect.isValid() && (intrinsicWidth == 0.f || intrinsicHeight == 0.f)) {
         intrinsicWidth = viewBoxRect.w;
         intrinsicHeight = viewBoxRect.h;
     }
 
-    if(intrinsicWidth == 0.f || intrinsicHeight == 0.f) {
+    if (intrinsicWidth == 0.f || intrinsicHeight == 0.f) {
         const Rect box = paintBoundingBox();
-        if(intrinsicWidth == 0.f)
+        if (intrinsicWidth == 0.f)
             intrinsicWidth = box.right();
-        if(intrinsicHeight == 0.f)
+        if (intrinsicHeight == 0.f)
             intrinsicHeight = box.bottom();
     }
 
@@ -202,7 +200,7 @@ void SVGRootElement::layout(SVGLayoutState& state)
 
 void SVGGElement::render(const SVGRenderState& state) const
 {
-    if(isDisplayNone())
+    if (isDisplayNone())
         return;
     const SVGBlendInfo blendInfo(this);
     SVGRenderState newState(this, state, state.currentTransform() * transform().value());
@@ -211,4 +209,4 @@ void SVGGElement::render(const SVGRenderState& state) const
     newState.endGroup(blendInfo);
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -23,7 +23,8 @@ public:
     constexpr Color() = default;
     constexpr explicit Color(uint32_t argb) : m_value(argb) {}
     constexpr Color(uint8_t a, uint8_t r, uint8_t g, uint8_t b)
-        : m_value((uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b)) {}
+        : m_value((uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b))
+    {}
 
     constexpr uint32_t value() const { return m_value; }
     constexpr uint8_t alpha() const { return uint8_t(m_value >> 24); }
@@ -54,7 +55,10 @@ inline constexpr Color Color::Transparent{0x00000000u};
 // costs one copy, not one per element.
 using SharedText = std::shared_ptr<const std::string>;
 
-inline const std::string& sharedText(const SharedText& text) { return text ? *text : emptyString; }
+inline const std::string& sharedText(const SharedText& text)
+{
+    return text ? *text : emptyString;
+}
 
 // A fill or stroke as written: the target of a url(#id) reference (empty for a plain colour)
 // and the colour, which is the fallback when an id is given.
@@ -63,7 +67,8 @@ public:
     Paint() = default;
     explicit Paint(Color color) : m_color(color) {}
     Paint(std::string id, Color color)
-        : m_id(id.empty() ? nullptr : std::make_shared<const std::string>(std::move(id))), m_color(color) {}
+        : m_id(id.empty() ? nullptr : std::make_shared<const std::string>(std::move(id))), m_color(color)
+    {}
 
     const std::string& id() const { return sharedText(m_id); }
     const Color& color() const { return m_color; }
@@ -74,18 +79,58 @@ private:
     Color m_color = Color::Transparent;
 };
 
-enum class LineCap : uint8_t { Butt = 0, Round = 1, Square = 2 };
-enum class LineJoin : uint8_t { Miter = 0, Round = 1, Bevel = 2 };
-enum class FillRule : uint8_t { NonZero = 0, EvenOdd = 1 };
-enum class FontWeight : uint8_t { Normal = 0, Bold = 1 };
-enum class FontStyle : uint8_t { Normal = 0, Italic = 1 };
-enum class TextAnchor : uint8_t { Start = 0, Middle = 1, End = 2 };
-enum class WhiteSpace : uint8_t { Default = 0, Preserve = 1 };
-enum class Direction : uint8_t { Ltr = 0, Rtl = 1 };
-enum class Display : uint8_t { Inline = 0, None = 1 };
-enum class Visibility : uint8_t { Visible = 0, Hidden = 1, Collapse = 2 };
-enum class Overflow : uint8_t { Visible = 0, Hidden = 1 };
-enum class MaskType : uint8_t { Luminance = 0, Alpha = 1 };
+enum class LineCap : uint8_t {
+    Butt = 0,
+    Round = 1,
+    Square = 2
+};
+enum class LineJoin : uint8_t {
+    Miter = 0,
+    Round = 1,
+    Bevel = 2
+};
+enum class FillRule : uint8_t {
+    NonZero = 0,
+    EvenOdd = 1
+};
+enum class FontWeight : uint8_t {
+    Normal = 0,
+    Bold = 1
+};
+enum class FontStyle : uint8_t {
+    Normal = 0,
+    Italic = 1
+};
+enum class TextAnchor : uint8_t {
+    Start = 0,
+    Middle = 1,
+    End = 2
+};
+enum class WhiteSpace : uint8_t {
+    Default = 0,
+    Preserve = 1
+};
+enum class Direction : uint8_t {
+    Ltr = 0,
+    Rtl = 1
+};
+enum class Display : uint8_t {
+    Inline = 0,
+    None = 1
+};
+enum class Visibility : uint8_t {
+    Visible = 0,
+    Hidden = 1,
+    Collapse = 2
+};
+enum class Overflow : uint8_t {
+    Visible = 0,
+    Hidden = 1
+};
+enum class MaskType : uint8_t {
+    Luminance = 0,
+    Alpha = 1
+};
 
 // Reads a url(#id) or url("#id") reference at the start of `input`, consuming what it reads
 // (also on failure), and appends the id to `id`.

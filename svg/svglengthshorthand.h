@@ -13,4 +13,4 @@ constexpr auto Allow = LengthNegativeMode::Allow;
 constexpr auto Forbid = LengthNegativeMode::Forbid;
 constexpr auto Percent = LengthUnits::Percent;
 
-} // namespace wxlunasvg::length_shorthand
+}  // namespace wxlunasvg::length_shorthand

@@ -21,7 +21,10 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 // Appends text with every run of white space turned into one blank and none at the end.
 void appendCollapsed(std::string& out, const char* p, const char* end)
@@ -79,26 +82,35 @@ struct ArgumentRole {
 ArgumentRole argumentRole(char command, int index)
 {
     switch (command) {
-    case 'M': case 'm': case 'L': case 'l': case 'T': case 't':
-        return {index % 2, true, index == 1};
-    case 'H': case 'h':
-        return {0, true, true};
-    case 'V': case 'v':
-        return {1, true, true};
-    case 'C': case 'c':
-        return {index % 2, index >= 4, index == 5};
-    case 'S': case 's': case 'Q': case 'q':
-        return {index % 2, index >= 2, index == 3};
-    case 'A': case 'a':
+    case 'M':
+    case 'm':
+    case 'L':
+    case 'l':
+    case 'T':
+    case 't': return {index % 2, true, index == 1};
+    case 'H':
+    case 'h': return {0, true, true};
+    case 'V':
+    case 'v': return {1, true, true};
+    case 'C':
+    case 'c': return {index % 2, index >= 4, index == 5};
+    case 'S':
+    case 's':
+    case 'Q':
+    case 'q': return {index % 2, index >= 2, index == 3};
+    case 'A':
+    case 'a':
         if (index >= 5)
             return {index - 5, true, index == 6};
         return {-1, false, false};
-    default:
-        return {};
+    default: return {};
     }
 }
 
-bool isRelative(char command) { return command >= 'a' && command <= 'z'; }
+bool isRelative(char command)
+{
+    return command >= 'a' && command <= 'z';
+}
 
 // Positions on the grid of the last written decimal, counted in whole units of it (at
 // precision 1, 7.25 is 72.5 units and rounds to 72). Whole units are exact in a double up to
@@ -106,10 +118,8 @@ bool isRelative(char command) { return command >= 'a' && command <= 'z'; }
 class DecimalGrid {
 public:
     explicit DecimalGrid(int precision)
-        : m_precision(std::clamp(precision, 0, kMaxPrecision))
-        , m_unit(std::pow(10.0, m_precision))
-    {
-    }
+        : m_precision(std::clamp(precision, 0, kMaxPrecision)), m_unit(std::pow(10.0, m_precision))
+    {}
 
     // The unit nearest to `value`; false when the grid cannot hold it.
     bool nearestUnit(double value, double& unit) const
@@ -128,7 +138,7 @@ public:
     std::string text(double units) const { return printMinified(units / m_unit, m_precision); }
 
 private:
-    static constexpr double kExactUnits = 4503599627370496.0; // 2^52
+    static constexpr double kExactUnits = 4503599627370496.0;  // 2^52
     // Noise below a millionth of a unit is dropped; that keeps the product within kExactUnits.
     static constexpr double kSettle = 1e6;
     static constexpr double kSettledUnits = kExactUnits / kSettle;
@@ -187,8 +197,8 @@ public:
 
 private:
     struct Position {
-        double exact[2] = {0.0, 0.0}; // in the original data
-        double units[2] = {0.0, 0.0}; // in the minified text, on the grid
+        double exact[2] = {0.0, 0.0};  // in the original data
+        double units[2] = {0.0, 0.0};  // in the minified text, on the grid
     };
 
     std::string lose(double value)
@@ -201,11 +211,11 @@ private:
     DecimalGrid m_grid;
     bool m_lost = false;
     Position m_current;
-    Position m_start; // of the current sub-path
-    Position m_next;  // end point of the group being read
+    Position m_start;  // of the current sub-path
+    Position m_next;   // end point of the group being read
 };
 
-} // namespace
+}  // namespace
 
 std::string floatToStringMinified(float value, int precision)
 {
@@ -265,7 +275,7 @@ std::string minifyPathData(const std::string& data, int precision)
         if (type == PLUTOVG_PATH_TOKEN_FLAG)
             text.assign(1, *token.begin);
         else if (!token.in_range) {
-            text.assign(token.begin, token.end); // beyond the float range: copied as written
+            text.assign(token.begin, token.end);  // beyond the float range: copied as written
             pen.lose();
         } else
             text = pen.argument(token.command, token.index, token.value);
@@ -285,4 +295,4 @@ std::string minifyNumberText(std::string_view text, int precision)
     return floatToStringMinified(value, precision);
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

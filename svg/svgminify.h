@@ -31,4 +31,4 @@ std::string minifyPathData(const std::string& data, int precision);
 // with a readable number is returned unchanged.
 std::string minifyNumberText(std::string_view text, int precision);
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

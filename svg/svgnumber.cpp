@@ -14,32 +14,32 @@ bool isBlank(char c)
 std::size_t blanksAt(std::string_view text)
 {
     std::size_t pos = 0;
-    while(pos < text.size() && isBlank(text[pos]))
+    while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     return pos;
 }
 
-template<typename Number>
+template <typename Number>
 bool readWith(bool (*parse)(const char**, const char*, Number*), std::string_view& input, Number& value)
 {
     const char* it = input.data();
-    if(!parse(&it, input.data() + input.size(), &value))
+    if (!parse(&it, input.data() + input.size(), &value))
         return false;
     input.remove_prefix(std::size_t(it - input.data()));
     return true;
 }
 
-template<typename Number>
+template <typename Number>
 std::size_t readLeading(std::string_view text, Number& value)
 {
     const std::size_t blanks = blanksAt(text);
     std::string_view rest = text.substr(blanks);
-    if(!readNumber(rest, value))
+    if (!readNumber(rest, value))
         return 0;
     return text.size() - rest.size();
 }
 
-} // namespace
+}  // namespace
 
 std::size_t numberLength(std::string_view text)
 {
@@ -70,10 +70,10 @@ bool readWholeNumber(std::string_view text, double& value)
 {
     double parsed = 0.0;
     const std::size_t used = readLeadingNumber(text, parsed);
-    if(used == 0 || used + blanksAt(text.substr(used)) != text.size())
+    if (used == 0 || used + blanksAt(text.substr(used)) != text.size())
         return false;
     value = parsed;
     return true;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

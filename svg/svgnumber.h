@@ -27,4 +27,4 @@ std::size_t readLeadingNumber(std::string_view text, float& value);
 // True when the whole text, white space around it allowed, is one number.
 bool readWholeNumber(std::string_view text, double& value);
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -171,4 +171,4 @@ private:
 // orders them); opacities multiplied by `opacity`.
 GradientStops buildGradientStops(const SVGElement* element, float opacity);
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

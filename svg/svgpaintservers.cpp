@@ -17,8 +17,8 @@ constexpr float kMaxTileSide = 4096.f;
 
 bool hasChildElement(const SVGElement* element, bool stopsOnly)
 {
-    for(const auto& child : element->children()) {
-        if(child->isElement() && (!stopsOnly || static_cast<const SVGElement*>(child.get())->id() == ElementID::Stop))
+    for (const auto& child : element->children()) {
+        if (child->isElement() && (!stopsOnly || static_cast<const SVGElement*>(child.get())->id() == ElementID::Stop))
             return true;
     }
     return false;
@@ -36,44 +36,44 @@ bool isPattern(const SVGElement* element)
 
 // Visits `start` and then each element its href names in turn, as long as `follows` accepts
 // the target; ends at a missing target or at the first element met again.
-template<typename Element, typename Visit>
+template <typename Element, typename Visit>
 void walkHrefChain(const Element* start, bool (*follows)(const SVGElement*), Visit visit)
 {
     std::unordered_set<const SVGElement*> visited;
     const Element* current = start;
-    while(true) {
+    while (true) {
         visit(current);
         const SVGElement* target = current->getTargetElement(current->document());
-        if(target == nullptr || !follows(target))
+        if (target == nullptr || !follows(target))
             return;
         visited.insert(current);
-        if(visited.count(target))
+        if (visited.count(target))
             return;
         current = static_cast<const Element*>(target);
     }
 }
 
-template<typename Slot, typename Element>
+template <typename Slot, typename Element>
 void takeIfSet(const Slot*& slot, const Element* element, PropertyID id)
 {
-    if(slot == nullptr && element->hasAttribute(id))
+    if (slot == nullptr && element->hasAttribute(id))
         slot = element;
 }
 
 // The common slots of a gradient's set, completed from the chain; `own` fills the slots of
 // the gradient's own kind from each chain element of that kind.
-template<typename Attributes, typename Element, typename Own>
+template <typename Attributes, typename Element, typename Own>
 Attributes collectGradientChain(const Element* gradient, Own own)
 {
     Attributes attributes;
     walkHrefChain<SVGGradientElement>(gradient, isGradient, [&](const SVGGradientElement* current) {
         current->collectGradientAttributes(attributes);
-        if(current->id() == gradient->id())
+        if (current->id() == gradient->id())
             own(static_cast<const Element*>(current), attributes);
     });
-    for(const SVGGradientElement** slot : {&attributes.gradientTransform, &attributes.spreadMethod,
-                                           &attributes.gradientUnits, &attributes.gradientContentElement}) {
-        if(*slot == nullptr)
+    for (const SVGGradientElement** slot : {&attributes.gradientTransform, &attributes.spreadMethod,
+                                            &attributes.gradientUnits, &attributes.gradientContentElement}) {
+        if (*slot == nullptr)
             *slot = gradient;
     }
     return attributes;
@@ -83,7 +83,7 @@ Attributes collectGradientChain(const Element* gradient, Own own)
 Transform gradientPaintTransform(const SVGGradientAttributes& attributes, const SVGRenderState& state)
 {
     Transform transform = attributes.gradientTransform->gradientTransform().value();
-    if(attributes.gradientUnits->gradientUnits().value() == Units::ObjectBoundingBox)
+    if (attributes.gradientUnits->gradientUnits().value() == Units::ObjectBoundingBox)
         transform.postMultiply(objectBoundingBoxTransform(state.element()->fillBoundingBox()));
     return transform;
 }
@@ -93,7 +93,7 @@ Transform gradientPaintTransform(const SVGGradientAttributes& attributes, const 
 // otherwise paint such a flattened gradient as its last stop.)
 bool objectBoxIsEmpty(const SVGGradientAttributes& attributes, const SVGRenderState& state)
 {
-    if(attributes.gradientUnits->gradientUnits().value() != Units::ObjectBoundingBox)
+    if (attributes.gradientUnits->gradientUnits().value() != Units::ObjectBoundingBox)
         return false;
     const Rect box = state.element()->fillBoundingBox();
     return !(box.w > 0.f) || !(box.h > 0.f);
@@ -105,7 +105,7 @@ void setLastStopColour(const SVGRenderState& state, const GradientStops& stops)
     state.canvas()->setColor(stop.r, stop.g, stop.b, stop.a);
 }
 
-} // namespace
+}  // namespace
 
 bool SVGPaintElement::applyPaint(const SVGRenderState&, float) const
 {
@@ -134,13 +134,13 @@ GradientStop SVGStopElement::gradientStop(float opacity) const
 GradientStops buildGradientStops(const SVGElement* element, float opacity)
 {
     GradientStops stops;
-    if(element == nullptr)
+    if (element == nullptr)
         return stops;
-    for(const auto& child : element->children()) {
-        if(!child->isElement())
+    for (const auto& child : element->children()) {
+        if (!child->isElement())
             continue;
         const auto* stop = static_cast<const SVGElement*>(child.get());
-        if(stop->id() == ElementID::Stop)
+        if (stop->id() == ElementID::Stop)
             stops.push_back(static_cast<const SVGStopElement*>(stop)->gradientStop(opacity));
     }
     return stops;
@@ -151,7 +151,7 @@ void SVGGradientElement::collectGradientAttributes(SVGGradientAttributes& attrib
     takeIfSet(attributes.gradientTransform, this, PropertyID::GradientTransform);
     takeIfSet(attributes.spreadMethod, this, PropertyID::SpreadMethod);
     takeIfSet(attributes.gradientUnits, this, PropertyID::GradientUnits);
-    if(attributes.gradientContentElement == nullptr && hasChildElement(this, true))
+    if (attributes.gradientContentElement == nullptr && hasChildElement(this, true))
         attributes.gradientContentElement = this;
 }
 
@@ -164,8 +164,8 @@ SVGLinearGradientAttributes SVGLinearGradientElement::collectGradientAttributes(
             takeIfSet(slots.x2, current, PropertyID::X2);
             takeIfSet(slots.y2, current, PropertyID::Y2);
         });
-    for(const SVGLinearGradientElement** slot : {&attributes.x1, &attributes.y1, &attributes.x2, &attributes.y2}) {
-        if(*slot == nullptr)
+    for (const SVGLinearGradientElement** slot : {&attributes.x1, &attributes.y1, &attributes.x2, &attributes.y2}) {
+        if (*slot == nullptr)
             *slot = this;
     }
     return attributes;
@@ -181,8 +181,8 @@ SVGRadialGradientAttributes SVGRadialGradientElement::collectGradientAttributes(
             takeIfSet(slots.fx, current, PropertyID::Fx);
             takeIfSet(slots.fy, current, PropertyID::Fy);
         });
-    for(const SVGRadialGradientElement** slot : {&attributes.cx, &attributes.cy, &attributes.r}) {
-        if(*slot == nullptr)
+    for (const SVGRadialGradientElement** slot : {&attributes.cx, &attributes.cy, &attributes.r}) {
+        if (*slot == nullptr)
             *slot = this;
     }
     return attributes;
@@ -203,13 +203,13 @@ SVGPatternAttributes SVGPatternElement::collectPatternAttributes() const
         {&attributes.preserveAspectRatio, PropertyID::PreserveAspectRatio},
     };
     walkHrefChain<SVGPatternElement>(this, isPattern, [&](const SVGPatternElement* current) {
-        for(const auto& [slot, id] : slots)
+        for (const auto& [slot, id] : slots)
             takeIfSet(*slot, current, id);
-        if(attributes.patternContentElement == nullptr && hasChildElement(current, false))
+        if (attributes.patternContentElement == nullptr && hasChildElement(current, false))
             attributes.patternContentElement = current;
     });
-    for(const auto& slot : slots) {
-        if(*slot.first == nullptr)
+    for (const auto& slot : slots) {
+        if (*slot.first == nullptr)
             *slot.first = this;
     }
     return attributes;
@@ -219,18 +219,18 @@ bool SVGLinearGradientElement::applyPaint(const SVGRenderState& state, float opa
 {
     const SVGLinearGradientAttributes attributes = collectGradientAttributes();
     const GradientStops stops = buildGradientStops(attributes.gradientContentElement, opacity);
-    if(stops.empty())
+    if (stops.empty())
         return false;
     const LengthContext lengthContext(this, attributes.gradientUnits->gradientUnits().value());
     const float x1 = lengthContext.valueForLength(attributes.x1->x1().value(), LengthDirection::Horizontal);
     const float y1 = lengthContext.valueForLength(attributes.y1->y1().value(), LengthDirection::Vertical);
     const float x2 = lengthContext.valueForLength(attributes.x2->x2().value(), LengthDirection::Horizontal);
     const float y2 = lengthContext.valueForLength(attributes.y2->y2().value(), LengthDirection::Vertical);
-    if(stops.size() == 1 || (x1 == x2 && y1 == y2)) {
+    if (stops.size() == 1 || (x1 == x2 && y1 == y2)) {
         setLastStopColour(state, stops);
         return true;
     }
-    if(objectBoxIsEmpty(attributes, state))
+    if (objectBoxIsEmpty(attributes, state))
         return false;
     const SpreadMethod spread = attributes.spreadMethod->spreadMethod().value();
     state.canvas()->setLinearGradient(x1, y1, x2, y2, spread, stops, gradientPaintTransform(attributes, state));
@@ -241,20 +241,22 @@ bool SVGRadialGradientElement::applyPaint(const SVGRenderState& state, float opa
 {
     const SVGRadialGradientAttributes attributes = collectGradientAttributes();
     const GradientStops stops = buildGradientStops(attributes.gradientContentElement, opacity);
-    if(stops.empty())
+    if (stops.empty())
         return false;
     const LengthContext lengthContext(this, attributes.gradientUnits->gradientUnits().value());
     const float cx = lengthContext.valueForLength(attributes.cx->cx().value(), LengthDirection::Horizontal);
     const float cy = lengthContext.valueForLength(attributes.cy->cy().value(), LengthDirection::Vertical);
     const float r = lengthContext.valueForLength(attributes.r->r().value(), LengthDirection::Diagonal);
     // Without its own focal point the gradient is centred.
-    const float fx = attributes.fx ? lengthContext.valueForLength(attributes.fx->fx().value(), LengthDirection::Horizontal) : cx;
-    const float fy = attributes.fy ? lengthContext.valueForLength(attributes.fy->fy().value(), LengthDirection::Vertical) : cy;
-    if(r == 0.f || stops.size() == 1) {
+    const float fx =
+        attributes.fx ? lengthContext.valueForLength(attributes.fx->fx().value(), LengthDirection::Horizontal) : cx;
+    const float fy =
+        attributes.fy ? lengthContext.valueForLength(attributes.fy->fy().value(), LengthDirection::Vertical) : cy;
+    if (r == 0.f || stops.size() == 1) {
         setLastStopColour(state, stops);
         return true;
     }
-    if(objectBoxIsEmpty(attributes, state))
+    if (objectBoxIsEmpty(attributes, state))
         return false;
     const SpreadMethod spread = attributes.spreadMethod->spreadMethod().value();
     state.canvas()->setRadialGradient(cx, cy, r, fx, fy, spread, stops, gradientPaintTransform(attributes, state));
@@ -263,10 +265,10 @@ bool SVGRadialGradientElement::applyPaint(const SVGRenderState& state, float opa
 
 bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) const
 {
-    if(state.hasCycleReference(this))
+    if (state.hasCycleReference(this))
         return false;
     const SVGPatternAttributes attributes = collectPatternAttributes();
-    if(attributes.patternContentElement == nullptr)
+    if (attributes.patternContentElement == nullptr)
         return false;
 
     const Rect box = state.element()->fillBoundingBox();
@@ -276,7 +278,7 @@ bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) c
     float y = lengthContext.valueForLength(attributes.y->y().value(), LengthDirection::Vertical);
     float width = lengthContext.valueForLength(attributes.width->width().value(), LengthDirection::Horizontal);
     float height = lengthContext.valueForLength(attributes.height->height().value(), LengthDirection::Vertical);
-    if(units == Units::ObjectBoundingBox) {
+    if (units == Units::ObjectBoundingBox) {
         x = x * box.w + box.x;
         y = y * box.h + box.y;
         width *= box.w;
@@ -290,13 +292,13 @@ bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) c
     float tileWidth = width * xScale;
     float tileHeight = height * yScale;
     // An empty cell paints nothing visible.
-    if(!(tileWidth > 0.f) || !(tileHeight > 0.f))
+    if (!(tileWidth > 0.f) || !(tileHeight > 0.f))
         return false;
-    if(tileWidth > kMaxTileSide) {
+    if (tileWidth > kMaxTileSide) {
         xScale *= kMaxTileSide / tileWidth;
         tileWidth = kMaxTileSide;
     }
-    if(tileHeight > kMaxTileSide) {
+    if (tileHeight > kMaxTileSide) {
         yScale *= kMaxTileSide / tileHeight;
         tileHeight = kMaxTileSide;
     }
@@ -304,10 +306,11 @@ bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) c
 
     Transform contentTransform = Transform::scaled(xScale, yScale);
     const Rect& viewBoxRect = attributes.viewBox->viewBox().value();
-    if(viewBoxRect.isValid()) {
-        if(viewBoxRect.w > 0.f && viewBoxRect.h > 0.f)
-            contentTransform.multiply(attributes.preserveAspectRatio->preserveAspectRatio().getTransform(viewBoxRect, Size(width, height)));
-    } else if(attributes.patternContentUnits->patternContentUnits().value() == Units::ObjectBoundingBox) {
+    if (viewBoxRect.isValid()) {
+        if (viewBoxRect.w > 0.f && viewBoxRect.h > 0.f)
+            contentTransform.multiply(
+                attributes.preserveAspectRatio->preserveAspectRatio().getTransform(viewBoxRect, Size(width, height)));
+    } else if (attributes.patternContentUnits->patternContentUnits().value() == Units::ObjectBoundingBox) {
         contentTransform.multiply(Transform::scaled(box.w, box.h));
     }
     const SVGRenderState tileState(this, &state, contentTransform, SVGRenderMode::Painting, tile);
@@ -320,4 +323,4 @@ bool SVGPatternElement::applyPaint(const SVGRenderState& state, float opacity) c
     return true;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

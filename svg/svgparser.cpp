@@ -35,14 +35,14 @@ bool isNameChar(char c)
 // surrogate range, above U+10FFFF) would make invalid text and add nothing.
 void appendCodepoint(std::string& output, uint32_t cp)
 {
-    if(cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+    if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
         return;
-    if(cp < 0x80) {
+    if (cp < 0x80) {
         output += char(cp);
-    } else if(cp < 0x800) {
+    } else if (cp < 0x800) {
         output += char(0xC0 | (cp >> 6));
         output += char(0x80 | (cp & 0x3F));
-    } else if(cp < 0x10000) {
+    } else if (cp < 0x10000) {
         output += char(0xE0 | (cp >> 12));
         output += char(0x80 | ((cp >> 6) & 0x3F));
         output += char(0x80 | (cp & 0x3F));
@@ -54,36 +54,36 @@ void appendCodepoint(std::string& output, uint32_t cp)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool parseInteger(std::string_view& input, uint32_t& integer, int base)
 {
     std::string_view in = input;
-    if(!in.empty() && in.front() == '+')
+    if (!in.empty() && in.front() == '+')
         in.remove_prefix(1);
 
     uint64_t value = 0;
     size_t count = 0;
-    while(!in.empty()) {
+    while (!in.empty()) {
         const char c = in.front();
         int digit;
-        if(isDigit(c))
+        if (isDigit(c))
             digit = c - '0';
-        else if(c >= 'a' && c <= 'z')
+        else if (c >= 'a' && c <= 'z')
             digit = c - 'a' + 10;
-        else if(c >= 'A' && c <= 'Z')
+        else if (c >= 'A' && c <= 'Z')
             digit = c - 'A' + 10;
         else
             break;
-        if(digit >= base)
+        if (digit >= base)
             break;
         value = value * uint64_t(base) + uint64_t(digit);
-        if(value > 0xFFFFFFFFull)
+        if (value > 0xFFFFFFFFull)
             return false;
         in.remove_prefix(1);
         ++count;
     }
-    if(count == 0)
+    if (count == 0)
         return false;
     integer = uint32_t(value);
     input = in;
@@ -94,24 +94,24 @@ bool decodeText(std::string_view input, std::string& output)
 {
     output.clear();
     output.reserve(input.size());
-    while(!input.empty()) {
+    while (!input.empty()) {
         const size_t amp = input.find('&');
-        if(amp == std::string_view::npos) {
+        if (amp == std::string_view::npos) {
             output.append(input);
             return true;
         }
         output.append(input.substr(0, amp));
         input.remove_prefix(amp + 1);
 
-        if(!input.empty() && input.front() == '#') {
+        if (!input.empty() && input.front() == '#') {
             input.remove_prefix(1);
             int base = 10;
-            if(!input.empty() && input.front() == 'x') {
+            if (!input.empty() && input.front() == 'x') {
                 input.remove_prefix(1);
                 base = 16;
             }
             uint32_t cp = 0;
-            if(!parseInteger(input, cp, base) || input.empty() || input.front() != ';')
+            if (!parseInteger(input, cp, base) || input.empty() || input.front() != ';')
                 return false;
             input.remove_prefix(1);
             appendCodepoint(output, cp);
@@ -123,15 +123,15 @@ bool decodeText(std::string_view input, std::string& output)
             char value;
         } kEntities[] = {{"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"quot;", '"'}, {"apos;", '\''}};
         bool found = false;
-        for(const auto& entity : kEntities) {
-            if(input.substr(0, entity.name.size()) == entity.name) {
+        for (const auto& entity : kEntities) {
+            if (input.substr(0, entity.name.size()) == entity.name) {
                 output += entity.value;
                 input.remove_prefix(entity.name.size());
                 found = true;
                 break;
             }
         }
-        if(!found)
+        if (!found)
             return false;
     }
     return true;
@@ -145,23 +145,23 @@ void removeStyleComments(std::string& value)
     std::string output;
     output.reserve(value.size());
     size_t pos = 0;
-    for(;;) {
-        if(!output.empty() && output.back() == '/' && pos < value.size() && value[pos] == '*') {
+    for (;;) {
+        if (!output.empty() && output.back() == '/' && pos < value.size() && value[pos] == '*') {
             output.pop_back();
             const size_t end = value.find("*/", pos + 1);
-            if(end == std::string::npos)
+            if (end == std::string::npos)
                 break;
             pos = end + 2;
             continue;
         }
         const size_t start = value.find("/*", pos);
-        if(start == std::string::npos) {
+        if (start == std::string::npos) {
             output.append(value, pos, std::string::npos);
             break;
         }
         output.append(value, pos, start - pos);
         const size_t end = value.find("*/", start + 2);
-        if(end == std::string::npos)
+        if (end == std::string::npos)
             break;
         pos = end + 2;
     }
@@ -171,24 +171,24 @@ void removeStyleComments(std::string& value)
 void parseInlineStyle(std::string_view input, SVGElement* element)
 {
     auto skipSpaces = [&input] {
-        while(!input.empty() && isSvgSpace(input.front()))
+        while (!input.empty() && isSvgSpace(input.front()))
             input.remove_prefix(1);
     };
 
     skipSpaces();
-    while(!input.empty()) {
+    while (!input.empty()) {
         const char first = input.front();
-        if(!(isAlpha(first) || first == '_' || first == '-'))
+        if (!(isAlpha(first) || first == '_' || first == '-'))
             return;
         size_t length = 1;
-        while(length < input.size()
-              && (isAlpha(input[length]) || isDigit(input[length]) || input[length] == '-' || input[length] == '_'))
+        while (length < input.size() &&
+               (isAlpha(input[length]) || isDigit(input[length]) || input[length] == '-' || input[length] == '_'))
             ++length;
         const std::string_view name = input.substr(0, length);
         input.remove_prefix(length);
 
         skipSpaces();
-        if(input.empty() || input.front() != ':')
+        if (input.empty() || input.front() != ':')
             return;
         input.remove_prefix(1);
 
@@ -197,11 +197,11 @@ void parseInlineStyle(std::string_view input, SVGElement* element)
         input.remove_prefix(end);
 
         const PropertyID id = csspropertyid(name);
-        if(id != PropertyID::Unknown)
+        if (id != PropertyID::Unknown)
             element->setAttribute(kSpecificityStyleAttribute, id, std::string(value));
 
         skipSpaces();
-        if(!input.empty() && input.front() == ';')
+        if (!input.empty() && input.front() == ';')
             input.remove_prefix(1);
         skipSpaces();
     }
@@ -213,8 +213,7 @@ class Parser {
 public:
     Parser(Document* document, std::unique_ptr<SVGRootElement>& root, const char* data, size_t length)
         : m_document(document), m_root(root), m_it(data), m_end(data + length)
-    {
-    }
+    {}
 
     bool run();
     const std::string& styleSheet() const { return m_styleSheet; }
@@ -229,7 +228,7 @@ private:
     const char* find(std::string_view text, const char* from) const;
     void skipSpaces()
     {
-        while(m_it < m_end && isSvgSpace(*m_it))
+        while (m_it < m_end && isSvgSpace(*m_it))
             ++m_it;
     }
     bool readName(std::string_view& name);
@@ -257,14 +256,14 @@ private:
 
 const char* Parser::find(std::string_view text, const char* from) const
 {
-    if(size_t(m_end - from) < text.size())
+    if (size_t(m_end - from) < text.size())
         return nullptr;
     const char* last = m_end - text.size();
-    for(const char* p = from; p <= last;) {
+    for (const char* p = from; p <= last;) {
         p = static_cast<const char*>(std::memchr(p, text.front(), size_t(last - p) + 1));
-        if(p == nullptr)
+        if (p == nullptr)
             return nullptr;
-        if(std::memcmp(p, text.data(), text.size()) == 0)
+        if (std::memcmp(p, text.data(), text.size()) == 0)
             return p;
         ++p;
     }
@@ -273,10 +272,10 @@ const char* Parser::find(std::string_view text, const char* from) const
 
 bool Parser::readName(std::string_view& name)
 {
-    if(atEnd() || !isNameStart(*m_it))
+    if (atEnd() || !isNameStart(*m_it))
         return false;
     const char* start = m_it++;
-    while(m_it < m_end && isNameChar(*m_it))
+    while (m_it < m_end && isNameChar(*m_it))
         ++m_it;
     name = std::string_view(start, size_t(m_it - start));
     return true;
@@ -284,24 +283,24 @@ bool Parser::readName(std::string_view& name)
 
 bool Parser::run()
 {
-    if(atEnd())
+    if (atEnd())
         return false;
 
-    while(!atEnd()) {
-        if(m_current == nullptr) {
+    while (!atEnd()) {
+        if (m_current == nullptr) {
             skipSpaces();
-            if(atEnd())
+            if (atEnd())
                 break;
-            if(*m_it != '<')
+            if (*m_it != '<')
                 return false;
         } else {
             const char* lt = static_cast<const char*>(std::memchr(m_it, '<', remaining()));
-            if(lt == nullptr)
+            if (lt == nullptr)
                 return false;
             handleText(std::string_view(m_it, size_t(lt - m_it)), false);
             m_it = lt;
         }
-        if(!parseMarkup())
+        if (!parseMarkup())
             return false;
     }
 
@@ -312,22 +311,22 @@ bool Parser::parseMarkup()
 {
     // At a "<".
     ++m_it;
-    if(atEnd())
+    if (atEnd())
         return false;
-    if(*m_it == '!') {
-        if(startsWith("!--"))
+    if (*m_it == '!') {
+        if (startsWith("!--"))
             return parseComment();
-        if(startsWith("![CDATA["))
+        if (startsWith("![CDATA["))
             return parseCData();
-        if(startsWith("!DOCTYPE"))
+        if (startsWith("!DOCTYPE"))
             return parseDoctype();
         return false;
     }
-    if(*m_it == '?')
+    if (*m_it == '?')
         return parseInstruction();
-    if(*m_it == '/')
+    if (*m_it == '/')
         return parseEndTag();
-    if(isNameStart(*m_it))
+    if (isNameStart(*m_it))
         return parseStartTag();
     return false;
 }
@@ -336,11 +335,11 @@ bool Parser::parseComment()
 {
     m_it += 3;
     const char* end = find("-->", m_it);
-    if(end == nullptr)
+    if (end == nullptr)
         return false;
     // Comments never become text nodes; only a style sheet keeps what a comment wraps, as old
     // files hide their rules from ancient browsers that way.
-    if(m_ignoring == 0 && m_current && m_current->id() == ElementID::Style)
+    if (m_ignoring == 0 && m_current && m_current->id() == ElementID::Style)
         handleText(std::string_view(m_it, size_t(end - m_it)), false);
     m_it = end + 3;
     return true;
@@ -350,7 +349,7 @@ bool Parser::parseCData()
 {
     m_it += 8;
     const char* end = find("]]>", m_it);
-    if(end == nullptr)
+    if (end == nullptr)
         return false;
     handleText(std::string_view(m_it, size_t(end - m_it)), true);
     m_it = end + 3;
@@ -361,14 +360,14 @@ bool Parser::parseDoctype()
 {
     m_it += 8;
     int brackets = 0;
-    while(!atEnd()) {
+    while (!atEnd()) {
         const char c = *m_it++;
-        if(c == '[') {
+        if (c == '[') {
             ++brackets;
-        } else if(c == ']') {
-            if(brackets > 0)
+        } else if (c == ']') {
+            if (brackets > 0)
                 --brackets;
-        } else if(c == '>' && brackets == 0) {
+        } else if (c == '>' && brackets == 0) {
             return true;
         }
     }
@@ -379,10 +378,10 @@ bool Parser::parseInstruction()
 {
     ++m_it;
     std::string_view name;
-    if(!readName(name))
+    if (!readName(name))
         return false;
     const char* end = find("?>", m_it);
-    if(end == nullptr)
+    if (end == nullptr)
         return false;
     m_it = end + 2;
     return true;
@@ -391,26 +390,26 @@ bool Parser::parseInstruction()
 bool Parser::parseStartTag()
 {
     std::string_view name;
-    if(!readName(name))
+    if (!readName(name))
         return false;
 
     SVGElement* element = nullptr;
-    if(m_ignoring > 0) {
+    if (m_ignoring > 0) {
         ++m_ignoring;
     } else {
         ElementID id = elementid(name);
-        if(id == ElementID::Unknown) {
+        if (id == ElementID::Unknown) {
             m_ignoring = 1;
-        } else if(m_root == nullptr) {
-            if(id != ElementID::Svg)
+        } else if (m_root == nullptr) {
+            if (id != ElementID::Svg)
                 return false;
             m_root = std::make_unique<SVGRootElement>(m_document);
             element = m_root.get();
-        } else if(m_current == nullptr) {
+        } else if (m_current == nullptr) {
             // A second top-level element.
             return false;
         } else {
-            if(m_depth + 1 > kMaxElementDepth)
+            if (m_depth + 1 > kMaxElementDepth)
                 return false;
             auto child = SVGElement::create(m_document, id);
             element = static_cast<SVGElement*>(m_current->addChild(std::move(child)));
@@ -418,48 +417,48 @@ bool Parser::parseStartTag()
     }
 
     skipSpaces();
-    for(;;) {
-        if(atEnd())
+    for (;;) {
+        if (atEnd())
             return false;
-        if(*m_it == '>') {
+        if (*m_it == '>') {
             ++m_it;
-            if(element) {
+            if (element) {
                 m_current = element;
                 ++m_depth;
             }
             return true;
         }
-        if(*m_it == '/') {
+        if (*m_it == '/') {
             ++m_it;
-            if(atEnd() || *m_it != '>')
+            if (atEnd() || *m_it != '>')
                 return false;
             ++m_it;
-            if(m_ignoring > 0)
+            if (m_ignoring > 0)
                 --m_ignoring;
             return true;
         }
 
         std::string_view attributeName;
-        if(!readName(attributeName))
+        if (!readName(attributeName))
             return false;
         skipSpaces();
-        if(atEnd() || *m_it != '=')
+        if (atEnd() || *m_it != '=')
             return false;
         ++m_it;
         skipSpaces();
-        if(atEnd() || (*m_it != '"' && *m_it != '\''))
+        if (atEnd() || (*m_it != '"' && *m_it != '\''))
             return false;
         const char quote = *m_it++;
         const char* close = static_cast<const char*>(std::memchr(m_it, quote, remaining()));
-        if(close == nullptr)
+        if (close == nullptr)
             return false;
         const std::string_view rawValue(m_it, size_t(close - m_it));
         m_it = close + 1;
         skipSpaces();
 
-        if(element) {
+        if (element) {
             const PropertyID id = propertyid(attributeName);
-            if(id != PropertyID::Unknown)
+            if (id != PropertyID::Unknown)
                 storeAttribute(element, id, rawValue);
         }
     }
@@ -468,10 +467,10 @@ bool Parser::parseStartTag()
 void Parser::storeAttribute(SVGElement* element, PropertyID id, std::string_view rawValue)
 {
     decodeText(rawValue, m_buffer);
-    if(id == PropertyID::Id) {
+    if (id == PropertyID::Id) {
         m_root->addElementById(m_buffer, element);
         element->setAttribute(kSpecificityMarkup, id, m_buffer);
-    } else if(id == PropertyID::Style) {
+    } else if (id == PropertyID::Style) {
         removeStyleComments(m_buffer);
         parseInlineStyle(m_buffer, element);
     } else {
@@ -482,24 +481,24 @@ void Parser::storeAttribute(SVGElement* element, PropertyID id, std::string_view
 bool Parser::parseEndTag()
 {
     ++m_it;
-    if(m_current == nullptr && m_ignoring <= 0)
+    if (m_current == nullptr && m_ignoring <= 0)
         return false;
     std::string_view name;
-    if(!readName(name))
+    if (!readName(name))
         return false;
-    if(m_ignoring > 0) {
+    if (m_ignoring > 0) {
         --m_ignoring;
     } else {
         ElementID id = elementid(name);
-        if(id == ElementID::Circle)
+        if (id == ElementID::Circle)
             id = ElementID::Ellipse;
-        if(id != m_current->id())
+        if (id != m_current->id())
             return false;
         m_current = m_current->parentElement();
         --m_depth;
     }
     skipSpaces();
-    if(atEnd() || *m_it != '>')
+    if (atEnd() || *m_it != '>')
         return false;
     ++m_it;
     return true;
@@ -507,18 +506,18 @@ bool Parser::parseEndTag()
 
 void Parser::handleText(std::string_view text, bool cdata)
 {
-    if(text.empty() || m_current == nullptr || m_ignoring > 0)
+    if (text.empty() || m_current == nullptr || m_ignoring > 0)
         return;
     const ElementID id = m_current->id();
-    if(id != ElementID::Style && id != ElementID::Text && id != ElementID::Tspan)
+    if (id != ElementID::Style && id != ElementID::Text && id != ElementID::Tspan)
         return;
 
-    if(cdata)
+    if (cdata)
         m_buffer.assign(text);
     else
         decodeText(text, m_buffer);
 
-    if(id == ElementID::Style) {
+    if (id == ElementID::Style) {
         removeStyleComments(m_buffer);
         m_styleSheet += m_buffer;
         return;
@@ -529,18 +528,18 @@ void Parser::handleText(std::string_view text, bool cdata)
     m_current->addChild(std::move(node));
 }
 
-} // namespace
+}  // namespace
 
 bool Document::parse(const char* data, size_t length)
 {
-    if(m_rootElement || data == nullptr)
+    if (m_rootElement || data == nullptr)
         return false;
     Parser parser(this, m_rootElement, data, length);
-    if(!parser.run())
+    if (!parser.run())
         return false;
     applyStyleSheet(parser.styleSheet());
     m_rootElement->build();
     return true;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

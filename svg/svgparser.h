@@ -29,4 +29,4 @@ void parseInlineStyle(std::string_view input, SVGElement* element);
 // or on overflow of 32 bits.
 bool parseInteger(std::string_view& input, uint32_t& integer, int base = 10);
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -44,4 +44,4 @@ private:
     plutovg_path_reader_t m_reader;
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -17,7 +17,7 @@ bool isDigit(char c)
 
 bool skipString(std::string_view& input, std::string_view text)
 {
-    if(input.substr(0, text.size()) == text) {
+    if (input.substr(0, text.size()) == text) {
         input.remove_prefix(text.size());
         return true;
     }
@@ -29,26 +29,26 @@ bool skipSeparator(std::string_view& input)
 {
     const size_t before = input.size();
     skipSvgSpaces(input);
-    if(skipSvgDelimiter(input, ','))
+    if (skipSvgDelimiter(input, ','))
         skipSvgSpaces(input);
     return input.size() != before;
 }
 
-} // namespace
+}  // namespace
 
 bool parseNumber(std::string_view& input, float& number)
 {
     std::string_view rest = input;
     float value = 0.f;
-    if(!readNumber(rest, value))
+    if (!readNumber(rest, value))
         return false;
     // CSS is stricter than path data: a point needs digits after it ("5.", "5.e1"), and an
     // exponent that was begun must be finished ("1e+", "1ea"); "em" and "ex" are units.
     const std::string_view text = input.substr(0, input.size() - rest.size());
     const size_t point = text.find('.');
-    if(point != std::string_view::npos && (point + 1 == text.size() || !isDigit(text[point + 1])))
+    if (point != std::string_view::npos && (point + 1 == text.size() || !isDigit(text[point + 1])))
         return false;
-    if(rest.size() >= 2 && (rest[0] == 'e' || rest[0] == 'E') && rest[1] != 'm' && rest[1] != 'x')
+    if (rest.size() >= 2 && (rest[0] == 'e' || rest[0] == 'E') && rest[1] != 'm' && rest[1] != 'x')
         return false;
     number = value;
     input = rest;
@@ -64,18 +64,18 @@ bool SVGString::parse(std::string_view input)
 
 namespace {
 
-template<typename Enum>
+template <typename Enum>
 struct Keyword {
     std::string_view name;
     Enum value;
 };
 
-template<typename Enum, size_t N>
+template <typename Enum, size_t N>
 bool parseKeyword(std::string_view input, const Keyword<Enum> (&keywords)[N], Enum& value)
 {
     input = trimSvgSpaces(input);
-    for(const auto& keyword : keywords) {
-        if(keyword.name == input) {
+    for (const auto& keyword : keywords) {
+        if (keyword.name == input) {
             value = keyword.value;
             return true;
         }
@@ -85,26 +85,26 @@ bool parseKeyword(std::string_view input, const Keyword<Enum> (&keywords)[N], En
 
 constexpr Keyword<SpreadMethod> kSpreadMethods[] = {
     {"pad", SpreadMethod::Pad}, {"reflect", SpreadMethod::Reflect}, {"repeat", SpreadMethod::Repeat}};
-constexpr Keyword<Units> kUnits[] = {
-    {"userSpaceOnUse", Units::UserSpaceOnUse}, {"objectBoundingBox", Units::ObjectBoundingBox}};
-constexpr Keyword<MarkerUnits> kMarkerUnits[] = {
-    {"strokeWidth", MarkerUnits::StrokeWidth}, {"userSpaceOnUse", MarkerUnits::UserSpaceOnUse}};
+constexpr Keyword<Units> kUnits[] = {{"userSpaceOnUse", Units::UserSpaceOnUse},
+                                     {"objectBoundingBox", Units::ObjectBoundingBox}};
+constexpr Keyword<MarkerUnits> kMarkerUnits[] = {{"strokeWidth", MarkerUnits::StrokeWidth},
+                                                 {"userSpaceOnUse", MarkerUnits::UserSpaceOnUse}};
 
-} // namespace
+}  // namespace
 
-template<>
+template <>
 bool SVGEnumeration<SpreadMethod>::parse(std::string_view input)
 {
     return parseKeyword(input, kSpreadMethods, m_value);
 }
 
-template<>
+template <>
 bool SVGEnumeration<Units>::parse(std::string_view input)
 {
     return parseKeyword(input, kUnits, m_value);
 }
 
-template<>
+template <>
 bool SVGEnumeration<MarkerUnits>::parse(std::string_view input)
 {
     return parseKeyword(input, kMarkerUnits, m_value);
@@ -113,26 +113,26 @@ bool SVGEnumeration<MarkerUnits>::parse(std::string_view input)
 bool SVGAngle::parse(std::string_view input)
 {
     input = trimSvgSpaces(input);
-    if(input == "auto") {
+    if (input == "auto") {
         m_value = 0.f;
         m_orientType = OrientType::Auto;
         return true;
     }
-    if(input == "auto-start-reverse") {
+    if (input == "auto-start-reverse") {
         m_value = 0.f;
         m_orientType = OrientType::AutoStartReverse;
         return true;
     }
 
     float value = 0.f;
-    if(!parseNumber(input, value))
+    if (!parseNumber(input, value))
         return false;
-    if(input.empty() || input == "deg") {
-    } else if(input == "grad") {
+    if (input.empty() || input == "deg") {
+    } else if (input == "grad") {
         value *= 0.9f;
-    } else if(input == "rad") {
+    } else if (input == "rad") {
         value *= 57.2957763671875f;
-    } else if(input == "turn") {
+    } else if (input == "turn") {
         value *= 360.f;
     } else {
         return false;
@@ -147,37 +147,37 @@ bool Length::parse(std::string_view input, LengthNegativeMode mode)
 {
     input = trimSvgSpaces(input);
     float value = 0.f;
-    if(!parseNumber(input, value))
+    if (!parseNumber(input, value))
         return false;
-    if(value < 0.f && mode == LengthNegativeMode::Forbid)
+    if (value < 0.f && mode == LengthNegativeMode::Forbid)
         return false;
 
     LengthUnits units = LengthUnits::Px;
-    if(input.empty()) {
+    if (input.empty()) {
         units = LengthUnits::None;
-    } else if(input == "%") {
+    } else if (input == "%") {
         units = LengthUnits::Percent;
-    } else if(input == "px") {
-    } else if(input == "in") {
+    } else if (input == "px") {
+    } else if (input == "in") {
         value *= 96.f;
-    } else if(input == "cm") {
+    } else if (input == "cm") {
         value *= 96.f / 2.54f;
-    } else if(input == "mm") {
+    } else if (input == "mm") {
         value *= 96.f / 25.4f;
-    } else if(input == "pt") {
+    } else if (input == "pt") {
         value *= 96.f / 72.f;
-    } else if(input == "pc") {
+    } else if (input == "pc") {
         value *= 96.f / 6.f;
-    } else if(input == "em") {
+    } else if (input == "em") {
         units = LengthUnits::Em;
-    } else if(input == "ex") {
+    } else if (input == "ex") {
         units = LengthUnits::Ex;
     } else {
         return false;
     }
 
     // A unit conversion can push a huge number past the float range.
-    if(!std::isfinite(value))
+    if (!std::isfinite(value))
         return false;
     m_value = value;
     m_units = units;
@@ -186,16 +186,13 @@ bool Length::parse(std::string_view input, LengthNegativeMode mode)
 
 float LengthContext::valueForLength(const Length& length, LengthDirection direction) const
 {
-    switch(length.units()) {
+    switch (length.units()) {
     case LengthUnits::None:
-    case LengthUnits::Px:
-        return length.value();
-    case LengthUnits::Em:
-        return length.value() * (m_element ? m_element->fontSize() : 12.f);
-    case LengthUnits::Ex:
-        return length.value() * (m_element ? m_element->fontSize() : 12.f) * 0.5f;
+    case LengthUnits::Px: return length.value();
+    case LengthUnits::Em: return length.value() * (m_element ? m_element->fontSize() : 12.f);
+    case LengthUnits::Ex: return length.value() * (m_element ? m_element->fontSize() : 12.f) * 0.5f;
     case LengthUnits::Percent:
-        if(m_units == Units::ObjectBoundingBox)
+        if (m_units == Units::ObjectBoundingBox)
             return length.value() / 100.f;
         return length.value() * viewportDimension(direction) / 100.f;
     }
@@ -205,13 +202,10 @@ float LengthContext::valueForLength(const Length& length, LengthDirection direct
 float LengthContext::viewportDimension(LengthDirection direction) const
 {
     const Size viewport = m_element ? m_element->currentViewportSize() : Size(300, 150);
-    switch(direction) {
-    case LengthDirection::Horizontal:
-        return viewport.w;
-    case LengthDirection::Vertical:
-        return viewport.h;
-    case LengthDirection::Diagonal:
-        break;
+    switch (direction) {
+    case LengthDirection::Horizontal: return viewport.w;
+    case LengthDirection::Vertical: return viewport.h;
+    case LengthDirection::Diagonal: break;
     }
     return std::sqrt(viewport.w * viewport.w + viewport.h * viewport.h) / 1.4142135f;
 }
@@ -219,14 +213,14 @@ float LengthContext::viewportDimension(LengthDirection direction) const
 bool SVGLengthList::parse(std::string_view input)
 {
     m_values.clear();
-    while(!input.empty()) {
+    while (!input.empty()) {
         size_t count = 0;
-        while(count < input.size() && input[count] != ',' && !isSvgSpace(input[count]))
+        while (count < input.size() && input[count] != ',' && !isSvgSpace(input[count]))
             ++count;
-        if(count == 0)
+        if (count == 0)
             break;
         Length value;
-        if(!value.parse(input.substr(0, count), m_negativeMode))
+        if (!value.parse(input.substr(0, count), m_negativeMode))
             return false;
         input.remove_prefix(count);
         skipSeparator(input);
@@ -239,7 +233,7 @@ bool SVGNumber::parse(std::string_view input)
 {
     input = trimSvgSpaces(input);
     float value = 0.f;
-    if(!parseNumber(input, value) || !input.empty())
+    if (!parseNumber(input, value) || !input.empty())
         return false;
     m_value = value;
     return true;
@@ -249,11 +243,11 @@ bool SVGNumberPercentage::parse(std::string_view input)
 {
     input = trimSvgSpaces(input);
     float value = 0.f;
-    if(!parseNumber(input, value))
+    if (!parseNumber(input, value))
         return false;
-    if(skipSvgDelimiter(input, '%'))
+    if (skipSvgDelimiter(input, '%'))
         value /= 100.f;
-    if(!input.empty())
+    if (!input.empty())
         return false;
     m_value = std::clamp(value, 0.f, 1.f);
     return true;
@@ -263,9 +257,9 @@ bool SVGNumberList::parse(std::string_view input)
 {
     m_values.clear();
     skipSvgSpaces(input);
-    while(!input.empty()) {
+    while (!input.empty()) {
         float value = 0.f;
-        if(!parseNumber(input, value))
+        if (!parseNumber(input, value))
             return false;
         skipSeparator(input);
         m_values.push_back(value);
@@ -278,7 +272,7 @@ bool SVGPath::parse(std::string_view input)
     // Like every single-valued property, a failed parse keeps the previous shape; the partial
     // path that Path::parse leaves is dropped.
     Path value;
-    if(!value.parse(input.data(), input.size()))
+    if (!value.parse(input.data(), input.size()))
         return false;
     m_value = std::move(value);
     return true;
@@ -288,10 +282,10 @@ bool SVGPoint::parse(std::string_view input)
 {
     input = trimSvgSpaces(input);
     Point value;
-    if(!parseNumber(input, value.x) || input.empty())
+    if (!parseNumber(input, value.x) || input.empty())
         return false;
     skipSvgSpaces(input);
-    if(!parseNumber(input, value.y) || !input.empty())
+    if (!parseNumber(input, value.y) || !input.empty())
         return false;
     m_value = value;
     return true;
@@ -301,14 +295,14 @@ bool SVGPointList::parse(std::string_view input)
 {
     m_values.clear();
     skipSvgSpaces(input);
-    while(!input.empty()) {
+    while (!input.empty()) {
         Point value;
-        if(!parseNumber(input, value.x))
+        if (!parseNumber(input, value.x))
             return false;
-        if(input.empty() || !(isSvgSpace(input.front()) || input.front() == ','))
+        if (input.empty() || !(isSvgSpace(input.front()) || input.front() == ','))
             return false;
         skipSeparator(input);
-        if(!parseNumber(input, value.y))
+        if (!parseNumber(input, value.y))
             return false;
         m_values.push_back(value);
         skipSeparator(input);
@@ -320,13 +314,13 @@ bool SVGRect::parse(std::string_view input)
 {
     input = trimSvgSpaces(input);
     float values[4];
-    for(int i = 0; i < 4; ++i) {
-        if(i > 0 && !skipSeparator(input))
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && !skipSeparator(input))
             return false;
-        if(!parseNumber(input, values[i]))
+        if (!parseNumber(input, values[i]))
             return false;
     }
-    if(!input.empty() || values[2] < 0.f || values[3] < 0.f)
+    if (!input.empty() || values[2] < 0.f || values[3] < 0.f)
         return false;
     m_value = Rect(values[0], values[1], values[2], values[3]);
     return true;
@@ -336,7 +330,7 @@ bool SVGTransform::parse(std::string_view input)
 {
     Transform value;
     // A failed list leaves the transform as it was.
-    if(!value.parse(input.data(), input.size()))
+    if (!value.parse(input.data(), input.size()))
         return false;
     m_value = value;
     return true;
@@ -351,36 +345,36 @@ bool SVGPreserveAspectRatio::parse(std::string_view input)
         {"xMaxYMax", AlignType::xMaxYMax}};
 
     skipSvgSpaces(input);
-    if(input.empty())
+    if (input.empty())
         return false;
 
     AlignType align = AlignType::xMidYMid;
     bool found = false;
-    for(const auto& keyword : kAligns) {
+    for (const auto& keyword : kAligns) {
         // The keyword must end here: followed by nothing or whitespace.
-        if(input.substr(0, keyword.name.size()) == keyword.name
-           && (input.size() == keyword.name.size() || isSvgSpace(input[keyword.name.size()]))) {
+        if (input.substr(0, keyword.name.size()) == keyword.name &&
+            (input.size() == keyword.name.size() || isSvgSpace(input[keyword.name.size()]))) {
             align = keyword.value;
             input.remove_prefix(keyword.name.size());
             found = true;
             break;
         }
     }
-    if(!found)
+    if (!found)
         return false;
 
     skipSvgSpaces(input);
     MeetOrSlice scale = MeetOrSlice::Meet;
-    if(skipString(input, "meet")) {
+    if (skipString(input, "meet")) {
         scale = MeetOrSlice::Meet;
-    } else if(skipString(input, "slice")) {
+    } else if (skipString(input, "slice")) {
         scale = MeetOrSlice::Slice;
     }
     skipSvgSpaces(input);
-    if(!input.empty())
+    if (!input.empty())
         return false;
 
-    if(align == AlignType::None)
+    if (align == AlignType::None)
         scale = MeetOrSlice::Meet;
     m_alignType = align;
     m_meetOrSlice = scale;
@@ -413,13 +407,13 @@ bool alignsYMax(SVGPreserveAspectRatio::AlignType a)
     return a == A::xMinYMax || a == A::xMidYMax || a == A::xMaxYMax;
 }
 
-} // namespace
+}  // namespace
 
 Transform SVGPreserveAspectRatio::getTransform(const Rect& viewBoxRect, const Size& viewportSize) const
 {
     const float sx = viewportSize.w / viewBoxRect.w;
     const float sy = viewportSize.h / viewBoxRect.h;
-    if(m_alignType == AlignType::None)
+    if (m_alignType == AlignType::None)
         return Transform(sx, 0, 0, sy, -viewBoxRect.x * sx, -viewBoxRect.y * sy);
 
     const float scale = m_meetOrSlice == MeetOrSlice::Meet ? std::min(sx, sy) : std::max(sx, sy);
@@ -427,20 +421,20 @@ Transform SVGPreserveAspectRatio::getTransform(const Rect& viewBoxRect, const Si
     float ty = -viewBoxRect.y * scale;
     const float dx = viewportSize.w - viewBoxRect.w * scale;
     const float dy = viewportSize.h - viewBoxRect.h * scale;
-    if(alignsXMid(m_alignType))
+    if (alignsXMid(m_alignType))
         tx += dx / 2.f;
-    else if(alignsXMax(m_alignType))
+    else if (alignsXMax(m_alignType))
         tx += dx;
-    if(alignsYMid(m_alignType))
+    if (alignsYMid(m_alignType))
         ty += dy / 2.f;
-    else if(alignsYMax(m_alignType))
+    else if (alignsYMax(m_alignType))
         ty += dy;
     return Transform(scale, 0, 0, scale, tx, ty);
 }
 
 Rect SVGPreserveAspectRatio::getClipRect(const Rect& viewBoxRect, const Size& viewportSize) const
 {
-    if(m_meetOrSlice == MeetOrSlice::Meet)
+    if (m_meetOrSlice == MeetOrSlice::Meet)
         return viewBoxRect;
     const Transform transform = getTransform(viewBoxRect, viewportSize);
     const float scale = transform.a;
@@ -449,49 +443,49 @@ Rect SVGPreserveAspectRatio::getClipRect(const Rect& viewBoxRect, const Size& vi
 
 void SVGPreserveAspectRatio::transformRect(Rect& dstRect, Rect& srcRect) const
 {
-    if(m_alignType == AlignType::None)
+    if (m_alignType == AlignType::None)
         return;
 
     const float width = dstRect.w;
     const float height = dstRect.h;
     const float ratio = srcRect.h / srcRect.w;
-    if(m_meetOrSlice == MeetOrSlice::Meet) {
-        if(height > width * ratio) {
+    if (m_meetOrSlice == MeetOrSlice::Meet) {
+        if (height > width * ratio) {
             dstRect.h = width * ratio;
             const float freed = height - dstRect.h;
-            if(alignsYMid(m_alignType))
+            if (alignsYMid(m_alignType))
                 dstRect.y += freed / 2.f;
-            else if(alignsYMax(m_alignType))
+            else if (alignsYMax(m_alignType))
                 dstRect.y += freed;
         }
-        if(width > height / ratio) {
+        if (width > height / ratio) {
             dstRect.w = height / ratio;
             const float freed = width - dstRect.w;
-            if(alignsXMid(m_alignType))
+            if (alignsXMid(m_alignType))
                 dstRect.x += freed / 2.f;
-            else if(alignsXMax(m_alignType))
+            else if (alignsXMax(m_alignType))
                 dstRect.x += freed;
         }
     } else {
-        if(height < width * ratio) {
+        if (height < width * ratio) {
             const float oldHeight = srcRect.h;
             srcRect.h = height * srcRect.w / width;
             const float cut = oldHeight - srcRect.h;
-            if(alignsYMid(m_alignType))
+            if (alignsYMid(m_alignType))
                 srcRect.y += cut / 2.f;
-            else if(alignsYMax(m_alignType))
+            else if (alignsYMax(m_alignType))
                 srcRect.y += cut;
         }
-        if(width < height / ratio) {
+        if (width < height / ratio) {
             const float oldWidth = srcRect.w;
             srcRect.w = width * srcRect.h / height;
             const float cut = oldWidth - srcRect.w;
-            if(alignsXMid(m_alignType))
+            if (alignsXMid(m_alignType))
                 srcRect.x += cut / 2.f;
-            else if(alignsXMax(m_alignType))
+            else if (alignsXMax(m_alignType))
                 srcRect.x += cut;
         }
     }
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

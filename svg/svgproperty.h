@@ -47,11 +47,21 @@ private:
     std::string m_value;
 };
 
-enum class SpreadMethod : uint8_t { Pad = 0, Reflect = 1, Repeat = 2 };
-enum class Units : uint8_t { UserSpaceOnUse = 0, ObjectBoundingBox = 1 };
-enum class MarkerUnits : uint8_t { StrokeWidth = 0, UserSpaceOnUse = 1 };
+enum class SpreadMethod : uint8_t {
+    Pad = 0,
+    Reflect = 1,
+    Repeat = 2
+};
+enum class Units : uint8_t {
+    UserSpaceOnUse = 0,
+    ObjectBoundingBox = 1
+};
+enum class MarkerUnits : uint8_t {
+    StrokeWidth = 0,
+    UserSpaceOnUse = 1
+};
 
-template<typename Enum>
+template <typename Enum>
 class SVGEnumeration final : public SVGProperty {
 public:
     SVGEnumeration(PropertyID id, Enum value) : SVGProperty(id), m_value(value) {}
@@ -65,7 +75,11 @@ private:
 
 class SVGAngle final : public SVGProperty {
 public:
-    enum class OrientType { Auto = 0, AutoStartReverse = 1, Angle = 2 };
+    enum class OrientType {
+        Auto = 0,
+        AutoStartReverse = 1,
+        Angle = 2
+    };
 
     explicit SVGAngle(PropertyID id) : SVGProperty(id) {}
 
@@ -78,9 +92,22 @@ private:
     OrientType m_orientType{OrientType::Angle};
 };
 
-enum class LengthUnits : uint8_t { None = 0, Percent = 1, Px = 2, Em = 3, Ex = 4 };
-enum class LengthDirection : uint8_t { Horizontal = 0, Vertical = 1, Diagonal = 2 };
-enum class LengthNegativeMode : uint8_t { Allow = 0, Forbid = 1 };
+enum class LengthUnits : uint8_t {
+    None = 0,
+    Percent = 1,
+    Px = 2,
+    Em = 3,
+    Ex = 4
+};
+enum class LengthDirection : uint8_t {
+    Horizontal = 0,
+    Vertical = 1,
+    Diagonal = 2
+};
+enum class LengthNegativeMode : uint8_t {
+    Allow = 0,
+    Forbid = 1
+};
 
 class Length {
 public:
@@ -105,8 +132,8 @@ using LengthList = std::vector<Length>;
 // Resolves lengths against the context element's viewport and font size.
 class LengthContext {
 public:
-    LengthContext(const SVGElement* element, Units units = Units::UserSpaceOnUse)
-        : m_element(element), m_units(units) {}
+    LengthContext(const SVGElement* element, Units units = Units::UserSpaceOnUse) : m_element(element), m_units(units)
+    {}
 
     float valueForLength(const Length& length, LengthDirection direction) const;
     float viewportDimension(LengthDirection direction) const;
@@ -118,10 +145,11 @@ private:
 
 class SVGLength final : public SVGProperty {
 public:
-    SVGLength(PropertyID id, LengthDirection direction, LengthNegativeMode negativeMode,
-              float value = 0, LengthUnits units = LengthUnits::None)
+    SVGLength(PropertyID id, LengthDirection direction, LengthNegativeMode negativeMode, float value = 0,
+              LengthUnits units = LengthUnits::None)
         : SVGProperty(id), m_direction(direction), m_negativeMode(negativeMode), m_value(value, units),
-          m_default(value, units) {}
+          m_default(value, units)
+    {}
 
     LengthDirection direction() const { return m_direction; }
     LengthNegativeMode negativeMode() const { return m_negativeMode; }
@@ -130,7 +158,7 @@ public:
     // cleared width or height no longer holds a size the attribute text does not show.
     bool parse(std::string_view input) override
     {
-        if(input.empty()) {
+        if (input.empty()) {
             m_value = m_default;
             return true;
         }
@@ -149,7 +177,8 @@ private:
 class SVGLengthList final : public SVGProperty {
 public:
     SVGLengthList(PropertyID id, LengthDirection direction, LengthNegativeMode negativeMode)
-        : SVGProperty(id), m_direction(direction), m_negativeMode(negativeMode) {}
+        : SVGProperty(id), m_direction(direction), m_negativeMode(negativeMode)
+    {}
 
     LengthDirection direction() const { return m_direction; }
     LengthNegativeMode negativeMode() const { return m_negativeMode; }
@@ -271,7 +300,10 @@ public:
         xMaxYMax
     };
 
-    enum class MeetOrSlice { Meet = 0, Slice = 1 };
+    enum class MeetOrSlice {
+        Meet = 0,
+        Slice = 1
+    };
 
     explicit SVGPreserveAspectRatio(PropertyID id) : SVGProperty(id) {}
 
@@ -290,4 +322,4 @@ private:
     MeetOrSlice m_meetOrSlice{MeetOrSlice::Meet};
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

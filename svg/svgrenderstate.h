@@ -29,7 +29,8 @@ class SVGPaintServer {
 public:
     SVGPaintServer() = default;
     SVGPaintServer(const SVGPaintElement* element, const Color& color, float opacity)
-        : m_element(element), m_color(color), m_opacity(opacity) {}
+        : m_element(element), m_color(color), m_opacity(opacity)
+    {}
 
     // Something would be drawn: opacity above 0 and a paint element or a visible colour.
     bool isRenderable() const { return m_opacity > 0.f && (m_element || m_color.alpha() > 0); }
@@ -51,7 +52,8 @@ class SVGBlendInfo {
 public:
     explicit SVGBlendInfo(const SVGElement* element);
     SVGBlendInfo(const SVGClipPathElement* clipper, const SVGMaskElement* masker, float opacity)
-        : m_clipper(clipper), m_masker(masker), m_opacity(opacity) {}
+        : m_clipper(clipper), m_masker(masker), m_opacity(opacity)
+    {}
 
     // Whether the group needs a layer of its own.
     bool requiresCompositing(SVGRenderMode mode) const;
@@ -70,16 +72,18 @@ class SVGRenderState {
 public:
     // The top state of a render: no element, no parent.
     SVGRenderState(const Transform& transform, SVGRenderMode mode, CanvasPtr canvas)
-        : m_currentTransform(transform), m_mode(mode), m_canvas(std::move(canvas)) {}
+        : m_currentTransform(transform), m_mode(mode), m_canvas(std::move(canvas))
+    {}
     // A child state: the parent's mode and canvas.
     SVGRenderState(const SVGElement* element, const SVGRenderState& parent, const Transform& transform)
         : m_element(element), m_parent(&parent), m_currentTransform(transform), m_mode(parent.m_mode),
-          m_canvas(parent.m_canvas) {}
+          m_canvas(parent.m_canvas)
+    {}
     // A state drawing into a canvas of its own (clip masks, masks, pattern tiles).
     SVGRenderState(const SVGElement* element, const SVGRenderState* parent, const Transform& transform,
                    SVGRenderMode mode, CanvasPtr canvas)
-        : m_element(element), m_parent(parent), m_currentTransform(transform), m_mode(mode),
-          m_canvas(std::move(canvas)) {}
+        : m_element(element), m_parent(parent), m_currentTransform(transform), m_mode(mode), m_canvas(std::move(canvas))
+    {}
 
     SVGRenderState(const SVGRenderState&) = delete;
     SVGRenderState& operator=(const SVGRenderState&) = delete;
@@ -107,4 +111,4 @@ private:
     CanvasPtr m_canvas;
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

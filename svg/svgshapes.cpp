@@ -17,10 +17,10 @@ float slopeAngle(const Point& from, const Point& to)
 
 // The ellipse of radii (rx, ry) about the resolved (cx, cy) added to `path`, and its box;
 // nothing and an empty box unless both radii are positive.
-Rect addEllipseShape(Path& path, const LengthContext& lengthContext, const SVGLength& cx, const SVGLength& cy,
-                     float rx, float ry)
+Rect addEllipseShape(Path& path, const LengthContext& lengthContext, const SVGLength& cx, const SVGLength& cy, float rx,
+                     float ry)
 {
-    if(!(rx > 0.f) || !(ry > 0.f))
+    if (!(rx > 0.f) || !(ry > 0.f))
         return Rect::Empty;
     const float x = lengthContext.valueForLength(cx.value(), LengthDirection::Horizontal);
     const float y = lengthContext.valueForLength(cy.value(), LengthDirection::Vertical);
@@ -28,7 +28,7 @@ Rect addEllipseShape(Path& path, const LengthContext& lengthContext, const SVGLe
     return Rect(x - rx, y - ry, rx * 2.f, ry * 2.f);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Layout of every shape
@@ -53,9 +53,9 @@ void SVGGeometryElement::updateMarkerPositions(SVGMarkerPositionList& positions,
     const SVGMarkerElement* markerStart = state.markerStart().empty() ? nullptr : getMarker(state.markerStart());
     const SVGMarkerElement* markerMid = state.markerMid().empty() ? nullptr : getMarker(state.markerMid());
     const SVGMarkerElement* markerEnd = state.markerEnd().empty() ? nullptr : getMarker(state.markerEnd());
-    if(markerStart == nullptr && markerMid == nullptr && markerEnd == nullptr)
+    if (markerStart == nullptr && markerMid == nullptr && markerEnd == nullptr)
         return;
-    if(m_path.isNull())
+    if (m_path.isNull())
         return;
 
     Point origin;
@@ -63,8 +63,8 @@ void SVGGeometryElement::updateMarkerPositions(SVGMarkerPositionList& positions,
     Point inSlope[2];
     Point points[3];
     PathIterator it(m_path);
-    for(int index = 0; !it.isDone(); ++index) {
-        switch(it.currentSegment(points)) {
+    for (int index = 0; !it.isDone(); ++index) {
+        switch (it.currentSegment(points)) {
         case PathCommand::MoveTo:
             inSlope[0] = origin;
             inSlope[1] = points[0];
@@ -90,24 +90,24 @@ void SVGGeometryElement::updateMarkerPositions(SVGMarkerPositionList& positions,
         }
 
         it.next();
-        if(!it.isDone() && (markerStart || markerMid)) {
+        if (!it.isDone() && (markerStart || markerMid)) {
             it.currentSegment(points);
             const Point& next = points[0];
-            if(index == 0 && markerStart) {
+            if (index == 0 && markerStart) {
                 float angle = slopeAngle(origin, next);
-                if(markerStart->orient().orientType() == SVGAngle::OrientType::AutoStartReverse)
+                if (markerStart->orient().orientType() == SVGAngle::OrientType::AutoStartReverse)
                     angle -= 180.f;
                 positions.emplace_back(markerStart, origin, angle);
-            } else if(index > 0 && markerMid) {
+            } else if (index > 0 && markerMid) {
                 float inAngle = slopeAngle(inSlope[0], inSlope[1]);
                 const float outAngle = slopeAngle(origin, next);
-                if(std::fabs(inAngle - outAngle) > 180.f)
+                if (std::fabs(inAngle - outAngle) > 180.f)
                     inAngle += 360.f;
                 positions.emplace_back(markerMid, origin, (inAngle + outAngle) * 0.5f);
             }
         }
 
-        if(it.isDone() && markerEnd)
+        if (it.isDone() && markerEnd)
             positions.emplace_back(markerEnd, origin, slopeAngle(inSlope[0], inSlope[1]));
     }
 }
@@ -115,13 +115,13 @@ void SVGGeometryElement::updateMarkerPositions(SVGMarkerPositionList& positions,
 Rect SVGGeometryElement::strokeBoundingBox() const
 {
     Rect box = m_fillBoundingBox;
-    if(m_stroke.isRenderable()) {
+    if (m_stroke.isRenderable()) {
         const float halfWidth = m_strokeData.lineWidth / 2.f;
         float capLimit = halfWidth;
-        if(m_strokeData.lineCap == LineCap::Square)
+        if (m_strokeData.lineCap == LineCap::Square)
             capLimit *= 1.4142135f;
         float joinLimit = halfWidth;
-        if(m_strokeData.lineJoin == LineJoin::Miter)
+        if (m_strokeData.lineJoin == LineJoin::Miter)
             joinLimit *= m_strokeData.miterLimit;
         const float delta = std::max(capLimit, joinLimit);
         box.x -= delta;
@@ -129,7 +129,7 @@ Rect SVGGeometryElement::strokeBoundingBox() const
         box.w += delta * 2.f;
         box.h += delta * 2.f;
     }
-    for(const SVGMarkerPosition& position : m_markerPositions) {
+    for (const SVGMarkerPosition& position : m_markerPositions) {
         box = box.united(position.markerBoundingBox(m_strokeData.lineWidth));
     }
     return box;
@@ -137,21 +137,21 @@ Rect SVGGeometryElement::strokeBoundingBox() const
 
 void SVGGeometryElement::render(const SVGRenderState& state) const
 {
-    if(m_path.isNull() || visibility() != 0 || isDisplayNone())
+    if (m_path.isNull() || visibility() != 0 || isDisplayNone())
         return;
     const SVGBlendInfo blendInfo(this);
     SVGRenderState newState(this, state, state.currentTransform() * transform().value());
     newState.beginGroup(blendInfo);
     Canvas& canvas = *newState.canvas();
-    if(newState.mode() == SVGRenderMode::Clipping) {
+    if (newState.mode() == SVGRenderMode::Clipping) {
         canvas.setColor(Color::White);
         canvas.fillPath(m_path, m_clipRule, newState.currentTransform());
     } else {
-        if(m_fill.applyPaint(newState))
+        if (m_fill.applyPaint(newState))
             canvas.fillPath(m_path, m_fillRule, newState.currentTransform());
-        if(m_stroke.applyPaint(newState))
+        if (m_stroke.applyPaint(newState))
             canvas.strokePath(m_path, m_strokeData, newState.currentTransform());
-        for(const SVGMarkerPosition& position : m_markerPositions) {
+        for (const SVGMarkerPosition& position : m_markerPositions) {
             position.renderMarker(newState, m_strokeData.lineWidth);
         }
     }
@@ -178,15 +178,15 @@ Rect SVGRectElement::updateShape(Path& path)
     const LengthContext lengthContext(this);
     const float width = lengthContext.valueForLength(this->width().value(), LengthDirection::Horizontal);
     const float height = lengthContext.valueForLength(this->height().value(), LengthDirection::Vertical);
-    if(!(width > 0.f) || !(height > 0.f))
+    if (!(width > 0.f) || !(height > 0.f))
         return Rect::Empty;
     const float x = lengthContext.valueForLength(this->x().value(), LengthDirection::Horizontal);
     const float y = lengthContext.valueForLength(this->y().value(), LengthDirection::Vertical);
     float rx = lengthContext.valueForLength(m_rx.value(), LengthDirection::Horizontal);
     float ry = lengthContext.valueForLength(m_ry.value(), LengthDirection::Vertical);
-    if(!(rx > 0.f))
+    if (!(rx > 0.f))
         rx = ry;
-    if(!(ry > 0.f))
+    if (!(ry > 0.f))
         ry = rx;
     rx = std::min(rx, width / 2.f);
     ry = std::min(ry, height / 2.f);
@@ -199,7 +199,7 @@ Rect SVGEllipseElement::updateShape(Path& path)
     const LengthContext lengthContext(this);
     float rx = lengthContext.valueForLength(m_rx.value(), LengthDirection::Diagonal);
     float ry = lengthContext.valueForLength(m_ry.value(), LengthDirection::Diagonal);
-    if(rx == 0.f && ry == 0.f) {
+    if (rx == 0.f && ry == 0.f) {
         // A parsed circle: its radius becomes the element's own rx and ry, as the writers and
         // the editing commands read ellipses by those two.
         m_rx.setValue(m_r.value());
@@ -219,13 +219,13 @@ Rect SVGCircleElement::updateShape(Path& path)
 Rect SVGPolyElement::updateShape(Path& path)
 {
     const PointList& points = m_points.values();
-    if(points.empty())
+    if (points.empty())
         return Rect::Empty;
     path.moveTo(points[0].x, points[0].y);
-    for(size_t i = 1; i < points.size(); ++i) {
+    for (size_t i = 1; i < points.size(); ++i) {
         path.lineTo(points[i].x, points[i].y);
     }
-    if(id() == ElementID::Polygon)
+    if (id() == ElementID::Polygon)
         path.close();
     return path.boundingRect();
 }
@@ -234,7 +234,7 @@ Rect SVGPathElement::updateShape(Path& path)
 {
     // Shares the parsed data instead of copying it.
     path = m_d.value();
-    if(path.isNull())
+    if (path.isNull())
         return Rect::Empty;
     return path.boundingRect();
 }
@@ -277,7 +277,7 @@ Transform SVGMarkerElement::markerTransform(const Point& origin, float angle, fl
     const Point reference = viewTransform.mapPoint(refPoint());
     Transform transform = Transform::translated(origin.x, origin.y);
     transform.rotate(m_orient.orientType() == SVGAngle::OrientType::Angle ? m_orient.value() : angle);
-    if(m_markerUnits.value() == MarkerUnits::StrokeWidth)
+    if (m_markerUnits.value() == MarkerUnits::StrokeWidth)
         transform.scale(strokeWidth, strokeWidth);
     transform.translate(-reference.x, -reference.y);
     transform.multiply(viewTransform);
@@ -292,15 +292,15 @@ Rect SVGMarkerElement::markerBoundingBox(const Point& origin, float angle, float
 void SVGMarkerElement::renderMarker(const SVGRenderState& state, const Point& origin, float angle,
                                     float strokeWidth) const
 {
-    if(state.hasCycleReference(this))
+    if (state.hasCycleReference(this))
         return;
     const SVGBlendInfo blendInfo(this);
     SVGRenderState newState(this, state, state.currentTransform() * markerTransform(origin, angle, strokeWidth));
     newState.beginGroup(blendInfo);
-    if(overflow() == static_cast<uint8_t>(Overflow::Hidden))
+    if (overflow() == static_cast<uint8_t>(Overflow::Hidden))
         newState.canvas()->clipRect(getClipRect(markerSize()), FillRule::NonZero, newState.currentTransform());
     renderChildren(newState);
     newState.endGroup(blendInfo);
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -16,12 +16,25 @@ namespace {
 // Deeper :not(:not(...)) nesting than this makes the selector fail.
 constexpr int kMaxSelectorNesting = 32;
 
-bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNameStart(char c) { return isAlpha(c) || c == '_' || c == '-'; }
-bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
+bool isAlpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isNameStart(char c)
+{
+    return isAlpha(c) || c == '_' || c == '-';
+}
+bool isNameChar(char c)
+{
+    return isNameStart(c) || isDigit(c);
+}
 
-bool readName(std::string_view& input, std::string_view& name) {
+bool readName(std::string_view& input, std::string_view& name)
+{
     if (input.empty() || !isNameStart(input.front()))
         return false;
     size_t n = 1;
@@ -32,7 +45,8 @@ bool readName(std::string_view& input, std::string_view& name) {
     return true;
 }
 
-bool readQuoted(std::string_view& input, std::string_view& value) {
+bool readQuoted(std::string_view& input, std::string_view& value)
+{
     const char quote = input.front();
     const size_t end = input.find(quote, 1);
     if (end == std::string_view::npos)
@@ -44,7 +58,8 @@ bool readQuoted(std::string_view& input, std::string_view& value) {
 
 // Skips an at-rule: through the first ";" outside braces, or through the "}" closing the
 // first "{". Returns false when the text ends inside it.
-bool skipAtRule(std::string_view& input) {
+bool skipAtRule(std::string_view& input)
+{
     size_t depth = 0;
     for (size_t n = 0; n < input.size(); ++n) {
         const char c = input[n];
@@ -67,7 +82,8 @@ bool skipAtRule(std::string_view& input) {
 
 using PseudoType = PseudoClassSelector::Type;
 
-PseudoType pseudoClassType(std::string_view name) {
+PseudoType pseudoClassType(std::string_view name)
+{
     static const std::pair<std::string_view, PseudoType> table[] = {
         {"empty", PseudoType::Empty},
         {"root", PseudoType::Root},
@@ -89,7 +105,8 @@ PseudoType pseudoClassType(std::string_view name) {
 bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int depth);
 
 // The attribute test after "[": name, optional operator and value, "]".
-bool parseAttributeSelector(std::string_view& input, AttributeSelector& selector) {
+bool parseAttributeSelector(std::string_view& input, AttributeSelector& selector)
+{
     using MatchType = AttributeSelector::MatchType;
     skipSvgSpaces(input);
     std::string_view name;
@@ -99,7 +116,7 @@ bool parseAttributeSelector(std::string_view& input, AttributeSelector& selector
     selector.type = MatchType::None;
 
     static const std::pair<std::string_view, MatchType> operators[] = {
-        {"=", MatchType::Equals},      {"*=", MatchType::Contains},  {"~=", MatchType::Includes},
+        {"=", MatchType::Equals},      {"*=", MatchType::Contains}, {"~=", MatchType::Includes},
         {"^=", MatchType::StartsWith}, {"$=", MatchType::EndsWith}, {"|=", MatchType::DashEquals},
     };
     for (const auto& op : operators) {
@@ -128,7 +145,8 @@ bool parseAttributeSelector(std::string_view& input, AttributeSelector& selector
     return skipSvgDelimiter(input, ']');
 }
 
-bool parsePseudoClassSelector(std::string_view& input, PseudoClassSelector& selector, int depth) {
+bool parsePseudoClassSelector(std::string_view& input, PseudoClassSelector& selector, int depth)
+{
     std::string_view name;
     if (!readName(input, name))
         return false;
@@ -147,7 +165,8 @@ bool parsePseudoClassSelector(std::string_view& input, PseudoClassSelector& sele
     return skipSvgDelimiter(input, ')');
 }
 
-bool parseSimpleSelectorAt(std::string_view& input, SimpleSelector& selector, int depth) {
+bool parseSimpleSelectorAt(std::string_view& input, SimpleSelector& selector, int depth)
+{
     using MatchType = AttributeSelector::MatchType;
     const size_t startSize = input.size();
     std::string_view name;
@@ -204,7 +223,8 @@ bool parseSimpleSelectorAt(std::string_view& input, SimpleSelector& selector, in
 
 // A selector ends at the end of the text, at "," and "{", and at the ")" that closes the
 // argument list of :not.
-bool parseSelectorAt(std::string_view& input, Selector& selector, int depth) {
+bool parseSelectorAt(std::string_view& input, Selector& selector, int depth)
+{
     skipSvgSpaces(input);
     while (!input.empty()) {
         const char c = input.front();
@@ -219,7 +239,8 @@ bool parseSelectorAt(std::string_view& input, Selector& selector, int depth) {
     return true;
 }
 
-bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int depth) {
+bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int depth)
+{
     Selector selector;
     if (!parseSelectorAt(input, selector, depth))
         return false;
@@ -242,7 +263,8 @@ bool parseSelectorsAt(std::string_view& input, SelectorList& selectors, int dept
     return true;
 }
 
-bool includesWord(std::string_view text, std::string_view word) {
+bool includesWord(std::string_view text, std::string_view word)
+{
     if (word.empty())
         return false;
     size_t n = 0;
@@ -260,7 +282,8 @@ bool includesWord(std::string_view text, std::string_view word) {
 
 // The elements of the subtree of `root` in document order, without recursion so that deep trees
 // cannot exhaust the stack.
-std::vector<SVGElement*> elementsInDocumentOrder(SVGElement* root) {
+std::vector<SVGElement*> elementsInDocumentOrder(SVGElement* root)
+{
     std::vector<SVGElement*> order;
     std::vector<SVGElement*> pending{root};
     while (!pending.empty()) {
@@ -279,7 +302,8 @@ std::vector<SVGElement*> elementsInDocumentOrder(SVGElement* root) {
 // Circles are parsed into ellipse elements that keep their `r`, and neither style sheets nor
 // `style` attributes can set `r`; while a document loads that entry tells the two apart, so
 // that type selectors select what the file's author wrote.
-bool matchElementKind(ElementID kind, const SVGElement* element) {
+bool matchElementKind(ElementID kind, const SVGElement* element)
+{
     if (kind == ElementID::Star)
         return true;
     if (element->id() == ElementID::Ellipse && (kind == ElementID::Circle || kind == ElementID::Ellipse))
@@ -287,29 +311,32 @@ bool matchElementKind(ElementID kind, const SVGElement* element) {
     return kind == element->id();
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
+bool startsWith(std::string_view text, std::string_view prefix)
+{
     return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
 
-bool endsWith(std::string_view text, std::string_view suffix) {
+bool endsWith(std::string_view text, std::string_view suffix)
+{
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 }  // namespace
 
-RuleData::RuleData(Selector selector, std::shared_ptr<const DeclarationList> declarations,
-                   uint64_t specificity, uint64_t position)
-    : m_selector(std::move(selector)),
-      m_declarations(std::move(declarations)),
-      m_specificity(specificity),
-      m_position(position) {}
+RuleData::RuleData(Selector selector, std::shared_ptr<const DeclarationList> declarations, uint64_t specificity,
+                   uint64_t position)
+    : m_selector(std::move(selector)), m_declarations(std::move(declarations)), m_specificity(specificity),
+      m_position(position)
+{}
 
-bool RuleData::match(const SVGElement* element) const {
+bool RuleData::match(const SVGElement* element) const
+{
     MatchContext context;
     return match(element, context);
 }
 
-bool RuleData::match(const SVGElement* element, MatchContext& context) const {
+bool RuleData::match(const SVGElement* element, MatchContext& context) const
+{
     // A selector made of nothing (the block follows directly) selects every element.
     if (m_selector.empty())
         return true;
@@ -326,33 +353,29 @@ bool RuleData::match(const SVGElement* element, MatchContext& context) const {
             context.addStep();
             switch (compound.combinator) {
             case Combinator::Descendant:
-            case Combinator::Child:
-                element = element->parentElement();
-                break;
+            case Combinator::Child: element = element->parentElement(); break;
             case Combinator::DirectAdjacent:
-            case Combinator::InDirectAdjacent:
-                element = context.previousElement(element);
-                break;
+            case Combinator::InDirectAdjacent: element = context.previousElement(element); break;
             }
             if (element == nullptr)
                 return false;
             if (matchSimpleSelector(compound, element, context))
                 break;
-            if (compound.combinator == Combinator::Child
-                || compound.combinator == Combinator::DirectAdjacent)
+            if (compound.combinator == Combinator::Child || compound.combinator == Combinator::DirectAdjacent)
                 return false;
         }
     }
     return true;
 }
 
-bool RuleData::matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element) {
+bool RuleData::matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element)
+{
     MatchContext context;
     return matchSimpleSelector(selector, element, context);
 }
 
-bool RuleData::matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element,
-                                   MatchContext& context) {
+bool RuleData::matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element, MatchContext& context)
+{
     context.addStep();
     if (!matchElementKind(selector.id, element))
         return false;
@@ -367,23 +390,18 @@ bool RuleData::matchSimpleSelector(const SimpleSelector& selector, const SVGElem
     return true;
 }
 
-bool RuleData::matchAttributeSelector(const AttributeSelector& selector, const SVGElement* element) {
+bool RuleData::matchAttributeSelector(const AttributeSelector& selector, const SVGElement* element)
+{
     using MatchType = AttributeSelector::MatchType;
     const std::string_view text = element->getAttribute(selector.id);
     const std::string_view value = selector.value;
     switch (selector.type) {
-    case MatchType::None:
-        return !text.empty();
-    case MatchType::Equals:
-        return text == value;
-    case MatchType::Contains:
-        return text.find(value) != std::string_view::npos;
-    case MatchType::Includes:
-        return includesWord(text, value);
-    case MatchType::StartsWith:
-        return !value.empty() && startsWith(text, value);
-    case MatchType::EndsWith:
-        return !value.empty() && endsWith(text, value);
+    case MatchType::None: return !text.empty();
+    case MatchType::Equals: return text == value;
+    case MatchType::Contains: return text.find(value) != std::string_view::npos;
+    case MatchType::Includes: return includesWord(text, value);
+    case MatchType::StartsWith: return !value.empty() && startsWith(text, value);
+    case MatchType::EndsWith: return !value.empty() && endsWith(text, value);
     case MatchType::DashEquals:
         if (value.empty() || !startsWith(text, value))
             return false;
@@ -392,18 +410,18 @@ bool RuleData::matchAttributeSelector(const AttributeSelector& selector, const S
     return false;
 }
 
-bool RuleData::matchPseudoClassSelector(const PseudoClassSelector& selector, const SVGElement* element) {
+bool RuleData::matchPseudoClassSelector(const PseudoClassSelector& selector, const SVGElement* element)
+{
     MatchContext context;
     return matchPseudoClassSelector(selector, element, context);
 }
 
 bool RuleData::matchPseudoClassSelector(const PseudoClassSelector& selector, const SVGElement* element,
-                                        MatchContext& context) {
+                                        MatchContext& context)
+{
     switch (selector.type) {
-    case PseudoType::Empty:
-        return element->children().empty();
-    case PseudoType::Root:
-        return element->parentElement() == nullptr;
+    case PseudoType::Empty: return element->children().empty();
+    case PseudoType::Root: return element->parentElement() == nullptr;
     case PseudoType::Not:
         for (const auto& sub : selector.subSelectors) {
             for (const auto& compound : sub) {
@@ -412,10 +430,8 @@ bool RuleData::matchPseudoClassSelector(const PseudoClassSelector& selector, con
             }
         }
         return true;
-    case PseudoType::FirstChild:
-        return context.previousElement(element) == nullptr;
-    case PseudoType::LastChild:
-        return context.nextElement(element) == nullptr;
+    case PseudoType::FirstChild: return context.previousElement(element) == nullptr;
+    case PseudoType::LastChild: return context.nextElement(element) == nullptr;
     case PseudoType::OnlyChild:
         return context.previousElement(element) == nullptr && context.nextElement(element) == nullptr;
     case PseudoType::FirstOfType:
@@ -424,7 +440,8 @@ bool RuleData::matchPseudoClassSelector(const PseudoClassSelector& selector, con
         const bool checkBefore = selector.type != PseudoType::LastOfType;
         const bool checkAfter = selector.type != PseudoType::FirstOfType;
         if (checkBefore) {
-            for (auto* sibling = context.previousElement(element); sibling; sibling = context.previousElement(sibling)) {
+            for (auto* sibling = context.previousElement(element); sibling;
+                 sibling = context.previousElement(sibling)) {
                 context.addStep();
                 if (sibling->id() == element->id())
                     return false;
@@ -440,13 +457,13 @@ bool RuleData::matchPseudoClassSelector(const PseudoClassSelector& selector, con
         return true;
     }
     case PseudoType::Unknown:
-    case PseudoType::Is:
-        break;
+    case PseudoType::Is: break;
     }
     return false;
 }
 
-MatchContext::MatchContext(const SVGElement* root) : m_indexed(true) {
+MatchContext::MatchContext(const SVGElement* root) : m_indexed(true)
+{
     std::vector<const SVGElement*> pending;
     if (root)
         pending.push_back(root);
@@ -467,21 +484,24 @@ MatchContext::MatchContext(const SVGElement* root) : m_indexed(true) {
     }
 }
 
-const SVGElement* MatchContext::previousElement(const SVGElement* element) const {
+const SVGElement* MatchContext::previousElement(const SVGElement* element) const
+{
     if (!m_indexed)
         return element->previousElement();
     const auto it = m_links.find(element);
     return it == m_links.end() ? nullptr : it->second.previous;
 }
 
-const SVGElement* MatchContext::nextElement(const SVGElement* element) const {
+const SVGElement* MatchContext::nextElement(const SVGElement* element) const
+{
     if (!m_indexed)
         return element->nextElement();
     const auto it = m_links.find(element);
     return it == m_links.end() ? nullptr : it->second.next;
 }
 
-uint64_t StyleSheet::selectorSpecificity(const Selector& selector) {
+uint64_t StyleSheet::selectorSpecificity(const Selector& selector)
+{
     uint64_t specificity = 0;
     for (const auto& compound : selector) {
         if (compound.id != ElementID::Star)
@@ -492,7 +512,8 @@ uint64_t StyleSheet::selectorSpecificity(const Selector& selector) {
     return specificity;
 }
 
-bool StyleSheet::parseSheet(std::string_view text) {
+bool StyleSheet::parseSheet(std::string_view text)
+{
     for (;;) {
         skipSvgSpaces(text);
         if (text.empty())
@@ -514,7 +535,8 @@ bool StyleSheet::parseSheet(std::string_view text) {
     }
 }
 
-void StyleSheet::sortRules() {
+void StyleSheet::sortRules()
+{
     std::stable_sort(m_rules.begin(), m_rules.end(), [](const RuleData& a, const RuleData& b) {
         if (a.specificity() != b.specificity())
             return a.specificity() < b.specificity();
@@ -522,25 +544,30 @@ void StyleSheet::sortRules() {
     });
 }
 
-bool StyleSheet::parseRule(std::string_view& input, Rule& rule) {
+bool StyleSheet::parseRule(std::string_view& input, Rule& rule)
+{
     if (!parseSelectors(input, rule.selectors))
         return false;
     return parseDeclarations(input, rule.declarations);
 }
 
-bool StyleSheet::parseSelectors(std::string_view& input, SelectorList& selectors) {
+bool StyleSheet::parseSelectors(std::string_view& input, SelectorList& selectors)
+{
     return parseSelectorsAt(input, selectors, 0);
 }
 
-bool StyleSheet::parseSelector(std::string_view& input, Selector& selector) {
+bool StyleSheet::parseSelector(std::string_view& input, Selector& selector)
+{
     return parseSelectorAt(input, selector, 0);
 }
 
-bool StyleSheet::parseSimpleSelector(std::string_view& input, SimpleSelector& selector) {
+bool StyleSheet::parseSimpleSelector(std::string_view& input, SimpleSelector& selector)
+{
     return parseSimpleSelectorAt(input, selector, 0);
 }
 
-bool StyleSheet::parseDeclarations(std::string_view& input, DeclarationList& declarations) {
+bool StyleSheet::parseDeclarations(std::string_view& input, DeclarationList& declarations)
+{
     if (!skipSvgDelimiter(input, '{'))
         return false;
     skipSvgSpaces(input);
@@ -581,7 +608,8 @@ bool StyleSheet::parseDeclarations(std::string_view& input, DeclarationList& dec
     }
 }
 
-bool applyStyleSheetToTree(const StyleSheet& sheet, SVGElement* root, uint64_t maxSteps) {
+bool applyStyleSheetToTree(const StyleSheet& sheet, SVGElement* root, uint64_t maxSteps)
+{
     if (root == nullptr || sheet.isEmpty())
         return true;
     MatchContext context(root);
@@ -598,7 +626,8 @@ bool applyStyleSheetToTree(const StyleSheet& sheet, SVGElement* root, uint64_t m
     return true;
 }
 
-void Document::applyStyleSheet(const std::string& content) {
+void Document::applyStyleSheet(const std::string& content)
+{
     StyleSheet sheet;
     sheet.parseSheet(content);
     if (sheet.isEmpty())

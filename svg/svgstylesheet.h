@@ -114,8 +114,8 @@ private:
 // front of a long block cannot multiply into quadratic memory.
 class RuleData {
 public:
-    RuleData(Selector selector, std::shared_ptr<const DeclarationList> declarations,
-             uint64_t specificity, uint64_t position);
+    RuleData(Selector selector, std::shared_ptr<const DeclarationList> declarations, uint64_t specificity,
+             uint64_t position);
 
     const Selector& selector() const { return m_selector; }
     const DeclarationList& declarations() const { return *m_declarations; }
@@ -126,8 +126,7 @@ public:
     bool match(const SVGElement* element, MatchContext& context) const;
 
     static bool matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element);
-    static bool matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element,
-                                    MatchContext& context);
+    static bool matchSimpleSelector(const SimpleSelector& selector, const SVGElement* element, MatchContext& context);
     static bool matchAttributeSelector(const AttributeSelector& selector, const SVGElement* element);
     static bool matchPseudoClassSelector(const PseudoClassSelector& selector, const SVGElement* element);
     static bool matchPseudoClassSelector(const PseudoClassSelector& selector, const SVGElement* element,
@@ -175,8 +174,7 @@ constexpr uint64_t kMaxStyleMatchSteps = uint64_t(1) << 26;
 // including) `root`, in document order, rules in sorted order. When matching exceeds
 // `maxSteps`, it stops there (the elements and rules before that point keep what they got)
 // and returns false.
-bool applyStyleSheetToTree(const StyleSheet& sheet, SVGElement* root,
-                           uint64_t maxSteps = kMaxStyleMatchSteps);
+bool applyStyleSheetToTree(const StyleSheet& sheet, SVGElement* root, uint64_t maxSteps = kMaxStyleMatchSteps);
 
 }  // namespace wxlunasvg
 

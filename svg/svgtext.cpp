@@ -36,10 +36,10 @@ public:
     void build(const SVGTextElement* textElement)
     {
         handleElement(textElement);
-        for(const TextPosition& position : m_positions)
+        for (const TextPosition& position : m_positions)
             fillCharacterPositions(position);
-        for(const TextPosition& position : m_positions) {
-            if(position.node->isTextNode())
+        for (const TextPosition& position : m_positions) {
+            if (position.node->isTextNode())
                 buildFragments(position);
         }
         applyTextAnchor();
@@ -50,10 +50,10 @@ private:
     {
         const size_t index = m_positions.size();
         m_positions.push_back(TextPosition{element, m_text.size(), m_text.size()});
-        for(const auto& child : element->children()) {
-            if(child->isTextNode())
+        for (const auto& child : element->children()) {
+            if (child->isTextNode())
                 handleText(static_cast<const SVGTextNode*>(child.get()));
-            else if(child->isTextPositioningElement())
+            else if (child->isTextPositioningElement())
                 handleElement(static_cast<const SVGTextPositioningElement*>(child.get()));
         }
         m_positions[index].endOffset = m_text.size();
@@ -62,30 +62,31 @@ private:
     void handleText(const SVGTextNode* node)
     {
         const std::string& data = node->data();
-        if(data.empty())
+        if (data.empty())
             return;
         const auto* parent = static_cast<const SVGTextPositioningElement*>(node->parentElement());
         const bool collapse = parent == nullptr || parent->whiteSpace() == WhiteSpace::Default;
         const size_t oldLength = m_text.size();
         char32_t last = m_text.empty() ? U' ' : m_text.back();
         plutovg_text_iterator_t it;
-        plutovg_text_iterator_init(&it, data.data(), int(std::min(data.size(), size_t(INT32_MAX))), PLUTOVG_TEXT_ENCODING_UTF8);
-        while(plutovg_text_iterator_has_next(&it)) {
+        plutovg_text_iterator_init(&it, data.data(), int(std::min(data.size(), size_t(INT32_MAX))),
+                                   PLUTOVG_TEXT_ENCODING_UTF8);
+        while (plutovg_text_iterator_has_next(&it)) {
             char32_t codepoint = plutovg_text_iterator_next(&it);
-            if(codepoint == U'\t' || codepoint == U'\n' || codepoint == U'\r')
+            if (codepoint == U'\t' || codepoint == U'\n' || codepoint == U'\r')
                 codepoint = U' ';
-            if(codepoint == U' ' && last == U' ' && collapse)
+            if (codepoint == U' ' && last == U' ' && collapse)
                 continue;
             m_text.push_back(codepoint);
             last = codepoint;
         }
-        if(m_text.size() > oldLength)
+        if (m_text.size() > oldLength)
             m_positions.push_back(TextPosition{node, oldLength, m_text.size()});
     }
 
     void fillCharacterPositions(const TextPosition& position)
     {
-        if(!position.node->isElement() || !static_cast<const SVGElement*>(position.node)->isTextPositioningElement())
+        if (!position.node->isElement() || !static_cast<const SVGElement*>(position.node)->isTextPositioningElement())
             return;
         const auto* element = static_cast<const SVGTextPositioningElement*>(position.node);
         const LengthList& xs = element->x().values();
@@ -93,26 +94,26 @@ private:
         const LengthList& dxs = element->dx().values();
         const LengthList& dys = element->dy().values();
         const NumberList& rotates = element->rotate().values();
-        if(xs.empty() && ys.empty() && dxs.empty() && dys.empty() && rotates.empty())
+        if (xs.empty() && ys.empty() && dxs.empty() && dys.empty() && rotates.empty())
             return;
         const LengthContext lengthContext(element);
-        for(size_t i = 0; position.startOffset + i < position.endOffset; ++i) {
-            if(i >= xs.size() && i >= ys.size() && i >= dxs.size() && i >= dys.size() && i >= rotates.size())
+        for (size_t i = 0; position.startOffset + i < position.endOffset; ++i) {
+            if (i >= xs.size() && i >= ys.size() && i >= dxs.size() && i >= dys.size() && i >= rotates.size())
                 break;
             CharacterPosition& entry = m_characterPositions[position.startOffset + i];
-            if(i < xs.size())
+            if (i < xs.size())
                 entry.x = lengthContext.valueForLength(xs[i], LengthDirection::Horizontal);
-            if(i < ys.size())
+            if (i < ys.size())
                 entry.y = lengthContext.valueForLength(ys[i], LengthDirection::Vertical);
-            if(i < dxs.size())
+            if (i < dxs.size())
                 entry.dx = lengthContext.valueForLength(dxs[i], LengthDirection::Horizontal);
-            if(i < dys.size())
+            if (i < dys.size())
                 entry.dy = lengthContext.valueForLength(dys[i], LengthDirection::Vertical);
-            if(i < rotates.size())
+            if (i < rotates.size())
                 entry.rotate = rotates[i];
         }
-        if(!rotates.empty()) {
-            for(size_t offset = position.startOffset + rotates.size(); offset < position.endOffset; ++offset)
+        if (!rotates.empty()) {
+            for (size_t offset = position.startOffset + rotates.size(); offset < position.endOffset; ++offset)
                 m_characterPositions[offset].rotate = rotates.back();
         }
     }
@@ -120,13 +121,13 @@ private:
     void buildFragments(const TextPosition& position)
     {
         const auto* element = static_cast<const SVGTextPositioningElement*>(position.node->parentElement());
-        if(element == nullptr)
+        if (element == nullptr)
             return;
         size_t startOffset = position.startOffset;
         bool open = false;
         float lastAngle = 0.f;
         SVGTextFragment fragment;
-        for(size_t offset = position.startOffset; offset < position.endOffset; ++offset) {
+        for (size_t offset = position.startOffset; offset < position.endOffset; ++offset) {
             const auto it = m_characterPositions.find(offset);
             const CharacterPosition* entry = it == m_characterPositions.end() ? nullptr : &it->second;
             const float angle = entry && entry->rotate ? *entry->rotate : 0.f;
@@ -134,12 +135,12 @@ private:
             const float dy = entry && entry->dy ? *entry->dy : 0.f;
             const bool hasPosition = entry && (entry->x || entry->y);
             const bool newFragment = hasPosition || dx != 0.f || dy != 0.f || angle != 0.f || angle != lastAngle;
-            if(newFragment && open) {
+            if (newFragment && open) {
                 record(fragment, element, startOffset, offset);
                 startOffset = offset;
             }
             const bool newChunk = hasPosition && offset == position.startOffset;
-            if(newFragment || newChunk || !open) {
+            if (newFragment || newChunk || !open) {
                 m_x = dx + (entry && entry->x ? *entry->x : m_x);
                 m_y = dy + (entry && entry->y ? *entry->y : m_y);
                 fragment = SVGTextFragment();
@@ -152,7 +153,7 @@ private:
             }
             lastAngle = angle;
         }
-        if(open)
+        if (open)
             record(fragment, element, startOffset, position.endOffset);
     }
 
@@ -168,23 +169,24 @@ private:
     void applyTextAnchor()
     {
         size_t begin = 0;
-        while(begin < m_fragments.size()) {
+        while (begin < m_fragments.size()) {
             size_t end = begin + 1;
-            while(end < m_fragments.size() && !m_fragments[end].startsNewTextChunk)
+            while (end < m_fragments.size() && !m_fragments[end].startsNewTextChunk)
                 ++end;
             const SVGTextPositioningElement* element = m_fragments[begin].element;
             const TextAnchor anchor = element->textAnchor();
             const Direction direction = element->direction();
-            const bool shifts = (anchor == TextAnchor::Start && direction == Direction::Rtl) || anchor == TextAnchor::Middle
-                || (anchor == TextAnchor::End && direction == Direction::Ltr);
-            if(shifts) {
+            const bool shifts = (anchor == TextAnchor::Start && direction == Direction::Rtl) ||
+                                anchor == TextAnchor::Middle ||
+                                (anchor == TextAnchor::End && direction == Direction::Ltr);
+            if (shifts) {
                 float width = m_fragments[begin].width;
-                for(size_t i = begin + 1; i < end; ++i) {
+                for (size_t i = begin + 1; i < end; ++i) {
                     const SVGTextFragment& previous = m_fragments[i - 1];
                     width += m_fragments[i].width + m_fragments[i].x - (previous.x + previous.width);
                 }
                 const float shift = anchor == TextAnchor::Middle ? -width / 2.f : -width;
-                for(size_t i = begin; i < end; ++i)
+                for (size_t i = begin; i < end; ++i)
                     m_fragments[i].x += shift;
             }
             begin = end;
@@ -199,7 +201,7 @@ private:
     float m_y{0.f};
 };
 
-} // namespace
+}  // namespace
 
 void SVGTextPositioningElement::layoutElement(const SVGLayoutState& state)
 {
@@ -223,10 +225,10 @@ void SVGTextElement::layout(SVGLayoutState& state)
 Rect SVGTextElement::boundingBox(bool includeStroke) const
 {
     Rect box = Rect::Invalid;
-    for(const SVGTextFragment& fragment : m_fragments) {
+    for (const SVGTextFragment& fragment : m_fragments) {
         const SVGTextPositioningElement* element = fragment.element;
         Rect rect(fragment.x, fragment.y - element->font().ascent(), fragment.width, element->fontSize());
-        if(includeStroke && element->stroke().isRenderable()) {
+        if (includeStroke && element->stroke().isRenderable()) {
             const float half = element->strokeWidth() / 2.f;
             rect = Rect(rect.x - half, rect.y - half, rect.w + 2.f * half, rect.h + 2.f * half);
         }
@@ -237,30 +239,31 @@ Rect SVGTextElement::boundingBox(bool includeStroke) const
 
 void SVGTextElement::render(const SVGRenderState& state) const
 {
-    if(m_text.empty() || visibility() != 0 || isDisplayNone())
+    if (m_text.empty() || visibility() != 0 || isDisplayNone())
         return;
     const SVGBlendInfo blendInfo(this);
     SVGRenderState newState(this, state, state.currentTransform() * transform().value());
     newState.beginGroup(blendInfo);
     Canvas& canvas = *newState.canvas();
     const bool clipping = newState.mode() == SVGRenderMode::Clipping;
-    if(clipping)
+    if (clipping)
         canvas.setColor(Color::White);
-    for(const SVGTextFragment& fragment : m_fragments) {
-        const Transform transform = newState.currentTransform() * Transform::rotated(fragment.angle, fragment.x, fragment.y);
+    for (const SVGTextFragment& fragment : m_fragments) {
+        const Transform transform =
+            newState.currentTransform() * Transform::rotated(fragment.angle, fragment.x, fragment.y);
         const std::u32string text = m_text.substr(fragment.offset, fragment.length);
         const Point origin(fragment.x, fragment.y);
         const SVGTextPositioningElement* element = fragment.element;
-        if(clipping) {
+        if (clipping) {
             canvas.fillText(text, element->font(), origin, transform);
             continue;
         }
-        if(element->fill().applyPaint(newState))
+        if (element->fill().applyPaint(newState))
             canvas.fillText(text, element->font(), origin, transform);
-        if(element->stroke().applyPaint(newState))
+        if (element->stroke().applyPaint(newState))
             canvas.strokeText(text, element->strokeWidth(), element->font(), origin, transform);
     }
     newState.endGroup(blendInfo);
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

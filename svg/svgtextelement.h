@@ -85,4 +85,4 @@ private:
     std::u32string m_text;
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -7,16 +7,21 @@
 
 namespace wxlunasvg {
 
-inline bool isSvgSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool isSvgSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-inline void skipSvgSpaces(std::string_view& input) {
+inline void skipSvgSpaces(std::string_view& input)
+{
     size_t n = 0;
     while (n < input.size() && isSvgSpace(input[n]))
         ++n;
     input.remove_prefix(n);
 }
 
-inline std::string_view trimSvgSpaces(std::string_view text) {
+inline std::string_view trimSvgSpaces(std::string_view text)
+{
     skipSvgSpaces(text);
     while (!text.empty() && isSvgSpace(text.back()))
         text.remove_suffix(1);
@@ -24,7 +29,8 @@ inline std::string_view trimSvgSpaces(std::string_view text) {
 }
 
 // Consumes `delimiter` when the input starts with it.
-inline bool skipSvgDelimiter(std::string_view& input, char delimiter) {
+inline bool skipSvgDelimiter(std::string_view& input, char delimiter)
+{
     if (input.empty() || input.front() != delimiter)
         return false;
     input.remove_prefix(1);

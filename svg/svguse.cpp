@@ -46,19 +46,19 @@ bool copiesChildren(const SVGNode& node)
 CopyExtent measureCopy(const SVGElement* target)
 {
     const auto cached = t_allowance.extents.find(target);
-    if(cached != t_allowance.extents.end())
+    if (cached != t_allowance.extents.end())
         return cached->second;
     CopyExtent extent;
     // Iterative, so that measuring never recurses deeper than copying is allowed to.
     std::vector<std::pair<const SVGNode*, size_t>> pending{{target, 1}};
-    while(!pending.empty()) {
+    while (!pending.empty()) {
         const auto [node, level] = pending.back();
         pending.pop_back();
         ++extent.nodes;
         extent.levels = std::max(extent.levels, level);
-        if(!copiesChildren(*node))
+        if (!copiesChildren(*node))
             continue;
-        for(const auto& child : static_cast<const SVGElement*>(node)->children())
+        for (const auto& child : static_cast<const SVGElement*>(node)->children())
             pending.emplace_back(child.get(), level + 1);
     }
     t_allowance.extents.emplace(target, extent);
@@ -70,9 +70,9 @@ CopyExtent measureCopy(const SVGElement* target)
 std::unique_ptr<SVGNode> copyForUse(const SVGNode& node)
 {
     std::unique_ptr<SVGNode> copy = node.clone(false);
-    if(copiesChildren(node)) {
+    if (copiesChildren(node)) {
         auto* element = static_cast<SVGElement*>(copy.get());
-        for(const auto& child : static_cast<const SVGElement&>(node).children())
+        for (const auto& child : static_cast<const SVGElement&>(node).children())
             element->addChild(copyForUse(*child));
     }
     return copy;
@@ -80,7 +80,7 @@ std::unique_ptr<SVGNode> copyForUse(const SVGNode& node)
 
 bool canBeUsed(ElementID id)
 {
-    switch(id) {
+    switch (id) {
     case ElementID::Circle:
     case ElementID::Ellipse:
     case ElementID::G:
@@ -94,14 +94,12 @@ bool canBeUsed(ElementID id)
     case ElementID::Symbol:
     case ElementID::Text:
     case ElementID::Tspan:
-    case ElementID::Use:
-        return true;
-    default:
-        return false;
+    case ElementID::Use: return true;
+    default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 void SVGRootElement::build()
 {
@@ -121,40 +119,41 @@ Transform SVGUseElement::localTransform() const
 
 std::unique_ptr<SVGElement> SVGUseElement::cloneTargetElement(const SVGElement* targetElement) const
 {
-    if(targetElement == this || !canBeUsed(targetElement->id()))
+    if (targetElement == this || !canBeUsed(targetElement->id()))
         return nullptr;
     const std::string& id = targetElement->getAttribute(PropertyID::Id);
     size_t depth = 1;
-    for(const SVGElement* ancestor = parentElement(); ancestor; ancestor = ancestor->parentElement()) {
+    for (const SVGElement* ancestor = parentElement(); ancestor; ancestor = ancestor->parentElement()) {
         // A use inside what it shows would show itself without end.
-        if(ancestor == targetElement || (ancestor->hasAttribute(PropertyID::Id) && ancestor->getAttribute(PropertyID::Id) == id))
+        if (ancestor == targetElement ||
+            (ancestor->hasAttribute(PropertyID::Id) && ancestor->getAttribute(PropertyID::Id) == id))
             return nullptr;
         ++depth;
     }
     const CopyExtent extent = measureCopy(targetElement);
-    if(depth + extent.levels > kMaxCloneDepth || extent.nodes > kCloneBudget - t_allowance.clonedNodes)
+    if (depth + extent.levels > kMaxCloneDepth || extent.nodes > kCloneBudget - t_allowance.clonedNodes)
         return nullptr;
     t_allowance.clonedNodes += extent.nodes;
 
     const ElementID kind = targetElement->id() == ElementID::Symbol ? ElementID::Svg : targetElement->id();
     std::unique_ptr<SVGElement> clone = SVGElement::create(document(), kind);
-    if(clone == nullptr)
+    if (clone == nullptr)
         return nullptr;
     // Oldest first, so that the stored order matches the target's.
     std::vector<const Attribute*> attributes;
-    for(const Attribute& attribute : targetElement->attributes())
+    for (const Attribute& attribute : targetElement->attributes())
         attributes.push_back(&attribute);
-    for(auto it = attributes.rbegin(); it != attributes.rend(); ++it)
+    for (auto it = attributes.rbegin(); it != attributes.rend(); ++it)
         clone->setAttribute((*it)->specificity(), (*it)->id(), (*it)->value());
-    if(clone->id() == ElementID::Svg) {
-        for(PropertyID size : {PropertyID::Width, PropertyID::Height}) {
-            if(const Attribute* attribute = findAttribute(size))
+    if (clone->id() == ElementID::Svg) {
+        for (PropertyID size : {PropertyID::Width, PropertyID::Height}) {
+            if (const Attribute* attribute = findAttribute(size))
                 clone->setAttribute(attribute->specificity(), size, attribute->value());
         }
     }
-    if(clone->id() == ElementID::Use)
+    if (clone->id() == ElementID::Use)
         return clone;
-    for(const auto& child : targetElement->children())
+    for (const auto& child : targetElement->children())
         clone->addChild(copyForUse(*child));
     return clone;
 }
@@ -162,11 +161,11 @@ std::unique_ptr<SVGElement> SVGUseElement::cloneTargetElement(const SVGElement* 
 void SVGUseElement::build()
 {
     const std::string& reference = href().value();
-    if(!reference.empty() && reference.front() == '#') {
+    if (!reference.empty() && reference.front() == '#') {
         const SVGRootElement* root = rootElement();
         const SVGElement* target = root ? root->getElementById(std::string_view(reference).substr(1)) : nullptr;
-        if(target) {
-            if(std::unique_ptr<SVGElement> clone = cloneTargetElement(target))
+        if (target) {
+            if (std::unique_ptr<SVGElement> clone = cloneTargetElement(target))
                 addChild(std::move(clone));
         }
     }
@@ -175,7 +174,7 @@ void SVGUseElement::build()
 
 void SVGUseElement::render(const SVGRenderState& state) const
 {
-    if(isDisplayNone())
+    if (isDisplayNone())
         return;
     const SVGBlendInfo blendInfo(this);
     SVGRenderState newState(this, state, state.currentTransform() * localTransform());
@@ -190,21 +189,21 @@ void SVGUseElement::render(const SVGRenderState& state) const
 void SVGImageElement::layoutElement(const SVGLayoutState& state)
 {
     const std::string& reference = href().value();
-    if(m_imageLoaded && reference == m_imageReference) {
+    if (m_imageLoaded && reference == m_imageReference) {
         SVGGraphicsElement::layoutElement(state);
         return;
     }
     m_imageReference = reference;
     m_imageLoaded = true;
     plutovg_surface* surface = nullptr;
-    if(reference.compare(0, 5, "data:") == 0) {
+    if (reference.compare(0, 5, "data:") == 0) {
         const size_t comma = reference.find(',', 5);
-        if(reference.size() >= 6 && comma != std::string::npos) {
+        if (reference.size() >= 6 && comma != std::string::npos) {
             const size_t length = reference.size() - comma - 1;
-            if(length > 0 && length < size_t(INT32_MAX))
+            if (length > 0 && length < size_t(INT32_MAX))
                 surface = plutovg_surface_load_from_image_base64(reference.data() + comma + 1, int(length));
         }
-    } else if(!reference.empty()) {
+    } else if (!reference.empty()) {
         // Never fetched: anything else, web addresses included, is a local file name.
         surface = plutovg_surface_load_from_image_file(reference.c_str());
     }
@@ -219,11 +218,11 @@ Rect SVGImageElement::fillBoundingBox() const
 
 void SVGImageElement::render(const SVGRenderState& state) const
 {
-    if(m_image.isNull() || isDisplayNone() || visibility() != 0)
+    if (m_image.isNull() || isDisplayNone() || visibility() != 0)
         return;
     Rect dstRect = fillBoundingBox();
     Rect srcRect(0, 0, float(m_image.width()), float(m_image.height()));
-    if(!(dstRect.w > 0.f) || !(dstRect.h > 0.f) || srcRect.w < 1.f || srcRect.h < 1.f)
+    if (!(dstRect.w > 0.f) || !(dstRect.h > 0.f) || srcRect.w < 1.f || srcRect.h < 1.f)
         return;
     m_preserveAspectRatio.transformRect(dstRect, srcRect);
     const SVGBlendInfo blendInfo(this);
@@ -233,4 +232,4 @@ void SVGImageElement::render(const SVGRenderState& state) const
     newState.endGroup(blendInfo);
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -46,4 +46,4 @@ private:
     bool m_imageLoaded = false;
 };
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -76,13 +76,9 @@ private:
 void SvgWriter::element(const SVGElement& element, const OrdinalFilter* filter)
 {
     switch (element.id()) {
-    case ElementID::Svg:
-        svg(element, filter);
-        break;
+    case ElementID::Svg: svg(element, filter); break;
     case ElementID::G:
-    case ElementID::Defs:
-        container(element, filter);
-        break;
+    case ElementID::Defs: container(element, filter); break;
     case ElementID::Path:
     case ElementID::Polygon:
     case ElementID::Polyline:
@@ -94,14 +90,9 @@ void SvgWriter::element(const SVGElement& element, const OrdinalFilter* filter)
             shape(element);
         break;
     case ElementID::LinearGradient:
-    case ElementID::RadialGradient:
-        gradient(element);
-        break;
-    case ElementID::Stop:
-        stop(element);
-        break;
-    default:
-        break; // not written, and nothing inside it either
+    case ElementID::RadialGradient: gradient(element); break;
+    case ElementID::Stop: stop(element); break;
+    default: break;  // not written, and nothing inside it either
     }
 }
 
@@ -154,7 +145,7 @@ void SvgWriter::svg(const SVGElement& element, const OrdinalFilter* filter)
 void SvgWriter::container(const SVGElement& element, const OrdinalFilter* filter)
 {
     if (filter && !filter->contains(element)) {
-        children(element, filter); // passes its listed descendants on, without its own tags
+        children(element, filter);  // passes its listed descendants on, without its own tags
         return;
     }
     if (element.id() == ElementID::Defs) {
@@ -168,7 +159,7 @@ void SvgWriter::container(const SVGElement& element, const OrdinalFilter* filter
     const size_t attributesStart = m_out.size();
     commonAttributes(element);
     if (m_minify && m_out.size() == attributesStart) {
-        m_out.resize(start); // a bare group changes nothing for a renderer
+        m_out.resize(start);  // a bare group changes nothing for a renderer
         children(element, nullptr);
         return;
     }
@@ -179,9 +170,7 @@ void SvgWriter::container(const SVGElement& element, const OrdinalFilter* filter
 
 void SvgWriter::shape(const SVGElement& element)
 {
-    auto coordinate = [&](const char* name, PropertyID id) {
-        attribute(name, number(valueOr(element, id, "0")));
-    };
+    auto coordinate = [&](const char* name, PropertyID id) { attribute(name, number(valueOr(element, id, "0"))); };
     switch (element.id()) {
     case ElementID::Path: {
         m_out += "<path";
@@ -233,8 +222,7 @@ void SvgWriter::shape(const SVGElement& element)
         coordinate("x2", PropertyID::X2);
         coordinate("y2", PropertyID::Y2);
         break;
-    default:
-        return;
+    default: return;
     }
     m_out += "/>\n";
 }
@@ -312,7 +300,7 @@ void SvgWriter::commonAttributes(const SVGElement& element)
     attributeIfNotEmpty("display", element.getAttribute(PropertyID::Display));
 }
 
-} // namespace
+}  // namespace
 
 std::string Document::toSVG(const std::vector<unsigned int>* ordinals, bool minify, int precision) const
 {
@@ -321,8 +309,8 @@ std::string Document::toSVG(const std::vector<unsigned int>* ordinals, bool mini
     return serializeElement(Element(rootElement()), ordinals, minify, precision);
 }
 
-std::string Document::serializeElement(const Element& element, const std::vector<unsigned int>* ordinals,
-                                       bool minify, int precision) const
+std::string Document::serializeElement(const Element& element, const std::vector<unsigned int>* ordinals, bool minify,
+                                       int precision) const
 {
     if (!element.element())
         return std::string();
@@ -341,4 +329,4 @@ std::string Document::serializeCommonElementAttributes(const Element& element, b
     return writer.take();
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

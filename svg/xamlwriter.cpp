@@ -31,7 +31,10 @@ namespace wxlunasvg {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view text)
 {
@@ -101,10 +104,8 @@ bool isResourceKind(ElementID kind)
     case ElementID::RadialGradient:
     case ElementID::ClipPath:
     case ElementID::Mask:
-    case ElementID::Pattern:
-        return true;
-    default:
-        return false;
+    case ElementID::Pattern: return true;
+    default: return false;
     }
 }
 
@@ -196,8 +197,8 @@ private:
     bool m_minify;
     int m_precision;
     std::string m_out;
-    std::set<std::string> m_names; // x:Name values must be unique in a name scope
-    std::set<std::string> m_keys;  // and keys in a resource dictionary
+    std::set<std::string> m_names;  // x:Name values must be unique in a name scope
+    std::set<std::string> m_keys;   // and keys in a resource dictionary
 };
 
 void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter, bool top, const SVGLayoutState& parent)
@@ -206,12 +207,8 @@ void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter,
         return;
     const SVGLayoutState state(parent, &element);
     switch (element.id()) {
-    case ElementID::Svg:
-        canvas(element, nullptr, top, state);
-        break;
-    case ElementID::G:
-        canvas(element, filter, top, state);
-        break;
+    case ElementID::Svg: canvas(element, nullptr, top, state); break;
+    case ElementID::G: canvas(element, filter, top, state); break;
     case ElementID::Symbol:
         // A symbol draws only where a use element shows it (as the use's copy of it).
         if (top || (element.parentElement() && element.parentElement()->id() == ElementID::Use))
@@ -242,25 +239,14 @@ void XamlWriter::element(const SVGElement& element, const OrdinalFilter* filter,
     case ElementID::Circle:
     case ElementID::Line:
     case ElementID::Polygon:
-    case ElementID::Polyline:
-        shape(element, state);
-        break;
-    case ElementID::Image:
-        image(element, state);
-        break;
-    case ElementID::Text:
-        text(element, state);
-        break;
-    case ElementID::Use:
-        children(element, filter, state);
-        break;
+    case ElementID::Polyline: shape(element, state); break;
+    case ElementID::Image: image(element, state); break;
+    case ElementID::Text: text(element, state); break;
+    case ElementID::Use: children(element, filter, state); break;
     case ElementID::Marker:
-        break; // marker content belongs at the vertices of the shapes that refer to it, not at the origin
-    case ElementID::Style:
-        break;
-    default:
-        unhandled(element, filter, state);
-        break;
+        break;  // marker content belongs at the vertices of the shapes that refer to it, not at the origin
+    case ElementID::Style: break;
+    default: unhandled(element, filter, state); break;
     }
 }
 
@@ -269,7 +255,8 @@ void XamlWriter::canvas(const SVGElement& element, const OrdinalFilter* filter, 
     m_out += "<Canvas";
     if (element.id() == ElementID::Svg) {
         // A percentage is no XAML length; the panel then sizes itself.
-        for (const auto& [xamlName, id] : {std::pair{"Width", PropertyID::Width}, std::pair{"Height", PropertyID::Height}}) {
+        for (const auto& [xamlName, id] :
+             {std::pair{"Width", PropertyID::Width}, std::pair{"Height", PropertyID::Height}}) {
             const std::string_view text = trim(element.getAttribute(id));
             if (!text.empty() && text.back() != '%')
                 attributeIfNotEmpty(xamlName, length(element, id, ""));
@@ -305,9 +292,7 @@ void XamlWriter::resource(const SVGElement& element)
 {
     switch (element.id()) {
     case ElementID::LinearGradient:
-    case ElementID::RadialGradient:
-        gradient(element);
-        break;
+    case ElementID::RadialGradient: gradient(element); break;
     case ElementID::ClipPath: {
         const std::string key = resourceKey(element, "ClipPath");
         if (!claimKey(key))
@@ -341,8 +326,7 @@ void XamlWriter::resource(const SVGElement& element)
         m_out += "</Canvas>\n  </VisualBrush.Visual>\n</VisualBrush>\n";
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -416,7 +400,9 @@ void XamlWriter::gradient(const SVGElement& element)
             continue;
         // Offsets never decrease along a gradient; a smaller one counts as the previous.
         float offset = 0.0f;
-        readLeadingNumber(percent_to_ratio(stop->hasAttribute(PropertyID::Offset) ? stop->getAttribute(PropertyID::Offset) : "0"), offset);
+        readLeadingNumber(
+            percent_to_ratio(stop->hasAttribute(PropertyID::Offset) ? stop->getAttribute(PropertyID::Offset) : "0"),
+            offset);
         offset = std::max(std::clamp(offset, 0.0f, 1.0f), previousOffset);
         previousOffset = offset;
         const SVGLayoutState stopState(sourceState.state(), stop);
@@ -510,8 +496,7 @@ void XamlWriter::shape(const SVGElement& element, const SVGLayoutState& state)
         attribute("FillRule", evenOdd ? "EvenOdd" : "Nonzero");
         break;
     }
-    default:
-        return;
+    default: return;
     }
     commonAttributes(element, state);
     m_out += "/>\n";
@@ -567,7 +552,7 @@ void XamlWriter::unhandled(const SVGElement& element, const OrdinalFilter* filte
 void XamlWriter::name(const SVGElement& element)
 {
     if (m_minify)
-        return; // names serve the reader of the markup, not the drawing
+        return;  // names serve the reader of the markup, not the drawing
     const std::string base = xamlIdentifier(element.getAttribute(PropertyID::Id));
     if (base.empty())
         return;
@@ -624,7 +609,7 @@ std::string XamlWriter::dashArray(const SVGElement& element, const SVGLayoutStat
     for (const Length& length : lengths) {
         const float value = context.valueForLength(length, LengthDirection::Diagonal);
         if (!std::isfinite(value) || value < 0.0f)
-            return {}; // an invalid list draws a solid line
+            return {};  // an invalid list draws a solid line
         dashes.push_back(value);
     }
     if (std::all_of(dashes.begin(), dashes.end(), [](float d) { return d == 0.0f; }))
@@ -668,7 +653,7 @@ void XamlWriter::commonAttributes(const SVGElement& element, const SVGLayoutStat
     opacityAndVisibility(state, true);
 }
 
-} // namespace
+}  // namespace
 
 std::string percent_to_ratio(std::string_view text)
 {
@@ -780,4 +765,4 @@ std::string Document::serializeCommonElementAttributesXaml(const Element& elemen
     return writer.take();
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

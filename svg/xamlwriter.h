@@ -29,4 +29,4 @@ std::string xamlIdentifier(std::string_view id);
 // its alpha multiplied by `opacity` (SVG's "#rrggbbaa" order is not what XAML reads).
 std::string xamlColor(uint32_t argb, float opacity = 1.0f);
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

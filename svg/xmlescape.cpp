@@ -38,4 +38,4 @@ std::string xmlEscaped(std::string_view text)
     return out;
 }
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

@@ -19,4 +19,4 @@ std::string xmlEscaped(std::string_view text);
 // Appends ` name="value"` with the value escaped as above.
 void appendXmlAttribute(std::string& out, std::string_view name, std::string_view value);
 
-} // namespace wxlunasvg
+}  // namespace wxlunasvg

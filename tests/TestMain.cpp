@@ -8,7 +8,8 @@
 #include <unistd.h>
 
 namespace {
-void isolateUserFolders() {
+void isolateUserFolders()
+{
     namespace fs = std::filesystem;
     std::string tmpl = (fs::temp_directory_path() / "trellisform-test-XXXXXX").string();
     if (!mkdtemp(tmpl.data()))
@@ -24,7 +25,8 @@ void isolateUserFolders() {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     isolateUserFolders();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();

@@ -39,4 +39,4 @@ public:
 [[maybe_unused]] ::testing::Environment* const gToolkitApplication =
     ::testing::AddGlobalTestEnvironment(new ToolkitApplication);
 
-} // namespace
+}  // namespace

@@ -27,11 +27,11 @@ inline Rgba rgbaAt(const wxImage& image, int x, int y)
 // Whether two images have the same size and the same pixels, alpha included.
 inline bool samePixels(const wxImage& a, const wxImage& b)
 {
-    if(a.GetSize() != b.GetSize())
+    if (a.GetSize() != b.GetSize())
         return false;
-    for(int y = 0; y < a.GetHeight(); ++y)
-        for(int x = 0; x < a.GetWidth(); ++x)
-            if(rgbaAt(a, x, y) != rgbaAt(b, x, y))
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (rgbaAt(a, x, y) != rgbaAt(b, x, y))
                 return false;
     return true;
 }

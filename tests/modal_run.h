@@ -41,7 +41,7 @@ protected:
     int Enter(wxDialog* dialog) override
     {
         auto* message = dynamic_cast<wxMessageDialog*>(dialog);
-        if(message == nullptr)
+        if (message == nullptr)
             return wxID_NONE;
         ADD_FAILURE() << "unexpected message box: " << message->GetMessage().utf8_string();
         return wxID_CANCEL;
@@ -56,13 +56,12 @@ public:
     explicit HardDeadline(int ms)
         : m_thread([this, ms] {
               std::unique_lock<std::mutex> lock(m_mutex);
-              if(!m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_finished; })) {
+              if (!m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_finished; })) {
                   std::fprintf(stderr, "a driven modal dialog did not come back; ending the test run\n");
                   std::_Exit(3);
               }
           })
-    {
-    }
+    {}
     ~HardDeadline()
     {
         {
@@ -83,22 +82,22 @@ private:
 inline void endEveryModalDialog()
 {
     std::vector<wxDialog*> open;
-    for(wxWindow* window : wxTopLevelWindows)
-        if(auto* dialog = wxDynamicCast(window, wxDialog); dialog != nullptr && dialog->IsModal())
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog != nullptr && dialog->IsModal())
             open.push_back(dialog);
     // The innermost (latest) first.
-    for(auto it = open.rbegin(); it != open.rend(); ++it)
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
         (*it)->EndModal(wxID_ABORT);
 }
 
-} // namespace modal_run_detail
+}  // namespace modal_run_detail
 
 // Lets the toolkit handle events until `done` holds or `limitMs` passed; the last done().
 inline bool pumpUntil(const std::function<bool()>& done, int limitMs = 3000)
 {
     wxStopWatch watch;
-    while(!done()) {
-        if(watch.Time() >= limitMs)
+    while (!done()) {
+        if (watch.Time() >= limitMs)
             return done();
         wxYield();
         wxMilliSleep(5);
@@ -121,14 +120,14 @@ inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive,
     modal_run_detail::HardDeadline deadline(limitMs + 60000);
     wxTimer watchdog;
     watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ADD_FAILURE() << "the dialog \"" << dialog.GetTitle().utf8_string() << "\" was still open after "
-                      << limitMs << " ms";
+        ADD_FAILURE() << "the dialog \"" << dialog.GetTitle().utf8_string() << "\" was still open after " << limitMs
+                      << " ms";
         modal_run_detail::endEveryModalDialog();
     });
     bool driven = false;
     wxTimer starter;
     starter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if(driven || !dialog.IsModal())
+        if (driven || !dialog.IsModal())
             return;
         driven = true;
         starter.Stop();
@@ -152,7 +151,7 @@ inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive,
 inline void typeText(const std::string& text)
 {
     wxUIActionSimulator input;
-    for(char c : text)
+    for (char c : text)
         input.Char(static_cast<unsigned char>(c));
     settle(100);
 }

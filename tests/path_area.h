@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <string>
 
-inline double pathDataArea(const std::string& data) {
+inline double pathDataArea(const std::string& data)
+{
     Path path;
     parsePathData_Livarot(&path, data.c_str());
     path.Convert(0.01);

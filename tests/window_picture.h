@@ -15,12 +15,12 @@
 // could not.
 inline bool writeTestPicture(const wxImage& image, const std::string& name)
 {
-    if(!image.IsOk())
+    if (!image.IsOk())
         return false;
     const wxString folder = TRELLISFORM_TEST_PICTURES;
-    if(!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+    if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
-    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     return image.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
@@ -29,7 +29,7 @@ inline bool writeTestPicture(const wxImage& image, const std::string& name)
 inline wxImage grabWindow(wxWindow* window)
 {
     const wxSize size = window->GetClientSize();
-    if(size.x <= 0 || size.y <= 0)
+    if (size.x <= 0 || size.y <= 0)
         return wxImage();
     wxBitmap picture(size);
     wxMemoryDC memory(picture);
@@ -45,7 +45,7 @@ inline wxImage grabWindow(wxWindow* window)
 inline wxImage readClientPixels(wxWindow* window)
 {
     const wxSize size = window->GetClientSize();
-    if(size.x <= 0 || size.y <= 0)
+    if (size.x <= 0 || size.y <= 0)
         return wxImage();
     wxClientDC client(window);
     wxBitmap picture(size, 24);
@@ -61,15 +61,15 @@ inline wxImage readClientPixels(wxWindow* window)
 inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
 {
     const wxString folder = TRELLISFORM_TEST_PICTURES;
-    if(!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+    if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return wxImage();
     const std::string path = std::string(folder.utf8_str()) + "/" + name + ".png";
     const wxRect area = window->GetScreenRect();
     const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
                              std::to_string(area.x) + "+" + std::to_string(area.y);
-    if(std::system(("import -window root -crop " + crop + " +repage 'png:" + path + "' 2>/dev/null").c_str()) != 0)
+    if (std::system(("import -window root -crop " + crop + " +repage 'png:" + path + "' 2>/dev/null").c_str()) != 0)
         return wxImage();
-    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxImage image;
     return image.LoadFile(path, wxBITMAP_TYPE_PNG) ? image : wxImage();

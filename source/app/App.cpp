@@ -18,7 +18,8 @@
 // own messages, and a second, technical window for the same failure would only confuse.
 wxLogNull logNo;
 
-bool MyApp::OnInit() {
+bool MyApp::OnInit()
+{
     SetAppName(gsAppName);
     SetVendorName(gsVendorName);
     wxInitAllImageHandlers();

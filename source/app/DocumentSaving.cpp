@@ -12,7 +12,7 @@ wxString chooseSvgSavePath(const wxString& defaultName)
 
 bool saveDocument(qbSvgDocument& document, const SavePathChooser& choose)
 {
-    if(!document.getFilePath().empty())
+    if (!document.getFilePath().empty())
         return document.Save();
     const wxString path = choose ? choose(document.getFileName()) : wxString();
     return !path.empty() && document.SaveAs(path);

@@ -1,10 +1,12 @@
 #include "DownloadProgress.h"
 
-qbProgressDialog* openDownloadProgress(const wxString&, const wxString&) {
+qbProgressDialog* openDownloadProgress(const wxString&, const wxString&)
+{
     return nullptr;
 }
 
-void closeDownloadProgress(qbProgressDialog*& dialog) {
+void closeDownloadProgress(qbProgressDialog*& dialog)
+{
     dialog = nullptr;
 }
 

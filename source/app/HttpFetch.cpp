@@ -22,17 +22,20 @@ public:
     RequestSlot& operator=(const RequestSlot&) = delete;
 };
 
-wxString addressOf(bool secure, const wxString& host, const wxString& path) {
+wxString addressOf(bool secure, const wxString& host, const wxString& path)
+{
     return (secure ? "https://" : "http://") + host + path;
 }
 
-void giveProxyCredentials(WebTransfer& transfer) {
+void giveProxyCredentials(WebTransfer& transfer)
+{
     if (gProxyWithAuthentication)
         transfer.setProxyCredentials(gProxyAuthenticationUsername, gProxyAuthenticationPassword);
 }
 
 // Asked when the user pressed Cancel in the progress window: true to stop the download.
-bool userConfirmsStop() {
+bool userConfirmsStop()
+{
     gbWebRequestStopRequested = false;
     const int answer = qbMessageBox(_("Do you really want to cancel download?"), wxYES_NO | wxICON_QUESTION);
     if (answer == wxYES)
@@ -44,7 +47,8 @@ bool userConfirmsStop() {
 // Moves the transfer on between yields to the event loop until it ends, then hands its outcome
 // to the request-state handler; returns the state that recorded. `stoppedByUser` (downloads
 // only) is set when the user confirmed stopping it.
-WebRequestState waitForTransfer(WebTransfer& transfer, bool* stoppedByUser) {
+WebRequestState waitForTransfer(WebTransfer& transfer, bool* stoppedByUser)
+{
     const int interval = webTransportSettings().pollIntervalMs;
     for (;;) {
         if (gbApplicationClosing)
@@ -62,7 +66,8 @@ WebRequestState waitForTransfer(WebTransfer& transfer, bool* stoppedByUser) {
 
 }  // namespace
 
-wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure) {
+wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure)
+{
     if (gRequestWaiting)
         return wxString();
     RequestSlot slot;
@@ -83,7 +88,8 @@ wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool sec
 }
 
 bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
-                      const wxString& progressTitle, const wxString& progressMessage, bool secure) {
+                      const wxString& progressTitle, const wxString& progressMessage, bool secure)
+{
     if (gRequestWaiting)
         return false;
     RequestSlot slot;

@@ -7,13 +7,15 @@
 
 namespace {
 
-WebRequestState recordFailure(const wxString& error) {
+WebRequestState recordFailure(const wxString& error)
+{
     wxLogError("Web Request failed: %s", error);
     gsWebRequestReturnString.clear();
     return WebRequestState::Failed;
 }
 
-WebRequestState recordCompletion(const WebRequestOutcome& outcome) {
+WebRequestState recordCompletion(const WebRequestOutcome& outcome)
+{
     if (gbWebRequestType == 1) {
         gsWebRequestReturnString = wxString::FromUTF8(outcome.body.data(), outcome.body.size());
         return WebRequestState::Completed;
@@ -27,17 +29,13 @@ WebRequestState recordCompletion(const WebRequestOutcome& outcome) {
 
 }  // namespace
 
-WebRequestState handleWebRequestState(const WebRequestOutcome& outcome) {
+WebRequestState handleWebRequestState(const WebRequestOutcome& outcome)
+{
     WebRequestState recorded = outcome.state;
     switch (outcome.state) {
-    case WebRequestState::Completed:
-        recorded = recordCompletion(outcome);
-        break;
-    case WebRequestState::Failed:
-        recorded = recordFailure(outcome.error);
-        break;
-    case WebRequestState::Cancelled:
-        break;
+    case WebRequestState::Completed: recorded = recordCompletion(outcome); break;
+    case WebRequestState::Failed: recorded = recordFailure(outcome.error); break;
+    case WebRequestState::Cancelled: break;
     }
     gbWebRequestDone = true;
     return recorded;

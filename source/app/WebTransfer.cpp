@@ -9,12 +9,14 @@
 
 namespace {
 
-bool curlReady() {
+bool curlReady()
+{
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
 }
 
-bool isLoopbackAddress(const sockaddr* address) {
+bool isLoopbackAddress(const sockaddr* address)
+{
     if (address->sa_family == AF_INET) {
         const auto* in = reinterpret_cast<const sockaddr_in*>(address);
         return (ntohl(in->sin_addr.s_addr) >> 24) == 127;
@@ -30,7 +32,8 @@ bool isLoopbackAddress(const sockaddr* address) {
 
 // Every connection of a transfer (to the server or to the proxy) is opened here, so that the
 // loopback-only switch holds whatever address a name or the environment leads to.
-curl_socket_t WebTransfer::openSocket(void* self, curlsocktype, curl_sockaddr* target) {
+curl_socket_t WebTransfer::openSocket(void* self, curlsocktype, curl_sockaddr* target)
+{
     auto* transfer = static_cast<WebTransfer*>(self);
     if (transfer->m_loopbackOnly && !isLoopbackAddress(&target->addr)) {
         transfer->m_refusedAddress = true;
@@ -39,12 +42,14 @@ curl_socket_t WebTransfer::openSocket(void* self, curlsocktype, curl_sockaddr* t
     return ::socket(target->family, target->socktype | SOCK_CLOEXEC, target->protocol);
 }
 
-WebTransportSettings& webTransportSettings() {
+WebTransportSettings& webTransportSettings()
+{
     static WebTransportSettings settings;
     return settings;
 }
 
-std::unique_ptr<WebTransfer> WebTransfer::forText(const wxString& url) {
+std::unique_ptr<WebTransfer> WebTransfer::forText(const wxString& url)
+{
     std::unique_ptr<WebTransfer> transfer(new WebTransfer);
     transfer->m_maxBytes = webTransportSettings().textBodyMaxBytes;
     if (!transfer->prepare(url))
@@ -53,7 +58,8 @@ std::unique_ptr<WebTransfer> WebTransfer::forText(const wxString& url) {
     return transfer;
 }
 
-std::unique_ptr<WebTransfer> WebTransfer::forFile(const wxString& url, const wxString& destination) {
+std::unique_ptr<WebTransfer> WebTransfer::forFile(const wxString& url, const wxString& destination)
+{
     if (destination.empty())
         return nullptr;
     std::unique_ptr<WebTransfer> transfer(new WebTransfer);
@@ -71,7 +77,8 @@ std::unique_ptr<WebTransfer> WebTransfer::forFile(const wxString& url, const wxS
     return transfer;
 }
 
-bool WebTransfer::prepare(const wxString& url) {
+bool WebTransfer::prepare(const wxString& url)
+{
     if (!curlReady())
         return false;
     m_easy = curl_easy_init();
@@ -81,21 +88,20 @@ bool WebTransfer::prepare(const wxString& url) {
     const WebTransportSettings& settings = webTransportSettings();
     m_loopbackOnly = settings.loopbackOnly;
     const wxScopedCharBuffer address = url.utf8_str();
-    const bool ok =
-        curl_easy_setopt(m_easy, CURLOPT_URL, address.data()) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-        // A redirect could lead a secure request to a plain address; it counts as a failure.
-        curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_USERAGENT, "Trellisform") == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &WebTransfer::receive) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_OPENSOCKETFUNCTION, &WebTransfer::openSocket) == CURLE_OK &&
-        curl_easy_setopt(m_easy, CURLOPT_OPENSOCKETDATA, this) == CURLE_OK;
+    const bool ok = curl_easy_setopt(m_easy, CURLOPT_URL, address.data()) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                    // A redirect could lead a secure request to a plain address; it counts as a failure.
+                    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_USERAGENT, "Trellisform") == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &WebTransfer::receive) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_OPENSOCKETFUNCTION, &WebTransfer::openSocket) == CURLE_OK &&
+                    curl_easy_setopt(m_easy, CURLOPT_OPENSOCKETDATA, this) == CURLE_OK;
     if (!ok)
         return false;
     if (!settings.caFile.empty()) {
@@ -105,7 +111,8 @@ bool WebTransfer::prepare(const wxString& url) {
     return true;
 }
 
-WebTransfer::~WebTransfer() {
+WebTransfer::~WebTransfer()
+{
     if (m_multi && m_easy && m_started && !m_ended)
         curl_multi_remove_handle(m_multi, m_easy);
     if (m_easy)
@@ -117,12 +124,14 @@ WebTransfer::~WebTransfer() {
         wxRemoveFile(m_tempPath);
 }
 
-void WebTransfer::setProxyCredentials(const wxString& user, const wxString& password) {
+void WebTransfer::setProxyCredentials(const wxString& user, const wxString& password)
+{
     curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, user.utf8_str().data());
     curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, password.utf8_str().data());
 }
 
-std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {
+std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count, void* self)
+{
     auto* transfer = static_cast<WebTransfer*>(self);
     const std::size_t length = size * count;
     if (length > transfer->m_maxBytes - transfer->m_received) {
@@ -141,7 +150,8 @@ std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count
     return length;
 }
 
-bool WebTransfer::poll(int timeoutMs) {
+bool WebTransfer::poll(int timeoutMs)
+{
     if (m_ended)
         return true;
     if (!m_started) {
@@ -168,7 +178,8 @@ bool WebTransfer::poll(int timeoutMs) {
     return harvest();
 }
 
-bool WebTransfer::harvest() {
+bool WebTransfer::harvest()
+{
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy)
@@ -177,7 +188,8 @@ bool WebTransfer::harvest() {
     return m_ended;
 }
 
-void WebTransfer::finish(int curlCode) {
+void WebTransfer::finish(int curlCode)
+{
     curl_multi_remove_handle(m_multi, m_easy);
     const bool fileClosed = !m_file.IsOpened() || m_file.Close();
     if (curlCode != CURLE_OK) {
@@ -206,7 +218,8 @@ void WebTransfer::finish(int curlCode) {
     end(WebRequestState::Completed, wxString());
 }
 
-void WebTransfer::end(WebRequestState state, const wxString& error) {
+void WebTransfer::end(WebRequestState state, const wxString& error)
+{
     m_ended = true;
     m_outcome.state = state;
     m_outcome.error = error;
@@ -214,23 +227,27 @@ void WebTransfer::end(WebRequestState state, const wxString& error) {
         m_outcome.body.clear();
 }
 
-void WebTransfer::cancel() {
+void WebTransfer::cancel()
+{
     if (!m_ended)
         abandon(WebRequestState::Cancelled, wxString());
 }
 
-void WebTransfer::abandon(WebRequestState state, const wxString& error) {
+void WebTransfer::abandon(WebRequestState state, const wxString& error)
+{
     if (m_started)
         curl_multi_remove_handle(m_multi, m_easy);
     m_file.Close();
     end(state, error);
 }
 
-long long WebTransfer::bytesReceived() const {
+long long WebTransfer::bytesReceived() const
+{
     return static_cast<long long>(m_received);
 }
 
-long long WebTransfer::bytesExpected() const {
+long long WebTransfer::bytesExpected() const
+{
     curl_off_t length = -1;
     if (curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
         return -1;

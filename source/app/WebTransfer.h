@@ -13,13 +13,12 @@
 #include <memory>
 #include <string>
 
-
 struct WebTransportSettings {
-    long connectTimeoutMs = 10000;  // to reach the server (or the proxy)
-    long textTimeoutMs = 20000;     // a whole text request
-    long downloadStallSeconds = 20; // a download that receives nothing for this long fails
-    int pollIntervalMs = 10;        // longest wait on the network between two yields
-    std::size_t textBodyMaxBytes = 8 * 1024;          // the texts asked for are a few bytes
+    long connectTimeoutMs = 10000;                     // to reach the server (or the proxy)
+    long textTimeoutMs = 20000;                        // a whole text request
+    long downloadStallSeconds = 20;                    // a download that receives nothing for this long fails
+    int pollIntervalMs = 10;                           // longest wait on the network between two yields
+    std::size_t textBodyMaxBytes = 8 * 1024;           // the texts asked for are a few bytes
     std::size_t downloadMaxBytes = 512 * 1024 * 1024;  // a full disk is no download
     // Tests only: connections go nowhere but the loopback interface, and the certificates of
     // this file are the only ones trusted (empty: the system's).
@@ -80,8 +79,8 @@ private:
     std::size_t m_received = 0;
     bool m_overLimit = false;
     bool m_writeFailed = false;
-    wxFile m_file;           // downloads only
-    wxString m_tempPath;     // downloads only
+    wxFile m_file;        // downloads only
+    wxString m_tempPath;  // downloads only
     char m_errorText[256] = {};
     WebRequestOutcome m_outcome;
 };

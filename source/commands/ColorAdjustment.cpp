@@ -10,16 +10,19 @@
 
 namespace {
 
-int clampByte(double value) {
+int clampByte(double value)
+{
     return static_cast<int>(std::clamp(value, 0.0, 255.0));
 }
 
 // A lightness or channel fraction to its byte: trunc(v * 255 + 0.5), held to 0..255.
-int fractionToByte(double value) {
+int fractionToByte(double value)
+{
     return clampByte(std::trunc(value * 255.0 + 0.5));
 }
 
-double hueChannel(double p, double q, double t) {
+double hueChannel(double p, double q, double t)
+{
     if (t < 0.0)
         t += 1.0;
     if (t > 1.0)
@@ -36,12 +39,14 @@ double hueChannel(double p, double q, double t) {
 // The dialogs' ranges. The dialogs hand whole numbers; anything else is made one the way the
 // rules read it (truncated toward zero) only after it is inside the range, where that is
 // defined.
-double clampedWhole(double value, double low, double high) {
+double clampedWhole(double value, double low, double high)
+{
     return std::trunc(std::clamp(value, low, high));
 }
 
 // A hue shift of any size, wrapped into -180..180: shifting by whole turns changes nothing.
-double wrappedHue(double degrees) {
+double wrappedHue(double degrees)
+{
     double wrapped = std::fmod(degrees, 360.0);
     if (wrapped > 180.0)
         wrapped -= 360.0;
@@ -52,17 +57,20 @@ double wrappedHue(double degrees) {
 
 }  // namespace
 
-bool colorAdjustParametersUsable(int mode, double p1, double p2) {
+bool colorAdjustParametersUsable(int mode, double p1, double p2)
+{
     if (mode < kColorAdjustBrightnessContrast || mode > kColorAdjustLevels)
         return true;
     return std::isfinite(p1) && std::isfinite(p2);
 }
 
-void hslFromRgb(int r, int g, int b, double& h, double& s, double& l) {
+void hslFromRgb(int r, int g, int b, double& h, double& s, double& l)
+{
     RgbToHsl(r / 255.0, g / 255.0, b / 255.0, h, s, l);
 }
 
-void rgbFromHsl(double h, double s, double l, int& r, int& g, int& b) {
+void rgbFromHsl(double h, double s, double l, int& r, int& g, int& b)
+{
     if (s == 0.0) {
         r = g = b = fractionToByte(l);
         return;
@@ -74,18 +82,21 @@ void rgbFromHsl(double h, double s, double l, int& r, int& g, int& b) {
     b = fractionToByte(hueChannel(p, q, h - 1.0 / 3.0));
 }
 
-int applyBrightContrast(int channel, double brightness, double contrast) {
+int applyBrightContrast(int channel, double brightness, double contrast)
+{
     const double value = (brightness * 2.55 + channel - 128.0) * ((contrast + 100.0) / 100.0) + 128.0;
     return clampByte(static_cast<double>(std::lround(value)));
 }
 
-int applyLevels(int channel, int inLow, int inHigh, int outLow, int outHigh) {
+int applyLevels(int channel, int inLow, int inHigh, int outLow, int outHigh)
+{
     const double range = (inHigh > inLow ? inHigh : inLow + 1) - inLow;
     const double x = std::clamp((channel - inLow) / range, 0.0, 1.0);
     return clampByte(std::trunc((outHigh - outLow) * x + outLow + 0.5));
 }
 
-void applyHueSat(int& r, int& g, int& b, double hue, double saturation) {
+void applyHueSat(int& r, int& g, int& b, double hue, double saturation)
+{
     double h = 0.0, s = 0.0, l = 0.0;
     hslFromRgb(r, g, b, h, s, l);
     h = std::fmod(hue / 360.0 + h + 1.0, 1.0);
@@ -93,7 +104,8 @@ void applyHueSat(int& r, int& g, int& b, double hue, double saturation) {
     rgbFromHsl(h, s, l, r, g, b);
 }
 
-std::string transformColor(const std::string& value, int mode, double p1, double p2) {
+std::string transformColor(const std::string& value, int mode, double p1, double p2)
+{
     if (value.empty() || value[0] != '#' || mode < kColorAdjustHot || mode > kColorAdjustLevels ||
         !colorAdjustParametersUsable(mode, p1, p2))
         return value;
@@ -108,9 +120,7 @@ std::string transformColor(const std::string& value, int mode, double p1, double
         b = applyLevels(b, 50, 230, 0, 255);
         break;
     case kColorAdjustDisabled:
-    case kColorAdjustDesaturate:
-        r = g = b = clampByte(std::trunc(0.7152 * g + 0.2126 * r + 0.0722 * b + 0.5));
-        break;
+    case kColorAdjustDesaturate: r = g = b = clampByte(std::trunc(0.7152 * g + 0.2126 * r + 0.0722 * b + 0.5)); break;
     case kColorAdjustDark: {
         double h = 0.0, s = 0.0, l = 0.0;
         hslFromRgb(r, g, b, h, s, l);
@@ -130,9 +140,7 @@ std::string transformColor(const std::string& value, int mode, double p1, double
         b = applyBrightContrast(b, brightness, contrast);
         break;
     }
-    case kColorAdjustHueSaturation:
-        applyHueSat(r, g, b, wrappedHue(p1), std::clamp(p2, -100.0, 100.0));
-        break;
+    case kColorAdjustHueSaturation: applyHueSat(r, g, b, wrappedHue(p1), std::clamp(p2, -100.0, 100.0)); break;
     case kColorAdjustLevels: {
         const int shadow = static_cast<int>(clampedWhole(p1, 0.0, 255.0));
         const int highlight = static_cast<int>(clampedWhole(p2, 0.0, 255.0));
@@ -141,8 +149,7 @@ std::string transformColor(const std::string& value, int mode, double p1, double
         b = applyLevels(b, shadow, highlight, 0, 255);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     wxColour result(static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b),
                     colour.Alpha());

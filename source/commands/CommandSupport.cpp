@@ -3,13 +3,15 @@
 #include "EditorHost.h"
 #include "SvgDocument.h"
 
-qbSvgDocument* getShownDocument() {
+qbSvgDocument* getShownDocument()
+{
     EditorHost* host = getEditorHost();
     qbSvgDocument* document = host ? host->getDocument() : nullptr;
     return document && document->isLoaded() ? document : nullptr;
 }
 
-void refreshDocumentElements() {
+void refreshDocumentElements()
+{
     qbSvgDocument* document = getShownDocument();
     if (!document)
         return;

@@ -20,17 +20,20 @@ using wxlunasvg::SVGElement;
 
 namespace {
 
-std::string urlReference(const wxString& id) {
+std::string urlReference(const wxString& id)
+{
     return "url(#" + std::string(id.utf8_str()) + ")";
 }
 
-bool isUnset(const std::string& text) {
+bool isUnset(const std::string& text)
+{
     return text.empty() || text == "none";
 }
 
 // A line has no fill to show, so it must keep a visible stroke even when the defaults for new
 // shapes have none: black, and a width of 1 where the default width is none at all.
-void giveLineItsStroke(SVGElement* line, const ElementAttributes& snapshot) {
+void giveLineItsStroke(SVGElement* line, const ElementAttributes& snapshot)
+{
     // Butt and miter are the defaults of SVG and are not written.
     const std::string cap = lineCapAttributeFromType(gGlobalLineCap).ToStdString();
     if (snapshot.strokeLinecap.empty() && !cap.empty())
@@ -50,7 +53,8 @@ void giveLineItsStroke(SVGElement* line, const ElementAttributes& snapshot) {
 }
 
 // A tool that computed a position from a broken state must not write "nan" into the file.
-bool hasFiniteGeometry(const ElementAttributes& s) {
+bool hasFiniteGeometry(const ElementAttributes& s)
+{
     for (const float value : {s.x, s.y, s.width, s.height, s.cx, s.cy, s.r, s.rx, s.ry, s.x1, s.y1, s.x2, s.y2})
         if (!std::isfinite(value))
             return false;
@@ -59,13 +63,15 @@ bool hasFiniteGeometry(const ElementAttributes& s) {
 
 }  // namespace
 
-AddElementCommand::AddElementCommand(ElementID kind, const ElementAttributes& snapshot,
-                                     wxlunasvg::Document* document, wxlunasvg::Element target)
-    : m_kind(kind), m_snapshot(snapshot), m_document(document), m_target(target) {}
+AddElementCommand::AddElementCommand(ElementID kind, const ElementAttributes& snapshot, wxlunasvg::Document* document,
+                                     wxlunasvg::Element target)
+    : m_kind(kind), m_snapshot(snapshot), m_document(document), m_target(target)
+{}
 
 AddElementCommand::~AddElementCommand() = default;
 
-bool AddElementCommand::makeElement() {
+bool AddElementCommand::makeElement()
+{
     if (!hasFiniteGeometry(m_snapshot))
         return false;
     std::unique_ptr<SVGElement> element = SVGElement::create(m_document, m_kind);
@@ -89,7 +95,8 @@ bool AddElementCommand::makeElement() {
 }
 
 // The fill and stroke references and the definitions they need, decided once.
-void AddElementCommand::choosePaint() {
+void AddElementCommand::choosePaint()
+{
     std::vector<wxString> taken = m_savedGradients;
     const struct {
         const wxColour& colour;
@@ -114,7 +121,8 @@ void AddElementCommand::choosePaint() {
     }
 }
 
-bool AddElementCommand::insert() {
+bool AddElementCommand::insert()
+{
     SVGElement* root = m_document->rootElement();
     SVGElement* target = m_target.element();
     if (target == nullptr || target == root)
@@ -128,7 +136,8 @@ bool AddElementCommand::insert() {
     return true;
 }
 
-void AddElementCommand::execute() {
+void AddElementCommand::execute()
+{
     if (!m_document || !m_document->rootElement() || (m_made && !m_held))
         return;
     SVGElement* target = m_target.element();
@@ -152,7 +161,8 @@ void AddElementCommand::execute() {
     m_document->updateLayout();
 }
 
-void AddElementCommand::undo() {
+void AddElementCommand::undo()
+{
     if (!m_document || !m_made || m_held || !standsInTree(m_node))
         return;
     m_held = takeOut(m_node);
@@ -168,7 +178,8 @@ void AddElementCommand::undo() {
         host->penUndoDrawing(EditableSVGPath());
 }
 
-void AddElementCommand::updateUI() {
+void AddElementCommand::updateUI()
+{
     if (m_document)
         m_document->updateLayout();
     refreshAndSelectOrdinals(m_ordinalToSelect ? std::vector<uint32_t>{m_ordinalToSelect} : std::vector<uint32_t>());

@@ -52,9 +52,9 @@ private:
     wxlunasvg::Document* m_document;  // not owned
     wxlunasvg::Element m_target;
     bool m_made = false;
-    std::vector<wxString> m_savedGradients;  // the definitions before the first run
-    std::vector<wxString> m_addedGradients;  // the definitions the first run added, in order
-    bool m_paintsWithGradient = false;       // the definitions are purged and restored
+    std::vector<wxString> m_savedGradients;      // the definitions before the first run
+    std::vector<wxString> m_addedGradients;      // the definitions the first run added, in order
+    bool m_paintsWithGradient = false;           // the definitions are purged and restored
     std::unique_ptr<wxlunasvg::SVGNode> m_held;  // the element while it is out of the tree
     wxlunasvg::SVGElement* m_node = nullptr;     // the element; not owned while in the tree
     uint32_t m_ordinalToSelect = 0;

@@ -15,13 +15,15 @@ using wxlunasvg::SVGNode;
 
 namespace {
 
-bool handledLastToFirst(int mode) {
+bool handledLastToFirst(int mode)
+{
     return mode == ArrangeCommand::BringToTop || mode == ArrangeCommand::SendDown ||
            mode == ArrangeCommand::BeforeTarget;
 }
 
 // Whether `node` is `ancestor` or lies anywhere below it.
-bool isInside(const SVGElement* node, const SVGElement* ancestor) {
+bool isInside(const SVGElement* node, const SVGElement* ancestor)
+{
     for (; node; node = node->parentElement())
         if (node == ancestor)
             return true;
@@ -32,17 +34,19 @@ bool isInside(const SVGElement* node, const SVGElement* ancestor) {
 
 ArrangeCommand::ArrangeCommand(wxlunasvg::Document* document, std::vector<Element> elements, int mode,
                                uint32_t targetOrdinal, bool copy)
-    : m_document(document), m_elements(std::move(elements)), m_mode(mode), m_targetOrdinal(targetOrdinal),
-      m_copy(copy) {}
+    : m_document(document), m_elements(std::move(elements)), m_mode(mode), m_targetOrdinal(targetOrdinal), m_copy(copy)
+{}
 
 ArrangeCommand::~ArrangeCommand() = default;
 
-void ArrangeCommand::layOut() {
+void ArrangeCommand::layOut()
+{
     if (m_document)
         m_document->updateLayout();
 }
 
-bool ArrangeCommand::inputsFit(SVGElement*& target) const {
+bool ArrangeCommand::inputsFit(SVGElement*& target) const
+{
     target = nullptr;
     if (!m_document || m_elements.empty() || m_mode < BringToTop || m_mode > BeforeTarget)
         return false;
@@ -62,7 +66,8 @@ bool ArrangeCommand::inputsFit(SVGElement*& target) const {
                         [target](const Element& element) { return isInside(target, element.element()); });
 }
 
-std::vector<SVGElement*> ArrangeCommand::handlingOrder() const {
+std::vector<SVGElement*> ArrangeCommand::handlingOrder() const
+{
     std::vector<SVGElement*> order;
     for (const Element& element : m_elements)
         order.push_back(element.element());
@@ -74,30 +79,25 @@ std::vector<SVGElement*> ArrangeCommand::handlingOrder() const {
 // Puts the node where the mode says, relative to `element` (whose parent, next and previous
 // sibling are read now) or to the target. The element itself may be out of the tree already
 // (a move), in which case its parent pointer still names where it stood.
-void ArrangeCommand::place(SVGElement* element, std::unique_ptr<SVGNode> node, SVGElement* target) const {
+void ArrangeCommand::place(SVGElement* element, std::unique_ptr<SVGNode> node, SVGElement* target) const
+{
     SVGElement* parent = element->parentElement();
     switch (m_mode) {
-    case BringToTop:
-        parent->addChild(std::move(node));
-        break;
-    case SendToBottom:
-        parent->prependChild(std::move(node));
-        break;
+    case BringToTop: parent->addChild(std::move(node)); break;
+    case SendToBottom: parent->prependChild(std::move(node)); break;
     case AfterTarget:
         if (SVGElement* targetParent = target->parentElement())
             targetParent->insertChildAfter(target, std::move(node));
         else
             target->addChild(std::move(node));
         break;
-    case BeforeTarget:
-        target->parentElement()->insertChildBefore(target, std::move(node));
-        break;
-    default:
-        break;
+    case BeforeTarget: target->parentElement()->insertChildBefore(target, std::move(node)); break;
+    default: break;
     }
 }
 
-void ArrangeCommand::execute() {
+void ArrangeCommand::execute()
+{
     SVGElement* target = nullptr;
     if (m_executed || !inputsFit(target))
         return;
@@ -142,7 +142,8 @@ void ArrangeCommand::execute() {
     layOut();
 }
 
-void ArrangeCommand::undo() {
+void ArrangeCommand::undo()
+{
     if (!m_executed)
         return;
     m_ordinalsToSelect.clear();
@@ -171,6 +172,7 @@ void ArrangeCommand::undo() {
     layOut();
 }
 
-void ArrangeCommand::updateUI() {
+void ArrangeCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

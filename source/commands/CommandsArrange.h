@@ -28,7 +28,14 @@ class SVGNode;
 
 class ArrangeCommand : public Command {
 public:
-    enum Mode { BringToTop = 1, BringUp = 2, SendDown = 3, SendToBottom = 4, AfterTarget = 5, BeforeTarget = 6 };
+    enum Mode {
+        BringToTop = 1,
+        BringUp = 2,
+        SendDown = 3,
+        SendToBottom = 4,
+        AfterTarget = 5,
+        BeforeTarget = 6
+    };
 
     // Copies the list; changes nothing. `targetOrdinal` names the target of modes 5 and 6.
     ArrangeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements, int mode,
@@ -66,8 +73,8 @@ private:
     bool m_copy;
 
     bool m_executed = false;
-    std::vector<Moved> m_moved;                                // without copy, in handling order
-    GroupOpacities m_opacities;  // of the groups the moved elements left
+    std::vector<Moved> m_moved;                                 // without copy, in handling order
+    GroupOpacities m_opacities;                                 // of the groups the moved elements left
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_copies;  // copies out of the tree, in handling order
     std::vector<wxlunasvg::SVGElement*> m_placedCopies;         // not owned, in handling order
     std::vector<uint32_t> m_ordinalsToSelect;

@@ -25,19 +25,22 @@ namespace {
 // refitted with curves within the same distance.
 constexpr float kFlatteningTolerance = 0.05f;
 
-bool isPathElement(const wxlunasvg::Element& element) {
+bool isPathElement(const wxlunasvg::Element& element)
+{
     return element.element() != nullptr && element.element()->id() == ElementID::Path;
 }
 
 // The filled area of an element's path data under its own fill rule; throws (with the
 // bridge's text) when the data gives no path or no filled shape.
-std::unique_ptr<Shape> filledShapeOf(const wxlunasvg::Element& element) {
+std::unique_ptr<Shape> filledShapeOf(const wxlunasvg::Element& element)
+{
     const wxString data = wxString::FromUTF8(element.getAttribute("d"));
     const wxString fillRule = wxString::FromUTF8(element.getAttribute("fill-rule"));
     return newFilledShapeFromPathDataOrThrow_Livarot(data, kFlatteningTolerance, fillRule);
 }
 
-wxString captionFor(int operation) {
+wxString captionFor(int operation)
+{
     switch (operation) {
     case BooleanIntersection: return _("Intersection Paths");
     case BooleanDifference: return _("Difference Paths");
@@ -50,13 +53,16 @@ wxString captionFor(int operation) {
 
 PathBooleanCommand::PathBooleanCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements,
                                        int operation)
-    : m_document(document), m_elements(std::move(elements)), m_operation(operation) {}
+    : m_document(document), m_elements(std::move(elements)), m_operation(operation)
+{}
 
-std::size_t PathBooleanCommand::baseIndex() const {
+std::size_t PathBooleanCommand::baseIndex() const
+{
     return m_operation == BooleanDifference ? m_elements.size() - 1 : 0;
 }
 
-PathBooleanCommand::Outcome PathBooleanCommand::combine(std::string& result) {
+PathBooleanCommand::Outcome PathBooleanCommand::combine(std::string& result)
+{
     const std::size_t base = baseIndex();
     try {
         std::unique_ptr<Shape> accumulated = filledShapeOf(m_elements[base]);
@@ -84,18 +90,16 @@ PathBooleanCommand::Outcome PathBooleanCommand::combine(std::string& result) {
     }
 }
 
-void PathBooleanCommand::report(Outcome outcome) const {
+void PathBooleanCommand::report(Outcome outcome) const
+{
     wxString message;
     long style = wxOK | wxICON_ERROR;
     switch (outcome) {
-    case Outcome::Combined:
-        return;
+    case Outcome::Combined: return;
     case Outcome::Unreadable:
         message = _("The data of a path cannot be read as a filled shape.\nThe paths are left unchanged.");
         break;
-    case Outcome::Refused:
-        message = _("The paths could not be combined.\nThe paths are left unchanged.");
-        break;
+    case Outcome::Refused: message = _("The paths could not be combined.\nThe paths are left unchanged."); break;
     case Outcome::Empty:
         message = _("The result is empty.\nThe paths are left unchanged.");
         style = wxOK | wxICON_WARNING;
@@ -104,7 +108,8 @@ void PathBooleanCommand::report(Outcome outcome) const {
     reportDocumentMessage(message, captionFor(m_operation), style);
 }
 
-void PathBooleanCommand::execute() {
+void PathBooleanCommand::execute()
+{
     if (m_elements.size() < 2)
         return;
     m_detached.clear();
@@ -137,7 +142,8 @@ void PathBooleanCommand::execute() {
         m_document->updateLayout();
 }
 
-void PathBooleanCommand::undo() {
+void PathBooleanCommand::undo()
+{
     if (m_elements.empty() || (!m_wroteBase && m_detached.empty()))
         return;
     m_ordinalsToSelect.clear();
@@ -154,19 +160,24 @@ void PathBooleanCommand::undo() {
         m_document->updateLayout();
 }
 
-void PathBooleanCommand::updateUI() {
+void PathBooleanCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }
 
 PathUnionCommand::PathUnionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
-    : PathBooleanCommand(document, std::move(elements), BooleanUnion) {}
+    : PathBooleanCommand(document, std::move(elements), BooleanUnion)
+{}
 
 PathIntersectionCommand::PathIntersectionCommand(wxlunasvg::Document* document,
                                                  std::vector<wxlunasvg::Element> elements)
-    : PathBooleanCommand(document, std::move(elements), BooleanIntersection) {}
+    : PathBooleanCommand(document, std::move(elements), BooleanIntersection)
+{}
 
 PathDifferenceCommand::PathDifferenceCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
-    : PathBooleanCommand(document, std::move(elements), BooleanDifference) {}
+    : PathBooleanCommand(document, std::move(elements), BooleanDifference)
+{}
 
 PathExclusionCommand::PathExclusionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
-    : PathBooleanCommand(document, std::move(elements), BooleanExclusion) {}
+    : PathBooleanCommand(document, std::move(elements), BooleanExclusion)
+{}

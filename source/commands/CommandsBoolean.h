@@ -37,7 +37,12 @@ protected:
     PathBooleanCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements, int operation);
 
 private:
-    enum class Outcome { Combined, Unreadable, Refused, Empty };
+    enum class Outcome {
+        Combined,
+        Unreadable,
+        Refused,
+        Empty
+    };
 
     std::size_t baseIndex() const;
     Outcome combine(std::string& result);

@@ -10,20 +10,23 @@
 
 namespace {
 
-bool hasFixedSize(const wxlunasvg::Document& document) {
+bool hasFixedSize(const wxlunasvg::Document& document)
+{
     const wxlunasvg::Element root = document.documentElement();
     return root && !root.getAttribute("width").empty();
 }
 
 // The canvas writer rounds sides to whole numbers; the element scaling uses the same sides.
-float wholeSide(float side) {
+float wholeSide(float side)
+{
     return std::round(side);
 }
 
 // The box the elements' coordinates fill on the canvas: the root's view box when it has one
 // (the canvas writer makes the new view box the new canvas), otherwise the document's
 // laid-out size from the origin. False when that is unreadable or has no width or height.
-bool oldCanvasBox(const wxlunasvg::Document& document, floatBox& box) {
+bool oldCanvasBox(const wxlunasvg::Document& document, floatBox& box)
+{
     const wxlunasvg::Element root = document.documentElement();
     const std::string viewBox = root ? root.getAttribute("viewBox") : std::string();
     const std::vector<std::string_view> numbers = scanPointNumbers(viewBox);
@@ -42,7 +45,8 @@ bool oldCanvasBox(const wxlunasvg::Document& document, floatBox& box) {
            box.x2 > box.x1 && box.y2 > box.y1;
 }
 
-void refreshAfterCanvasChange() {
+void refreshAfterCanvasChange()
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;
@@ -53,7 +57,8 @@ void refreshAfterCanvasChange() {
 
 }  // namespace
 
-void RootSizeTexts::read(const wxlunasvg::Document& document) {
+void RootSizeTexts::read(const wxlunasvg::Document& document)
+{
     const wxlunasvg::Element root = document.documentElement();
     if (!root)
         return;
@@ -67,7 +72,8 @@ void RootSizeTexts::read(const wxlunasvg::Document& document) {
     m_read = true;
 }
 
-void RootSizeTexts::restore(wxlunasvg::Document& document) const {
+void RootSizeTexts::restore(wxlunasvg::Document& document) const
+{
     wxlunasvg::Element root = document.documentModifiableElement();
     if (!m_read || !root)
         return;
@@ -81,14 +87,17 @@ void RootSizeTexts::restore(wxlunasvg::Document& document) const {
     put("viewBox", m_viewBox);
 }
 
-bool isUsableCanvasSide(float side) {
+bool isUsableCanvasSide(float side)
+{
     return std::isfinite(side) && wholeSide(side) >= 1.0f && side <= kSanitizerMaxDimension;
 }
 
 ResizeCanvasCommand::ResizeCanvasCommand(wxlunasvg::Document& document, float width, float height)
-    : m_document(document), m_newWidth(width), m_newHeight(height), m_fixedSize(hasFixedSize(document)) {}
+    : m_document(document), m_newWidth(width), m_newHeight(height), m_fixedSize(hasFixedSize(document))
+{}
 
-void ResizeCanvasCommand::execute() {
+void ResizeCanvasCommand::execute()
+{
     if (!isUsableCanvasSide(m_newWidth) || !isUsableCanvasSide(m_newHeight))
         return;
     if (!m_rootTexts.isRead())
@@ -97,21 +106,25 @@ void ResizeCanvasCommand::execute() {
     m_document.updateLayout();
 }
 
-void ResizeCanvasCommand::undo() {
+void ResizeCanvasCommand::undo()
+{
     m_rootTexts.restore(m_document);
     m_document.updateLayout();
 }
 
-void ResizeCanvasCommand::updateUI() {
+void ResizeCanvasCommand::updateUI()
+{
     refreshAfterCanvasChange();
 }
 
 ResizeIconCommand::ResizeIconCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
                                      float width, float height)
     : m_document(document), m_newWidth(width), m_newHeight(height), m_fixedSize(hasFixedSize(document)),
-      m_elements(std::move(elements)) {}
+      m_elements(std::move(elements))
+{}
 
-void ResizeIconCommand::execute() {
+void ResizeIconCommand::execute()
+{
     if (!isUsableCanvasSide(m_newWidth) || !isUsableCanvasSide(m_newHeight))
         return;
     if (!m_rootTexts.isRead()) {
@@ -130,22 +143,24 @@ void ResizeIconCommand::execute() {
                 const wxlunasvg::Box box = element.exactBoundingBox();
                 boxes.push_back({box.x, box.y, box.x + box.w, box.y + box.h});
             }
-            m_inner = std::make_unique<ResizeCommand>(m_elements, std::move(snapshots), std::move(boxes), m_oldCanvas,
-                                                      floatBox{0, 0, wholeSide(m_newWidth), wholeSide(m_newHeight)},
-                                                      true);
+            m_inner =
+                std::make_unique<ResizeCommand>(m_elements, std::move(snapshots), std::move(boxes), m_oldCanvas,
+                                                floatBox{0, 0, wholeSide(m_newWidth), wholeSide(m_newHeight)}, true);
         }
         m_inner->execute();
     }
     m_document.updateLayout();
 }
 
-void ResizeIconCommand::undo() {
+void ResizeIconCommand::undo()
+{
     m_rootTexts.restore(m_document);
     if (m_inner)
         m_inner->undo();
     m_document.updateLayout();
 }
 
-void ResizeIconCommand::updateUI() {
+void ResizeIconCommand::updateUI()
+{
     refreshAfterCanvasChange();
 }

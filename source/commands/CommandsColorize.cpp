@@ -21,11 +21,13 @@ namespace {
 // without a property of its own, so they never reach a document.
 const char* const kColorAttributes[] = {"fill", "stroke", "stop-color"};
 
-bool isGradient(const SVGElement* element) {
+bool isGradient(const SVGElement* element)
+{
     return element->id() == ElementID::LinearGradient || element->id() == ElementID::RadialGradient;
 }
 
-std::vector<SVGElement*> outermostGradients(SVGElement* root) {
+std::vector<SVGElement*> outermostGradients(SVGElement* root)
+{
     std::vector<SVGElement*> found;
     walkElements(root, [&found](SVGElement* element) {
         if (!isGradient(element))
@@ -36,7 +38,8 @@ std::vector<SVGElement*> outermostGradients(SVGElement* root) {
     return found;
 }
 
-int elementIndex(const SVGElement* parent, const SVGElement* child) {
+int elementIndex(const SVGElement* parent, const SVGElement* child)
+{
     int index = 0;
     for (const auto& node : parent->children()) {
         if (!node->isElement())
@@ -48,7 +51,8 @@ int elementIndex(const SVGElement* parent, const SVGElement* child) {
     return -1;
 }
 
-SVGElement* elementAt(const SVGElement* parent, int index) {
+SVGElement* elementAt(const SVGElement* parent, int index)
+{
     for (const auto& node : parent->children())
         if (node->isElement() && index-- == 0)
             return static_cast<SVGElement*>(node.get());
@@ -61,7 +65,8 @@ struct GradientPlace {
     std::vector<int> path;
 };
 
-GradientPlace placeOf(SVGElement* element, const std::map<const SVGElement*, int>& gradientIndexes) {
+GradientPlace placeOf(SVGElement* element, const std::map<const SVGElement*, int>& gradientIndexes)
+{
     GradientPlace place;
     std::vector<int> path;
     for (SVGElement* current = element; current; current = current->parentElement()) {
@@ -78,16 +83,19 @@ GradientPlace placeOf(SVGElement* element, const std::map<const SVGElement*, int
     return place;
 }
 
-void writeText(SVGElement* element, const std::string& name, const std::string& text) {
+void writeText(SVGElement* element, const std::string& name, const std::string& text)
+{
     element->setAttribute(name, text);
 }
 
 }  // namespace
 
 ColorizeIconCommand::ColorizeIconCommand(wxlunasvg::Document* document, int mode, double p1, double p2)
-    : m_document(document), m_mode(mode), m_p1(p1), m_p2(p2) {}
+    : m_document(document), m_mode(mode), m_p1(p1), m_p2(p2)
+{}
 
-void ColorizeIconCommand::execute() {
+void ColorizeIconCommand::execute()
+{
     m_saved.clear();
     if (!m_document || !m_document->rootElement())
         return;
@@ -134,7 +142,8 @@ void ColorizeIconCommand::execute() {
     m_document->updateLayout();
 }
 
-void ColorizeIconCommand::undo() {
+void ColorizeIconCommand::undo()
+{
     if (!m_document || !m_document->rootElement())
         return;
     SVGElement* root = m_document->rootElement();
@@ -169,7 +178,8 @@ void ColorizeIconCommand::undo() {
     m_document->updateLayout();
 }
 
-void ColorizeIconCommand::updateUI() {
+void ColorizeIconCommand::updateUI()
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;

@@ -29,11 +29,11 @@ public:
         // place, since the commands that purge or restore definitions rebuild those elements
         // from text (with new ordinals); every other element keeps its ordinal.
         uint32_t ordinal = 0;
-        int gradient = -1;           // index among the document's outermost definitions, or -1
-        std::vector<int> path;       // element-child indexes from that definition down
+        int gradient = -1;      // index among the document's outermost definitions, or -1
+        std::vector<int> path;  // element-child indexes from that definition down
         std::string name;
-        std::string previous;        // the text before the change
-        bool hadValue = false;       // false: it was empty or absent
+        std::string previous;   // the text before the change
+        bool hadValue = false;  // false: it was empty or absent
     };
     const std::vector<SavedAttribute>& saved() const { return m_saved; }
 

@@ -18,7 +18,8 @@ namespace {
 
 // Takes `out` out of the tree and puts `in` (held until now) in its place; `in` then holds
 // the node taken out. Nothing when `out` is not in the tree or nothing is held.
-void swapInPlace(SVGElement* out, std::unique_ptr<SVGNode>& in) {
+void swapInPlace(SVGElement* out, std::unique_ptr<SVGNode>& in)
+{
     if (!in || !standsInTree(out))
         return;
     const TreePlace place = placeOf(out);
@@ -31,16 +32,19 @@ void swapInPlace(SVGElement* out, std::unique_ptr<SVGNode>& in) {
 }  // namespace
 
 ConvertToPathCommand::ConvertToPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements)) {}
+    : m_document(document), m_elements(std::move(elements))
+{}
 
 ConvertToPathCommand::~ConvertToPathCommand() = default;
 
-void ConvertToPathCommand::layOut() {
+void ConvertToPathCommand::layOut()
+{
     if (m_document)
         m_document->updateLayout();
 }
 
-void ConvertToPathCommand::execute() {
+void ConvertToPathCommand::execute()
+{
     if (m_elements.empty() || m_executed)
         return;
     m_ordinalsToSelect.clear();
@@ -76,7 +80,8 @@ void ConvertToPathCommand::execute() {
     layOut();
 }
 
-void ConvertToPathCommand::undo() {
+void ConvertToPathCommand::undo()
+{
     if (!m_executed)
         return;
     for (auto it = m_replacements.rbegin(); it != m_replacements.rend(); ++it)
@@ -89,6 +94,7 @@ void ConvertToPathCommand::undo() {
     layOut();
 }
 
-void ConvertToPathCommand::updateUI() {
+void ConvertToPathCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

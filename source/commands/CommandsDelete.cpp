@@ -16,7 +16,8 @@ using wxlunasvg::SVGNode;
 
 namespace {
 
-wxlunasvg::Document* documentOf(const std::vector<wxlunasvg::Element>& elements) {
+wxlunasvg::Document* documentOf(const std::vector<wxlunasvg::Element>& elements)
+{
     for (const wxlunasvg::Element& element : elements)
         if (element.element())
             return element.element()->document();
@@ -25,7 +26,8 @@ wxlunasvg::Document* documentOf(const std::vector<wxlunasvg::Element>& elements)
 
 // Whether the element is still part of the document: every ancestor stands in its parent up to
 // the root (an element inside a deleted group still stands in that group).
-bool inDocument(const SVGElement* element) {
+bool inDocument(const SVGElement* element)
+{
     while (standsInTree(element))
         element = element->parentElement();
     return element != nullptr && element == element->rootElement();
@@ -35,13 +37,15 @@ bool inDocument(const SVGElement* element) {
 
 DeleteCommand::DeleteCommand(std::vector<wxlunasvg::Element> elements) : m_elements(std::move(elements)) {}
 
-DeleteCommand::~DeleteCommand() {
+DeleteCommand::~DeleteCommand()
+{
     // The most recent first, the reverse of how they were taken.
     while (!m_removed.empty())
         m_removed.pop_back();
 }
 
-void DeleteCommand::execute() {
+void DeleteCommand::execute()
+{
     wxlunasvg::Document* document = documentOf(m_elements);
     if (!document || !m_removed.empty())
         return;
@@ -71,16 +75,16 @@ void DeleteCommand::execute() {
         return;
     // An element that stood before one deleted element may have been deleted after it.
     for (SVGElement* before : previous)
-        if (inDocument(before) &&
-            std::find(m_ordinalsToSelect.begin(), m_ordinalsToSelect.end(), before->ordinal()) ==
-                m_ordinalsToSelect.end())
+        if (inDocument(before) && std::find(m_ordinalsToSelect.begin(), m_ordinalsToSelect.end(), before->ordinal()) ==
+                                      m_ordinalsToSelect.end())
             m_ordinalsToSelect.push_back(before->ordinal());
     if (!m_savedGradients.empty())
         purgeUnreferencedGradients(*document, m_savedGradients, wxString());
     document->updateLayout();
 }
 
-void DeleteCommand::undo() {
+void DeleteCommand::undo()
+{
     wxlunasvg::Document* document = documentOf(m_elements);
     if (!document || m_removed.empty())
         return;
@@ -102,7 +106,8 @@ void DeleteCommand::undo() {
     document->updateLayout();
 }
 
-void DeleteCommand::updateUI() {
+void DeleteCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
     if (EditorHost* host = getEditorHost())
         host->updateSelectedElementsInfo();

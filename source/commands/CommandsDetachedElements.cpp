@@ -6,11 +6,13 @@
 
 using wxlunasvg::SVGElement;
 
-DetachedElements::~DetachedElements() {
+DetachedElements::~DetachedElements()
+{
     clear();
 }
 
-bool DetachedElements::detach(SVGElement* element) {
+bool DetachedElements::detach(SVGElement* element)
+{
     if (element == nullptr || element->parentElement() == nullptr)
         return false;
     const TreePlace place = placeAfter(element->parentElement(), element->previousElement());
@@ -22,7 +24,8 @@ bool DetachedElements::detach(SVGElement* element) {
     return true;
 }
 
-void DetachedElements::putBackAll(std::vector<uint32_t>* ordinals) {
+void DetachedElements::putBackAll(std::vector<uint32_t>* ordinals)
+{
     while (!m_entries.empty()) {
         Entry entry = std::move(m_entries.back());
         m_entries.pop_back();
@@ -33,7 +36,8 @@ void DetachedElements::putBackAll(std::vector<uint32_t>* ordinals) {
     m_opacities.restore();
 }
 
-void DetachedElements::clear() {
+void DetachedElements::clear()
+{
     // The most recent first, the reverse of how they were taken.
     while (!m_entries.empty())
         m_entries.pop_back();

@@ -18,7 +18,8 @@ using wxlunasvg::SVGNode;
 
 namespace {
 
-std::vector<SVGElement*> elementsWithIds(SVGElement* copy) {
+std::vector<SVGElement*> elementsWithIds(SVGElement* copy)
+{
     std::vector<SVGElement*> withIds;
     walkElements(copy, [&withIds](SVGElement* element) {
         if (!element->getAttribute("id").empty())
@@ -30,7 +31,8 @@ std::vector<SVGElement*> elementsWithIds(SVGElement* copy) {
 
 // Two elements with one id would make references and the element list pick the wrong one: the
 // copy and its descendants get the first free "id-2", "id-3", ... once they stand in the tree.
-void giveFreshIds(SVGElement* copy) {
+void giveFreshIds(SVGElement* copy)
+{
     wxlunasvg::SVGRootElement* root = copy->rootElement();
     if (!root)
         return;
@@ -40,7 +42,8 @@ void giveFreshIds(SVGElement* copy) {
 
 // A copy in the tree is found by its id like the elements the document was loaded with; one
 // out of the tree is not.
-void registerIds(SVGElement* copy, bool inTree) {
+void registerIds(SVGElement* copy, bool inTree)
+{
     wxlunasvg::SVGRootElement* root = copy->rootElement();
     if (!root)
         return;
@@ -55,11 +58,13 @@ void registerIds(SVGElement* copy, bool inTree) {
 }  // namespace
 
 DuplicateCommand::DuplicateCommand(std::vector<wxlunasvg::Element> elements, float dx, float dy)
-    : m_elements(std::move(elements)), m_dx(dx), m_dy(dy) {}
+    : m_elements(std::move(elements)), m_dx(dx), m_dy(dy)
+{}
 
 DuplicateCommand::~DuplicateCommand() = default;
 
-bool DuplicateCommand::elementsStand() const {
+bool DuplicateCommand::elementsStand() const
+{
     if (m_elements.empty())
         return false;
     for (const wxlunasvg::Element& element : m_elements)
@@ -68,7 +73,8 @@ bool DuplicateCommand::elementsStand() const {
     return true;
 }
 
-void DuplicateCommand::makeCopies() {
+void DuplicateCommand::makeCopies()
+{
     for (const wxlunasvg::Element& element : m_elements) {
         std::unique_ptr<SVGNode> node = element.element()->clone(true);
         SVGElement* copy = static_cast<SVGElement*>(node.get());
@@ -83,7 +89,8 @@ void DuplicateCommand::makeCopies() {
     }
 }
 
-void DuplicateCommand::execute() {
+void DuplicateCommand::execute()
+{
     if (m_inTree || !elementsStand())
         return;
     const bool first = !m_made;
@@ -106,7 +113,8 @@ void DuplicateCommand::execute() {
     above->document()->updateLayout();
 }
 
-void DuplicateCommand::undo() {
+void DuplicateCommand::undo()
+{
     if (!m_inTree || !elementsStand())
         return;
     m_held.clear();
@@ -120,6 +128,7 @@ void DuplicateCommand::undo() {
     m_elements.front().element()->document()->updateLayout();
 }
 
-void DuplicateCommand::updateUI() {
+void DuplicateCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_inTree ? m_copyOrdinals : std::vector<uint32_t>());
 }

@@ -43,7 +43,7 @@ private:
     float m_dy;
     bool m_made = false;
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_held;  // the copies while out of the tree
-    std::vector<wxlunasvg::SVGElement*> m_copies;              // the copies, not owned while in
+    std::vector<wxlunasvg::SVGElement*> m_copies;             // the copies, not owned while in
     std::vector<uint32_t> m_copyOrdinals;
     bool m_inTree = false;
 };

@@ -15,21 +15,25 @@ using wxlunasvg::ElementID;
 using wxlunasvg::SVGElement;
 
 DuplicateToPathCommand::DuplicateToPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements)) {}
+    : m_document(document), m_elements(std::move(elements))
+{}
 
 DuplicateToPathCommand::~DuplicateToPathCommand() = default;
 
-bool DuplicateToPathCommand::allInTree() const {
+bool DuplicateToPathCommand::allInTree() const
+{
     return std::all_of(m_elements.begin(), m_elements.end(),
                        [](const Element& element) { return standsInTree(element.element()); });
 }
 
-void DuplicateToPathCommand::layOut() {
+void DuplicateToPathCommand::layOut()
+{
     if (m_document)
         m_document->updateLayout();
 }
 
-void DuplicateToPathCommand::execute() {
+void DuplicateToPathCommand::execute()
+{
     if (m_elements.empty() || m_executed || !allInTree())
         return;
     if (!m_made) {
@@ -61,7 +65,8 @@ void DuplicateToPathCommand::execute() {
     layOut();
 }
 
-void DuplicateToPathCommand::undo() {
+void DuplicateToPathCommand::undo()
+{
     if (!m_executed)
         return;
     for (auto it = m_duplicates.rbegin(); it != m_duplicates.rend(); ++it)
@@ -74,6 +79,7 @@ void DuplicateToPathCommand::undo() {
     layOut();
 }
 
-void DuplicateToPathCommand::updateUI() {
+void DuplicateToPathCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

@@ -15,7 +15,8 @@ using wxlunasvg::SVGElement;
 
 namespace {
 
-bool unionBox(const std::vector<SVGElement*>& elements, double& x1, double& y1, double& x2, double& y2) {
+bool unionBox(const std::vector<SVGElement*>& elements, double& x1, double& y1, double& x2, double& y2)
+{
     bool any = false;
     for (const SVGElement* element : elements) {
         const wxlunasvg::Rect box = element->exactBoundingBox();
@@ -34,13 +35,15 @@ bool unionBox(const std::vector<SVGElement*>& elements, double& x1, double& y1, 
 }
 
 // The factor along one axis; infinity when the content has no extent along it.
-double axisFactor(double area, double extent) {
+double axisFactor(double area, double extent)
+{
     return extent > 0.0 ? area / extent : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
 
-bool fitElementsIntoArea(const std::vector<SVGElement*>& elements, const FitArea& area, const FitOptions& options) {
+bool fitElementsIntoArea(const std::vector<SVGElement*>& elements, const FitArea& area, const FitOptions& options)
+{
     if (!(area.width > 0.0) || !(area.height > 0.0) || !std::isfinite(area.x) || !std::isfinite(area.y) ||
         !std::isfinite(area.width) || !std::isfinite(area.height))
         return false;

@@ -9,12 +9,12 @@ class SVGElement;
 }
 
 struct FitArea {
-    double x = 0, y = 0;          // origin
+    double x = 0, y = 0;  // origin
     double width = 0, height = 0;
 };
 
 struct FitOptions {
-    bool alwaysScale = false;      // a badge is scaled up or down to the area
+    bool alwaysScale = false;  // a badge is scaled up or down to the area
     bool scaleStrokeWidths = true;
 };
 

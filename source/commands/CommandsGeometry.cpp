@@ -21,9 +21,8 @@ using Geometry = ElementAttributes::Geometry;
 
 namespace {
 
-const char* const kGeometryNames[] = {"x", "y", "width", "height", "cx", "cy", "r",
-                                      "rx", "ry", "x1", "y1", "x2", "y2"};
-float ElementAttributes::* const kGeometryNumbers[] = {
+const char* const kGeometryNames[] = {"x", "y", "width", "height", "cx", "cy", "r", "rx", "ry", "x1", "y1", "x2", "y2"};
+float ElementAttributes::*const kGeometryNumbers[] = {
     &ElementAttributes::x,  &ElementAttributes::y,  &ElementAttributes::width, &ElementAttributes::height,
     &ElementAttributes::cx, &ElementAttributes::cy, &ElementAttributes::r,     &ElementAttributes::rx,
     &ElementAttributes::ry, &ElementAttributes::x1, &ElementAttributes::y1,    &ElementAttributes::x2,
@@ -32,7 +31,8 @@ float ElementAttributes::* const kGeometryNumbers[] = {
 
 // The stored text resolved as the element's own length property resolves it; false when the
 // element has no such length or the text is not a length.
-bool lengthInUserUnits(const SVGElement* element, const char* name, const std::string& text, float& value) {
+bool lengthInUserUnits(const SVGElement* element, const char* name, const std::string& text, float& value)
+{
     const auto* property = dynamic_cast<const wxlunasvg::SVGLength*>(element->getProperty(wxlunasvg::propertyid(name)));
     if (!property)
         return false;
@@ -46,7 +46,8 @@ bool lengthInUserUnits(const SVGElement* element, const char* name, const std::s
     return true;
 }
 
-bool isPlainPointList(std::string_view text) {
+bool isPlainPointList(std::string_view text)
+{
     std::size_t next = 0;
     auto onlySeparators = [&text](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
@@ -65,7 +66,8 @@ bool isPlainPointList(std::string_view text) {
 }
 
 // The factor that takes one extent onto another; 1 where there is no extent to divide by.
-double axisScale(float from, float fromEnd, float to, float toEnd) {
+double axisScale(float from, float fromEnd, float to, float toEnd)
+{
     const double extent = double(fromEnd) - double(from);
     if (extent == 0.0)
         return 1.0;
@@ -73,20 +75,23 @@ double axisScale(float from, float fromEnd, float to, float toEnd) {
 }
 
 void writePoints(SVGElement* element, const std::string& points,
-                 const std::function<std::string(const std::string&)>& rewrite) {
+                 const std::function<std::string(const std::string&)>& rewrite)
+{
     std::string rewritten;
     if (rewritePoints(points, rewrite, rewritten))
         element->setAttribute("points", rewritten);
 }
 
-void writePath(SVGElement* element, const std::string& data, const AffineMap& map) {
+void writePath(SVGElement* element, const std::string& data, const AffineMap& map)
+{
     std::string transformed;
     if (transformPathData(data, map, transformed))
         element->setAttribute("d", transformed);
 }
 
 // The upright box of the rect's four corners through the map.
-void writeRectThrough(SVGElement* element, const ElementAttributes& s, const AffineMap& map) {
+void writeRectThrough(SVGElement* element, const ElementAttributes& s, const AffineMap& map)
+{
     const floatPoint corners[] = {map.map(s.x, s.y), map.map(s.x + s.width, s.y), map.map(s.x, s.y + s.height),
                                   map.map(s.x + s.width, s.y + s.height)};
     float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
@@ -99,7 +104,8 @@ void writeRectThrough(SVGElement* element, const ElementAttributes& s, const Aff
     writeNumbers(element, {{"x", left}, {"y", top}, {"width", double(right) - left}, {"height", double(bottom) - top}});
 }
 
-double mappedLength(const AffineMap& map, float cx, float cy, float dx, float dy) {
+double mappedLength(const AffineMap& map, float cx, float cy, float dx, float dy)
+{
     const floatPoint centre = map.map(cx, cy);
     const floatPoint end = map.map(cx + dx, cy + dy);
     return std::hypot(double(end.x) - centre.x, double(end.y) - centre.y);
@@ -107,20 +113,24 @@ double mappedLength(const AffineMap& map, float cx, float cy, float dx, float dy
 
 }  // namespace
 
-floatPoint AffineMap::map(float x, float y) const {
+floatPoint AffineMap::map(float x, float y) const
+{
     return {static_cast<float>(a * x + c * y + e), static_cast<float>(b * x + d * y + f)};
 }
 
-bool AffineMap::isFinite() const {
+bool AffineMap::isFinite() const
+{
     return isFiniteNumber(a) && isFiniteNumber(b) && isFiniteNumber(c) && isFiniteNumber(d) && isFiniteNumber(e) &&
            isFiniteNumber(f);
 }
 
-bool isFiniteBox(const floatBox& box) {
+bool isFiniteBox(const floatBox& box)
+{
     return std::isfinite(box.x1) && std::isfinite(box.y1) && std::isfinite(box.x2) && std::isfinite(box.y2);
 }
 
-floatBox unionOfBoxes(const std::vector<floatBox>& boxes) {
+floatBox unionOfBoxes(const std::vector<floatBox>& boxes)
+{
     if (boxes.empty())
         return {};
     floatBox all = boxes.front();
@@ -133,11 +143,13 @@ floatBox unionOfBoxes(const std::vector<floatBox>& boxes) {
     return all;
 }
 
-bool isFiniteNumber(double value) {
+bool isFiniteNumber(double value)
+{
     return std::isfinite(value);
 }
 
-ElementAttributes snapshotInUserUnits(const SVGElement* element, const ElementAttributes& snapshot) {
+ElementAttributes snapshotInUserUnits(const SVGElement* element, const ElementAttributes& snapshot)
+{
     ElementAttributes resolved = snapshot;
     if (!element)
         return resolved;
@@ -153,25 +165,31 @@ ElementAttributes snapshotInUserUnits(const SVGElement* element, const ElementAt
     return resolved;
 }
 
-bool isCircleSnapshot(const ElementAttributes& snapshot) {
+bool isCircleSnapshot(const ElementAttributes& snapshot)
+{
     const auto& r = snapshot.storedGeometry(Geometry::R);
     if (!r.present || r.text.empty())
         return false;
     const auto& rx = snapshot.storedGeometry(Geometry::Rx);
     const auto& ry = snapshot.storedGeometry(Geometry::Ry);
-    auto sameAsR = [&r](const ElementAttributes::StoredText& t) { return !t.present || t.text.empty() || t.text == r.text; };
+    auto sameAsR = [&r](const ElementAttributes::StoredText& t) {
+        return !t.present || t.text.empty() || t.text == r.text;
+    };
     return sameAsR(rx) && sameAsR(ry);
 }
 
-float snapshotRadiusX(const ElementAttributes& snapshot) {
+float snapshotRadiusX(const ElementAttributes& snapshot)
+{
     return snapshot.storedGeometry(Geometry::Rx).text.empty() ? snapshot.r : snapshot.rx;
 }
 
-float snapshotRadiusY(const ElementAttributes& snapshot) {
+float snapshotRadiusY(const ElementAttributes& snapshot)
+{
     return snapshot.storedGeometry(Geometry::Ry).text.empty() ? snapshot.r : snapshot.ry;
 }
 
-bool writeNumbers(SVGElement* element, std::initializer_list<NamedNumber> numbers) {
+bool writeNumbers(SVGElement* element, std::initializer_list<NamedNumber> numbers)
+{
     for (const NamedNumber& number : numbers)
         if (!std::isfinite(number.value) || !std::isfinite(static_cast<float>(number.value)))
             return false;
@@ -180,18 +198,21 @@ bool writeNumbers(SVGElement* element, std::initializer_list<NamedNumber> number
     return true;
 }
 
-bool writeCircle(SVGElement* element, double cx, double cy, double r) {
+bool writeCircle(SVGElement* element, double cx, double cy, double r)
+{
     return writeNumbers(element, {{"cx", cx}, {"cy", cy}, {"r", r}, {"rx", r}, {"ry", r}});
 }
 
-bool transformPathData(const std::string& data, const AffineMap& map, std::string& out) {
+bool transformPathData(const std::string& data, const AffineMap& map, std::string& out)
+{
     if (data.empty() || !map.isFinite())
         return false;
     wxlunasvg::Path path;
     // Data that does not read whole would lose its unread part when written back.
     if (!path.parse(data.data(), data.size()) || path.isNull())
         return false;
-    const plutovg_matrix_t matrix = {float(map.a), float(map.b), float(map.c), float(map.d), float(map.e), float(map.f)};
+    const plutovg_matrix_t matrix = {float(map.a), float(map.b), float(map.c),
+                                     float(map.d), float(map.e), float(map.f)};
     plutovg_path_transform(path.data(), &matrix);
     plutovg_path_iterator_t it;
     plutovg_path_iterator_init(&it, path.data());
@@ -207,7 +228,8 @@ bool transformPathData(const std::string& data, const AffineMap& map, std::strin
 }
 
 bool rewritePoints(const std::string& points, const std::function<std::string(const std::string&)>& rewrite,
-                   std::string& out) {
+                   std::string& out)
+{
     if (points.empty() || !isPlainPointList(points))
         return false;
     std::string rewritten;
@@ -223,7 +245,8 @@ bool rewritePoints(const std::string& points, const std::function<std::string(co
 }
 
 void mapElementBetweenBoxes(SVGElement* element, const ElementAttributes& snapshot, const floatBox& oldBox,
-                            const floatBox& newBox) {
+                            const floatBox& newBox)
+{
     if (!element || !isFiniteBox(oldBox) || !isFiniteBox(newBox))
         return;
     const double left = std::min(newBox.x1, newBox.x2), right = std::max(newBox.x1, newBox.x2);
@@ -235,8 +258,9 @@ void mapElementBetweenBoxes(SVGElement* element, const ElementAttributes& snapsh
         if (isCircleSnapshot(snapshot))
             writeCircle(element, (left + right) * 0.5, (top + bottom) * 0.5, std::min(w, h) * 0.5);
         else
-            writeNumbers(element, {{"cx", (left + right) * 0.5}, {"cy", (top + bottom) * 0.5}, {"rx", w * 0.5},
-                                   {"ry", h * 0.5}});
+            writeNumbers(
+                element,
+                {{"cx", (left + right) * 0.5}, {"cy", (top + bottom) * 0.5}, {"rx", w * 0.5}, {"ry", h * 0.5}});
         break;
     case ElementID::Line: {
         float x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
@@ -255,15 +279,13 @@ void mapElementBetweenBoxes(SVGElement* element, const ElementAttributes& snapsh
         writePoints(element, s.points,
                     [&](const std::string& p) { return transformPolylinePoints(p, oldBox, newBox); });
         break;
-    case ElementID::Rect:
-        writeNumbers(element, {{"x", left}, {"y", top}, {"width", w}, {"height", h}});
-        break;
-    default:
-        break;
+    case ElementID::Rect: writeNumbers(element, {{"x", left}, {"y", top}, {"width", w}, {"height", h}}); break;
+    default: break;
     }
 }
 
-void mapElementAffine(SVGElement* element, const ElementAttributes& snapshot, const AffineMap& map, bool keepRadii) {
+void mapElementAffine(SVGElement* element, const ElementAttributes& snapshot, const AffineMap& map, bool keepRadii)
+{
     if (!element || !map.isFinite())
         return;
     const ElementAttributes s = snapshotInUserUnits(element, snapshot);
@@ -286,19 +308,14 @@ void mapElementAffine(SVGElement* element, const ElementAttributes& snapshot, co
         writeNumbers(element, {{"x1", p1.x}, {"y1", p1.y}, {"x2", p2.x}, {"y2", p2.y}});
         break;
     }
-    case ElementID::Path:
-        writePath(element, s.d, map);
-        break;
+    case ElementID::Path: writePath(element, s.d, map); break;
     case ElementID::Polygon:
     case ElementID::Polyline:
         writePoints(element, s.points, [&map](const std::string& p) {
             return mapPolylinePoints(p, [&map](floatPoint q) { return map.map(q.x, q.y); });
         });
         break;
-    case ElementID::Rect:
-        writeRectThrough(element, s, map);
-        break;
-    default:
-        break;
+    case ElementID::Rect: writeRectThrough(element, s, map); break;
+    default: break;
     }
 }

@@ -67,8 +67,8 @@ bool rewritePoints(const std::string& points, const std::function<std::string(co
 // stand mirrored), by kind: circle centre and smaller half-extent, ellipse centre and
 // half-extents, line end points, path data (mirrored by a mirrored box), points, rect as the
 // upright box. A direction in which the old box has no extent maps by a shift.
-void mapElementBetweenBoxes(wxlunasvg::SVGElement* element, const ElementAttributes& snapshot,
-                            const floatBox& oldBox, const floatBox& newBox);
+void mapElementBetweenBoxes(wxlunasvg::SVGElement* element, const ElementAttributes& snapshot, const floatBox& oldBox,
+                            const floatBox& newBox);
 
 // Writes the element's geometry through the map, by kind: circle and ellipse centres (radii
 // kept when `keepRadii`, otherwise the mapped lengths of the radius vectors), line end points,

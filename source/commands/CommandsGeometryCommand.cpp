@@ -6,13 +6,16 @@
 
 GeometryCommand::GeometryCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                                  std::vector<floatBox> boxes)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes)) {}
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_boxes(std::move(boxes))
+{}
 
-void GeometryCommand::undo() {
+void GeometryCommand::undo()
+{
     if (hasWork())
         restoreGeometries(m_elements, m_snapshots);
 }
 
-void GeometryCommand::updateUI() {
+void GeometryCommand::updateUI()
+{
     refreshAfterGeometryChange(false);
 }

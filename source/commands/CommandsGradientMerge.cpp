@@ -22,16 +22,18 @@ constexpr double kSameEndPoint = 1e-6;
 
 // What a gradient text may carry besides what the gradient model reads; two gradients that
 // differ in any of these paint differently even when their models are the same.
-const char* const kUnmodelledAttributes[] = {"gradientUnits", "spreadMethod", "gradientTransform", "fx", "fy",
-                                             "fr", "href", "xlink:href"};
+const char* const kUnmodelledAttributes[] = {"gradientUnits", "spreadMethod", "gradientTransform", "fx", "fy", "fr",
+                                             "href",          "xlink:href"};
 
-wxString firstTag(const wxString& text) {
+wxString firstTag(const wxString& text)
+{
     wxString tag = text;
     tag.Trim(false);
     return tag.BeforeFirst('>');
 }
 
-bool paintAlike(const wxString& a, const wxString& b) {
+bool paintAlike(const wxString& a, const wxString& b)
+{
     GradientData first, second;
     if (!GradientData::FromSvg(a, first) || !GradientData::FromSvg(b, second) || !first.isSameAs(second))
         return false;
@@ -50,7 +52,8 @@ bool paintAlike(const wxString& a, const wxString& b) {
     return true;
 }
 
-void collectIds(wxlunasvg::Document& document, std::set<wxString>& ids) {
+void collectIds(wxlunasvg::Document& document, std::set<wxString>& ids)
+{
     walkElements(document.rootElement(), [&ids](SVGElement* element) {
         const std::string& id = element->getAttribute("id");
         if (!id.empty())
@@ -59,11 +62,11 @@ void collectIds(wxlunasvg::Document& document, std::set<wxString>& ids) {
     });
 }
 
-std::vector<SVGElement*> gradientsOf(wxlunasvg::Document& document) {
+std::vector<SVGElement*> gradientsOf(wxlunasvg::Document& document)
+{
     std::vector<SVGElement*> gradients;
     walkElements(document.rootElement(), [&gradients](SVGElement* element) {
-        const bool gradient =
-            element->id() == ElementID::LinearGradient || element->id() == ElementID::RadialGradient;
+        const bool gradient = element->id() == ElementID::LinearGradient || element->id() == ElementID::RadialGradient;
         if (gradient)
             gradients.push_back(element);
         return !gradient;
@@ -71,7 +74,8 @@ std::vector<SVGElement*> gradientsOf(wxlunasvg::Document& document) {
     return gradients;
 }
 
-wxString freeId(std::set<wxString>& taken) {
+wxString freeId(std::set<wxString>& taken)
+{
     // At most taken.size() candidates are refused, so the loop ends.
     for (unsigned long n = 1;; ++n) {
         const wxString candidate = wxString::Format("SVGID_%lu_", n);
@@ -80,14 +84,16 @@ wxString freeId(std::set<wxString>& taken) {
     }
 }
 
-wxString textOf(wxlunasvg::Document& document, SVGElement* element) {
+wxString textOf(wxlunasvg::Document& document, SVGElement* element)
+{
     const std::string text = elementToString(document, wxlunasvg::Element(element));
     return wxString::FromUTF8(text.data(), text.size());
 }
 
 }  // namespace
 
-GradientMerge mergeIncomingGradients(wxlunasvg::Document& document, wxlunasvg::Document& incoming) {
+GradientMerge mergeIncomingGradients(wxlunasvg::Document& document, wxlunasvg::Document& incoming)
+{
     GradientMerge merge;
     merge.documentTexts = extractGradientStrings(document);
     const std::vector<SVGElement*> gradients = gradientsOf(incoming);

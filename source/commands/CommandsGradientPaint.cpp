@@ -14,7 +14,8 @@ using wxlunasvg::ElementID;
 
 namespace {
 
-bool isPaintable(const wxlunasvg::Element& element) {
+bool isPaintable(const wxlunasvg::Element& element)
+{
     return element.element() && element.element()->id() != ElementID::G;
 }
 
@@ -23,10 +24,12 @@ bool isPaintable(const wxlunasvg::Element& element) {
 GradientPaintCommand::GradientPaintCommand(std::vector<wxlunasvg::Element> elements,
                                            std::vector<ElementAttributes> snapshots, const GradientData& gradient,
                                            const char* attribute, std::string ElementAttributes::*snapshotText)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_gradient(gradient),
-      m_attribute(attribute), m_snapshotText(snapshotText) {}
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_gradient(gradient), m_attribute(attribute),
+      m_snapshotText(snapshotText)
+{}
 
-void GradientPaintCommand::execute() {
+void GradientPaintCommand::execute()
+{
     qbSvgDocument* shown = getShownDocument();
     if (!shown || m_elements.size() != m_snapshots.size())
         return;
@@ -58,7 +61,8 @@ void GradientPaintCommand::execute() {
     document.updateLayout();
 }
 
-void GradientPaintCommand::undo() {
+void GradientPaintCommand::undo()
+{
     qbSvgDocument* shown = getShownDocument();
     if (!shown || m_elements.size() != m_snapshots.size())
         return;
@@ -70,7 +74,8 @@ void GradientPaintCommand::undo() {
     shown->getLunaDocument()->updateLayout();
 }
 
-void GradientPaintCommand::updateUI() {
+void GradientPaintCommand::updateUI()
+{
     if (qbSvgDocument* shown = getShownDocument())
         shown->getLunaDocument()->updateLayout();
     refreshAfterStyleChange();
@@ -78,10 +83,11 @@ void GradientPaintCommand::updateUI() {
 
 SetFillGradientCommand::SetFillGradientCommand(std::vector<wxlunasvg::Element> elements,
                                                std::vector<ElementAttributes> snapshots, const GradientData& gradient)
-    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "fill", &ElementAttributes::fill) {}
+    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "fill", &ElementAttributes::fill)
+{}
 
 SetStrokeGradientCommand::SetStrokeGradientCommand(std::vector<wxlunasvg::Element> elements,
                                                    std::vector<ElementAttributes> snapshots,
                                                    const GradientData& gradient)
-    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "stroke",
-                           &ElementAttributes::stroke) {}
+    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "stroke", &ElementAttributes::stroke)
+{}

@@ -19,16 +19,19 @@ using wxlunasvg::SVGNode;
 // ---- GroupCommand ----
 
 GroupCommand::GroupCommand(wxlunasvg::Document* document, std::vector<Element> members)
-    : m_document(document), m_members(std::move(members)) {}
+    : m_document(document), m_members(std::move(members))
+{}
 
 GroupCommand::~GroupCommand() = default;
 
-void GroupCommand::layOut() {
+void GroupCommand::layOut()
+{
     if (m_document)
         m_document->updateLayout();
 }
 
-bool GroupCommand::membersFit() const {
+bool GroupCommand::membersFit() const
+{
     if (!m_document || m_members.empty())
         return false;
     const SVGElement* parent = m_members.front().element() ? m_members.front().element()->parentElement() : nullptr;
@@ -41,7 +44,8 @@ bool GroupCommand::membersFit() const {
     return true;
 }
 
-void GroupCommand::execute() {
+void GroupCommand::execute()
+{
     if (m_executed || !membersFit())
         return;
     if (!m_ownedGroup && !m_group) {
@@ -69,7 +73,8 @@ void GroupCommand::execute() {
     layOut();
 }
 
-void GroupCommand::undo() {
+void GroupCommand::undo()
+{
     if (!m_executed)
         return;
     m_ordinalsToSelect.clear();
@@ -96,23 +101,27 @@ void GroupCommand::undo() {
     layOut();
 }
 
-void GroupCommand::updateUI() {
+void GroupCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }
 
 // ---- UngroupCommand ----
 
 UngroupCommand::UngroupCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements)) {}
+    : m_document(document), m_elements(std::move(elements))
+{}
 
 UngroupCommand::~UngroupCommand() = default;
 
-void UngroupCommand::layOut() {
+void UngroupCommand::layOut()
+{
     if (m_document)
         m_document->updateLayout();
 }
 
-void UngroupCommand::execute() {
+void UngroupCommand::execute()
+{
     if (!m_document || !m_dissolved.empty())
         return;
     for (const Element& element : m_elements)
@@ -148,7 +157,8 @@ void UngroupCommand::execute() {
     layOut();
 }
 
-void UngroupCommand::undo() {
+void UngroupCommand::undo()
+{
     if (m_dissolved.empty())
         return;
     m_ordinalsToSelect.clear();
@@ -170,6 +180,7 @@ void UngroupCommand::undo() {
     layOut();
 }
 
-void UngroupCommand::updateUI() {
+void UngroupCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

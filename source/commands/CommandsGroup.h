@@ -45,10 +45,10 @@ private:
 
     wxlunasvg::Document* m_document;
     std::vector<wxlunasvg::Element> m_members;
-    wxlunasvg::SVGElement* m_group = nullptr;      // not owned while in the tree
+    wxlunasvg::SVGElement* m_group = nullptr;          // not owned while in the tree
     std::unique_ptr<wxlunasvg::SVGNode> m_ownedGroup;  // the group while out of the tree
-    std::vector<TreePlace> m_places;  // per member, last to first
-    GroupOpacities m_opacities;       // of the members' parent
+    std::vector<TreePlace> m_places;                   // per member, last to first
+    GroupOpacities m_opacities;                        // of the members' parent
     bool m_executed = false;
     std::vector<uint32_t> m_ordinalsToSelect;
 };
@@ -74,7 +74,7 @@ private:
     struct Dissolved {
         wxlunasvg::SVGElement* group = nullptr;
         std::unique_ptr<wxlunasvg::SVGNode> owned;  // the group while out of the tree
-        TreePlace place;  // where the group stood
+        TreePlace place;                            // where the group stood
         std::vector<wxlunasvg::SVGElement*> children;
         std::vector<std::string> opacities;  // each child's own opacity text before
     };

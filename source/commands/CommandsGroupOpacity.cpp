@@ -10,10 +10,10 @@ using wxlunasvg::ElementID;
 using wxlunasvg::PropertyID;
 using wxlunasvg::SVGElement;
 
-void GroupOpacities::recordParentOf(const SVGElement* element) {
+void GroupOpacities::recordParentOf(const SVGElement* element)
+{
     SVGElement* group = element ? element->parentElement() : nullptr;
-    if (!group || group->id() != ElementID::G ||
-        std::find(m_groups.begin(), m_groups.end(), group) != m_groups.end())
+    if (!group || group->id() != ElementID::G || std::find(m_groups.begin(), m_groups.end(), group) != m_groups.end())
         return;
     m_groups.push_back(group);
     m_saved.push_back({group, group->getAttribute(PropertyID::Opacity)});
@@ -24,14 +24,16 @@ void GroupOpacities::recordParentOf(const SVGElement* element) {
         }
 }
 
-void GroupOpacities::restore() {
+void GroupOpacities::restore()
+{
     for (const Saved& saved : m_saved)
         if (saved.element->getAttribute(PropertyID::Opacity) != saved.opacity)
             saved.element->setAttribute("opacity", saved.opacity);
     clear();
 }
 
-void GroupOpacities::clear() {
+void GroupOpacities::clear()
+{
     m_groups.clear();
     m_saved.clear();
 }

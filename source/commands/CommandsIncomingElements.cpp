@@ -16,7 +16,8 @@ using wxlunasvg::SVGNode;
 
 IncomingElements::~IncomingElements() = default;
 
-bool IncomingElements::make(wxlunasvg::Document& document, const wxString& text) {
+bool IncomingElements::make(wxlunasvg::Document& document, const wxString& text)
+{
     if (hasCopies())
         return true;
     const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -41,8 +42,9 @@ bool IncomingElements::make(wxlunasvg::Document& document, const wxString& text)
     return true;
 }
 
-const std::vector<SVGElement*>&
-IncomingElements::insert(wxlunasvg::Document& document, const std::function<void(std::unique_ptr<SVGNode>)>& insert) {
+const std::vector<SVGElement*>& IncomingElements::insert(wxlunasvg::Document& document,
+                                                         const std::function<void(std::unique_ptr<SVGNode>)>& insert)
+{
     if (inTree() || !hasCopies())
         return m_inserted;
     for (std::unique_ptr<SVGNode>& copy : m_copies) {
@@ -56,7 +58,8 @@ IncomingElements::insert(wxlunasvg::Document& document, const std::function<void
     return m_inserted;
 }
 
-void IncomingElements::takeBack(wxlunasvg::Document& document) {
+void IncomingElements::takeBack(wxlunasvg::Document& document)
+{
     if (!inTree())
         return;
     // Each copy goes back into its own slot, so redo inserts them in the same order.

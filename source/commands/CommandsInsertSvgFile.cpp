@@ -19,7 +19,8 @@ namespace {
 constexpr double kMargin = 1.0;  // the area left free along every edge of the icon or quarter
 
 // A badge goes into the lower right quarter, unless its name says it overlays the whole icon.
-FitArea areaFor(double w, double h, bool badgeInQuarter) {
+FitArea areaFor(double w, double h, bool badgeInQuarter)
+{
     if (badgeInQuarter)
         return {w / 2 + kMargin, h / 2 + kMargin, w / 2 - 2 * kMargin, h / 2 - 2 * kMargin};
     return {kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin};
@@ -29,11 +30,13 @@ FitArea areaFor(double w, double h, bool badgeInQuarter) {
 
 InsertSvgFileCommand::InsertSvgFileCommand(const wxString& text, const wxString& groupName, bool asBadge,
                                            wxlunasvg::Document* document)
-    : m_document(document), m_groupName(groupName), m_text(text), m_asBadge(asBadge) {}
+    : m_document(document), m_groupName(groupName), m_text(text), m_asBadge(asBadge)
+{}
 
 InsertSvgFileCommand::~InsertSvgFileCommand() = default;
 
-void InsertSvgFileCommand::execute() {
+void InsertSvgFileCommand::execute()
+{
     if (!m_document || !m_document->rootElement() || !containsSVGTags(m_text) || m_incoming.inTree())
         return;
     const bool firstRun = !m_incoming.hasCopies();
@@ -56,7 +59,8 @@ void InsertSvgFileCommand::execute() {
     }
 }
 
-void InsertSvgFileCommand::undo() {
+void InsertSvgFileCommand::undo()
+{
     if (!m_document || !m_incoming.inTree())
         return;
     m_incoming.takeBack(*m_document);
@@ -65,6 +69,7 @@ void InsertSvgFileCommand::undo() {
     m_document->updateLayout();
 }
 
-void InsertSvgFileCommand::updateUI() {
+void InsertSvgFileCommand::updateUI()
+{
     refreshAfterPlacing(m_ordinalsToSelect, PlacedSelection::AllWithDescendants);
 }

@@ -18,8 +18,7 @@
 class InsertSvgFileCommand : public Command {
 public:
     // Copies the text and the name; changes nothing.
-    InsertSvgFileCommand(const wxString& text, const wxString& groupName, bool asBadge,
-                         wxlunasvg::Document* document);
+    InsertSvgFileCommand(const wxString& text, const wxString& groupName, bool asBadge, wxlunasvg::Document* document);
     ~InsertSvgFileCommand() override;
 
     // Does nothing without a document or root, for text without both svg tags, text the object

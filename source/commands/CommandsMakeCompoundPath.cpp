@@ -16,19 +16,22 @@ using wxlunasvg::SVGElement;
 
 namespace {
 
-bool isSpaceOrComma(char c) {
+bool isSpaceOrComma(char c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == ',';
 }
 
 // Index of the first character after white space and commas from `at`.
-std::size_t skipSeparators(const std::string& text, std::size_t at) {
+std::size_t skipSeparators(const std::string& text, std::size_t at)
+{
     while (at < text.size() && isSpaceOrComma(text[at]))
         ++at;
     return at;
 }
 
 // The path elements of the list that stand in the tree, each once, in list order.
-std::vector<SVGElement*> pathsOf(const std::vector<Element>& elements) {
+std::vector<SVGElement*> pathsOf(const std::vector<Element>& elements)
+{
     std::vector<SVGElement*> paths;
     for (const Element& element : elements) {
         SVGElement* node = element.element();
@@ -41,7 +44,8 @@ std::vector<SVGElement*> pathsOf(const std::vector<Element>& elements) {
 
 }  // namespace
 
-std::string withAbsoluteFirstMove(const std::string& data) {
+std::string withAbsoluteFirstMove(const std::string& data)
+{
     const std::size_t move = skipSeparators(data, 0);
     if (move >= data.size() || data[move] != 'm')
         return data;
@@ -65,16 +69,19 @@ std::string withAbsoluteFirstMove(const std::string& data) {
 }
 
 MakeCompoundPathCommand::MakeCompoundPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements)) {}
+    : m_document(document), m_elements(std::move(elements))
+{}
 
 MakeCompoundPathCommand::~MakeCompoundPathCommand() = default;
 
-void MakeCompoundPathCommand::layOut() {
+void MakeCompoundPathCommand::layOut()
+{
     if (m_document)
         m_document->updateLayout();
 }
 
-void MakeCompoundPathCommand::execute() {
+void MakeCompoundPathCommand::execute()
+{
     if (m_base)
         return;
     // The base is the last path of the list: a group or a shape at the end of the selection
@@ -101,7 +108,8 @@ void MakeCompoundPathCommand::execute() {
     layOut();
 }
 
-void MakeCompoundPathCommand::undo() {
+void MakeCompoundPathCommand::undo()
+{
     if (!m_base)
         return;
     m_base->setAttribute("d", m_savedData);
@@ -114,6 +122,7 @@ void MakeCompoundPathCommand::undo() {
     layOut();
 }
 
-void MakeCompoundPathCommand::updateUI() {
+void MakeCompoundPathCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

@@ -9,17 +9,21 @@ MatrixTransformCommand::MatrixTransformCommand(std::vector<wxlunasvg::Element> e
                                                std::vector<ElementAttributes> snapshots, std::vector<floatBox> boxes,
                                                double a, double b, double c, double d, double e, double f)
     : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_a(a), m_b(b), m_c(c), m_d(d),
-      m_e(e), m_f(f) {}
+      m_e(e), m_f(f)
+{}
 
-floatPoint MatrixTransformCommand::transformPoint(floatPoint point) const {
+floatPoint MatrixTransformCommand::transformPoint(floatPoint point) const
+{
     return AffineMap{m_a, m_b, m_c, m_d, m_e, m_f}.map(point.x, point.y);
 }
 
-std::string MatrixTransformCommand::transformPolylinePoints(const std::string& points) const {
+std::string MatrixTransformCommand::transformPolylinePoints(const std::string& points) const
+{
     return mapPolylinePoints(points, [this](floatPoint p) { return transformPoint(p); });
 }
 
-void MatrixTransformCommand::execute() {
+void MatrixTransformCommand::execute()
+{
     if (!hasWork())
         return;
     const AffineMap map{m_a, m_b, m_c, m_d, m_e, m_f};

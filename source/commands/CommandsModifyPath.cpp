@@ -9,7 +9,8 @@
 #include <string>
 #include <utility>
 
-bool writePathModelsToElement(wxlunasvg::Element& element, const std::vector<EditableSVGPath>& paths) {
+bool writePathModelsToElement(wxlunasvg::Element& element, const std::vector<EditableSVGPath>& paths)
+{
     if (element.isNull())
         return false;
     const int32_t ordinal = static_cast<int32_t>(element.getOrdinal());
@@ -29,13 +30,16 @@ bool writePathModelsToElement(wxlunasvg::Element& element, const std::vector<Edi
 
 ModifyPathCommand::ModifyPathCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                                      std::vector<EditableSVGPath> paths)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_paths(std::move(paths)) {}
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_paths(std::move(paths))
+{}
 
-bool ModifyPathCommand::listsFit() const {
+bool ModifyPathCommand::listsFit() const
+{
     return !m_elements.empty() && m_elements.size() == m_snapshots.size();
 }
 
-void ModifyPathCommand::execute() {
+void ModifyPathCommand::execute()
+{
     if (!listsFit())
         return;
     // An element without a model keeps its data: an empty "d" would erase a path that the
@@ -44,7 +48,8 @@ void ModifyPathCommand::execute() {
         writePathModelsToElement(element, m_paths);
 }
 
-void ModifyPathCommand::undo() {
+void ModifyPathCommand::undo()
+{
     if (!listsFit())
         return;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
@@ -67,7 +72,8 @@ void ModifyPathCommand::undo() {
     host->penUndoDrawing(restored);
 }
 
-void ModifyPathCommand::updateUI() {
+void ModifyPathCommand::updateUI()
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;

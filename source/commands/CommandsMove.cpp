@@ -11,14 +11,13 @@
 
 using wxlunasvg::ElementID;
 
-void moveElement(wxlunasvg::SVGElement* element, ElementAttributes snapshot, float dx, float dy) {
+void moveElement(wxlunasvg::SVGElement* element, ElementAttributes snapshot, float dx, float dy)
+{
     if (!element || !std::isfinite(dx) || !std::isfinite(dy))
         return;
     const ElementAttributes s = snapshotInUserUnits(element, snapshot);
     switch (element->id()) {
-    case ElementID::Ellipse:
-        writeNumbers(element, {{"cx", s.cx + dx}, {"cy", s.cy + dy}});
-        break;
+    case ElementID::Ellipse: writeNumbers(element, {{"cx", s.cx + dx}, {"cy", s.cy + dy}}); break;
     case ElementID::Line:
         writeNumbers(element, {{"x1", s.x1 + dx}, {"y1", s.y1 + dy}, {"x2", s.x2 + dx}, {"y2", s.y2 + dy}});
         break;
@@ -31,30 +30,31 @@ void moveElement(wxlunasvg::SVGElement* element, ElementAttributes snapshot, flo
     case ElementID::Polygon:
     case ElementID::Polyline: {
         std::string moved;
-        if (rewritePoints(s.points, [dx, dy](const std::string& p) { return movePolylinePointsV2(p, dx, dy); }, moved))
+        if (rewritePoints(
+                s.points, [dx, dy](const std::string& p) { return movePolylinePointsV2(p, dx, dy); }, moved))
             element->setAttribute("points", moved);
         break;
     }
-    case ElementID::Rect:
-        writeNumbers(element, {{"x", s.x + dx}, {"y", s.y + dy}});
-        break;
-    default:
-        break;
+    case ElementID::Rect: writeNumbers(element, {{"x", s.x + dx}, {"y", s.y + dy}}); break;
+    default: break;
     }
 }
 
 MoveCommand::MoveCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, float dx,
                          float dy)
-    : GeometryCommand(std::move(elements), std::move(snapshots)), m_dx(dx), m_dy(dy) {}
+    : GeometryCommand(std::move(elements), std::move(snapshots)), m_dx(dx), m_dy(dy)
+{}
 
-void MoveCommand::execute() {
+void MoveCommand::execute()
+{
     if (!hasWork())
         return;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         moveElement(m_elements[i].element(), m_snapshots[i], m_dx, m_dy);
 }
 
-void MoveCommand::undo() {
+void MoveCommand::undo()
+{
     GeometryCommand::undo();
     clearSelectedElements();
 }

@@ -15,7 +15,8 @@ using wxlunasvg::ElementID;
 
 namespace {
 
-bool isPathElement(const wxlunasvg::Element& element) {
+bool isPathElement(const wxlunasvg::Element& element)
+{
     return element.element() != nullptr && element.element()->id() == ElementID::Path;
 }
 
@@ -23,13 +24,16 @@ bool isPathElement(const wxlunasvg::Element& element) {
 
 PathDataRewriteCommand::PathDataRewriteCommand(std::vector<wxlunasvg::Element> elements,
                                                std::vector<ElementAttributes> snapshots, float value)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_value(value) {}
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_value(value)
+{}
 
-bool PathDataRewriteCommand::listsFit() const {
+bool PathDataRewriteCommand::listsFit() const
+{
     return !m_elements.empty() && m_elements.size() == m_snapshots.size();
 }
 
-void PathDataRewriteCommand::execute() {
+void PathDataRewriteCommand::execute()
+{
     if (!listsFit() || !usableValue())
         return;
     bool refused = false, emptied = false;
@@ -52,7 +56,8 @@ void PathDataRewriteCommand::execute() {
         reportDocumentMessage(emptyResultMessage(), caption(), wxOK | wxICON_WARNING);
 }
 
-void PathDataRewriteCommand::undo() {
+void PathDataRewriteCommand::undo()
+{
     if (!listsFit())
         return;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
@@ -60,43 +65,53 @@ void PathDataRewriteCommand::undo() {
             m_snapshots[i].restoreGeometryToElement(m_elements[i].element());
 }
 
-wxString PathDataRewriteCommand::emptyResultMessage() const {
+wxString PathDataRewriteCommand::emptyResultMessage() const
+{
     return _("The result of some paths is empty.\nThey are left unchanged.");
 }
 
-void PathDataRewriteCommand::updateUI() {
+void PathDataRewriteCommand::updateUI()
+{
     refreshAfterGeometryChange(false);
 }
 
 OffsetPathCommand::OffsetPathCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                                      float distance)
-    : PathDataRewriteCommand(std::move(elements), std::move(snapshots), distance) {}
+    : PathDataRewriteCommand(std::move(elements), std::move(snapshots), distance)
+{}
 
-bool OffsetPathCommand::usableValue() const {
+bool OffsetPathCommand::usableValue() const
+{
     return std::isfinite(value());
 }
 
-LivarotResult<std::string> OffsetPathCommand::rewrite(const ElementAttributes& snapshot) const {
+LivarotResult<std::string> OffsetPathCommand::rewrite(const ElementAttributes& snapshot) const
+{
     return offsetPath(snapshot.d, value(), false, snapshot.fillRule);
 }
 
-wxString OffsetPathCommand::caption() const {
+wxString OffsetPathCommand::caption() const
+{
     return _("Offset Path");
 }
 
-wxString OffsetPathCommand::emptyResultMessage() const {
+wxString OffsetPathCommand::emptyResultMessage() const
+{
     return _("The offset leaves nothing of some paths.\nThey are left unchanged.");
 }
 
 SimplifyPathCommand::SimplifyPathCommand(std::vector<wxlunasvg::Element> elements,
                                          std::vector<ElementAttributes> snapshots, float tolerance)
-    : PathDataRewriteCommand(std::move(elements), std::move(snapshots), tolerance) {}
+    : PathDataRewriteCommand(std::move(elements), std::move(snapshots), tolerance)
+{}
 
-bool SimplifyPathCommand::usableValue() const {
+bool SimplifyPathCommand::usableValue() const
+{
     return std::isfinite(value()) && value() > 0.0f;
 }
 
-LivarotResult<std::string> SimplifyPathCommand::rewrite(const ElementAttributes& snapshot) const {
+LivarotResult<std::string> SimplifyPathCommand::rewrite(const ElementAttributes& snapshot) const
+{
     // The engine never refuses a refit: no text means the data held nothing it could read.
     LivarotResult<std::string> result;
     result.value = simplifyPath(snapshot.d, value());
@@ -104,7 +119,7 @@ LivarotResult<std::string> SimplifyPathCommand::rewrite(const ElementAttributes&
     return result;
 }
 
-wxString SimplifyPathCommand::caption() const {
+wxString SimplifyPathCommand::caption() const
+{
     return _("Simplify Path");
 }
-

@@ -24,7 +24,8 @@ namespace {
 // What the outline takes over from its source unchanged.
 const char* const kCopiedAttributes[] = {"opacity", "visibility", "color"};
 
-std::string trimmed(const std::string& text) {
+std::string trimmed(const std::string& text)
+{
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
         return std::string();
@@ -33,7 +34,8 @@ std::string trimmed(const std::string& text) {
 
 // The stroke width the outline is made with: 1 when none is given, otherwise its leading
 // number ("2px" gives 2); 0 when it has none.
-float strokeWidthOf(const std::string& text) {
+float strokeWidthOf(const std::string& text)
+{
     if (text.empty())
         return 1.0f;
     double width = 0.0;
@@ -45,11 +47,13 @@ float strokeWidthOf(const std::string& text) {
 }  // namespace
 
 OutlineStrokeCommand::OutlineStrokeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
-    : m_document(document), m_elements(std::move(elements)) {}
+    : m_document(document), m_elements(std::move(elements))
+{}
 
 OutlineStrokeCommand::~OutlineStrokeCommand() = default;
 
-void OutlineStrokeCommand::makeOutlines() {
+void OutlineStrokeCommand::makeOutlines()
+{
     bool refused = false;
     std::set<const SVGElement*> seen;  // an element listed twice is outlined once
     for (const wxlunasvg::Element& element : m_elements) {
@@ -64,10 +68,9 @@ void OutlineStrokeCommand::makeOutlines() {
         const float width = strokeWidthOf(strokeWidthText);
         if (!(width > 0.0f))
             continue;  // a stroke without width paints nothing
-        const LivarotResult<std::string> data =
-            generateStrokeOutlinePath(source->getAttribute("d"), width, source->getAttribute("stroke-linecap"),
-                                      source->getAttribute("stroke-linejoin"),
-                                      source->getAttribute("stroke-miterlimit"));
+        const LivarotResult<std::string> data = generateStrokeOutlinePath(
+            source->getAttribute("d"), width, source->getAttribute("stroke-linecap"),
+            source->getAttribute("stroke-linejoin"), source->getAttribute("stroke-miterlimit"));
         if (!data.done()) {
             refused = true;
             continue;
@@ -105,7 +108,8 @@ void OutlineStrokeCommand::makeOutlines() {
                               _("Outline Stroke"), wxOK | wxICON_ERROR);
 }
 
-void OutlineStrokeCommand::place(Outline& outline) {
+void OutlineStrokeCommand::place(Outline& outline)
+{
     SVGElement* parent = outline.source->parentElement();
     if (!outline.held || parent == nullptr)
         return;
@@ -122,13 +126,15 @@ void OutlineStrokeCommand::place(Outline& outline) {
     }
 }
 
-void OutlineStrokeCommand::selectListElements() {
+void OutlineStrokeCommand::selectListElements()
+{
     for (const wxlunasvg::Element& element : m_elements)
         if (!element.isNull())
             m_ordinalsToSelect.push_back(element.getOrdinal());
 }
 
-void OutlineStrokeCommand::execute() {
+void OutlineStrokeCommand::execute()
+{
     if (m_elements.empty())
         return;
     m_ordinalsToSelect.clear();
@@ -146,7 +152,8 @@ void OutlineStrokeCommand::execute() {
         m_document->updateLayout();
 }
 
-void OutlineStrokeCommand::undo() {
+void OutlineStrokeCommand::undo()
+{
     if (m_elements.empty() || !m_outlinesMade)
         return;
     m_removedSources.putBackAll();
@@ -167,6 +174,7 @@ void OutlineStrokeCommand::undo() {
         m_document->updateLayout();
 }
 
-void OutlineStrokeCommand::updateUI() {
+void OutlineStrokeCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

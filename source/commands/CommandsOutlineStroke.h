@@ -46,10 +46,10 @@ private:
     // One outline and the source it was made from.
     struct Outline {
         std::unique_ptr<wxlunasvg::SVGNode> held;  // the outline while it is out of the tree
-        wxlunasvg::SVGElement* node = nullptr;      // the outline, in the tree or held
-        wxlunasvg::SVGElement* source = nullptr;    // not owned
-        bool replacesSource = false;                // the source is taken out, not stripped
-        ElementAttributes sourceBefore;             // to give a stripped source its stroke back
+        wxlunasvg::SVGElement* node = nullptr;     // the outline, in the tree or held
+        wxlunasvg::SVGElement* source = nullptr;   // not owned
+        bool replacesSource = false;               // the source is taken out, not stripped
+        ElementAttributes sourceBefore;            // to give a stripped source its stroke back
     };
 
     void makeOutlines();

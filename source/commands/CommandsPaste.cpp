@@ -19,27 +19,30 @@ namespace {
 
 constexpr double kMargin = 1.0;  // the area left free along every edge of the icon
 
-bool takesChildren(const SVGElement* target) {
+bool takesChildren(const SVGElement* target)
+{
     return target->id() == ElementID::G || target->id() == ElementID::Svg;
 }
 
 }  // namespace
 
 PasteCommand::PasteCommand(const wxString& text, wxlunasvg::Document* document, wxlunasvg::Element target)
-    : m_document(document), m_target(target), m_text(text) {}
+    : m_document(document), m_target(target), m_text(text)
+{}
 
 PasteCommand::~PasteCommand() = default;
 
-bool PasteCommand::targetFits() const {
+bool PasteCommand::targetFits() const
+{
     const SVGElement* target = m_target.element();
     if (!target)
         return true;
     return target == m_document->rootElement() || standsInTree(target);
 }
 
-void PasteCommand::execute() {
-    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_text) || m_incoming.inTree() ||
-        !targetFits())
+void PasteCommand::execute()
+{
+    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_text) || m_incoming.inTree() || !targetFits())
         return;
     const bool firstRun = !m_incoming.hasCopies();
     if (!m_incoming.make(*m_document, m_text) || !m_incoming.hasContent())
@@ -47,17 +50,16 @@ void PasteCommand::execute() {
     SVGElement* target = m_target.element();
     SVGElement* parent = !target ? m_document->rootElement() : takesChildren(target) ? target : target->parentElement();
     SVGElement* after = target && !takesChildren(target) ? target : nullptr;
-    const std::vector<SVGElement*>& inserted =
-        m_incoming.insert(*m_document, [&](std::unique_ptr<SVGNode> copy) {
-            SVGNode* node = copy.get();
-            if (after)
-                parent->insertChildAfter(after, std::move(copy));
-            else
-                parent->addChild(std::move(copy));
-            // The next copy follows this one, so they keep their order after the target.
-            if (after)
-                after = static_cast<SVGElement*>(node);
-        });
+    const std::vector<SVGElement*>& inserted = m_incoming.insert(*m_document, [&](std::unique_ptr<SVGNode> copy) {
+        SVGNode* node = copy.get();
+        if (after)
+            parent->insertChildAfter(after, std::move(copy));
+        else
+            parent->addChild(std::move(copy));
+        // The next copy follows this one, so they keep their order after the target.
+        if (after)
+            after = static_cast<SVGElement*>(node);
+    });
     m_ordinalsToSelect.clear();
     for (const SVGElement* copy : inserted)
         m_ordinalsToSelect.push_back(copy->ordinal());
@@ -71,7 +73,8 @@ void PasteCommand::execute() {
     }
 }
 
-void PasteCommand::undo() {
+void PasteCommand::undo()
+{
     if (!m_document || !m_incoming.inTree())
         return;
     m_incoming.takeBack(*m_document);
@@ -82,6 +85,7 @@ void PasteCommand::undo() {
     m_document->updateLayout();
 }
 
-void PasteCommand::updateUI() {
+void PasteCommand::updateUI()
+{
     refreshAfterPlacing(m_ordinalsToSelect, PlacedSelection::FirstOnly);
 }

@@ -4,7 +4,8 @@
 #include "EditorHost.h"
 #include "Selection.h"
 
-void refreshAfterPlacing(const std::vector<uint32_t>& ordinals, PlacedSelection selection) {
+void refreshAfterPlacing(const std::vector<uint32_t>& ordinals, PlacedSelection selection)
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;

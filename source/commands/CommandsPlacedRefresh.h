@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-enum class PlacedSelection { FirstOnly, AllWithDescendants };
+enum class PlacedSelection {
+    FirstOnly,
+    AllWithDescendants
+};
 
 void refreshAfterPlacing(const std::vector<uint32_t>& ordinals, PlacedSelection selection);

@@ -8,9 +8,11 @@
 
 ReflectCommand::ReflectCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                                std::vector<floatBox> boxes, int mode)
-    : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_vertical(mode != 0) {}
+    : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_vertical(mode != 0)
+{}
 
-void ReflectCommand::execute() {
+void ReflectCommand::execute()
+{
     if (!hasWork())
         return;
     if (!m_measured) {

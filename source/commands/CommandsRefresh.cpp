@@ -3,8 +3,8 @@
 #include "CommandSupport.h"
 #include "EditorHost.h"
 
-void restoreGeometries(const std::vector<wxlunasvg::Element>& elements,
-                       const std::vector<ElementAttributes>& snapshots) {
+void restoreGeometries(const std::vector<wxlunasvg::Element>& elements, const std::vector<ElementAttributes>& snapshots)
+{
     if (elements.size() != snapshots.size())
         return;
     for (std::size_t i = 0; i < elements.size(); ++i)
@@ -12,7 +12,8 @@ void restoreGeometries(const std::vector<wxlunasvg::Element>& elements,
             snapshots[i].restoreGeometryToElement(elements[i].element());
 }
 
-void refreshAfterGeometryChange(bool styleBar) {
+void refreshAfterGeometryChange(bool styleBar)
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;
@@ -24,7 +25,8 @@ void refreshAfterGeometryChange(bool styleBar) {
     host->updateStatusBar();
 }
 
-void refreshAfterStyleChange() {
+void refreshAfterStyleChange()
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;

@@ -17,23 +17,27 @@ using wxlunasvg::SVGNode;
 
 namespace {
 
-std::string pathDataOf(const EditableSVGPath& subPath) {
+std::string pathDataOf(const EditableSVGPath& subPath)
+{
     return std::string(subPath.toSVGPathData().utf8_str());
 }
 
 }  // namespace
 
 ReleaseCompoundPathCommand::ReleaseCompoundPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements)) {}
+    : m_document(document), m_elements(std::move(elements))
+{}
 
 ReleaseCompoundPathCommand::~ReleaseCompoundPathCommand() = default;
 
-void ReleaseCompoundPathCommand::layOut() {
+void ReleaseCompoundPathCommand::layOut()
+{
     if (m_document)
         m_document->updateLayout();
 }
 
-void ReleaseCompoundPathCommand::execute() {
+void ReleaseCompoundPathCommand::execute()
+{
     if (m_elements.empty() || m_executed)
         return;
     if (!m_made) {
@@ -77,7 +81,8 @@ void ReleaseCompoundPathCommand::execute() {
     layOut();
 }
 
-void ReleaseCompoundPathCommand::undo() {
+void ReleaseCompoundPathCommand::undo()
+{
     if (!m_executed)
         return;
     for (auto released = m_released.rbegin(); released != m_released.rend(); ++released) {
@@ -93,6 +98,7 @@ void ReleaseCompoundPathCommand::undo() {
     layOut();
 }
 
-void ReleaseCompoundPathCommand::updateUI() {
+void ReleaseCompoundPathCommand::updateUI()
+{
     refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

@@ -33,7 +33,7 @@ private:
     struct Copy {
         std::unique_ptr<wxlunasvg::SVGNode> held;  // null while the copy is in the tree
         wxlunasvg::SVGElement* node = nullptr;
-        wxlunasvg::SVGElement* parent = nullptr;   // of the released element, at the first run
+        wxlunasvg::SVGElement* parent = nullptr;  // of the released element, at the first run
     };
     struct Released {
         wxlunasvg::SVGElement* element = nullptr;

@@ -20,7 +20,8 @@ namespace {
 
 // The sub-path index of each model: how many models of its element precede it (the selection
 // lists the sub-paths of one element in order).
-std::vector<int> subPathIndexes(const std::vector<EditableSVGPath>& models) {
+std::vector<int> subPathIndexes(const std::vector<EditableSVGPath>& models)
+{
     std::unordered_map<int32_t, int> seen;
     std::vector<int> indexes;
     indexes.reserve(models.size());
@@ -31,7 +32,8 @@ std::vector<int> subPathIndexes(const std::vector<EditableSVGPath>& models) {
 
 // A copy of the models whose nodes keep the numbers the selection knows them by (a copied
 // model is numbered as sub-path 0).
-std::vector<EditableSVGPath> numberedCopy(const std::vector<EditableSVGPath>& models) {
+std::vector<EditableSVGPath> numberedCopy(const std::vector<EditableSVGPath>& models)
+{
     std::vector<EditableSVGPath> copy = models;
     const std::vector<int> indexes = subPathIndexes(copy);
     for (std::size_t i = 0; i < copy.size(); ++i)
@@ -40,7 +42,8 @@ std::vector<EditableSVGPath> numberedCopy(const std::vector<EditableSVGPath>& mo
 }
 
 // Removes the marked nodes of one model, the last first, leaving none marked.
-void removeMarkedNodes(EditableSVGPath& model, int subPathIndex) {
+void removeMarkedNodes(EditableSVGPath& model, int subPathIndex)
+{
     while (PathNode* node = findLastMarkedPathNode(&model)) {
         node->marked = false;
         const PathNode* last = model.lastAnchor;
@@ -55,14 +58,16 @@ void removeMarkedNodes(EditableSVGPath& model, int subPathIndex) {
     }
 }
 
-bool holdsOrdinal(const std::vector<EditableSVGPath>& models, int32_t ordinal) {
+bool holdsOrdinal(const std::vector<EditableSVGPath>& models, int32_t ordinal)
+{
     return std::any_of(models.begin(), models.end(),
                        [ordinal](const EditableSVGPath& model) { return model.ordinal == ordinal; });
 }
 
 }  // namespace
 
-PathNode* findFirstMarkedPathNode(EditableSVGPath* path) {
+PathNode* findFirstMarkedPathNode(EditableSVGPath* path)
+{
     if (!path)
         return nullptr;
     for (PathNode& node : path->nodes)
@@ -71,7 +76,8 @@ PathNode* findFirstMarkedPathNode(EditableSVGPath* path) {
     return nullptr;
 }
 
-PathNode* findLastMarkedPathNode(EditableSVGPath* path) {
+PathNode* findLastMarkedPathNode(EditableSVGPath* path)
+{
     if (!path)
         return nullptr;
     for (auto it = path->nodes.rbegin(); it != path->nodes.rend(); ++it)
@@ -80,7 +86,8 @@ PathNode* findLastMarkedPathNode(EditableSVGPath* path) {
     return nullptr;
 }
 
-bool areAllNodesMarked(const EditableSVGPath* path) {
+bool areAllNodesMarked(const EditableSVGPath* path)
+{
     if (!path)
         return false;
     return std::all_of(path->nodes.begin(), path->nodes.end(),
@@ -89,18 +96,20 @@ bool areAllNodesMarked(const EditableSVGPath* path) {
 
 RemovePathPointsCommand::RemovePathPointsCommand(std::vector<Element> elements,
                                                  std::vector<ElementAttributes> snapshots,
-                                                 std::vector<EditableSVGPath>& paths,
-                                                 std::vector<SelectedPoint> points)
+                                                 std::vector<EditableSVGPath>& paths, std::vector<SelectedPoint> points)
     : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_livePaths(paths),
-      m_points(std::move(points)) {}
+      m_points(std::move(points))
+{}
 
-RemovePathPointsCommand::~RemovePathPointsCommand() {
+RemovePathPointsCommand::~RemovePathPointsCommand()
+{
     // The most recent first, as they were taken.
     while (!m_detachedNodes.empty())
         m_detachedNodes.pop_back();
 }
 
-void RemovePathPointsCommand::execute() {
+void RemovePathPointsCommand::execute()
+{
     if (m_elements.size() != m_snapshots.size())
         return;
     if (!m_haveModels) {
@@ -135,7 +144,8 @@ void RemovePathPointsCommand::execute() {
         document->getLunaDocument()->updateLayout();
 }
 
-bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::vector<EditableSVGPath>& models) {
+bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::vector<EditableSVGPath>& models)
+{
     if (elements.empty()) {
         m_detached = false;
         return false;
@@ -176,7 +186,8 @@ bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::
     return !m_detachedNodes.empty();
 }
 
-void RemovePathPointsCommand::appendElementsInTree(std::vector<uint32_t>& ordinals) const {
+void RemovePathPointsCommand::appendElementsInTree(std::vector<uint32_t>& ordinals) const
+{
     for (const Element& element : m_elements) {
         const SVGElement* node = element.element();
         const bool held = std::any_of(m_detachedNodes.begin(), m_detachedNodes.end(),
@@ -186,7 +197,8 @@ void RemovePathPointsCommand::appendElementsInTree(std::vector<uint32_t>& ordina
     }
 }
 
-void RemovePathPointsCommand::replaceLiveModels(const std::vector<EditableSVGPath>& models) {
+void RemovePathPointsCommand::replaceLiveModels(const std::vector<EditableSVGPath>& models)
+{
     // The models of the command's paths take the place of those the live list holds for them
     // (none for a detached path); the models of other selected paths stay as they are.
     std::vector<EditableSVGPath> updated;
@@ -206,7 +218,8 @@ void RemovePathPointsCommand::replaceLiveModels(const std::vector<EditableSVGPat
     m_livePaths = numberedCopy(updated);
 }
 
-bool RemovePathPointsCommand::putBack() {
+bool RemovePathPointsCommand::putBack()
+{
     bool putAny = false;
     for (std::size_t i = m_detachedNodes.size(); i-- > 0;) {
         std::unique_ptr<SVGNode>& node = m_detachedNodes[i];
@@ -225,7 +238,8 @@ bool RemovePathPointsCommand::putBack() {
     return putAny;
 }
 
-void RemovePathPointsCommand::undo() {
+void RemovePathPointsCommand::undo()
+{
     m_ordinalsToSelect.clear();
     m_rowsMoved = m_detached && !m_detachedNodes.empty() && putBack();
     if (m_rowsMoved)
@@ -241,7 +255,8 @@ void RemovePathPointsCommand::undo() {
         document->getLunaDocument()->updateLayout();
 }
 
-void RemovePathPointsCommand::updateUI() {
+void RemovePathPointsCommand::updateUI()
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;

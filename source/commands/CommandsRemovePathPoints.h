@@ -61,8 +61,8 @@ private:
     bool m_detached = false;
     std::vector<wxlunasvg::Element> m_elementsToDetach;
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_detachedNodes;  // entries may be null
-    std::vector<TreePlace> m_places;                                    // where each stood
-    GroupOpacities m_opacities;                                         // of the groups they left
+    std::vector<TreePlace> m_places;                                   // where each stood
+    GroupOpacities m_opacities;                                        // of the groups they left
     std::vector<uint32_t> m_ordinalsToSelect;
     // Whether the last execute or undo took elements out or put them back, so that the
     // element list's rows moved.

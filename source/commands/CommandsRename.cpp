@@ -7,9 +7,11 @@
 #include <string>
 
 RenameCommand::RenameCommand(int row, const wxString& newId, const wxString& oldId)
-    : m_row(row), m_newId(newId), m_oldId(oldId) {}
+    : m_row(row), m_newId(newId), m_oldId(oldId)
+{}
 
-void RenameCommand::applyName(const wxString& name) {
+void RenameCommand::applyName(const wxString& name)
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;
@@ -24,15 +26,18 @@ void RenameCommand::applyName(const wxString& name) {
     host->listSetRowName(m_row, text);
 }
 
-void RenameCommand::execute() {
+void RenameCommand::execute()
+{
     applyName(m_newId);
 }
 
-void RenameCommand::undo() {
+void RenameCommand::undo()
+{
     applyName(m_oldId);
 }
 
-void RenameCommand::updateUI() {
+void RenameCommand::updateUI()
+{
     if (EditorHost* host = getEditorHost())
         host->listRefresh();
 }

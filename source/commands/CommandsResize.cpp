@@ -13,7 +13,8 @@ namespace {
 
 // The stroke factor of one element: the larger magnitude of the two box scales, leaving out
 // a direction in which the old box has no extent; 1 when it has none in either.
-float strokeFactor(const floatBox& oldBox, const floatBox& newBox) {
+float strokeFactor(const floatBox& oldBox, const floatBox& newBox)
+{
     float factor = 0.0f;
     bool any = false;
     const float oldW = oldBox.x2 - oldBox.x1, oldH = oldBox.y2 - oldBox.y1;
@@ -33,9 +34,11 @@ float strokeFactor(const floatBox& oldBox, const floatBox& newBox) {
 ResizeCommand::ResizeCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                              std::vector<floatBox> boxes, floatBox from, floatBox to, bool scaleStrokeWidths)
     : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_from(from), m_to(to),
-      m_scaleStrokeWidths(scaleStrokeWidths) {}
+      m_scaleStrokeWidths(scaleStrokeWidths)
+{}
 
-void ResizeCommand::execute() {
+void ResizeCommand::execute()
+{
     if (!hasWork() || m_boxes.size() != m_elements.size())
         return;
     const std::vector<floatBox> mapped = TransformBoundingBoxes(m_boxes, m_from, m_to);
@@ -53,7 +56,8 @@ void ResizeCommand::execute() {
     }
 }
 
-void ResizeCommand::undo() {
+void ResizeCommand::undo()
+{
     if (!hasWork())
         return;
     GeometryCommand::undo();
@@ -64,6 +68,7 @@ void ResizeCommand::undo() {
                                                            ElementAttributes::WriteMode::Exact);
 }
 
-void ResizeCommand::updateUI() {
+void ResizeCommand::updateUI()
+{
     refreshAfterGeometryChange(true);
 }

@@ -3,7 +3,8 @@
 #include "CommandSupport.h"
 #include "EditorHost.h"
 
-void refreshAndSelectOrdinals(const std::vector<uint32_t>& ordinals) {
+void refreshAndSelectOrdinals(const std::vector<uint32_t>& ordinals)
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;

@@ -16,27 +16,32 @@ using wxlunasvg::ElementID;
 
 namespace {
 
-bool isGroup(const wxlunasvg::Element& element) {
+bool isGroup(const wxlunasvg::Element& element)
+{
     return element.element() && element.element()->id() == ElementID::G;
 }
 
 }  // namespace
 
 StyleCommand::StyleCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)) {}
+    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots))
+{}
 
-bool StyleCommand::fits(bool needsElements) const {
+bool StyleCommand::fits(bool needsElements) const
+{
     return m_elements.size() == m_snapshots.size() && !(needsElements && m_elements.empty());
 }
 
-void StyleCommand::writeAll(const char* name, const std::string& value) {
+void StyleCommand::writeAll(const char* name, const std::string& value)
+{
     for (wxlunasvg::Element& element : m_elements)
         if (element.element() && !isGroup(element))
             element.setAttribute(name, value);
 }
 
 void StyleCommand::restoreAll(
-    std::initializer_list<std::pair<const char*, std::string ElementAttributes::*>> attributes) {
+    std::initializer_list<std::pair<const char*, std::string ElementAttributes::*>> attributes)
+{
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         if (!m_elements[i].element() || isGroup(m_elements[i]))
             continue;
@@ -45,7 +50,8 @@ void StyleCommand::restoreAll(
     }
 }
 
-void StyleCommand::updateUI() {
+void StyleCommand::updateUI()
+{
     refreshAfterStyleChange();
 }
 
@@ -53,9 +59,11 @@ void StyleCommand::updateUI() {
 
 SetFillColorCommand::SetFillColorCommand(std::vector<wxlunasvg::Element> elements,
                                          std::vector<ElementAttributes> snapshots, const wxColour& colour)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour) {}
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour)
+{}
 
-void SetFillColorCommand::execute() {
+void SetFillColorCommand::execute()
+{
     if (!fits(false))
         return;
     qbSvgDocument* document = getShownDocument();
@@ -75,7 +83,8 @@ void SetFillColorCommand::execute() {
     document->getLunaDocument()->updateLayout();
 }
 
-void SetFillColorCommand::undo() {
+void SetFillColorCommand::undo()
+{
     if (!fits(false))
         return;
     qbSvgDocument* document = getShownDocument();
@@ -92,9 +101,11 @@ void SetFillColorCommand::undo() {
 
 SetStrokeColorCommand::SetStrokeColorCommand(std::vector<wxlunasvg::Element> elements,
                                              std::vector<ElementAttributes> snapshots, const wxColour& colour)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour) {}
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour)
+{}
 
-void SetStrokeColorCommand::execute() {
+void SetStrokeColorCommand::execute()
+{
     if (!fits())
         return;
     if (isNoneColorMarker(m_colour)) {
@@ -105,7 +116,8 @@ void SetStrokeColorCommand::execute() {
     writeAll("stroke", colorToAttributeText(m_colour));
 }
 
-void SetStrokeColorCommand::undo() {
+void SetStrokeColorCommand::undo()
+{
     if (fits())
         restoreAll({{"stroke", &ElementAttributes::stroke}, {"stroke-width", &ElementAttributes::strokeWidth}});
 }
@@ -114,9 +126,11 @@ void SetStrokeColorCommand::undo() {
 
 SetStrokeWidthCommand::SetStrokeWidthCommand(std::vector<wxlunasvg::Element> elements,
                                              std::vector<ElementAttributes> snapshots, float width)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_width(width) {}
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_width(width)
+{}
 
-void SetStrokeWidthCommand::execute() {
+void SetStrokeWidthCommand::execute()
+{
     // The style bar's field can hand over anything a user types; such a width is no change.
     if (!fits() || !std::isfinite(m_width) || m_width < 0.0f)
         return;
@@ -138,7 +152,8 @@ void SetStrokeWidthCommand::execute() {
     }
 }
 
-void SetStrokeWidthCommand::undo() {
+void SetStrokeWidthCommand::undo()
+{
     if (fits())
         restoreAll({{"stroke", &ElementAttributes::stroke}, {"stroke-width", &ElementAttributes::strokeWidth}});
 }
@@ -147,28 +162,34 @@ void SetStrokeWidthCommand::undo() {
 
 SetLineCapCommand::SetLineCapCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                                      int cap)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_cap(cap) {}
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_cap(cap)
+{}
 
-void SetLineCapCommand::execute() {
+void SetLineCapCommand::execute()
+{
     if (fits())
         writeAll("stroke-linecap", lineCapAttributeFromType(m_cap).ToStdString());
 }
 
-void SetLineCapCommand::undo() {
+void SetLineCapCommand::undo()
+{
     if (fits())
         restoreAll({{"stroke-linecap", &ElementAttributes::strokeLinecap}});
 }
 
 SetLineJoinCommand::SetLineJoinCommand(std::vector<wxlunasvg::Element> elements,
                                        std::vector<ElementAttributes> snapshots, int join)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_join(join) {}
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_join(join)
+{}
 
-void SetLineJoinCommand::execute() {
+void SetLineJoinCommand::execute()
+{
     if (fits())
         writeAll("stroke-linejoin", lineJoinAttributeFromType(m_join).ToStdString());
 }
 
-void SetLineJoinCommand::undo() {
+void SetLineJoinCommand::undo()
+{
     if (fits())
         restoreAll({{"stroke-linejoin", &ElementAttributes::strokeLinejoin}});
 }
@@ -177,14 +198,17 @@ void SetLineJoinCommand::undo() {
 
 SetOpacityCommand::SetOpacityCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                                      int percent)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_percent(percent) {}
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_percent(percent)
+{}
 
-void SetOpacityCommand::execute() {
+void SetOpacityCommand::execute()
+{
     if (fits())
         writeAll("opacity", intToOpacity(m_percent));
 }
 
-void SetOpacityCommand::undo() {
+void SetOpacityCommand::undo()
+{
     if (fits())
         restoreAll({{"opacity", &ElementAttributes::opacity}});
 }

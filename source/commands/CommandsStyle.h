@@ -109,8 +109,7 @@ private:
 // values, otherwise the fraction (50 gives ".5").
 class SetOpacityCommand : public StyleCommand {
 public:
-    SetOpacityCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
-                      int percent);
+    SetOpacityCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, int percent);
     void execute() override;
     void undo() override;
 

@@ -8,7 +8,8 @@
 using wxlunasvg::SVGElement;
 using wxlunasvg::SVGNode;
 
-bool isDefinition(const SVGElement* element) {
+bool isDefinition(const SVGElement* element)
+{
     const wxlunasvg::ElementID kind = element->id();
     return kind == wxlunasvg::ElementID::Defs || kind == wxlunasvg::ElementID::LinearGradient ||
            kind == wxlunasvg::ElementID::RadialGradient;
@@ -18,7 +19,8 @@ namespace {
 
 // The element the node goes after: `previous`, then every definition that follows it (those
 // that follow the start of the parent when it is null).
-SVGElement* afterDefinitionsFrom(SVGElement* parent, SVGElement* previous) {
+SVGElement* afterDefinitionsFrom(SVGElement* parent, SVGElement* previous)
+{
     const auto& children = parent->children();
     auto it = children.begin();
     if (previous) {
@@ -41,7 +43,8 @@ SVGElement* afterDefinitionsFrom(SVGElement* parent, SVGElement* previous) {
 
 }  // namespace
 
-TreePlace placeAfter(SVGElement* parent, SVGElement* previous) {
+TreePlace placeAfter(SVGElement* parent, SVGElement* previous)
+{
     TreePlace place;
     place.parent = parent;
     place.previous = previous;
@@ -52,13 +55,15 @@ TreePlace placeAfter(SVGElement* parent, SVGElement* previous) {
     return place;
 }
 
-TreePlace placeOf(const SVGElement* element) {
+TreePlace placeOf(const SVGElement* element)
+{
     if (!element || !standsInTree(element))
         return TreePlace();
     return placeAfter(element->parentElement(), element->previousElement());
 }
 
-bool standsInTree(const SVGElement* element) {
+bool standsInTree(const SVGElement* element)
+{
     if (!element || !element->parentElement())
         return false;
     const auto& children = element->parentElement()->children();
@@ -66,13 +71,15 @@ bool standsInTree(const SVGElement* element) {
                        [element](const std::unique_ptr<SVGNode>& child) { return child.get() == element; });
 }
 
-std::unique_ptr<SVGNode> takeOut(SVGElement* element) {
+std::unique_ptr<SVGNode> takeOut(SVGElement* element)
+{
     if (!standsInTree(element))
         return nullptr;
     return element->parentElement()->removeChild(element);
 }
 
-SVGElement* putAt(const TreePlace& place, std::unique_ptr<SVGNode>& node) {
+SVGElement* putAt(const TreePlace& place, std::unique_ptr<SVGNode>& node)
+{
     if (!place.parent || !node)
         return nullptr;
     SVGNode* inserted = node.get();
@@ -86,7 +93,8 @@ SVGElement* putAt(const TreePlace& place, std::unique_ptr<SVGNode>& node) {
 
 namespace {
 
-SVGElement* firstRootDefs(const wxlunasvg::Document& document) {
+SVGElement* firstRootDefs(const wxlunasvg::Document& document)
+{
     const SVGElement* root = document.rootElement();
     if (!root)
         return nullptr;
@@ -98,11 +106,13 @@ SVGElement* firstRootDefs(const wxlunasvg::Document& document) {
 
 }  // namespace
 
-TreePlace rootDefinitionsPlace(const wxlunasvg::Document& document) {
+TreePlace rootDefinitionsPlace(const wxlunasvg::Document& document)
+{
     return placeOf(firstRootDefs(document));
 }
 
-void moveRootDefinitionsTo(wxlunasvg::Document& document, const TreePlace& place) {
+void moveRootDefinitionsTo(wxlunasvg::Document& document, const TreePlace& place)
+{
     SVGElement* defs = firstRootDefs(document);
     if (!defs || !place.parent || placeOf(defs).previous == place.previous)
         return;
@@ -110,7 +120,8 @@ void moveRootDefinitionsTo(wxlunasvg::Document& document, const TreePlace& place
     putAt(place, node);
 }
 
-void handOverId(const SVGElement* from, SVGElement* to) {
+void handOverId(const SVGElement* from, SVGElement* to)
+{
     if (!to)
         return;
     const std::string id = to->getAttribute(wxlunasvg::PropertyID::Id);
@@ -121,7 +132,8 @@ void handOverId(const SVGElement* from, SVGElement* to) {
     root->addElementById(id, to);
 }
 
-void appendOrdinalsInTree(const std::vector<wxlunasvg::Element>& elements, std::vector<uint32_t>& ordinals) {
+void appendOrdinalsInTree(const std::vector<wxlunasvg::Element>& elements, std::vector<uint32_t>& ordinals)
+{
     for (const wxlunasvg::Element& element : elements)
         if (standsInTree(element.element()))
             ordinals.push_back(element.getOrdinal());

@@ -11,9 +11,11 @@
 
 ChangeVisibilityCommand::ChangeVisibilityCommand(wxlunasvg::Document* document, wxlunasvg::Element element,
                                                  bool visible)
-    : m_document(document), m_element(element), m_visible(visible) {}
+    : m_document(document), m_element(element), m_visible(visible)
+{}
 
-void ChangeVisibilityCommand::execute() {
+void ChangeVisibilityCommand::execute()
+{
     m_previous.clear();
     const std::string value = m_visible ? "visible" : "hidden";
     walkElements(m_element.element(), [&](wxlunasvg::SVGElement* element) {
@@ -27,14 +29,16 @@ void ChangeVisibilityCommand::execute() {
         m_document->updateLayout();
 }
 
-void ChangeVisibilityCommand::undo() {
+void ChangeVisibilityCommand::undo()
+{
     for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it)
         it->element.setAttribute("visibility", it->visibility);
     if (m_document)
         m_document->updateLayout();
 }
 
-void ChangeVisibilityCommand::updateUI() {
+void ChangeVisibilityCommand::updateUI()
+{
     EditorHost* host = getEditorHost();
     if (!host)
         return;

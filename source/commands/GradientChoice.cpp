@@ -9,7 +9,8 @@
 #include <string>
 
 GradientChoice chooseGradient(wxlunasvg::Document& document, const std::vector<wxString>& savedTexts,
-                              const GradientData& gradient) {
+                              const GradientData& gradient)
+{
     // Compared as it will read back from its own text: the text keeps two decimals of the end
     // points and whole percents of the offsets, so a gradient at 30 degrees or with a stop at a
     // third would otherwise never match the definition it wrote itself.
@@ -24,7 +25,8 @@ GradientChoice chooseGradient(wxlunasvg::Document& document, const std::vector<w
     return GradientChoice{freeGradientId(document, savedTexts), false};
 }
 
-wxString freeGradientId(wxlunasvg::Document& document, const std::vector<wxString>& savedTexts) {
+wxString freeGradientId(wxlunasvg::Document& document, const std::vector<wxString>& savedTexts)
+{
     std::set<wxString> taken;
     for (const wxString& text : savedTexts)
         taken.insert(gradientIdFromText(text));

@@ -9,17 +9,20 @@
 
 namespace {
 
-void destroyMostRecentFirst(std::vector<std::unique_ptr<Command>>& stack) {
+void destroyMostRecentFirst(std::vector<std::unique_ptr<Command>>& stack)
+{
     while (!stack.empty())
         stack.pop_back();
 }
 
-int32_t saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+int32_t saturate(int64_t value)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void refreshTitleAndCode() {
+void refreshTitleAndCode()
+{
     if (EditorHost* host = getEditorHost()) {
         host->UpdateTitle();
         host->updateSvgCodeInDialog();
@@ -28,13 +31,15 @@ void refreshTitleAndCode() {
 
 }  // namespace
 
-UndoManager::~UndoManager() {
+UndoManager::~UndoManager()
+{
     // Not clear(): the host may be half gone while its window is being destroyed.
     destroyMostRecentFirst(m_undoStack);
     destroyMostRecentFirst(m_redoStack);
 }
 
-void UndoManager::followDocument(qbSvgDocument* document) {
+void UndoManager::followDocument(qbSvgDocument* document)
+{
     if (!document)
         return;
     const int32_t counter = document->getChangeCounter();
@@ -50,7 +55,8 @@ void UndoManager::followDocument(qbSvgDocument* document) {
     m_lastCounter = counter;
 }
 
-int32_t UndoManager::counterHere() const {
+int32_t UndoManager::counterHere() const
+{
     const int64_t depth = static_cast<int64_t>(m_undoStack.size());
     if (!m_savedLost)
         return saturate(depth - static_cast<int64_t>(m_savedDepth));
@@ -58,7 +64,8 @@ int32_t UndoManager::counterHere() const {
     return saturate(m_lostDistance + (depth > fork ? depth - fork : fork - depth));
 }
 
-void UndoManager::finishStep(qbSvgDocument* document) {
+void UndoManager::finishStep(qbSvgDocument* document)
+{
     if (document) {
         m_lastCounter = counterHere();
         m_counterDocument = document;
@@ -67,7 +74,8 @@ void UndoManager::finishStep(qbSvgDocument* document) {
     refreshTitleAndCode();
 }
 
-void UndoManager::executeCommand(std::unique_ptr<Command> command) {
+void UndoManager::executeCommand(std::unique_ptr<Command> command)
+{
     if (!command)
         return;
     qbSvgDocument* document = getShownDocument();
@@ -93,7 +101,8 @@ void UndoManager::executeCommand(std::unique_ptr<Command> command) {
 }
 
 void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
-                           void (Command::*action)()) {
+                           void (Command::*action)())
+{
     if (from.empty())
         return;
     qbSvgDocument* document = getShownDocument();
@@ -107,16 +116,19 @@ void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vec
     finishStep(document);
 }
 
-void UndoManager::undo() {
+void UndoManager::undo()
+{
     moveStep(m_undoStack, m_redoStack, &Command::undo);
 }
 
-void UndoManager::redo() {
+void UndoManager::redo()
+{
     // The rest of the redo stack stays for further redos.
     moveStep(m_redoStack, m_undoStack, &Command::execute);
 }
 
-void UndoManager::clear() {
+void UndoManager::clear()
+{
     followDocument(getShownDocument());
     const int32_t counter = counterHere();
     destroyMostRecentFirst(m_undoStack);

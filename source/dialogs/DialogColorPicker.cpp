@@ -46,23 +46,23 @@ bool nativeColourDialog(wxColour& colour, const wxString& title, wxWindow* paren
     wxColourDialog dialog(parent, &data);
     dialog.SetTitle(title);
     dialog.Centre(wxBOTH);
-    if(dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != wxID_OK)
         return false;
     colour = dialog.GetColourData().GetColour();
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool colorPickerDialog(wxColour& colour, wxString title, wxWindow* parent)
 {
-    if(title.empty())
+    if (title.empty())
         title = _("Choose color");
-    if(!gUseQuorbelColorPicker)
+    if (!gUseQuorbelColorPicker)
         return nativeColourDialog(colour, title, parent);
     ColorPickerDialog dialog(parent, colour, title);
     dialog.Centre(wxBOTH);
-    if(dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != wxID_OK)
         return false;
     colour = dialog.GetCurrentColour();
     return true;
@@ -75,7 +75,7 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     m_satVal = new SatValBox(this);
     m_hueBar = new HueBar(this);
     m_preview = new PreviewPanel(this, this, wxSize(ScreenScale(95), ScreenScale(80)));
-    for(int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i)
         m_fields[i] = MakeSpin(this, 0, kFields[i].upper, kFields[i].label, &m_labels[i]);
     m_html = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
     m_html->SetMinSize(wxSize(ScreenScale(80), -1));
@@ -98,7 +98,7 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     column3->Add(m_preview, 0, wxLEFT, 0);
     column3->AddSpacer(ScreenScale(10));
     const int rowBorders[6] = {5, 5, 12, 5, 5, 10};
-    for(int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->AddSpacer(ScreenScale(15));
         row->Add(m_labels[i], 0, wxTOP, ScreenScale(3));
@@ -114,7 +114,7 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     column4->AddSpacer(ScreenScale(21));
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
-    for(wxButton* button : {ok, cancel}) {
+    for (wxButton* button : {ok, cancel}) {
         button->SetMinSize(wxSize(ScreenScale(90), -1));
         QbSetDarkModeIfNecessary(button);
     }
@@ -122,14 +122,14 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     column4->AddSpacer(ScreenScale(10));
     column4->Add(cancel, 0, wxBOTTOM, ScreenScale(10));
     column4->AddSpacer(ScreenScale(108));
-    for(int i = 6; i < 10; ++i) {
+    for (int i = 6; i < 10; ++i) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(m_labels[i], 0, wxLEFT | wxTOP, ScreenScale(3));
         row->Add(m_fields[i]);
         column4->Add(row, 0, wxBOTTOM, ScreenScale(5));
     }
 
-    for(wxSizer* column : {column1, column2, column3, column4}) {
+    for (wxSizer* column : {column1, column2, column3, column4}) {
         mainRow->Add(column, 0, wxALL, ScreenScale(5));
         mainRow->AddSpacer(ScreenScale(10));
     }
@@ -160,8 +160,8 @@ wxSpinCtrlDouble* ColorPickerDialog::MakeSpin(wxWindow* parent, double lower, do
     auto* field = new wxSpinCtrlDouble(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                        wxSP_ARROW_KEYS, lower, upper, 0, 1);
     field->SetDigits(0);
-    auto* caption = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition,
-                                     wxSize(ScreenScale(25), ScreenScale(16)), 0);
+    auto* caption =
+        new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxSize(ScreenScale(25), ScreenScale(16)), 0);
     ExcludeFromDarkExplorerTheme(caption);
     *labelOut = caption;
     return field;
@@ -169,9 +169,10 @@ wxSpinCtrlDouble* ColorPickerDialog::MakeSpin(wxWindow* parent, double lower, do
 
 wxStaticText* ColorPickerDialog::makeTitle(const wxString& text, int width, bool bold)
 {
-    auto* title = new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, wxSize(ScreenScale(width), ScreenScale(16)), 0);
+    auto* title =
+        new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, wxSize(ScreenScale(width), ScreenScale(16)), 0);
     title->SetForegroundColour(gInterfaceColorMode == 2 ? wxColour(255, 255, 255) : wxColour(20, 20, 20));
-    if(bold)
+    if (bold)
         title->SetFont(gBoldFont.IsOk() ? gBoldFont : title->GetFont().Bold());
     ExcludeFromDarkExplorerTheme(title);
     return title;
@@ -183,14 +184,14 @@ void ColorPickerDialog::BuildRecentSwatches()
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     auto* second = new wxBoxSizer(wxHORIZONTAL);
     const size_t count = std::min(gRecentColors.size(), kRecentShown);
-    for(size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const wxColour& entry = gRecentColors[i];
         auto* swatch = new ColourSwatch(this, kFirstRecentId + int(i), entry.IsOk() ? entry : *wxWHITE);
         ExcludeFromDarkExplorerTheme(swatch);
         (i < kRecentPerRow ? first : second)->Add(swatch, 0, wxRIGHT, 2);
     }
     m_recent->Add(first, 0, 0, 0);
-    if(second->IsEmpty())
+    if (second->IsEmpty())
         delete second;
     else
         m_recent->Add(second, 0, wxTOP, 2);
@@ -198,11 +199,11 @@ void ColorPickerDialog::BuildRecentSwatches()
 
 void ColorPickerDialog::BindEventHandlers()
 {
-    for(int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i)
         m_fields[i]->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinHSV, this);
-    for(int i = 3; i < 6; ++i)
+    for (int i = 3; i < 6; ++i)
         m_fields[i]->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinRGB, this);
-    for(int i = 6; i < 10; ++i)
+    for (int i = 6; i < 10; ++i)
         m_fields[i]->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinCMYK, this);
     Bind(wxEVT_SLIDER, &ColorPickerDialog::OnFromSatVal, this, m_satVal->GetId());
     Bind(wxEVT_SLIDER, &ColorPickerDialog::OnFromHue, this, m_hueBar->GetId());
@@ -215,24 +216,24 @@ void ColorPickerDialog::refresh(FromSource source)
     const detail::HSV& hsv = m_model.hsv();
     const detail::RGB& rgb = m_model.rgb();
     const detail::CMYK cmyk = m_model.cmyk();
-    if(source != fromHSB) {
+    if (source != fromHSB) {
         m_fields[0]->SetValue(m_model.barHue());
         m_fields[1]->SetValue(hsv.saturation);
         m_fields[2]->SetValue(hsv.value);
     }
-    if(source != fromRGB) {
+    if (source != fromRGB) {
         m_fields[3]->SetValue(rgb.red);
         m_fields[4]->SetValue(rgb.green);
         m_fields[5]->SetValue(rgb.blue);
     }
-    if(source != fromCMYK) {
+    if (source != fromCMYK) {
         m_fields[6]->SetValue(cmyk.cyan);
         m_fields[7]->SetValue(cmyk.magenta);
         m_fields[8]->SetValue(cmyk.yellow);
         m_fields[9]->SetValue(cmyk.black);
     }
     m_preview->Refresh();
-    if(source != fromHtml)
+    if (source != fromHtml)
         m_html->ChangeValue(m_model.html());
     m_hueBar->hue = m_model.barHue();
     m_hueBar->Refresh();
@@ -251,7 +252,7 @@ void ColorPickerDialog::RevertToInitial()
 
 void ColorPickerDialog::OnSpinHSV(wxSpinDoubleEvent&)
 {
-    if(m_refreshing)
+    if (m_refreshing)
         return;
     m_model.applyHSV({whole(m_fields[0]), whole(m_fields[1]), whole(m_fields[2])});
     refresh(fromHSB);
@@ -259,7 +260,7 @@ void ColorPickerDialog::OnSpinHSV(wxSpinDoubleEvent&)
 
 void ColorPickerDialog::OnSpinRGB(wxSpinDoubleEvent&)
 {
-    if(m_refreshing)
+    if (m_refreshing)
         return;
     m_model.applyRGB({whole(m_fields[3]), whole(m_fields[4]), whole(m_fields[5])});
     refresh(fromRGB);
@@ -267,7 +268,7 @@ void ColorPickerDialog::OnSpinRGB(wxSpinDoubleEvent&)
 
 void ColorPickerDialog::OnSpinCMYK(wxSpinDoubleEvent&)
 {
-    if(m_refreshing)
+    if (m_refreshing)
         return;
     m_model.applyCMYK({whole(m_fields[6]), whole(m_fields[7]), whole(m_fields[8]), whole(m_fields[9])});
     refresh(fromCMYK);
@@ -289,18 +290,18 @@ void ColorPickerDialog::OnFromHue(wxCommandEvent& event)
 void ColorPickerDialog::OnRecentClicked(wxCommandEvent& event)
 {
     const int index = event.GetId() - kFirstRecentId;
-    if(index < 0 || size_t(index) >= gRecentColors.size())
+    if (index < 0 || size_t(index) >= gRecentColors.size())
         return;
-    if(m_model.applyColour(gRecentColors[size_t(index)]))
+    if (m_model.applyColour(gRecentColors[size_t(index)]))
         refresh(fromNone);
 }
 
 // A text that is not (yet) a colour is left as typed and changes nothing.
 void ColorPickerDialog::OnHtmlEdited(wxCommandEvent&)
 {
-    if(m_refreshing)
+    if (m_refreshing)
         return;
-    if(m_model.applyHtml(m_html->GetValue()))
+    if (m_model.applyHtml(m_html->GetValue()))
         refresh(fromHtml);
 }
 
@@ -308,7 +309,7 @@ bool ColorPickerDialog::acceptHtml()
 {
     wxString text = m_html->GetValue();
     text.Trim(true).Trim(false);
-    if(!isHtmlColor(text)) {
+    if (!isHtmlColor(text)) {
         wxMessageBox(_("Please enter a valid HTML color:\n#RGB or #RRGGBB (hex digits only)."), wxEmptyString,
                      wxOK | wxICON_WARNING);
         m_html->SetFocus();
@@ -321,31 +322,28 @@ bool ColorPickerDialog::acceptHtml()
 
 void ColorPickerDialog::OnOkPressed(wxCommandEvent& event)
 {
-    if(acceptHtml())
+    if (acceptHtml())
         event.Skip();
 }
 
 void ColorPickerDialog::confirm(int id)
 {
-    if(wxWindow* button = FindWindow(id))
+    if (wxWindow* button = FindWindow(id))
         button->SetFocus();
-    if(IsModal())
+    if (IsModal())
         EndModal(id);
 }
 
 void ColorPickerDialog::OnKeyDown(wxKeyEvent& event)
 {
-    switch(event.GetKeyCode()) {
+    switch (event.GetKeyCode()) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
-        if(acceptHtml())
+        if (acceptHtml())
             CallAfter([this] { confirm(wxID_OK); });
         return;
-    case WXK_ESCAPE:
-        CallAfter([this] { confirm(wxID_CANCEL); });
-        return;
-    default:
-        event.Skip();
+    case WXK_ESCAPE: CallAfter([this] { confirm(wxID_CANCEL); }); return;
+    default: event.Skip();
     }
 }
 

@@ -25,7 +25,13 @@ bool colorPickerDialog(wxColour& colour, wxString title, wxWindow* parent);
 class ColorPickerDialog : public wxDialog {
 public:
     // Which controls a change came from; the refresh leaves them as the user left them.
-    enum FromSource { fromNone = 0, fromHSB = 1, fromRGB = 2, fromCMYK = 3, fromHtml = 4 };
+    enum FromSource {
+        fromNone = 0,
+        fromHSB = 1,
+        fromRGB = 2,
+        fromCMYK = 3,
+        fromHtml = 4
+    };
 
     ColorPickerDialog(wxWindow* parent, const wxColour& colour, const wxString& title);
 

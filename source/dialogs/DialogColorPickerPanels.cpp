@@ -39,7 +39,7 @@ StripCache& stripCache()
 
 wxBitmap bitmapOf(const std::vector<uint8_t>& pixels, const wxSize& size)
 {
-    if(pixels.empty())
+    if (pixels.empty())
         return wxBitmap();
     wxImage image(size.x, size.y, false);
     std::memcpy(image.GetData(), pixels.data(), pixels.size());
@@ -48,12 +48,12 @@ wxBitmap bitmapOf(const std::vector<uint8_t>& pixels, const wxSize& size)
 
 wxBitmap stripPicture(const wxSize& size)
 {
-    if(size.x < 1 || size.y < 1)
+    if (size.x < 1 || size.y < 1)
         return wxBitmap();
     std::vector<uint8_t> pixels(size_t(size.x) * size_t(size.y) * 3);
-    for(int y = 0; y < size.y; ++y) {
+    for (int y = 0; y < size.y; ++y) {
         const detail::RGB colour = detail::HSVtoRGB({detail::hueBarRowHue(y, size.y), 100, 100});
-        for(int x = 0; x < size.x; ++x) {
+        for (int x = 0; x < size.x; ++x) {
             uint8_t* p = &pixels[(size_t(y) * size_t(size.x) + size_t(x)) * 3];
             p[0] = uint8_t(colour.red);
             p[1] = uint8_t(colour.green);
@@ -63,7 +63,7 @@ wxBitmap stripPicture(const wxSize& size)
     return bitmapOf(pixels, size);
 }
 
-} // namespace
+}  // namespace
 
 PickerDragPanel::PickerDragPanel(wxWindow* parent, const wxSize& size)
 {
@@ -78,7 +78,7 @@ PickerDragPanel::PickerDragPanel(wxWindow* parent, const wxSize& size)
 void PickerDragPanel::OnMouseDown(wxMouseEvent& event)
 {
     dragTo(event.GetPosition());
-    if(!HasCapture())
+    if (!HasCapture())
         CaptureMouse();
     m_dragging = true;
 }
@@ -86,16 +86,16 @@ void PickerDragPanel::OnMouseDown(wxMouseEvent& event)
 // Positions beyond the panel are held at its edges by the maps.
 void PickerDragPanel::OnMouseMove(wxMouseEvent& event)
 {
-    if(m_dragging)
+    if (m_dragging)
         dragTo(event.GetPosition());
 }
 
 void PickerDragPanel::OnMouseUp(wxMouseEvent&)
 {
-    if(!m_dragging)
+    if (!m_dragging)
         return;
     m_dragging = false;
-    if(HasCapture())
+    if (HasCapture())
         ReleaseMouse();
 }
 
@@ -124,12 +124,12 @@ void SatValBox::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
     SquareCache& cache = squareCache();
-    if(cache.hue != hue || cache.size != size || !cache.bitmap.IsOk()) {
+    if (cache.hue != hue || cache.size != size || !cache.bitmap.IsOk()) {
         cache.bitmap = bitmapOf(detail::satValPicture(hue, size.x, size.y), size);
         cache.hue = hue;
         cache.size = size;
     }
-    if(cache.bitmap.IsOk())
+    if (cache.bitmap.IsOk())
         dc.DrawBitmap(cache.bitmap, 0, 0, false);
     // A ring, black outside and white inside, so that it shows on every colour.
     const detail::PixelPos marker = detail::satValMarker(saturation, value, size.x, size.y);
@@ -157,11 +157,11 @@ void HueBar::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
     StripCache& cache = stripCache();
-    if(cache.size != size || !cache.bitmap.IsOk()) {
+    if (cache.size != size || !cache.bitmap.IsOk()) {
         cache.bitmap = stripPicture(size);
         cache.size = size;
     }
-    if(cache.bitmap.IsOk())
+    if (cache.bitmap.IsOk())
         dc.DrawBitmap(cache.bitmap, 0, 0, false);
     const int row = detail::hueMarkerRow(hue, size.y);
     dc.SetPen(*wxBLACK_PEN);
@@ -186,7 +186,7 @@ void PreviewPanel::OnPaint(wxPaintEvent&)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(m_owner->GetCurrentColour()));
     dc.DrawRectangle(0, 0, size.x, half);
-    if(m_owner->IsInitialColourShown()) {
+    if (m_owner->IsInitialColourShown()) {
         dc.SetBrush(wxBrush(m_owner->GetInitialColour()));
         dc.DrawRectangle(0, half, size.x, size.y - half);
     }
@@ -194,7 +194,7 @@ void PreviewPanel::OnPaint(wxPaintEvent&)
 
 void PreviewPanel::OnClick(wxMouseEvent& event)
 {
-    if(event.GetPosition().y >= GetClientSize().y / 2)
+    if (event.GetPosition().y >= GetClientSize().y / 2)
         m_owner->RevertToInitial();
 }
 

@@ -34,17 +34,17 @@ NumberRow fieldSpec(double upper, double initial, int width)
 
 void showAll(const std::vector<wxWindow*>& windows, bool show)
 {
-    for(wxWindow* window : windows)
+    for (wxWindow* window : windows)
         window->Show(show);
 }
 
-} // namespace
+}  // namespace
 
 bool gradientEditorDialog(GradientData& data, const wxString& title, wxWindow* parent)
 {
     GradientEditorDialog dialog(parent, data, title.empty() ? wxString(wxTRANSLATE("Set Gradient")) : title);
     dialog.Centre(wxBOTH);
-    if(dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != wxID_OK)
         return false;
     data = dialog.gradient();
     return true;
@@ -82,7 +82,7 @@ GradientEditorDialog::GradientEditorDialog(wxWindow* parent, const GradientData&
     m_linear->Bind(wxEVT_RADIOBUTTON, &GradientEditorDialog::OnTypeChosen, this);
     m_radial->Bind(wxEVT_RADIOBUTTON, &GradientEditorDialog::OnTypeChosen, this);
     m_angle->Bind(wxEVT_SPINCTRLDOUBLE, &GradientEditorDialog::OnAngleChanged, this);
-    for(wxSpinCtrlDouble* field : {m_centreX, m_centreY, m_radius})
+    for (wxSpinCtrlDouble* field : {m_centreX, m_centreY, m_radius})
         field->Bind(wxEVT_SPINCTRLDOUBLE, &GradientEditorDialog::OnRadialChanged, this);
     Bind(wxEVT_BUTTON, &GradientEditorDialog::OnRecentGradientClicked, this, kFirstRecentId, kLastRecentId);
 }
@@ -97,7 +97,7 @@ wxStaticText* GradientEditorDialog::makeLabel(const wxString& text)
 wxStaticText* GradientEditorDialog::makeHeading(const wxString& text)
 {
     wxStaticText* heading = makeLabel(text);
-    if(gBoldFont.IsOk())
+    if (gBoldFont.IsOk())
         heading->SetFont(gBoldFont);
     return heading;
 }
@@ -164,13 +164,13 @@ void GradientEditorDialog::buildRecentSwatches(wxBoxSizer* top)
     m_recent1 = new wxBoxSizer(wxHORIZONTAL);
     m_recent2 = new wxBoxSizer(wxHORIZONTAL);
     const size_t count = std::min(gRecentGradients.size(), kRecentShown);
-    for(size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         auto* swatch = new GradientSwatch(this, kFirstRecentId + int(i), gRecentGradients[i]);
         (i < kRecentPerRow ? m_recent1 : m_recent2)->Add(swatch, 0, wxRIGHT, ScreenScale(2));
     }
     top->Add(m_recent1, 0, wxLEFT, ScreenScale(20));
     top->AddSpacer(ScreenScale(2));
-    if(m_recent2->IsEmpty()) {
+    if (m_recent2->IsEmpty()) {
         delete m_recent2;
         m_recent2 = nullptr;
     } else {
@@ -214,7 +214,7 @@ void GradientEditorDialog::OnRadialChanged(wxSpinDoubleEvent&)
 void GradientEditorDialog::OnRecentGradientClicked(wxCommandEvent& event)
 {
     const int index = event.GetId() - kFirstRecentId;
-    if(index < 0 || size_t(index) >= gRecentGradients.size())
+    if (index < 0 || size_t(index) >= gRecentGradients.size())
         return;
     m_gradient = gRecentGradients[size_t(index)];
     showGroupsForType();

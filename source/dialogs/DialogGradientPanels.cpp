@@ -17,7 +17,7 @@ wxColour barBackground()
     return isUIDarkMode() ? wxColour(40, 40, 40) : wxColour(248, 248, 248);
 }
 
-} // namespace
+}  // namespace
 
 GradientStopBarPanel::GradientStopBarPanel(wxWindow* parent, GradientData* gradient) : m_gradient(gradient)
 {
@@ -55,7 +55,7 @@ void GradientStopBarPanel::paint(wxDC& dc)
     dc.SetBackground(wxBrush(barBackground()));
     dc.Clear();
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if(!gc)
+    if (!gc)
         return;
     const int inset = ScreenScale(4);
     const int stripHeight = h - ScreenScale(10);
@@ -71,8 +71,8 @@ void GradientStopBarPanel::paint(wxDC& dc)
     const int diameter = ScreenScale(8);
     gc->SetPen(wxPen(dark ? *wxBLACK : *wxWHITE, 1));
     gc->SetBrush(wxBrush(dark ? *wxWHITE : *wxBLACK));
-    for(size_t i = 0; i < m_gradient->stops.size(); ++i) {
-        if(isStopHidden(m_drag, i))
+    for (size_t i = 0; i < m_gradient->stops.size(); ++i) {
+        if (isStopHidden(m_drag, i))
             continue;
         const int centre = stopCentreX(m_gradient->stops[i].offset, w);
         gc->DrawEllipse(centre - diameter / 2, h - diameter, diameter, diameter);
@@ -83,15 +83,15 @@ void GradientStopBarPanel::OnLeftDown(wxMouseEvent& event)
 {
     const int x = event.GetPosition().x;
     m_drag = pressStop(*m_gradient, x, GetClientSize().x);
-    if(m_drag.dragging) {
-        if(!HasCapture())
+    if (m_drag.dragging) {
+        if (!HasCapture())
             CaptureMouse();
         Refresh();
         return;
     }
     // An invalid colour opens the picker on black.
     wxColour colour;
-    if(!colorPickerDialog(colour, _("Add Stop Color"), this))
+    if (!colorPickerDialog(colour, _("Add Stop Color"), this))
         return;
     // The new stop is the drag target until the next release or press, without the capture:
     // the button that added it was released in the picker.
@@ -104,22 +104,22 @@ void GradientStopBarPanel::OnLeftDown(wxMouseEvent& event)
 void GradientStopBarPanel::OnLeftDClick(wxMouseEvent& event)
 {
     const std::optional<size_t> hit = hitStop(*m_gradient, event.GetPosition().x, GetClientSize().x);
-    if(!hit)
+    if (!hit)
         return;
     // The press before the double click started a drag with the mouse captured; the picker
     // needs the mouse.
     endDrag();
     wxColour colour = m_gradient->stops[*hit].color;
-    if(!colorPickerDialog(colour, _("Modify Stop Color"), this))
+    if (!colorPickerDialog(colour, _("Modify Stop Color"), this))
         return;
-    if(*hit < m_gradient->stops.size())
+    if (*hit < m_gradient->stops.size())
         m_gradient->stops[*hit].color = colour;
     Refresh();
 }
 
 void GradientStopBarPanel::OnMotion(wxMouseEvent& event)
 {
-    if(!m_drag.dragging || !event.LeftIsDown())
+    if (!m_drag.dragging || !event.LeftIsDown())
         return;
     const wxPoint at = event.GetPosition();
     dragStopTo(*m_gradient, m_drag, at.x, at.y, barSize());
@@ -129,7 +129,7 @@ void GradientStopBarPanel::OnMotion(wxMouseEvent& event)
 void GradientStopBarPanel::OnLeftUp(wxMouseEvent&)
 {
     releaseStop(*m_gradient, m_drag);
-    if(HasCapture())
+    if (HasCapture())
         ReleaseMouse();
     Refresh();
 }
@@ -146,7 +146,7 @@ void GradientStopBarPanel::OnCaptureLost(wxMouseCaptureLostEvent&)
 void GradientStopBarPanel::endDrag()
 {
     abandonDrag(m_drag);
-    if(HasCapture())
+    if (HasCapture())
         ReleaseMouse();
     Refresh();
 }
@@ -164,7 +164,7 @@ void GradientSwatch::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
     const wxBitmap picture = m_gradient.MakePreviewBitmap(size.x, size.y);
-    if(picture.IsOk())
+    if (picture.IsOk())
         dc.DrawBitmap(picture, 0, 0, false);
 }
 

@@ -27,7 +27,7 @@ wxString fieldName(const wxString& caption)
 {
     wxString name = wxStripMenuCodes(caption);
     name.Trim();
-    if(name.EndsWith(":"))
+    if (name.EndsWith(":"))
         name.RemoveLast();
     return name.Trim();
 }
@@ -38,7 +38,7 @@ wxString boundText(double bound, unsigned digits)
     return wxString::Format("%.*f", static_cast<int>(digits), bound);
 }
 
-} // namespace
+}  // namespace
 
 ParameterDialog::ParameterDialog(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, wxGetTranslation(title), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
@@ -53,7 +53,7 @@ ParameterDialog::~ParameterDialog() = default;
 
 int ParameterDialog::ShowModal()
 {
-    for(const auto& pair : m_pairs)
+    for (const auto& pair : m_pairs)
         pair->takeRatio();
     return wxDialog::ShowModal();
 }
@@ -74,8 +74,8 @@ wxStaticText* ParameterDialog::makeUnitLabel(const wxString& text, int width, bo
 
 wxSpinCtrlDouble* ParameterDialog::makeNumberField(const NumberRow& row)
 {
-    auto* field = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                       wxDefaultSize, wxSP_ARROW_KEYS, row.min, row.max, row.initial, row.increment);
+    auto* field = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                                       row.min, row.max, row.initial, row.increment);
     field->SetDigits(row.digits);
     sizeField(field, row.fieldWidth);
     return field;
@@ -151,31 +151,26 @@ void ParameterDialog::finishLayout(wxWindow* focus)
     SetSizerAndFit(m_top);
     // The press of OK is checked on its way down: the field's own rewrite of its text comes
     // with the loss of the focus, after the press and before the click.
-    if(wxWindow* ok = FindWindow(wxID_OK))
+    if (wxWindow* ok = FindWindow(wxID_OK))
         ok->Bind(wxEVT_LEFT_DOWN, &ParameterDialog::OnOkMouseDown, this);
-    if(focus == nullptr && !m_fields.empty())
+    if (focus == nullptr && !m_fields.empty())
         focus = m_fields.front().field;
-    if(focus == nullptr)
+    if (focus == nullptr)
         return;
     focus->SetFocus();
-    if(auto* field = wxDynamicCast(focus, wxSpinCtrlDouble))
+    if (auto* field = wxDynamicCast(focus, wxSpinCtrlDouble))
         field->SetSelection(-1, -1);
-    else if(auto* entry = dynamic_cast<wxTextEntry*>(focus))
+    else if (auto* entry = dynamic_cast<wxTextEntry*>(focus))
         entry->SelectAll();
 }
 
 void ParameterDialog::OnKeyDown(wxKeyEvent& event)
 {
-    switch(event.GetKeyCode()) {
+    switch (event.GetKeyCode()) {
     case kReturnKey:
-    case kNumpadEnterKey:
-        CallAfter(&ParameterDialog::confirmOk);
-        return;
-    case kEscapeKey:
-        CallAfter(&ParameterDialog::confirmCancel);
-        return;
-    default:
-        event.Skip();
+    case kNumpadEnterKey: CallAfter(&ParameterDialog::confirmOk); return;
+    case kEscapeKey: CallAfter(&ParameterDialog::confirmCancel); return;
+    default: event.Skip();
     }
 }
 
@@ -187,7 +182,7 @@ void ParameterDialog::OnCloseWindow(wxCloseEvent&)
 
 void ParameterDialog::OnOkMouseDown(wxMouseEvent& event)
 {
-    if(firstRefusedField() == nullptr) {
+    if (firstRefusedField() == nullptr) {
         event.Skip();
         return;
     }
@@ -199,7 +194,7 @@ void ParameterDialog::OnOkMouseDown(wxMouseEvent& event)
 void ParameterDialog::confirmOk()
 {
     wxWindow* ok = FindWindow(wxID_OK);
-    if(ok == nullptr || !acceptTypedNumbers())
+    if (ok == nullptr || !acceptTypedNumbers())
         return;
     // The field being edited loses the focus first and takes its text as its value.
     ok->SetFocus();
@@ -209,7 +204,7 @@ void ParameterDialog::confirmOk()
 void ParameterDialog::confirmCancel()
 {
     wxWindow* cancel = FindWindow(wxID_CANCEL);
-    if(cancel == nullptr)
+    if (cancel == nullptr)
         return;
     cancel->SetFocus();
     EndDialog(wxID_CANCEL);
@@ -217,11 +212,11 @@ void ParameterDialog::confirmCancel()
 
 const ParameterDialog::WatchedField* ParameterDialog::firstRefusedField() const
 {
-    for(const WatchedField& watched : m_fields) {
+    for (const WatchedField& watched : m_fields) {
         const wxSpinCtrlDouble* field = watched.field;
         const NumberFieldLimits limits{field->GetMin(), field->GetMax(), field->GetDigits()};
         double typed = 0.0;
-        if(checkTypedNumber(field->GetTextValue(), limits, field->GetValue(), typed) != TypedNumber::valid)
+        if (checkTypedNumber(field->GetTextValue(), limits, field->GetValue(), typed) != TypedNumber::valid)
             return &watched;
     }
     return nullptr;
@@ -230,13 +225,13 @@ const ParameterDialog::WatchedField* ParameterDialog::firstRefusedField() const
 bool ParameterDialog::acceptTypedNumbers()
 {
     const WatchedField* refused = firstRefusedField();
-    if(refused == nullptr)
+    if (refused == nullptr)
         return true;
     wxSpinCtrlDouble* field = refused->field;
     const unsigned digits = field->GetDigits();
-    const wxString message = wxString::Format(_("Please enter a number from %s to %s for \"%s\"."),
-                                              boundText(field->GetMin(), digits),
-                                              boundText(field->GetMax(), digits), refused->name);
+    const wxString message =
+        wxString::Format(_("Please enter a number from %s to %s for \"%s\"."), boundText(field->GetMin(), digits),
+                         boundText(field->GetMax(), digits), refused->name);
     qbMessageBox(message, wxOK | wxICON_WARNING, GetTitle(), wxEmptyString, this);
     field->SetFocus();
     field->SetSelection(-1, -1);

@@ -39,8 +39,8 @@ struct NumberRow {
     int fieldWidth = 80;
     wxString unit;  // may be empty; the label keeps its width so that rows line up
     int unitWidth = 30;
-    int leadingSpace = 0;                 // before the caption
-    int borderSides = wxLEFT | wxRIGHT;   // sides of the row's border in the top sizer
+    int leadingSpace = 0;                // before the caption
+    int borderSides = wxLEFT | wxRIGHT;  // sides of the row's border in the top sizer
     bool translateUnit = true;
 };
 

@@ -3,8 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
 
-KeepAspectPair::KeepAspectPair(wxSpinCtrlDouble* width, wxSpinCtrlDouble* height, wxCheckBox* keep,
-                               AspectPairMode mode)
+KeepAspectPair::KeepAspectPair(wxSpinCtrlDouble* width, wxSpinCtrlDouble* height, wxCheckBox* keep, AspectPairMode mode)
     : m_width(width), m_height(height), m_keep(keep), m_mode(mode)
 {
     m_width->Bind(wxEVT_SPINCTRLDOUBLE, &KeepAspectPair::onWidthChanged, this);
@@ -42,16 +41,16 @@ void KeepAspectPair::onHeightChanged(wxSpinDoubleEvent& event)
 void KeepAspectPair::onKeepTicked(wxCommandEvent& event)
 {
     event.Skip();
-    if(m_keep->GetValue())
+    if (m_keep->GetValue())
         takeRatio();
 }
 
 void KeepAspectPair::follow(wxSpinCtrlDouble* changed, wxSpinCtrlDouble* other, double otherOverChanged)
 {
-    if(!m_keep->GetValue())
+    if (!m_keep->GetValue())
         return;
     // SetValue sends no change event, so the other field's handler does not answer back.
-    if(const auto value = pairedAspectValue(m_mode, changed->GetValue(), otherOverChanged, other->GetMin(),
-                                            other->GetMax()))
+    if (const auto value =
+            pairedAspectValue(m_mode, changed->GetValue(), otherOverChanged, other->GetMin(), other->GetMax()))
         other->SetValue(*value);
 }

@@ -7,6 +7,6 @@ void notifyParent(wxWindow* panel, wxEventType type, int payload)
     wxCommandEvent event(type, panel->GetId());
     event.SetEventObject(panel);
     event.SetInt(payload);
-    if(wxWindow* parent = panel->GetParent())
+    if (wxWindow* parent = panel->GetParent())
         parent->GetEventHandler()->ProcessEvent(event);
 }

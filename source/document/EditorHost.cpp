@@ -6,16 +6,19 @@ namespace {
 EditorHost* gpEditorHost = nullptr;
 }  // namespace
 
-wxlunasvg::Element EditorHost::listRowElement(int row) const {
+wxlunasvg::Element EditorHost::listRowElement(int row) const
+{
     (void)row;
     return wxlunasvg::Element();
 }
 
-EditorHost* getEditorHost() {
+EditorHost* getEditorHost()
+{
     return gpEditorHost;
 }
 
-EditorHost* setEditorHost(EditorHost* host) {
+EditorHost* setEditorHost(EditorHost* host)
+{
     EditorHost* previous = gpEditorHost;
     gpEditorHost = host;
     return previous;

@@ -78,30 +78,55 @@ public:
     virtual void listToggleSelectFromOrdinal(uint32_t ordinal) { (void)ordinal; }
     // The anchor points inside `rect` (document units) become the anchor-point selection, or
     // are toggled in it with `toggle`.
-    virtual void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle) { (void)rect; (void)toggle; }
+    virtual void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle)
+    {
+        (void)rect;
+        (void)toggle;
+    }
     // Rebuilds the selected rows, elements and path models from the selected rows.
     virtual void listUpdateGlobalSelections() {}
     virtual void listRefresh() {}
     // The element and the shown name of a row; null and empty for a row that does not exist.
     virtual wxlunasvg::Element listRowElement(int row) const;
-    virtual std::string listRowName(int row) const { (void)row; return std::string(); }
-    virtual void listSetRowName(int row, const std::string& name) { (void)row; (void)name; }
+    virtual std::string listRowName(int row) const
+    {
+        (void)row;
+        return std::string();
+    }
+    virtual void listSetRowName(int row, const std::string& name)
+    {
+        (void)row;
+        (void)name;
+    }
 
     // ---- Tools, menu commands and keys ----
     // The id of the canvas's current tool (6001 to 6006), 0 before the first was chosen.
     virtual int currentToolId() const { return 0; }
     // Runs the main window's menu command `id` at once, not queued (the canvas's zoom wheel
     // and shortcut keys); false when nothing handled it.
-    virtual bool processMenuCommand(int id) { (void)id; return false; }
+    virtual bool processMenuCommand(int id)
+    {
+        (void)id;
+        return false;
+    }
     // Which part of the workspace the main window hands key presses to.
-    enum class KeyTarget { none, canvas, elementList };
+    enum class KeyTarget {
+        none,
+        canvas,
+        elementList
+    };
     // Key presses reaching the main window go to `target` from now on (the canvas or the
     // element list set it when clicked or focused).
     virtual void setKeyTarget(KeyTarget target) { (void)target; }
     // Whether a menu item or the main window's accelerator table answers to `keyCode` held
     // with `modifiers` (the toolkit's key code and wxMOD_ALT, wxMOD_CONTROL, wxMOD_SHIFT); the
     // canvas sees keys before the menus and lets such keys go on to them.
-    virtual bool isMenuShortcut(int keyCode, int modifiers) const { (void)keyCode; (void)modifiers; return false; }
+    virtual bool isMenuShortcut(int keyCode, int modifiers) const
+    {
+        (void)keyCode;
+        (void)modifiers;
+        return false;
+    }
 
     // ---- Pen tool ----
     virtual bool isPenToolCurrent() const { return false; }

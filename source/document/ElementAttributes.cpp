@@ -19,15 +19,16 @@ using StoredText = ElementAttributes::StoredText;
 
 // The geometry attributes with the number that holds each, in the order of Geometry.
 const std::pair<const char*, float ElementAttributes::*> kGeometryAttributes[] = {
-    {"x", &ElementAttributes::x},   {"y", &ElementAttributes::y},   {"width", &ElementAttributes::width},
+    {"x", &ElementAttributes::x},           {"y", &ElementAttributes::y},   {"width", &ElementAttributes::width},
     {"height", &ElementAttributes::height}, {"cx", &ElementAttributes::cx}, {"cy", &ElementAttributes::cy},
-    {"r", &ElementAttributes::r},   {"rx", &ElementAttributes::rx}, {"ry", &ElementAttributes::ry},
-    {"x1", &ElementAttributes::x1}, {"y1", &ElementAttributes::y1}, {"x2", &ElementAttributes::x2},
+    {"r", &ElementAttributes::r},           {"rx", &ElementAttributes::rx}, {"ry", &ElementAttributes::ry},
+    {"x1", &ElementAttributes::x1},         {"y1", &ElementAttributes::y1}, {"x2", &ElementAttributes::x2},
     {"y2", &ElementAttributes::y2},
 };
 static_assert(std::size(kGeometryAttributes) == static_cast<std::size_t>(Geometry::Count));
 
-float readGeometry(const std::string& text) {
+float readGeometry(const std::string& text)
+{
     double value = 0.0;
     if (readLeadingNumber(text, value) == 0)
         return 0.0f;
@@ -35,7 +36,8 @@ float readGeometry(const std::string& text) {
 }
 
 // Writes `stored` back unless the element already holds it.
-void restoreText(SVGElement* element, const char* name, const StoredText& stored) {
+void restoreText(SVGElement* element, const char* name, const StoredText& stored)
+{
     const std::string& current = element->getAttribute(name);
     if (!stored.present) {
         if (!current.empty())
@@ -50,7 +52,8 @@ void restoreText(SVGElement* element, const char* name, const StoredText& stored
     element->setAttribute(name, stored.text);
 }
 
-void restoreGeometry(SVGElement* element, const ElementAttributes& snapshot, std::initializer_list<Geometry> kind) {
+void restoreGeometry(SVGElement* element, const ElementAttributes& snapshot, std::initializer_list<Geometry> kind)
+{
     for (Geometry attribute : kind)
         restoreText(element, kGeometryAttributes[static_cast<std::size_t>(attribute)].first,
                     snapshot.storedGeometry(attribute));
@@ -72,7 +75,8 @@ const std::pair<const char*, std::string ElementAttributes::*> kStyleAttributes[
     {"color", &ElementAttributes::color},
 };
 
-std::string numberText(float value) {
+std::string numberText(float value)
+{
     return floatToStringClean(value, gDecimalPrecision);
 }
 
@@ -80,7 +84,8 @@ std::string numberText(float value) {
 
 ElementAttributes::ElementAttributes() : strokeWidth("1"), fill("none") {}
 
-void ElementAttributes::getAttributesFromElement(const SVGElement* element) {
+void ElementAttributes::getAttributesFromElement(const SVGElement* element)
+{
     if (!element)
         return;
     for (std::size_t i = 0; i < std::size(kGeometryAttributes); ++i) {
@@ -95,14 +100,16 @@ void ElementAttributes::getAttributesFromElement(const SVGElement* element) {
     getStyleAttributesFromElement(element);
 }
 
-void ElementAttributes::getStyleAttributesFromElement(const SVGElement* element) {
+void ElementAttributes::getStyleAttributesFromElement(const SVGElement* element)
+{
     if (!element)
         return;
     for (const auto& [name, member] : kStyleAttributes)
         this->*member = element->getAttribute(name);
 }
 
-void ElementAttributes::setAttributesToElement(SVGElement* element, WriteMode mode) const {
+void ElementAttributes::setAttributesToElement(SVGElement* element, WriteMode mode) const
+{
     if (!element)
         return;
     switch (element->id()) {
@@ -118,26 +125,22 @@ void ElementAttributes::setAttributesToElement(SVGElement* element, WriteMode mo
         element->setAttribute("x2", numberText(x2));
         element->setAttribute("y2", numberText(y2));
         break;
-    case ElementID::Path:
-        element->setAttribute("d", d);
-        break;
+    case ElementID::Path: element->setAttribute("d", d); break;
     case ElementID::Polygon:
-    case ElementID::Polyline:
-        element->setAttribute("points", points);
-        break;
+    case ElementID::Polyline: element->setAttribute("points", points); break;
     case ElementID::Rect:
         element->setAttribute("x", numberText(x));
         element->setAttribute("y", numberText(y));
         element->setAttribute("width", numberText(width));
         element->setAttribute("height", numberText(height));
         break;
-    default:
-        break;
+    default: break;
     }
     setStyleAttributesToElement(element, mode);
 }
 
-void ElementAttributes::setStyleAttributesToElement(SVGElement* element, WriteMode mode) const {
+void ElementAttributes::setStyleAttributesToElement(SVGElement* element, WriteMode mode) const
+{
     if (!element)
         return;
     for (const auto& [name, member] : kStyleAttributes) {
@@ -149,14 +152,16 @@ void ElementAttributes::setStyleAttributesToElement(SVGElement* element, WriteMo
     }
 }
 
-void ElementAttributes::restoreToElement(SVGElement* element) const {
+void ElementAttributes::restoreToElement(SVGElement* element) const
+{
     if (!element)
         return;
     restoreGeometryToElement(element);
     setStyleAttributesToElement(element, WriteMode::Exact);
 }
 
-void ElementAttributes::restoreGeometryToElement(SVGElement* element) const {
+void ElementAttributes::restoreGeometryToElement(SVGElement* element) const
+{
     if (!element)
         return;
     switch (element->id()) {
@@ -170,19 +175,15 @@ void ElementAttributes::restoreGeometryToElement(SVGElement* element) const {
         restoreGeometry(element, *this,
                         {Geometry::X, Geometry::Y, Geometry::Width, Geometry::Height, Geometry::Rx, Geometry::Ry});
         break;
-    case ElementID::Path:
-        restoreText(element, "d", {d, !d.empty()});
-        break;
+    case ElementID::Path: restoreText(element, "d", {d, !d.empty()}); break;
     case ElementID::Polygon:
-    case ElementID::Polyline:
-        restoreText(element, "points", {points, !points.empty()});
-        break;
-    default:
-        break;
+    case ElementID::Polyline: restoreText(element, "points", {points, !points.empty()}); break;
+    default: break;
     }
 }
 
-void ElementAttributes::getGlobalStyleAttributes() {
+void ElementAttributes::getGlobalStyleAttributes()
+{
     fill = colorToAttributeText(gGlobalFillColor);
     if (isNoneColorMarker(gGlobalStrokeColor)) {
         stroke.clear();

@@ -36,8 +36,7 @@ public:
     // floatToStringClean at gDecimalPrecision, then the presentation attributes.
     void setAttributesToElement(wxlunasvg::SVGElement* element, WriteMode mode = WriteMode::KeepOthers) const;
     // The non-empty presentation texts (and in Exact mode, clears of the empty ones).
-    void setStyleAttributesToElement(wxlunasvg::SVGElement* element,
-                                     WriteMode mode = WriteMode::KeepOthers) const;
+    void setStyleAttributesToElement(wxlunasvg::SVGElement* element, WriteMode mode = WriteMode::KeepOthers) const;
 
     // Puts the element back as the snapshot saw it, byte for byte: the stored geometry texts
     // of its kind (restoreGeometryToElement), then the presentation attributes in Exact mode.
@@ -54,13 +53,29 @@ public:
     void getGlobalStyleAttributes();
 
     // The geometry attributes, in the order of the numbers below.
-    enum class Geometry { X, Y, Width, Height, Cx, Cy, R, Rx, Ry, X1, Y1, X2, Y2, Count };
+    enum class Geometry {
+        X,
+        Y,
+        Width,
+        Height,
+        Cx,
+        Cy,
+        R,
+        Rx,
+        Ry,
+        X1,
+        Y1,
+        X2,
+        Y2,
+        Count
+    };
     // An attribute as the element stored it when the snapshot was read.
     struct StoredText {
         std::string text;
         bool present = false;
     };
-    const StoredText& storedGeometry(Geometry attribute) const {
+    const StoredText& storedGeometry(Geometry attribute) const
+    {
         return geometryTexts[static_cast<std::size_t>(attribute)];
     }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <unordered_set>
 
-std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base) {
+std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base)
+{
     std::unordered_set<std::string> used;
     walkElements(root, [&used](wxlunasvg::SVGElement* element) {
         const std::string& id = element->getAttribute("id");

@@ -9,7 +9,8 @@
 // Calls visit(element) for `root` and its descendants. When visit returns false the element's
 // children are not entered. The tree must not change during the walk.
 template <typename Visit>
-void walkElements(wxlunasvg::SVGElement* root, Visit visit) {
+void walkElements(wxlunasvg::SVGElement* root, Visit visit)
+{
     if (!root)
         return;
     std::vector<wxlunasvg::SVGElement*> stack{root};

@@ -24,14 +24,14 @@ extern int gToolbarIconNativeSize;  // 20
 
 // The canvas's help popup (the current tool's hints) on or off, and the colour its box is
 // made from.
-extern bool gShowCanvasHelpMessage;        // true
+extern bool gShowCanvasHelpMessage;           // true
 extern wxColour gDrawingHelperTooltipsColor;  // (205, 80, 230)
 
 // What the canvas draws over and around the document.
-extern bool gDrawCheckerBoard;                   // true: checkerboard behind the artwork, else plain
-extern bool gDrawGridInBack;                     // false: the grid also over the artwork
-extern bool gShowCursorMessage;                  // true: the tools' messages beside the pointer
-extern wxColour gDrawingHelperSelectColor;       // (205, 80, 230): outlines and selection frame
+extern bool gDrawCheckerBoard;              // true: checkerboard behind the artwork, else plain
+extern bool gDrawGridInBack;                // false: the grid also over the artwork
+extern bool gShowCursorMessage;             // true: the tools' messages beside the pointer
+extern wxColour gDrawingHelperSelectColor;  // (205, 80, 230): outlines and selection frame
 
 // Decimals of numbers written into attributes, and of minified SVG and XAML output.
 extern int gDecimalPrecision;
@@ -49,22 +49,22 @@ extern const wxColour gColorMarkerCurrentColor;
 extern const wxColour gColorMarkerGradient;
 
 // Defaults for new shapes.
-extern wxColour gGlobalFillColor;        // white, or one of the markers
-extern wxColour gGlobalStrokeColor;      // black, or one of the markers
+extern wxColour gGlobalFillColor;    // white, or one of the markers
+extern wxColour gGlobalStrokeColor;  // black, or one of the markers
 extern GradientData gGlobalFillGradient;
 extern GradientData gGlobalStrokeGradient;
-extern double gGlobalStrokeWidth;        // 1.0
-extern int gGlobalOpacityValue;          // percent, 100
-extern int gGlobalLineCap;               // 0 butt, 1 round, 2 square
-extern int gGlobalLineJoin;              // 0 miter, 1 round, 2 bevel
+extern double gGlobalStrokeWidth;  // 1.0
+extern int gGlobalOpacityValue;    // percent, 100
+extern int gGlobalLineCap;         // 0 butt, 1 round, 2 square
+extern int gGlobalLineJoin;        // 0 miter, 1 round, 2 bevel
 // Drawn rectangles, ellipses and lines enter the document as paths.
-extern bool gNewDrawingAsPath;           // true
+extern bool gNewDrawingAsPath;  // true
 
 // Recently used colours and gradients, newest first.
 extern std::vector<wxColour> gRecentColors;
 
 // Colours are chosen in the program's own picker (true) or in the toolkit's colour dialog.
-extern bool gUseQuorbelColorPicker;        // true
+extern bool gUseQuorbelColorPicker;  // true
 extern std::vector<GradientData> gRecentGradients;
 
 // The application's configuration; null until the application opens its file (until then no

@@ -11,17 +11,20 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kTolerance = 1e-6;
 
-bool isBlank(wxUniChar c) {
+bool isBlank(wxUniChar c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 // Characters that end an attribute name.
-bool endsName(wxUniChar c) {
+bool endsName(wxUniChar c)
+{
     return isBlank(c) || c == '=' || c == '>' || c == '/' || c == '"' || c == '\'';
 }
 
 // Angle of the direction (dx, dy) in degrees, folded into [0, 360).
-double directionDegrees(double dx, double dy) {
+double directionDegrees(double dx, double dy)
+{
     double angle = std::atan2(dy, dx) * 180.0 / kPi;
     if (angle < 0.0)
         angle += 360.0;
@@ -32,19 +35,22 @@ double directionDegrees(double dx, double dy) {
 
 // The id goes between double quotes: keep the text well-formed whatever it holds. Other
 // entities are left as they were read, so ids round-trip unchanged.
-wxString attributeSafe(const wxString& value) {
+wxString attributeSafe(const wxString& value)
+{
     wxString out = value;
     out.Replace("\"", "&quot;");
     out.Replace("<", "&lt;");
     return out;
 }
 
-wxString percentText(double value) {
+wxString percentText(double value)
+{
     return wxString::FromUTF8(doubleToString(value, 2)) + "%";
 }
 
 // A colour of exactly six hexadecimal digits, every "#" removed first.
-bool readSixDigitColour(wxString text, wxColour& colour) {
+bool readSixDigitColour(wxString text, wxColour& colour)
+{
     text.Replace("#", "");
     if (text.length() != 6)
         return false;
@@ -53,12 +59,14 @@ bool readSixDigitColour(wxString text, wxColour& colour) {
 
 }  // namespace
 
-GradientData::GradientData() {
+GradientData::GradientData()
+{
     stops.push_back({0.0, 1.0, wxColour(0, 0, 0)});
     stops.push_back({1.0, 1.0, wxColour(255, 255, 255)});
 }
 
-bool GradientData::extractAttr(const wxString& text, const wxString& name, wxString& value) {
+bool GradientData::extractAttr(const wxString& text, const wxString& name, wxString& value)
+{
     if (name.empty())
         return false;
     const std::size_t n = text.length();
@@ -104,8 +112,8 @@ bool GradientData::extractAttr(const wxString& text, const wxString& name, wxStr
     return false;
 }
 
-bool GradientData::attrToDouble(const wxString& text, const wxString& name, double& number,
-                                bool* isPercent) {
+bool GradientData::attrToDouble(const wxString& text, const wxString& name, double& number, bool* isPercent)
+{
     wxString value;
     if (!extractAttr(text, name, value))
         return false;
@@ -120,7 +128,8 @@ bool GradientData::attrToDouble(const wxString& text, const wxString& name, doub
     return true;
 }
 
-bool GradientData::FromSvg(const wxString& text, GradientData& result) {
+bool GradientData::FromSvg(const wxString& text, GradientData& result)
+{
     wxString trimmed = text;
     trimmed.Trim(true).Trim(false);
     const wxString startTag = trimmed.BeforeFirst('>');
@@ -212,22 +221,21 @@ bool GradientData::FromSvg(const wxString& text, GradientData& result) {
     return true;
 }
 
-wxString GradientData::ToSvg() const {
+wxString GradientData::ToSvg() const
+{
     wxString out;
     if (type == Radial) {
-        out << "<radialGradient id=\"" << attributeSafe(id) << "\" cx=\"" << percentText(cx)
-            << "\" cy=\"" << percentText(cy) << "\" r=\"" << percentText(r) << "\">";
+        out << "<radialGradient id=\"" << attributeSafe(id) << "\" cx=\"" << percentText(cx) << "\" cy=\""
+            << percentText(cy) << "\" r=\"" << percentText(r) << "\">";
     } else {
         double ex1, ey1, ex2, ey2;
         endPointsFromAngle(angle, ex1, ey1, ex2, ey2);
-        out << "<linearGradient id=\"" << attributeSafe(id) << "\" x1=\"" << percentText(ex1)
-            << "\" y1=\"" << percentText(ey1) << "\" x2=\"" << percentText(ex2)
-            << "\" y2=\"" << percentText(ey2) << "\">";
+        out << "<linearGradient id=\"" << attributeSafe(id) << "\" x1=\"" << percentText(ex1) << "\" y1=\""
+            << percentText(ey1) << "\" x2=\"" << percentText(ex2) << "\" y2=\"" << percentText(ey2) << "\">";
     }
     for (const GradientStop& stop : stops) {
         const wxColour colour = stop.color.IsOk() ? stop.color : wxColour(0, 0, 0);
-        out << "<stop offset=\"" << wxString::FromUTF8(doubleToString(stop.offset * 100.0, 0))
-            << "%\" stop-color=\""
+        out << "<stop offset=\"" << wxString::FromUTF8(doubleToString(stop.offset * 100.0, 0)) << "%\" stop-color=\""
             << wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue()) << "\"";
         if (stop.opacity != 1.0)
             out << " stop-opacity=\"" << wxString::FromUTF8(doubleToString(stop.opacity, 2)) << "\"";
@@ -237,7 +245,8 @@ wxString GradientData::ToSvg() const {
     return out;
 }
 
-void GradientData::endPointsFromAngle(double angle, double& x1, double& y1, double& x2, double& y2) {
+void GradientData::endPointsFromAngle(double angle, double& x1, double& y1, double& x2, double& y2)
+{
     const double a = (std::isfinite(angle) ? angle : 0.0) * kPi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     x1 = 50.0 - 50.0 * c;
@@ -246,10 +255,11 @@ void GradientData::endPointsFromAngle(double angle, double& x1, double& y1, doub
     y2 = 50.0 + 50.0 * s;
 }
 
-bool GradientData::isSameAs(const GradientData& other) const {
+bool GradientData::isSameAs(const GradientData& other) const
+{
     auto close = [](double a, double b) { return std::fabs(a - b) < kTolerance; };
-    if (type != other.type || !close(angle, other.angle) || !close(cx, other.cx) ||
-        !close(cy, other.cy) || !close(r, other.r) || stops.size() != other.stops.size())
+    if (type != other.type || !close(angle, other.angle) || !close(cx, other.cx) || !close(cy, other.cy) ||
+        !close(r, other.r) || stops.size() != other.stops.size())
         return false;
     for (std::size_t i = 0; i < stops.size(); ++i) {
         const GradientStop& a = stops[i];
@@ -258,8 +268,8 @@ bool GradientData::isSameAs(const GradientData& other) const {
             return false;
         if (a.color.IsOk() != b.color.IsOk())
             return false;
-        if (a.color.IsOk() && (a.color.Red() != b.color.Red() || a.color.Green() != b.color.Green() ||
-                               a.color.Blue() != b.color.Blue()))
+        if (a.color.IsOk() &&
+            (a.color.Red() != b.color.Red() || a.color.Green() != b.color.Green() || a.color.Blue() != b.color.Blue()))
             return false;
     }
     return true;

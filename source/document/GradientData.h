@@ -18,7 +18,10 @@ struct GradientStop {
 
 class GradientData {
 public:
-    enum { Linear = 0, Radial = 1 };
+    enum {
+        Linear = 0,
+        Radial = 1
+    };
 
     // A linear gradient from black to white, left to right.
     GradientData();
@@ -39,8 +42,7 @@ public:
     // The attribute as a percentage: "40%" gives 40, a plain "0.4" (a fraction) gives 40 too.
     // `isPercent` tells which form it had. False, touching nothing, when the attribute is
     // missing or not one finite number.
-    static bool attrToDouble(const wxString& text, const wxString& name, double& number,
-                             bool* isPercent = nullptr);
+    static bool attrToDouble(const wxString& text, const wxString& name, double& number, bool* isPercent = nullptr);
 
     // The end points, in percent of the box, of a linear gradient drawn from `angle` alone:
     // through the centre, on the ellipse inscribed in the box (0 runs from the middle of the
@@ -65,7 +67,7 @@ public:
     double cy = 50.0;
     double r = 50.0;
     wxString id;
-    double x1 = 0.0;     // linear end points as last read, percent
+    double x1 = 0.0;  // linear end points as last read, percent
     double y1 = 0.0;
     double x2 = 100.0;
     double y2 = 100.0;

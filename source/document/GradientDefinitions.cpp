@@ -19,11 +19,13 @@ namespace {
 
 const char* const kReferenceAttributes[] = {"fill", "stroke", "style"};
 
-bool isGradient(const SVGElement* element) {
+bool isGradient(const SVGElement* element)
+{
     return element->id() == ElementID::LinearGradient || element->id() == ElementID::RadialGradient;
 }
 
-bool isDefs(const SVGElement* element) {
+bool isDefs(const SVGElement* element)
+{
     return element->id() == ElementID::Defs;
 }
 
@@ -31,7 +33,8 @@ bool isDefs(const SVGElement* element) {
 // nesting depth comes from the file). With `stopAtMatches` the subtree of a matching element
 // is not entered: it goes wherever its ancestor goes.
 template <typename Predicate>
-std::vector<SVGElement*> collectElements(SVGElement* root, Predicate matches, bool stopAtMatches) {
+std::vector<SVGElement*> collectElements(SVGElement* root, Predicate matches, bool stopAtMatches)
+{
     std::vector<SVGElement*> found;
     if (!root)
         return found;
@@ -52,32 +55,39 @@ std::vector<SVGElement*> collectElements(SVGElement* root, Predicate matches, bo
     return found;
 }
 
-std::vector<SVGElement*> allElements(Document& document) {
-    return collectElements(document.rootElement(), [](const SVGElement*) { return true; }, false);
+std::vector<SVGElement*> allElements(Document& document)
+{
+    return collectElements(
+        document.rootElement(), [](const SVGElement*) { return true; }, false);
 }
 
-std::vector<SVGElement*> outermostGradients(Document& document) {
+std::vector<SVGElement*> outermostGradients(Document& document)
+{
     return collectElements(document.rootElement(), isGradient, true);
 }
 
-wxString toWx(const std::string& text) {
+wxString toWx(const std::string& text)
+{
     wxString wide = wxString::FromUTF8(text.data(), text.size());
     if (wide.empty() && !text.empty())
         wide = wxString(text.data(), wxConvISO8859_1, text.size());
     return wide;
 }
 
-std::string toNarrow(const wxString& text) {
+std::string toNarrow(const wxString& text)
+{
     const wxScopedCharBuffer utf8 = text.utf8_str();
     return std::string(utf8.data(), utf8.length());
 }
 
-wxString gradientText(Document& document, SVGElement* gradient) {
+wxString gradientText(Document& document, SVGElement* gradient)
+{
     return toWx(document.serializeElement(wxlunasvg::Element(gradient), nullptr, false, 2));
 }
 
 // Detaches the element from its parent and lets it go, with its id entry.
-void destroyElement(Document& document, SVGElement* element) {
+void destroyElement(Document& document, SVGElement* element)
+{
     SVGElement* parent = element->parentElement();
     if (!parent)
         return;
@@ -90,7 +100,8 @@ void destroyElement(Document& document, SVGElement* element) {
 
 // The element parsed from one gradient text, bound to `document`; null when the text does not
 // hold a gradient.
-std::unique_ptr<SVGNode> parseGradient(Document& document, const wxString& text) {
+std::unique_ptr<SVGNode> parseGradient(Document& document, const wxString& text)
+{
     const std::string wrapped = "<svg xmlns=\"http://www.w3.org/2000/svg\">" + toNarrow(text) + "</svg>";
     std::unique_ptr<Document> scratch = Document::loadFromData(wrapped);
     if (!scratch || !scratch->rootElement())
@@ -108,14 +119,16 @@ std::unique_ptr<SVGNode> parseGradient(Document& document, const wxString& text)
     return nullptr;
 }
 
-SVGElement* firstDefsOfRoot(Document& document) {
+SVGElement* firstDefsOfRoot(Document& document)
+{
     for (const auto& child : document.rootElement()->children())
         if (child->isElement() && isDefs(static_cast<SVGElement*>(child.get())))
             return static_cast<SVGElement*>(child.get());
     return nullptr;
 }
 
-void registerId(Document& document, SVGElement* element) {
+void registerId(Document& document, SVGElement* element)
+{
     const std::string id = element->getAttribute("id");
     if (id.empty())
         return;
@@ -124,7 +137,8 @@ void registerId(Document& document, SVGElement* element) {
 }
 
 // The id that a gradient's href names ("#id"), or empty.
-wxString hrefTarget(const wxString& text) {
+wxString hrefTarget(const wxString& text)
+{
     wxString tag = text;
     tag.Trim(false);
     tag = tag.BeforeFirst('>');
@@ -137,7 +151,8 @@ wxString hrefTarget(const wxString& text) {
 
 }  // namespace
 
-wxString gradientIdFromText(const wxString& text) {
+wxString gradientIdFromText(const wxString& text)
+{
     wxString tag = text;
     tag.Trim(false);
     tag = tag.BeforeFirst('>');
@@ -146,14 +161,16 @@ wxString gradientIdFromText(const wxString& text) {
     return id;
 }
 
-std::vector<wxString> extractGradientStrings(Document& document) {
+std::vector<wxString> extractGradientStrings(Document& document)
+{
     std::vector<wxString> texts;
     for (SVGElement* gradient : outermostGradients(document))
         texts.push_back(gradientText(document, gradient));
     return texts;
 }
 
-wxString getGradientString(Document& document, const wxString& id) {
+wxString getGradientString(Document& document, const wxString& id)
+{
     const std::string wanted = toNarrow(id);
     wxString result;
     for (SVGElement* gradient : outermostGradients(document))
@@ -162,7 +179,8 @@ wxString getGradientString(Document& document, const wxString& id) {
     return result;
 }
 
-bool replaceGradientStrings(Document& document, const std::vector<wxString>& texts) {
+bool replaceGradientStrings(Document& document, const std::vector<wxString>& texts)
+{
     SVGElement* root = document.rootElement();
     if (!root)
         return false;
@@ -222,7 +240,8 @@ bool replaceGradientStrings(Document& document, const std::vector<wxString>& tex
     return allParsed;
 }
 
-bool isGradientReferenced(Document& document, const wxString& id) {
+bool isGradientReferenced(Document& document, const wxString& id)
+{
     if (id.empty())
         return false;
     const std::string name = toNarrow(id);
@@ -240,7 +259,8 @@ bool isGradientReferenced(Document& document, const wxString& id) {
 }
 
 std::vector<wxString> purgeUnreferencedGradients(Document& document, const std::vector<wxString>& texts,
-                                                 const wxString& extra) {
+                                                 const wxString& extra)
+{
     std::vector<bool> keep(texts.size(), false);
     for (std::size_t i = 0; i < texts.size(); ++i)
         keep[i] = isGradientReferenced(document, gradientIdFromText(texts[i]));
@@ -272,17 +292,20 @@ std::vector<wxString> purgeUnreferencedGradients(Document& document, const std::
     return result;
 }
 
-void replaceGradientIds(Document& document, const wxString& oldId, const wxString& newId) {
+void replaceGradientIds(Document& document, const wxString& oldId, const wxString& newId)
+{
     renameGradientReferences(document, {{oldId, newId}});
 }
 
-void removeAllGradients(Document& document) {
+void removeAllGradients(Document& document)
+{
     for (SVGElement* defs : collectElements(document.rootElement(), isDefs, true))
         destroyElement(document, defs);
     for (SVGElement* gradient : outermostGradients(document))
         destroyElement(document, gradient);
 }
 
-std::string elementToString(Document& document, const wxlunasvg::Element& element) {
+std::string elementToString(Document& document, const wxlunasvg::Element& element)
+{
     return document.serializeElement(element, nullptr, false, 2);
 }

@@ -33,8 +33,7 @@ bool replaceGradientStrings(wxlunasvg::Document& document, const std::vector<wxS
 // Keeps the texts whose gradient is referenced by some element (or by a kept gradient's href),
 // appends `extra` when it is not empty, installs the result with replaceGradientStrings and
 // returns it.
-std::vector<wxString> purgeUnreferencedGradients(wxlunasvg::Document& document,
-                                                 const std::vector<wxString>& texts,
+std::vector<wxString> purgeUnreferencedGradients(wxlunasvg::Document& document, const std::vector<wxString>& texts,
                                                  const wxString& extra);
 
 // Whether some element's fill, stroke or style refers to the id.

@@ -18,7 +18,8 @@ const char* const kReferenceAttributes[] = {"fill", "stroke", "style"};
 
 // The value with each url reference whose id the table holds rewritten; each character of
 // the value is read once, so a new id is never looked up again.
-std::string rewriteReferences(const std::string& value, const Renames& renames) {
+std::string rewriteReferences(const std::string& value, const Renames& renames)
+{
     std::string out;
     std::size_t from = 0;
     for (std::size_t at = value.find("url(", from); at != std::string::npos; at = value.find("url(", from)) {
@@ -47,14 +48,16 @@ std::string rewriteReferences(const std::string& value, const Renames& renames) 
     return out;
 }
 
-std::string narrow(const wxString& text) {
+std::string narrow(const wxString& text)
+{
     const wxScopedCharBuffer utf8 = text.utf8_str();
     return std::string(utf8.data(), utf8.length());
 }
 
 }  // namespace
 
-void renameGradientReferences(wxlunasvg::Document& document, const std::map<wxString, wxString>& renames) {
+void renameGradientReferences(wxlunasvg::Document& document, const std::map<wxString, wxString>& renames)
+{
     Renames table;
     for (const auto& [from, to] : renames)
         if (!from.empty() && from != to)

@@ -13,11 +13,18 @@
 
 namespace {
 
-bool samePosition(const floatPoint& a, const floatPoint& b) { return a.x == b.x && a.y == b.y; }
+bool samePosition(const floatPoint& a, const floatPoint& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
-void appendNumber(std::string& out, float value) { out += floatToStringClean(value, gDecimalPrecision); }
+void appendNumber(std::string& out, float value)
+{
+    out += floatToStringClean(value, gDecimalPrecision);
+}
 
-void appendPoint(std::string& out, const floatPoint& p) {
+void appendPoint(std::string& out, const floatPoint& p)
+{
     appendNumber(out, p.x);
     out += ',';
     appendNumber(out, p.y);
@@ -25,7 +32,8 @@ void appendPoint(std::string& out, const floatPoint& p) {
 
 // Path data is ASCII; bytes that are not UTF-8 must still arrive as characters that stop
 // the parser where they stand instead of emptying the whole text.
-wxString fromUtf8Text(const std::string& text) {
+wxString fromUtf8Text(const std::string& text)
+{
     wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
     return wxString(text.data(), conv, text.size());
 }
@@ -33,20 +41,15 @@ wxString fromUtf8Text(const std::string& text) {
 }  // namespace
 
 EditableSVGPath::EditableSVGPath(const EditableSVGPath& other)
-    : nodes(other.nodes),
-      element(other.element),
-      pathData(other.pathData),
-      closed(other.closed),
-      endsWithCurve(other.endsWithCurve),
-      firstEqualsLast(other.firstEqualsLast),
-      subPaths(other.subPaths),
-      isSubPath(other.isSubPath),
-      ordinal(other.ordinal),
-      nodeNumberStride(other.nodeNumberStride) {
+    : nodes(other.nodes), element(other.element), pathData(other.pathData), closed(other.closed),
+      endsWithCurve(other.endsWithCurve), firstEqualsLast(other.firstEqualsLast), subPaths(other.subPaths),
+      isSubPath(other.isSubPath), ordinal(other.ordinal), nodeNumberStride(other.nodeNumberStride)
+{
     initializePoints(0);
 }
 
-EditableSVGPath& EditableSVGPath::operator=(const EditableSVGPath& other) {
+EditableSVGPath& EditableSVGPath::operator=(const EditableSVGPath& other)
+{
     if (this == &other)
         return *this;
     nodes = other.nodes;
@@ -63,11 +66,13 @@ EditableSVGPath& EditableSVGPath::operator=(const EditableSVGPath& other) {
     return *this;
 }
 
-EditableSVGPath::EditableSVGPath(EditableSVGPath&& other) noexcept {
+EditableSVGPath::EditableSVGPath(EditableSVGPath&& other) noexcept
+{
     *this = std::move(other);
 }
 
-EditableSVGPath& EditableSVGPath::operator=(EditableSVGPath&& other) noexcept {
+EditableSVGPath& EditableSVGPath::operator=(EditableSVGPath&& other) noexcept
+{
     if (this == &other)
         return *this;
     // The node buffer moves along, so every link into it stays valid; only the owner changes.
@@ -91,7 +96,8 @@ EditableSVGPath& EditableSVGPath::operator=(EditableSVGPath&& other) noexcept {
     return *this;
 }
 
-void EditableSVGPath::reset() {
+void EditableSVGPath::reset()
+{
     nodes.clear();
     subPaths.clear();
     element = wxlunasvg::Element();
@@ -108,18 +114,20 @@ void EditableSVGPath::reset() {
     lastAnchorIndex = -1;
 }
 
-void EditableSVGPath::initializePoints(int subPathIndex) {
+void EditableSVGPath::initializePoints(int subPathIndex)
+{
     optimizePoints();
     linkNodes(subPathIndex);
 }
 
-void EditableSVGPath::optimizePoints() {
+void EditableSVGPath::optimizePoints()
+{
     size_t i = 0;
     while (i + 3 < nodes.size()) {
-        const bool degenerateCubic =
-            nodes[i].isAnchor() && nodes[i + 1].isControlPoint() && nodes[i + 2].isControlPoint() &&
-            nodes[i + 3].isAnchor() && samePosition(nodes[i + 1].point, nodes[i].point) &&
-            samePosition(nodes[i + 2].point, nodes[i + 3].point);
+        const bool degenerateCubic = nodes[i].isAnchor() && nodes[i + 1].isControlPoint() &&
+                                     nodes[i + 2].isControlPoint() && nodes[i + 3].isAnchor() &&
+                                     samePosition(nodes[i + 1].point, nodes[i].point) &&
+                                     samePosition(nodes[i + 2].point, nodes[i + 3].point);
         if (!degenerateCubic) {
             ++i;
             continue;
@@ -143,7 +151,8 @@ void EditableSVGPath::optimizePoints() {
     }
 }
 
-void EditableSVGPath::linkNodes(int subPathIndex) {
+void EditableSVGPath::linkNodes(int subPathIndex)
+{
     firstAnchor = nullptr;
     firstAnchorIndex = -1;
     lastAnchor = nullptr;
@@ -242,7 +251,8 @@ void EditableSVGPath::linkNodes(int subPathIndex) {
     }
 }
 
-wxString EditableSVGPath::toSVGPathData() const {
+wxString EditableSVGPath::toSVGPathData() const
+{
     std::string out;
     out.reserve(nodes.size() * 12 + 2);
     bool started = false;
@@ -302,19 +312,22 @@ wxString EditableSVGPath::toSVGPathData() const {
     return wxString::FromAscii(out.c_str());
 }
 
-void EditableSVGPath::updateToOriginalSVGElement() const {
+void EditableSVGPath::updateToOriginalSVGElement() const
+{
     if (element.isNull())
         return;
     updateToSVGElement(element);
 }
 
-void EditableSVGPath::updateToSVGElement(wxlunasvg::Element target) const {
+void EditableSVGPath::updateToSVGElement(wxlunasvg::Element target) const
+{
     if (target.isNull())
         return;
     target.setAttribute("d", std::string(toSVGPathData().utf8_str()));
 }
 
-bool EditableSVGPath::loadFromSVGElement(const wxlunasvg::Element& pathElement) {
+bool EditableSVGPath::loadFromSVGElement(const wxlunasvg::Element& pathElement)
+{
     if (pathElement.isNull() || !pathElement.hasAttribute("d"))
         return false;
     const wxString data = fromUtf8Text(pathElement.getAttribute("d"));
@@ -350,12 +363,14 @@ bool EditableSVGPath::loadFromSVGElement(const wxlunasvg::Element& pathElement) 
     return true;
 }
 
-void EditableSVGPath::moveNode(unsigned index, floatPoint p) {
+void EditableSVGPath::moveNode(unsigned index, floatPoint p)
+{
     if (index < nodes.size())
         nodes[index].point = p;
 }
 
-void EditableSVGPath::moveControlPoint(unsigned index, int offset, floatPoint p) {
+void EditableSVGPath::moveControlPoint(unsigned index, int offset, floatPoint p)
+{
     const long long target = (long long)index + offset;
     if (target < 0 || target >= (long long)nodes.size())
         return;
@@ -364,7 +379,8 @@ void EditableSVGPath::moveControlPoint(unsigned index, int offset, floatPoint p)
         node.point = p;
 }
 
-int EditableSVGPath::countAnchors() const {
+int EditableSVGPath::countAnchors() const
+{
     int count = 0;
     for (const PathNode& node : nodes)
         if (node.isAnchor())
@@ -372,16 +388,17 @@ int EditableSVGPath::countAnchors() const {
     return count;
 }
 
-std::vector<wxString> SplitAtM(const wxString& data) {
+std::vector<wxString> SplitAtM(const wxString& data)
+{
     std::vector<wxString> pieces;
     const size_t n = data.length();
     if (n == 0)
         return pieces;
     const wchar_t* text = data.wc_str();
     size_t firstContent = 0;
-    while (firstContent < n && (text[firstContent] == L' ' || text[firstContent] == L'\t' ||
-                                text[firstContent] == L'\n' || text[firstContent] == L'\r' ||
-                                text[firstContent] == L'\f' || text[firstContent] == L'\v'))
+    while (firstContent < n &&
+           (text[firstContent] == L' ' || text[firstContent] == L'\t' || text[firstContent] == L'\n' ||
+            text[firstContent] == L'\r' || text[firstContent] == L'\f' || text[firstContent] == L'\v'))
         ++firstContent;
     size_t start = 0;
     for (size_t i = 1; i < n; ++i) {

@@ -27,22 +27,25 @@
 
 class EditableSVGPath;
 
-enum class PathNodeType : int32_t { Anchor = 0, ControlPoint = 1 };
+enum class PathNodeType : int32_t {
+    Anchor = 0,
+    ControlPoint = 1
+};
 
 struct PathNode {
     floatPoint point;          // position in document units
     floatPoint originalPoint;  // position when the node was created; nothing here changes it
     PathNodeType type;
-    EditableSVGPath* path = nullptr;     // the model holding the node (set by initializePoints)
-    PathNode* controlBefore = nullptr;   // anchor: its incoming handle
-    PathNode* controlAfter = nullptr;    // anchor: its outgoing handle
-    PathNode* anchor = nullptr;          // control point: the anchor it belongs to
-    PathNode* twin = nullptr;            // control point: the other handle of the same anchor
-    int32_t ordinal = -1;                // ordinal of the path element
-    int32_t id = -1;                     // node number (PathNodeNumbers.h); -1 when none
-    bool marked = false;                 // used by commands to mark nodes to remove or split at
-    bool isFirstAnchor = false;          // first anchor of an open path
-    bool isLastAnchor = false;           // last anchor of an open path
+    EditableSVGPath* path = nullptr;    // the model holding the node (set by initializePoints)
+    PathNode* controlBefore = nullptr;  // anchor: its incoming handle
+    PathNode* controlAfter = nullptr;   // anchor: its outgoing handle
+    PathNode* anchor = nullptr;         // control point: the anchor it belongs to
+    PathNode* twin = nullptr;           // control point: the other handle of the same anchor
+    int32_t ordinal = -1;               // ordinal of the path element
+    int32_t id = -1;                    // node number (PathNodeNumbers.h); -1 when none
+    bool marked = false;                // used by commands to mark nodes to remove or split at
+    bool isFirstAnchor = false;         // first anchor of an open path
+    bool isLastAnchor = false;          // last anchor of an open path
 
     PathNode(floatPoint p, PathNodeType t) : point(p), originalPoint(p), type(t) {}
 
@@ -62,7 +65,7 @@ struct CubicSegment {
 
 // Result of EditableSVGPath::findClosestPoint.
 struct ClosestPointInfo {
-    float distance;            // largest finite float when nothing was found
+    float distance;  // largest finite float when nothing was found
     floatPoint point{0, 0};
     bool isCurve = false;
     floatPoint control1{0, 0};  // controls of the last cubic that improved the result
@@ -137,8 +140,8 @@ public:
 // The endpoint-to-centre conversion of an SVG arc, as cubic pieces of at most a quarter
 // turn each. Coinciding end points give no piece; numerically unusable input gives one
 // straight piece to the end point.
-std::vector<CubicSegment> arcToCubic(floatPoint start, float rx, float ry, float xAxisRotation,
-                                     bool largeArc, bool sweep, floatPoint end);
+std::vector<CubicSegment> arcToCubic(floatPoint start, float rx, float ry, float xAxisRotation, bool largeArc,
+                                     bool sweep, floatPoint end);
 
 // Cuts path data before every move command after the first; white space before the first
 // move command stays with it.

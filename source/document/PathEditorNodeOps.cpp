@@ -14,16 +14,24 @@
 
 namespace {
 
-bool samePosition(const floatPoint& a, const floatPoint& b) { return a.x == b.x && a.y == b.y; }
+bool samePosition(const floatPoint& a, const floatPoint& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
-floatPoint minus(floatPoint a, floatPoint b) { return floatPoint{a.x - b.x, a.y - b.y}; }
+floatPoint minus(floatPoint a, floatPoint b)
+{
+    return floatPoint{a.x - b.x, a.y - b.y};
+}
 
-floatPoint unitOrZero(floatPoint v) {
+floatPoint unitOrZero(floatPoint v)
+{
     const float len = std::sqrt(v.x * v.x + v.y * v.y);
     return len != 0 ? floatPoint{v.x / len, v.y / len} : v;
 }
 
-int indexOf(const EditableSVGPath& path, const PathNode* node) {
+int indexOf(const EditableSVGPath& path, const PathNode* node)
+{
     if (!node || path.nodes.empty())
         return -1;
     const PathNode* first = path.nodes.data();
@@ -34,39 +42,46 @@ int indexOf(const EditableSVGPath& path, const PathNode* node) {
     return int(node - first);
 }
 
-bool isAnchorAt(const EditableSVGPath& path, int i) {
+bool isAnchorAt(const EditableSVGPath& path, int i)
+{
     return i >= 0 && i < int(path.nodes.size()) && path.nodes[size_t(i)].isAnchor();
 }
 
-bool isControlAt(const EditableSVGPath& path, int i) {
+bool isControlAt(const EditableSVGPath& path, int i)
+{
     return i >= 0 && i < int(path.nodes.size()) && path.nodes[size_t(i)].isControlPoint();
 }
 
-int nextAnchorAfter(const EditableSVGPath& path, int i) {
+int nextAnchorAfter(const EditableSVGPath& path, int i)
+{
     for (int j = i + 1; j < int(path.nodes.size()); ++j)
         if (isAnchorAt(path, j))
             return j;
     return -1;
 }
 
-int firstAnchorOf(const EditableSVGPath& path) {
+int firstAnchorOf(const EditableSVGPath& path)
+{
     return nextAnchorAfter(path, -1);
 }
 
-int lastAnchorOf(const EditableSVGPath& path) {
+int lastAnchorOf(const EditableSVGPath& path)
+{
     for (int i = int(path.nodes.size()) - 1; i >= 0; --i)
         if (isAnchorAt(path, i))
             return i;
     return -1;
 }
 
-bool isFirstOfClosed(const EditableSVGPath& path, int i) {
+bool isFirstOfClosed(const EditableSVGPath& path, int i)
+{
     return path.closed && i == firstAnchorOf(path);
 }
 
 // The anchor before anchor i; for the first anchor of a closed path, the one before the
 // closing segment. -1 when there is none.
-int previousAnchor(const EditableSVGPath& path, int i) {
+int previousAnchor(const EditableSVGPath& path, int i)
+{
     const int n = int(path.nodes.size());
     int from = i - 1;
     if (isFirstOfClosed(path, i))
@@ -79,7 +94,8 @@ int previousAnchor(const EditableSVGPath& path, int i) {
 
 // The anchor after anchor i; for the last anchor of a closed path whose closing segment is
 // the straight "z" line, the first anchor. -1 when there is none.
-int nextAnchor(const EditableSVGPath& path, int i) {
+int nextAnchor(const EditableSVGPath& path, int i)
+{
     const int j = nextAnchorAfter(path, i);
     if (j >= 0)
         return j;
@@ -91,40 +107,46 @@ int nextAnchor(const EditableSVGPath& path, int i) {
 }
 
 // The incoming and outgoing handles of anchor i as the node links would give them.
-bool hasIncomingHandle(const EditableSVGPath& path, int i) {
+bool hasIncomingHandle(const EditableSVGPath& path, int i)
+{
     if (!path.closed && i == firstAnchorOf(path))
         return false;
     return isControlAt(path, i - 1);
 }
 
-bool hasOutgoingHandle(const EditableSVGPath& path, int i) {
+bool hasOutgoingHandle(const EditableSVGPath& path, int i)
+{
     if (!path.closed && i == lastAnchorOf(path))
         return false;
     return isControlAt(path, i + 1);
 }
 
 // The sub-path index the list was last numbered with, kept when re-linking.
-int subPathIndexOf(const EditableSVGPath& path) {
+int subPathIndexOf(const EditableSVGPath& path)
+{
     if (path.nodes.empty())
         return 0;
     const NodeNumberParts parts = splitNodeNumber(path.nodes.front().id, path.nodeNumberStride);
     return parts.subPathIndex >= 0 ? parts.subPathIndex : 0;
 }
 
-void eraseRange(std::vector<PathNode>& nodes, int from, int to) {  // [from, to)
+void eraseRange(std::vector<PathNode>& nodes, int from, int to)
+{  // [from, to)
     if (from < to)
         nodes.erase(nodes.begin() + from, nodes.begin() + to);
 }
 
 }  // namespace
 
-bool arePointsAligned(floatPoint a, floatPoint b, floatPoint c) {
+bool arePointsAligned(floatPoint a, floatPoint b, floatPoint c)
+{
     const floatPoint u = minus(b, a);
     const floatPoint v = minus(c, a);
     return std::fabs(u.x * v.y - u.y * v.x) < 0.1f;
 }
 
-bool PathNode::isAngle() const {
+bool PathNode::isAngle() const
+{
     const PathNode* incoming = controlBefore;
     const PathNode* outgoing = controlAfter;
     const bool isFirst =
@@ -144,7 +166,8 @@ bool PathNode::isAngle() const {
     return !arePointsAligned(point, incoming->point, outgoing->point);
 }
 
-bool smoothPathNode(EditableSVGPath& path, PathNode* node) {
+bool smoothPathNode(EditableSVGPath& path, PathNode* node)
+{
     int i = indexOf(path, node);
     if (i < 0 || !node->isAnchor() || !node->isAngle())
         return false;
@@ -186,8 +209,8 @@ bool smoothPathNode(EditableSVGPath& path, PathNode* node) {
         if (prevCurved) {
             nodes[size_t(i - 1)].point = h1;
         } else {
-            nodes.insert(nodes.begin() + i, {PathNode(prevPoint, PathNodeType::ControlPoint),
-                                             PathNode(h1, PathNodeType::ControlPoint)});
+            nodes.insert(nodes.begin() + i,
+                         {PathNode(prevPoint, PathNodeType::ControlPoint), PathNode(h1, PathNodeType::ControlPoint)});
             i += 2;
             if (next > i - 2)
                 next += 2;
@@ -198,21 +221,22 @@ bool smoothPathNode(EditableSVGPath& path, PathNode* node) {
     if (next >= 0) {
         if (wrapsToFirst) {
             const floatPoint firstPoint = nextPoint;
-            nodes.insert(nodes.begin() + i + 1, {PathNode(h2, PathNodeType::ControlPoint),
-                                                 PathNode(firstPoint, PathNodeType::ControlPoint),
-                                                 PathNode(firstPoint, PathNodeType::Anchor)});
+            nodes.insert(nodes.begin() + i + 1,
+                         {PathNode(h2, PathNodeType::ControlPoint), PathNode(firstPoint, PathNodeType::ControlPoint),
+                          PathNode(firstPoint, PathNodeType::Anchor)});
         } else if (nextCurved) {
             nodes[size_t(i + 1)].point = h2;
         } else {
-            nodes.insert(nodes.begin() + i + 1, {PathNode(h2, PathNodeType::ControlPoint),
-                                                 PathNode(nextPoint, PathNodeType::ControlPoint)});
+            nodes.insert(nodes.begin() + i + 1,
+                         {PathNode(h2, PathNodeType::ControlPoint), PathNode(nextPoint, PathNodeType::ControlPoint)});
         }
     }
     path.linkNodes(subPath);
     return true;
 }
 
-bool anglePathNode(EditableSVGPath& path, PathNode* node) {
+bool anglePathNode(EditableSVGPath& path, PathNode* node)
+{
     const int i = indexOf(path, node);
     if (i < 0 || !node->isAnchor() || node->isAngle())
         return false;
@@ -255,7 +279,8 @@ bool anglePathNode(EditableSVGPath& path, PathNode* node) {
     return true;
 }
 
-bool removePathNode(EditableSVGPath& path, PathNode* node) {
+bool removePathNode(EditableSVGPath& path, PathNode* node)
+{
     const int i = indexOf(path, node);
     if (i < 0)
         return false;
@@ -274,7 +299,8 @@ bool removePathNode(EditableSVGPath& path, PathNode* node) {
     return true;
 }
 
-bool removeFirstAnchorFromClosedPath(EditableSVGPath& path) {
+bool removeFirstAnchorFromClosedPath(EditableSVGPath& path)
+{
     if (path.countAnchors() < 2)
         return false;
     std::vector<PathNode>& nodes = path.nodes;
@@ -313,7 +339,8 @@ bool removeFirstAnchorFromClosedPath(EditableSVGPath& path) {
     return true;
 }
 
-bool removeCurveOrSegmentAt(EditableSVGPath& path, int segmentIndex, EditableSVGPath& secondPath) {
+bool removeCurveOrSegmentAt(EditableSVGPath& path, int segmentIndex, EditableSVGPath& secondPath)
+{
     std::vector<PathNode>& nodes = path.nodes;
     const int n = int(nodes.size());
     int k = segmentIndex;
@@ -375,7 +402,8 @@ bool removeCurveOrSegmentAt(EditableSVGPath& path, int segmentIndex, EditableSVG
     return true;
 }
 
-ClosestPointInfo EditableSVGPath::findClosestPoint(floatPoint p) const {
+ClosestPointInfo EditableSVGPath::findClosestPoint(floatPoint p) const
+{
     ClosestPointInfo best;
     best.distance = FLT_MAX;
     const int n = int(nodes.size());

@@ -19,12 +19,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool isFinitePoint(floatPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool isFinitePoint(floatPoint p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // The data as 8-bit text for the shared reader, one byte per character so that an offset into
 // it is an index into the data; a character outside ASCII, which path data never holds, becomes
 // a byte the reader refuses.
-std::string asciiPathData(const wxString& data) {
+std::string asciiPathData(const wxString& data)
+{
     std::string text;
     text.reserve(data.length());
     for (const wxUniChar c : data)
@@ -33,24 +37,16 @@ std::string asciiPathData(const wxString& data) {
 }
 
 // Says in the log why reading stopped before the end of the data.
-void logStop(const wxlunasvg::PathDataReader& reader, const wxString& data) {
+void logStop(const wxlunasvg::PathDataReader& reader, const wxString& data)
+{
     const size_t at = reader.errorOffset();
     const wxUniChar c = at < data.length() ? data[at] : wxUniChar(' ');
     switch (reader.error()) {
-    case PLUTOVG_PATH_DATA_OK:
-        break;
-    case PLUTOVG_PATH_DATA_NO_COMMAND:
-        wxLogWarning("No command found at beginning of path data.");
-        break;
-    case PLUTOVG_PATH_DATA_NOT_A_MOVE:
-        wxLogWarning("SVG path data does not begin with a move command.");
-        break;
-    case PLUTOVG_PATH_DATA_AFTER_CLOSE:
-        wxLogWarning("Numbers after a close command in SVG path data.");
-        break;
-    case PLUTOVG_PATH_DATA_UNKNOWN_COMMAND:
-        wxLogWarning("Unsupported SVG path command: %c", c);
-        break;
+    case PLUTOVG_PATH_DATA_OK: break;
+    case PLUTOVG_PATH_DATA_NO_COMMAND: wxLogWarning("No command found at beginning of path data."); break;
+    case PLUTOVG_PATH_DATA_NOT_A_MOVE: wxLogWarning("SVG path data does not begin with a move command."); break;
+    case PLUTOVG_PATH_DATA_AFTER_CLOSE: wxLogWarning("Numbers after a close command in SVG path data."); break;
+    case PLUTOVG_PATH_DATA_UNKNOWN_COMMAND: wxLogWarning("Unsupported SVG path command: %c", c); break;
     case PLUTOVG_PATH_DATA_BAD_CHARACTER:
         wxLogWarning("Unsupported character in SVG path data: U+%04X", unsigned(c.GetValue()));
         break;
@@ -63,8 +59,9 @@ void logStop(const wxlunasvg::PathDataReader& reader, const wxString& data) {
 
 }  // namespace
 
-std::vector<CubicSegment> arcToCubic(floatPoint start, float rx, float ry, float xAxisRotation,
-                                     bool largeArc, bool sweep, floatPoint end) {
+std::vector<CubicSegment> arcToCubic(floatPoint start, float rx, float ry, float xAxisRotation, bool largeArc,
+                                     bool sweep, floatPoint end)
+{
     std::vector<CubicSegment> pieces;
     if (start.x == end.x && start.y == end.y)
         return pieces;
@@ -155,7 +152,8 @@ std::vector<CubicSegment> arcToCubic(floatPoint start, float rx, float ry, float
     return pieces;
 }
 
-floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint startPoint) {
+floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint startPoint)
+{
     nodes.clear();
     const std::string text = asciiPathData(data);
     wxlunasvg::PathDataReader reader(text, startPoint.x, startPoint.y, PLUTOVG_PATH_DATA_LENIENT);
@@ -170,9 +168,7 @@ floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint st
         const floatPoint c1{float(s.x1), float(s.y1)};
         switch (s.kind) {
         case 'M':
-        case 'L':
-            addNode(end, PathNodeType::Anchor);
-            break;
+        case 'L': addNode(end, PathNodeType::Anchor); break;
         case 'C':
             addNode(c1, PathNodeType::ControlPoint);
             addNode(floatPoint{float(s.x2), float(s.y2)}, PathNodeType::ControlPoint);
@@ -187,8 +183,8 @@ floatPoint EditableSVGPath::parseSVGPathData(const wxString& data, floatPoint st
                 addNode(end, PathNodeType::Anchor);
                 break;
             }
-            for (const CubicSegment& seg : arcToCubic(current, float(s.rx), float(s.ry), float(s.angle), s.large_arc,
-                                                      s.sweep, end)) {
+            for (const CubicSegment& seg :
+                 arcToCubic(current, float(s.rx), float(s.ry), float(s.angle), s.large_arc, s.sweep, end)) {
                 addNode(seg.control1, PathNodeType::ControlPoint);
                 addNode(seg.control2, PathNodeType::ControlPoint);
                 addNode(seg.end, PathNodeType::Anchor);

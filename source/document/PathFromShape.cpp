@@ -11,7 +11,8 @@ using wxlunasvg::SVGElement;
 
 namespace {
 
-bool isGeometry(PropertyID id) {
+bool isGeometry(PropertyID id)
+{
     switch (id) {
     case PropertyID::X:
     case PropertyID::Y:
@@ -27,21 +28,21 @@ bool isGeometry(PropertyID id) {
     case PropertyID::X2:
     case PropertyID::Y2:
     case PropertyID::Points:
-    case PropertyID::D:
-        return true;
-    default:
-        return false;
+    case PropertyID::D: return true;
+    default: return false;
     }
 }
 
-bool isLeft(PropertyID id, const ShapeAttributesLeft& left) {
+bool isLeft(PropertyID id, const ShapeAttributesLeft& left)
+{
     return isGeometry(id) || (left.transform && id == PropertyID::Transform) || (left.id && id == PropertyID::Id);
 }
 
 }  // namespace
 
 std::unique_ptr<SVGElement> makePathFromShape(wxlunasvg::Document* document, const SVGElement* shape,
-                                              ShapeAttributesLeft left) {
+                                              ShapeAttributesLeft left)
+{
     std::unique_ptr<SVGElement> path = createPathElementFromBasicElement(document, shape);
     if (!path)
         return nullptr;

@@ -26,13 +26,15 @@ constexpr double kFlatteningTolerance = 0.05;
 
 struct Bounds {
     double x1, y1, x2, y2;
-    bool contains(Geom::Point p, double margin) const {
+    bool contains(Geom::Point p, double margin) const
+    {
         return p[Geom::X] >= x1 - margin && p[Geom::X] <= x2 + margin && p[Geom::Y] >= y1 - margin &&
                p[Geom::Y] <= y2 + margin;
     }
 };
 
-Bounds boundsOf(std::initializer_list<Geom::Point> pts) {
+Bounds boundsOf(std::initializer_list<Geom::Point> pts)
+{
     Bounds b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (const Geom::Point& p : pts) {
         b.x1 = std::min(b.x1, p[Geom::X]);
@@ -54,7 +56,8 @@ struct Piece {
     std::shared_ptr<const PathDescr> curve;  // null for a straight segment
 
     // The piece as a polyline from start to end, flattened at the outline tolerance.
-    std::vector<Geom::Point> polyline() const {
+    std::vector<Geom::Point> polyline() const
+    {
         if (curve == nullptr)
             return {start, end};
         Path one;
@@ -75,7 +78,10 @@ struct Piece {
     }
 };
 
-bool finite(Geom::Point p) { return std::isfinite(p[Geom::X]) && std::isfinite(p[Geom::Y]); }
+bool finite(Geom::Point p)
+{
+    return std::isfinite(p[Geom::X]) && std::isfinite(p[Geom::Y]);
+}
 
 // The drawn pieces of path data, sub-path by sub-path, with where each sub-path starts and ends
 // (insideness closes an open sub-path as a fill does; its outline does not show that line).
@@ -89,7 +95,8 @@ struct Outline {
     bool empty() const { return subPaths.empty(); }
 };
 
-Outline outlineOf(std::string_view data, Geom::Point origin = Geom::Point(0, 0)) {
+Outline outlineOf(std::string_view data, Geom::Point origin = Geom::Point(0, 0))
+{
     Outline outline;
     Path path;
     parsePathDataFrom_Livarot(&path, data, origin[Geom::X], origin[Geom::Y]);
@@ -119,11 +126,8 @@ Outline outlineOf(std::string_view data, Geom::Point origin = Geom::Point(0, 0))
             piece = Piece{cur, static_cast<const PathDescrArcTo*>(d)->position, kEverywhere,
                           std::shared_ptr<const PathDescr>(d->clone())};
             break;
-        case descr_close:
-            piece = Piece{cur, start, boundsOf({cur, start}), nullptr};
-            break;
-        default:
-            continue;
+        case descr_close: piece = Piece{cur, start, boundsOf({cur, start}), nullptr}; break;
+        default: continue;
         }
         if (outline.subPaths.empty() || !finite(piece.start) || !finite(piece.end))
             continue;
@@ -134,7 +138,8 @@ Outline outlineOf(std::string_view data, Geom::Point origin = Geom::Point(0, 0))
     return outline;
 }
 
-double distanceToSegment(Geom::Point p, Geom::Point a, Geom::Point b) {
+double distanceToSegment(Geom::Point p, Geom::Point a, Geom::Point b)
+{
     const Geom::Point w = b - a;
     const double len2 = Geom::dot(w, w);
     if (len2 == 0.0)
@@ -143,7 +148,8 @@ double distanceToSegment(Geom::Point p, Geom::Point a, Geom::Point b) {
     return Geom::distance(p, a + t * w);
 }
 
-bool anySegmentWithin(const Outline& outline, Geom::Point p, double tolerance) {
+bool anySegmentWithin(const Outline& outline, Geom::Point p, double tolerance)
+{
     for (const Outline::SubPath& sub : outline.subPaths) {
         for (const Piece& piece : sub.pieces) {
             if (!piece.bounds.contains(p, tolerance))
@@ -157,11 +163,13 @@ bool anySegmentWithin(const Outline& outline, Geom::Point p, double tolerance) {
     return false;
 }
 
-floatPoint toFloat(Geom::Point p) {
+floatPoint toFloat(Geom::Point p)
+{
     return floatPoint{static_cast<float>(p[Geom::X]), static_cast<float>(p[Geom::Y])};
 }
 
-floatBox ordered(const floatBox& r) {
+floatBox ordered(const floatBox& r)
+{
     return floatBox{std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2), std::max(r.y1, r.y2)};
 }
 
@@ -171,7 +179,8 @@ struct WindingCounter {
     int crossings = 0;
     int winding = 0;
 
-    void edge(Geom::Point a, Geom::Point b) {
+    void edge(Geom::Point a, Geom::Point b)
+    {
         const double y = p[Geom::Y];
         if ((a[Geom::Y] <= y) == (b[Geom::Y] <= y))
             return;
@@ -185,7 +194,8 @@ struct WindingCounter {
     // The flattened piece runs from the chord's start to its end, so wherever its box lies
     // wholly above, below, left or right of the point it crosses the ray as often, and with
     // the same net direction, as its chord. Only pieces whose box holds the point are flattened.
-    void piece(const Piece& pc) {
+    void piece(const Piece& pc)
+    {
         const double x = p[Geom::X], y = p[Geom::Y];
         if (pc.curve == nullptr || pc.bounds.y2 < y || pc.bounds.y1 > y || pc.bounds.x2 < x || pc.bounds.x1 > x) {
             edge(pc.start, pc.end);
@@ -199,7 +209,8 @@ struct WindingCounter {
 
 // Whether the point lies in the area the outline encloses; open sub-paths are closed by a
 // straight line, as a fill closes them.
-bool insideArea(const Outline& outline, Geom::Point p, bool evenOdd) {
+bool insideArea(const Outline& outline, Geom::Point p, bool evenOdd)
+{
     WindingCounter counter{p};
     for (const Outline::SubPath& sub : outline.subPaths) {
         for (const Piece& piece : sub.pieces)
@@ -209,12 +220,14 @@ bool insideArea(const Outline& outline, Geom::Point p, bool evenOdd) {
     return evenOdd ? (counter.crossings % 2) != 0 : counter.winding != 0;
 }
 
-bool segmentTouchesRect(Geom::Point a, Geom::Point b, const floatBox& rect) {
+bool segmentTouchesRect(Geom::Point a, Geom::Point b, const floatBox& rect)
+{
     return SegmentIntersectsRect(toFloat(a), toFloat(b), rect);
 }
 
 // The element kinds that hit tests look at, with the checks every element test shares.
-bool isTestableElement(const wxlunasvg::Element& element, wxlunasvg::Box& box) {
+bool isTestableElement(const wxlunasvg::Element& element, wxlunasvg::Box& box)
+{
     if (element.isNull() || element.parentElement().isNull())
         return false;
     const wxlunasvg::SVGElement* e = element.element();
@@ -226,24 +239,30 @@ bool isTestableElement(const wxlunasvg::Element& element, wxlunasvg::Box& box) {
     return true;
 }
 
-std::string outlineData(const wxlunasvg::Element& element) {
+std::string outlineData(const wxlunasvg::Element& element)
+{
     const wxlunasvg::SVGElement* e = element.element();
     if (e->id() == wxlunasvg::ElementID::Path)
         return element.getAttribute("d");
     return makePathDataFromBasicElement(e).ToStdString(wxConvLibc);
 }
 
-float nodeDistance(const PathNode& node, floatPoint p) { return floatDistance(node.point, p); }
+float nodeDistance(const PathNode& node, floatPoint p)
+{
+    return floatDistance(node.point, p);
+}
 
 // The model whose nodes stand for a listed path: itself, or its first sub-path when compound.
-EditableSVGPath* nodeModel(EditableSVGPath& path) {
+EditableSVGPath* nodeModel(EditableSVGPath& path)
+{
     return path.subPaths.size() < 2 ? &path : &path.subPaths.front();
 }
 
 // The current point from which a model's pathData must be read. A sub-path cut out of a
 // compound path may begin with a relative move, whose origin is where the previous sub-path
 // ended; its first anchor (placed when the data was parsed) tells where that was.
-Geom::Point pathDataOrigin(const EditableSVGPath& model, const std::string& data) {
+Geom::Point pathDataOrigin(const EditableSVGPath& model, const std::string& data)
+{
     if (!model.isSubPath || model.nodes.empty())
         return Geom::Point(0, 0);
     const std::size_t first = data.find_first_not_of(" \t\r\n\f\v,");
@@ -262,13 +281,13 @@ Geom::Point pathDataOrigin(const EditableSVGPath& model, const std::string& data
 
 // ---- Nodes ----
 
-PathNode* testMouseOverPathPoints(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance) {
+PathNode* testMouseOverPathPoints(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance)
+{
     for (EditableSVGPath& path : paths) {
         if (path.subPaths.size() < 2) {
             for (PathNode& node : path.nodes) {
                 const bool retracted = node.isControlPoint() && node.anchor != nullptr &&
-                                       node.point.x == node.anchor->point.x &&
-                                       node.point.y == node.anchor->point.y;
+                                       node.point.x == node.anchor->point.x && node.point.y == node.anchor->point.y;
                 if (!retracted && nodeDistance(node, point) < tolerance)
                     return &node;
             }
@@ -282,11 +301,12 @@ PathNode* testMouseOverPathPoints(std::vector<EditableSVGPath>& paths, floatPoin
     return nullptr;
 }
 
-PathNode* testMouseOverFirstAnchor(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance) {
+PathNode* testMouseOverFirstAnchor(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance)
+{
     for (EditableSVGPath& path : paths) {
         EditableSVGPath* model = nodeModel(path);
-        auto it = std::find_if(model->nodes.begin(), model->nodes.end(),
-                               [](const PathNode& n) { return n.isAnchor(); });
+        auto it =
+            std::find_if(model->nodes.begin(), model->nodes.end(), [](const PathNode& n) { return n.isAnchor(); });
         if (it == model->nodes.end())
             continue;
         return nodeDistance(*it, point) < tolerance ? &*it : nullptr;
@@ -294,7 +314,8 @@ PathNode* testMouseOverFirstAnchor(std::vector<EditableSVGPath>& paths, floatPoi
     return nullptr;
 }
 
-PathNode* testMouseOverLastAnchor(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance) {
+PathNode* testMouseOverLastAnchor(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance)
+{
     if (paths.empty())
         return nullptr;
     PathNode* last = nodeModel(paths.front())->lastAnchor;
@@ -305,7 +326,8 @@ PathNode* testMouseOverLastAnchor(std::vector<EditableSVGPath>& paths, floatPoin
 
 // ---- Outlines ----
 
-EditableSVGPath* testMouseOverPath(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance) {
+EditableSVGPath* testMouseOverPath(std::vector<EditableSVGPath>& paths, floatPoint point, float tolerance)
+{
     const Geom::Point p(point.x, point.y);
     for (EditableSVGPath& path : paths) {
         if (path.pathData.empty())
@@ -317,20 +339,22 @@ EditableSVGPath* testMouseOverPath(std::vector<EditableSVGPath>& paths, floatPoi
     return nullptr;
 }
 
-bool IsPointNearWireframe(floatPoint point, wxlunasvg::Element element, float tolerance) {
+bool IsPointNearWireframe(floatPoint point, wxlunasvg::Element element, float tolerance)
+{
     if (!(tolerance >= 0.0f))
         return false;
     wxlunasvg::Box box;
     if (!isTestableElement(element, box))
         return false;
-    if (point.x < box.x - tolerance || point.x > box.x + box.w + tolerance ||
-        point.y < box.y - tolerance || point.y > box.y + box.h + tolerance)
+    if (point.x < box.x - tolerance || point.x > box.x + box.w + tolerance || point.y < box.y - tolerance ||
+        point.y > box.y + box.h + tolerance)
         return false;
     // The whole data at once: its sub-paths follow each other, relative moves included.
     return anySegmentWithin(outlineOf(outlineData(element)), Geom::Point(point.x, point.y), tolerance);
 }
 
-bool DoesRectIntersectElement(const floatBox& rect, wxlunasvg::Element element) {
+bool DoesRectIntersectElement(const floatBox& rect, wxlunasvg::Element element)
+{
     wxlunasvg::Box box;
     if (!isTestableElement(element, box))
         return false;
@@ -357,7 +381,8 @@ bool DoesRectIntersectElement(const floatBox& rect, wxlunasvg::Element element) 
     return insideArea(outline, Geom::Point(r.x1, r.y1), evenOdd);
 }
 
-bool DoesRectIntersectShape_Livarot(const floatBox& rect, Shape* shape) {
+bool DoesRectIntersectShape_Livarot(const floatBox& rect, Shape* shape)
+{
     if (shape == nullptr || !shape->hasPoints())
         return false;
     const floatBox r = ordered(rect);
@@ -392,16 +417,18 @@ bool DoesRectIntersectShape_Livarot(const floatBox& rect, Shape* shape) {
 
 // ---- Small geometry ----
 
-bool SegmentIntersectsRect(floatPoint a, floatPoint b, const floatBox& rect) {
+bool SegmentIntersectsRect(floatPoint a, floatPoint b, const floatBox& rect)
+{
     const floatBox r = ordered(rect);
     if (IsPointInsideRect(a, r) || IsPointInsideRect(b, r))
         return true;
     const floatPoint tl{r.x1, r.y1}, tr{r.x2, r.y1}, br{r.x2, r.y2}, bl{r.x1, r.y2};
-    return SegmentsIntersect(a, b, tl, tr) || SegmentsIntersect(a, b, tr, br) ||
-           SegmentsIntersect(a, b, br, bl) || SegmentsIntersect(a, b, bl, tl);
+    return SegmentsIntersect(a, b, tl, tr) || SegmentsIntersect(a, b, tr, br) || SegmentsIntersect(a, b, br, bl) ||
+           SegmentsIntersect(a, b, bl, tl);
 }
 
-bool SegmentsIntersect(floatPoint p1, floatPoint q1, floatPoint p2, floatPoint q2) {
+bool SegmentsIntersect(floatPoint p1, floatPoint q1, floatPoint p2, floatPoint q2)
+{
     const int o1 = Orientation(p1, q1, p2);
     const int o2 = Orientation(p1, q1, q2);
     const int o3 = Orientation(p2, q2, p1);
@@ -412,42 +439,46 @@ bool SegmentsIntersect(floatPoint p1, floatPoint q1, floatPoint p2, floatPoint q
            (o3 == 0 && OnSegment(p2, p1, q2)) || (o4 == 0 && OnSegment(p2, q1, q2));
 }
 
-int Orientation(floatPoint p, floatPoint q, floatPoint r) {
+int Orientation(floatPoint p, floatPoint q, floatPoint r)
+{
     const float v = (q.y - p.y) * (r.x - q.x) - (q.x - p.x) * (r.y - q.y);
     if (std::fabs(v) < 0.000001f)
         return 0;
     return v > 0 ? 1 : 2;
 }
 
-bool OnSegment(floatPoint p, floatPoint q, floatPoint r) {
+bool OnSegment(floatPoint p, floatPoint q, floatPoint r)
+{
     return q.x <= std::max(p.x, r.x) && q.x >= std::min(p.x, r.x) && q.y <= std::max(p.y, r.y) &&
            q.y >= std::min(p.y, r.y);
 }
 
-bool PointInPolygon(floatPoint point, const std::vector<floatPoint>& polygon) {
+bool PointInPolygon(floatPoint point, const std::vector<floatPoint>& polygon)
+{
     bool inside = false;
     const std::size_t n = polygon.size();
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
         const floatPoint& a = polygon[i];
         const floatPoint& b = polygon[j];
-        if ((point.y < a.y) != (point.y < b.y) &&
-            point.x < (point.y - a.y) * (b.x - a.x) / (b.y - a.y) + a.x)
+        if ((point.y < a.y) != (point.y < b.y) && point.x < (point.y - a.y) * (b.x - a.x) / (b.y - a.y) + a.x)
             inside = !inside;
     }
     return inside;
 }
 
-bool IsPointInsideRect(floatPoint point, const floatBox& rect) {
+bool IsPointInsideRect(floatPoint point, const floatBox& rect)
+{
     return isPointInsideRect(point, ordered(rect));
 }
 
-bool RectanglesIntersect(const floatBox& a, const floatBox& b) {
+bool RectanglesIntersect(const floatBox& a, const floatBox& b)
+{
     const floatBox r1 = ordered(a);
     const floatBox r2 = ordered(b);
     return !(r1.x2 < r2.x1 || r2.x2 < r1.x1 || r1.y2 < r2.y1 || r2.y2 < r1.y1);
 }
 
-float DistancePointToSegment(floatPoint p, floatPoint a, floatPoint b) {
-    return static_cast<float>(
-        distanceToSegment(Geom::Point(p.x, p.y), Geom::Point(a.x, a.y), Geom::Point(b.x, b.y)));
+float DistancePointToSegment(floatPoint p, floatPoint a, floatPoint b)
+{
+    return static_cast<float>(distanceToSegment(Geom::Point(p.x, p.y), Geom::Point(a.x, a.y), Geom::Point(b.x, b.y)));
 }

@@ -8,11 +8,11 @@
 #include <string>
 
 enum class RegularFileRead {
-    Read,           // the bytes were read (possibly none, for an empty file)
-    CannotOpen,     // missing, unreadable, or a path that does not convert to a file name
-    NotRegularFile, // a folder, FIFO, device or socket
-    TooLarge,       // larger than the limit given
-    ReadFailed,     // the read itself failed
+    Read,            // the bytes were read (possibly none, for an empty file)
+    CannotOpen,      // missing, unreadable, or a path that does not convert to a file name
+    NotRegularFile,  // a folder, FIFO, device or socket
+    TooLarge,        // larger than the limit given
+    ReadFailed,      // the read itself failed
 };
 
 // The whole regular file at `path` into `bytes` (emptied on any failure), at most `maxBytes`.

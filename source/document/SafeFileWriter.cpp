@@ -21,7 +21,7 @@ namespace {
 wxString resolveTarget(const wxString& path)
 {
     char resolved[PATH_MAX];
-    if(::realpath(path.fn_str(), resolved) != nullptr)
+    if (::realpath(path.fn_str(), resolved) != nullptr)
         return wxString(resolved, *wxConvFileName);
     return path;
 }
@@ -35,7 +35,7 @@ mode_t newFileMode()
 }
 #endif
 
-} // namespace
+}  // namespace
 
 SafeFileWriter::~SafeFileWriter()
 {
@@ -46,31 +46,31 @@ bool SafeFileWriter::open(const wxString& path)
 {
     abort();
     m_failed = false;
-    if(path.empty())
+    if (path.empty())
         return false;
     wxString target = path;
 #ifdef __UNIX__
     target = resolveTarget(path);
     mode_t mode = newFileMode();
     struct stat info;
-    if(::stat(target.fn_str(), &info) == 0) {
-        if(!S_ISREG(info.st_mode))
+    if (::stat(target.fn_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
             return false;
         // A read-only file stays as it is, even for a user whose rights would allow replacing it.
-        if((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.fn_str(), W_OK) != 0)
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.fn_str(), W_OK) != 0)
             return false;
         mode = info.st_mode & 07777;
     }
     m_mode = int(mode);
 #endif
     const wxFileName targetName(target);
-    if(!targetName.GetPath().empty() && !wxDirExists(targetName.GetPath()))
+    if (!targetName.GetPath().empty() && !wxDirExists(targetName.GetPath()))
         return false;
 
     wxLogNull quiet;
     const wxString tempName = wxFileName::CreateTempFileName(targetName.GetFullPath() + ".", &m_file);
-    if(tempName.empty() || !m_file.IsOpened()) {
-        if(!tempName.empty())
+    if (tempName.empty() || !m_file.IsOpened()) {
+        if (!tempName.empty())
             wxRemoveFile(tempName);
         return false;
     }
@@ -81,19 +81,19 @@ bool SafeFileWriter::open(const wxString& path)
 
 bool SafeFileWriter::write(const void* data, size_t size)
 {
-    if(!isOpen() || m_failed)
+    if (!isOpen() || m_failed)
         return false;
-    if(size == 0)
+    if (size == 0)
         return true;
     wxLogNull quiet;
-    if(m_file.Write(data, size) != size)
+    if (m_file.Write(data, size) != size)
         m_failed = true;
     return !m_failed;
 }
 
 wxFileOffset SafeFileWriter::tell() const
 {
-    if(!isOpen())
+    if (!isOpen())
         return -1;
     wxLogNull quiet;
     return m_file.Tell();
@@ -101,17 +101,17 @@ wxFileOffset SafeFileWriter::tell() const
 
 bool SafeFileWriter::seek(wxFileOffset offset)
 {
-    if(!isOpen() || m_failed)
+    if (!isOpen() || m_failed)
         return false;
     wxLogNull quiet;
-    if(offset < 0 || offset > m_file.Length() || m_file.Seek(offset) != offset)
+    if (offset < 0 || offset > m_file.Length() || m_file.Seek(offset) != offset)
         m_failed = true;
     return !m_failed;
 }
 
 bool SafeFileWriter::commit()
 {
-    if(!isOpen())
+    if (!isOpen())
         return false;
     wxLogNull quiet;
     bool ok = !m_failed && m_file.Flush();
@@ -120,9 +120,9 @@ bool SafeFileWriter::commit()
     ok = ok && ::fchmod(m_file.fd(), mode_t(m_mode)) == 0;
 #endif
     ok = m_file.Close() && ok;
-    if(ok)
+    if (ok)
         ok = std::rename(m_tempName.fn_str(), m_target.fn_str()) == 0;
-    if(!ok) {
+    if (!ok) {
         m_failed = true;
         abort();
         return false;
@@ -134,10 +134,10 @@ bool SafeFileWriter::commit()
 
 void SafeFileWriter::abort()
 {
-    if(m_tempName.empty())
+    if (m_tempName.empty())
         return;
     wxLogNull quiet;
-    if(m_file.IsOpened())
+    if (m_file.IsOpened())
         m_file.Close();
     wxRemoveFile(m_tempName);
     m_tempName.clear();

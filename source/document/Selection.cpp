@@ -21,24 +21,29 @@ std::vector<EditableSVGPath> pathSelections;
 std::vector<SelectedPoint> anchorPointSelections;
 
 // Ordinals start at 1, so 0 stands for "no element".
-uint32_t ordinalOf(const Element& element) {
+uint32_t ordinalOf(const Element& element)
+{
     return element.isNull() ? 0u : element.getOrdinal();
 }
 
-uint32_t parentOrdinal(const Element& element) {
+uint32_t parentOrdinal(const Element& element)
+{
     return element.isNull() ? 0u : ordinalOf(element.parentElement());
 }
 
-ElementID kindOf(const Element& element) {
+ElementID kindOf(const Element& element)
+{
     return element.isNull() ? ElementID::Unknown : element.element()->id();
 }
 
 template <typename Predicate>
-bool anySelected(Predicate predicate) {
+bool anySelected(Predicate predicate)
+{
     return std::any_of(elementSelections.begin(), elementSelections.end(), predicate);
 }
 
-void appendChildElements(const Element& element, std::vector<Element>& out) {
+void appendChildElements(const Element& element, std::vector<Element>& out)
+{
     for (const wxlunasvg::Node& child : element.children())
         if (child.isElement())
             out.push_back(child.toElement());
@@ -47,7 +52,8 @@ void appendChildElements(const Element& element, std::vector<Element>& out) {
 // Visits the subtree below `parent` in pre-order, children in document order, without
 // recursion (nesting depth comes from the file). Stops when `visit` returns true.
 template <typename Visit>
-void walkBelow(const Element& parent, Visit visit) {
+void walkBelow(const Element& parent, Visit visit)
+{
     std::vector<Element> stack;
     std::vector<Element> children;
     appendChildElements(parent, children);
@@ -65,38 +71,46 @@ void walkBelow(const Element& parent, Visit visit) {
 
 }  // namespace
 
-std::vector<Element>* getSelectedElements() {
+std::vector<Element>* getSelectedElements()
+{
     return &elementSelections;
 }
 
-std::vector<int32_t>* getSelectedIndexes() {
+std::vector<int32_t>* getSelectedIndexes()
+{
     return &indexSelections;
 }
 
-std::vector<EditableSVGPath>* getSelectedPaths() {
+std::vector<EditableSVGPath>* getSelectedPaths()
+{
     return &pathSelections;
 }
 
-std::vector<SelectedPoint>* getSelectedAnchorPoints() {
+std::vector<SelectedPoint>* getSelectedAnchorPoints()
+{
     return &anchorPointSelections;
 }
 
-bool isInSelectedElements(const Element& element) {
+bool isInSelectedElements(const Element& element)
+{
     const uint32_t ordinal = ordinalOf(element);
     if (ordinal == 0)
         return false;
     return anySelected([&](const Element& e) { return ordinalOf(e) == ordinal; });
 }
 
-bool hasSelectedElements() {
+bool hasSelectedElements()
+{
     return !elementSelections.empty();
 }
 
-int countSelectedElements() {
+int countSelectedElements()
+{
     return static_cast<int>(elementSelections.size());
 }
 
-bool onlySiblingsInSelectedElements() {
+bool onlySiblingsInSelectedElements()
+{
     if (elementSelections.empty())
         return false;
     const uint32_t first = parentOrdinal(elementSelections.front());
@@ -104,19 +118,23 @@ bool onlySiblingsInSelectedElements() {
                        [&](const Element& e) { return parentOrdinal(e) == first; });
 }
 
-bool hasGroupsInSelectedElements() {
+bool hasGroupsInSelectedElements()
+{
     return anySelected([](const Element& e) { return kindOf(e) == ElementID::G; });
 }
 
-bool hasPathsInSelectedElements() {
+bool hasPathsInSelectedElements()
+{
     return anySelected([](const Element& e) { return kindOf(e) == ElementID::Path; });
 }
 
-bool hasBasicElementsInSelectedElements() {
+bool hasBasicElementsInSelectedElements()
+{
     return anySelected([](const Element& e) { return isBasicShapeKind(kindOf(e)); });
 }
 
-bool hasCompoundPathsInSelectedElements() {
+bool hasCompoundPathsInSelectedElements()
+{
     return anySelected([](const Element& e) {
         if (kindOf(e) != ElementID::Path)
             return false;
@@ -125,13 +143,15 @@ bool hasCompoundPathsInSelectedElements() {
     });
 }
 
-void clearSelectedElements() {
+void clearSelectedElements()
+{
     elementSelections.clear();
     indexSelections.clear();
     pathSelections.clear();
 }
 
-void addChildrenToSelectedElementsRecursive(Element element) {
+void addChildrenToSelectedElementsRecursive(Element element)
+{
     if (element.isNull())
         return;
     std::unordered_set<uint32_t> selected;
@@ -146,7 +166,8 @@ void addChildrenToSelectedElementsRecursive(Element element) {
     });
 }
 
-void addChildrenToSelectedElements() {
+void addChildrenToSelectedElements()
+{
     const std::size_t count = elementSelections.size();
     if (count == 0)
         return;
@@ -158,20 +179,23 @@ void addChildrenToSelectedElements() {
         host->selectFromElements(elementSelections);
 }
 
-void emptySelectedAnchorPoints() {
+void emptySelectedAnchorPoints()
+{
     anchorPointSelections.clear();
 }
 
-bool isSelectedAnchorPoint(SelectedPoint point) {
-    return std::find(anchorPointSelections.begin(), anchorPointSelections.end(), point) !=
-           anchorPointSelections.end();
+bool isSelectedAnchorPoint(SelectedPoint point)
+{
+    return std::find(anchorPointSelections.begin(), anchorPointSelections.end(), point) != anchorPointSelections.end();
 }
 
-void addSelectedAnchorPoint(SelectedPoint point) {
+void addSelectedAnchorPoint(SelectedPoint point)
+{
     anchorPointSelections.push_back(point);
 }
 
-bool removeSelectedAnchorPoint(const SelectedPoint& point) {
+bool removeSelectedAnchorPoint(const SelectedPoint& point)
+{
     const SelectedPoint wanted = point;  // the argument may live in the list itself
     const auto end = std::remove(anchorPointSelections.begin(), anchorPointSelections.end(), wanted);
     const bool removed = end != anchorPointSelections.end();
@@ -179,7 +203,8 @@ bool removeSelectedAnchorPoint(const SelectedPoint& point) {
     return removed;
 }
 
-bool removeSelectedAnchorPointsWithOrdinal(int32_t ordinal) {
+bool removeSelectedAnchorPointsWithOrdinal(int32_t ordinal)
+{
     const auto end = std::remove_if(anchorPointSelections.begin(), anchorPointSelections.end(),
                                     [&](const SelectedPoint& p) { return p.ordinal == ordinal; });
     const bool removed = end != anchorPointSelections.end();
@@ -187,11 +212,13 @@ bool removeSelectedAnchorPointsWithOrdinal(int32_t ordinal) {
     return removed;
 }
 
-PathNode* findPathNodeInSelectedPaths(SelectedPoint point) {
+PathNode* findPathNodeInSelectedPaths(SelectedPoint point)
+{
     return findPathNode(pathSelections, point);
 }
 
-PathNode* findPathNode(std::vector<EditableSVGPath>& paths, SelectedPoint point) {
+PathNode* findPathNode(std::vector<EditableSVGPath>& paths, SelectedPoint point)
+{
     // Nodes not numbered yet, or whose number would not fit, carry -1.
     if (point.nodeId < 0)
         return nullptr;
@@ -205,7 +232,8 @@ PathNode* findPathNode(std::vector<EditableSVGPath>& paths, SelectedPoint point)
     return nullptr;
 }
 
-wxlunasvg::Box getSelectedBoundingBoxLunaSVG() {
+wxlunasvg::Box getSelectedBoundingBoxLunaSVG()
+{
     bool any = false;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (const Element& element : elementSelections) {
@@ -236,12 +264,14 @@ wxlunasvg::Box getSelectedBoundingBoxLunaSVG() {
     return wxlunasvg::Box(minX, minY, maxX - minX, maxY - minY);
 }
 
-floatBox getSelectedBoundingBox() {
+floatBox getSelectedBoundingBox()
+{
     const wxlunasvg::Box box = getSelectedBoundingBoxLunaSVG();
     return {box.x, box.y, box.x + box.w, box.y + box.h};
 }
 
-void getElementByOrdinalRecursive(Element& parent, Element& result, int32_t ordinal) {
+void getElementByOrdinalRecursive(Element& parent, Element& result, int32_t ordinal)
+{
     if (parent.isNull())
         return;
     walkBelow(parent, [&](const Element& e) {
@@ -252,7 +282,8 @@ void getElementByOrdinalRecursive(Element& parent, Element& result, int32_t ordi
     });
 }
 
-Element getElementByOrdinal(wxlunasvg::Document& document, int32_t ordinal) {
+Element getElementByOrdinal(wxlunasvg::Document& document, int32_t ordinal)
+{
     Element root = document.documentElement();
     if (root.isNull())
         return Element();

@@ -17,9 +17,7 @@ struct SelectedPoint {
     int32_t ordinal = 0;  // of the path element
     int32_t nodeId = 0;   // node number (PathNodeNumbers.h): sub-path index * stride + node index
 
-    bool operator==(const SelectedPoint& other) const {
-        return ordinal == other.ordinal && nodeId == other.nodeId;
-    }
+    bool operator==(const SelectedPoint& other) const { return ordinal == other.ordinal && nodeId == other.nodeId; }
     bool operator!=(const SelectedPoint& other) const { return !(*this == other); }
 };
 

@@ -8,7 +8,8 @@ namespace {
 
 // Calls visit(declaration, name, value) for every "name:value" piece between semicolons.
 template <typename Visit>
-void forEachDeclaration(std::string_view style, Visit visit) {
+void forEachDeclaration(std::string_view style, Visit visit)
+{
     while (!style.empty()) {
         const std::size_t semicolon = style.find(';');
         const std::string_view declaration = style.substr(0, semicolon);
@@ -24,7 +25,8 @@ void forEachDeclaration(std::string_view style, Visit visit) {
 
 }  // namespace
 
-std::string styleDeclaration(std::string_view style, std::string_view property) {
+std::string styleDeclaration(std::string_view style, std::string_view property)
+{
     std::string found;
     forEachDeclaration(style, [&](std::string_view, std::string_view name, std::string_view value) {
         if (name == property)
@@ -33,7 +35,8 @@ std::string styleDeclaration(std::string_view style, std::string_view property) 
     return found;
 }
 
-std::string setStyleDeclaration(std::string_view style, std::string_view property, std::string_view value) {
+std::string setStyleDeclaration(std::string_view style, std::string_view property, std::string_view value)
+{
     std::string out;
     bool first = true;
     forEachDeclaration(style, [&](std::string_view declaration, std::string_view name, std::string_view) {
@@ -51,7 +54,8 @@ std::string setStyleDeclaration(std::string_view style, std::string_view propert
     return out;
 }
 
-bool inheritedPresentationValue(const wxXmlNode* element, const std::string& property, std::string& value) {
+bool inheritedPresentationValue(const wxXmlNode* element, const std::string& property, std::string& value)
+{
     for (const wxXmlNode* ancestor = element ? element->GetParent() : nullptr; ancestor;
          ancestor = ancestor->GetParent()) {
         if (ancestor->GetType() != wxXML_ELEMENT_NODE)

@@ -48,13 +48,13 @@ std::string toUtf8(const wxString& text)
 void normalisePathData(const wxlunasvg::Element& element)
 {
     const std::string& data = element.getAttribute("d");
-    if(!element.hasAttribute("d") || data.empty())
+    if (!element.hasAttribute("d") || data.empty())
         return;
     wxlunasvg::Path check;
-    if(!check.parse(data.data(), data.size()))
+    if (!check.parse(data.data(), data.size()))
         return;
     EditableSVGPath path;
-    if(!path.loadFromSVGElement(element) || !path.subPaths.empty())
+    if (!path.loadFromSVGElement(element) || !path.subPaths.empty())
         return;
     path.updateToOriginalSVGElement();
 }
@@ -66,23 +66,22 @@ void fillMissingRadii(const wxlunasvg::Element& element)
     readLeadingNumber(element.getAttribute("ry"), ryValue);
     const float rx = float(rxValue);
     const float ry = float(ryValue);
-    if(rx != 0.0f && ry != 0.0f)
+    if (rx != 0.0f && ry != 0.0f)
         return;
     const wxlunasvg::Rect box = element.element()->fillBoundingBox();
     wxlunasvg::Element target = element;
-    if(rx == 0.0f && box.w > 0)
+    if (rx == 0.0f && box.w > 0)
         target.setAttribute("rx", floatToStringClean(0.5f * box.w, gDecimalPrecision));
-    if(ry == 0.0f && box.h > 0)
+    if (ry == 0.0f && box.h > 0)
         target.setAttribute("ry", floatToStringClean(0.5f * box.h, gDecimalPrecision));
 }
 
-
-} // namespace
+}  // namespace
 
 bool isEditableElementKind(wxlunasvg::ElementID id)
 {
     using wxlunasvg::ElementID;
-    switch(id) {
+    switch (id) {
     case ElementID::Svg:
     case ElementID::G:
     case ElementID::Path:
@@ -91,20 +90,18 @@ bool isEditableElementKind(wxlunasvg::ElementID id)
     case ElementID::Ellipse:
     case ElementID::Line:
     case ElementID::Polyline:
-    case ElementID::Polygon:
-        return true;
-    default:
-        return false;
+    case ElementID::Polygon: return true;
+    default: return false;
     }
 }
 
 void reportDocumentMessage(const wxString& message, const wxString& caption, long style)
 {
-    if(messageHandler()) {
+    if (messageHandler()) {
         messageHandler()(message, caption, style);
         return;
     }
-    if(style & wxICON_ERROR)
+    if (style & wxICON_ERROR)
         wxLogError("%s: %s", caption, message);
     else
         wxLogWarning("%s: %s", caption, message);
@@ -136,26 +133,25 @@ void qbSvgDocument::release()
 void qbSvgDocument::setRootColor(const char* light, const char* dark)
 {
     wxlunasvg::Element root = m_document->documentModifiableElement();
-    if(!root.isNull())
+    if (!root.isNull())
         root.setAttribute("color", gInterfaceColorMode == 2 ? dark : light);
 }
-
 
 bool qbSvgDocument::New(wxString name, int width, int height)
 {
     release();
-    if(width < 1 || height < 1)
+    if (width < 1 || height < 1)
         return false;
     std::string text = "<svg version=\"1.1\" id=\"";
     wxlunasvg::appendXmlEscaped(text, toUtf8(name));
     text += "\" xmlns=\"";
     text += kSvgNamespace;
     text += '"';
-    if(!gSvgCodeResponsive)
+    if (!gSvgCodeResponsive)
         text += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
     text += " viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"></svg>";
     m_document = wxlunasvg::Document::loadFromData(text);
-    if(!m_document)
+    if (!m_document)
         return false;
     m_filePath.clear();
     m_fileName = name;
@@ -170,9 +166,9 @@ bool qbSvgDocument::LoadFromData(const wxString& text, wxString path)
     release();
     const std::string data = toUtf8(text);
     m_document = wxlunasvg::Document::loadFromData(data);
-    if(!m_document)
+    if (!m_document)
         return false;
-    if(!path.empty()) {
+    if (!path.empty()) {
         m_filePath = path;
         m_fileName = wxFileNameFromPath(path);
     }
@@ -186,19 +182,19 @@ bool qbSvgDocument::LoadFromData(const wxString& text, wxString path)
 
 bool qbSvgDocument::Load(const wxString& path)
 {
-    if(!wxFileExists(path)) {
+    if (!wxFileExists(path)) {
         reportDocumentMessage(gsFullAppName + _(" cannot find the specified file:\n") + path, _("File Not Found"),
-               wxOK | wxICON_WARNING);
+                              wxOK | wxICON_WARNING);
         return false;
     }
     wxSize size;
     wxString reason;
     const wxString text = LoadAndSanitizeSVG(path, size, reason);
-    if(text.empty() || !LoadFromData(text, path)) {
+    if (text.empty() || !LoadFromData(text, path)) {
         release();
         // A file refused at the door says why; one the object model refuses has no more to say.
         wxString message = gsFullAppName + _(" failed to load SVG file:\n") + path;
-        if(text.empty() && !reason.empty())
+        if (text.empty() && !reason.empty())
             message += "\n\n" + wxGetTranslation(reason);
         reportDocumentMessage(message, _("Loading Error"), wxOK | wxICON_WARNING);
         return false;
@@ -218,7 +214,7 @@ void qbSvgDocument::updateElements()
 {
     m_elements.clear();
     m_uniqueColors.clear();
-    if(!m_document)
+    if (!m_document)
         return;
     wxlunasvg::Element root = m_document->documentModifiableElement();
     updateElementsRecursive(root);
@@ -227,35 +223,35 @@ void qbSvgDocument::updateElements()
 
 void qbSvgDocument::updateElementsRecursive(const wxlunasvg::Element& element)
 {
-    if(element.isNull() || element.element() == nullptr)
+    if (element.isNull() || element.element() == nullptr)
         return;
     const wxlunasvg::ElementID kind = element.element()->id();
-    if(!isEditableElementKind(kind))
+    if (!isEditableElementKind(kind))
         return;
     m_elements.push_back(element);
 
     const wxColour fill = getColorFromTextAttribute(fromUtf8(element.getAttribute("fill")));
-    if(!isNoneColorMarker(fill) && !isCurrentColorMarker(fill))
+    if (!isNoneColorMarker(fill) && !isCurrentColorMarker(fill))
         AddUniqueColor(fill);
     const wxColour stroke = getStrokeColorFromTextAttribute(fromUtf8(element.getAttribute("stroke")));
-    if(!isNoneColorMarker(stroke) && !isCurrentColorMarker(stroke))
+    if (!isNoneColorMarker(stroke) && !isCurrentColorMarker(stroke))
         AddUniqueColor(stroke);
 
-    if(kind == wxlunasvg::ElementID::Path)
+    if (kind == wxlunasvg::ElementID::Path)
         normalisePathData(element);
-    else if(kind == wxlunasvg::ElementID::Ellipse || kind == wxlunasvg::ElementID::Circle)
+    else if (kind == wxlunasvg::ElementID::Ellipse || kind == wxlunasvg::ElementID::Circle)
         fillMissingRadii(element);
 
-    for(const wxlunasvg::Node& child : element.children()) {
-        if(child.isElement())
+    for (const wxlunasvg::Node& child : element.children()) {
+        if (child.isElement())
             updateElementsRecursive(child.toElement());
     }
 }
 
 void qbSvgDocument::AddUniqueColor(const wxColour& colour)
 {
-    for(const wxColour& known : m_uniqueColors) {
-        if(known == colour)
+    for (const wxColour& known : m_uniqueColors) {
+        if (known == colour)
             return;
     }
     m_uniqueColors.push_back(colour);
@@ -268,26 +264,27 @@ bool qbSvgDocument::Save()
 
 bool qbSvgDocument::SaveAs(const wxString& path)
 {
-    if(!m_document || path.empty())
+    if (!m_document || path.empty())
         return false;
     const auto failOpen = [&] {
         reportDocumentMessage(gsFullAppName + _(" failed to open file for writing:\n") + path, _("Writing Error"),
-               wxOK | wxICON_ERROR);
+                              wxOK | wxICON_ERROR);
         return false;
     };
     const auto failWrite = [&] {
-        reportDocumentMessage(gsFullAppName + _(" failed to write file:\n") + path, _("Writing Error"), wxOK | wxICON_ERROR);
+        reportDocumentMessage(gsFullAppName + _(" failed to write file:\n") + path, _("Writing Error"),
+                              wxOK | wxICON_ERROR);
         return false;
     };
 
     SafeFileWriter file;
-    if(!file.open(path))
+    if (!file.open(path))
         return failOpen();
     wxString text = getSVG(nullptr, true);
-    if(gSvgCodeIndent)
+    if (gSvgCodeIndent)
         text = IndentXmlString(text, gSvgCodeIndentSpaces);
     const std::string bytes = toUtf8(text);
-    if(!file.write(bytes.data(), bytes.size()) || !file.commit())
+    if (!file.write(bytes.data(), bytes.size()) || !file.commit())
         return failWrite();
     m_filePath = path;
     m_fileName = wxFileNameFromPath(path);
@@ -298,7 +295,7 @@ bool qbSvgDocument::SaveAs(const wxString& path)
 wxString qbSvgDocument::getSvgIntro(bool withComment) const
 {
     wxString intro = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    if(withComment)
+    if (withComment)
         intro += "<!-- Created with: " + gsFullAppName + " - " + kVendorAddress + " -->\n";
     return intro;
 }
@@ -308,9 +305,7 @@ wxString qbSvgDocument::getXamlIntro(bool withComment) const
     wxString intro = getSvgIntro(withComment);
     intro += "<Viewbox xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\" "
              "xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\" Stretch=\"Uniform\">\n";
-    const auto toInt = [](float value) {
-        return std::isfinite(value) && std::fabs(value) < 2e9f ? int(value) : 0;
-    };
+    const auto toInt = [](float value) { return std::isfinite(value) && std::fabs(value) < 2e9f ? int(value) : 0; };
     intro += wxString::Format("<Canvas Width=\"%d\" Height=\"%d\" Canvas.Left=\"0\" Canvas.Top=\"0\">\n",
                               toInt(getIntrinsicWidth()), toInt(getIntrinsicHeight()));
     return intro;
@@ -318,14 +313,14 @@ wxString qbSvgDocument::getXamlIntro(bool withComment) const
 
 wxString qbSvgDocument::getSVG(const std::vector<unsigned int>* ordinals, bool withComment) const
 {
-    if(!m_document)
+    if (!m_document)
         return wxString();
     return getSvgIntro(withComment) + fromUtf8(m_document->toSVG(ordinals, false, gDecimalPrecision));
 }
 
 wxString qbSvgDocument::getMinifiedSVG(const std::vector<unsigned int>* ordinals) const
 {
-    if(!m_document)
+    if (!m_document)
         return wxString();
     wxString text = fromUtf8(m_document->toSVG(ordinals, true, gDecimalPrecisionMinify));
     text.Replace("\r\n", "");
@@ -335,31 +330,31 @@ wxString qbSvgDocument::getMinifiedSVG(const std::vector<unsigned int>* ordinals
 
 wxString qbSvgDocument::getXAML(const std::vector<unsigned int>* ordinals, bool withComment) const
 {
-    if(!m_document)
+    if (!m_document)
         return wxString();
-    return getXamlIntro(withComment) + fromUtf8(m_document->toXAML(ordinals, false, gDecimalPrecisionMinify))
-           + "</Canvas>\n</Viewbox>\n";
+    return getXamlIntro(withComment) + fromUtf8(m_document->toXAML(ordinals, false, gDecimalPrecisionMinify)) +
+           "</Canvas>\n</Viewbox>\n";
 }
 
 wxlunasvg::Bitmap qbSvgDocument::renderForDraw(float scale) const
 {
-    if(!m_document)
+    if (!m_document)
         return wxlunasvg::Bitmap();
     const float w = m_document->width() * scale;
     const float h = m_document->height() * scale;
-    if(!std::isfinite(w) || !std::isfinite(h) || w < 1.0f || h < 1.0f || w > float(kMaxDrawSide)
-       || h > float(kMaxDrawSide))
+    if (!std::isfinite(w) || !std::isfinite(h) || w < 1.0f || h < 1.0f || w > float(kMaxDrawSide) ||
+        h > float(kMaxDrawSide))
         return wxlunasvg::Bitmap();
     const int width = int(w);
     const int height = int(h);
-    if(static_cast<long long>(width) * height > kMaxDrawPixels)
+    if (static_cast<long long>(width) * height > kMaxDrawPixels)
         return wxlunasvg::Bitmap();
     return m_document->renderToBitmap(width, height, 0);
 }
 
 void qbSvgDocument::updateLayout()
 {
-    if(m_document)
+    if (m_document)
         m_document->updateLayout();
 }
 
@@ -375,14 +370,14 @@ float qbSvgDocument::getIntrinsicHeight() const
 
 void qbSvgDocument::setCanvas(float width, float height)
 {
-    if(m_document)
+    if (m_document)
         m_document->setCanvas(width, height, gSvgCodeResponsive);
 }
 
 qbSvgDocument::CanvasBox qbSvgDocument::GetCanvasBox() const
 {
     CanvasBox box;
-    if(m_document) {
+    if (m_document) {
         box.width = m_document->width();
         box.height = m_document->height();
     }

@@ -22,11 +22,18 @@ namespace {
 
 using IdSet = std::unordered_set<std::string>;
 
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
-std::string utf8(const wxString& text) { return text.utf8_string(); }
+std::string utf8(const wxString& text)
+{
+    return text.utf8_string();
+}
 
-std::string_view trim(std::string_view text) {
+std::string_view trim(std::string_view text)
+{
     while (!text.empty() && isXmlSpace(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isXmlSpace(text.back()))
@@ -36,7 +43,8 @@ std::string_view trim(std::string_view text) {
 
 // Removes one declaration of the given opening ("<?xml", "<!DOCTYPE") when it stands at the
 // very start, together with the white space around it.
-void stripLeading(std::string& text, std::string_view opening) {
+void stripLeading(std::string& text, std::string_view opening)
+{
     std::size_t pos = 0;
     while (pos < text.size() && isXmlSpace(text[pos]))
         ++pos;
@@ -51,7 +59,8 @@ void stripLeading(std::string& text, std::string_view opening) {
     text.erase(0, end);
 }
 
-void StripXmlProlog(std::string& text) {
+void StripXmlProlog(std::string& text)
+{
     stripLeading(text, "<?xml");
     stripLeading(text, "<!DOCTYPE");
 }
@@ -59,7 +68,8 @@ void StripXmlProlog(std::string& text) {
 // Deepest element nesting of the markup, read without building anything; comments,
 // CDATA, processing instructions and quoted attribute values are skipped. The toolkit's
 // tree is freed and written recursively, so a deeper text is never handed to it.
-bool nestsWithin(std::string_view text, int limit) {
+bool nestsWithin(std::string_view text, int limit)
+{
     int depth = 0;
     std::size_t pos = 0;
     auto skipPast = [&](std::string_view closing) {
@@ -106,7 +116,8 @@ bool nestsWithin(std::string_view text, int limit) {
 
 // Runs of line breaks with nothing but blanks and tabs between them become one line break;
 // the indentation of the line after the run stays.
-std::string collapseBlankLines(const std::string& text) {
+std::string collapseBlankLines(const std::string& text)
+{
     std::string out;
     out.reserve(text.size());
     auto newlineAt = [&](std::size_t p) -> std::size_t {
@@ -144,19 +155,22 @@ std::string collapseBlankLines(const std::string& text) {
     return out;
 }
 
-std::vector<wxXmlNode*> childrenOf(wxXmlNode* node) {
+std::vector<wxXmlNode*> childrenOf(wxXmlNode* node)
+{
     std::vector<wxXmlNode*> list;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         list.push_back(child);
     return list;
 }
 
-void removeNode(wxXmlNode* parent, wxXmlNode* child) {
+void removeNode(wxXmlNode* parent, wxXmlNode* child)
+{
     parent->RemoveChild(child);
     delete child;
 }
 
-void RemoveComments(wxXmlNode* node) {
+void RemoveComments(wxXmlNode* node)
+{
     for (wxXmlNode* child : childrenOf(node)) {
         if (child->GetType() == wxXML_COMMENT_NODE)
             removeNode(node, child);
@@ -165,7 +179,8 @@ void RemoveComments(wxXmlNode* node) {
     }
 }
 
-void RemoveMetadataAndEmptyGroups(wxXmlNode* node) {
+void RemoveMetadataAndEmptyGroups(wxXmlNode* node)
+{
     for (wxXmlNode* child : childrenOf(node)) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -187,7 +202,7 @@ struct DefaultValue {
 };
 
 constexpr DefaultValue kDefaults[] = {
-    {"fill", "black", true},          {"stroke", "none", true},         {"stroke-width", "1", true},
+    {"fill", "black", true},          {"stroke", "none", true},           {"stroke-width", "1", true},
     {"stroke-linecap", "butt", true}, {"stroke-linejoin", "miter", true}, {"fill-rule", "nonzero", true},
     {"opacity", "1", false},
 };
@@ -195,8 +210,8 @@ constexpr DefaultValue kDefaults[] = {
 // A default-valued attribute may go only when the element would get the same value without
 // it: the property does not inherit, or nothing above the element sets it otherwise. With a
 // style sheet in the document the ancestors' values are unknown, so inherited ones stay.
-bool isDroppableDefault(const wxXmlNode* element, const std::string& name, const std::string& value,
-                        bool hasStyleSheet) {
+bool isDroppableDefault(const wxXmlNode* element, const std::string& name, const std::string& value, bool hasStyleSheet)
+{
     for (const DefaultValue& entry : kDefaults) {
         if (name != entry.name || value != entry.value)
             continue;
@@ -210,12 +225,16 @@ bool isDroppableDefault(const wxXmlNode* element, const std::string& name, const
     return false;
 }
 
-bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, std::string_view prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // Deletes, on `node` and every element below it, the attributes for which
 // `doomed(element, name, value)` holds.
 template <typename Doomed>
-void removeAttributesWhere(wxXmlNode* node, const Doomed& doomed) {
+void removeAttributesWhere(wxXmlNode* node, const Doomed& doomed)
+{
     if (node->GetType() == wxXML_ELEMENT_NODE) {
         std::vector<wxString> names;
         for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
@@ -229,7 +248,8 @@ void removeAttributesWhere(wxXmlNode* node, const Doomed& doomed) {
         removeAttributesWhere(child, doomed);
 }
 
-void CleanAttributes(wxXmlNode* root, bool hasStyleSheet) {
+void CleanAttributes(wxXmlNode* root, bool hasStyleSheet)
+{
     removeAttributesWhere(root, [hasStyleSheet](wxXmlNode* node, const std::string& name, const wxString& value) {
         // Namespace declarations are pruned at the end, once it is known which prefixes are
         // still in use.
@@ -239,7 +259,8 @@ void CleanAttributes(wxXmlNode* root, bool hasStyleSheet) {
 }
 
 // Every "url(#id)" of the text, with or without quotes around the reference.
-void collectUrlReferences(std::string_view text, IdSet& ids) {
+void collectUrlReferences(std::string_view text, IdSet& ids)
+{
     std::size_t pos = 0;
     while ((pos = text.find("url(", pos)) != std::string_view::npos) {
         pos += 4;
@@ -263,7 +284,8 @@ void collectUrlReferences(std::string_view text, IdSet& ids) {
     }
 }
 
-bool hasNamedElement(const wxXmlNode* node, const wxString& name) {
+bool hasNamedElement(const wxXmlNode* node, const wxString& name)
+{
     if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == name)
         return true;
     for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
@@ -272,7 +294,8 @@ bool hasNamedElement(const wxXmlNode* node, const wxString& name) {
     return false;
 }
 
-void CollectUsedIds(const wxXmlNode* node, IdSet& ids) {
+void CollectUsedIds(const wxXmlNode* node, IdSet& ids)
+{
     if (node->GetType() == wxXML_ELEMENT_NODE) {
         for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
             const std::string value = utf8(attribute->GetValue());
@@ -291,12 +314,14 @@ void CollectUsedIds(const wxXmlNode* node, IdSet& ids) {
         CollectUsedIds(child, ids);
 }
 
-void MinifyPathData(wxXmlNode* node) {
+void MinifyPathData(wxXmlNode* node)
+{
     if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName().IsSameAs("path", false)) {
         for (wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext()) {
             if (attribute->GetName() != "d" || attribute->GetValue().empty())
                 continue;
-            const std::string minified = wxlunasvg::minifyPathData(utf8(attribute->GetValue()), gDecimalPrecisionMinify);
+            const std::string minified =
+                wxlunasvg::minifyPathData(utf8(attribute->GetValue()), gDecimalPrecisionMinify);
             attribute->SetValue(wxString::FromUTF8(minified.data(), minified.size()));
         }
     }
@@ -305,13 +330,15 @@ void MinifyPathData(wxXmlNode* node) {
 }
 
 // The prefix of a qualified name ("xlink" of "xlink:href"), empty when there is none.
-std::string prefixOf(const wxString& name) {
+std::string prefixOf(const wxString& name)
+{
     const std::string text = utf8(name);
     const std::size_t colon = text.find(':');
     return colon == std::string::npos ? std::string() : text.substr(0, colon);
 }
 
-void collectUsedPrefixes(const wxXmlNode* node, std::unordered_set<std::string>& prefixes) {
+void collectUsedPrefixes(const wxXmlNode* node, std::unordered_set<std::string>& prefixes)
+{
     if (node->GetType() == wxXML_ELEMENT_NODE) {
         prefixes.insert(prefixOf(node->GetName()));
         for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
@@ -324,7 +351,8 @@ void collectUsedPrefixes(const wxXmlNode* node, std::unordered_set<std::string>&
 
 // Drops the "xmlns:p" declarations whose prefix nothing uses any more; declarations in use
 // stay, or the written text would not be well-formed.
-void RemoveUnusedNamespaces(wxXmlNode* root, const std::unordered_set<std::string>& used) {
+void RemoveUnusedNamespaces(wxXmlNode* root, const std::unordered_set<std::string>& used)
+{
     removeAttributesWhere(root, [&used](wxXmlNode*, const std::string& name, const wxString&) {
         return startsWith(name, "xmlns:") && used.count(name.substr(6)) == 0;
     });
@@ -332,7 +360,8 @@ void RemoveUnusedNamespaces(wxXmlNode* root, const std::unordered_set<std::strin
 
 }  // namespace
 
-wxString optimizeSvgCode(const wxString& svgText, bool removeComments, bool reserved) {
+wxString optimizeSvgCode(const wxString& svgText, bool removeComments, bool reserved)
+{
     (void)reserved;
     std::string text = utf8(svgText);
     StripXmlProlog(text);

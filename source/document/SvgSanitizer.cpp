@@ -16,33 +16,40 @@ namespace {
 
 const char* const kStyleAttrs[] = {"fill", "stroke", "stroke-width", "stroke-linecap", "stroke-linejoin"};
 
-std::string narrow(const wxString& text) {
+std::string narrow(const wxString& text)
+{
     const wxScopedCharBuffer buffer = text.utf8_str();
     return std::string(buffer.data(), buffer.length());
 }
 
-wxString wide(const std::string& text) {
+wxString wide(const std::string& text)
+{
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-bool isElementNamed(const wxXmlNode* node, const char* lowerName) {
+bool isElementNamed(const wxXmlNode* node, const char* lowerName)
+{
     return node && node->GetType() == wxXML_ELEMENT_NODE && node->GetName().Lower() == lowerName;
 }
 
-bool fullRead(const wxString& text, double& value) {
+bool fullRead(const wxString& text, double& value)
+{
     return readWholeNumber(narrow(text), value);
 }
 
 // Magnitudes are clamped before the conversion, so no value can overflow an int.
-int truncatedInt(double value) {
+int truncatedInt(double value)
+{
     return static_cast<int>(std::clamp(value, -kSanitizerMaxDimension, kSanitizerMaxDimension));
 }
 
-std::string intText(double value) {
+std::string intText(double value)
+{
     return std::to_string(truncatedInt(value));
 }
 
-std::vector<wxString> viewBoxTokens(const wxString& value) {
+std::vector<wxString> viewBoxTokens(const wxString& value)
+{
     std::vector<wxString> tokens;
     wxString current;
     for (wxUniChar ch : value) {
@@ -61,7 +68,8 @@ std::vector<wxString> viewBoxTokens(const wxString& value) {
 
 // The leading "digits[.digits]" of a text (optionally signed), as the dimension rules read it;
 // empty when there is none.
-std::string leadingDecimal(const std::string& text, bool allowSign) {
+std::string leadingDecimal(const std::string& text, bool allowSign)
+{
     std::size_t pos = 0;
     if (allowSign && pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         ++pos;
@@ -79,7 +87,8 @@ std::string leadingDecimal(const std::string& text, bool allowSign) {
     return text.substr(0, pos);
 }
 
-void sanitizeSvgElement(wxXmlNode* node) {
+void sanitizeSvgElement(wxXmlNode* node)
+{
     RemoveWidthHeightIfMismatchViewBox(node);
     AddViewBoxIfMissing(node);
     wxString viewBox;
@@ -100,8 +109,8 @@ void sanitizeSvgElement(wxXmlNode* node) {
     SetXmlNodeAttribute(node, "viewBox", wide(rewritten));
     if (numeric[0] && numeric[1] && (values[0] != 0.0 || values[1] != 0.0)) {
         SetXmlNodeAttribute(node, "viewBox", "0 0 " + tokens[2] + " " + tokens[3]);
-        wxString transform = wide("translate(" + doubleToString(-values[0], 3) + "," +
-                                  doubleToString(-values[1], 3) + ")");
+        wxString transform =
+            wide("translate(" + doubleToString(-values[0], 3) + "," + doubleToString(-values[1], 3) + ")");
         const wxString previous = node->GetAttribute("transform");
         if (!previous.empty())
             transform += " " + previous;
@@ -109,7 +118,8 @@ void sanitizeSvgElement(wxXmlNode* node) {
     }
 }
 
-void sanitizeRect(wxXmlNode* node) {
+void sanitizeRect(wxXmlNode* node)
+{
     // Only absurd sizes are cut down; the value is otherwise kept exactly as written, since
     // rounding would shift half-unit geometry and make thin rectangles vanish.
     for (const char* name : {"width", "height"}) {
@@ -121,7 +131,8 @@ void sanitizeRect(wxXmlNode* node) {
 }
 
 // Text of an attribute with a leading number read by the root-size rules: -1 without one.
-int dimensionInt(const wxString& text) {
+int dimensionInt(const wxString& text)
+{
     const std::string number = leadingDecimal(narrow(text), false);
     double value = 0.0;
     if (number.empty() || !readWholeNumber(number, value))
@@ -131,7 +142,8 @@ int dimensionInt(const wxString& text) {
 
 // The bytes as UTF-8 (already so for pasted text), the streaming pre-pass, the XML reader and
 // the bound on path work, in that order: each refuses with its reason before the next begins.
-bool parseLoadedDocument(wxXmlDocument& document, const std::string& bytes, bool alreadyUtf8, wxString& reason) {
+bool parseLoadedDocument(wxXmlDocument& document, const std::string& bytes, bool alreadyUtf8, wxString& reason)
+{
     std::string decoded;
     if (!alreadyUtf8 && !DecodeMarkupToUtf8(bytes, decoded, reason))
         return false;
@@ -140,7 +152,8 @@ bool parseLoadedDocument(wxXmlDocument& document, const std::string& bytes, bool
            CheckPathLimits(document.GetRoot(), reason);
 }
 
-wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size, wxString& reason) {
+wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size, wxString& reason)
+{
     wxXmlNode* root = document.GetRoot();
     if (!root || root->GetName().Lower() != "svg") {
         reason = "The file does not contain a valid SVG root element";
@@ -167,7 +180,8 @@ wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size, wxString& reason)
     return text;
 }
 
-wxString sanitizeText(const std::string& bytes, bool alreadyUtf8, wxSize& size, wxString& reason) {
+wxString sanitizeText(const std::string& bytes, bool alreadyUtf8, wxSize& size, wxString& reason)
+{
     wxXmlDocument document;
     if (!parseLoadedDocument(document, bytes, alreadyUtf8, reason))
         return wxString();
@@ -176,7 +190,8 @@ wxString sanitizeText(const std::string& bytes, bool alreadyUtf8, wxSize& size, 
 
 // Every refusal is logged as well as returned, so that a caller that shows no reason still
 // leaves a trace.
-wxString logged(const wxString& text, const wxString& reason) {
+wxString logged(const wxString& text, const wxString& reason)
+{
     if (text.empty())
         wxLogError("%s", reason);
     return text;
@@ -184,7 +199,8 @@ wxString logged(const wxString& text, const wxString& reason) {
 
 }  // namespace
 
-void SanitizeAttributes(wxXmlNode* node) {
+void SanitizeAttributes(wxXmlNode* node)
+{
     if (!node || node->GetType() != wxXML_ELEMENT_NODE)
         return;
     RemoveAttributesNotKept(node);
@@ -200,7 +216,8 @@ void SanitizeAttributes(wxXmlNode* node) {
     }
 }
 
-void RemoveWidthHeightIfMismatchViewBox(wxXmlNode* node) {
+void RemoveWidthHeightIfMismatchViewBox(wxXmlNode* node)
+{
     if (!isElementNamed(node, "svg"))
         return;
     wxString viewBox;
@@ -223,7 +240,8 @@ void RemoveWidthHeightIfMismatchViewBox(wxXmlNode* node) {
     SetXmlNodeAttribute(node, "height", wide(intText(ph)));
 }
 
-void AddViewBoxIfMissing(wxXmlNode* node) {
+void AddViewBoxIfMissing(wxXmlNode* node)
+{
     if (!isElementNamed(node, "svg") || node->HasAttribute("viewBox"))
         return;
     wxString width, height;
@@ -236,7 +254,8 @@ void AddViewBoxIfMissing(wxXmlNode* node) {
     node->AddAttribute("viewBox", wide("0 0 " + doubleToString(w, 0) + " " + doubleToString(h, 0)));
 }
 
-double ParseDimensionValue(const wxString& text) {
+double ParseDimensionValue(const wxString& text)
+{
     const std::string number = leadingDecimal(narrow(text), true);
     double value = -1.0;
     if (number.empty() || !readWholeNumber(number, value))
@@ -244,7 +263,8 @@ double ParseDimensionValue(const wxString& text) {
     return value;
 }
 
-void PropagateStyleAttributesToChildren(wxXmlNode* node) {
+void PropagateStyleAttributesToChildren(wxXmlNode* node)
+{
     if (!node || node->GetType() != wxXML_ELEMENT_NODE)
         return;
     const wxString name = node->GetName().Lower();
@@ -273,7 +293,8 @@ void PropagateStyleAttributesToChildren(wxXmlNode* node) {
         node->DeleteAttribute(attr);
 }
 
-void TraverseAndSanitizeKeepAllowed(wxXmlNode* node) {
+void TraverseAndSanitizeKeepAllowed(wxXmlNode* node)
+{
     if (!node)
         return;
     // One pass over the child list: kept children are relinked, dropped ones destroyed.
@@ -301,7 +322,8 @@ void TraverseAndSanitizeKeepAllowed(wxXmlNode* node) {
     node->SetChildren(firstKept);
 }
 
-wxSize getDimensions(const wxXmlDocument& document) {
+wxSize getDimensions(const wxXmlDocument& document)
+{
     const wxXmlNode* root = document.GetRoot();
     if (!root || root->GetName() != "svg")
         return wxSize(-1, -1);
@@ -323,7 +345,8 @@ wxSize getDimensions(const wxXmlDocument& document) {
     return wxSize(width, height);
 }
 
-wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size, wxString& reason) {
+wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size, wxString& reason)
+{
     reason.clear();
     if (bytes.empty()) {
         reason = "SVG data string is empty";
@@ -332,7 +355,8 @@ wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size, wxString& reas
     return logged(sanitizeText(bytes, false, size, reason), reason);
 }
 
-wxString SanitizeSVGData(const wxString& data, wxSize& size, wxString& reason) {
+wxString SanitizeSVGData(const wxString& data, wxSize& size, wxString& reason)
+{
     reason.clear();
     if (data.empty()) {
         reason = "SVG data string is empty";
@@ -343,7 +367,8 @@ wxString SanitizeSVGData(const wxString& data, wxSize& size, wxString& reason) {
     return logged(sanitizeText(narrow(data), true, size, reason), reason);
 }
 
-wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason) {
+wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason)
+{
     reason.clear();
     if (path.empty()) {
         reason = "SVG file path is empty";
@@ -352,10 +377,9 @@ wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason
     std::string bytes;
     const RegularFileRead status = readRegularFile(path, kSanitizerMaxInputBytes, bytes);
     if (status != RegularFileRead::Read) {
-        reason = status == RegularFileRead::TooLarge ? wxString("The file is too large")
-                 : status == RegularFileRead::NotRegularFile
-                     ? wxString::Format("Not a regular file: %s", path)
-                     : wxString::Format("Failed to load SVG file: %s", path);
+        reason = status == RegularFileRead::TooLarge         ? wxString("The file is too large")
+                 : status == RegularFileRead::NotRegularFile ? wxString::Format("Not a regular file: %s", path)
+                                                             : wxString::Format("Failed to load SVG file: %s", path);
         return logged(wxString(), reason);
     }
     if (bytes.empty()) {
@@ -365,17 +389,20 @@ wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason
     return logged(sanitizeText(bytes, false, size, reason), reason);
 }
 
-wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size) {
+wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size)
+{
     wxString reason;
     return SanitizeSVGBytes(bytes, size, reason);
 }
 
-wxString SanitizeSVGData(const wxString& data, wxSize& size) {
+wxString SanitizeSVGData(const wxString& data, wxSize& size)
+{
     wxString reason;
     return SanitizeSVGData(data, size, reason);
 }
 
-wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size) {
+wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size)
+{
     wxString reason;
     return LoadAndSanitizeSVG(path, size, reason);
 }

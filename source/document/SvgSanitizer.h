@@ -35,10 +35,10 @@ wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size);
 // ---- Limits that keep hostile input bounded ----
 
 constexpr std::size_t kSanitizerMaxInputBytes = 16u * 1024u * 1024u;
-constexpr int kSanitizerMaxDepth = 256;                    // element nesting
-constexpr std::size_t kSanitizerMaxElements = 250000;      // elements in the input
-constexpr std::size_t kSanitizerMaxEntityBytes = 1u << 20; // text produced by entity references
-constexpr std::size_t kSanitizerMaxCopiedNodes = 100000;   // nodes created by inlining `use`
+constexpr int kSanitizerMaxDepth = 256;                     // element nesting
+constexpr std::size_t kSanitizerMaxElements = 250000;       // elements in the input
+constexpr std::size_t kSanitizerMaxEntityBytes = 1u << 20;  // text produced by entity references
+constexpr std::size_t kSanitizerMaxCopiedNodes = 100000;    // nodes created by inlining `use`
 // Whole-unit sizes and viewBox numbers are clamped to this magnitude before any integer
 // conversion.
 constexpr double kSanitizerMaxDimension = 1000000.0;

@@ -17,7 +17,8 @@
 
 namespace {
 
-void appendCodePoint(std::string& out, std::uint32_t cp) {
+void appendCodePoint(std::string& out, std::uint32_t cp)
+{
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -35,7 +36,8 @@ void appendCodePoint(std::string& out, std::uint32_t cp) {
     }
 }
 
-bool decodeUtf16(const std::string& bytes, std::size_t start, bool bigEndian, std::string& out) {
+bool decodeUtf16(const std::string& bytes, std::size_t start, bool bigEndian, std::string& out)
+{
     if ((bytes.size() - start) % 2 != 0)
         return false;
     out.clear();
@@ -63,12 +65,14 @@ bool decodeUtf16(const std::string& bytes, std::size_t start, bool bigEndian, st
     return true;
 }
 
-bool startsWith(const std::string& bytes, const char* prefix, std::size_t length) {
+bool startsWith(const std::string& bytes, const char* prefix, std::size_t length)
+{
     return bytes.compare(0, length, prefix, length) == 0;
 }
 
 // The encoding named by an XML declaration at the very start ("" when there is none).
-std::string declaredEncoding(const std::string& bytes) {
+std::string declaredEncoding(const std::string& bytes)
+{
     if (!startsWith(bytes, "<?xml", 5) || bytes.size() < 6 || !std::isspace(static_cast<unsigned char>(bytes[5])))
         return std::string();
     const std::size_t end = bytes.find("?>");
@@ -94,14 +98,16 @@ std::string declaredEncoding(const std::string& bytes) {
     return declaration.substr(at + 1, close - at - 1);
 }
 
-std::string lower(std::string text) {
+std::string lower(std::string text)
+{
     for (char& ch : text)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return text;
 }
 
 // An encoding name as XML writes one: a letter, then letters, digits, ".", "_" and "-".
-bool isEncodingName(const std::string& name) {
+bool isEncodingName(const std::string& name)
+{
     if (name.empty() || name.size() > 64 || !std::isalpha(static_cast<unsigned char>(name[0])))
         return false;
     for (char ch : name)
@@ -110,13 +116,14 @@ bool isEncodingName(const std::string& name) {
     return true;
 }
 
-bool decodeEightBit(const std::string& bytes, std::string& utf8, wxString& reason) {
+bool decodeEightBit(const std::string& bytes, std::string& utf8, wxString& reason)
+{
     const std::string name = declaredEncoding(bytes);
     const std::string key = lower(name);
     // A file that declares sixteen bits but is written in eight was saved by a tool that got
     // the declaration wrong; its bytes are read as UTF-8 like undeclared text.
-    if (key.empty() || key == "utf-8" || key == "utf8" || key == "us-ascii" || key == "ascii" ||
-        key == "utf-16" || key == "utf-16le" || key == "utf-16be") {
+    if (key.empty() || key == "utf-8" || key == "utf8" || key == "us-ascii" || key == "ascii" || key == "utf-16" ||
+        key == "utf-16le" || key == "utf-16be") {
         if (!isWellFormedUtf8(bytes)) {
             reason = "The file is not valid UTF-8 text";
             return false;
@@ -149,7 +156,8 @@ bool decodeEightBit(const std::string& bytes, std::string& utf8, wxString& reaso
 
 }  // namespace
 
-bool DecodeMarkupToUtf8(const std::string& bytes, std::string& utf8, wxString& reason) {
+bool DecodeMarkupToUtf8(const std::string& bytes, std::string& utf8, wxString& reason)
+{
     if (startsWith(bytes, "\xFF\xFE\0\0", 4) || startsWith(bytes, "\0\0\xFE\xFF", 4)) {
         reason = "The file is UTF-32 text, which is not read";
         return false;

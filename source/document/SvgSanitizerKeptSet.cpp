@@ -19,21 +19,53 @@ using NameSet = std::unordered_set<std::string>;
 // What every kept element may carry: identity, styling and every presentation attribute the
 // object model reads (inherited ones such as the font settings included, harmless where
 // nothing uses them). `transform` stays only until the baking step removes it.
-const char* const kCommonAttributes[] = {
-    "id", "class", "style", "transform", "xmlns", "xmlns:xlink", "xml:space",
-    "clip-path", "clip-rule", "color", "direction", "display", "fill", "fill-opacity", "fill-rule",
-    "font-family", "font-size", "font-style", "font-weight", "marker-end", "marker-mid",
-    "marker-start", "mask", "mask-type", "opacity", "overflow", "stop-color", "stop-opacity",
-    "stroke", "stroke-dasharray", "stroke-dashoffset", "stroke-linecap", "stroke-linejoin",
-    "stroke-miterlimit", "stroke-opacity", "stroke-width", "text-anchor", "visibility",
-    "white-space"};
+const char* const kCommonAttributes[] = {"id",
+                                         "class",
+                                         "style",
+                                         "transform",
+                                         "xmlns",
+                                         "xmlns:xlink",
+                                         "xml:space",
+                                         "clip-path",
+                                         "clip-rule",
+                                         "color",
+                                         "direction",
+                                         "display",
+                                         "fill",
+                                         "fill-opacity",
+                                         "fill-rule",
+                                         "font-family",
+                                         "font-size",
+                                         "font-style",
+                                         "font-weight",
+                                         "marker-end",
+                                         "marker-mid",
+                                         "marker-start",
+                                         "mask",
+                                         "mask-type",
+                                         "opacity",
+                                         "overflow",
+                                         "stop-color",
+                                         "stop-opacity",
+                                         "stroke",
+                                         "stroke-dasharray",
+                                         "stroke-dashoffset",
+                                         "stroke-linecap",
+                                         "stroke-linejoin",
+                                         "stroke-miterlimit",
+                                         "stroke-opacity",
+                                         "stroke-width",
+                                         "text-anchor",
+                                         "visibility",
+                                         "white-space"};
 
 struct KeptElement {
     const char* name;
     std::vector<const char*> ownAttributes;  // besides the common ones
 };
 
-const std::unordered_map<std::string, NameSet>& keptSet() {
+const std::unordered_map<std::string, NameSet>& keptSet()
+{
     static const std::unordered_map<std::string, NameSet> table = [] {
         const KeptElement elements[] = {
             {"svg", {"version", "x", "y", "width", "height", "viewbox", "preserveaspectratio"}},
@@ -52,8 +84,7 @@ const std::unordered_map<std::string, NameSet>& keptSet() {
             {"lineargradient",
              {"x1", "y1", "x2", "y2", "gradientunits", "gradienttransform", "spreadmethod", "href", "xlink:href"}},
             {"radialgradient",
-             {"cx", "cy", "r", "fx", "fy", "gradientunits", "gradienttransform", "spreadmethod", "href",
-              "xlink:href"}},
+             {"cx", "cy", "r", "fx", "fy", "gradientunits", "gradienttransform", "spreadmethod", "href", "xlink:href"}},
             {"stop", {"offset"}},
             {"style", {"type"}},
         };
@@ -68,13 +99,15 @@ const std::unordered_map<std::string, NameSet>& keptSet() {
     return table;
 }
 
-std::string lowerName(const wxString& name) {
+std::string lowerName(const wxString& name)
+{
     return std::string(name.Lower().utf8_str());
 }
 
 // A link may only name something inside the document; anything else (javascript:, http:,
 // file:) would point the reader out of it.
-bool keptValue(const std::string& lowerAttribute, const wxString& value) {
+bool keptValue(const std::string& lowerAttribute, const wxString& value)
+{
     if (lowerAttribute != "href" && lowerAttribute != "xlink:href")
         return true;
     return wxString(value).Trim(false).StartsWith("#");
@@ -82,11 +115,13 @@ bool keptValue(const std::string& lowerAttribute, const wxString& value) {
 
 }  // namespace
 
-bool SanitizerKeepsElement(const wxString& name) {
+bool SanitizerKeepsElement(const wxString& name)
+{
     return keptSet().count(lowerName(name)) != 0;
 }
 
-void RemoveAttributesNotKept(wxXmlNode* node) {
+void RemoveAttributesNotKept(wxXmlNode* node)
+{
     if (!node || node->GetType() != wxXML_ELEMENT_NODE)
         return;
     const auto entry = keptSet().find(lowerName(node->GetName()));

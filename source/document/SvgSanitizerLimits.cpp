@@ -12,15 +12,18 @@ namespace {
 
 constexpr std::size_t kMaxEntityDeclarations = 1000;
 
-bool isNameStart(unsigned char ch) {
+bool isNameStart(unsigned char ch)
+{
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_' || ch == ':' || ch >= 0x80;
 }
 
-bool isNameChar(unsigned char ch) {
+bool isNameChar(unsigned char ch)
+{
     return isNameStart(ch) || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.';
 }
 
-bool isSpace(char ch) {
+bool isSpace(char ch)
+{
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
 }
 
@@ -28,7 +31,8 @@ class Scanner {
 public:
     Scanner(std::string_view text, wxString& reason) : m_text(text), m_reason(reason) {}
 
-    bool run() {
+    bool run()
+    {
         if (m_text.find('\0') != std::string_view::npos)
             return fail("The file contains a NUL character");
         std::size_t pos = 0;
@@ -67,23 +71,27 @@ public:
     }
 
 private:
-    bool fail(const char* why) {
+    bool fail(const char* why)
+    {
         m_reason = why;
         return false;
     }
 
-    bool startsWith(std::size_t pos, const char* prefix) const {
+    bool startsWith(std::size_t pos, const char* prefix) const
+    {
         return m_text.compare(pos, std::strlen(prefix), prefix) == 0;
     }
 
-    std::size_t skipPast(std::size_t pos, const char* end) const {
+    std::size_t skipPast(std::size_t pos, const char* end) const
+    {
         const std::size_t found = m_text.find(end, pos);
         return found == std::string_view::npos ? m_text.size() : found + std::strlen(end);
     }
 
     // "&name;" costs the replacement text of a declared entity; character references and the
     // predefined entities cost nothing worth counting.
-    bool reference(std::size_t& pos) {
+    bool reference(std::size_t& pos)
+    {
         std::size_t end = pos + 1;
         while (end < m_text.size() && isNameChar(static_cast<unsigned char>(m_text[end])))
             ++end;
@@ -99,7 +107,8 @@ private:
         return true;
     }
 
-    bool element(std::size_t& pos) {
+    bool element(std::size_t& pos)
+    {
         if (++m_elements > kSanitizerMaxElements)
             return fail("The file has too many elements");
         std::size_t p = pos + 1;
@@ -130,7 +139,8 @@ private:
 
     // The document type with its internal subset. Only general entities whose value is a
     // quoted text without markup or further references are accepted.
-    bool doctype(std::size_t& pos) {
+    bool doctype(std::size_t& pos)
+    {
         std::size_t p = pos + 9;
         char quote = 0;
         while (p < m_text.size()) {
@@ -156,7 +166,8 @@ private:
         return true;
     }
 
-    bool subset(std::size_t& pos) {
+    bool subset(std::size_t& pos)
+    {
         std::size_t p = pos + 1;
         while (p < m_text.size() && m_text[p] != ']') {
             if (startsWith(p, "<!--")) {
@@ -177,7 +188,8 @@ private:
         return true;
     }
 
-    bool entity(std::size_t& pos) {
+    bool entity(std::size_t& pos)
+    {
         if (m_entities.size() >= kMaxEntityDeclarations)
             return fail("The file declares too many entities");
         std::size_t p = pos + 8;
@@ -217,7 +229,8 @@ private:
 
 }  // namespace
 
-bool CheckMarkupLimits(const char* data, std::size_t size, wxString& reason) {
+bool CheckMarkupLimits(const char* data, std::size_t size, wxString& reason)
+{
     if (!data)
         return true;
     if (size > kSanitizerMaxInputBytes) {

@@ -11,7 +11,8 @@
 
 namespace {
 
-bool tooManyPoints(const wxString& value) {
+bool tooManyPoints(const wxString& value)
+{
     std::size_t numbers = 0, letters = 0;
     bool inDigits = false;
     for (wxUniChar ch : value) {
@@ -29,7 +30,8 @@ bool tooManyPoints(const wxString& value) {
 
 }  // namespace
 
-bool CheckPathLimits(const wxXmlNode* root, wxString& reason) {
+bool CheckPathLimits(const wxXmlNode* root, wxString& reason)
+{
     std::vector<const wxXmlNode*> pending;
     if (root)
         pending.push_back(root);

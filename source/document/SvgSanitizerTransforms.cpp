@@ -19,38 +19,45 @@
 
 namespace {
 
-std::string narrow(const wxString& text) {
+std::string narrow(const wxString& text)
+{
     const wxScopedCharBuffer buffer = text.utf8_str();
     return std::string(buffer.data(), buffer.length());
 }
 
-wxString wide(const std::string& text) {
+wxString wide(const std::string& text)
+{
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-std::string fixed2(double value) {
+std::string fixed2(double value)
+{
     return doubleToString(value, 2);
 }
 
 // Partial reads count: "10px" gives 10. Anything unreadable keeps the default.
-double numberAttribute(const wxXmlNode* node, const char* name, double fallback) {
+double numberAttribute(const wxXmlNode* node, const char* name, double fallback)
+{
     double value = fallback;
     readLeadingNumber(narrow(node->GetAttribute(name)), value);
     return value;
 }
 
-bool isFiniteMatrix(const qbMatrix& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-           std::isfinite(m.e) && std::isfinite(m.f);
+bool isFiniteMatrix(const qbMatrix& m)
+{
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.e) &&
+           std::isfinite(m.f);
 }
 
-bool isIdentity(const qbMatrix& m) {
+bool isIdentity(const qbMatrix& m)
+{
     return m.a == 1.0 && m.b == 0.0 && m.c == 0.0 && m.d == 1.0 && m.e == 0.0 && m.f == 0.0;
 }
 
 // Six decimals as the matrices of the push-down are written; magnitudes too large for fixed
 // notation are written in the shortest exact form so that they survive the round trip.
-std::string matrixNumber(double value) {
+std::string matrixNumber(double value)
+{
     if (std::fabs(value) < 1e15)
         return doubleToString(value, 6);
     char buffer[32];
@@ -58,20 +65,23 @@ std::string matrixNumber(double value) {
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
 }
 
-std::string cleanNumber(double value) {
+std::string cleanNumber(double value)
+{
     return floatToStringClean(static_cast<float>(value), std::max(gDecimalPrecision, 3));
 }
 
 // A length with an optional unit ("1.5px") multiplied by the factor; empty when the text does
 // not begin with a number ("inherit").
-std::string scaledLength(const std::string& text, double factor) {
+std::string scaledLength(const std::string& text, double factor)
+{
     double value = 0.0;
     const std::size_t used = readLeadingNumber(text, value);
     return used ? cleanNumber(value * factor) + text.substr(used) : std::string();
 }
 
 // Every length of a dash list multiplied; "none" and lists without a number stay as they are.
-std::string scaledDashes(const std::string& text, double factor) {
+std::string scaledDashes(const std::string& text, double factor)
+{
     std::string scaled;
     bool any = false;
     for (const std::string& piece : splitNumberList(text)) {
@@ -87,7 +97,8 @@ std::string scaledDashes(const std::string& text, double factor) {
 // The value that decides the element's drawing: its style declaration, else its attribute,
 // else what it inherits (the import has already pushed group attributes down, but not the
 // declarations of group styles).
-std::string effectiveValue(const wxXmlNode* node, const std::string& property) {
+std::string effectiveValue(const wxXmlNode* node, const std::string& property)
+{
     std::string value = styleDeclaration(narrow(node->GetAttribute("style")), property);
     if (value.empty())
         value = narrow(node->GetAttribute(wide(property)));
@@ -99,7 +110,8 @@ std::string effectiveValue(const wxXmlNode* node, const std::string& property) {
 // Rewrites the element's own declaration and attribute of the property with `scale`; when it
 // has neither, the inherited value (or the default) is scaled into a new attribute.
 template <typename Scale>
-void scaleStrokeProperty(wxXmlNode* node, const std::string& property, const char* fallback, Scale scale) {
+void scaleStrokeProperty(wxXmlNode* node, const std::string& property, const char* fallback, Scale scale)
+{
     bool own = false;
     wxString style;
     if (node->GetAttribute("style", &style)) {
@@ -130,7 +142,8 @@ void scaleStrokeProperty(wxXmlNode* node, const std::string& property, const cha
 
 // A stroke drawn after baking must look as it did under the matrix: widths and dash lengths
 // scale by the square root of the area factor (exact for uniform scales and rotations).
-void scaleStrokeForMatrix(wxXmlNode* node, const qbMatrix& m) {
+void scaleStrokeForMatrix(wxXmlNode* node, const qbMatrix& m)
+{
     const wxString stroke = wide(effectiveValue(node, "stroke")).Strip(wxString::both).Lower();
     if (stroke.empty() || stroke == "none")
         return;
@@ -144,24 +157,26 @@ void scaleStrokeForMatrix(wxXmlNode* node, const qbMatrix& m) {
     scaleStrokeProperty(node, "stroke-dashoffset", "", length);
 }
 
-void appendPoint(std::string& out, const char* command, double x, double y) {
+void appendPoint(std::string& out, const char* command, double x, double y)
+{
     out += command;
     out += fixed2(x);
     out += ',';
     out += fixed2(y);
 }
 
-void appendCubic(std::string& out, double x1, double y1, double x2, double y2, double x3, double y3) {
+void appendCubic(std::string& out, double x1, double y1, double x2, double y2, double x3, double y3)
+{
     out += " C";
-    out += fixed2(x1) + ',' + fixed2(y1) + ',' + fixed2(x2) + ',' + fixed2(y2) + ',' + fixed2(x3) + ',' +
-           fixed2(y3);
+    out += fixed2(x1) + ',' + fixed2(y1) + ',' + fixed2(x2) + ',' + fixed2(y2) + ',' + fixed2(x3) + ',' + fixed2(y3);
 }
 
 constexpr double kArcFactor = 0.5522847498;
 
 }  // namespace
 
-void SetXmlNodeAttribute(wxXmlNode* node, const wxString& name, const wxString& value) {
+void SetXmlNodeAttribute(wxXmlNode* node, const wxString& name, const wxString& value)
+{
     if (!node || name.empty())
         return;
     for (wxXmlAttribute* attr = node->GetAttributes(); attr; attr = attr->GetNext()) {
@@ -173,7 +188,8 @@ void SetXmlNodeAttribute(wxXmlNode* node, const wxString& name, const wxString& 
     node->AddAttribute(name, value);
 }
 
-void PropagateTransformToChildren(wxXmlNode* node) {
+void PropagateTransformToChildren(wxXmlNode* node)
+{
     if (!node || node->GetType() != wxXML_ELEMENT_NODE)
         return;
     const wxString name = node->GetName().Lower();
@@ -193,16 +209,16 @@ void PropagateTransformToChildren(wxXmlNode* node) {
         qbMatrix local;
         ParseTransform(child->GetAttribute("transform"), local);
         const qbMatrix m = multiplyMatrix(parent, local);
-        const std::string text = "matrix(" + matrixNumber(m.a) + "," + matrixNumber(m.b) + "," +
-                                 matrixNumber(m.c) + "," + matrixNumber(m.d) + "," + matrixNumber(m.e) +
-                                 "," + matrixNumber(m.f) + ")";
+        const std::string text = "matrix(" + matrixNumber(m.a) + "," + matrixNumber(m.b) + "," + matrixNumber(m.c) +
+                                 "," + matrixNumber(m.d) + "," + matrixNumber(m.e) + "," + matrixNumber(m.f) + ")";
         SetXmlNodeAttribute(child, "transform", wide(text));
         PropagateTransformToChildren(child);
     }
     node->DeleteAttribute("transform");
 }
 
-wxString RectToPath(double x, double y, double w, double h, double rx, double ry) {
+wxString RectToPath(double x, double y, double w, double h, double rx, double ry)
+{
     // Corner radii as SVG reads them: a missing or negative one takes the other's value.
     if (!(rx > 0.0) && ry > 0.0)
         rx = ry;
@@ -241,7 +257,8 @@ wxString RectToPath(double x, double y, double w, double h, double rx, double ry
     return wide(out);
 }
 
-wxString EllipseToPathBezier(double cx, double cy, double rx, double ry) {
+wxString EllipseToPathBezier(double cx, double cy, double rx, double ry)
+{
     const double kx = kArcFactor * rx, ky = kArcFactor * ry;
     std::string out;
     appendPoint(out, "M", cx - rx, cy);
@@ -253,7 +270,8 @@ wxString EllipseToPathBezier(double cx, double cy, double rx, double ry) {
     return wide(out);
 }
 
-void ConvertNodeToPath(wxXmlNode* node, const wxString& pathData) {
+void ConvertNodeToPath(wxXmlNode* node, const wxString& pathData)
+{
     if (!node)
         return;
     static const char* const kDropped[] = {"cx", "cy", "r", "rx", "ry", "x", "y", "width", "height", "transform"};
@@ -291,7 +309,8 @@ void ConvertNodeToPath(wxXmlNode* node, const wxString& pathData) {
     node->AddAttribute("d", pathData);
 }
 
-void ApplyTransformToLine(wxXmlNode* node, const qbMatrix& m) {
+void ApplyTransformToLine(wxXmlNode* node, const qbMatrix& m)
+{
     if (!node)
         return;
     double x1, y1, x2, y2;
@@ -303,7 +322,8 @@ void ApplyTransformToLine(wxXmlNode* node, const qbMatrix& m) {
     SetXmlNodeAttribute(node, "y2", wide(fixed2(y2)));
 }
 
-void ApplyTransformToPoints(wxXmlNode* node, const wxString& attribute, const qbMatrix& m) {
+void ApplyTransformToPoints(wxXmlNode* node, const wxString& attribute, const qbMatrix& m)
+{
     if (!node)
         return;
     const std::string text = narrow(node->GetAttribute(attribute));
@@ -326,7 +346,8 @@ void ApplyTransformToPoints(wxXmlNode* node, const wxString& attribute, const qb
     SetXmlNodeAttribute(node, attribute, wide(out));
 }
 
-void ApplyTransformToPath(wxXmlNode* node, const qbMatrix& m) {
+void ApplyTransformToPath(wxXmlNode* node, const qbMatrix& m)
+{
     if (!node)
         return;
     const std::string data = narrow(node->GetAttribute("d"));
@@ -345,7 +366,8 @@ void ApplyTransformToPath(wxXmlNode* node, const qbMatrix& m) {
     SetXmlNodeAttribute(node, "d", wide(serializePlutoVGPath(path.data())));
 }
 
-void ApplyAndRemoveTransform(wxXmlNode* node) {
+void ApplyAndRemoveTransform(wxXmlNode* node)
+{
     if (!node || node->GetType() != wxXML_ELEMENT_NODE)
         return;
     wxString transform;
@@ -361,19 +383,18 @@ void ApplyAndRemoveTransform(wxXmlNode* node) {
     if (name == "rect") {
         const double rx = numberAttribute(node, "rx", -1.0), ry = numberAttribute(node, "ry", -1.0);
         ConvertNodeToPath(node, RectToPath(numberAttribute(node, "x", 0.0), numberAttribute(node, "y", 0.0),
-                                           numberAttribute(node, "width", 0.0),
-                                           numberAttribute(node, "height", 0.0), rx, ry));
+                                           numberAttribute(node, "width", 0.0), numberAttribute(node, "height", 0.0),
+                                           rx, ry));
         ApplyTransformToPath(node, m);
     } else if (name == "circle") {
         const double r = numberAttribute(node, "r", 0.0);
-        ConvertNodeToPath(node, EllipseToPathBezier(numberAttribute(node, "cx", 0.0),
-                                                    numberAttribute(node, "cy", 0.0), r, r));
+        ConvertNodeToPath(
+            node, EllipseToPathBezier(numberAttribute(node, "cx", 0.0), numberAttribute(node, "cy", 0.0), r, r));
         ApplyTransformToPath(node, m);
     } else if (name == "ellipse") {
-        ConvertNodeToPath(node, EllipseToPathBezier(numberAttribute(node, "cx", 0.0),
-                                                    numberAttribute(node, "cy", 0.0),
-                                                    numberAttribute(node, "rx", 0.0),
-                                                    numberAttribute(node, "ry", 0.0)));
+        ConvertNodeToPath(node,
+                          EllipseToPathBezier(numberAttribute(node, "cx", 0.0), numberAttribute(node, "cy", 0.0),
+                                              numberAttribute(node, "rx", 0.0), numberAttribute(node, "ry", 0.0)));
         ApplyTransformToPath(node, m);
     } else if (name == "line") {
         ApplyTransformToLine(node, m);

@@ -18,11 +18,13 @@ namespace {
 
 constexpr int kMaxUseNesting = 32;
 
-bool isElement(const wxXmlNode* node, const char* lowerName) {
+bool isElement(const wxXmlNode* node, const char* lowerName)
+{
     return node && node->GetType() == wxXML_ELEMENT_NODE && node->GetName().Lower() == lowerName;
 }
 
-wxString referenceOf(const wxXmlNode* use) {
+wxString referenceOf(const wxXmlNode* use)
+{
     wxString href;
     if (!use->GetAttribute("href", &href))
         use->GetAttribute("xlink:href", &href);
@@ -30,7 +32,8 @@ wxString referenceOf(const wxXmlNode* use) {
     return href.StartsWith("#") ? href.Mid(1) : wxString();
 }
 
-std::size_t subtreeSize(const wxXmlNode* node, std::size_t limit) {
+std::size_t subtreeSize(const wxXmlNode* node, std::size_t limit)
+{
     std::size_t count = 0;
     std::vector<const wxXmlNode*> pending{node};
     while (!pending.empty() && count <= limit) {
@@ -43,7 +46,8 @@ std::size_t subtreeSize(const wxXmlNode* node, std::size_t limit) {
     return count;
 }
 
-int subtreeDepth(const wxXmlNode* node) {
+int subtreeDepth(const wxXmlNode* node)
+{
     int deepest = 0;
     std::vector<std::pair<const wxXmlNode*, int>> pending{{node, 1}};
     while (!pending.empty()) {
@@ -56,7 +60,8 @@ int subtreeDepth(const wxXmlNode* node) {
     return deepest;
 }
 
-int depthOf(const wxXmlNode* node) {
+int depthOf(const wxXmlNode* node)
+{
     int depth = 0;
     for (; node; node = node->GetParent())
         ++depth;
@@ -65,7 +70,8 @@ int depthOf(const wxXmlNode* node) {
 
 // A copy without ids (they would clash with the original's), children linked directly so
 // that wide targets copy in linear time.
-wxXmlNode* copyWithoutIds(const wxXmlNode* source) {
+wxXmlNode* copyWithoutIds(const wxXmlNode* source)
+{
     auto* copy = new wxXmlNode(source->GetType(), source->GetName(), source->GetContent());
     wxXmlAttribute* lastAttr = nullptr;
     for (const wxXmlAttribute* a = source->GetAttributes(); a; a = a->GetNext()) {
@@ -86,7 +92,8 @@ wxXmlNode* copyWithoutIds(const wxXmlNode* source) {
 }
 
 // Puts `replacement` where `old` stands in its parent's child list and destroys `old`.
-void replaceNode(wxXmlNode* old, wxXmlNode* replacement) {
+void replaceNode(wxXmlNode* old, wxXmlNode* replacement)
+{
     wxXmlNode* parent = old->GetParent();
     replacement->SetParent(parent);
     replacement->SetNext(old->GetNext());
@@ -103,7 +110,8 @@ void replaceNode(wxXmlNode* old, wxXmlNode* replacement) {
     delete old;
 }
 
-void unlinkAndDelete(wxXmlNode* node) {
+void unlinkAndDelete(wxXmlNode* node)
+{
     wxXmlNode* parent = node->GetParent();
     if (parent->GetChildren() == node) {
         parent->SetChildren(node->GetNext());
@@ -120,7 +128,8 @@ void unlinkAndDelete(wxXmlNode* node) {
 
 class UseInliner {
 public:
-    explicit UseInliner(wxXmlNode* root) {
+    explicit UseInliner(wxXmlNode* root)
+    {
         std::vector<wxXmlNode*> pending{root};
         while (!pending.empty()) {
             wxXmlNode* n = pending.back();
@@ -133,7 +142,8 @@ public:
         }
     }
 
-    bool expand(wxXmlNode* node, std::vector<const wxXmlNode*>& chain) {
+    bool expand(wxXmlNode* node, std::vector<const wxXmlNode*>& chain)
+    {
         wxXmlNode* child = node->GetChildren();
         while (child) {
             wxXmlNode* next = child->GetNext();
@@ -149,12 +159,11 @@ public:
     }
 
 private:
-    static std::string key(const wxString& id) {
-        return std::string(id.utf8_str());
-    }
+    static std::string key(const wxString& id) { return std::string(id.utf8_str()); }
 
     // Drops the entries of a subtree that is about to be destroyed.
-    void forget(const wxXmlNode* node) {
+    void forget(const wxXmlNode* node)
+    {
         std::vector<const wxXmlNode*> pending{node};
         while (!pending.empty()) {
             const wxXmlNode* n = pending.back();
@@ -170,7 +179,8 @@ private:
         }
     }
 
-    bool inlineOne(wxXmlNode* use, std::vector<const wxXmlNode*>& chain) {
+    bool inlineOne(wxXmlNode* use, std::vector<const wxXmlNode*>& chain)
+    {
         auto it = m_ids.find(key(referenceOf(use)));
         if (it == m_ids.end())
             return true;  // nothing to copy; the element stays as it is
@@ -210,7 +220,8 @@ private:
         if (x != 0.0 || y != 0.0) {
             if (!transform.empty())
                 transform += " ";
-            transform += wxString::FromUTF8(("translate(" + doubleToString(x, 6) + "," + doubleToString(y, 6) + ")").c_str());
+            transform +=
+                wxString::FromUTF8(("translate(" + doubleToString(x, 6) + "," + doubleToString(y, 6) + ")").c_str());
         }
         if (!transform.empty())
             SetXmlNodeAttribute(group, "transform", transform);
@@ -243,7 +254,8 @@ private:
 
 }  // namespace
 
-bool InlineUseElements(wxXmlNode* root) {
+bool InlineUseElements(wxXmlNode* root)
+{
     if (!root)
         return true;
     UseInliner inliner(root);

@@ -19,19 +19,22 @@ namespace {
 
 class TreeBuilder {
 public:
-    TreeBuilder() : m_document(new wxXmlNode(wxXML_DOCUMENT_NODE, wxString())) {
+    TreeBuilder() : m_document(new wxXmlNode(wxXML_DOCUMENT_NODE, wxString()))
+    {
         m_open.push_back({m_document, nullptr});
     }
     ~TreeBuilder() { delete m_document; }
 
     // The finished document node; the caller owns it.
-    wxXmlNode* release() {
+    wxXmlNode* release()
+    {
         wxXmlNode* document = m_document;
         m_document = nullptr;
         return document;
     }
 
-    bool read(const std::string& text, wxString& reason) {
+    bool read(const std::string& text, wxString& reason)
+    {
         XML_Parser parser = XML_ParserCreate("UTF-8");
         if (!parser) {
             reason = "Not enough memory to read the file";
@@ -70,7 +73,8 @@ private:
     static wxString wide(const char* text, std::size_t length) { return wxString::FromUTF8(text, length); }
     static wxString wide(const char* text) { return wxString::FromUTF8(text); }
 
-    void append(wxXmlNode* child) {
+    void append(wxXmlNode* child)
+    {
         Open& parent = m_open.back();
         child->SetParent(parent.node);
         parent.lastChild ? parent.lastChild->SetNext(child) : parent.node->SetChildren(child);
@@ -79,7 +83,8 @@ private:
 
     // Whitespace-only text between elements carries nothing for SVG and is left out, as the
     // toolkit's loader does; any other run is kept as written.
-    void flushText() {
+    void flushText()
+    {
         if (m_text.empty())
             return;
         if (m_text.find_first_not_of(" \t\r\n") != std::string::npos)
@@ -89,7 +94,8 @@ private:
 
     // Every handler runs inside expat's C code, so nothing may be thrown through it.
     template <typename Step>
-    void guarded(Step step) {
+    void guarded(Step step)
+    {
         if (m_outOfMemory)
             return;
         try {
@@ -100,7 +106,8 @@ private:
         }
     }
 
-    static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+    static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes)
+    {
         TreeBuilder& builder = self(data);
         builder.guarded([&] {
             builder.flushText();
@@ -118,7 +125,8 @@ private:
         });
     }
 
-    static void XMLCALL onEnd(void* data, const XML_Char*) {
+    static void XMLCALL onEnd(void* data, const XML_Char*)
+    {
         TreeBuilder& builder = self(data);
         builder.guarded([&] {
             builder.flushText();
@@ -127,12 +135,14 @@ private:
         });
     }
 
-    static void XMLCALL onText(void* data, const XML_Char* text, int length) {
+    static void XMLCALL onText(void* data, const XML_Char* text, int length)
+    {
         TreeBuilder& builder = self(data);
         builder.guarded([&] { builder.m_text.append(text, static_cast<std::size_t>(length)); });
     }
 
-    static void XMLCALL onComment(void* data, const XML_Char* text) {
+    static void XMLCALL onComment(void* data, const XML_Char* text)
+    {
         TreeBuilder& builder = self(data);
         builder.guarded([&] {
             builder.flushText();
@@ -140,22 +150,25 @@ private:
         });
     }
 
-    static void XMLCALL onCdataStart(void* data) {
+    static void XMLCALL onCdataStart(void* data)
+    {
         TreeBuilder& builder = self(data);
         builder.guarded([&] { builder.flushText(); });
     }
 
     // A CDATA section stays one node, whitespace-only or not, as the toolkit keeps it.
-    static void XMLCALL onCdataEnd(void* data) {
+    static void XMLCALL onCdataEnd(void* data)
+    {
         TreeBuilder& builder = self(data);
         builder.guarded([&] {
-            builder.append(new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata",
-                                         wide(builder.m_text.data(), builder.m_text.size())));
+            builder.append(
+                new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata", wide(builder.m_text.data(), builder.m_text.size())));
             builder.m_text.clear();
         });
     }
 
-    static void XMLCALL onInstruction(void* data, const XML_Char* target, const XML_Char* text) {
+    static void XMLCALL onInstruction(void* data, const XML_Char* target, const XML_Char* text)
+    {
         TreeBuilder& builder = self(data);
         builder.guarded([&] {
             builder.flushText();
@@ -172,7 +185,8 @@ private:
 
 }  // namespace
 
-bool ReadXmlTree(const std::string& utf8, wxXmlDocument& document, wxString& reason) {
+bool ReadXmlTree(const std::string& utf8, wxXmlDocument& document, wxString& reason)
+{
     TreeBuilder builder;
     if (!builder.read(utf8, reason))
         return false;

@@ -13,12 +13,14 @@
 
 namespace {
 
-void appendUtf8(std::string& out, const wxString& text) {
+void appendUtf8(std::string& out, const wxString& text)
+{
     const wxScopedCharBuffer bytes = text.utf8_str();
     out.append(bytes.data(), bytes.length());
 }
 
-void writeNode(std::string& out, const wxXmlNode* node) {
+void writeNode(std::string& out, const wxXmlNode* node)
+{
     switch (node->GetType()) {
     case wxXML_ELEMENT_NODE: {
         const wxScopedCharBuffer name = node->GetName().utf8_str();
@@ -72,14 +74,14 @@ void writeNode(std::string& out, const wxXmlNode* node) {
         }
         out += "?>";
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 }  // namespace
 
-wxString SerializeXmlDocumentToString(const wxXmlDocument& document) {
+wxString SerializeXmlDocumentToString(const wxXmlDocument& document)
+{
     const wxXmlNode* top = document.GetDocumentNode();
     if (!top || !document.GetRoot()) {
         wxLogError("Failed to serialize XML document");

@@ -17,14 +17,14 @@ namespace {
 
 wxColour colorFromText(const wxString& text, const wxColour& forEmpty)
 {
-    if(text == "none")
+    if (text == "none")
         return gColorMarkerNone;
-    if(text == "currentColor")
+    if (text == "currentColor")
         return gColorMarkerCurrentColor;
-    if(text.empty())
+    if (text.empty())
         return forEmpty;
     wxColour colour;
-    if(!colour.Set(text))
+    if (!colour.Set(text))
         return wxColour();
     return colour;
 }
@@ -35,7 +35,7 @@ const std::array<unsigned, 256>& reciprocalTable()
 {
     static const std::array<unsigned, 256> table = [] {
         std::array<unsigned, 256> t{};
-        for(unsigned a = 1; a < 256; ++a)
+        for (unsigned a = 1; a < 256; ++a)
             t[a] = (255u * 256u) / a;
         return t;
     }();
@@ -47,7 +47,7 @@ bool isAsciiHexDigit(wxUniChar ch)
     return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
 }
 
-} // namespace
+}  // namespace
 
 wxColour getColorFromTextAttribute(const wxString& text)
 {
@@ -61,10 +61,10 @@ wxColour getStrokeColorFromTextAttribute(const wxString& text)
 
 bool ValidateHtmlColor(const wxString& text)
 {
-    if(!text.StartsWith("#") || (text.length() != 4 && text.length() != 7))
+    if (!text.StartsWith("#") || (text.length() != 4 && text.length() != 7))
         return false;
-    for(size_t i = 1; i < text.length(); ++i) {
-        if(!isAsciiHexDigit(text[i]))
+    for (size_t i = 1; i < text.length(); ++i) {
+        if (!isAsciiHexDigit(text[i]))
             return false;
     }
     return true;
@@ -75,13 +75,13 @@ wxString WrapSvgElementsInGroup(const wxString& svg, const wxString& groupId)
     wxString trimmed = svg;
     trimmed.Trim(true).Trim(false);
     const size_t rootStart = trimmed.find("<svg");
-    if(rootStart == wxString::npos)
+    if (rootStart == wxString::npos)
         return svg;
     const size_t tagEnd = trimmed.find('>', rootStart);
-    if(tagEnd == wxString::npos)
+    if (tagEnd == wxString::npos)
         return svg;
     const size_t rootEnd = trimmed.find("</svg>", tagEnd);
-    if(rootEnd == wxString::npos)
+    if (rootEnd == wxString::npos)
         return svg;
     // The id is usually a file name: "&", "<" or a quote in it must not end the attribute.
     const std::string id = wxlunasvg::xmlEscaped(std::string(groupId.utf8_str()));
@@ -96,7 +96,7 @@ void colorizeSvgIcons(wxString& svg, const wxString& colour)
     wxString out;
     out.reserve(svg.length());
     size_t from = 0;
-    for(size_t at = svg.find(kShort); at != wxString::npos; at = svg.find(kShort, from)) {
+    for (size_t at = svg.find(kShort); at != wxString::npos; at = svg.find(kShort, from)) {
         out += svg.substr(from, at - from);
         out += colour;
         from = at + (svg.compare(at, kLong.length(), kLong) == 0 ? kLong.length() : kShort.length());
@@ -117,10 +117,10 @@ wxString IndentXmlString(const wxString& xml, int indentStep)
     wxXmlDocument document;
     // Text that is not XML is simply handed back; the reader's complaint is no news to the user.
     wxLogNull quiet;
-    if(!document.Load(input, "UTF-8", 0))
+    if (!document.Load(input, "UTF-8", 0))
         return xml;
     wxStringOutputStream output(nullptr, wxConvUTF8);
-    if(!document.Save(output, indentStep < 0 ? 0 : indentStep))
+    if (!document.Save(output, indentStep < 0 ? 0 : indentStep))
         return xml;
     return output.GetString();
 }
@@ -129,22 +129,22 @@ wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap)
 {
     const int width = bitmap.width();
     const int height = bitmap.height();
-    if(bitmap.isNull() || width < 1 || height < 1 || bitmap.data() == nullptr)
+    if (bitmap.isNull() || width < 1 || height < 1 || bitmap.data() == nullptr)
         return wxImage();
     const auto& table = reciprocalTable();
     const size_t pixels = size_t(width) * size_t(height);
     // wxImage takes ownership of buffers from malloc.
     auto* rgb = static_cast<unsigned char*>(std::calloc(pixels, 3));
     auto* alpha = static_cast<unsigned char*>(std::calloc(pixels, 1));
-    if(rgb == nullptr || alpha == nullptr) {
+    if (rgb == nullptr || alpha == nullptr) {
         std::free(rgb);
         std::free(alpha);
         return wxImage();
     }
     const int stride = bitmap.stride();
-    for(int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(bitmap.data() + size_t(y) * size_t(stride));
-        for(int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x) {
             const uint32_t pixel = row[x];
             const unsigned a = pixel >> 24;
             unsigned r = (pixel >> 16) & 0xFF;
@@ -152,15 +152,18 @@ wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap)
             unsigned b = pixel & 0xFF;
             const size_t i = size_t(y) * size_t(width) + size_t(x);
             alpha[i] = static_cast<unsigned char>(a);
-            if(a == 0) {
+            if (a == 0) {
                 r = g = b = 0;
-            } else if(a != 255) {
+            } else if (a != 255) {
                 r = (r * table[a] + 128) >> 8;
                 g = (g * table[a] + 128) >> 8;
                 b = (b * table[a] + 128) >> 8;
-                if(r > 255) r = 255;
-                if(g > 255) g = 255;
-                if(b > 255) b = 255;
+                if (r > 255)
+                    r = 255;
+                if (g > 255)
+                    g = 255;
+                if (b > 255)
+                    b = 255;
             }
             rgb[i * 3] = static_cast<unsigned char>(r);
             rgb[i * 3 + 1] = static_cast<unsigned char>(g);

@@ -26,8 +26,8 @@ bool isShapeKind(ElementID id)
 bool isIdentity(const Transform& m)
 {
     constexpr float tolerance = 1e-6f;
-    return std::fabs(m.a - 1.f) < tolerance && std::fabs(m.b) < tolerance && std::fabs(m.c) < tolerance
-           && std::fabs(m.d - 1.f) < tolerance && std::fabs(m.e) < tolerance && std::fabs(m.f) < tolerance;
+    return std::fabs(m.a - 1.f) < tolerance && std::fabs(m.b) < tolerance && std::fabs(m.c) < tolerance &&
+           std::fabs(m.d - 1.f) < tolerance && std::fabs(m.e) < tolerance && std::fabs(m.f) < tolerance;
 }
 
 // Six decimals, then trailing zeros and a bare point removed.
@@ -46,10 +46,9 @@ void appendPoint(std::string& out, const wxlunasvg::Point& p)
 // Attributes whose values would refer to coordinates that baking changes.
 bool hasReferences(const SVGElement* element)
 {
-    static const PropertyID kRefs[] = {PropertyID::Clip_Path, PropertyID::Mask, PropertyID::Fill,
-                                       PropertyID::Stroke};
-    for(PropertyID id : kRefs) {
-        if(element->getAttribute(id).find("url(") != std::string::npos)
+    static const PropertyID kRefs[] = {PropertyID::Clip_Path, PropertyID::Mask, PropertyID::Fill, PropertyID::Stroke};
+    for (PropertyID id : kRefs) {
+        if (element->getAttribute(id).find("url(") != std::string::npos)
             return true;
     }
     return element->hasAttribute("filter");
@@ -58,14 +57,14 @@ bool hasReferences(const SVGElement* element)
 // True when a transform applied to this subtree can be moved into its shapes' path data.
 bool canAbsorb(const SVGElement* element)
 {
-    if(hasReferences(element))
+    if (hasReferences(element))
         return false;
-    if(isShapeKind(element->id()))
+    if (isShapeKind(element->id()))
         return true;
-    if(element->id() != ElementID::G)
+    if (element->id() != ElementID::G)
         return false;
-    for(const auto& child : element->children()) {
-        if(child->isElement() && !canAbsorb(static_cast<const SVGElement*>(child.get())))
+    for (const auto& child : element->children()) {
+        if (child->isElement() && !canAbsorb(static_cast<const SVGElement*>(child.get())))
             return false;
     }
     return true;
@@ -73,7 +72,7 @@ bool canAbsorb(const SVGElement* element)
 
 void clearTransform(SVGElement* element)
 {
-    if(element->hasAttribute(PropertyID::Transform))
+    if (element->hasAttribute(PropertyID::Transform))
         element->setAttribute("transform", std::string());
 }
 
@@ -82,17 +81,17 @@ bool mappedPathData(const wxlunasvg::Path& path, const Transform& m, std::string
 {
     out.clear();
     wxlunasvg::Point points[3];
-    for(wxlunasvg::PathIterator it(path); !it.isDone(); it.next()) {
+    for (wxlunasvg::PathIterator it(path); !it.isDone(); it.next()) {
         const wxlunasvg::PathCommand command = it.currentSegment(points);
         const int count = command == wxlunasvg::PathCommand::CubicTo ? 3
                           : command == wxlunasvg::PathCommand::Close ? 0
-                                                                      : 1;
-        for(int i = 0; i < count; ++i) {
+                                                                     : 1;
+        for (int i = 0; i < count; ++i) {
             points[i] = m.mapPoint(points[i]);
-            if(!std::isfinite(points[i].x) || !std::isfinite(points[i].y))
+            if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y))
                 return false;
         }
-        switch(command) {
+        switch (command) {
         case wxlunasvg::PathCommand::MoveTo:
             out += 'M';
             appendPoint(out, points[0]);
@@ -109,9 +108,7 @@ bool mappedPathData(const wxlunasvg::Path& path, const Transform& m, std::string
             out += ' ';
             appendPoint(out, points[2]);
             break;
-        case wxlunasvg::PathCommand::Close:
-            out += 'Z';
-            break;
+        case wxlunasvg::PathCommand::Close: out += 'Z'; break;
         }
     }
     return true;
@@ -124,15 +121,15 @@ bool strokeWidthInEffect(const SVGElement* element, std::string& width)
     std::string stroke;
     width.clear();
     bool strokeFound = false;
-    for(const SVGElement* e = element; e; e = e->parentElement()) {
-        if(!strokeFound && e->hasAttribute(PropertyID::Stroke)) {
+    for (const SVGElement* e = element; e; e = e->parentElement()) {
+        if (!strokeFound && e->hasAttribute(PropertyID::Stroke)) {
             stroke = e->getAttribute(PropertyID::Stroke);
             strokeFound = true;
         }
-        if(width.empty() && e->hasAttribute(PropertyID::Stroke_Width))
+        if (width.empty() && e->hasAttribute(PropertyID::Stroke_Width))
             width = e->getAttribute(PropertyID::Stroke_Width);
     }
-    if(width.empty())
+    if (width.empty())
         width = "1";
     return strokeFound && !stroke.empty() && stroke != "none";
 }
@@ -140,17 +137,17 @@ bool strokeWidthInEffect(const SVGElement* element, std::string& width)
 void scaleStroke(SVGElement* element, const Transform& m)
 {
     const double factor = std::sqrt(std::fabs(double(m.a) * m.d - double(m.b) * m.c));
-    if(!std::isfinite(factor) || std::fabs(factor - 1.0) < 1e-6)
+    if (!std::isfinite(factor) || std::fabs(factor - 1.0) < 1e-6)
         return;
     std::string width;
-    if(!strokeWidthInEffect(element, width))
+    if (!strokeWidthInEffect(element, width))
         return;
     double value = 0.0;
     const std::size_t used = readLeadingNumber(width, value);
-    if(used == 0)
+    if (used == 0)
         return;
     const std::string unit = width.substr(used);
-    if(unit.find('%') != std::string::npos)
+    if (unit.find('%') != std::string::npos)
         return;
     element->setAttribute("stroke-width", f2s(float(value * factor)) + unit);
 }
@@ -164,12 +161,12 @@ SVGElement* replaceByPath(wxlunasvg::Document& document, SVGElement* shape)
     ShapeAttributesLeft left;
     left.transform = true;
     std::unique_ptr<SVGElement> path = makePathFromShape(&document, shape, left);
-    if(!path || parent == nullptr)
+    if (!path || parent == nullptr)
         return nullptr;
     const std::string id = shape->getAttribute(PropertyID::Id);
     SVGElement* inserted = static_cast<SVGElement*>(parent->insertChildBefore(shape, std::move(path)));
     parent->removeChild(shape).reset();
-    if(!id.empty() && document.rootElement())
+    if (!id.empty() && document.rootElement())
         document.rootElement()->addElementById(id, inserted);
     return inserted;
 }
@@ -178,22 +175,22 @@ void flattenShape(wxlunasvg::Document& document, SVGElement* shape, const Transf
 {
     Transform global = shape->localTransform();
     global.postMultiply(inherited);
-    if(isIdentity(global)) {
+    if (isIdentity(global)) {
         clearTransform(shape);
         return;
     }
-    if(shape->id() != ElementID::Path) {
+    if (shape->id() != ElementID::Path) {
         SVGElement* path = replaceByPath(document, shape);
-        if(path == nullptr)
+        if (path == nullptr)
             return;
         shape = path;
     }
     const std::string& data = shape->getAttribute(PropertyID::D);
     wxlunasvg::Path parsed;
-    if(!parsed.parse(data.data(), data.size()))
+    if (!parsed.parse(data.data(), data.size()))
         return;
     std::string mapped;
-    if(!mappedPathData(parsed, global, mapped))
+    if (!mappedPathData(parsed, global, mapped))
         return;
     shape->setAttribute("d", mapped);
     scaleStroke(shape, global);
@@ -205,16 +202,16 @@ void flattenChildren(wxlunasvg::Document& document, SVGElement* parent, const Tr
 void flattenElement(wxlunasvg::Document& document, SVGElement* element, const Transform& inherited)
 {
     const ElementID kind = element->id();
-    if(isShapeKind(kind)) {
+    if (isShapeKind(kind)) {
         // Only shapes in a subtree that absorbs transforms ever see a non-identity
         // `inherited`; a shape with references keeps its own transform.
-        if(hasReferences(element))
+        if (hasReferences(element))
             return;
         flattenShape(document, element, inherited);
         return;
     }
-    if(kind == ElementID::G) {
-        if(canAbsorb(element)) {
+    if (kind == ElementID::G) {
+        if (canAbsorb(element)) {
             Transform global = element->localTransform();
             global.postMultiply(inherited);
             clearTransform(element);
@@ -224,7 +221,7 @@ void flattenElement(wxlunasvg::Document& document, SVGElement* element, const Tr
         }
         return;
     }
-    if(kind == ElementID::Svg) {
+    if (kind == ElementID::Svg) {
         flattenChildren(document, element, Transform());
         return;
     }
@@ -235,20 +232,20 @@ void flattenChildren(wxlunasvg::Document& document, SVGElement* parent, const Tr
 {
     // Collected first: flattening a shape replaces it in the list.
     std::vector<SVGElement*> children;
-    for(const auto& child : parent->children()) {
-        if(child->isElement())
+    for (const auto& child : parent->children()) {
+        if (child->isElement())
             children.push_back(static_cast<SVGElement*>(child.get()));
     }
-    for(SVGElement* child : children)
+    for (SVGElement* child : children)
         flattenElement(document, child, inherited);
 }
 
-} // namespace
+}  // namespace
 
 void flattenTransforms(wxlunasvg::Document& document)
 {
     wxlunasvg::Element root = document.documentModifiableElement();
-    if(root.isNull() || root.element() == nullptr)
+    if (root.isNull() || root.element() == nullptr)
         return;
     flattenChildren(document, root.element(), Transform());
 }

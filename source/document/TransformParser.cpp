@@ -14,14 +14,16 @@ constexpr const char* kListSeparators = ", \t\n\r\f";
 
 // The argument at `index` when present and readable (a number followed by junk still
 // counts); otherwise the default.
-double argumentOr(const std::vector<std::string>& args, std::size_t index, double fallback) {
+double argumentOr(const std::vector<std::string>& args, std::size_t index, double fallback)
+{
     double value = fallback;
     if (index < args.size())
         readLeadingNumber(args[index], value);
     return value;
 }
 
-std::string trimmed(const std::string& text) {
+std::string trimmed(const std::string& text)
+{
     const char* blanks = " \t\n\r\f\v";
     std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos)
@@ -30,7 +32,8 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-bool itemMatrix(const std::string& name, const std::vector<std::string>& args, qbMatrix& n) {
+bool itemMatrix(const std::string& name, const std::vector<std::string>& args, qbMatrix& n)
+{
     n = qbMatrix();
     if (name == "translate") {
         n.e = argumentOr(args, 0, 0.0);
@@ -71,7 +74,8 @@ bool itemMatrix(const std::string& name, const std::vector<std::string>& args, q
 
 }  // namespace
 
-std::vector<std::string> splitNumberList(const std::string& text) {
+std::vector<std::string> splitNumberList(const std::string& text)
+{
     std::vector<std::string> items;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -84,7 +88,8 @@ std::vector<std::string> splitNumberList(const std::string& text) {
     return items;
 }
 
-qbMatrix multiplyMatrix(const qbMatrix& m, const qbMatrix& n) {
+qbMatrix multiplyMatrix(const qbMatrix& m, const qbMatrix& n)
+{
     qbMatrix r;
     r.a = m.a * n.a + m.c * n.b;
     r.b = m.b * n.a + m.d * n.b;
@@ -95,12 +100,14 @@ qbMatrix multiplyMatrix(const qbMatrix& m, const qbMatrix& n) {
     return r;
 }
 
-void mapPoint(const qbMatrix& m, double x, double y, double& outX, double& outY) {
+void mapPoint(const qbMatrix& m, double x, double y, double& outX, double& outY)
+{
     outX = m.a * x + m.c * y + m.e;
     outY = m.b * x + m.d * y + m.f;
 }
 
-bool ParseTransform(const wxString& text, qbMatrix& matrix) {
+bool ParseTransform(const wxString& text, qbMatrix& matrix)
+{
     matrix = qbMatrix();
     std::string list = trimmed(text.Lower().ToStdString());
     std::size_t start = 0;

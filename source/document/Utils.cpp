@@ -15,12 +15,14 @@ namespace {
 constexpr std::size_t kNumberBufferSize = 400;
 constexpr int kMaxDecimals = 20;
 
-bool isBlank(char c) {
+bool isBlank(char c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 // Past the leading blanks and one sign, which sets `negative`.
-std::size_t skipBlanksAndSign(std::string_view text, bool& negative) {
+std::size_t skipBlanksAndSign(std::string_view text, bool& negative)
+{
     std::size_t pos = 0;
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
@@ -35,7 +37,8 @@ std::size_t skipBlanksAndSign(std::string_view text, bool& negative) {
 // Puts `item` first in `recents`, dropping an earlier equal entry and whatever lies beyond
 // `limit`.
 template <typename T, typename Same>
-void putFirst(std::vector<T>& recents, const T& item, Same same, std::size_t limit) {
+void putFirst(std::vector<T>& recents, const T& item, Same same, std::size_t limit)
+{
     auto found = std::find_if(recents.begin(), recents.end(), [&](const T& entry) { return same(entry, item); });
     if (found != recents.end())
         recents.erase(found);
@@ -44,7 +47,8 @@ void putFirst(std::vector<T>& recents, const T& item, Same same, std::size_t lim
         recents.resize(limit);
 }
 
-int hexDigitValue(wxUniChar c) {
+int hexDigitValue(wxUniChar c)
+{
     if (c >= '0' && c <= '9')
         return static_cast<int>(c.GetValue() - '0');
     if (c >= 'a' && c <= 'f')
@@ -56,23 +60,25 @@ int hexDigitValue(wxUniChar c) {
 
 }  // namespace
 
-std::string doubleToString(double value, int decimals) {
+std::string doubleToString(double value, int decimals)
+{
     decimals = std::clamp(decimals, 0, kMaxDecimals);
     if (!std::isfinite(value))
         value = 0.0;
     char buffer[kNumberBufferSize];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                decimals);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return "0";
     return std::string(buffer, result.ptr);
 }
 
-std::string floatToString(float value, int decimals) {
+std::string floatToString(float value, int decimals)
+{
     return doubleToString(static_cast<double>(value), decimals);
 }
 
-std::string doubleToStringTrimmed(double value, int decimals) {
+std::string doubleToStringTrimmed(double value, int decimals)
+{
     std::string text = doubleToString(value, decimals);
     if (text.find('.') != std::string::npos) {
         std::size_t end = text.size();
@@ -85,7 +91,8 @@ std::string doubleToStringTrimmed(double value, int decimals) {
     return text;
 }
 
-std::string floatToStringClean(float value, int decimals) {
+std::string floatToStringClean(float value, int decimals)
+{
     std::string text = doubleToStringTrimmed(static_cast<double>(value), decimals);
     if (text.size() >= 2 && text.compare(0, 2, "0.") == 0)
         text.erase(0, 1);
@@ -96,21 +103,23 @@ std::string floatToStringClean(float value, int decimals) {
     return text;
 }
 
-uint32_t wxColorToUint32(const wxColour& colour) {
+uint32_t wxColorToUint32(const wxColour& colour)
+{
     return (static_cast<uint32_t>(colour.Red()) << 24) | (static_cast<uint32_t>(colour.Green()) << 16) |
            (static_cast<uint32_t>(colour.Blue()) << 8) | static_cast<uint32_t>(colour.Alpha());
 }
 
-wxString colorToHexString(const wxColour& colour) {
+wxString colorToHexString(const wxColour& colour)
+{
     if (!colour.IsOk())
         return wxString();
     if (colour.Alpha() == wxALPHA_OPAQUE)
         return wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());
-    return wxString::Format("#%02X%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue(),
-                            colour.Alpha());
+    return wxString::Format("#%02X%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue(), colour.Alpha());
 }
 
-std::string colorToAttributeText(const wxColour& colour) {
+std::string colorToAttributeText(const wxColour& colour)
+{
     if (isNoneColorMarker(colour))
         return "none";
     if (isCurrentColorMarker(colour))
@@ -118,7 +127,8 @@ std::string colorToAttributeText(const wxColour& colour) {
     return colorToHexString(colour).ToStdString();
 }
 
-bool colorFromHexString(const wxString& text, wxColour& colour) {
+bool colorFromHexString(const wxString& text, wxColour& colour)
+{
     wxString digits = text;
     digits.Trim(true).Trim(false);
     if (digits.StartsWith("#"))
@@ -144,47 +154,56 @@ bool colorFromHexString(const wxString& text, wxColour& colour) {
     return true;
 }
 
-bool isSameColor(const wxColour& a, const wxColour& b) {
+bool isSameColor(const wxColour& a, const wxColour& b)
+{
     if (!a.IsOk() || !b.IsOk())
         return a.IsOk() == b.IsOk();
-    return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() &&
-           a.Alpha() == b.Alpha();
+    return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() && a.Alpha() == b.Alpha();
 }
 
-bool isNoneColorMarker(const wxColour& colour) {
+bool isNoneColorMarker(const wxColour& colour)
+{
     return isSameColor(colour, gColorMarkerNone);
 }
 
-bool isCurrentColorMarker(const wxColour& colour) {
+bool isCurrentColorMarker(const wxColour& colour)
+{
     return isSameColor(colour, gColorMarkerCurrentColor);
 }
 
-bool isGradientColorMarker(const wxColour& colour) {
+bool isGradientColorMarker(const wxColour& colour)
+{
     return isSameColor(colour, gColorMarkerGradient);
 }
 
-float SnapTo(float value) {
+float SnapTo(float value)
+{
     return std::roundf(value * 10.0f) / 10.0f;
 }
 
-float roundToOneDecimal(float value) {
+float roundToOneDecimal(float value)
+{
     return SnapTo(value);
 }
 
-floatPoint roundToOneDecimal(floatPoint point) {
+floatPoint roundToOneDecimal(floatPoint point)
+{
     return {SnapTo(point.x), SnapTo(point.y)};
 }
 
-float SnapToOne(float value) {
+float SnapToOne(float value)
+{
     return std::roundf(value);
 }
 
-float SnapToHalf(float value) {
+float SnapToHalf(float value)
+{
     // The floor, not the truncation: cells left of zero must be as wide as the others.
     return std::floor(value) + 0.5f;
 }
 
-floatPoint SnapTo(floatPoint point) {
+floatPoint SnapTo(floatPoint point)
+{
     const EditorHost* host = getEditorHost();
     if (!host || !host->isSnapToGridOn())
         return roundToOneDecimal(point);
@@ -193,21 +212,25 @@ floatPoint SnapTo(floatPoint point) {
     return {SnapToOne(point.x), SnapToOne(point.y)};
 }
 
-floatPoint makeFloatPoint(float x, float y) {
+floatPoint makeFloatPoint(float x, float y)
+{
     return {x, y};
 }
 
-float floatDistance(const floatPoint& a, const floatPoint& b) {
+float floatDistance(const floatPoint& a, const floatPoint& b)
+{
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool isPointInsideRect(const floatPoint& point, const floatBox& box) {
+bool isPointInsideRect(const floatPoint& point, const floatBox& box)
+{
     return box.x1 <= point.x && point.x <= box.x2 && box.y1 <= point.y && point.y <= box.y2;
 }
 
-float calculateAngleFromPoints(const floatPoint& from, const floatPoint& to) {
+float calculateAngleFromPoints(const floatPoint& from, const floatPoint& to)
+{
     float angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.1415927f;
     if (angle < 0.0f)
         angle += 360.0f;
@@ -217,7 +240,8 @@ float calculateAngleFromPoints(const floatPoint& from, const floatPoint& to) {
     return angle;
 }
 
-wxString lineCapAttributeFromType(int type) {
+wxString lineCapAttributeFromType(int type)
+{
     switch (type) {
     case 1: return "round";
     case 2: return "square";
@@ -225,7 +249,8 @@ wxString lineCapAttributeFromType(int type) {
     }
 }
 
-wxString lineJoinAttributeFromType(int type) {
+wxString lineJoinAttributeFromType(int type)
+{
     switch (type) {
     case 1: return "round";
     case 2: return "bevel";
@@ -233,14 +258,16 @@ wxString lineJoinAttributeFromType(int type) {
     }
 }
 
-std::string intToOpacity(int percent) {
+std::string intToOpacity(int percent)
+{
     if (percent >= 100)
         return std::string();
     percent = std::max(percent, 0);
     return floatToStringClean(static_cast<float>(percent) / 100.0f, gDecimalPrecision);
 }
 
-int opacityToInt(const wxString& text) {
+int opacityToInt(const wxString& text)
+{
     if (text.empty())
         return 100;
     const std::string narrow = text.ToStdString();
@@ -270,14 +297,18 @@ int opacityToInt(const wxString& text) {
     return static_cast<int>(std::clamp(value, 0.0, 100.0));
 }
 
-void AddColorToRecents(const wxColour& colour) {
+void AddColorToRecents(const wxColour& colour)
+{
     constexpr std::size_t kMaxRecentColors = 44;
-    putFirst(gRecentColors, colour, [](const wxColour& a, const wxColour& b) { return isSameColor(a, b); },
-             kMaxRecentColors);
+    putFirst(
+        gRecentColors, colour, [](const wxColour& a, const wxColour& b) { return isSameColor(a, b); },
+        kMaxRecentColors);
 }
 
-void AddGradientToRecents(const GradientData& gradient) {
+void AddGradientToRecents(const GradientData& gradient)
+{
     constexpr std::size_t kMaxRecentGradients = 20;
-    putFirst(gRecentGradients, gradient, [](const GradientData& a, const GradientData& b) { return a.isSameAs(b); },
-             kMaxRecentGradients);
+    putFirst(
+        gRecentGradients, gradient, [](const GradientData& a, const GradientData& b) { return a.isSameAs(b); },
+        kMaxRecentGradients);
 }

@@ -23,17 +23,17 @@ wxImage imageFromPixels(const wxlunasvg::Bitmap& bitmap, Convert convert)
 {
     const int width = bitmap.width();
     const int height = bitmap.height();
-    if(bitmap.isNull() || bitmap.data() == nullptr || width < 1 || height < 1)
+    if (bitmap.isNull() || bitmap.data() == nullptr || width < 1 || height < 1)
         return wxImage();
     wxImage image(width, height, false);
-    if(!image.IsOk())
+    if (!image.IsOk())
         return wxImage();
     image.SetAlpha();
     unsigned char* rgb = image.GetData();
     unsigned char* alpha = image.GetAlpha();
-    for(int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const uint8_t* source = bitmap.data() + size_t(y) * size_t(bitmap.stride());
-        for(int x = 0; x < width; ++x, source += 4, rgb += 3, ++alpha) {
+        for (int x = 0; x < width; ++x, source += 4, rgb += 3, ++alpha) {
             const StraightPixel pixel = convert(source);
             rgb[0] = pixel.red;
             rgb[1] = pixel.green;
@@ -54,7 +54,7 @@ unsigned char mixChannel(unsigned char background, unsigned char channel, float 
     return static_cast<unsigned char>(std::lround((1.0f - t) * background + t * channel));
 }
 
-} // namespace
+}  // namespace
 
 wxImage ConvertLunaSVGARGBBitmapToWxImage_slow(const wxlunasvg::Bitmap& bitmap)
 {
@@ -68,11 +68,11 @@ wxImage ConvertLunaSVGARGBBitmapToWxImage_slow(const wxlunasvg::Bitmap& bitmap)
         const unsigned blue = argb & 0xFF;
         StraightPixel pixel;
         pixel.alpha = static_cast<unsigned char>(alpha);
-        if(alpha == 255) {
+        if (alpha == 255) {
             pixel.red = static_cast<unsigned char>(red);
             pixel.green = static_cast<unsigned char>(green);
             pixel.blue = static_cast<unsigned char>(blue);
-        } else if(alpha != 0) {
+        } else if (alpha != 0) {
             pixel.red = unpremultiplyExactly(red, alpha);
             pixel.green = unpremultiplyExactly(green, alpha);
             pixel.blue = unpremultiplyExactly(blue, alpha);
@@ -97,17 +97,17 @@ wxImage PlaceIconInDropDownImage(const wxlunasvg::Bitmap& rgbaIcon, int width)
 {
     const int side = rgbaIcon.height();
     // A face narrower than its icon has no room for it (the copy would run past its rows).
-    if(side < 1 || rgbaIcon.width() != side || width < side)
+    if (side < 1 || rgbaIcon.width() != side || width < side)
         return wxImage();
     const wxImage icon = ConvertLunaSVGBitmapToWxImage(rgbaIcon);
-    if(!icon.IsOk())
+    if (!icon.IsOk())
         return wxImage();
     wxImage face(width, side, true);
-    if(!face.IsOk())
+    if (!face.IsOk())
         return wxImage();
     face.SetAlpha();
     std::memset(face.GetAlpha(), 0, size_t(width) * size_t(side));
-    for(int y = 0; y < side; ++y) {
+    for (int y = 0; y < side; ++y) {
         const size_t from = size_t(y) * size_t(side);
         const size_t to = size_t(y) * size_t(width);
         std::memcpy(face.GetData() + to * 3, icon.GetData() + from * 3, size_t(side) * 3);
@@ -118,18 +118,18 @@ wxImage PlaceIconInDropDownImage(const wxlunasvg::Bitmap& rgbaIcon, int width)
 
 wxImage FlattenImage(const wxImage& image, const wxColour& colour)
 {
-    if(!image.IsOk() || !image.HasAlpha())
+    if (!image.IsOk() || !image.HasAlpha())
         return image;
     wxImage flat = image.Copy();
     unsigned char* rgb = flat.GetData();
     const unsigned char* alpha = flat.GetAlpha();
     const size_t pixels = size_t(flat.GetWidth()) * size_t(flat.GetHeight());
     const unsigned char background[3] = {colour.Red(), colour.Green(), colour.Blue()};
-    for(size_t i = 0; i < pixels; ++i, rgb += 3) {
-        if(alpha[i] == 255)
+    for (size_t i = 0; i < pixels; ++i, rgb += 3) {
+        if (alpha[i] == 255)
             continue;
         const float t = alpha[i] / 255.0f;
-        for(int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c)
             rgb[c] = alpha[i] == 0 ? background[c] : mixChannel(background[c], rgb[c], t);
     }
     flat.ClearAlpha();

@@ -4,13 +4,15 @@
 
 namespace {
 
-bool isFiniteBox(const floatBox& box) {
+bool isFiniteBox(const floatBox& box)
+{
     return std::isfinite(box.x1) && std::isfinite(box.y1) && std::isfinite(box.x2) && std::isfinite(box.y2);
 }
 
 // The factor that takes the extent from..fromEnd onto to..toEnd; 1 where there is no extent
 // to divide by.
-float scaleFactor(float from, float fromEnd, float to, float toEnd) {
+float scaleFactor(float from, float fromEnd, float to, float toEnd)
+{
     const float extent = fromEnd - from;
     if (extent == 0.0f)
         return 1.0f;
@@ -20,7 +22,8 @@ float scaleFactor(float from, float fromEnd, float to, float toEnd) {
 }  // namespace
 
 std::vector<floatBox> TransformBoundingBoxes(const std::vector<floatBox>& boxes, const floatBox& from,
-                                             const floatBox& to) {
+                                             const floatBox& to)
+{
     if (!isFiniteBox(from) || !isFiniteBox(to))
         return {};
     const float sx = scaleFactor(from.x1, from.x2, to.x1, to.x2);

@@ -6,21 +6,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool ByteSource::skip(uint64_t size) {
+bool ByteSource::skip(uint64_t size)
+{
     return size <= remaining() && seek(position() + size);
 }
 
 MemoryByteSource::MemoryByteSource(const void* data, size_t size)
-    : m_data(static_cast<const unsigned char*>(data)), m_size(data ? size : 0) {}
+    : m_data(static_cast<const unsigned char*>(data)), m_size(data ? size : 0)
+{}
 
-bool MemoryByteSource::seek(uint64_t offset) {
+bool MemoryByteSource::seek(uint64_t offset)
+{
     if (offset > m_size)
         return false;
     m_position = static_cast<size_t>(offset);
     return true;
 }
 
-bool MemoryByteSource::read(void* out, size_t size) {
+bool MemoryByteSource::read(void* out, size_t size)
+{
     if (size > remaining())
         return false;
     if (size > 0)
@@ -29,12 +33,14 @@ bool MemoryByteSource::read(void* out, size_t size) {
     return true;
 }
 
-FileByteSource::~FileByteSource() {
+FileByteSource::~FileByteSource()
+{
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-bool FileByteSource::open(const wxString& path) {
+bool FileByteSource::open(const wxString& path)
+{
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -58,14 +64,16 @@ bool FileByteSource::open(const wxString& path) {
     return true;
 }
 
-bool FileByteSource::seek(uint64_t offset) {
+bool FileByteSource::seek(uint64_t offset)
+{
     if (m_fd < 0 || offset > m_size)
         return false;
     m_position = offset;
     return true;
 }
 
-bool FileByteSource::read(void* out, size_t size) {
+bool FileByteSource::read(void* out, size_t size)
+{
     if (m_fd < 0 || size > remaining())
         return false;
     auto* bytes = static_cast<unsigned char*>(out);

@@ -6,13 +6,15 @@
 namespace {
 
 // NaN becomes 0, everything else is held to 0..1.
-double unit(double value) {
+double unit(double value)
+{
     return value > 0.0 ? std::min(value, 1.0) : 0.0;
 }
 
 // A hue turned into one of six sectors and the fraction of the way through it; a full turn
 // is the same as none.
-void hueSector(double h, int& sector, double& fraction) {
+void hueSector(double h, int& sector, double& fraction)
+{
     const double sixths = unit(h) * 6.0;
     sector = static_cast<int>(sixths);
     fraction = sixths - sector;
@@ -22,7 +24,8 @@ void hueSector(double h, int& sector, double& fraction) {
 
 }  // namespace
 
-void RgbToHsl(double r, double g, double b, double& h, double& s, double& l) {
+void RgbToHsl(double r, double g, double b, double& h, double& s, double& l)
+{
     const double mx = std::max({r, g, b});
     const double mn = std::min({r, g, b});
     l = (mx + mn) / 2.0;
@@ -45,7 +48,8 @@ void RgbToHsl(double r, double g, double b, double& h, double& s, double& l) {
     h /= 6.0;
 }
 
-wxString ConvertHtmlColor3to6digits(const wxString& text) {
+wxString ConvertHtmlColor3to6digits(const wxString& text)
+{
     if (text.length() != 4 || text[0] != '#')
         return text;
     wxString longForm("#");
@@ -54,7 +58,8 @@ wxString ConvertHtmlColor3to6digits(const wxString& text) {
     return longForm;
 }
 
-void HslToRgb(double h, double s, double l, double& r, double& g, double& b) {
+void HslToRgb(double h, double s, double l, double& r, double& g, double& b)
+{
     s = unit(s);
     l = unit(l);
     const double q = l <= 0.5 ? l * (1.0 + s) : l + s - l * s;
@@ -69,7 +74,8 @@ void HslToRgb(double h, double s, double l, double& r, double& g, double& b) {
     HueSectorToRgb(sector, q, p, p + step, q - step, r, g, b);
 }
 
-void HsvToRgb(double h, double s, double v, double& r, double& g, double& b) {
+void HsvToRgb(double h, double s, double v, double& r, double& g, double& b)
+{
     s = unit(s);
     v = unit(v);
     int sector = 0;
@@ -81,8 +87,8 @@ void HsvToRgb(double h, double s, double v, double& r, double& g, double& b) {
     HueSectorToRgb(sector, v, p, t, q, r, g, b);
 }
 
-void HueSectorToRgb(int sector, double high, double low, double rising, double falling, double& r, double& g,
-                    double& b) {
+void HueSectorToRgb(int sector, double high, double low, double rising, double falling, double& r, double& g, double& b)
+{
     switch (sector) {
     case 0: r = high, g = rising, b = low; break;
     case 1: r = falling, g = high, b = low; break;

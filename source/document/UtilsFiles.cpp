@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The path in the file system's own encoding; false when the text has no such form.
-bool toNativePath(const wxString& path, fs::path& native) {
+bool toNativePath(const wxString& path, fs::path& native)
+{
     if (path.empty())
         return false;
     const wxCharBuffer bytes = path.fn_str();
@@ -23,12 +24,14 @@ bool toNativePath(const wxString& path, fs::path& native) {
     return true;
 }
 
-wxString toDisplayPath(const fs::path& path) {
+wxString toDisplayPath(const fs::path& path)
+{
     return wxString(path.c_str(), *wxConvFileName);
 }
 
 // Whether `inner` is `outer` itself or lies somewhere below it.
-bool isSameOrInside(const fs::path& inner, const fs::path& outer) {
+bool isSameOrInside(const fs::path& inner, const fs::path& outer)
+{
     auto i = inner.begin();
     for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
         if (o->empty())  // the empty last element of a path ending in a separator
@@ -41,7 +44,8 @@ bool isSameOrInside(const fs::path& inner, const fs::path& outer) {
 
 // Makes room at `target` for a file or link: true when the copy should go ahead.
 // `skip` is set when an existing entry stays because overwriting was not asked for.
-bool clearTarget(const fs::path& target, bool overwrite, bool& skip) {
+bool clearTarget(const fs::path& target, bool overwrite, bool& skip)
+{
     std::error_code ec;
     const fs::file_status existing = fs::symlink_status(target, ec);
     skip = false;
@@ -59,7 +63,8 @@ bool clearTarget(const fs::path& target, bool overwrite, bool& skip) {
 
 bool copyEntry(const fs::directory_entry& entry, const fs::path& target, bool overwrite);
 
-bool copyTree(const fs::path& from, const fs::path& to, bool overwrite) {
+bool copyTree(const fs::path& from, const fs::path& to, bool overwrite)
+{
     std::error_code ec;
     if (fs::exists(fs::symlink_status(to, ec))) {
         if (!fs::is_directory(to, ec))
@@ -77,7 +82,8 @@ bool copyTree(const fs::path& from, const fs::path& to, bool overwrite) {
     return true;
 }
 
-bool copyEntry(const fs::directory_entry& entry, const fs::path& target, bool overwrite) {
+bool copyEntry(const fs::directory_entry& entry, const fs::path& target, bool overwrite)
+{
     std::error_code ec;
     const fs::file_status status = entry.symlink_status(ec);
     if (ec)
@@ -109,7 +115,8 @@ bool copyEntry(const fs::directory_entry& entry, const fs::path& target, bool ov
 }
 
 // Removes what the folder holds, then the folder; links are removed as links.
-bool removeTree(const fs::path& folder) {
+bool removeTree(const fs::path& folder)
+{
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -134,15 +141,18 @@ bool removeTree(const fs::path& folder) {
 
 }  // namespace
 
-bool QbFileExists(const wxString& path) {
+bool QbFileExists(const wxString& path)
+{
     return !path.empty() && wxFileName::FileExists(path);
 }
 
-bool QbFolderExists(const wxString& path) {
+bool QbFolderExists(const wxString& path)
+{
     return !path.empty() && wxFileName::DirExists(path);
 }
 
-bool QbEnsureFolderExists(const wxString& path) {
+bool QbEnsureFolderExists(const wxString& path)
+{
     fs::path target;
     if (!toNativePath(path, target))
         return false;
@@ -164,7 +174,8 @@ bool QbEnsureFolderExists(const wxString& path) {
     return !ec && fs::is_directory(target, ec);
 }
 
-bool qbCopyFolder(const wxString& from, const wxString& to, bool overwrite) {
+bool qbCopyFolder(const wxString& from, const wxString& to, bool overwrite)
+{
     fs::path source;
     fs::path target;
     if (!toNativePath(from, source) || !toNativePath(to, target))
@@ -182,7 +193,8 @@ bool qbCopyFolder(const wxString& from, const wxString& to, bool overwrite) {
     return copyTree(source, target, overwrite);
 }
 
-bool qbRemoveFolder(const wxString& path) {
+bool qbRemoveFolder(const wxString& path)
+{
     // Short paths are roots and drive names ("/", "C:/"): never removed.
     if (path.length() <= 3)
         return false;

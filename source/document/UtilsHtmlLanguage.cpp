@@ -1,6 +1,7 @@
 #include "UtilsHtmlLanguage.h"
 
-wxString qbSelectLanguageInHtml(const wxString& page, const wxString& language) {
+wxString qbSelectLanguageInHtml(const wxString& page, const wxString& language)
+{
     static const wxString kOpening = "<!-- START:";
     static const wxString kCommentEnd = "-->";
     wxString result;

@@ -12,14 +12,16 @@ namespace {
 
 // The factor to apply, or none (false) when sizes stay as they are: at scales up to 1 and
 // for a scale that is not a number.
-bool displayScale(double& scale) {
+bool displayScale(double& scale)
+{
     scale = gDisplayScale;
     return scale > 1.0 && std::isfinite(scale);
 }
 
 // value × scale truncated toward zero, held within Whole's range.
 template <typename Whole>
-Whole scaleWhole(Whole value) {
+Whole scaleWhole(Whole value)
+{
     double scale = 1.0;
     if (!displayScale(scale))
         return value;
@@ -35,46 +37,55 @@ Whole scaleWhole(Whole value) {
 
 }  // namespace
 
-int ScreenScale(int value) {
+int ScreenScale(int value)
+{
     return scaleWhole(value);
 }
 
-unsigned ScreenScale(unsigned value) {
+unsigned ScreenScale(unsigned value)
+{
     return scaleWhole(value);
 }
 
-float ScreenScale(float value) {
+float ScreenScale(float value)
+{
     double scale = 1.0;
     if (!displayScale(scale))
         return value;
     return static_cast<float>(static_cast<double>(value) * scale);
 }
 
-double ScreenScale(double value) {
+double ScreenScale(double value)
+{
     double scale = 1.0;
     if (!displayScale(scale))
         return value;
     return value * scale;
 }
 
-int cpValue(int /*a*/, int b, int /*c*/) {
+int cpValue(int /*a*/, int b, int /*c*/)
+{
     return b;
 }
 
-bool isUIDarkMode() {
+bool isUIDarkMode()
+{
     return gInterfaceColorMode == 2;
 }
 
-wxString QbAddBtnSpaces(const wxString& label, int count) {
+wxString QbAddBtnSpaces(const wxString& label, int count)
+{
     const wxString blanks(' ', static_cast<size_t>(count > 0 ? count : 0));
     return blanks + label + blanks;
 }
 
-wxString QbGetTranslatedString(const wxString& text) {
+wxString QbGetTranslatedString(const wxString& text)
+{
     return wxGetTranslation(text);
 }
 
-void setInfoMessage(const wxString& text) {
+void setInfoMessage(const wxString& text)
+{
     if (EditorHost* host = getEditorHost())
         host->showInfoMessage(text);
 }

@@ -3,7 +3,8 @@
 #include <climits>
 #include <cstdlib>
 
-bool qbLoadFile(wxFile& file, char*& data, int& size) {
+bool qbLoadFile(wxFile& file, char*& data, int& size)
+{
     data = nullptr;
     size = 0;
     const wxFileOffset length = file.Length();
@@ -32,7 +33,8 @@ bool qbLoadFile(wxFile& file, char*& data, int& size) {
     return true;
 }
 
-bool qbCopyFile(wxFile& source, wxFile& destination, unsigned int* copied) {
+bool qbCopyFile(wxFile& source, wxFile& destination, unsigned int* copied)
+{
     if (copied)
         *copied = 0;
     const wxFileOffset length = source.Length();

@@ -4,7 +4,8 @@
 #include "UtilsPackageFolder.h"
 #include "UtilsPackageReader.h"
 
-int qbUnpack(const wxString& packagePath, const wxString& destinationFolder) {
+int qbUnpack(const wxString& packagePath, const wxString& destinationFolder)
+{
     FileByteSource source;
     PackageFolderWriter writer;
     if (!source.open(packagePath) || !writer.open(destinationFolder))

@@ -10,14 +10,16 @@ namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-void closeDescriptor(int& fd) {
+void closeDescriptor(int& fd)
+{
     if (fd >= 0)
         ::close(fd);
     fd = -1;
 }
 
 // A fresh name in the target's folder; short whatever the target's name, so it always fits.
-std::string temporaryName() {
+std::string temporaryName()
+{
     static std::mt19937_64 generator{std::random_device{}()};
     static const char digits[] = "0123456789abcdef";
     std::string name = ".qbunpack-";
@@ -27,7 +29,8 @@ std::string temporaryName() {
     return name;
 }
 
-bool writeAll(int fd, const unsigned char* bytes, size_t size) {
+bool writeAll(int fd, const unsigned char* bytes, size_t size)
+{
     while (size > 0) {
         const ssize_t n = ::write(fd, bytes, size);
         if (n < 0 && errno == EINTR)
@@ -42,12 +45,14 @@ bool writeAll(int fd, const unsigned char* bytes, size_t size) {
 
 }  // namespace
 
-PackageFolderWriter::~PackageFolderWriter() {
+PackageFolderWriter::~PackageFolderWriter()
+{
     abandonFile();
     closeDescriptor(m_destination);
 }
 
-bool PackageFolderWriter::open(const wxString& destination) {
+bool PackageFolderWriter::open(const wxString& destination)
+{
     abandonFile();
     closeDescriptor(m_destination);
     const wxCharBuffer name = destination.fn_str();
@@ -57,7 +62,8 @@ bool PackageFolderWriter::open(const wxString& destination) {
     return m_destination >= 0;
 }
 
-bool PackageFolderWriter::beginFile(const std::vector<std::string>& components) {
+bool PackageFolderWriter::beginFile(const std::vector<std::string>& components)
+{
     abandonFile();
     if (m_destination < 0 || components.empty())
         return false;
@@ -84,14 +90,16 @@ bool PackageFolderWriter::beginFile(const std::vector<std::string>& components) 
     return true;
 }
 
-bool PackageFolderWriter::writeData(const void* data, size_t size) {
+bool PackageFolderWriter::writeData(const void* data, size_t size)
+{
     if (m_file < 0 || m_failed)
         return false;
     m_failed = !writeAll(m_file, static_cast<const unsigned char*>(data), size);
     return !m_failed;
 }
 
-bool PackageFolderWriter::finishFile() {
+bool PackageFolderWriter::finishFile()
+{
     if (m_file < 0)
         return false;
     const bool written = !m_failed && ::close(m_file) == 0;
@@ -106,7 +114,8 @@ bool PackageFolderWriter::finishFile() {
     return true;
 }
 
-void PackageFolderWriter::abandonFile() {
+void PackageFolderWriter::abandonFile()
+{
     if (m_file >= 0) {
         closeFile();
         ::unlinkat(m_parent, m_tempName.c_str(), 0);
@@ -114,10 +123,12 @@ void PackageFolderWriter::abandonFile() {
     closeParent();
 }
 
-void PackageFolderWriter::closeFile() {
+void PackageFolderWriter::closeFile()
+{
     closeDescriptor(m_file);
 }
 
-void PackageFolderWriter::closeParent() {
+void PackageFolderWriter::closeParent()
+{
     closeDescriptor(m_parent);
 }

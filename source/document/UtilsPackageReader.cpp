@@ -13,16 +13,19 @@ namespace {
 // Files are copied through a buffer of this size.
 constexpr size_t kCopyBlockBytes = 64 * 1024;
 
-bool isControlByte(unsigned char byte) {
+bool isControlByte(unsigned char byte)
+{
     return byte < 0x20 || byte == 0x7F;
 }
 
-bool isAsciiLetter(char ch) {
+bool isAsciiLetter(char ch)
+{
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
 // Copies `size` bytes from the source into the sink's current file.
-bool copyData(ByteSource& source, uint32_t size, PackageSink& sink) {
+bool copyData(ByteSource& source, uint32_t size, PackageSink& sink)
+{
     std::vector<unsigned char> block(std::min<size_t>(size, kCopyBlockBytes));
     for (uint32_t left = size; left > 0;) {
         const size_t part = std::min<size_t>(left, block.size());
@@ -34,7 +37,8 @@ bool copyData(ByteSource& source, uint32_t size, PackageSink& sink) {
 }
 
 // One record after its name length: false when the package must stop.
-bool readRecord(ByteSource& source, unsigned char nameLength, PackageSink& sink) {
+bool readRecord(ByteSource& source, unsigned char nameLength, PackageSink& sink)
+{
     std::string name(nameLength, '\0');
     std::vector<std::string> components;
     unsigned char lengthBytes[4];
@@ -55,7 +59,8 @@ bool readRecord(ByteSource& source, unsigned char nameLength, PackageSink& sink)
 
 }  // namespace
 
-bool SplitPackageName(const std::string& name, std::vector<std::string>& components) {
+bool SplitPackageName(const std::string& name, std::vector<std::string>& components)
+{
     components.clear();
     auto refuse = [&components] {
         components.clear();
@@ -81,7 +86,8 @@ bool SplitPackageName(const std::string& name, std::vector<std::string>& compone
     }
 }
 
-bool ReadPackage(ByteSource& source, PackageSink& sink) {
+bool ReadPackage(ByteSource& source, PackageSink& sink)
+{
     char magic[4];
     if (!source.read(magic, sizeof magic) || std::memcmp(magic, "QBPK", sizeof magic) != 0)
         return false;

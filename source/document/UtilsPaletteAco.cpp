@@ -15,14 +15,19 @@
 
 namespace {
 
-enum class EntryRead { Complete, Ended, BadColourSpace };
+enum class EntryRead {
+    Complete,
+    Ended,
+    BadColourSpace
+};
 
 struct Entry {
     wxColour colour;
     wxString name;
 };
 
-bool readWord(ByteSource& source, uint16_t& value) {
+bool readWord(ByteSource& source, uint16_t& value)
+{
     unsigned char bytes[2];
     if (!source.read(bytes, sizeof bytes))
         return false;
@@ -32,16 +37,19 @@ bool readWord(ByteSource& source, uint16_t& value) {
 
 // A fraction of full intensity as a channel, cut towards zero and held to 0..255 whatever the
 // numbers of the file were.
-unsigned char channel(double fraction) {
+unsigned char channel(double fraction)
+{
     const double value = std::trunc(255.0 * fraction);
     return static_cast<unsigned char>(value > 0.0 ? std::min(value, 255.0) : 0.0);
 }
 
-double ink(uint16_t number) {
+double ink(uint16_t number)
+{
     return std::clamp(1.0 - number / 65535.0, 0.0, 1.0);
 }
 
-bool convertColour(const uint16_t numbers[5], wxColour& colour) {
+bool convertColour(const uint16_t numbers[5], wxColour& colour)
+{
     const double w1 = numbers[1], w2 = numbers[2], w3 = numbers[3];
     switch (numbers[0]) {
     case 0:  // RGB: the high byte of each number
@@ -64,15 +72,15 @@ bool convertColour(const uint16_t numbers[5], wxColour& colour) {
         colour.Set(grey, grey, grey, 255);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
 // UTF-16 code units up to the first zero as text of at most kMaxSwatchNameLength characters.
 // Pairs of surrogates make one character; a lone surrogate becomes U+FFFD, so no name turns
 // into invalid text.
-wxString decodeName(const std::vector<uint16_t>& units) {
+wxString decodeName(const std::vector<uint16_t>& units)
+{
     wxString name;
     size_t characters = 0;
     for (size_t i = 0; i < units.size() && units[i] != 0 && characters < kMaxSwatchNameLength; ++i, ++characters) {
@@ -91,7 +99,8 @@ wxString decodeName(const std::vector<uint16_t>& units) {
 }
 
 // The name of a version 2 entry: a 16-bit zero, the length in code units, the code units.
-bool readName(ByteSource& source, wxString& name) {
+bool readName(ByteSource& source, wxString& name)
+{
     uint16_t zero = 0, length = 0;
     if (!readWord(source, zero) || !readWord(source, length) || source.remaining() < 2u * length)
         return false;
@@ -108,7 +117,8 @@ bool readName(ByteSource& source, wxString& name) {
     return true;
 }
 
-EntryRead readEntry(ByteSource& source, bool withName, size_t index, Entry& entry) {
+EntryRead readEntry(ByteSource& source, bool withName, size_t index, Entry& entry)
+{
     unsigned char bytes[10];
     if (!source.read(bytes, sizeof bytes))
         return EntryRead::Ended;
@@ -126,7 +136,8 @@ EntryRead readEntry(ByteSource& source, bool withName, size_t index, Entry& entr
 
 // The complete entries of one block, up to `count` of them. False for a colour space that no
 // conversion knows.
-bool readBlock(ByteSource& source, uint16_t count, bool withNames, std::vector<Entry>& entries) {
+bool readBlock(ByteSource& source, uint16_t count, bool withNames, std::vector<Entry>& entries)
+{
     for (size_t i = 0; i < count; ++i) {
         Entry entry;
         const EntryRead read = readEntry(source, withNames, i, entry);
@@ -139,12 +150,17 @@ bool readBlock(ByteSource& source, uint16_t count, bool withNames, std::vector<E
     return true;
 }
 
-enum class Block { Absent, Read, Refused };
+enum class Block {
+    Absent,
+    Read,
+    Refused
+};
 
 // The version 2 block, when one follows a version 1 block of `count` entries. It counts as
 // absent when its header is not whole or the file ends before its first entry is: the version
 // 1 block before it is complete.
-Block readVersion2Block(ByteSource& source, uint64_t start, uint16_t count, std::vector<Entry>& entries) {
+Block readVersion2Block(ByteSource& source, uint64_t start, uint16_t count, std::vector<Entry>& entries)
+{
     uint16_t version = 0, count2 = 0;
     if (!source.seek(start + 4 + 10u * count) || !readWord(source, version) || version != 2 ||
         !readWord(source, count2))
@@ -156,15 +172,15 @@ Block readVersion2Block(ByteSource& source, uint64_t start, uint16_t count, std:
 
 }  // namespace
 
-bool qbAcoPalette::ReadPaletteACO(ByteSource& source) {
+bool qbAcoPalette::ReadPaletteACO(ByteSource& source)
+{
     const uint64_t start = source.position();
     uint16_t version = 0, count = 0;
     if (!readWord(source, version) || !readWord(source, count) || count == 0)
         return false;
     std::vector<Entry> entries;
     switch (readVersion2Block(source, start, count, entries)) {
-    case Block::Refused:
-        return false;
+    case Block::Refused: return false;
     case Block::Absent:
         entries.clear();
         // A first block that says version 2 carries names itself.
@@ -172,8 +188,7 @@ bool qbAcoPalette::ReadPaletteACO(ByteSource& source) {
             !readBlock(source, count, version == 2, entries))
             return false;
         break;
-    case Block::Read:
-        break;
+    case Block::Read: break;
     }
     if (entries.empty())
         return false;
@@ -184,7 +199,8 @@ bool qbAcoPalette::ReadPaletteACO(ByteSource& source) {
     return true;
 }
 
-bool qbAcoPalette::LoadPaletteACO(const wxString& path) {
+bool qbAcoPalette::LoadPaletteACO(const wxString& path)
+{
     FileByteSource source;
     if (!source.open(path))
         return false;

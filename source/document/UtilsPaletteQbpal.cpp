@@ -13,7 +13,8 @@ namespace {
 
 // An entry that could not be shown or chosen (no colour, or none the toolkit can read) is
 // left out rather than passed on to the menu as an invalid colour.
-bool readSwatch(const wxXmlNode* swatch, wxColour& colour, wxString& name) {
+bool readSwatch(const wxXmlNode* swatch, wxColour& colour, wxString& name)
+{
     bool hasColour = false;
     for (const wxXmlNode* child = swatch->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -31,7 +32,8 @@ bool readSwatch(const wxXmlNode* swatch, wxColour& colour, wxString& name) {
 
 }  // namespace
 
-bool qbAcoPalette::ReadPaletteQBPAL(const std::string& bytes) {
+bool qbAcoPalette::ReadPaletteQBPAL(const std::string& bytes)
+{
     std::string text;
     wxString reason;
     wxXmlDocument document;
@@ -61,7 +63,8 @@ bool qbAcoPalette::ReadPaletteQBPAL(const std::string& bytes) {
     return true;
 }
 
-bool qbAcoPalette::LoadPaletteQBPAL(const wxString& path) {
+bool qbAcoPalette::LoadPaletteQBPAL(const wxString& path)
+{
     std::string bytes;
     return readRegularFile(path, kMaxPaletteXmlBytes, bytes) == RegularFileRead::Read && ReadPaletteQBPAL(bytes);
 }

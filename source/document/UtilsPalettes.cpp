@@ -12,7 +12,8 @@ const char* const kDefaultPaletteName = "_default.qbpal";
 
 // The reader is chosen by the file's own name, never by the folders above it: a home folder
 // such as "j.acosta" must not turn every palette into a swatch file.
-bool readPaletteFile(const wxString& folder, const wxString& fileName, qbAcoPalette& palette) {
+bool readPaletteFile(const wxString& folder, const wxString& fileName, qbAcoPalette& palette)
+{
     const wxString path = folder + "/" + fileName;
     if (fileName.Contains(".aco"))
         return palette.LoadPaletteACO(path);
@@ -21,7 +22,8 @@ bool readPaletteFile(const wxString& folder, const wxString& fileName, qbAcoPale
     return false;
 }
 
-void appendPalette(qbAcoPalette& palette, std::vector<qbAcoPalette>& palettes) {
+void appendPalette(qbAcoPalette& palette, std::vector<qbAcoPalette>& palettes)
+{
     if (palette.colours.size() > kMaxPaletteEntries) {
         palette.colours.resize(kMaxPaletteEntries);
         palette.names.resize(kMaxPaletteEntries);
@@ -31,7 +33,8 @@ void appendPalette(qbAcoPalette& palette, std::vector<qbAcoPalette>& palettes) {
 
 }  // namespace
 
-std::vector<qbAcoPalette> ReadPaletteFolder(const wxString& folder) {
+std::vector<qbAcoPalette> ReadPaletteFolder(const wxString& folder)
+{
     std::vector<qbAcoPalette> palettes;
     // No folder set is no palettes, not the file system's root.
     if (folder.empty())
@@ -56,7 +59,8 @@ std::vector<qbAcoPalette> ReadPaletteFolder(const wxString& folder) {
     return palettes;
 }
 
-void LoadPalettes() {
+void LoadPalettes()
+{
     // Set before anything is read, so that a folder that fails is not tried again this run.
     static bool gbPalettesLoaded = false;
     if (gbPalettesLoaded)

@@ -7,20 +7,23 @@ namespace {
 // Older settings hold at most this many fields.
 constexpr int kProxySettingFields = 5;
 
-int portFromText(const wxString& text) {
+int portFromText(const wxString& text)
+{
     long value = 0;
     if (!text.ToLong(&value, 10) || value < 1 || value > 65535)
         return 0;
     return int(value);
 }
 
-void splitAddressAndPort(const wxString& text, wxString& address, int& port) {
+void splitAddressAndPort(const wxString& text, wxString& address, int& port)
+{
     wxString portText;
     SplitString(text, ':', address, portText);
     port = portFromText(portText);
 }
 
-void proxyAddressAndPort(const wxString& scheme, wxString setting, wxString& address, int& port) {
+void proxyAddressAndPort(const wxString& scheme, wxString setting, wxString& address, int& port)
+{
     setting.Trim(true);
     address.clear();
     port = 0;
@@ -40,10 +43,12 @@ void proxyAddressAndPort(const wxString& scheme, wxString setting, wxString& add
 
 }  // namespace
 
-void GetHttpProxyAddressAndPort(wxString setting, wxString& address, int& port) {
+void GetHttpProxyAddressAndPort(wxString setting, wxString& address, int& port)
+{
     proxyAddressAndPort("http", std::move(setting), address, port);
 }
 
-void GetFtpProxyAddressAndPort(wxString setting, wxString& address, int& port) {
+void GetFtpProxyAddressAndPort(wxString setting, wxString& address, int& port)
+{
     proxyAddressAndPort("ftp", std::move(setting), address, port);
 }

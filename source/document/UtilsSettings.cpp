@@ -24,26 +24,26 @@ bool readIntField(const wxString& field, int& value)
     const std::string text(field.utf8_str());
     const char* first = text.data();
     const char* last = first + text.size();
-    if(first == last)
+    if (first == last)
         return false;
-    if(*first == '-') {
+    if (*first == '-') {
         long long number = 0;
         const auto [end, error] = std::from_chars(first, last, number);
-        if(error != std::errc() || end != last || number < INT_MIN)
+        if (error != std::errc() || end != last || number < INT_MIN)
             return false;
         value = static_cast<int>(number);
         return true;
     }
     unsigned long long number = 0;
     const auto [end, error] = std::from_chars(first, last, number);
-    if(error != std::errc() || end != last)
+    if (error != std::errc() || end != last)
         return false;
-    if(number <= static_cast<unsigned long long>(INT_MAX)) {
+    if (number <= static_cast<unsigned long long>(INT_MAX)) {
         value = static_cast<int>(number);
         return true;
     }
     const auto widened = static_cast<int64_t>(number);
-    if(widened < 0 && widened >= INT_MIN) {
+    if (widened < 0 && widened >= INT_MIN) {
         value = static_cast<int>(widened);
         return true;
     }
@@ -53,35 +53,35 @@ bool readIntField(const wxString& field, int& value)
 int clampedDifference(int a, int b)
 {
     const long long difference = static_cast<long long>(a) - static_cast<long long>(b);
-    if(difference > INT_MAX)
+    if (difference > INT_MAX)
         return INT_MAX;
-    if(difference < INT_MIN)
+    if (difference < INT_MIN)
         return INT_MIN;
     return static_cast<int>(difference);
 }
 
 // Fields as the toolkit's default tokenizing gives them for a non-blank separator: empty fields
 // between separators count, one after the last separator does not.
-template<typename Visit>
+template <typename Visit>
 void forEachField(const wxString& text, const char* separator, Visit visit)
 {
     wxStringTokenizer fields(text, separator, wxTOKEN_RET_EMPTY);
-    while(fields.HasMoreTokens())
+    while (fields.HasMoreTokens())
         visit(fields.GetNextToken());
 }
 
-template<typename Values>
+template <typename Values>
 void join(const Values& values, const char* separator, wxString* out)
 {
     out->clear();
-    for(size_t i = 0; i < values.size(); ++i) {
-        if(i > 0)
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
             *out += separator;
         *out << values[i];
     }
 }
 
-} // namespace
+}  // namespace
 
 void IntArrayToString(const wxArrayInt& values, wxString* out)
 {
@@ -93,7 +93,7 @@ void StringToIntArray(const wxString& text, wxArrayInt* out)
     out->clear();
     forEachField(text, ";", [out](const wxString& field) {
         int value = 0;
-        if(readIntField(field, value))
+        if (readIntField(field, value))
             out->push_back(value);
     });
 }
@@ -122,11 +122,11 @@ void StringToStringArray(const wxString& text, wxArrayString* out)
 bool ReadDateTime(wxConfigBase* config, const wxString& key, wxDateTime* out)
 {
     wxString text;
-    if(config == nullptr || !config->Read(key, &text))
+    if (config == nullptr || !config->Read(key, &text))
         return false;
     wxDateTime parsed;
     wxString::const_iterator end;
-    if(!parsed.ParseFormat(text, kDateTimeFormat, &end) || end != text.end() || !parsed.IsValid())
+    if (!parsed.ParseFormat(text, kDateTimeFormat, &end) || end != text.end() || !parsed.IsValid())
         return false;
     *out = parsed;
     return true;
@@ -134,7 +134,7 @@ bool ReadDateTime(wxConfigBase* config, const wxString& key, wxDateTime* out)
 
 bool WriteDateTime(wxConfigBase* config, const wxString& key, const wxDateTime& value)
 {
-    if(config == nullptr || !value.IsValid())
+    if (config == nullptr || !value.IsValid())
         return false;
     return config->Write(key, value.Format(kDateTimeFormat));
 }
@@ -143,7 +143,7 @@ bool LastUpdateCheckMoreThan24h()
 {
     const wxDateTime now = wxDateTime::Now();
     wxDateTime last;
-    if(!ReadDateTime(gAppConfig, kLastUpdateCheckKey, &last))
+    if (!ReadDateTime(gAppConfig, kLastUpdateCheckKey, &last))
         return true;
     return (now - last).GetMilliseconds().GetValue() >= kDayMilliseconds;
 }

@@ -5,7 +5,8 @@
 namespace {
 
 // Splits at the last `separator`; without one, `after` gets the whole text and `before` stays.
-void splitAtLast(const wxString& text, wxUniChar separator, wxString& before, wxString& after) {
+void splitAtLast(const wxString& text, wxUniChar separator, wxString& before, wxString& after)
+{
     const size_t at = text.rfind(separator);
     if (at == wxString::npos) {
         after = text;
@@ -17,7 +18,8 @@ void splitAtLast(const wxString& text, wxUniChar separator, wxString& before, wx
 
 }  // namespace
 
-void SplitString(const wxString& text, wxUniChar separator, wxString& left, wxString& right) {
+void SplitString(const wxString& text, wxUniChar separator, wxString& left, wxString& right)
+{
     const size_t at = text.find(separator);
     if (at == wxString::npos) {
         left = text;
@@ -28,7 +30,8 @@ void SplitString(const wxString& text, wxUniChar separator, wxString& left, wxSt
     right = text.substr(at + 1);
 }
 
-std::vector<wxString> QbSplitString(const wxString& text, wxUniChar separator) {
+std::vector<wxString> QbSplitString(const wxString& text, wxUniChar separator)
+{
     std::vector<wxString> pieces;
     size_t start = 0;
     while (start < text.length()) {
@@ -43,7 +46,8 @@ std::vector<wxString> QbSplitString(const wxString& text, wxUniChar separator) {
     return pieces;
 }
 
-wxString GetStringAtColumn(const wxString& text, int column, wxUniChar separator) {
+wxString GetStringAtColumn(const wxString& text, int column, wxUniChar separator)
+{
     if (column < 0)
         return wxString();
     const std::vector<wxString> fields = QbSplitString(text, separator);
@@ -52,33 +56,39 @@ wxString GetStringAtColumn(const wxString& text, int column, wxUniChar separator
     return fields[static_cast<size_t>(column)];
 }
 
-void QbSplitPathName(const wxString& path, wxString& folder, wxString& name) {
+void QbSplitPathName(const wxString& path, wxString& folder, wxString& name)
+{
     splitAtLast(path, '/', folder, name);
 }
 
-wxString QbGetDir(const wxString& path) {
+wxString QbGetDir(const wxString& path)
+{
     wxString folder;
     wxString name;
     QbSplitPathName(path, folder, name);
     return folder;
 }
 
-wxString QbRedirectRelativePathname(const wxString& path, const wxString& oldBase, const wxString& newBase) {
+wxString QbRedirectRelativePathname(const wxString& path, const wxString& oldBase, const wxString& newBase)
+{
     if (oldBase.length() >= path.length())
         return newBase;
     return newBase + path.substr(oldBase.length());
 }
 
-void QbSplitLabelLink(const wxString& text, wxString& label, wxString& link) {
+void QbSplitLabelLink(const wxString& text, wxString& label, wxString& link)
+{
     splitAtLast(text, '|', label, link);
 }
 
-bool containsSVGTags(const wxString& text) {
+bool containsSVGTags(const wxString& text)
+{
     const wxString lower = text.Lower();
     return lower.find("<svg") != wxString::npos && lower.find("</svg>") != wxString::npos;
 }
 
-bool isWellFormedUtf8(std::string_view text) {
+bool isWellFormedUtf8(std::string_view text)
+{
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {

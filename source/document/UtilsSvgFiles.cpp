@@ -28,7 +28,7 @@ wxString firstLine(const std::string& bytes)
 {
     std::string_view line(bytes);
     line = line.substr(0, line.find('\n'));
-    if(!line.empty() && line.back() == '\r')
+    if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return wxString::FromUTF8(line.data(), line.size());
 }
@@ -36,7 +36,8 @@ wxString firstLine(const std::string& bytes)
 // The value truncated to an int; -1 when it is not finite or beyond the int range.
 int truncatedSide(double value)
 {
-    if(!std::isfinite(value) || value >= static_cast<double>(INT_MAX) + 1.0 || value <= static_cast<double>(INT_MIN) - 1.0)
+    if (!std::isfinite(value) || value >= static_cast<double>(INT_MAX) + 1.0 ||
+        value <= static_cast<double>(INT_MIN) - 1.0)
         return -1;
     return static_cast<int>(value);
 }
@@ -46,11 +47,11 @@ int truncatedSide(double value)
 int leadingSide(const wxString& text)
 {
     const std::string narrow(text.utf8_str());
-    if(narrow.empty() || narrow[0] < '0' || narrow[0] > '9')
+    if (narrow.empty() || narrow[0] < '0' || narrow[0] > '9')
         return -1;
     std::string_view rest(narrow);
     double value = 0.0;
-    if(!wxlunasvg::readNumber(rest, value))
+    if (!wxlunasvg::readNumber(rest, value))
         return -1;
     return truncatedSide(value);
 }
@@ -60,46 +61,46 @@ int leadingSide(const wxString& text)
 bool viewBoxSize(const wxString& viewBox, int& width, int& height)
 {
     wxStringTokenizer tokens(viewBox, " \t\r\n\f\v", wxTOKEN_STRTOK);
-    if(tokens.CountTokens() != 4)
+    if (tokens.CountTokens() != 4)
         return false;
     double values[4] = {0.0, 0.0, 0.0, 0.0};
-    for(double& value : values) {
+    for (double& value : values) {
         const wxString token = tokens.GetNextToken();
-        if(token.find_first_not_of("0123456789.") != wxString::npos)
+        if (token.find_first_not_of("0123456789.") != wxString::npos)
             return false;
         value = -1.0;
         wxlunasvg::readWholeNumber(std::string(token.utf8_str()), value);
     }
-    if(values[2] < 0.0 || values[3] < 0.0)
+    if (values[2] < 0.0 || values[3] < 0.0)
         return false;
     width = truncatedSide(values[2]);
     height = truncatedSide(values[3]);
     return true;
 }
 
-} // namespace
+}  // namespace
 
 wxString ReadSvgFirstComment(const wxString& path)
 {
     std::string head;
-    if(readRegularFileHead(path, kFirstLineMaxBytes, head) != RegularFileRead::Read)
+    if (readRegularFileHead(path, kFirstLineMaxBytes, head) != RegularFileRead::Read)
         return wxString();
     const wxString line = firstLine(head);
     size_t at = 0;
-    while(at < line.length() && isBlank(line[at]))
+    while (at < line.length() && isBlank(line[at]))
         ++at;
-    if(line.compare(at, 4, "<!--") != 0)
+    if (line.compare(at, 4, "<!--") != 0)
         return wxString();
     const size_t textStart = at + 4;
     const size_t close = line.find("-->", textStart);
-    if(close == wxString::npos)
+    if (close == wxString::npos)
         return wxString();
     wxString text = line.substr(textStart, close - textStart);
     size_t begin = 0;
     size_t end = text.length();
-    while(begin < end && isBlank(text[begin]))
+    while (begin < end && isBlank(text[begin]))
         ++begin;
-    while(end > begin && isBlank(text[end - 1]))
+    while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
 }
@@ -108,28 +109,28 @@ wxSize GetSvgDimensions(const wxString& path)
 {
     const wxSize invalid(-1, -1);
     std::string bytes;
-    if(readRegularFile(path, kSanitizerMaxInputBytes, bytes) != RegularFileRead::Read || bytes.empty())
+    if (readRegularFile(path, kSanitizerMaxInputBytes, bytes) != RegularFileRead::Read || bytes.empty())
         return invalid;
     // The same bounds as for an imported file: no entity expansion or nesting beyond them.
     wxString reason;
-    if(!CheckMarkupLimits(bytes.data(), bytes.size(), reason))
+    if (!CheckMarkupLimits(bytes.data(), bytes.size(), reason))
         return invalid;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxXmlDocument document;
     wxLogNull quiet;
-    if(!document.Load(stream) || !document.IsOk())
+    if (!document.Load(stream) || !document.IsOk())
         return invalid;
     const wxXmlNode* root = document.GetRoot();
-    if(root == nullptr || root->GetName() != "svg")
+    if (root == nullptr || root->GetName() != "svg")
         return invalid;
     int width = leadingSide(root->GetAttribute("width"));
     int height = leadingSide(root->GetAttribute("height"));
-    if(width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0) {
         const wxString viewBox = root->GetAttribute("viewBox");
-        if(!viewBox.empty())
+        if (!viewBox.empty())
             viewBoxSize(viewBox, width, height);
     }
-    if(width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0)
         return invalid;
     return wxSize(width, height);
 }

@@ -9,7 +9,11 @@
 
 namespace {
 
-enum class TextLoad { Loaded, Empty, Failed };
+enum class TextLoad {
+    Loaded,
+    Empty,
+    Failed
+};
 
 // Decodes by byte-order mark, else UTF-8, else ISO-8859-1; false when a marked encoding does
 // not decode (a UTF-16 file cut in the middle of a character, say).
@@ -18,7 +22,7 @@ bool decodeText(const std::string& bytes, wxString& text)
     wxConvAuto conv(wxFONTENCODING_ISO8859_1);
     size_t length = 0;
     const wxWCharBuffer wide = conv.cMB2WC(bytes.data(), bytes.size(), &length);
-    if(wide.data() == nullptr)
+    if (wide.data() == nullptr)
         return false;
     text = wxString(wide.data(), length);
     return true;
@@ -28,9 +32,8 @@ TextLoad loadText(const wxString& path, wxString& text, wxString& problem)
 {
     text.clear();
     std::string bytes;
-    switch(readRegularFile(path, kTextFileMaxBytes, bytes)) {
-    case RegularFileRead::Read:
-        break;
+    switch (readRegularFile(path, kTextFileMaxBytes, bytes)) {
+    case RegularFileRead::Read: break;
     case RegularFileRead::CannotOpen:
         problem = wxString::Format("Cannot open file '%s'.", path);
         return TextLoad::Failed;
@@ -44,22 +47,22 @@ TextLoad loadText(const wxString& path, wxString& text, wxString& problem)
         problem = wxString::Format("Failed to read file '%s'.", path);
         return TextLoad::Failed;
     }
-    if(bytes.empty())
+    if (bytes.empty())
         return TextLoad::Empty;
-    if(!decodeText(bytes, text)) {
+    if (!decodeText(bytes, text)) {
         problem = wxString::Format("Failed to read file '%s'.", path);
         return TextLoad::Failed;
     }
     return TextLoad::Loaded;
 }
 
-} // namespace
+}  // namespace
 
 wxString LoadTextFileToString(const wxString& path)
 {
     wxString text;
     wxString problem;
-    if(loadText(path, text, problem) == TextLoad::Failed)
+    if (loadText(path, text, problem) == TextLoad::Failed)
         wxLogError("%s", problem);
     return text;
 }

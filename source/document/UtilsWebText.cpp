@@ -6,20 +6,26 @@
 
 namespace {
 
-bool keptAsIs(unsigned char byte) {
+bool keptAsIs(unsigned char byte)
+{
     if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9'))
         return true;
     switch (byte) {
-    case '&': case '-': case '.': case '/': case '=': case '?': case '_':
-        return true;
-    default:
-        return false;
+    case '&':
+    case '-':
+    case '.':
+    case '/':
+    case '=':
+    case '?':
+    case '_': return true;
+    default: return false;
     }
 }
 
 }  // namespace
 
-wxString URLEncode(const wxString& text) {
+wxString URLEncode(const wxString& text)
+{
     static const char hex[] = "0123456789ABCDEF";
     const wxScopedCharBuffer utf8 = text.utf8_str();
     std::string encoded;
@@ -39,7 +45,8 @@ wxString URLEncode(const wxString& text) {
     return wxString::FromAscii(encoded.c_str());
 }
 
-wxString qbGenerateAuthString(const wxString& user, const wxString& password) {
+wxString qbGenerateAuthString(const wxString& user, const wxString& password)
+{
     const wxString joined = user + ":" + password;
     std::string bytes;
     bytes.reserve(joined.length());

@@ -31,7 +31,8 @@ namespace {
 // Appends the segments of the data to the path. The engine turns a drawing command without an
 // open sub-path into a move to its end, so after a close the sub-path is reopened at its start
 // here, as SVG does.
-void appendPathData(Path& path, std::string_view text, Geom::Point start) {
+void appendPathData(Path& path, std::string_view text, Geom::Point start)
+{
     wxlunasvg::PathDataReader reader(text, start[Geom::X], start[Geom::Y]);
     wxlunasvg::PathSegment s;
     Geom::Point current = start;
@@ -81,16 +82,26 @@ void appendPathData(Path& path, std::string_view text, Geom::Point start) {
     }
 }
 
-std::string toLower8(const wxString& text) { return text.Lower().ToStdString(wxConvLibc); }
+std::string toLower8(const wxString& text)
+{
+    return text.Lower().ToStdString(wxConvLibc);
+}
 
-std::string toNarrow(const wxString& text) { return text.ToStdString(wxConvLibc); }
+std::string toNarrow(const wxString& text)
+{
+    return text.ToStdString(wxConvLibc);
+}
 
-wxString toWide(const std::string& text) { return wxString(text.c_str(), wxConvLibc); }
+wxString toWide(const std::string& text)
+{
+    return wxString(text.c_str(), wxConvLibc);
+}
 
 // The engine cuts a miter at an absolute distance from the corner; SVG's stroke-miterlimit is
 // the ratio of the miter's length to the stroke width, which is the same ratio between that
 // distance and half the width. Empty, unreadable and invalid (below 1) limits are SVG's 4.
-double miterDistance(const std::string& limitText, double halfWidth) {
+double miterDistance(const std::string& limitText, double halfWidth)
+{
     double ratio = 4.0;
     double value = 0.0;
     if (readLeadingNumber(limitText, value) != 0 && value >= 1.0)
@@ -98,14 +109,18 @@ double miterDistance(const std::string& limitText, double halfWidth) {
     return ratio * halfWidth;
 }
 
-bool usablePositive(double v) { return std::isfinite(v) && v > 0.0; }
+bool usablePositive(double v)
+{
+    return std::isfinite(v) && v > 0.0;
+}
 
 // Curve fitting costs more than linear time in the number of points, and even lines of a fixed
 // length over a drawing thousands of units wide give hundreds of thousands of them: such paths
 // are cut into longer lines, never more than this many.
 constexpr double kMaxEvenLinePoints = 20000.0;
 
-void convertEvenLinesBounded(Path& path, double length) {
+void convertEvenLinesBounded(Path& path, double length)
+{
     path.Convert(1.0);
     const double total = path.Length();
     if (!(total / length <= kMaxEvenLinePoints))
@@ -113,14 +128,16 @@ void convertEvenLinesBounded(Path& path, double length) {
     path.ConvertEvenLines(length);
 }
 
-std::unique_ptr<Path> readPath(const std::string& data) {
+std::unique_ptr<Path> readPath(const std::string& data)
+{
     auto path = std::make_unique<Path>();
     parsePathDataFrom_Livarot(path.get(), data, 0.0, 0.0);
     return path;
 }
 
 // Contours of a shape into a fresh path as polygons, even lines and fitted curves.
-std::string polygonsAsFittedPathData(Shape* shape, double evenLength, double simplifyThreshold) {
+std::string polygonsAsFittedPathData(Shape* shape, double evenLength, double simplifyThreshold)
+{
     Path result;
     result.SetBackData(false);
     result.Reset();
@@ -136,7 +153,8 @@ std::string polygonsAsFittedPathData(Shape* shape, double evenLength, double sim
 
 // ---- Reading path data ----
 
-void parsePathDataFrom_Livarot(Path* path, std::string_view data, double startX, double startY) {
+void parsePathDataFrom_Livarot(Path* path, std::string_view data, double startX, double startY)
+{
     if (path == nullptr)
         return;
     Geom::Point start(startX, startY);
@@ -145,13 +163,15 @@ void parsePathDataFrom_Livarot(Path* path, std::string_view data, double startX,
     appendPathData(*path, data, start);
 }
 
-void parsePathData_Livarot(Path* path, const char* data) {
+void parsePathData_Livarot(Path* path, const char* data)
+{
     if (data == nullptr)
         return;
     parsePathDataFrom_Livarot(path, std::string_view(data), 0.0, 0.0);
 }
 
-std::unique_ptr<Path> newPathFromSvgPath_Livarot(const wxString& pathData) {
+std::unique_ptr<Path> newPathFromSvgPath_Livarot(const wxString& pathData)
+{
     auto path = std::make_unique<Path>();
     parsePathDataFrom_Livarot(path.get(), toNarrow(pathData), 0.0, 0.0);
     return path;
@@ -159,15 +179,15 @@ std::unique_ptr<Path> newPathFromSvgPath_Livarot(const wxString& pathData) {
 
 // ---- Shapes ----
 
-FillRule fillRuleFromAttribute_Livarot(const wxString& fillRule) {
+FillRule fillRuleFromAttribute_Livarot(const wxString& fillRule)
+{
     return fillRule.Strip(wxString::both).Lower() == "evenodd" ? FillOddEven : FillNonZero;
 }
 
-std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float tolerance,
-                                                      float strokeWidth, const wxString& lineCap,
-                                                      const wxString& lineJoin,
-                                                      const wxString& miterLimit,
-                                                      const wxString& fillRule) {
+std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeWidth,
+                                                      const wxString& lineCap, const wxString& lineJoin,
+                                                      const wxString& miterLimit, const wxString& fillRule)
+{
     if (path == nullptr || path->commands.empty())
         return nullptr;
     if (!usablePositive(tolerance) || !std::isfinite(strokeWidth))
@@ -183,8 +203,7 @@ std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float toleranc
         // Sub-paths that end on their start are joined there by the stroke itself; open ones get
         // caps even when another sub-path of the same path is closed.
         path->Stroke(raw.get(), false, halfWidth, joinTypeFromLineJoin(toLower8(lineJoin)),
-                     buttTypeFromLineCap(toLower8(lineCap)), miterDistance(toNarrow(miterLimit), halfWidth),
-                     false);
+                     buttTypeFromLineCap(toLower8(lineCap)), miterDistance(toNarrow(miterLimit), halfWidth), false);
         rule = FillNonZero;  // the stroke band is painted whatever the fill rule
     } else {
         path->Fill(raw.get(), -1, false, true, false);
@@ -197,24 +216,23 @@ std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float toleranc
     return clean;
 }
 
-std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData,
-                                                                 float tolerance,
-                                                                 const wxString& fillRule) {
+std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData, float tolerance,
+                                                                 const wxString& fillRule)
+{
     std::unique_ptr<Path> path = newPathFromSvgPath_Livarot(pathData);
     if (path->commands.empty())
         throw std::runtime_error(kLivarotPathConversionFailure);
-    std::unique_ptr<Shape> shape = newFilledShapeFromPath_Livarot(
-        path.get(), tolerance, 0.0f, wxString(), wxString(), wxString(), fillRule);
+    std::unique_ptr<Shape> shape =
+        newFilledShapeFromPath_Livarot(path.get(), tolerance, 0.0f, wxString(), wxString(), wxString(), fillRule);
     if (shape == nullptr)
         throw std::runtime_error(kLivarotShapeConversionFailure);
     return shape;
 }
 
-LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second,
-                                                                  int operation) {
+LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation)
+{
     BooleanOp op = BooleanUnion;
-    if (operation == BooleanIntersection || operation == BooleanDifference ||
-        operation == BooleanExclusion)
+    if (operation == BooleanIntersection || operation == BooleanDifference || operation == BooleanExclusion)
         op = static_cast<BooleanOp>(operation);
     // The engine refuses a missing operand; an empty one stands in for it.
     Shape emptyFirst, emptySecond;
@@ -233,7 +251,8 @@ LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first,
     return result;
 }
 
-wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold) {
+wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold)
+{
     if (shape == nullptr || !usablePositive(simplifyThreshold))
         return wxString();
     return toWide(polygonsAsFittedPathData(shape, 0.05, simplifyThreshold));
@@ -241,10 +260,10 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 
 // ---- Text to text ----
 
-LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData,
-                                                     float strokeWidth, const std::string& lineCap,
-                                                     const std::string& lineJoin,
-                                                     const std::string& miterLimit) {
+LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
+                                                     const std::string& lineCap, const std::string& lineJoin,
+                                                     const std::string& miterLimit)
+{
     LivarotResult<std::string> result;
     if (!usablePositive(strokeWidth))
         return result;
@@ -278,9 +297,9 @@ LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData
     return result;
 }
 
-LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance,
-                                              int /*joinType*/, double miterRatio,
-                                              const wxString& fillRule) {
+LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/,
+                                              double miterRatio, const wxString& fillRule)
+{
     LivarotResult<wxString> result;
     if (!std::isfinite(distance) || !std::isfinite(miterRatio))
         return result;
@@ -299,8 +318,7 @@ LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double d
         // the offset.
         const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
         // The engine refuses to offset a fill without area (an open line) as unusable input.
-        result.status =
-            first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
+        result.status = first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
         if (!result.done())
             return result;
         result.status = second.ConvertToShape(&first, FillPositive, false);
@@ -311,18 +329,20 @@ LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double d
     return result;
 }
 
-LivarotResult<std::string> offsetPath(const std::string& pathData, float distance,
-                                      bool /*unused*/, const std::string& fillRule) {
-    LivarotResult<wxString> wide =
-        offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule));
+LivarotResult<std::string> offsetPath(const std::string& pathData, float distance, bool /*unused*/,
+                                      const std::string& fillRule)
+{
+    LivarotResult<wxString> wide = offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule));
     return {toNarrow(wide.value), wide.status};
 }
 
-wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance) {
+wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance)
+{
     return toWide(simplifyPath(toNarrow(pathData), tolerance));
 }
 
-std::string simplifyPath(const std::string& pathData, float tolerance) {
+std::string simplifyPath(const std::string& pathData, float tolerance)
+{
     if (!usablePositive(tolerance))
         return std::string();
     std::unique_ptr<Path> path = readPath(pathData);
@@ -335,7 +355,8 @@ std::string simplifyPath(const std::string& pathData, float tolerance) {
 
 // ---- plutovg paths ----
 
-std::string serializePlutoVGPath(const plutovg_path_t* path) {
+std::string serializePlutoVGPath(const plutovg_path_t* path)
+{
     std::string out;
     if (path == nullptr)
         return out;
@@ -366,9 +387,7 @@ std::string serializePlutoVGPath(const plutovg_path_t* path) {
             number(" ", pts[2].y);
             out += ' ';
             break;
-        case PLUTOVG_PATH_COMMAND_CLOSE:
-            out += "z";
-            break;
+        case PLUTOVG_PATH_COMMAND_CLOSE: out += "z"; break;
         }
     }
     return out;

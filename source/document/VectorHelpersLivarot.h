@@ -71,17 +71,16 @@ FillRule fillRuleFromAttribute_Livarot(const wxString& fillRule);
 // no commands, when it flattens to no points, when tolerance or width is not usable, or when
 // the engine refuses to make the outline planar (coordinates beyond its range); a shape
 // without edges is a real empty area (a path that encloses nothing).
-std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float tolerance,
-                                                      float strokeWidth, const wxString& lineCap,
-                                                      const wxString& lineJoin,
+std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float tolerance, float strokeWidth,
+                                                      const wxString& lineCap, const wxString& lineJoin,
                                                       const wxString& miterLimit,
                                                       const wxString& fillRule = wxString());
 
 // The filled shape of path data, for the boolean operations. Throws std::runtime_error with
 // kLivarotPathConversionFailure when the data holds no readable command and with
 // kLivarotShapeConversionFailure when the path gives no filled shape.
-std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(
-    const wxString& pathData, float tolerance, const wxString& fillRule = wxString());
+std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData, float tolerance,
+                                                                 const wxString& fillRule = wxString());
 
 // `first` op `second` as a new shape: 0 union, 1 intersection, 2 difference (first minus
 // second), 3 exclusion; any other code unites. A null operand counts as an empty area. Done
@@ -90,8 +89,7 @@ std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(
 // refuses operands that are not planar shapes, coordinates beyond its range and results that
 // do not close into outlines: the status says so and the shape is null. The operands' point
 // order may change.
-LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second,
-                                                                  int operation);
+LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation);
 
 // The contours of a shape as path data (polygons refitted: even lines 0.05, curves fitted within
 // `simplifyThreshold`); empty for a null shape or one without contours.
@@ -104,22 +102,19 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 
 // The area painted by a stroke of the given width as closed path data of lines and curves
 // (cap and join words compared exactly; miter limit as for newFilledShapeFromPath_Livarot).
-LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData,
-                                                     float strokeWidth, const std::string& lineCap,
-                                                     const std::string& lineJoin,
+LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
+                                                     const std::string& lineCap, const std::string& lineJoin,
                                                      const std::string& miterLimit);
 
 // The filled area (under `fillRule`, an SVG "fill-rule" value) grown (positive distance) or
 // shrunk (negative) with mitred corners; a miter is cut at four times the distance from the
 // corner. `unused` has no effect.
-LivarotResult<std::string> offsetPath(const std::string& pathData, float distance,
-                                      bool unused = false,
+LivarotResult<std::string> offsetPath(const std::string& pathData, float distance, bool unused = false,
                                       const std::string& fillRule = std::string());
 // The same on wide text; `joinType` has no effect (the offset always mitres), `miterRatio` is
 // the miter cut as a multiple of the distance.
-LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance,
-                                              int joinType, double miterRatio,
-                                              const wxString& fillRule = wxString());
+LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int joinType,
+                                              double miterRatio, const wxString& fillRule = wxString());
 
 // The path refitted with cubic curves within `tolerance` (a positive number). The engine never
 // refuses a refit, so the empty text means only that the data or the tolerance was unusable.

@@ -14,7 +14,8 @@ namespace {
 
 // Reads the pairs of a points list. False when a number is outside the float range; throws
 // for an odd count.
-bool readPairs(const std::string& points, std::vector<floatPoint>& pairs) {
+bool readPairs(const std::string& points, std::vector<floatPoint>& pairs)
+{
     const std::vector<std::string_view> numbers = scanPointNumbers(points);
     std::vector<float> values;
     values.reserve(numbers.size());
@@ -32,7 +33,8 @@ bool readPairs(const std::string& points, std::vector<floatPoint>& pairs) {
     return true;
 }
 
-std::string writePairs(const std::vector<floatPoint>& pairs) {
+std::string writePairs(const std::vector<floatPoint>& pairs)
+{
     std::string text;
     for (const floatPoint& p : pairs) {
         if (!text.empty())
@@ -46,7 +48,8 @@ std::string writePairs(const std::vector<floatPoint>& pairs) {
 
 // Maps every pair; false when a mapped number is not finite, which writePairs would turn
 // into a silent "0".
-bool mapPairs(std::vector<floatPoint>& pairs, const std::function<floatPoint(floatPoint)>& mapping) {
+bool mapPairs(std::vector<floatPoint>& pairs, const std::function<floatPoint(floatPoint)>& mapping)
+{
     for (floatPoint& p : pairs) {
         p = mapping(p);
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
@@ -59,7 +62,8 @@ bool mapPairs(std::vector<floatPoint>& pairs, const std::function<floatPoint(flo
 struct AxisMap {
     double from, to, scale;
     AxisMap(float sourceStart, float sourceEnd, float targetStart, float targetEnd)
-        : from(sourceStart), to(targetStart), scale(1.0) {
+        : from(sourceStart), to(targetStart), scale(1.0)
+    {
         const double extent = double(sourceEnd) - double(sourceStart);
         if (extent != 0.0)
             scale = (double(targetEnd) - double(targetStart)) / extent;
@@ -69,7 +73,8 @@ struct AxisMap {
 
 }  // namespace
 
-std::vector<std::string_view> scanPointNumbers(std::string_view text) {
+std::vector<std::string_view> scanPointNumbers(std::string_view text)
+{
     std::vector<std::string_view> numbers;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -84,27 +89,30 @@ std::vector<std::string_view> scanPointNumbers(std::string_view text) {
     return numbers;
 }
 
-InvalidPointsError::InvalidPointsError()
-    : std::runtime_error("Invalid points attribute: unmatched coordinate pair.") {}
+InvalidPointsError::InvalidPointsError() : std::runtime_error("Invalid points attribute: unmatched coordinate pair.") {}
 
-std::string movePolylinePointsV2(const std::string& points, float dx, float dy) {
+std::string movePolylinePointsV2(const std::string& points, float dx, float dy)
+{
     return mapPolylinePoints(points, [dx, dy](floatPoint p) { return floatPoint{p.x + dx, p.y + dy}; });
 }
 
-std::string transformPolylinePoints(const std::string& points, const floatBox& source, const floatBox& target) {
+std::string transformPolylinePoints(const std::string& points, const floatBox& source, const floatBox& target)
+{
     const AxisMap mapX(source.x1, source.x2, target.x1, target.x2);
     const AxisMap mapY(source.y1, source.y2, target.y1, target.y2);
     return mapPolylinePoints(points, [&](floatPoint p) { return floatPoint{mapX(p.x), mapY(p.y)}; });
 }
 
-std::string mapPolylinePoints(const std::string& points, const std::function<floatPoint(floatPoint)>& mapping) {
+std::string mapPolylinePoints(const std::string& points, const std::function<floatPoint(floatPoint)>& mapping)
+{
     std::vector<floatPoint> pairs;
     if (!readPairs(points, pairs) || !mapPairs(pairs, mapping))
         return points;
     return writePairs(pairs);
 }
 
-std::string movePolylinePoints(const std::string& points, float dx, float dy) {
+std::string movePolylinePoints(const std::string& points, float dx, float dy)
+{
     std::string_view rest = points;
     auto readValue = [&rest](float& value) {
         while (!rest.empty() && std::string_view(" \t\n\r\f\v,").find(rest.front()) != std::string_view::npos)
@@ -125,7 +133,8 @@ std::string movePolylinePoints(const std::string& points, float dx, float dy) {
 }
 
 void transformLinePointsInBoxes(float& x1, float& y1, float& x2, float& y2, const floatBox& source,
-                                const floatBox& target) {
+                                const floatBox& target)
+{
     const AxisMap mapX(source.x1, source.x2, target.x1, target.x2);
     const AxisMap mapY(source.y1, source.y2, target.y1, target.y2);
     x1 = mapX(x1);

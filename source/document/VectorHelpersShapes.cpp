@@ -19,7 +19,8 @@ using wxlunasvg::SVGElement;
 
 // A geometry attribute as a number: the leading number counts, a unit behind it is ignored,
 // and an absent, unreadable or non-finite text gives 0.
-double readNumber(const SVGElement* element, PropertyID id) {
+double readNumber(const SVGElement* element, PropertyID id)
+{
     double value = 0.0;
     if (readLeadingNumber(element->getAttribute(id), value) == 0)
         return 0.0;
@@ -27,9 +28,13 @@ double readNumber(const SVGElement* element, PropertyID id) {
 }
 
 // Path data is written with two fixed decimals, as the other path-data readers expect.
-std::string n2(double value) { return doubleToString(value, 2); }
+std::string n2(double value)
+{
+    return doubleToString(value, 2);
+}
 
-std::string rectPathData(const SVGElement* element) {
+std::string rectPathData(const SVGElement* element)
+{
     const double x = readNumber(element, PropertyID::X);
     const double y = readNumber(element, PropertyID::Y);
     const double w = readNumber(element, PropertyID::Width);
@@ -62,7 +67,8 @@ std::string rectPathData(const SVGElement* element) {
     return d;
 }
 
-std::string ellipsePathData(const SVGElement* element) {
+std::string ellipsePathData(const SVGElement* element)
+{
     constexpr double k = 0.5522847498;
     const double cx = readNumber(element, PropertyID::Cx);
     const double cy = readNumber(element, PropertyID::Cy);
@@ -87,13 +93,15 @@ std::string ellipsePathData(const SVGElement* element) {
 
 // No comma around the L: standard path-data readers, the renderer's among them, reject a
 // comma before a command letter.
-std::string linePathData(const SVGElement* element) {
+std::string linePathData(const SVGElement* element)
+{
     return "M" + n2(readNumber(element, PropertyID::X1)) + "," + n2(readNumber(element, PropertyID::Y1)) + "L" +
            n2(readNumber(element, PropertyID::X2)) + "," + n2(readNumber(element, PropertyID::Y2));
 }
 
 // The numbers of the points list are copied as they stand; a last lone number is dropped.
-std::string polyPathData(const SVGElement* element, bool closed) {
+std::string polyPathData(const SVGElement* element, bool closed)
+{
     const std::vector<std::string_view> numbers = scanPointNumbers(element->getAttribute(PropertyID::Points));
     if (numbers.size() < 2)
         return std::string();
@@ -112,7 +120,8 @@ std::string polyPathData(const SVGElement* element, bool closed) {
 // ---- Group attributes ----
 
 // Presentation properties that children inherit: a child's own value wins over the group's.
-bool isInherited(PropertyID id) {
+bool isInherited(PropertyID id)
+{
     switch (id) {
     case PropertyID::Clip_Rule:
     case PropertyID::Color:
@@ -138,27 +147,28 @@ bool isInherited(PropertyID id) {
     case PropertyID::Text_Anchor:
     case PropertyID::Visibility:
     case PropertyID::White_Space:
-    case PropertyID::Class:
-        return true;
-    default:
-        return false;
+    case PropertyID::Class: return true;
+    default: return false;
     }
 }
 
 // The child's own stored value; an empty text stands for an absent attribute.
-const wxlunasvg::Attribute* ownValue(const SVGElement* element, PropertyID id) {
+const wxlunasvg::Attribute* ownValue(const SVGElement* element, PropertyID id)
+{
     const wxlunasvg::Attribute* attribute = element->findAttribute(id);
     return attribute && !attribute->value().empty() ? attribute : nullptr;
 }
 
 // Stores a value whatever the specificity of an entry already there.
-void store(SVGElement* element, int specificity, PropertyID id, const std::string& value) {
+void store(SVGElement* element, int specificity, PropertyID id, const std::string& value)
+{
     if (const wxlunasvg::Attribute* existing = element->findAttribute(id))
         specificity = std::max(specificity, existing->specificity());
     element->setAttribute(specificity, id, value);
 }
 
-double readOpacity(const std::string& text) {
+double readOpacity(const std::string& text)
+{
     double value = 1.0;
     const std::size_t used = readLeadingNumber(text, value);
     if (used == 0)
@@ -170,7 +180,8 @@ double readOpacity(const std::string& text) {
 
 // Pushes the group's attributes into its element children and clears them on the group. An
 // attribute that cannot be moved without changing the drawing stays on the group.
-void pushDown(SVGElement* group) {
+void pushDown(SVGElement* group)
+{
     std::vector<wxlunasvg::Attribute> entries;
     for (const wxlunasvg::Attribute& attribute : group->attributes())
         if (attribute.id() != PropertyID::Id && !attribute.value().empty())
@@ -229,49 +240,39 @@ void pushDown(SVGElement* group) {
 
 }  // namespace
 
-bool isBasicShapeKind(wxlunasvg::ElementID id) {
+bool isBasicShapeKind(wxlunasvg::ElementID id)
+{
     switch (id) {
     case ElementID::Circle:
     case ElementID::Ellipse:
     case ElementID::Line:
     case ElementID::Polygon:
     case ElementID::Polyline:
-    case ElementID::Rect:
-        return true;
-    default:
-        return false;
+    case ElementID::Rect: return true;
+    default: return false;
     }
 }
 
-wxString makePathDataFromBasicElement(const wxlunasvg::SVGElement* element) {
+wxString makePathDataFromBasicElement(const wxlunasvg::SVGElement* element)
+{
     if (element == nullptr)
         return wxString();
     std::string d;
     switch (element->id()) {
-    case ElementID::Rect:
-        d = rectPathData(element);
-        break;
+    case ElementID::Rect: d = rectPathData(element); break;
     case ElementID::Circle:
-    case ElementID::Ellipse:
-        d = ellipsePathData(element);
-        break;
-    case ElementID::Line:
-        d = linePathData(element);
-        break;
-    case ElementID::Polyline:
-        d = polyPathData(element, false);
-        break;
-    case ElementID::Polygon:
-        d = polyPathData(element, true);
-        break;
-    default:
-        break;
+    case ElementID::Ellipse: d = ellipsePathData(element); break;
+    case ElementID::Line: d = linePathData(element); break;
+    case ElementID::Polyline: d = polyPathData(element, false); break;
+    case ElementID::Polygon: d = polyPathData(element, true); break;
+    default: break;
     }
     return wxString::FromUTF8(d.data(), d.size());
 }
 
 std::unique_ptr<wxlunasvg::SVGElement> createPathElementFromBasicElement(wxlunasvg::Document* document,
-                                                                         const wxlunasvg::SVGElement* element) {
+                                                                         const wxlunasvg::SVGElement* element)
+{
     if (element == nullptr)
         return nullptr;
     const wxString d = makePathDataFromBasicElement(element);
@@ -285,7 +286,8 @@ std::unique_ptr<wxlunasvg::SVGElement> createPathElementFromBasicElement(wxlunas
     return path;
 }
 
-void multiplyOpacityInto(SVGElement* element, const std::string& opacity, int specificity) {
+void multiplyOpacityInto(SVGElement* element, const std::string& opacity, int specificity)
+{
     if (element == nullptr || opacity.empty())
         return;
     const wxlunasvg::Attribute* own = ownValue(element, PropertyID::Opacity);
@@ -298,7 +300,8 @@ void multiplyOpacityInto(SVGElement* element, const std::string& opacity, int sp
           floatToStringClean(static_cast<float>(combined), std::max(gDecimalPrecision, 3)));
 }
 
-void resizeElementStrokeWidth(wxlunasvg::Element element, float factor) {
+void resizeElementStrokeWidth(wxlunasvg::Element element, float factor)
+{
     if (element.isNull() || !std::isfinite(factor))
         return;
     const std::string text = element.getAttribute("stroke-width");
@@ -310,7 +313,8 @@ void resizeElementStrokeWidth(wxlunasvg::Element element, float factor) {
         return;
     // A unit after the number scales with it; "2mm" must not turn into user units.
     std::string unit = text.substr(used);
-    unit.erase(std::remove_if(unit.begin(), unit.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }),
+    unit.erase(std::remove_if(unit.begin(), unit.end(),
+                              [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }),
                unit.end());
     static const char* const kUnits[] = {"px", "pt", "pc", "mm", "cm", "in", "em", "ex", "%"};
     if (std::find(std::begin(kUnits), std::end(kUnits), unit) == std::end(kUnits))
@@ -320,7 +324,8 @@ void resizeElementStrokeWidth(wxlunasvg::Element element, float factor) {
     element.setAttribute("stroke-width", floatToString(scaled, gDecimalPrecision) + unit);
 }
 
-void propagateGroupAttributes(wxlunasvg::SVGElement* element) {
+void propagateGroupAttributes(wxlunasvg::SVGElement* element)
+{
     if (element == nullptr)
         return;
     // Outer groups first, so that what an outer group hands to an inner group travels on to
@@ -339,7 +344,8 @@ void propagateGroupAttributes(wxlunasvg::SVGElement* element) {
 }
 
 std::array<double, 4> ConvertToPercentCoords(double x1, double y1, double x2, double y2, double boxX, double boxY,
-                                             double boxWidth, double boxHeight) {
+                                             double boxWidth, double boxHeight)
+{
     if (!(boxWidth > 0.0) || !(boxHeight > 0.0))
         return {0.0, 0.0, 0.0, 0.0};
     auto fraction = [](double v, double start, double extent) { return std::clamp((v - start) / extent, 0.0, 1.0); };

@@ -13,18 +13,21 @@ namespace {
 
 constexpr int kMaxSamplesPerSegment = 10000;
 
-floatPoint lerp(const floatPoint& a, const floatPoint& b, float t) {
+floatPoint lerp(const floatPoint& a, const floatPoint& b, float t)
+{
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-floatPoint cubicAt(const floatPoint& p0, const floatPoint& p1, const floatPoint& p2, const floatPoint& p3, float t) {
+floatPoint cubicAt(const floatPoint& p0, const floatPoint& p1, const floatPoint& p2, const floatPoint& p3, float t)
+{
     const float u = 1.0f - t;
     const float b0 = u * u * u, b1 = 3.0f * u * u * t, b2 = 3.0f * u * t * t, b3 = t * t * t;
     return {b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x, b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y};
 }
 
 // Distance of p from the infinite line through a and b, or from a when they coincide.
-float distanceToChord(const floatPoint& p, const floatPoint& a, const floatPoint& b) {
+float distanceToChord(const floatPoint& p, const floatPoint& a, const floatPoint& b)
+{
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float lengthSquared = dx * dx + dy * dy;
     if (lengthSquared == 0.0f)
@@ -33,18 +36,21 @@ float distanceToChord(const floatPoint& p, const floatPoint& a, const floatPoint
     return distanceBetween(p, {a.x + t * dx, a.y + t * dy});
 }
 
-std::string pointText(const floatPoint& p) {
+std::string pointText(const floatPoint& p)
+{
     return floatToStringClean(p.x, gDecimalPrecision) + "," + floatToStringClean(p.y, gDecimalPrecision);
 }
 
 }  // namespace
 
-float distanceBetween(const floatPoint& a, const floatPoint& b) {
+float distanceBetween(const floatPoint& a, const floatPoint& b)
+{
     const float dx = b.x - a.x, dy = b.y - a.y;
     return std::sqrt(dx * dx + dy * dy);
 }
 
-std::vector<floatPoint> samplePath(const EditableSVGPath& path, int samplesPerSegment) {
+std::vector<floatPoint> samplePath(const EditableSVGPath& path, int samplesPerSegment)
+{
     std::vector<floatPoint> points;
     const std::vector<PathNode>& nodes = path.nodes;
     std::size_t a = 0;
@@ -79,7 +85,8 @@ std::vector<floatPoint> samplePath(const EditableSVGPath& path, int samplesPerSe
     return points;
 }
 
-std::vector<floatPoint> rdpSimplify(const std::vector<floatPoint>& points, float tolerance) {
+std::vector<floatPoint> rdpSimplify(const std::vector<floatPoint>& points, float tolerance)
+{
     if (points.size() < 3)
         return points;
     // Spans still to split, worked on with an explicit stack: a long curve can split at one
@@ -114,7 +121,8 @@ std::vector<floatPoint> rdpSimplify(const std::vector<floatPoint>& points, float
     return result;
 }
 
-std::string simplifyPolylineToSVGPath(const std::vector<floatPoint>& points, float tolerance, bool closed) {
+std::string simplifyPolylineToSVGPath(const std::vector<floatPoint>& points, float tolerance, bool closed)
+{
     const std::vector<floatPoint> kept = rdpSimplify(points, tolerance);
     if (kept.empty())
         return std::string();

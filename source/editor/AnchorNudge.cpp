@@ -12,8 +12,8 @@ void moveAnchorFromLoaded(PathNode& anchor, floatPoint step)
         roundToOneDecimal(floatPoint{anchor.originalPoint.x + step.x, anchor.originalPoint.y + step.y});
     const floatPoint shift{moved.x - anchor.originalPoint.x, moved.y - anchor.originalPoint.y};
     anchor.point = moved;
-    for(PathNode* handle : {anchor.controlBefore, anchor.controlAfter})
-        if(handle)
+    for (PathNode* handle : {anchor.controlBefore, anchor.controlAfter})
+        if (handle)
             handle->point = floatPoint{handle->originalPoint.x + shift.x, handle->originalPoint.y + shift.y};
 }
 
@@ -25,10 +25,10 @@ bool samePlace(floatPoint a, floatPoint b)
 // The node that closes a closed sub-path by repeating its first anchor, or null.
 PathNode* closingNodeOnFirstAnchor(EditableSVGPath& path)
 {
-    if(!path.closed || !path.firstAnchor || path.nodes.empty())
+    if (!path.closed || !path.firstAnchor || path.nodes.empty())
         return nullptr;
     PathNode& last = path.nodes.back();
-    if(&last == path.firstAnchor || !last.isAnchor())
+    if (&last == path.firstAnchor || !last.isAnchor())
         return nullptr;
     return samePlace(last.originalPoint, path.firstAnchor->originalPoint) ? &last : nullptr;
 }
@@ -37,8 +37,9 @@ PathNode* closingNodeOnFirstAnchor(EditableSVGPath& path)
 EditableSVGPath* owningModel(std::vector<EditableSVGPath>& paths, const PathNode* node)
 {
     const std::less<const PathNode*> before;
-    for(EditableSVGPath& path : paths)
-        if(!path.nodes.empty() && !before(node, path.nodes.data()) && before(node, path.nodes.data() + path.nodes.size()))
+    for (EditableSVGPath& path : paths)
+        if (!path.nodes.empty() && !before(node, path.nodes.data()) &&
+            before(node, path.nodes.data() + path.nodes.size()))
             return &path;
     return nullptr;
 }
@@ -49,16 +50,16 @@ bool nudgeSelectedAnchors(std::vector<EditableSVGPath>& paths, const std::vector
                           floatPoint step)
 {
     bool moved = false;
-    for(const SelectedPoint& point : points) {
+    for (const SelectedPoint& point : points) {
         PathNode* node = findPathNode(paths, point);
-        if(!node || !node->isAnchor())
+        if (!node || !node->isAnchor())
             continue;
         moveAnchorFromLoaded(*node, step);
         moved = true;
         // A closing node left behind would draw a stray segment back to the old corner.
         EditableSVGPath* path = owningModel(paths, node);
-        if(path && node == path->firstAnchor)
-            if(PathNode* closing = closingNodeOnFirstAnchor(*path))
+        if (path && node == path->firstAnchor)
+            if (PathNode* closing = closingNodeOnFirstAnchor(*path))
                 moveAnchorFromLoaded(*closing, step);
     }
     return moved;

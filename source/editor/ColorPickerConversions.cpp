@@ -7,21 +7,25 @@
 
 namespace {
 
-int clampTo(int value, int low, int high) {
+int clampTo(int value, int low, int high)
+{
     return std::min(std::max(value, low), high);
 }
 
 // std::round takes halves away from zero, which the picker's figures depend on.
-int rounded(double value) {
+int rounded(double value)
+{
     return static_cast<int>(std::round(value));
 }
 
 // The white space that may surround an HTML colour (what wxString::Trim removes).
-bool isBlank(wxUniChar c) {
+bool isBlank(wxUniChar c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-int hexValue(wxUniChar c) {
+int hexValue(wxUniChar c)
+{
     const wxUniChar::value_type v = c.GetValue();
     if (v >= '0' && v <= '9')
         return static_cast<int>(v - '0');
@@ -36,7 +40,8 @@ int hexValue(wxUniChar c) {
 // six hexadecimal digits. A three-digit colour counts each digit twice (abc is aabbcc).
 // `rgb` receives 0xRRGGBB. Works on the characters in place: the colour picker checks every
 // keystroke and the tests read the whole 8-bit cube.
-bool readHtmlColor(const wxString& text, unsigned long& rgb) {
+bool readHtmlColor(const wxString& text, unsigned long& rgb)
+{
     wxString::const_iterator begin = text.begin(), end = text.end();
     while (begin != end && isBlank(*begin))
         ++begin;
@@ -64,7 +69,8 @@ bool readHtmlColor(const wxString& text, unsigned long& rgb) {
 
 namespace detail {
 
-RGB HSVtoRGB(const HSV& hsv) {
+RGB HSVtoRGB(const HSV& hsv)
+{
     const double s = clampTo(hsv.saturation, 0, 100) / 100.0;
     const double v = clampTo(hsv.value, 0, 100) / 100.0;
     if (s == 0.0) {
@@ -85,7 +91,8 @@ RGB HSVtoRGB(const HSV& hsv) {
     return {rounded(red * 255.0), rounded(green * 255.0), rounded(blue * 255.0)};
 }
 
-HSV RGBtoHSV(int red, int green, int blue) {
+HSV RGBtoHSV(int red, int green, int blue)
+{
     const double r = clampTo(red, 0, 255) / 255.0;
     const double g = clampTo(green, 0, 255) / 255.0;
     const double b = clampTo(blue, 0, 255) / 255.0;
@@ -107,7 +114,8 @@ HSV RGBtoHSV(int red, int green, int blue) {
     return {rounded(h), rounded(s), rounded(max * 100.0)};
 }
 
-CMYK RGBtoCMYK(int red, int green, int blue) {
+CMYK RGBtoCMYK(int red, int green, int blue)
+{
     const double r = clampTo(red, 0, 255) / 255.0;
     const double g = clampTo(green, 0, 255) / 255.0;
     const double b = clampTo(blue, 0, 255) / 255.0;
@@ -121,7 +129,8 @@ CMYK RGBtoCMYK(int red, int green, int blue) {
     return {rounded(c), rounded(m), rounded(y), rounded(k * 100.0)};
 }
 
-RGB CMYKtoRGB(const CMYK& cmyk) {
+RGB CMYKtoRGB(const CMYK& cmyk)
+{
     const double k = clampTo(cmyk.black, 0, 100) / 100.0;
     auto channel = [k](int percent) {
         const double ink = clampTo(percent, 0, 100) / 100.0;
@@ -130,7 +139,8 @@ RGB CMYKtoRGB(const CMYK& cmyk) {
     return {channel(cmyk.cyan), channel(cmyk.magenta), channel(cmyk.yellow)};
 }
 
-wxString RGBtoHtmlColor(int red, int green, int blue) {
+wxString RGBtoHtmlColor(int red, int green, int blue)
+{
     static const wchar_t kDigits[] = L"0123456789ABCDEF";
     wchar_t text[6];
     const int channels[3] = {clampTo(red, 0, 255), clampTo(green, 0, 255), clampTo(blue, 0, 255)};
@@ -141,14 +151,16 @@ wxString RGBtoHtmlColor(int red, int green, int blue) {
     return wxString(text, 6);
 }
 
-wxString NormalizeHtmlColor(const wxString& text) {
+wxString NormalizeHtmlColor(const wxString& text)
+{
     unsigned long rgb = 0;
     if (!readHtmlColor(text, rgb))
         return wxString();
     return RGBtoHtmlColor((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
 }
 
-wxColour HtmlColorToRGB(const wxString& text) {
+wxColour HtmlColorToRGB(const wxString& text)
+{
     unsigned long rgb = 0;
     if (!readHtmlColor(text, rgb))
         return wxColour();  // the toolkit's invalid colour
@@ -157,7 +169,8 @@ wxColour HtmlColorToRGB(const wxString& text) {
 
 }  // namespace detail
 
-bool isHtmlColor(wxString text) {
+bool isHtmlColor(wxString text)
+{
     unsigned long unused = 0;
     return readHtmlColor(text, unused);
 }

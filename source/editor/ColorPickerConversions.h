@@ -17,7 +17,8 @@ struct HSV {
     int32_t hue = 0;
     int32_t saturation = 0;
     int32_t value = 0;
-    bool operator==(const HSV& other) const {
+    bool operator==(const HSV& other) const
+    {
         return hue == other.hue && saturation == other.saturation && value == other.value;
     }
 };
@@ -26,9 +27,7 @@ struct RGB {
     int red = 0;
     int green = 0;
     int blue = 0;
-    bool operator==(const RGB& other) const {
-        return red == other.red && green == other.green && blue == other.blue;
-    }
+    bool operator==(const RGB& other) const { return red == other.red && green == other.green && blue == other.blue; }
 };
 
 // Cyan, magenta, yellow and black in percent.
@@ -37,9 +36,9 @@ struct CMYK {
     int magenta = 0;
     int yellow = 0;
     int black = 0;
-    bool operator==(const CMYK& other) const {
-        return cyan == other.cyan && magenta == other.magenta && yellow == other.yellow &&
-               black == other.black;
+    bool operator==(const CMYK& other) const
+    {
+        return cyan == other.cyan && magenta == other.magenta && yellow == other.yellow && black == other.black;
     }
 };
 

@@ -6,12 +6,12 @@ namespace {
 
 detail::RGB startOf(const wxColour& colour)
 {
-    if(!colour.IsOk() || colour.Alpha() == 0)
+    if (!colour.IsOk() || colour.Alpha() == 0)
         return {};
     return {colour.Red(), colour.Green(), colour.Blue()};
 }
 
-} // namespace
+}  // namespace
 
 ColorPickerModel::ColorPickerModel(const wxColour& initial) : m_initial(initial), m_start(startOf(initial))
 {
@@ -62,14 +62,14 @@ void ColorPickerModel::applyCMYK(const detail::CMYK& cmyk)
 
 bool ColorPickerModel::applyHtml(const wxString& text)
 {
-    if(!isHtmlColor(text))
+    if (!isHtmlColor(text))
         return false;
     return applyColour(detail::HtmlColorToRGB(text));
 }
 
 bool ColorPickerModel::applyColour(const wxColour& colour)
 {
-    if(!colour.IsOk())
+    if (!colour.IsOk())
         return false;
     applyRGB({colour.Red(), colour.Green(), colour.Blue()});
     return true;

@@ -17,7 +17,7 @@ int rounded(double value)
 // Where `position` lies along an extent of `size` pixels, 0 at the first and 1 at the last.
 double fraction(int position, int size)
 {
-    if(size < 2)
+    if (size < 2)
         return 0;
     return double(std::clamp(position, 0, size - 1)) / double(size - 1);
 }
@@ -25,7 +25,7 @@ double fraction(int position, int size)
 // The largest picture made: far beyond any screen, small enough to allocate.
 constexpr int64_t kMaxPicturePixels = int64_t(1) << 26;
 
-} // namespace
+}  // namespace
 
 SatVal satValAt(int x, int y, int width, int height)
 {
@@ -51,7 +51,7 @@ int hueMarkerRow(int hue, int height)
 
 int hueBarRowHue(int y, int height)
 {
-    if(height < 2)
+    if (height < 2)
         return 0;
     return rounded(double(height - 1 - y) * 360 / double(height - 1));
 }
@@ -68,7 +68,7 @@ SatVal unpackSatVal(int payload)
 
 std::vector<uint8_t> satValPicture(int hue, int width, int height)
 {
-    if(width < 1 || height < 1 || int64_t(width) * height > kMaxPicturePixels)
+    if (width < 1 || height < 1 || int64_t(width) * height > kMaxPicturePixels)
         return {};
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 3, 0);
     auto put = [&](int x, int y, const RGB& colour) {
@@ -77,16 +77,16 @@ std::vector<uint8_t> satValPicture(int hue, int width, int height)
         p[1] = uint8_t(colour.green);
         p[2] = uint8_t(colour.blue);
     };
-    for(int y = 0; y < height; y += 2) {
-        for(int x = 0; x < width; x += 2) {
+    for (int y = 0; y < height; y += 2) {
+        for (int x = 0; x < width; x += 2) {
             const SatVal at = satValAt(x, y, width, height);
             const RGB colour = HSVtoRGB({hue, at.saturation, at.value});
-            for(int dy = 0; dy < 2 && y + dy < height; ++dy)
-                for(int dx = 0; dx < 2 && x + dx < width; ++dx)
+            for (int dy = 0; dy < 2 && y + dy < height; ++dy)
+                for (int dx = 0; dx < 2 && x + dx < width; ++dx)
                     put(x + dx, y + dy, colour);
         }
     }
     return pixels;
 }
 
-} // namespace detail
+}  // namespace detail

@@ -43,4 +43,4 @@ SatVal unpackSatVal(int payload);
 // picture too large to hold.
 std::vector<uint8_t> satValPicture(int hue, int width, int height);
 
-} // namespace detail
+}  // namespace detail

@@ -44,9 +44,9 @@ void appendColorList(std::vector<ColorMenuEntry>& block, const std::vector<wxCol
                      int firstId, wxString (*label)(const wxColour&))
 {
     const size_t count = std::min(colours.size(), limit);
-    for(size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
         block.push_back(item(firstId + int(i), label(colours[i]), colours[i]));
-    if(count > 0)
+    if (count > 0)
         block.push_back(separator());
 }
 
@@ -59,7 +59,7 @@ int indexInIdRange(int id, int first, int last)
 
 int paletteEntryId(size_t palette, size_t entry)
 {
-    if(palette >= kListedPalettes || entry >= kListedPaletteEntries)
+    if (palette >= kListedPalettes || entry >= kListedPaletteEntries)
         return -1;
     return kPaletteEntryFirstId + int(palette * kListedPaletteEntries + entry);
 }
@@ -67,7 +67,7 @@ int paletteEntryId(size_t palette, size_t entry)
 bool paletteEntryFromId(int id, size_t& palette, size_t& entry)
 {
     const int index = indexInIdRange(id, kPaletteEntryFirstId, kPaletteEntryLastId);
-    if(index < 0)
+    if (index < 0)
         return false;
     palette = size_t(index) / kListedPaletteEntries;
     entry = size_t(index) % kListedPaletteEntries;
@@ -86,17 +86,17 @@ std::vector<ColorMenuEntry> colorMenuDynamicBlock(const std::vector<wxColour>& r
 std::vector<ColorMenuEntry> paletteMenuEntries(const qbAcoPalette& palette, size_t index)
 {
     std::vector<ColorMenuEntry> entries;
-    if(index >= kListedPalettes)
+    if (index >= kListedPalettes)
         return entries;
     const size_t count = std::min({palette.colours.size(), palette.names.size(), kListedPaletteEntries});
-    for(size_t j = 0; j < count; ++j) {
-        if(palette.names[j].empty()) {
+    for (size_t j = 0; j < count; ++j) {
+        if (palette.names[j].empty()) {
             entries.push_back(separator());
             continue;
         }
         wxString label = menuLabelFromName(palette.names[j]);
         // A name of control characters only: the toolkit takes no item without a label.
-        if(label.empty())
+        if (label.empty())
             label = htmlColorText(palette.colours[j]);
         entries.push_back(item(paletteEntryId(index, j), label, palette.colours[j]));
     }
@@ -106,14 +106,14 @@ std::vector<ColorMenuEntry> paletteMenuEntries(const qbAcoPalette& palette, size
 wxString paletteMenuLabel(const qbAcoPalette& palette, size_t index)
 {
     const wxString label = menuLabelFromName(palette.name);
-    if(!label.empty())
+    if (!label.empty())
         return label;
     return wxString::Format("%s %zu", _("Palette"), index + 1);
 }
 
 wxString htmlColorText(const wxColour& colour)
 {
-    if(!colour.IsOk())
+    if (!colour.IsOk())
         return wxString();
     // The toolkit writes "#RRGGBBAA" for a colour that is not opaque, which the HTML colour
     // dialog would refuse as its own starting text.
@@ -133,7 +133,7 @@ wxString iconColorLabel(const wxColour& colour)
 wxString recentGradientLabel(const GradientData& gradient)
 {
     wxString label = _("Recent:") + " ";
-    if(gradient.stops.size() >= 2)
+    if (gradient.stops.size() >= 2)
         label += htmlColorText(gradient.stops.front().color) + " - " + htmlColorText(gradient.stops.back().color);
     return label;
 }
@@ -143,10 +143,10 @@ wxString menuLabelFromName(const wxString& name)
     wxString kept;
     size_t length = 0;
     bool cut = false;
-    for(wxUniChar ch : name) {
-        if(isControlCharacter(ch))
+    for (wxUniChar ch : name) {
+        if (isControlCharacter(ch))
             continue;
-        if(length == kMaxMenuNameLength) {
+        if (length == kMaxMenuNameLength) {
             cut = true;
             break;
         }
@@ -154,7 +154,7 @@ wxString menuLabelFromName(const wxString& name)
         ++length;
     }
     kept.Trim(true).Trim(false);
-    if(cut)
+    if (cut)
         kept += wxString::FromUTF8("\xE2\x80\xA6");
     kept.Replace("&", "&&");
     return kept;

@@ -17,13 +17,13 @@ class GradientData;
 class qbAcoPalette;
 
 // The fixed items.
-constexpr int kChooseColorMenuId = 10000;      // "&Choose Color..."
-constexpr int kSetGradientMenuId = 10001;      // "Set &Gradient..." (gradient submenu)
-constexpr int kSetHtmlColorMenuId = 10002;     // "Set &HTML Color..."
-constexpr int kNoneColorMenuId = 10003;        // "&None"
-constexpr int kCurrentColorMenuId = 10004;     // "current&Color"
-constexpr int kBlackColorMenuId = 10005;       // "&Black"
-constexpr int kWhiteColorMenuId = 10006;       // "&White"
+constexpr int kChooseColorMenuId = 10000;   // "&Choose Color..."
+constexpr int kSetGradientMenuId = 10001;   // "Set &Gradient..." (gradient submenu)
+constexpr int kSetHtmlColorMenuId = 10002;  // "Set &HTML Color..."
+constexpr int kNoneColorMenuId = 10003;     // "&None"
+constexpr int kCurrentColorMenuId = 10004;  // "current&Color"
+constexpr int kBlackColorMenuId = 10005;    // "&Black"
+constexpr int kWhiteColorMenuId = 10006;    // "&White"
 
 // The ranges of the generated items, first and last id.
 constexpr int kRecentColorFirstId = 10007;
@@ -38,10 +38,11 @@ constexpr int kPaletteEntryLastId = 9999;
 // How many of each list the menu shows at most. Recent colours: only the newest ten, though
 // the range has room for fifteen.
 constexpr size_t kListedRecentColors = 10;
-constexpr size_t kListedIconColors = size_t(kIconColorLastId - kIconColorFirstId + 1);            // 50
+constexpr size_t kListedIconColors = size_t(kIconColorLastId - kIconColorFirstId + 1);                 // 50
 constexpr size_t kListedRecentGradients = size_t(kRecentGradientLastId - kRecentGradientFirstId + 1);  // 20
 constexpr size_t kListedPaletteEntries = 100;  // breaks count: each uses up an id
-constexpr size_t kListedPalettes = size_t(kPaletteEntryLastId - kPaletteEntryFirstId + 1) / kListedPaletteEntries;  // 20
+constexpr size_t kListedPalettes =
+    size_t(kPaletteEntryLastId - kPaletteEntryFirstId + 1) / kListedPaletteEntries;  // 20
 
 // The position of `id` in the range first..last, or -1 when it lies outside.
 int indexInIdRange(int id, int first, int last);

@@ -15,7 +15,7 @@ wxString normalizedHtmlColorEntry(const wxString& typed)
 {
     wxString text = typed;
     text.Trim(true).Trim(false);
-    if(!text.StartsWith("#"))
+    if (!text.StartsWith("#"))
         text.Prepend("#");
     return text;
 }
@@ -23,12 +23,12 @@ wxString normalizedHtmlColorEntry(const wxString& typed)
 bool colorFromHtmlEntry(const wxString& typed, wxColour& colour)
 {
     const wxString text = normalizedHtmlColorEntry(typed);
-    if(!ValidateHtmlColor(text))
+    if (!ValidateHtmlColor(text))
         return false;
     // The check above and the toolkit's reader are two readers: whatever the first lets
     // through, only a colour the second actually read may go on.
     wxColour read;
-    if(!read.Set(text) || !read.IsOk())
+    if (!read.Set(text) || !read.IsOk())
         return false;
     colour = wxColour(read.Red(), read.Green(), read.Blue(), wxALPHA_OPAQUE);
     return true;

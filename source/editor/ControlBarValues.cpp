@@ -7,7 +7,7 @@
 
 wxString mousePositionText(floatPoint point)
 {
-    if(point.x == kMouseOutsideCanvas)
+    if (point.x == kMouseOutsideCanvas)
         return wxString();
     return wxString::FromUTF8(floatToString(point.x, 1) + ", " + floatToString(point.y, 1));
 }
@@ -43,14 +43,14 @@ bool isUsableFieldValue(double value)
 
 void recordColorChoice(int target, const wxColour& colour)
 {
-    if(isGradientColorMarker(colour)) {
+    if (isGradientColorMarker(colour)) {
         AddGradientToRecents(target == 0 ? gGlobalFillGradient : gGlobalStrokeGradient);
         return;
     }
     static const wxColour black(0, 0, 0, 255);
     static const wxColour white(255, 255, 255, 255);
-    if(isSameColor(colour, black) || isSameColor(colour, white) || isNoneColorMarker(colour) ||
-       isCurrentColorMarker(colour))
+    if (isSameColor(colour, black) || isSameColor(colour, white) || isNoneColorMarker(colour) ||
+        isCurrentColorMarker(colour))
         return;
     AddColorToRecents(colour);
 }
@@ -62,7 +62,7 @@ int styleFaceIndex(int value)
 
 int hostCommandForViewTool(int toolId)
 {
-    switch(toolId) {
+    switch (toolId) {
     case kViewCodeToolId: return kViewSourceCode;
     case kViewGridToolId: return kShowGrid;
     case kViewSnapToolId: return kSnapToGrid;

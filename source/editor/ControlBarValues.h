@@ -24,7 +24,7 @@ enum ControlBarId : int {
     kViewGridToolId = 6111,
     kViewSnapToolId = 6112,
     kSuggestToolId = 6114,
-    kLineCapMenuFirstId = 10092,  // butt, round, square
+    kLineCapMenuFirstId = 10092,   // butt, round, square
     kLineJoinMenuFirstId = 10095,  // miter, round, bevel
 };
 
@@ -62,7 +62,7 @@ void recordColorChoice(int target, const wxColour& colour);
 template <class T>
 bool sendOrStoreDefault(bool hasSelection, const T& value, T& defaultValue)
 {
-    if(hasSelection)
+    if (hasSelection)
         return true;
     defaultValue = value;
     return false;

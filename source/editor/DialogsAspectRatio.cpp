@@ -6,14 +6,14 @@
 std::optional<double> pairedAspectValue(AspectPairMode mode, double changed, double ratio, double otherMin,
                                         double otherMax)
 {
-    if(!std::isfinite(changed) || !(otherMin <= otherMax))
+    if (!std::isfinite(changed) || !(otherMin <= otherMax))
         return std::nullopt;
     double value = changed;
-    if(mode == AspectPairMode::keepRatio) {
-        if(!std::isfinite(ratio) || ratio <= 0.0)
+    if (mode == AspectPairMode::keepRatio) {
+        if (!std::isfinite(ratio) || ratio <= 0.0)
             return std::nullopt;
         value = std::round(changed * ratio);
-        if(!std::isfinite(value))
+        if (!std::isfinite(value))
             return std::nullopt;
     }
     return std::clamp(value, otherMin, otherMax);
@@ -21,10 +21,10 @@ std::optional<double> pairedAspectValue(AspectPairMode mode, double changed, dou
 
 std::optional<double> aspectRatioOf(double other, double changed)
 {
-    if(!std::isfinite(other) || !std::isfinite(changed) || other <= 0.0 || changed <= 0.0)
+    if (!std::isfinite(other) || !std::isfinite(changed) || other <= 0.0 || changed <= 0.0)
         return std::nullopt;
     const double ratio = other / changed;
-    if(!std::isfinite(ratio) || ratio <= 0.0)
+    if (!std::isfinite(ratio) || ratio <= 0.0)
         return std::nullopt;
     return ratio;
 }

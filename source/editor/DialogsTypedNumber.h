@@ -22,5 +22,4 @@ struct NumberFieldLimits {
 // field holds now: a text that is that value as the field displays it (rounded to its
 // decimals) is valid even when the rounding put it just outside the range, since the field
 // keeps the value it holds. `value` receives the number read whenever there is one.
-TypedNumber checkTypedNumber(const wxString& text, const NumberFieldLimits& limits, double shownValue,
-                             double& value);
+TypedNumber checkTypedNumber(const wxString& text, const NumberFieldLimits& limits, double shownValue, double& value);

@@ -7,7 +7,8 @@
 namespace {
 
 // Whether `target` is `container` or lies below it; matched by ordinal.
-bool isSelfOrInside(const wxlunasvg::Element& target, const wxlunasvg::Element& container) {
+bool isSelfOrInside(const wxlunasvg::Element& target, const wxlunasvg::Element& container)
+{
     if (target.isNull() || container.isNull())
         return false;
     const uint32_t ordinal = container.getOrdinal();
@@ -20,7 +21,8 @@ bool isSelfOrInside(const wxlunasvg::Element& target, const wxlunasvg::Element& 
 }  // namespace
 
 ElementListDrop decideElementListDrop(const std::vector<ElementListRow>& rows, int pressedRow, int insertion,
-                                      const std::vector<wxlunasvg::Element>& selected, bool alt) {
+                                      const std::vector<wxlunasvg::Element>& selected, bool alt)
+{
     const int count = static_cast<int>(rows.size());
     if (count == 0 || pressedRow < 0 || pressedRow >= count || insertion <= 0 || insertion > count)
         return {};

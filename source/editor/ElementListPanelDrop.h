@@ -8,7 +8,7 @@
 
 struct ElementListDrop {
     bool accepted = false;
-    int mode = 0;               // ArrangeCommand's mode: 5 after the target, 6 before it
+    int mode = 0;  // ArrangeCommand's mode: 5 after the target, 6 before it
     uint32_t targetOrdinal = 0;
     bool copy = false;
 };

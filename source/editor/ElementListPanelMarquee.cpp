@@ -7,11 +7,13 @@
 
 namespace {
 
-bool isShownRow(const ElementListRow& row) {
+bool isShownRow(const ElementListRow& row)
+{
     return row.visible && !row.element.isNull() && !row.element.element()->isHiddenElement();
 }
 
-void markAnchors(const EditableSVGPath& path, const floatBox& box, bool toggle) {
+void markAnchors(const EditableSVGPath& path, const floatBox& box, bool toggle)
+{
     const int skipped = path.closed && path.endsWithCurve ? path.lastAnchorIndex : -1;
     for (std::size_t i = 0; i < path.nodes.size(); ++i) {
         const PathNode& node = path.nodes[i];
@@ -27,7 +29,8 @@ void markAnchors(const EditableSVGPath& path, const floatBox& box, bool toggle) 
 
 }  // namespace
 
-void selectAnchorPointsInBox(const std::vector<ElementListRow>& rows, const floatBox& box, bool toggle) {
+void selectAnchorPointsInBox(const std::vector<ElementListRow>& rows, const floatBox& box, bool toggle)
+{
     if (!toggle)
         emptySelectedAnchorPoints();
     std::vector<int> shown;

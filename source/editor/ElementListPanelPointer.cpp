@@ -6,13 +6,15 @@ namespace {
 
 // The pointer's y among all rows, counted from the top of the first row. In 64 bits: a long
 // list scrolled far down can pass the range of int in pixels.
-int64_t listY(int y, int firstVisibleRow, int rowHeight) {
+int64_t listY(int y, int firstVisibleRow, int rowHeight)
+{
     return int64_t(y) + int64_t(firstVisibleRow) * rowHeight;
 }
 
 }  // namespace
 
-int elementListRowAt(int y, int firstVisibleRow, int rowHeight, int rowCount) {
+int elementListRowAt(int y, int firstVisibleRow, int rowHeight, int rowCount)
+{
     if (rowHeight <= 0)
         return -1;
     const int64_t inList = listY(y, firstVisibleRow, rowHeight);
@@ -22,7 +24,8 @@ int elementListRowAt(int y, int firstVisibleRow, int rowHeight, int rowCount) {
     return row < rowCount ? int(row) : -1;
 }
 
-int elementListInsertionAt(int y, int firstVisibleRow, int rowHeight, int rowCount) {
+int elementListInsertionAt(int y, int firstVisibleRow, int rowHeight, int rowCount)
+{
     if (rowHeight <= 0)
         return -1;
     const int64_t inList = listY(y, firstVisibleRow, rowHeight) + rowHeight / 2;
@@ -32,6 +35,7 @@ int elementListInsertionAt(int y, int firstVisibleRow, int rowHeight, int rowCou
     return boundary <= rowCount ? int(boundary) : -1;
 }
 
-int elementListBoundaryY(int insertion, int firstVisibleRow, int rowHeight) {
+int elementListBoundaryY(int insertion, int firstVisibleRow, int rowHeight)
+{
     return (insertion - firstVisibleRow) * rowHeight;
 }

@@ -1,19 +1,22 @@
 #include "ElementListPanelRename.h"
 
-ElementListRenaming startElementListRenaming(const std::vector<ElementListRow>& rows, int row) {
+ElementListRenaming startElementListRenaming(const std::vector<ElementListRow>& rows, int row)
+{
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size() || rows[row].element.isNull())
         return {};
     return {row, rows[row].element.getOrdinal()};
 }
 
-bool mayCommitElementListRenaming(const std::vector<ElementListRow>& rows, const ElementListRenaming& renaming) {
+bool mayCommitElementListRenaming(const std::vector<ElementListRow>& rows, const ElementListRenaming& renaming)
+{
     if (!renaming.isOpen() || static_cast<std::size_t>(renaming.row) >= rows.size())
         return false;
     const wxlunasvg::Element& element = rows[renaming.row].element;
     return !element.isNull() && element.getOrdinal() == renaming.ordinal;
 }
 
-wxString elementListNewName(const wxString& typed) {
+wxString elementListNewName(const wxString& typed)
+{
     wxString name = typed;
     name.Trim(true);
     return name;

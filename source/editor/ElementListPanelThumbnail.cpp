@@ -13,7 +13,8 @@ namespace {
 // object is destroyed, when the saved values go back.
 class ShownForRendering {
 public:
-    explicit ShownForRendering(wxlunasvg::SVGElement* root) {
+    explicit ShownForRendering(wxlunasvg::SVGElement* root)
+    {
         std::vector<wxlunasvg::SVGElement*> pending{root};
         while (!pending.empty()) {
             wxlunasvg::SVGElement* element = pending.back();
@@ -25,7 +26,8 @@ public:
                     pending.push_back(static_cast<wxlunasvg::SVGElement*>(child.get()));
         }
     }
-    ~ShownForRendering() {
+    ~ShownForRendering()
+    {
         for (const auto& [element, visibility] : m_saved)
             element->setVisibility(visibility);
     }
@@ -38,7 +40,8 @@ private:
 
 }  // namespace
 
-wxImage renderElementListThumbnail(const wxlunasvg::Element& element, int size, bool dark) {
+wxImage renderElementListThumbnail(const wxlunasvg::Element& element, int size, bool dark)
+{
     if (element.isNull() || !element.element() || size < 1)
         return wxImage();
     const uint32_t background = dark ? 0x303030FFu : 0xF0F0F0FFu;

@@ -12,11 +12,13 @@ using wxlunasvg::ElementID;
 
 namespace {
 
-bool isShown(const Element& element) {
+bool isShown(const Element& element)
+{
     return element.getAttribute("visibility") != "hidden" && element.getAttribute("display") != "none";
 }
 
-void appendModels(const Element& element, std::vector<EditableSVGPath>& paths) {
+void appendModels(const Element& element, std::vector<EditableSVGPath>& paths)
+{
     EditableSVGPath path;
     path.loadFromSVGElement(element);
     const int32_t ordinal = static_cast<int32_t>(element.getOrdinal());
@@ -37,7 +39,8 @@ void appendModels(const Element& element, std::vector<EditableSVGPath>& paths) {
 
 }  // namespace
 
-std::vector<ElementListRow> buildElementListRows(const wxlunasvg::Document& document) {
+std::vector<ElementListRow> buildElementListRows(const wxlunasvg::Document& document)
+{
     std::vector<ElementListRow> rows;
     // Without recursion: the nesting depth comes from the file.
     std::vector<std::pair<Element, int>> pending;
@@ -60,7 +63,8 @@ std::vector<ElementListRow> buildElementListRows(const wxlunasvg::Document& docu
 
 bool fillSelectionsFromRows(const std::vector<ElementListRow>& rows, const std::vector<int>& selectedRows,
                             std::vector<int32_t>& indexes, std::vector<Element>& elements,
-                            std::vector<EditableSVGPath>& paths) {
+                            std::vector<EditableSVGPath>& paths)
+{
     indexes.clear();
     elements.clear();
     paths.clear();

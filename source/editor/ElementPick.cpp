@@ -21,7 +21,7 @@ bool isShown(const wxlunasvg::SVGElement& node)
 bool isCandidate(const wxlunasvg::Element& element, PickHidden hidden)
 {
     const wxlunasvg::SVGElement* node = element.element();
-    if(node == nullptr || !isPickableKind(node->id()))
+    if (node == nullptr || !isPickableKind(node->id()))
         return false;
     return hidden == PickHidden::include || isShown(*node);
 }
@@ -31,10 +31,10 @@ bool isCandidate(const wxlunasvg::Element& element, PickHidden hidden)
 wxlunasvg::Element pickTopmostElement(const std::vector<wxlunasvg::Element>& elements, floatPoint point,
                                       float tolerance, PickHidden hidden)
 {
-    if(!(tolerance > 0) || !std::isfinite(tolerance) || !std::isfinite(point.x) || !std::isfinite(point.y))
+    if (!(tolerance > 0) || !std::isfinite(tolerance) || !std::isfinite(point.x) || !std::isfinite(point.y))
         return {};
-    for(auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if(isCandidate(*it, hidden) && IsPointNearWireframe(point, *it, tolerance))
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (isCandidate(*it, hidden) && IsPointNearWireframe(point, *it, tolerance))
             return *it;
     }
     return {};
@@ -44,10 +44,10 @@ std::vector<wxlunasvg::Element> elementsTouchedByRect(const std::vector<wxlunasv
                                                       const floatBox& rect, PickHidden hidden)
 {
     std::vector<wxlunasvg::Element> touched;
-    if(!std::isfinite(rect.x1) || !std::isfinite(rect.y1) || !std::isfinite(rect.x2) || !std::isfinite(rect.y2))
+    if (!std::isfinite(rect.x1) || !std::isfinite(rect.y1) || !std::isfinite(rect.x2) || !std::isfinite(rect.y2))
         return touched;
-    for(auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if(isCandidate(*it, hidden) && DoesRectIntersectElement(rect, *it))
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (isCandidate(*it, hidden) && DoesRectIntersectElement(rect, *it))
             touched.push_back(*it);
     return touched;
 }

@@ -9,17 +9,20 @@ namespace {
 // the rasteriser's fixed-point coordinates far from overflowing.
 constexpr double kMaxPercent = 10000.0;
 
-double saneOr(double value, double fallback) {
+double saneOr(double value, double fallback)
+{
     return std::isfinite(value) ? std::clamp(value, -kMaxPercent, kMaxPercent) : fallback;
 }
 
 }  // namespace
 
-bool isPreviewSizeAllowed(int w, int h) {
+bool isPreviewSizeAllowed(int w, int h)
+{
     return w >= 1 && h >= 1 && w <= kMaxPreviewSide && h <= kMaxPreviewSide;
 }
 
-LinearPreviewLine linearPreviewLine(double angle, int w, int h) {
+LinearPreviewLine linearPreviewLine(double angle, int w, int h)
+{
     double x1, y1, x2, y2;
     GradientData::endPointsFromAngle(angle, x1, y1, x2, y2);
     LinearPreviewLine line;
@@ -28,7 +31,8 @@ LinearPreviewLine linearPreviewLine(double angle, int w, int h) {
     return line;
 }
 
-RadialPreviewCircle radialPreviewCircle(double cx, double cy, double r, int w, int h) {
+RadialPreviewCircle radialPreviewCircle(double cx, double cy, double r, int w, int h)
+{
     RadialPreviewCircle circle;
     circle.centre = {saneOr(cx, 50.0) * w / 100.0, saneOr(cy, 50.0) * h / 100.0};
     const double px = circle.centre.x, py = circle.centre.y;
@@ -37,7 +41,8 @@ RadialPreviewCircle radialPreviewCircle(double cx, double cy, double r, int w, i
     return circle;
 }
 
-GradientPaintStops gradientPaintStops(const GradientData& gradient) {
+GradientPaintStops gradientPaintStops(const GradientData& gradient)
+{
     GradientPaintStops paint;
     paint.start = paint.end = wxColour(0, 0, 0, wxALPHA_TRANSPARENT);
     for (const GradientStop& stop : gradient.stops) {

@@ -14,19 +14,19 @@ namespace {
 // handed an undefined value.
 double usableOffset(double offset)
 {
-    if(std::isnan(offset))
+    if (std::isnan(offset))
         return 0.0;
     return std::clamp(offset, 0.0, 1.0);
 }
 
 double heldOffset(double numerator, double denominator)
 {
-    if(!(denominator > 0.0))
+    if (!(denominator > 0.0))
         return 0.0;
     return usableOffset(numerator / denominator);
 }
 
-} // namespace
+}  // namespace
 
 int stopCentreX(double offset, int width)
 {
@@ -36,8 +36,8 @@ int stopCentreX(double offset, int width)
 
 std::optional<size_t> hitStop(const GradientData& gradient, int x, int width)
 {
-    for(size_t i = 0; i < gradient.stops.size(); ++i)
-        if(std::abs(stopCentreX(gradient.stops[i].offset, width) - x) <= ScreenScale(5))
+    for (size_t i = 0; i < gradient.stops.size(); ++i)
+        if (std::abs(stopCentreX(gradient.stops[i].offset, width) - x) <= ScreenScale(5))
             return i;
     return std::nullopt;
 }
@@ -54,8 +54,8 @@ size_t sortStopsTracking(std::vector<GradientStop>& stops, size_t tracked)
     std::vector<GradientStop> sorted;
     sorted.reserve(stops.size());
     size_t trackedAt = tracked;
-    for(size_t position = 0; position < order.size(); ++position) {
-        if(order[position] == tracked)
+    for (size_t position = 0; position < order.size(); ++position) {
+        if (order[position] == tracked)
             trackedAt = position;
         sorted.push_back(stops[order[position]]);
     }
@@ -76,7 +76,7 @@ size_t addStopAt(GradientData& gradient, int x, int width, const wxColour& colou
 StopDrag pressStop(const GradientData& gradient, int x, int width)
 {
     StopDrag drag;
-    if(const std::optional<size_t> hit = hitStop(gradient, x, width)) {
+    if (const std::optional<size_t> hit = hitStop(gradient, x, width)) {
         drag.index = *hit;
         drag.dragging = true;
     }
@@ -85,7 +85,7 @@ StopDrag pressStop(const GradientData& gradient, int x, int width)
 
 void dragStopTo(GradientData& gradient, StopDrag& drag, int x, int y, StopBarSize size)
 {
-    if(!drag.dragging || drag.index >= gradient.stops.size())
+    if (!drag.dragging || drag.index >= gradient.stops.size())
         return;
     gradient.stops[drag.index].offset = heldOffset(x - ScreenScale(4), size.width - ScreenScale(8));
     drag.removing = isInRemovalZone(gradient, y, size.height);
@@ -100,7 +100,7 @@ bool isInRemovalZone(const GradientData& gradient, int y, int height)
 bool releaseStop(GradientData& gradient, StopDrag& drag)
 {
     const bool remove = drag.dragging && drag.removing && drag.index < gradient.stops.size();
-    if(remove)
+    if (remove)
         gradient.stops.erase(gradient.stops.begin() + static_cast<std::ptrdiff_t>(drag.index));
     abandonDrag(drag);
     return remove;

@@ -11,11 +11,11 @@ PathNode penNode(floatPoint p, PathNodeType type)
 
 PenPathEnd openPathEnd(const PathNode* node)
 {
-    if(node == nullptr || !node->isAnchor() || node->path == nullptr || node->path->closed)
+    if (node == nullptr || !node->isAnchor() || node->path == nullptr || node->path->closed)
         return PenPathEnd::none;
-    if(node == node->path->firstAnchor)
+    if (node == node->path->firstAnchor)
         return PenPathEnd::first;
-    if(node == node->path->lastAnchor)
+    if (node == node->path->lastAnchor)
         return PenPathEnd::last;
     return PenPathEnd::none;
 }
@@ -31,7 +31,7 @@ EditableSVGPath newPenPath(floatPoint p)
 EditableSVGPath penPathWithAnchor(const EditableSVGPath& path, floatPoint p, bool atStart)
 {
     EditableSVGPath result(path);
-    if(atStart)
+    if (atStart)
         result.nodes.insert(result.nodes.begin(), penNode(p, PathNodeType::Anchor));
     else
         result.nodes.push_back(penNode(p, PathNodeType::Anchor));
@@ -41,7 +41,7 @@ EditableSVGPath penPathWithAnchor(const EditableSVGPath& path, floatPoint p, boo
 
 void closePenPath(EditableSVGPath& path)
 {
-    if(path.firstAnchor != nullptr && path.lastAnchor != nullptr && path.lastAnchor->controlBefore != nullptr) {
+    if (path.firstAnchor != nullptr && path.lastAnchor != nullptr && path.lastAnchor->controlBefore != nullptr) {
         const floatPoint first = path.firstAnchor->point;
         const floatPoint last = path.lastAnchor->point;
         // The links dangle once the list grows; the points were read before.

@@ -8,7 +8,11 @@
 #include "Utils.h"
 
 // Which end of an open path a node is; none for any other node and for closed paths.
-enum class PenPathEnd { none, first, last };
+enum class PenPathEnd {
+    none,
+    first,
+    last
+};
 PenPathEnd openPathEnd(const PathNode* node);
 
 // A path of one anchor at `p`, linked and numbered.

@@ -23,16 +23,16 @@ std::array<floatPoint, kResizeHandleCount> resizeHandlePositions(const floatBox&
 std::array<floatPoint, 4> rotationHandlePositions(const floatBox& box, float zoom)
 {
     const float o = float(ScreenScale(kRotationHandleOffsetPixels)) / zoom;
-    return {floatPoint{box.x1 - o, box.y1 - o}, floatPoint{box.x2 + o, box.y1 - o},
-            floatPoint{box.x1 - o, box.y2 + o}, floatPoint{box.x2 + o, box.y2 + o}};
+    return {floatPoint{box.x1 - o, box.y1 - o}, floatPoint{box.x2 + o, box.y1 - o}, floatPoint{box.x1 - o, box.y2 + o},
+            floatPoint{box.x2 + o, box.y2 + o}};
 }
 
 int resizeHandleAt(const floatBox& box, floatPoint point, float zoom)
 {
     const float reach = kResizeHandleReachPixels / zoom;
     const auto handles = resizeHandlePositions(box);
-    for(int i = 0; i < kResizeHandleCount; ++i)
-        if(within(point, handles[size_t(i)], reach))
+    for (int i = 0; i < kResizeHandleCount; ++i)
+        if (within(point, handles[size_t(i)], reach))
             return i + 1;
     return 0;
 }
@@ -40,8 +40,8 @@ int resizeHandleAt(const floatBox& box, floatPoint point, float zoom)
 bool isOnRotationHandle(const floatBox& box, floatPoint point, float zoom)
 {
     const float reach = kRotationHandleReachPixels / zoom;
-    for(const floatPoint& handle : rotationHandlePositions(box, zoom))
-        if(within(point, handle, reach))
+    for (const floatPoint& handle : rotationHandlePositions(box, zoom))
+        if (within(point, handle, reach))
             return true;
     return false;
 }
@@ -49,10 +49,10 @@ bool isOnRotationHandle(const floatBox& box, floatPoint point, float zoom)
 HandleHit handleHitAt(const floatBox& box, floatPoint point, float zoom)
 {
     HandleHit hit;
-    if(const int handle = resizeHandleAt(box, point, zoom)) {
+    if (const int handle = resizeHandleAt(box, point, zoom)) {
         hit.kind = HandleHit::Kind::resize;
         hit.handle = handle;
-    } else if(isOnRotationHandle(box, point, zoom)) {
+    } else if (isOnRotationHandle(box, point, zoom)) {
         hit.kind = HandleHit::Kind::rotation;
     }
     return hit;
@@ -60,29 +60,24 @@ HandleHit handleHitAt(const floatBox& box, floatPoint point, float zoom)
 
 const std::string& resizeCursorKind(int handle)
 {
-    switch(handle) {
+    switch (handle) {
     case 1:
-    case 8:
-        return SelectionCursor::sizeNwse;
+    case 8: return SelectionCursor::sizeNwse;
     case 2:
-    case 7:
-        return SelectionCursor::sizeNs;
+    case 7: return SelectionCursor::sizeNs;
     case 3:
-    case 6:
-        return SelectionCursor::sizeNesw;
+    case 6: return SelectionCursor::sizeNesw;
     case 4:
-    case 5:
-        return SelectionCursor::sizeWe;
-    default:
-        return SelectionCursor::select;
+    case 5: return SelectionCursor::sizeWe;
+    default: return SelectionCursor::select;
     }
 }
 
 const std::string& selectionCursorKind(bool hasSelection, const floatBox& box, floatPoint point, float zoom)
 {
-    if(!hasSelection)
+    if (!hasSelection)
         return SelectionCursor::select;
-    if(isOnRotationHandle(box, point, zoom))
+    if (isOnRotationHandle(box, point, zoom))
         return SelectionCursor::rotation;
     return resizeCursorKind(resizeHandleAt(box, point, zoom));
 }

@@ -34,7 +34,11 @@ bool isOnRotationHandle(const floatBox& box, floatPoint point, float zoom);
 // What a press at a point starts: a resize handle wins over a rotation handle in reach of
 // both.
 struct HandleHit {
-    enum class Kind { none, resize, rotation };
+    enum class Kind {
+        none,
+        resize,
+        rotation
+    };
     Kind kind = Kind::none;
     int handle = 0;  // 1 to 8 for a resize
 };

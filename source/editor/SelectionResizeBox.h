@@ -7,8 +7,8 @@
 constexpr double kSmallestResizeExtent = 1e-05;
 
 struct ResizeDrag {
-    int handle = 0;        // 1 to 8 (SelectionHandles.h)
-    float dx = 0.0f;       // pointer offset from the press, document units
+    int handle = 0;   // 1 to 8 (SelectionHandles.h)
+    float dx = 0.0f;  // pointer offset from the press, document units
     float dy = 0.0f;
     bool keepAspect = false;  // Shift: corner handles keep the box's width-to-height ratio
     bool fromCentre = false;  // Alt: the opposite edges move the other way, the centre stays

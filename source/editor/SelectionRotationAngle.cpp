@@ -9,9 +9,9 @@ double snapRotationAngle(double angle)
 
 double foldRotationAngle(double angle)
 {
-    if(angle > 180.0)
+    if (angle > 180.0)
         angle -= 360.0;
-    if(angle < -180.0)
+    if (angle < -180.0)
         angle += 360.0;
     return angle;
 }
@@ -21,7 +21,7 @@ double rotationAngle(const floatBox& from, floatPoint start, floatPoint p, bool 
     const floatPoint centre{float(from.x1 + (double(from.x2) - from.x1) * 0.5),
                             float(from.y1 + (double(from.y2) - from.y1) * 0.5)};
     const double angle = double(calculateAngleFromPoints(centre, p)) - calculateAngleFromPoints(centre, start);
-    if(!std::isfinite(angle))
+    if (!std::isfinite(angle))
         return 0.0;
     return snap ? snapRotationAngle(angle) : angle;
 }

@@ -10,7 +10,7 @@ int64_t monotonicWholeSecondsMs()
 
 bool InfoMessageTimeline::set(const wxString& text, int64_t nowMs)
 {
-    if(text == m_text)
+    if (text == m_text)
         return false;
     m_text = text;
     m_setAtMs = nowMs;
@@ -20,9 +20,9 @@ bool InfoMessageTimeline::set(const wxString& text, int64_t nowMs)
 InfoMessageTimeline::PopupAction InfoMessageTimeline::update(int64_t nowMs, bool popupShown)
 {
     // Compared as a difference so that a time near the ends of the range cannot overflow.
-    if(m_setAtMs != kNeverSet && nowMs >= m_setAtMs && nowMs - m_setAtMs >= kInfoMessageDurationMs)
+    if (m_setAtMs != kNeverSet && nowMs >= m_setAtMs && nowMs - m_setAtMs >= kInfoMessageDurationMs)
         m_text.clear();
-    if(m_text.empty())
+    if (m_text.empty())
         return popupShown ? PopupAction::hide : PopupAction::none;
     return popupShown ? PopupAction::none : PopupAction::show;
 }

@@ -18,7 +18,11 @@ int64_t monotonicWholeSecondsMs();
 
 class InfoMessageTimeline {
 public:
-    enum class PopupAction { none, hide, show };
+    enum class PopupAction {
+        none,
+        hide,
+        show
+    };
 
     // Takes `text` with the time `nowMs` when it differs from the stored text; the same text
     // again changes nothing, not even the time. Returns whether the text was taken.

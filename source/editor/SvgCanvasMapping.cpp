@@ -9,9 +9,9 @@ namespace {
 int scrollableSide(float units, float zoom)
 {
     const double pixels = double(units) * double(zoom);
-    if(!(pixels > 0) || std::isnan(pixels))
+    if (!(pixels > 0) || std::isnan(pixels))
         return 0;
-    if(pixels >= double(kMaxScrollableSide))
+    if (pixels >= double(kMaxScrollableSide))
         return kMaxScrollableSide;
     return int(pixels);
 }
@@ -19,7 +19,7 @@ int scrollableSide(float units, float zoom)
 // A pixel position held within the whole-number range, NaN as 0.
 int wholePixel(double value)
 {
-    if(std::isnan(value))
+    if (std::isnan(value))
         return 0;
     return int(std::clamp(value, -double(kMaxScrollableSide), double(kMaxScrollableSide)));
 }
@@ -29,9 +29,9 @@ int wholePixel(double value)
 int centringUnits(float coordinate, float zoom, float margin, int client, int scrollable, int pixelsPerUnit)
 {
     int start = wholePixel((double(coordinate) + margin) * zoom) - client / 2;
-    if(start > scrollable - client)
+    if (start > scrollable - client)
         start = scrollable - client;
-    if(start < 0)
+    if (start < 0)
         start = 0;
     return pixelsPerUnit > 0 ? start / pixelsPerUnit : 0;
 }

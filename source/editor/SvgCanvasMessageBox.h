@@ -4,9 +4,9 @@
 #include <wx/gdicmn.h>
 
 struct MessageBoxGeometry {
-    wxRect box;        // the rounded box; its top centre is the anchor
-    int radius = 0;    // corner radius
-    wxPoint text;      // top-left of the text
+    wxRect box;      // the rounded box; its top centre is the anchor
+    int radius = 0;  // corner radius
+    wxPoint text;    // top-left of the text
 };
 
 // The box around a text of the measured size whose top centre is `anchor`.

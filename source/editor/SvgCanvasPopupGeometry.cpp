@@ -8,16 +8,28 @@
 namespace {
 
 // Room around the text, and the popups' distance from the canvas's top or bottom edge.
-int sideRoom() { return ScreenScale(10); }
-int endRoom() { return ScreenScale(6); }
-int iconRoom() { return ScreenScale(20); }
-int edgeDistance() { return ScreenScale(10); }
+int sideRoom()
+{
+    return ScreenScale(10);
+}
+int endRoom()
+{
+    return ScreenScale(6);
+}
+int iconRoom()
+{
+    return ScreenScale(20);
+}
+int edgeDistance()
+{
+    return ScreenScale(10);
+}
 
 // A measured length as whole pixels; a measurement that is not a finite positive number
 // counts as nothing.
 int wholeLength(double value)
 {
-    if(!(value > 0) || !std::isfinite(value))
+    if (!(value > 0) || !std::isfinite(value))
         return 0;
     return int(std::min(value, 1e6));
 }

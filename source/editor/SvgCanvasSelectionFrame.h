@@ -14,8 +14,8 @@ struct SelectionFrame {
     bool shown = false;  // false when the box is zero pixels wide and high
     wxRect frame;
     std::array<wxPoint, 8> handles;
-    wxString label;      // "W x H" in document units with two decimals
-    wxPoint labelTop;    // top centre of the label's box
+    wxString label;    // "W x H" in document units with two decimals
+    wxPoint labelTop;  // top centre of the label's box
 };
 
 // The frame of `box` (document units) at `zoom`; not shown for a box of no size at the zoom,

@@ -5,9 +5,9 @@
 
 int WheelSteps::add(int rotation, int delta)
 {
-    if(delta <= 0)
+    if (delta <= 0)
         return 0;
-    if((rotation > 0 && m_rest < 0) || (rotation < 0 && m_rest > 0))
+    if ((rotation > 0 && m_rest < 0) || (rotation < 0 && m_rest > 0))
         m_rest = 0;
     // Gathered in 64 bits: an absurd rotation must not overflow the rest.
     const int64_t gathered = int64_t(m_rest) + rotation;

@@ -4,9 +4,8 @@
 #include <array>
 
 // Device pixels per document unit, smallest first. The zoom commands step through them.
-constexpr std::array<float, 32> zoomLevels = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  12,
-                                              15, 20, 25, 30, 35, 40,  45,  50,  60,  70,  80,
-                                              90, 100, 150, 200, 250, 300, 400, 500, 750, 1000};
+constexpr std::array<float, 32> zoomLevels = {1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  12,  15,  20,  25,  30,  35,
+                                              40, 45, 50, 60, 70, 80, 90, 100, 150, 200, 250, 300, 400, 500, 750, 1000};
 
 // Index into zoomLevels of the canvas's zoom. The best fit sets it; the zoom commands step it
 // and then hand the factor to the canvas.

@@ -23,50 +23,49 @@ int wholeFrames(const wxImage& strip)
     return strip.GetHeight() > 0 ? strip.GetWidth() / strip.GetHeight() : 0;
 }
 
-} // namespace
+}  // namespace
 
 AnimationStrip sliceAnimationStrip(const wxString& svg, int frameHeight)
 {
-    if(frameHeight < 1)
+    if (frameHeight < 1)
         return {};
     // UTF-8 whatever the locale, as every other interface drawing is read.
     const wxScopedCharBuffer utf8 = svg.utf8_str();
-    const std::unique_ptr<wxlunasvg::Document> document =
-        wxlunasvg::Document::loadFromData(utf8.data(), utf8.length());
-    if(!document)
+    const std::unique_ptr<wxlunasvg::Document> document = wxlunasvg::Document::loadFromData(utf8.data(), utf8.length());
+    if (!document)
         return {};
     const float drawingWidth = document->width();
     const float drawingHeight = document->height();
-    if(!(std::isfinite(drawingWidth) && std::isfinite(drawingHeight) && drawingWidth > 0 && drawingHeight > 0))
+    if (!(std::isfinite(drawingWidth) && std::isfinite(drawingHeight) && drawingWidth > 0 && drawingHeight > 0))
         return {};
     // The size check runs in double precision before anything is rounded to an integer.
     const double exactWidth = double(drawingWidth) * (double(frameHeight) / double(drawingHeight));
     const double renderHeight = frameHeight * kRenderScale;
-    if(!std::isfinite(exactWidth) || exactWidth * kRenderScale * renderHeight > kLargestRenderPixels)
+    if (!std::isfinite(exactWidth) || exactWidth * kRenderScale * renderHeight > kLargestRenderPixels)
         return {};
     const float frameH = float(frameHeight);
     const long stripWidth = std::lround(drawingWidth * (frameH / drawingHeight));
-    if(stripWidth < frameHeight)
+    if (stripWidth < frameHeight)
         return {};
 
     const wxImage render = ConvertLunaSVGARGBBitmapToWxImage(
         document->renderToBitmap(int(stripWidth * kRenderScale), int(renderHeight), 0));
-    if(!render.IsOk())
+    if (!render.IsOk())
         return {};
 
     AnimationStrip result;
     int frames = wholeFrames(render);
-    for(const double factor : bundleScaleFactors()) {
+    for (const double factor : bundleScaleFactors()) {
         const int width = int(std::lround(factor * stripWidth));
         const int height = int(std::lround(factor * frameHeight));
         wxImage strip = render.Scale(width, height, wxIMAGE_QUALITY_HIGH);
-        if(!strip.IsOk())
+        if (!strip.IsOk())
             return {};
         // Rounding each scale separately may leave a strip a pixel short of its last frame.
         frames = std::min(frames, wholeFrames(strip));
         result.strips.push_back(std::move(strip));
     }
-    if(frames < 1)
+    if (frames < 1)
         return {};
     result.frameCount = frames;
     return result;

@@ -9,7 +9,7 @@ namespace {
 // Beyond this the chevron would be larger than any picture that holds it.
 constexpr double kLargestChevronScale = 16.0;
 
-} // namespace
+}  // namespace
 
 const std::array<double, 5>& bundleScaleFactors()
 {
@@ -21,12 +21,12 @@ std::vector<wxSize> bundleImageSizes(int width, int height)
 {
     std::vector<wxSize> sizes;
     const double largest = bundleScaleFactors().back();
-    if(width < 1 || height < 1 || width > INT_MAX / largest || height > INT_MAX / largest)
+    if (width < 1 || height < 1 || width > INT_MAX / largest || height > INT_MAX / largest)
         return sizes;
-    for(const double factor : bundleScaleFactors()) {
+    for (const double factor : bundleScaleFactors()) {
         // std::lround rounds halves away from zero: 22.5 becomes 23.
         const wxSize size(int(std::lround(width * factor)), int(std::lround(height * factor)));
-        if(sizes.empty() || sizes.back() != size)
+        if (sizes.empty() || sizes.back() != size)
             sizes.push_back(size);
     }
     return sizes;
@@ -35,7 +35,7 @@ std::vector<wxSize> bundleImageSizes(int width, int height)
 DropDownChevron dropDownChevron(int width, int iconSize, double displayScale)
 {
     double scale = 1.0;
-    if(std::isfinite(displayScale) && displayScale > 1.0)
+    if (std::isfinite(displayScale) && displayScale > 1.0)
         scale = std::min(displayScale, kLargestChevronScale);
     const int chevronWidth = int(8 * scale);
     const int divisor = int(2 * scale);

@@ -4,7 +4,7 @@
 
 void colorizeSvgIconsDarkMode(wxString& svg)
 {
-    if(!isUIDarkMode())
+    if (!isUIDarkMode())
         return;
     // The long forms go first: "#000" would otherwise turn "#000000" into "#E0E0E0000".
     svg.Replace("#000000", "#E0E0E0");

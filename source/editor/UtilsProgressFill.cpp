@@ -8,7 +8,7 @@ namespace {
 constexpr double kWarnRatio = 0.7;
 constexpr double kFullRatio = 1.0;
 
-} // namespace
+}  // namespace
 
 double progressRatio(int value, int range)
 {
@@ -17,16 +17,16 @@ double progressRatio(int value, int range)
 
 ProgressFillTone progressFillTone(double ratio)
 {
-    if(ratio >= kFullRatio)
+    if (ratio >= kFullRatio)
         return ProgressFillTone::Err;
-    if(ratio >= kWarnRatio)
+    if (ratio >= kWarnRatio)
         return ProgressFillTone::Warn;
     return ProgressFillTone::Fill;
 }
 
 int progressFillWidth(double ratio, int width)
 {
-    if(width <= 0 || !(ratio > 0.0))
+    if (width <= 0 || !(ratio > 0.0))
         return 0;
     const double filled = std::trunc(ratio * width + 0.5);
     return filled >= width ? width : int(filled);

@@ -3,7 +3,11 @@
 // arithmetic, no window.
 
 // Which of the bar's three colours the filled part takes.
-enum class ProgressFillTone { Fill, Warn, Err };
+enum class ProgressFillTone {
+    Fill,
+    Warn,
+    Err
+};
 
 // value / range; a range below 1 counts as 1 (the bar never holds one).
 double progressRatio(int value, int range);

@@ -19,8 +19,8 @@ constexpr int kMaxExportSize = 8192;
 struct ExportSizeChoice {
     std::array<bool, 16> standard{};  // one switch per kStandardExportSizes entry
     bool custom = false;
-    std::vector<int> customSizes;     // in pixels, taken when `custom` is on
-    std::array<bool, 8> scales{};     // one switch per kExportScalePercents entry
+    std::vector<int> customSizes;  // in pixels, taken when `custom` is on
+    std::array<bool, 8> scales{};  // one switch per kExportScalePercents entry
 };
 
 // The choice held in the export settings (gbBitmap16x16 … gbBitmap2048x2048, gbBitmapCustom

@@ -10,37 +10,35 @@
 #include <algorithm>
 #include <new>
 
-bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& sizes,
-                     std::vector<wxImage>& images)
+bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& sizes, std::vector<wxImage>& images)
 {
     images.clear();
     const wxImage source = ConvertLunaSVGARGBBitmapToWxImage(master);
-    if(!source.IsOk())
+    if (!source.IsOk())
         return false;
     try {
-        for(const int size : sizes) {
-            if(size < kMinExportSize || size > kMaxExportSize) {
+        for (const int size : sizes) {
+            if (size < kMinExportSize || size > kMaxExportSize) {
                 images.clear();
                 return false;
             }
             wxImage scaled = source.Scale(size, size, wxIMAGE_QUALITY_HIGH);
-            if(!scaled.IsOk()) {
+            if (!scaled.IsOk()) {
                 images.clear();
                 return false;
             }
             images.push_back(std::move(scaled));
         }
-    } catch(const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         images.clear();
         return false;
     }
     return true;
 }
 
-bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension,
-                    wxString& path)
+bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension, wxString& path)
 {
-    if(!QbEnsureFolderExists(folder))
+    if (!QbEnsureFolderExists(folder))
         return false;
     path = wxFileName(folder, baseName + extension).GetFullPath();
     return true;
@@ -59,34 +57,34 @@ bool writeIcns(const std::vector<wxImage>& images, const wxString& path)
 bool exportIconFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
                     const std::vector<int>& sizes, const wxString& extension, IconWriter write)
 {
-    if(sizes.empty())
+    if (sizes.empty())
         return true;
     std::vector<wxImage> images;
     wxString path;
-    return ScaleIconImages(master, sizes, images) && IconExportPath(folder, baseName, extension, path)
-           && write(images, path);
+    return ScaleIconImages(master, sizes, images) && IconExportPath(folder, baseName, extension, path) &&
+           write(images, path);
 }
 
 ExportSizeList sizeList(const ExportSizeChoice& choice, int nativeSize, std::vector<int64_t>* dropped)
 {
     ExportSizeList list = BuildExportSizeList(choice, nativeSize);
-    if(dropped)
+    if (dropped)
         *dropped = list.dropped;
     return list;
 }
 
-} // namespace
+}  // namespace
 
-bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName,
-                                const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
-                                const ExportSizeChoice& choice, std::vector<int64_t>* dropped)
+bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                                int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                                std::vector<int64_t>* dropped)
 {
     return exportIconFile(folder, baseName, master, sizeList(choice, nativeSize, dropped).sizes, extension, SaveICO);
 }
 
-bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName,
-                                 const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
-                                 const ExportSizeChoice& choice, std::vector<int64_t>* dropped)
+bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                                 int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                                 std::vector<int64_t>* dropped)
 {
     std::vector<int> sizes = sizeList(choice, nativeSize, dropped).sizes;
     // Sizes the format has no element for are not scaled at all; with none left there is no file.

@@ -16,27 +16,25 @@ class Bitmap;
 // The master bitmap (the document rendered once, large, on a transparent background) as a
 // straight-alpha image scaled with high-quality resampling to every size of `sizes`, in that
 // order, each square. False, with `images` empty, when the master has no pixels or a scale fails.
-bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& sizes,
-                     std::vector<wxImage>& images);
+bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& sizes, std::vector<wxImage>& images);
 
 // `folder` joined with `baseName` + `extension` into `path`, after making the folder (missing
 // parents included, permissions 0777 less the umask) when it does not exist. False for an
 // empty folder and when it cannot be made (QbEnsureFolderExists).
-bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension,
-                    wxString& path);
+bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension, wxString& path);
 
 // Writes one ICO file (SaveICO) holding the master scaled to every size BuildExportSizeList
 // gives for `choice` and `nativeSize`; the sizes it dropped as out of range go to `dropped`
 // when that is not null. With no size chosen nothing is written and the result is true. False
 // when the master cannot be converted, the folder cannot be made or the file cannot be written.
-bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName,
-                                const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
-                                const ExportSizeChoice& choice, std::vector<int64_t>* dropped = nullptr);
+bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                                int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                                std::vector<int64_t>* dropped = nullptr);
 
 // Writes one ICNS file (SaveICNS) holding the master scaled to those sizes BuildExportSizeList
 // gives that the format knows (IsIcnsSide); `dropped` as for the ICO export. When none of the
 // chosen sizes is one of them nothing is written and the result is true. False as for the ICO
 // export.
-bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName,
-                                 const wxlunasvg::Bitmap& master, int nativeSize, const wxString& extension,
-                                 const ExportSizeChoice& choice, std::vector<int64_t>* dropped = nullptr);
+bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                                 int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                                 std::vector<int64_t>* dropped = nullptr);

@@ -96,7 +96,7 @@ wxString rawStringDelimiter(const wxString& body)
     return delimiter;
 }
 
-} // namespace
+}  // namespace
 
 wxString SvgToCpp(wxString svg, wxString /*name*/)
 {

@@ -8,12 +8,12 @@ namespace {
 
 // Words that cannot name a function in a TypeScript module (module code is strict).
 const char* const kReservedWords[] = {
-    "arguments", "await",   "break",    "case",       "catch",     "class",   "const",     "continue",
-    "debugger",  "default", "delete",   "do",         "else",      "enum",    "eval",      "export",
-    "extends",   "false",   "finally",  "for",        "function",  "if",      "implements", "import",
-    "in",        "instanceof", "interface", "let",    "new",       "null",    "package",   "private",
-    "protected", "public",  "return",   "static",     "super",     "switch",  "this",      "throw",
-    "true",      "try",     "typeof",   "var",        "void",      "while",   "with",      "yield",
+    "arguments", "await",      "break",     "case",   "catch",    "class",  "const",      "continue",
+    "debugger",  "default",    "delete",    "do",     "else",     "enum",   "eval",       "export",
+    "extends",   "false",      "finally",   "for",    "function", "if",     "implements", "import",
+    "in",        "instanceof", "interface", "let",    "new",      "null",   "package",    "private",
+    "protected", "public",     "return",    "static", "super",    "switch", "this",       "throw",
+    "true",      "try",        "typeof",    "var",    "void",     "while",  "with",       "yield",
 };
 
 bool isIdentifierChar(wxUniChar c)
@@ -93,7 +93,7 @@ wxString withReactAttributeNames(const wxString& svg)
         out += svg[i++];
         if (!startTag)
             continue;
-        while (i < length && !isNameEnd(svg[i])) // the element's name
+        while (i < length && !isNameEnd(svg[i]))  // the element's name
             out += svg[i++];
         while (i < length && svg[i] != '>') {
             const wxUniChar c = svg[i];
@@ -118,7 +118,7 @@ wxString withReactAttributeNames(const wxString& svg)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 wxString SvgToReactTS(wxString svg, wxString name)
 {

@@ -180,7 +180,7 @@ std::string replaceClosingTags(std::string_view text)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 wxString SvgToSymbol(const wxString& svg, const wxString& name)
 {

@@ -23,7 +23,7 @@ wxString escapedForSingleQuotes(const wxString& name)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 wxString SvgToVueTS(wxString svg, wxString name)
 {

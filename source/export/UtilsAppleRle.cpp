@@ -26,27 +26,27 @@ void collectPackets(const unsigned char* data, size_t length, std::vector<Packet
     size_t literalBegin = length;
     size_t literalEnd = length;
     const auto closeLiterals = [&] {
-        if(literalBegin < literalEnd)
+        if (literalBegin < literalEnd)
             packets.push_back({literalBegin, literalEnd - literalBegin, false});
         literalEnd = literalBegin;
     };
     size_t runEnd = length;
-    while(runEnd > 0) {
+    while (runEnd > 0) {
         size_t runBegin = runEnd - 1;
-        while(runBegin > 0 && data[runBegin - 1] == data[runEnd - 1])
+        while (runBegin > 0 && data[runBegin - 1] == data[runEnd - 1])
             --runBegin;
-        if(runEnd - runBegin >= kMinRepeat) {
+        if (runEnd - runBegin >= kMinRepeat) {
             closeLiterals();
-            for(size_t chunkEnd = runEnd; chunkEnd > runBegin;) {
+            for (size_t chunkEnd = runEnd; chunkEnd > runBegin;) {
                 const size_t count = std::min(chunkEnd - runBegin, kMaxPacket);
                 packets.push_back({chunkEnd - count, count, count >= kMinRepeat});
                 chunkEnd -= count;
             }
             literalBegin = literalEnd = runBegin;
         } else {
-            for(size_t i = runEnd; i > runBegin; --i) {
+            for (size_t i = runEnd; i > runBegin; --i) {
                 literalBegin = i - 1;
-                if(literalEnd - literalBegin == kMaxPacket)
+                if (literalEnd - literalBegin == kMaxPacket)
                     closeLiterals();
             }
         }
@@ -55,7 +55,7 @@ void collectPackets(const unsigned char* data, size_t length, std::vector<Packet
     closeLiterals();
 }
 
-} // namespace
+}  // namespace
 
 size_t AppleRleBound(size_t length)
 {
@@ -66,17 +66,17 @@ size_t AppleRleBound(size_t length)
 bool AppleRleCompress(const unsigned char* data, size_t length, std::vector<unsigned char>& out)
 {
     out.clear();
-    if(length == 0)
+    if (length == 0)
         return true;
     const size_t bound = AppleRleBound(length);
-    if(data == nullptr || bound == 0)
+    if (data == nullptr || bound == 0)
         return false;
     try {
         std::vector<Packet> packets;
         collectPackets(data, length, packets);
         out.reserve(bound);
-        for(auto packet = packets.rbegin(); packet != packets.rend(); ++packet) {
-            if(packet->repeat) {
+        for (auto packet = packets.rbegin(); packet != packets.rend(); ++packet) {
+            if (packet->repeat) {
                 out.push_back(static_cast<unsigned char>(packet->count + kRepeatBias));
                 out.push_back(data[packet->begin]);
             } else {
@@ -84,12 +84,12 @@ bool AppleRleCompress(const unsigned char* data, size_t length, std::vector<unsi
                 out.insert(out.end(), data + packet->begin, data + packet->begin + packet->count);
             }
         }
-    } catch(const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         out.clear();
         return false;
     }
     // The bound is what callers allocate for; passing it would be a fault of the packet choice.
-    if(out.size() > bound) {
+    if (out.size() > bound) {
         out.clear();
         return false;
     }

@@ -12,8 +12,8 @@
 namespace {
 
 const uint32_t kFileHeaderSize = 14;
-const uint32_t kInfoHeaderSize = 40;   // BITMAPINFOHEADER
-const uint32_t kV4HeaderSize = 108;    // BITMAPV4HEADER
+const uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER
+const uint32_t kV4HeaderSize = 108;   // BITMAPV4HEADER
 const uint32_t kCompressionRgb = 0;
 const uint32_t kCompressionBitFields = 3;
 
@@ -55,7 +55,7 @@ bool fitsSizeFields(const BmpLayout& layout)
 int64_t pixelsPerMetre(int resolutionPpi)
 {
     const int ppi = resolutionPpi == 0 ? gDefaultSaveBitmapPPI : resolutionPpi;
-    if(ppi < 0)
+    if (ppi < 0)
         return -1;
     const int64_t ppm = int64_t(ppi) * 3937 / 100;
     return ppm <= std::numeric_limits<int32_t>::max() ? ppm : -1;
@@ -64,7 +64,7 @@ int64_t pixelsPerMetre(int resolutionPpi)
 std::vector<unsigned char> headers(const BmpLayout& layout, int width, int height, uint32_t ppm)
 {
     std::vector<unsigned char> out;
-    if(layout.fileHeader) {
+    if (layout.fileHeader) {
         out.push_back('B');
         out.push_back('M');
         appendLittleEndian(out, uint32_t(layout.total), 4);
@@ -82,9 +82,9 @@ std::vector<unsigned char> headers(const BmpLayout& layout, int width, int heigh
     appendLittleEndian(out, uint32_t(layout.imageSize), 4);
     appendLittleEndian(out, layout.icoEntry ? 0 : ppm, 4);
     appendLittleEndian(out, layout.icoEntry ? 0 : ppm, 4);
-    appendLittleEndian(out, 0, 4); // colours used
-    appendLittleEndian(out, 0, 4); // important colours
-    if(layout.v4) {
+    appendLittleEndian(out, 0, 4);  // colours used
+    appendLittleEndian(out, 0, 4);  // important colours
+    if (layout.v4) {
         appendLittleEndian(out, 0x00FF0000, 4);
         appendLittleEndian(out, 0x0000FF00, 4);
         appendLittleEndian(out, 0x000000FF, 4);
@@ -101,8 +101,8 @@ void fillRow(const wxImage& image, const BmpLayout& layout, int y, unsigned char
     const int width = image.GetWidth();
     const unsigned char* rgb = image.GetData() + size_t(y) * size_t(width) * 3;
     const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() + size_t(y) * size_t(width) : nullptr;
-    for(int x = 0; x < width; ++x, rgb += 3) {
-        if(layout.bits == 24) {
+    for (int x = 0; x < width; ++x, rgb += 3) {
+        if (layout.bits == 24) {
             row[0] = rgb[2];
             row[1] = rgb[1];
             row[2] = rgb[0];
@@ -118,7 +118,7 @@ void fillRow(const wxImage& image, const BmpLayout& layout, int y, unsigned char
         row[2] = clear ? 0 : rgb[0];
         row[3] = a;
         row += 4;
-        if(maskRow && a == 0)
+        if (maskRow && a == 0)
             maskRow[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
     }
 }
@@ -128,51 +128,51 @@ bool writeBmp(const wxImage& image, const BmpLayout& layout, uint32_t ppm, SafeF
     const int width = image.GetWidth();
     const int height = image.GetHeight();
     const std::vector<unsigned char> head = headers(layout, width, height, ppm);
-    if(!out.write(head.data(), head.size()))
+    if (!out.write(head.data(), head.size()))
         return false;
     std::vector<unsigned char> row(layout.colourStride, 0);
     std::vector<unsigned char> mask(layout.maskStride * uint64_t(height), 0);
-    for(int y = height - 1; y >= 0; --y) {
+    for (int y = height - 1; y >= 0; --y) {
         // Mask row 0 belongs to the bottom image row, like the colour rows.
         unsigned char* maskRow = layout.icoEntry ? mask.data() + layout.maskStride * uint64_t(height - 1 - y) : nullptr;
         fillRow(image, layout, y, row.data(), maskRow);
-        if(!out.write(row.data(), row.size()))
+        if (!out.write(row.data(), row.size()))
             return false;
     }
     return mask.empty() || out.write(mask.data(), mask.size());
 }
 
-} // namespace
+}  // namespace
 
 uint32_t BmpIcoEntrySize(int width, int height)
 {
-    if(width < 1 || height < 1)
+    if (width < 1 || height < 1)
         return 0;
     const BmpLayout layout = layoutFor(width, height, true, false, true);
     return fitsSizeFields(layout) ? uint32_t(layout.total) : 0;
 }
 
-bool SaveAsBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4,
-               SafeFileWriter* file, bool icoEntry)
+bool SaveAsBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4, SafeFileWriter* file,
+               bool icoEntry)
 {
-    if(!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
         return false;
     // A 32-bit entry with mask needs alpha; the ICO writer gives every image an alpha channel.
-    if(icoEntry && !image.HasAlpha())
+    if (icoEntry && !image.HasAlpha())
         return false;
     // An ICO entry carries no resolution.
     const int64_t ppm = icoEntry ? 0 : pixelsPerMetre(resolutionPpi);
-    if(ppm < 0)
+    if (ppm < 0)
         return false;
     const BmpLayout layout = layoutFor(image.GetWidth(), image.GetHeight(), image.HasAlpha(), headerV4, icoEntry);
-    if(!fitsSizeFields(layout))
+    if (!fitsSizeFields(layout))
         return false;
     try {
-        if(file)
+        if (file)
             return writeBmp(image, layout, uint32_t(ppm), *file);
         SafeFileWriter own;
         return own.open(path) && writeBmp(image, layout, uint32_t(ppm), own) && own.commit();
-    } catch(const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {
         return false;
     }
 }

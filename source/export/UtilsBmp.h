@@ -19,8 +19,8 @@ class SafeFileWriter;
 // otherwise `path` is ignored and the bytes go to `file` at its position, which it keeps open.
 // False when the image is invalid, an ICO entry has no alpha, the resolution is negative or
 // too large, the data would pass the format's 32-bit size fields, or a write fails.
-bool SaveAsBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4,
-               SafeFileWriter* file, bool icoEntry);
+bool SaveAsBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4, SafeFileWriter* file,
+               bool icoEntry);
 
 // Bytes of the ICO-entry flavour for a `width` x `height` image: header, colour rows and mask.
 // 0 when that would not fit the format's 32-bit size fields.

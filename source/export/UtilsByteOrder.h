@@ -7,12 +7,12 @@
 
 inline void appendLittleEndian(std::vector<unsigned char>& out, uint32_t value, size_t bytes)
 {
-    for(size_t i = 0; i < bytes; ++i)
+    for (size_t i = 0; i < bytes; ++i)
         out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
 inline void appendBigEndian(std::vector<unsigned char>& out, uint32_t value, size_t bytes)
 {
-    for(size_t i = bytes; i-- > 0;)
+    for (size_t i = bytes; i-- > 0;)
         out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }

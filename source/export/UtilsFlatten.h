@@ -10,5 +10,4 @@ bool ConvertTo24bppImage(wxImage& image, const wxColour& background);
 
 // Like ConvertTo24bppImage over `matte`, except that a pixel whose alpha is at or below
 // `threshold` becomes exactly `transparency`, the key colour readers take as transparent.
-bool ConvertTo24bppTransparentImage(wxImage& image, const wxColour& transparency, const wxColour& matte,
-                                    int threshold);
+bool ConvertTo24bppTransparentImage(wxImage& image, const wxColour& transparency, const wxColour& matte, int threshold);

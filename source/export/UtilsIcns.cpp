@@ -18,27 +18,27 @@ bool writeHeader(SafeFileWriter& file, const char* type, uint64_t length)
     return file.write(header.data(), header.size());
 }
 
-} // namespace
+}  // namespace
 
 bool SaveICNS(const std::vector<wxImage>& images, const wxString& path, const IcnsPngEncoder& encodePng)
 {
     std::vector<IcnsElement> elements;
-    if(!MakeIcnsElements(images, encodePng, elements) || elements.empty())
+    if (!MakeIcnsElements(images, encodePng, elements) || elements.empty())
         return false;
     // Every payload is known before the file is opened, so the header is written with its
     // final length and nothing is patched afterwards.
     uint64_t total = kHeaderSize;
-    for(const IcnsElement& element : elements)
+    for (const IcnsElement& element : elements)
         total += kHeaderSize + element.payload.size();
-    if(total > std::numeric_limits<uint32_t>::max())
+    if (total > std::numeric_limits<uint32_t>::max())
         return false;
 
     SafeFileWriter file;
-    if(!file.open(path) || !writeHeader(file, "icns", total))
+    if (!file.open(path) || !writeHeader(file, "icns", total))
         return false;
-    for(const IcnsElement& element : elements)
-        if(!writeHeader(file, element.type.data(), kHeaderSize + element.payload.size())
-           || !file.write(element.payload.data(), element.payload.size()))
+    for (const IcnsElement& element : elements)
+        if (!writeHeader(file, element.type.data(), kHeaderSize + element.payload.size()) ||
+            !file.write(element.payload.data(), element.payload.size()))
             return false;
     return file.commit();
 }

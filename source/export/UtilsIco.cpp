@@ -29,10 +29,10 @@ void appendEntry(std::vector<unsigned char>& out, const Entry& entry)
     const bool large = entry.width >= kPngEntryWidth;
     out.push_back(large ? 0 : static_cast<unsigned char>(entry.width));
     out.push_back(large ? 0 : static_cast<unsigned char>(entry.height & 0xFF));
-    out.push_back(0); // colour count
-    out.push_back(0); // reserved
-    appendLittleEndian(out, 1, 2);  // planes
-    appendLittleEndian(out, 32, 2); // bits per pixel
+    out.push_back(0);                // colour count
+    out.push_back(0);                // reserved
+    appendLittleEndian(out, 1, 2);   // planes
+    appendLittleEndian(out, 32, 2);  // bits per pixel
     appendLittleEndian(out, entry.size, 4);
     appendLittleEndian(out, entry.offset, 4);
 }
@@ -40,47 +40,47 @@ void appendEntry(std::vector<unsigned char>& out, const Entry& entry)
 // Writes one image's data at the file's position and fills its entry.
 bool writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry)
 {
-    if(!source.IsOk())
+    if (!source.IsOk())
         return false;
     const wxFileOffset offset = file.tell();
-    if(offset < 0 || uint64_t(offset) > std::numeric_limits<uint32_t>::max())
+    if (offset < 0 || uint64_t(offset) > std::numeric_limits<uint32_t>::max())
         return false;
     // Every entry is 32 bits with alpha.
     const wxImage image = WithAlphaChannel(source);
     entry.width = image.GetWidth();
     entry.height = image.GetHeight();
     entry.offset = uint32_t(offset);
-    if(entry.width >= kPngEntryWidth)
+    if (entry.width >= kPngEntryWidth)
         return SaveAsPng(image, wxString(), 0, &file, &entry.size);
     entry.size = BmpIcoEntrySize(entry.width, entry.height);
     return entry.size != 0 && SaveAsBmp(image, wxString(), 0, false, &file, true);
 }
 
-} // namespace
+}  // namespace
 
 bool SaveICO(const std::vector<wxImage>& images, const wxString& path)
 {
-    if(images.empty() || images.size() > std::numeric_limits<uint16_t>::max())
+    if (images.empty() || images.size() > std::numeric_limits<uint16_t>::max())
         return false;
     SafeFileWriter file;
-    if(!file.open(path))
+    if (!file.open(path))
         return false;
     std::vector<unsigned char> head;
-    appendLittleEndian(head, 0, 2); // reserved
+    appendLittleEndian(head, 0, 2);  // reserved
     appendLittleEndian(head, kIconType, 2);
     appendLittleEndian(head, uint32_t(images.size()), 2);
     // The directory is written as zeros first and filled once every entry's size is known.
     head.resize(kIconDirSize + kIconDirEntrySize * images.size(), 0);
-    if(!file.write(head.data(), head.size()))
+    if (!file.write(head.data(), head.size()))
         return false;
 
     std::vector<Entry> entries(images.size());
-    for(size_t i = 0; i < images.size(); ++i)
-        if(!writeImage(images[i], file, entries[i]))
+    for (size_t i = 0; i < images.size(); ++i)
+        if (!writeImage(images[i], file, entries[i]))
             return false;
 
     std::vector<unsigned char> directory;
-    for(const Entry& entry : entries)
+    for (const Entry& entry : entries)
         appendEntry(directory, entry);
     return file.seek(kIconDirSize) && file.write(directory.data(), directory.size()) && file.commit();
 }

@@ -5,7 +5,7 @@
 // `image` itself when it has alpha (sharing its data), otherwise a copy with alpha 255 everywhere.
 inline wxImage WithAlphaChannel(const wxImage& image)
 {
-    if(!image.IsOk() || image.HasAlpha())
+    if (!image.IsOk() || image.HasAlpha())
         return image;
     wxImage copy = image.Copy();
     copy.InitAlpha();

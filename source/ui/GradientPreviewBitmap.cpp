@@ -8,7 +8,8 @@
 
 namespace {
 
-wxGraphicsGradientStops toGraphicsStops(const GradientPaintStops& paint) {
+wxGraphicsGradientStops toGraphicsStops(const GradientPaintStops& paint)
+{
     wxGraphicsGradientStops stops(paint.start, paint.end);
     for (const PaintStop& stop : paint.stops)
         stops.Add(stop.colour, stop.offset);
@@ -17,11 +18,13 @@ wxGraphicsGradientStops toGraphicsStops(const GradientPaintStops& paint) {
 
 }  // namespace
 
-wxGraphicsGradientStops previewGradientStops(const GradientData& gradient) {
+wxGraphicsGradientStops previewGradientStops(const GradientData& gradient)
+{
     return toGraphicsStops(gradientPaintStops(gradient));
 }
 
-wxBitmap GradientData::MakePreviewBitmap(int w, int h) const {
+wxBitmap GradientData::MakePreviewBitmap(int w, int h) const
+{
     if (!isPreviewSizeAllowed(w, h))
         return wxBitmap();
     wxBitmap bitmap(w, h, 32);

@@ -26,7 +26,7 @@ const ThemeColors& darkTheme()
     return theme;
 }
 
-} // namespace
+}  // namespace
 
 wxColour gAppBackgroundColor = lightTheme().appBackground;
 wxColour gPaneBackgroundColor = lightTheme().paneBackground;

@@ -15,12 +15,12 @@ int upperLetter(int keyCode)
 
 void addItemShortcuts(const wxMenu& menu, std::vector<wxAcceleratorEntry>& shortcuts)
 {
-    for(const wxMenuItem* item : menu.GetMenuItems()) {
-        if(const wxMenu* sub = item->GetSubMenu())
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (const wxMenu* sub = item->GetSubMenu())
             addItemShortcuts(*sub, shortcuts);
         // The toolkit hands out a new entry that the caller owns.
         std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-        if(accel && accel->IsOk())
+        if (accel && accel->IsOk())
             shortcuts.push_back(*accel);
     }
 }
@@ -28,10 +28,10 @@ void addItemShortcuts(const wxMenu& menu, std::vector<wxAcceleratorEntry>& short
 // The letter after the first single "&" of a menu title ("&&" stands for "&"); 0 when none.
 int mnemonicOf(const wxString& title)
 {
-    for(size_t i = 0; i + 1 < title.length(); ++i) {
-        if(title[i] != '&')
+    for (size_t i = 0; i + 1 < title.length(); ++i) {
+        if (title[i] != '&')
             continue;
-        if(title[i + 1] == '&') {
+        if (title[i + 1] == '&') {
             ++i;
             continue;
         }
@@ -45,8 +45,8 @@ int mnemonicOf(const wxString& title)
 std::vector<wxAcceleratorEntry> menuBarShortcuts(const wxMenuBar& bar)
 {
     std::vector<wxAcceleratorEntry> shortcuts;
-    for(size_t i = 0; i < bar.GetMenuCount(); ++i) {
-        if(const int mnemonic = mnemonicOf(bar.GetMenuLabel(i)))
+    for (size_t i = 0; i < bar.GetMenuCount(); ++i) {
+        if (const int mnemonic = mnemonicOf(bar.GetMenuLabel(i)))
             shortcuts.emplace_back(wxACCEL_ALT, mnemonic, 0);
         addItemShortcuts(*bar.GetMenu(i), shortcuts);
     }
@@ -55,9 +55,9 @@ std::vector<wxAcceleratorEntry> menuBarShortcuts(const wxMenuBar& bar)
 
 bool matchesShortcut(const std::vector<wxAcceleratorEntry>& shortcuts, int keyCode, int modifiers)
 {
-    for(const wxAcceleratorEntry& entry : shortcuts)
-        if(upperLetter(entry.GetKeyCode()) == upperLetter(keyCode)
-           && (entry.GetFlags() & kModifierMask) == (modifiers & kModifierMask))
+    for (const wxAcceleratorEntry& entry : shortcuts)
+        if (upperLetter(entry.GetKeyCode()) == upperLetter(keyCode) &&
+            (entry.GetFlags() & kModifierMask) == (modifiers & kModifierMask))
             return true;
     return false;
 }

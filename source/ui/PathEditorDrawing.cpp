@@ -20,19 +20,22 @@ constexpr float kPointRadius = 3.0f;
 
 // Interface sizes grow with the interface scale factor only when it exceeds 1, the rule every
 // interface size of the window side follows.
-double interfaceSize(double logicalPixels) {
+double interfaceSize(double logicalPixels)
+{
     return gDisplayScale > 1 ? logicalPixels * gDisplayScale : logicalPixels;
 }
 constexpr float kSelectedAnchorRadius = 5.0f;
 
-void drawCircle(wxGraphicsContext* gc, const wxPoint2DDouble& centre, double radius) {
+void drawCircle(wxGraphicsContext* gc, const wxPoint2DDouble& centre, double radius)
+{
     gc->DrawEllipse(centre.m_x - radius, centre.m_y - radius, 2 * radius, 2 * radius);
 }
 
 }  // namespace
 
 void drawControlPoints(wxGraphicsContext* gc, const EditableSVGPath& path, float scale, bool showHandles,
-                       int subPathIndex) {
+                       int subPathIndex)
+{
     const std::vector<PathNode>& nodes = path.nodes;
     if (!gc || nodes.empty())
         return;

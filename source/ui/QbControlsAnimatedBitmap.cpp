@@ -9,14 +9,13 @@ namespace {
 
 constexpr int kFrameMilliseconds = 100;
 
-} // namespace
+}  // namespace
 
 wxAnimatedBitmapCtrl::wxAnimatedBitmapCtrl(wxWindow* parent, wxWindowID id, const wxString& stripSvg,
                                            const wxPoint& pos, const wxSize& size, long style, const wxString& name)
-    : wxStaticBitmap(parent, id, wxBitmapBundle(wxNullBitmap), pos,
-                     wxSize(ScreenScale(size.x), ScreenScale(size.y)), style, name),
-      m_timer(this, wxID_ANY),
-      m_frameSize(size)
+    : wxStaticBitmap(parent, id, wxBitmapBundle(wxNullBitmap), pos, wxSize(ScreenScale(size.x), ScreenScale(size.y)),
+                     style, name),
+      m_timer(this, wxID_ANY), m_frameSize(size)
 {
     Bind(wxEVT_TIMER, &wxAnimatedBitmapCtrl::OnTimer, this);
     SetStripSvg(stripSvg);
@@ -32,7 +31,7 @@ void wxAnimatedBitmapCtrl::SetStripSvg(const wxString& stripSvg)
     Stop();
     SliceFrames(stripSvg);
     m_currentFrame = 0;
-    if(m_frames.empty())
+    if (m_frames.empty())
         return;
     SetBitmap(m_frames.front());
     startIfAnimated();
@@ -45,7 +44,7 @@ void wxAnimatedBitmapCtrl::Start()
 
 void wxAnimatedBitmapCtrl::Stop()
 {
-    if(m_timer.IsRunning())
+    if (m_timer.IsRunning())
         m_timer.Stop();
 }
 
@@ -61,13 +60,13 @@ wxBitmapBundle wxAnimatedBitmapCtrl::GetFrame(size_t index) const
 
 void wxAnimatedBitmapCtrl::startIfAnimated()
 {
-    if(m_frames.size() >= 2 && !m_timer.IsRunning())
+    if (m_frames.size() >= 2 && !m_timer.IsRunning())
         m_timer.Start(kFrameMilliseconds, wxTIMER_CONTINUOUS);
 }
 
 void wxAnimatedBitmapCtrl::OnTimer(wxTimerEvent&)
 {
-    if(m_frames.empty())
+    if (m_frames.empty())
         return;
     m_currentFrame = (m_currentFrame + 1) % m_frames.size();
     SetBitmap(m_frames[m_currentFrame]);
@@ -77,18 +76,18 @@ void wxAnimatedBitmapCtrl::SliceFrames(const wxString& stripSvg)
 {
     m_frames.clear();
     const AnimationStrip strip = sliceAnimationStrip(stripSvg, m_frameSize.y);
-    if(strip.frameCount < 1)
+    if (strip.frameCount < 1)
         return;
     // Frames are cut from the images, not from bitmaps of the whole strips: the toolkit copies
     // a whole strip for every piece it cuts from a bitmap, which made a dozen frames take
     // seconds.
     std::vector<wxBitmapBundle> frames;
-    for(int frame = 0; frame < strip.frameCount; ++frame) {
+    for (int frame = 0; frame < strip.frameCount; ++frame) {
         wxVector<wxBitmap> sizes;
-        for(const wxImage& image : strip.strips) {
+        for (const wxImage& image : strip.strips) {
             const int side = image.GetHeight();
             const wxBitmap bitmap(image.GetSubImage(wxRect(frame * side, 0, side, side)), -1, 1.0);
-            if(!bitmap.IsOk())
+            if (!bitmap.IsOk())
                 return;
             sizes.push_back(bitmap);
         }

@@ -14,8 +14,8 @@ public:
     // `size` is one frame's size at scale 1; the control runs at once when the strip gives two
     // or more frames.
     wxAnimatedBitmapCtrl(wxWindow* parent, wxWindowID id, const wxString& stripSvg,
-                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                         long style = 0, const wxString& name = wxStaticBitmapNameStr);
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                         const wxString& name = wxStaticBitmapNameStr);
     ~wxAnimatedBitmapCtrl() override;
 
     // Replaces the frames and shows the new first frame, running again when there are two or

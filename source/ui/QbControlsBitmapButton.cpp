@@ -24,14 +24,14 @@ void qbBitmapButton::paintFace(wxDC& dc)
     const wxSize size = GetClientSize();
     {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-        if(gc) {
+        if (gc) {
             gc->SetPen(*wxTRANSPARENT_PEN);
             gc->SetBrush(wxBrush(IsHeld() ? m_colours.captured : m_colours.face));
             gc->DrawRoundedRectangle(8, 4, size.x - 8, size.y - 4, ScreenScale(14));
         }
     }
     const wxString label = GetLabel();
-    if(label.empty())
+    if (label.empty())
         return;
     dc.SetTextForeground(*wxWHITE);
     dc.SetFont(QbLabelFont(GetQbBitmapButtonFont(), this));

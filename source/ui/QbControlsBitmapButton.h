@@ -5,8 +5,8 @@
 class qbBitmapButton : public qbPaintedButton {
 public:
     qbBitmapButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
-                   const wxString& name = "button");
+                   const wxSize& size = wxDefaultSize, long style = 0,
+                   const wxValidator& validator = wxDefaultValidator, const wxString& name = "button");
 
 protected:
     // The rounded rectangle inset 8 pixels from the left and 4 from the top, corner radius 14.

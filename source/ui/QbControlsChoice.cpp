@@ -22,6 +22,6 @@ void wxQbChoice::OnInnerSelection(wxCommandEvent& event)
     wxCommandEvent selected(event);
     selected.SetEventObject(this);
     selected.SetId(GetId());
-    if(wxWindow* parent = GetParent())
+    if (wxWindow* parent = GetParent())
         parent->GetEventHandler()->ProcessEvent(selected);
 }

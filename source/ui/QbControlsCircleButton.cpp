@@ -17,9 +17,9 @@ qbCircleButton::qbCircleButton(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 void qbCircleButton::OnClick(wxCommandEvent& event)
 {
-    if(m_toggle) {
+    if (m_toggle) {
         m_state = !m_state;
-        if(m_mirror)
+        if (m_mirror)
             *m_mirror = m_state;
     }
     event.Skip();
@@ -31,7 +31,7 @@ void qbCircleButton::paintFace(wxDC& dc)
     dc.Clear();
     const wxSize size = GetClientSize();
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if(!gc)
+    if (!gc)
         return;
     gc->SetPen(*wxTRANSPARENT_PEN);
     gc->SetBrush(wxBrush(IsHeld() ? m_colours.captured : m_colours.face));

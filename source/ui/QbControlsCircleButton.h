@@ -6,8 +6,8 @@
 class qbCircleButton : public qbPaintedButton {
 public:
     qbCircleButton(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
-                   const wxString& name = "button");
+                   const wxSize& size = wxDefaultSize, long style = 0,
+                   const wxValidator& validator = wxDefaultValidator, const wxString& name = "button");
 
     void SetToggleMode(bool toggle) { m_toggle = toggle; }
     bool GetToggleMode() const { return m_toggle; }

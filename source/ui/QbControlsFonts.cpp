@@ -15,20 +15,20 @@ std::function<wxFont()>& captionFontSource()
 
 wxFont& fillFromCaption(wxFont& font)
 {
-    if(font.IsOk() || !captionFontSource())
+    if (font.IsOk() || !captionFontSource())
         return font;
     wxFont caption = captionFontSource()();
-    if(!caption.IsOk())
+    if (!caption.IsOk())
         return font;
     QbSetFontFaceName(caption);
     caption.SetPixelSize(wxSize(0, ScreenScale(12)));
     caption.SetNumericWeight(500);
-    if(caption.IsOk())
+    if (caption.IsOk())
         font = caption;
     return font;
 }
 
-} // namespace
+}  // namespace
 
 void QbSetCaptionFontSource(std::function<wxFont()> source)
 {
@@ -49,7 +49,7 @@ wxFont& GetQbBitmapButtonFont()
 
 wxFont QbLabelFont(const wxFont& cached, const wxWindow* window)
 {
-    if(cached.IsOk() || !window)
+    if (cached.IsOk() || !window)
         return cached;
     return window->GetFont();
 }

@@ -48,7 +48,7 @@ void qbFramedField::placeInner(wxWindow* inner, bool painted)
 
 void qbFramedField::paintInner()
 {
-    if(!m_inner || !m_innerPainted)
+    if (!m_inner || !m_innerPainted)
         return;
     m_inner->SetBackgroundColour(m_background);
     m_inner->SetForegroundColour(gAppTextColor);
@@ -57,7 +57,7 @@ void qbFramedField::paintInner()
 
 void qbFramedField::relayout()
 {
-    if(!m_inner)
+    if (!m_inner)
         return;
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddSpacer(1);
@@ -79,15 +79,15 @@ void qbFramedField::OnPaint(wxPaintEvent&)
     const wxRect area(wxPoint(0, 0), GetClientSize());
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(m_background));
-    if(m_cornerRadius > 0)
+    if (m_cornerRadius > 0)
         dc.DrawRoundedRectangle(area, m_cornerRadius);
     else
         dc.DrawRectangle(area);
-    if(m_borderWidth <= 0)
+    if (m_borderWidth <= 0)
         return;
     dc.SetPen(wxPen(m_border, m_borderWidth));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    if(m_cornerRadius > 0)
+    if (m_cornerRadius > 0)
         dc.DrawRoundedRectangle(area, m_cornerRadius);
     else
         dc.DrawRectangle(area);
@@ -103,14 +103,14 @@ void qbFramedField::OnSize(wxSizeEvent& event)
 
 void qbFramedField::OnSetFocus(wxFocusEvent& event)
 {
-    if(m_inner && !m_inner->HasFocus())
+    if (m_inner && !m_inner->HasFocus())
         focusInner();
     event.Skip();
 }
 
 void qbFramedField::OnLeftDown(wxMouseEvent& event)
 {
-    if(m_inner)
+    if (m_inner)
         m_inner->SetFocus();
     event.Skip();
 }

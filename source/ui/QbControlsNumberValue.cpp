@@ -7,8 +7,7 @@ namespace {
 
 constexpr unsigned kMaxDigits = 20;
 
-
-} // namespace
+}  // namespace
 
 QbNumberValue::QbNumberValue(double minimum, double maximum, double initial, double increment, unsigned digits)
     : m_minimum(0), m_maximum(100), m_value(0), m_increment(1), m_digits(std::min(digits, kMaxDigits))
@@ -25,7 +24,7 @@ double QbNumberValue::clamp(double value) const
 
 bool QbNumberValue::setValue(double value)
 {
-    if(!std::isfinite(value))
+    if (!std::isfinite(value))
         return false;
     m_value = clamp(value);
     return true;
@@ -33,7 +32,7 @@ bool QbNumberValue::setValue(double value)
 
 bool QbNumberValue::setRange(double minimum, double maximum)
 {
-    if(!std::isfinite(minimum) || !std::isfinite(maximum))
+    if (!std::isfinite(minimum) || !std::isfinite(maximum))
         return false;
     m_minimum = std::min(minimum, maximum);
     m_maximum = std::max(minimum, maximum);
@@ -43,7 +42,7 @@ bool QbNumberValue::setRange(double minimum, double maximum)
 
 bool QbNumberValue::setIncrement(double increment)
 {
-    if(!std::isfinite(increment) || increment < 0)
+    if (!std::isfinite(increment) || increment < 0)
         return false;
     m_increment = increment;
     return true;
@@ -58,7 +57,7 @@ wxString QbNumberValue::text() const
 {
     wxString shown = wxString::FromCDouble(m_value, int(m_digits));
     // A negative that rounds to zero is shown as zero.
-    if(shown.StartsWith("-") && shown.find_first_not_of("-0.") == wxString::npos)
+    if (shown.StartsWith("-") && shown.find_first_not_of("-0.") == wxString::npos)
         shown.erase(0, 1);
     return shown;
 }
@@ -67,10 +66,10 @@ bool QbNumberValue::setFromText(const wxString& text)
 {
     wxString typed = text;
     typed.Trim(true).Trim(false);
-    if(!typed.Contains(".") && typed.Freq(',') == 1)
+    if (!typed.Contains(".") && typed.Freq(',') == 1)
         typed.Replace(",", ".");
     double parsed = 0;
-    if(typed.empty() || !typed.ToCDouble(&parsed) || !std::isfinite(parsed))
+    if (typed.empty() || !typed.ToCDouble(&parsed) || !std::isfinite(parsed))
         return false;
     m_value = clamp(parsed);
     return true;

@@ -3,8 +3,7 @@
 #include <wx/dcbuffer.h>
 
 qbPaintedButton::qbPaintedButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                                 const wxSize& size, long style, const wxValidator& validator,
-                                 const wxString& name)
+                                 const wxSize& size, long style, const wxValidator& validator, const wxString& name)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, id, pos, size, style | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE, validator, name);
@@ -25,18 +24,18 @@ void qbPaintedButton::OnPaint(wxPaintEvent&)
 
 void qbPaintedButton::OnLeftDown(wxMouseEvent&)
 {
-    if(!HasCapture())
+    if (!HasCapture())
         CaptureMouse();
     Refresh();
 }
 
 void qbPaintedButton::OnLeftUp(wxMouseEvent& event)
 {
-    if(!HasCapture())
+    if (!HasCapture())
         return;
     ReleaseMouse();
     Refresh();
-    if(GetClientRect().Contains(event.GetPosition()))
+    if (GetClientRect().Contains(event.GetPosition()))
         sendClick();
 }
 
@@ -48,7 +47,7 @@ void qbPaintedButton::OnCaptureLost(wxMouseCaptureLostEvent&)
 // A button with the focus is pressed by the space bar, as the toolkit's buttons are.
 void qbPaintedButton::OnKeyDown(wxKeyEvent& event)
 {
-    if(event.GetKeyCode() == WXK_SPACE && !event.HasAnyModifiers())
+    if (event.GetKeyCode() == WXK_SPACE && !event.HasAnyModifiers())
         sendClick();
     else
         event.Skip();

@@ -10,12 +10,8 @@
 qbProgressBar::qbProgressBar(wxWindow* parent, wxWindowID id, int range, const wxColour& backColour,
                              const wxColour& fillColour, const wxColour& warnColour, const wxColour& errColour,
                              const wxPoint& pos, const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr),
-      m_range(std::max(range, 1)),
-      m_backColour(backColour),
-      m_fillColour(fillColour),
-      m_warnColour(warnColour),
-      m_errColour(errColour)
+    : wxPanel(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxPanelNameStr), m_range(std::max(range, 1)),
+      m_backColour(backColour), m_fillColour(fillColour), m_warnColour(warnColour), m_errColour(errColour)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(ScreenScale(200), ScreenScale(16)));
@@ -36,15 +32,27 @@ void qbProgressBar::SetValue(int value)
 
 void qbProgressBar::setColour(wxColour& stored, const wxColour& colour)
 {
-    if(&stored != &colour)
+    if (&stored != &colour)
         stored = colour;
     Refresh();
 }
 
-void qbProgressBar::SetBackColour(const wxColour& colour) { setColour(m_backColour, colour); }
-void qbProgressBar::SetFillColour(const wxColour& colour) { setColour(m_fillColour, colour); }
-void qbProgressBar::SetWarnColour(const wxColour& colour) { setColour(m_warnColour, colour); }
-void qbProgressBar::SetErrColour(const wxColour& colour) { setColour(m_errColour, colour); }
+void qbProgressBar::SetBackColour(const wxColour& colour)
+{
+    setColour(m_backColour, colour);
+}
+void qbProgressBar::SetFillColour(const wxColour& colour)
+{
+    setColour(m_fillColour, colour);
+}
+void qbProgressBar::SetWarnColour(const wxColour& colour)
+{
+    setColour(m_warnColour, colour);
+}
+void qbProgressBar::SetErrColour(const wxColour& colour)
+{
+    setColour(m_errColour, colour);
+}
 
 void qbProgressBar::OnPaint(wxPaintEvent&)
 {
@@ -57,13 +65,13 @@ void qbProgressBar::OnPaint(wxPaintEvent&)
 
     const double ratio = progressRatio(m_value, m_range);
     const wxColour* tone = &m_fillColour;
-    switch(progressFillTone(ratio)) {
+    switch (progressFillTone(ratio)) {
     case ProgressFillTone::Fill: tone = &m_fillColour; break;
     case ProgressFillTone::Warn: tone = &m_warnColour; break;
     case ProgressFillTone::Err: tone = &m_errColour; break;
     }
     const int filled = progressFillWidth(ratio, size.x);
-    if(filled > 0) {
+    if (filled > 0) {
         dc.SetBrush(wxBrush(*tone));
         dc.DrawRectangle(0, 0, filled, size.y);
     }

@@ -19,7 +19,7 @@ wxBitmap arrowBitmap(bool up)
     dc.SetBackground(wxBrush(dark ? wxColour(40, 40, 40) : wxColour(225, 225, 225)));
     dc.Clear();
     dc.SetPen(wxPen(dark ? wxColour(225, 225, 225) : wxColour(50, 50, 50), 2));
-    if(up) {
+    if (up) {
         dc.DrawLine(1, height - 1, width / 2, 1);
         dc.DrawLine(width / 2, 1, width - 1, height - 1);
     } else {
@@ -59,16 +59,15 @@ bool isEnter(int key)
     return key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
 }
 
-} // namespace
+}  // namespace
 
 wxQbSpinCtrlDouble_beta::wxQbSpinCtrlDouble_beta(wxWindow* parent, wxWindowID id, const wxString& value,
                                                  const wxPoint& pos, const wxSize& size, long style, double minimum,
-                                                 double maximum, double initial, double increment,
-                                                 const wxString& name)
+                                                 double maximum, double initial, double increment, const wxString& name)
     : qbFramedField(parent, id, pos, size, name, wxColour(160, 160, 160), 2),
       m_number(minimum, maximum, initial, increment)
 {
-    if(!value.empty())
+    if (!value.empty())
         m_number.setFromText(value);
     // The toolkit's own spin field here cannot hide its buttons, so the text is a plain field
     // and the number is kept by this control.
@@ -98,13 +97,13 @@ wxWindow* wxQbSpinCtrlDouble_beta::GetDownButton() const
 
 void wxQbSpinCtrlDouble_beta::SetValue(double value)
 {
-    if(m_number.setValue(value))
+    if (m_number.setValue(value))
         showValue();
 }
 
 void wxQbSpinCtrlDouble_beta::SetRange(double minimum, double maximum)
 {
-    if(m_number.setRange(minimum, maximum))
+    if (m_number.setRange(minimum, maximum))
         showValue();
 }
 
@@ -156,19 +155,19 @@ void wxQbSpinCtrlDouble_beta::step(int direction)
 void wxQbSpinCtrlDouble_beta::takeTypedText()
 {
     const wxString typed = m_text->GetValue();
-    if(typed == m_number.text())
+    if (typed == m_number.text())
         return;
     const double before = m_number.value();
     m_number.setFromText(typed);
     showValue();
-    if(m_number.value() != before)
+    if (m_number.value() != before)
         sendValue();
 }
 
 void wxQbSpinCtrlDouble_beta::showValue()
 {
     const wxString shown = m_number.text();
-    if(m_text->GetValue() != shown)
+    if (m_text->GetValue() != shown)
         m_text->ChangeValue(shown);
 }
 
@@ -188,8 +187,8 @@ void wxQbSpinCtrlDouble_beta::OnTextEnter(wxCommandEvent&)
 void wxQbSpinCtrlDouble_beta::OnTextKeyDown(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    if((key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN) &&
-       !event.HasAnyModifiers()) {
+    if ((key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN) &&
+        !event.HasAnyModifiers()) {
         step(key == WXK_UP || key == WXK_NUMPAD_UP ? +1 : -1);
         return;
     }
@@ -204,6 +203,6 @@ void wxQbSpinCtrlDouble_beta::OnTextKillFocus(wxFocusEvent& event)
 
 void wxQbSpinCtrlDouble_beta::OnKeyDown(wxKeyEvent& event)
 {
-    if(!isEnter(event.GetKeyCode()))
+    if (!isEnter(event.GetKeyCode()))
         event.Skip();
 }

@@ -13,9 +13,9 @@ class wxQbSpinCtrlDouble_beta : public qbFramedField {
 public:
     // `value` is the text shown at first when it reads as a number (else `initial` is shown).
     wxQbSpinCtrlDouble_beta(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& value = wxEmptyString,
-                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                            long style = 0, double minimum = 0, double maximum = 100, double initial = 0,
-                            double increment = 1, const wxString& name = "wxSpinCtrlDouble");
+                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                            double minimum = 0, double maximum = 100, double initial = 0, double increment = 1,
+                            const wxString& name = "wxSpinCtrlDouble");
 
     double GetValue() const { return m_number.value(); }
     // Sets the value without an event.

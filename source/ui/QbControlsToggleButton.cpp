@@ -32,7 +32,7 @@ qbToggleButton::qbToggleButton(wxWindow* parent, wxWindowID id, const wxString& 
 void qbToggleButton::SetState(bool state)
 {
     m_state = state;
-    if(m_mirror)
+    if (m_mirror)
         *m_mirror = state;
     Refresh();
 }
@@ -40,7 +40,7 @@ void qbToggleButton::SetState(bool state)
 void qbToggleButton::OnLeftDown(wxMouseEvent&)
 {
     m_state = !m_state;
-    if(m_mirror)
+    if (m_mirror)
         *m_mirror = m_state;
     m_pressed = true;
     repaintNow();
@@ -57,7 +57,7 @@ void qbToggleButton::OnLeftUp(wxMouseEvent&)
 
 void qbToggleButton::OnLeave(wxMouseEvent&)
 {
-    if(!m_pressed)
+    if (!m_pressed)
         return;
     m_pressed = false;
     repaintNow();
@@ -85,7 +85,7 @@ void qbToggleButton::draw(wxDC& dc)
     dc.DrawRectangle(0, 0, size.x, size.y);
     dc.SetTextForeground(gAppTextColor);
     dc.SetFont(QbLabelFont(GetQbToggleButtonFont(), this));
-    if(m_label.empty())
+    if (m_label.empty())
         return;
     const wxSize text = dc.GetTextExtent(m_label);
     dc.DrawLabel(m_label, wxRect(0, -ScreenScale(1), text.x, size.y), wxALIGN_CENTER);

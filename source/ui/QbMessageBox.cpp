@@ -26,20 +26,27 @@ constexpr int kIconSize = 50;
 // The icon bundles are rendered once per run, on first use.
 const wxBitmapBundle& iconFor(int style)
 {
-    enum { Warning, Error, Question, Success, Information, Count };
+    enum {
+        Warning,
+        Error,
+        Question,
+        Success,
+        Information,
+        Count
+    };
     static const wxString* const drawings[Count] = {&resSvgIconWarning, &resSvgIconCancel, &resSvgIconQuestion,
                                                     &resSvgIconOk, &resSvgIconInfo};
     static wxBitmapBundle bundles[Count];
     int which = Information;
-    if(style & wxICON_WARNING)
+    if (style & wxICON_WARNING)
         which = Warning;
-    else if(style & wxICON_ERROR)
+    else if (style & wxICON_ERROR)
         which = Error;
-    else if(style & wxICON_QUESTION)
+    else if (style & wxICON_QUESTION)
         which = Question;
-    else if(style & qbMB_ICON_SUCCESS)
+    else if (style & qbMB_ICON_SUCCESS)
         which = Success;
-    if(!bundles[which].IsOk())
+    if (!bundles[which].IsOk())
         bundles[which] = BitmapBundleFromSvg(*drawings[which], kIconSize, kIconSize);
     return bundles[which];
 }
@@ -49,7 +56,7 @@ const wxBitmapBundle& iconFor(int style)
 const wxFont& headingFont(const wxWindow* dialog)
 {
     static wxFont font;
-    if(!font.IsOk()) {
+    if (!font.IsOk()) {
         font = dialog->GetFont();
         QbSetFontFaceName(font);
         font.SetPixelSize(wxSize(0, dialog->FromDIP(24)));
@@ -61,12 +68,12 @@ const wxFont& headingFont(const wxWindow* dialog)
 // Labels get a little air on both sides so that short ones ("Ok", "No") make usable buttons.
 constexpr int kLabelSpaces = 3;
 
-} // namespace
+}  // namespace
 
-int qbMessageBox(const wxString& message, int style, const wxString& caption, const wxString& title,
-                 wxWindow* parent, bool* dontShowAgain)
+int qbMessageBox(const wxString& message, int style, const wxString& caption, const wxString& title, wxWindow* parent,
+                 bool* dontShowAgain)
 {
-    if(dontShowAgain == nullptr)
+    if (dontShowAgain == nullptr)
         return wxMessageBox(message, caption, style, parent);
     qbMessageBoxDialog dialog(message, title, caption, style, parent);
     dialog.Centre(wxBOTH);
@@ -77,10 +84,8 @@ int qbMessageBox(const wxString& message, int style, const wxString& caption, co
 
 qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& title, const wxString& caption,
                                        int style, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, title.empty() ? gsFullAppName : title)
-    , m_message(message)
-    , m_caption(caption)
-    , m_style(style)
+    : wxDialog(parent, wxID_ANY, title.empty() ? gsFullAppName : title), m_message(message), m_caption(caption),
+      m_style(style)
 {
     const bool dark = isUIDarkMode();
     auto* main = new wxBoxSizer(wxHORIZONTAL);
@@ -91,7 +96,7 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
 
     const bool hasHeading = !m_caption.empty();
     const bool hasCheckBox = (style & qbMB_DONT_SHOW_AGAIN) != 0;
-    if(hasHeading)
+    if (hasHeading)
         left->AddSpacer(FromDIP(5));
     left->AddSpacer(FromDIP(15));
     auto* icon = new wxStaticBitmap(this, wxID_ANY, iconFor(style));
@@ -100,7 +105,7 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
 
     right->SetMinSize(FromDIP(wxSize(360, 100)));
     const wxSize messageSize = GetTextExtent(m_message);
-    if(hasHeading) {
+    if (hasHeading) {
         right->AddSpacer(FromDIP(15));
         auto* heading = new wxStaticText(this, wxID_ANY, m_caption);
         heading->SetFont(headingFont(this));
@@ -118,7 +123,7 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
     text->SetForegroundColour(dialogLabelColour());
     right->Add(text, 0, wxRIGHT, FromDIP(20));
     right->AddSpacer(FromDIP(12));
-    if(hasCheckBox) {
+    if (hasCheckBox) {
         m_checkBox = new wxCheckBox(this, kCheckBoxId, _("&Don't show this message again"));
         right->Add(m_checkBox, 0, wxRIGHT, FromDIP(20));
         right->AddSpacer(FromDIP(10));
@@ -131,21 +136,21 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
     right->Add(m_buttons, 0, wxEXPAND | wxALL, FromDIP(8));
     // A later button takes focus, Escape and Enter over an earlier one, so Yes/No/Cancel
     // gives Enter to Yes and Escape to Cancel.
-    if(style & wxOK)
+    if (style & wxOK)
         addButton(wxID_OK, _("Ok"), true, true, true);
-    if(style & wxYES)
+    if (style & wxYES)
         addButton(wxID_YES, _("Yes"), true, false, true);
-    if(style & wxNO)
+    if (style & wxNO)
         addButton(wxID_NO, _("No"), false, true, false);
-    if(style & wxCANCEL)
+    if (style & wxCANCEL)
         addButton(wxID_CANCEL, _("Cancel"), false, true, false);
     // A style without any button still gets one: the dialog must be answerable.
-    if((style & wxCLOSE) || m_buttons->GetItemCount() == 1)
+    if ((style & wxCLOSE) || m_buttons->GetItemCount() == 1)
         addButton(wxID_CLOSE, _("Close"), true, true, true);
 
     Bind(wxEVT_CHAR_HOOK, &qbMessageBoxDialog::OnChar, this);
     SetSizerAndFit(main);
-    if(style & (wxICON_WARNING | wxICON_ERROR))
+    if (style & (wxICON_WARNING | wxICON_ERROR))
         wxBell();
 }
 
@@ -154,18 +159,18 @@ void qbMessageBoxDialog::addButton(int id, const wxString& label, bool focus, bo
     auto* button = new wxButton(this, id, QbAddBtnSpaces(label, kLabelSpaces));
     m_buttons->Add(button, 0, wxALL, FromDIP(10));
     int code = wxOK;
-    switch(id) {
+    switch (id) {
     case wxID_YES: code = wxYES; break;
     case wxID_NO: code = wxNO; break;
     case wxID_CANCEL: code = wxCANCEL; break;
     default: break;
     }
     button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { answer(code); });
-    if(focus)
+    if (focus)
         button->SetFocus();
-    if(escape)
+    if (escape)
         SetEscapeId(id);
-    if(enter) {
+    if (enter) {
         SetAffirmativeId(id);
         button->SetDefault();
     }
@@ -173,9 +178,9 @@ void qbMessageBoxDialog::addButton(int id, const wxString& label, bool focus, bo
 
 void qbMessageBoxDialog::answer(int code)
 {
-    if(m_checkBox != nullptr)
+    if (m_checkBox != nullptr)
         m_dontShowAgain = m_checkBox->GetValue();
-    if(IsModal())
+    if (IsModal())
         EndModal(code);
     else {
         SetReturnCode(code);
@@ -186,12 +191,12 @@ void qbMessageBoxDialog::answer(int code)
 void qbMessageBoxDialog::OnChar(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    if(!event.HasAnyModifiers()) {
-        if((key == 'Y' || key == 'y') && (m_style & wxYES)) {
+    if (!event.HasAnyModifiers()) {
+        if ((key == 'Y' || key == 'y') && (m_style & wxYES)) {
             answer(wxYES);
             return;
         }
-        if((key == 'N' || key == 'n') && (m_style & wxNO)) {
+        if ((key == 'N' || key == 'n') && (m_style & wxNO)) {
             answer(wxNO);
             return;
         }

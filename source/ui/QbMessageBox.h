@@ -24,8 +24,7 @@ constexpr int qbMB_ICON_SUCCESS = 0x200000;
 // shown modally; afterwards the check box's state (false when it has none) is stored through
 // the pointer. Returns wxYES, wxOK, wxNO or wxCANCEL.
 int qbMessageBox(const wxString& message, int style = wxOK | wxCENTRE, const wxString& caption = wxMessageBoxCaptionStr,
-                 const wxString& title = wxEmptyString, wxWindow* parent = nullptr,
-                 bool* dontShowAgain = nullptr);
+                 const wxString& title = wxEmptyString, wxWindow* parent = nullptr, bool* dontShowAgain = nullptr);
 
 // The program's own message dialog: heading, message, the optional check box and the
 // buttons that the style's wxOK, wxYES, wxNO, wxCANCEL and wxCLOSE bits ask for. Each button

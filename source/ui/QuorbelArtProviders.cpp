@@ -16,7 +16,10 @@ namespace {
 constexpr int kButtonCornerRadius = 3;
 constexpr int kDropDownCornerRadius = 5;
 
-enum class ButtonKind { Tool, DropDown };
+enum class ButtonKind {
+    Tool,
+    DropDown
+};
 
 // The rounded background of an item's state; none for a disabled item and for an item in no
 // state. Pressed is tested first, then hover (or sticky), then checked. The tool buttons follow
@@ -24,28 +27,28 @@ enum class ButtonKind { Tool, DropDown };
 std::optional<wxColour> stateBackground(ButtonKind kind, const wxAuiToolBarItem& item, const wxColour& highlight)
 {
     const int state = item.GetState();
-    if(state & wxAUI_BUTTON_STATE_DISABLED)
+    if (state & wxAUI_BUTTON_STATE_DISABLED)
         return std::nullopt;
     const bool pressed = state & wxAUI_BUTTON_STATE_PRESSED;
     const bool hover = (state & wxAUI_BUTTON_STATE_HOVER) || item.IsSticky();
     const bool checked = state & wxAUI_BUTTON_STATE_CHECKED;
     const wxColour& base = gPaneDarkerBackgroundColor;
-    if(kind == ButtonKind::Tool) {
+    if (kind == ButtonKind::Tool) {
         const bool dark = gInterfaceColorMode == 2;
-        if(pressed)
+        if (pressed)
             return base.ChangeLightness(dark ? 120 : (checked ? 60 : 70));
-        if(hover)
+        if (hover)
             return base.ChangeLightness(checked ? (dark ? 130 : 70) : (dark ? 90 : 80));
-        if(checked)
+        if (checked)
             return dark ? wxColour(100, 60, 120) : wxColour(230, 210, 250);
         return std::nullopt;
     }
     const bool dark = qbIsSystemDarkThemeEnabled();
-    if(pressed)
+    if (pressed)
         return base.ChangeLightness(dark ? 110 : 90);
-    if(hover)
+    if (hover)
         return checked ? highlight.ChangeLightness(dark ? 50 : 180) : base;
-    if(checked)
+    if (checked)
         return base.ChangeLightness(dark ? 105 : 95);
     return std::nullopt;
 }
@@ -62,9 +65,9 @@ void drawStateBackground(wxDC& dc, const wxColour& colour, const wxRect& rect, i
 wxColour labelColour(const wxAuiToolBarItem& item)
 {
     const bool dark = isUIDarkMode();
-    if(item.GetState() & wxAUI_BUTTON_STATE_DISABLED)
+    if (item.GetState() & wxAUI_BUTTON_STATE_DISABLED)
         return dark ? wxColour(120, 120, 120) : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
-    if(item.GetLabel().StartsWith("!"))
+    if (item.GetLabel().StartsWith("!"))
         return dark ? wxColour(255, 120, 120) : wxColour(255, 50, 50);
     return dark ? wxColour(240, 240, 240) : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
 }
@@ -74,7 +77,7 @@ wxSize logicalSize(const wxBitmap& bitmap)
     return bitmap.IsOk() ? bitmap.GetLogicalSize() : wxSize(0, 0);
 }
 
-} // namespace
+}  // namespace
 
 void QuorbelDockArtProvider::DrawSash(wxDC& dc, wxWindow*, int orientation, const wxRect& rect)
 {
@@ -82,7 +85,7 @@ void QuorbelDockArtProvider::DrawSash(wxDC& dc, wxWindow*, int orientation, cons
     dc.SetBrush(wxBrush(gPaneBackgroundColor));
     dc.DrawRectangle(rect);
     wxRect bar = rect;
-    if(orientation == wxVERTICAL)
+    if (orientation == wxVERTICAL)
         bar.Deflate(1, 0);
     else
         bar.Deflate(0, 1);
@@ -109,14 +112,13 @@ void QuorbelToolBarArtProvider::DrawPlainBackground(wxDC& dc, wxWindow*, const w
 
 wxSize QuorbelToolBarArtProvider::labelSize(wxDC& dc, const wxString& label) const
 {
-    if(!(m_flags & wxAUI_TB_TEXT))
+    if (!(m_flags & wxAUI_TB_TEXT))
         return wxSize(0, 0);
     dc.SetFont(m_font);
     return wxSize(dc.GetTextExtent(label).x, dc.GetTextExtent("ABCDHgj").y);
 }
 
-void QuorbelToolBarArtProvider::DrawButton(wxDC& dc, wxWindow* window, const wxAuiToolBarItem& item,
-                                           const wxRect& rect)
+void QuorbelToolBarArtProvider::DrawButton(wxDC& dc, wxWindow* window, const wxAuiToolBarItem& item, const wxRect& rect)
 {
     const wxSize text = labelSize(dc, item.GetLabel());
     const wxBitmap bitmap = item.GetCurrentBitmapFor(window);
@@ -124,26 +126,26 @@ void QuorbelToolBarArtProvider::DrawButton(wxDC& dc, wxWindow* window, const wxA
 
     wxPoint iconAt(0, 0);
     wxPoint textAt(0, 0);
-    if(m_textOrientation == wxAUI_TBTOOL_TEXT_RIGHT) {
+    if (m_textOrientation == wxAUI_TBTOOL_TEXT_RIGHT) {
         iconAt = wxPoint(rect.x + ScreenScale(3), rect.y + rect.height / 2 - icon.y / 2);
         textAt = wxPoint(iconAt.x + icon.x + ScreenScale(5), rect.y + rect.height / 2 - text.y / 2);
-    } else if(m_textOrientation == wxAUI_TBTOOL_TEXT_BOTTOM) {
+    } else if (m_textOrientation == wxAUI_TBTOOL_TEXT_BOTTOM) {
         iconAt = wxPoint(rect.x + rect.width / 2 - icon.x / 2, rect.y + (rect.height - text.y) / 2 - icon.y / 2);
         textAt = wxPoint(rect.x + rect.width / 2 - text.x / 2 + 1, rect.y + rect.height - text.y - 1);
     }
 
-    if(const std::optional<wxColour> background = stateBackground(ButtonKind::Tool, item, m_highlightColour))
+    if (const std::optional<wxColour> background = stateBackground(ButtonKind::Tool, item, m_highlightColour))
         drawStateBackground(dc, *background, rect, kButtonCornerRadius);
-    if(bitmap.IsOk())
+    if (bitmap.IsOk())
         dc.DrawBitmap(bitmap, iconAt, true);
 
     wxString label = item.GetLabel();
-    if(label.empty())
+    if (label.empty())
         return;
     dc.SetTextForeground(labelColour(item));
-    if(label.StartsWith("!"))
+    if (label.StartsWith("!"))
         label.Remove(0, 1);
-    if((m_flags & wxAUI_TB_TEXT) && !label.empty())
+    if ((m_flags & wxAUI_TB_TEXT) && !label.empty())
         dc.DrawText(label, textAt);
 }
 
@@ -159,21 +161,21 @@ void QuorbelToolBarArtProvider::DrawDropDownButton(wxDC& dc, wxWindow* window, c
 
     wxPoint iconAt(0, 0);
     wxPoint textAt(0, 0);
-    if(m_textOrientation == wxAUI_TBTOOL_TEXT_RIGHT) {
+    if (m_textOrientation == wxAUI_TBTOOL_TEXT_RIGHT) {
         iconAt = wxPoint(rect.x + ScreenScale(8), int(rect.y + rect.height / 2 - iconHeight / 2));
         textAt = wxPoint(int(iconAt.x + ScreenScale(4) + iconWidth), rect.y + rect.height / 2 - text.y / 2);
-    } else if(m_textOrientation == wxAUI_TBTOOL_TEXT_BOTTOM) {
+    } else if (m_textOrientation == wxAUI_TBTOOL_TEXT_BOTTOM) {
         iconAt = wxPoint(int(rect.x + (rect.width - dropWidth - 1) / 2 - iconWidth / 2),
                          int(rect.y + (rect.height - text.y) / 2 - iconHeight / 2));
         textAt = wxPoint(rect.x + rect.width / 2 - text.x / 2 + 1, rect.y + rect.height - text.y - 1);
     }
     const wxRect dropArea(rect.x + rect.width - dropWidth + 1, rect.y, dropWidth + 1, rect.height);
 
-    if(const std::optional<wxColour> background = stateBackground(ButtonKind::DropDown, item, m_highlightColour)) {
+    if (const std::optional<wxColour> background = stateBackground(ButtonKind::DropDown, item, m_highlightColour)) {
         drawStateBackground(dc, *background, rect, kDropDownCornerRadius);
         drawStateBackground(dc, *background, dropArea, kDropDownCornerRadius);
     }
-    if(!bitmap.IsOk())
+    if (!bitmap.IsOk())
         return;
     dc.DrawBitmap(bitmap, iconAt, true);
 
@@ -185,10 +187,10 @@ void QuorbelToolBarArtProvider::DrawDropDownButton(wxDC& dc, wxWindow* window, c
     dc.DrawLine(x0 + half, y0 + half, x0 + 2 * half, y0);
 
     const wxString& label = item.GetLabel();
-    if(label.empty())
+    if (label.empty())
         return;
     dc.SetTextForeground(labelColour(item));
-    if(m_flags & wxAUI_TB_TEXT)
+    if (m_flags & wxAUI_TB_TEXT)
         dc.DrawText(label, textAt);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 std::optional<bool> gSystemDarkOverride;
-} // namespace
+}  // namespace
 
 bool qbIsDarkThemeSupported()
 {
@@ -13,7 +13,7 @@ bool qbIsDarkThemeSupported()
 
 bool qbIsSystemDarkThemeEnabled()
 {
-    if(gSystemDarkOverride)
+    if (gSystemDarkOverride)
         return *gSystemDarkOverride;
     return wxSystemSettings::GetAppearance().IsDark();
 }

@@ -14,30 +14,30 @@ namespace {
 // The master resampled to every size of the scales; the bitmaps that could be made.
 wxBitmapBundle bundleFromMaster(const wxImage& master, int width, int height)
 {
-    if(!master.IsOk())
+    if (!master.IsOk())
         return wxBitmapBundle();
     wxVector<wxBitmap> bitmaps;
-    for(const wxSize& size : bundleImageSizes(width, height)) {
+    for (const wxSize& size : bundleImageSizes(width, height)) {
         const wxImage scaled = master.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
-        if(!scaled.IsOk())
+        if (!scaled.IsOk())
             continue;
         const wxBitmap bitmap(scaled, -1, 1.0);
-        if(bitmap.IsOk())
+        if (bitmap.IsOk())
             bitmaps.push_back(bitmap);
     }
-    if(bitmaps.empty())
+    if (bitmaps.empty())
         return wxBitmapBundle();
     return wxBitmapBundle::FromBitmaps(bitmaps);
 }
 
-} // namespace
+}  // namespace
 
 wxBitmapBundle BitmapBundleFromSvg(const wxString& svg, int width, int height)
 {
     // The largest image is rendered; the others are resampled from it. A size that has no
     // images (bundleImageSizes) is refused before anything is rendered.
     const std::vector<wxSize> sizes = bundleImageSizes(width, height);
-    if(sizes.empty())
+    if (sizes.empty())
         return wxBitmapBundle();
     const wxSize largest = sizes.back();
     const wxImage master = ConvertLunaSVGARGBBitmapToWxImage(RenderSvgResource(svg, largest.x, largest.y, 0));
@@ -46,7 +46,7 @@ wxBitmapBundle BitmapBundleFromSvg(const wxString& svg, int width, int height)
 
 wxBitmapBundle BitmapBundleFromBitmap(const wxBitmap& bitmap, int width, int height)
 {
-    if(!bitmap.IsOk())
+    if (!bitmap.IsOk())
         return wxBitmapBundle();
     return bundleFromMaster(bitmap.ConvertToImage(), width, height);
 }
@@ -54,12 +54,12 @@ wxBitmapBundle BitmapBundleFromBitmap(const wxBitmap& bitmap, int width, int hei
 wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::function<wxBitmap(int, int)>& make)
 {
     wxVector<wxBitmap> bitmaps;
-    for(const wxSize& size : bundleImageSizes(width, height)) {
+    for (const wxSize& size : bundleImageSizes(width, height)) {
         const wxBitmap bitmap = make(size.x, size.y);
-        if(bitmap.IsOk())
+        if (bitmap.IsOk())
             bitmaps.push_back(bitmap);
     }
-    if(bitmaps.empty())
+    if (bitmaps.empty())
         return wxBitmapBundle();
     return wxBitmapBundle::FromBitmaps(bitmaps);
 }
@@ -67,12 +67,12 @@ wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::functi
 wxBitmapBundle LoadBitmapBundleFromPNGFile(const wxString& path, int size)
 {
     // A missing file is an ordinary failure here, not something for the log.
-    if(size < 1 || !QbFileExists(path))
+    if (size < 1 || !QbFileExists(path))
         return wxBitmapBundle();
-    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxImage picture;
-    if(!picture.LoadFile(path, wxBITMAP_TYPE_PNG))
+    if (!picture.LoadFile(path, wxBITMAP_TYPE_PNG))
         return wxBitmapBundle();
     return bundleFromMaster(picture, size, size);
 }

@@ -9,12 +9,12 @@ namespace {
 // Depth from the image, scale factor 1: the bundles pick among sizes themselves.
 wxBitmap bitmapFromImage(const wxImage& image)
 {
-    if(!image.IsOk())
+    if (!image.IsOk())
         return wxBitmap();
     return wxBitmap(image, -1, 1.0);
 }
 
-} // namespace
+}  // namespace
 
 wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const wxlunasvg::Bitmap& bitmap)
 {
@@ -40,17 +40,17 @@ wxIcon CreateIconFromSvgResource(const wxString& svg, int size)
 {
     const wxImage image = ConvertLunaSVGARGBBitmapToWxImage(RenderSvgResource(svg, size, size, 0));
     wxIcon icon;
-    if(image.IsOk())
+    if (image.IsOk())
         icon.CopyFromBitmap(bitmapFromImage(image));
     return icon;
 }
 
 wxBitmap FlattenBitmap(const wxBitmap& bitmap, const wxColour& colour)
 {
-    if(!bitmap.IsOk())
+    if (!bitmap.IsOk())
         return bitmap;
     const wxImage image = bitmap.ConvertToImage();
-    if(!image.HasAlpha())
+    if (!image.HasAlpha())
         return bitmap;
     return bitmapFromImage(FlattenImage(image, colour));
 }

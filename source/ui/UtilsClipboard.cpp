@@ -5,7 +5,7 @@
 
 bool copyToClipboard(const wxString& text)
 {
-    if(!wxTheClipboard->Open())
+    if (!wxTheClipboard->Open())
         return false;
     const bool placed = wxTheClipboard->SetData(new wxTextDataObject(text));
     wxTheClipboard->Close();
@@ -14,13 +14,13 @@ bool copyToClipboard(const wxString& text)
 
 wxString getClipboardText()
 {
-    if(!wxTheClipboard->Open())
+    if (!wxTheClipboard->Open())
         return wxString();
     wxString text;
     // One text object reads either form, Unicode first.
-    if(wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
         wxTextDataObject data;
-        if(wxTheClipboard->GetData(data))
+        if (wxTheClipboard->GetData(data))
             text = data.GetText();
     }
     wxTheClipboard->Close();

@@ -45,7 +45,7 @@ wxBitmap currentColorIcon(int side)
 // graphics context can be made.
 wxBitmap drawOnTransparent(int width, int height, const std::function<void(wxGraphicsContext&)>& paint)
 {
-    if(!isPreviewSizeAllowed(width, height))
+    if (!isPreviewSizeAllowed(width, height))
         return wxBitmap();
     // Started from a cleared image rather than cleared through the DC, so that every pixel is
     // truly (0, 0, 0, 0) whatever the platform's DC does with a transparent background.
@@ -54,21 +54,21 @@ wxBitmap drawOnTransparent(int width, int height, const std::function<void(wxGra
     std::memset(image.GetData(), 0, size_t(width) * size_t(height) * 3);
     std::memset(image.GetAlpha(), 0, size_t(width) * size_t(height));
     wxBitmap bitmap(image, 32, 1.0);
-    if(!bitmap.IsOk())
+    if (!bitmap.IsOk())
         return wxBitmap();
     {
         wxMemoryDC dc(bitmap);
         const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        if(gc)
+        if (gc)
             paint(*gc);
-    } // the bitmap receives the drawing when the context and the DC go
+    }  // the bitmap receives the drawing when the context and the DC go
     return bitmap;
 }
 
 // A picture drawn only when it could be made: a null bitmap through a graphics context crashes.
 void drawPicture(wxGraphicsContext& gc, const wxBitmap& picture, int x, int y, int width, int height)
 {
-    if(picture.IsOk())
+    if (picture.IsOk())
         gc.DrawBitmap(picture, x, y, width, height);
 }
 
@@ -96,11 +96,11 @@ int faceSwatchWidth(int width)
 // The picture shared by both faces for "none" and "currentColor"; false for any other colour.
 bool drawFaceMarker(wxGraphicsContext& gc, const wxColour& colour, int height)
 {
-    if(isNoneColorMarker(colour)) {
+    if (isNoneColorMarker(colour)) {
         drawLine(gc, kNoneLine, ScreenScale(3), 1, height - 1, height - 1, 1);
         return true;
     }
-    if(isCurrentColorMarker(colour)) {
+    if (isCurrentColorMarker(colour)) {
         const int side = ScreenScale(14);
         drawPicture(gc, currentColorIcon(side), ScreenScale(2), ScreenScale(2), side, side);
         return true;
@@ -112,7 +112,7 @@ using FaceSwatch = void (*)(wxGraphicsContext&, const wxColour&, int swatchWidth
 
 void fillFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height)
 {
-    if(isGradientColorMarker(colour))
+    if (isGradientColorMarker(colour))
         drawPicture(gc, gGlobalFillGradient.MakePreviewBitmap(swatchWidth, height), 0, 0, swatchWidth, height);
     else
         fillRect(gc, colour, 0, 0, swatchWidth, height);
@@ -120,12 +120,12 @@ void fillFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWid
 
 void strokeFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height)
 {
-    if(isGradientColorMarker(colour)) {
+    if (isGradientColorMarker(colour)) {
         drawPicture(gc, gGlobalStrokeGradient.MakePreviewBitmap(swatchWidth, height), 0, 0, swatchWidth, height);
         const int frame = ScreenScale(4);
         const int middleWidth = swatchWidth - 2 * frame;
         const int middleHeight = height - 2 * frame;
-        if(middleWidth > 0 && middleHeight > 0)
+        if (middleWidth > 0 && middleHeight > 0)
             fillRect(gc, isUIDarkMode() ? kStrokeGradientMiddleDark : kStrokeGradientMiddleLight, frame, frame,
                      middleWidth, middleHeight);
         return;
@@ -137,10 +137,10 @@ void strokeFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchW
     pen.SetJoin(wxJOIN_MITER);
     gc.SetPen(pen);
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    for(int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const int w = swatchWidth - 1 - 2 * i;
         const int h = height - 1 - 2 * i;
-        if(w > 0 && h > 0)
+        if (w > 0 && h > 0)
             gc.DrawRectangle(i, i, w, h);
     }
 }
@@ -151,21 +151,21 @@ wxBitmap createFace(const wxColour& colour, int width, int height, FaceSwatch sw
         const int swatchWidth = faceSwatchWidth(width);
         // Too narrow a face keeps its chevron alone: a swatch of no width has nothing to show,
         // and a preview of that width would be the null bitmap.
-        if(swatchWidth > 0 && !drawFaceMarker(gc, colour, height))
+        if (swatchWidth > 0 && !drawFaceMarker(gc, colour, height))
             swatch(gc, colour, swatchWidth, height);
         DrawDropDownChevron(gc, width, height);
     });
 }
 
-} // namespace
+}  // namespace
 
 wxBitmap CreateColorBitmap(const wxColour& colour, int width, int height)
 {
     return drawOnTransparent(width, height, [&](wxGraphicsContext& gc) {
         const int left = ScreenScale(6);
-        if(isNoneColorMarker(colour)) {
+        if (isNoneColorMarker(colour)) {
             drawLine(gc, kNoneLine, ScreenScale(2), left + 2, height - 1, left + height, 1);
-        } else if(isCurrentColorMarker(colour)) {
+        } else if (isCurrentColorMarker(colour)) {
             const int side = ScreenScale(14);
             drawPicture(gc, currentColorIcon(side), left, 0, side, side);
         } else {
@@ -186,8 +186,8 @@ wxBitmap CreateFillColorBitmapDropDown(const wxColour& colour, int width, int he
 
 wxBitmapBundle CreateFillColorBitmapBundleDropDown(const wxColour& colour, int width, int height)
 {
-    return BitmapBundleFromPictures(
-        width, height, [&colour](int w, int h) { return CreateFillColorBitmapDropDown(colour, w, h); });
+    return BitmapBundleFromPictures(width, height,
+                                    [&colour](int w, int h) { return CreateFillColorBitmapDropDown(colour, w, h); });
 }
 
 wxBitmap CreateStrokeColorBitmapDropDown(const wxColour& colour, int width, int height)
@@ -197,6 +197,6 @@ wxBitmap CreateStrokeColorBitmapDropDown(const wxColour& colour, int width, int 
 
 wxBitmapBundle CreateStrokeColorBitmapBundleDropDown(const wxColour& colour, int width, int height)
 {
-    return BitmapBundleFromPictures(
-        width, height, [&colour](int w, int h) { return CreateStrokeColorBitmapDropDown(colour, w, h); });
+    return BitmapBundleFromPictures(width, height,
+                                    [&colour](int w, int h) { return CreateStrokeColorBitmapDropDown(colour, w, h); });
 }

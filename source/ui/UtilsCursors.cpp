@@ -15,23 +15,23 @@ constexpr uint32_t kCursorBackground = 0xFFFFFF00;
 // and display-server errors.
 wxCursor cursorFromImage(const wxImage& image)
 {
-    if(!image.IsOk())
+    if (!image.IsOk())
         return wxCursor();
     return wxCursor(image);
 }
 
-} // namespace
+}  // namespace
 
 bool HiDpiCursor::InitFromHiDpiImage(const wxImage& image)
 {
     wxImage withHotSpot = image;
-    if(withHotSpot.IsOk()) {
+    if (withHotSpot.IsOk()) {
         // Absent options count as 0; they are written back so that the toolkit reads the same.
         withHotSpot.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_X));
         withHotSpot.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_Y));
     }
     const wxCursor cursor = cursorFromImage(withHotSpot);
-    if(!cursor.IsOk()) {
+    if (!cursor.IsOk()) {
         wxLogWarning("Failed to create cursor.");
         return false;
     }
@@ -42,7 +42,7 @@ bool HiDpiCursor::InitFromHiDpiImage(const wxImage& image)
 wxImage CreateCursorImageFromSvgResource(const wxString& svg, int size, const wxPoint& hotSpot)
 {
     wxImage image = ConvertLunaSVGARGBBitmapToWxImage(RenderSvgResource(svg, size, size, kCursorBackground));
-    if(!image.IsOk())
+    if (!image.IsOk())
         return wxImage();
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hotSpot.x);
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hotSpot.y);
@@ -53,7 +53,7 @@ HiDpiCursor CreateHiDpiCursorFromSvgResource(const wxString& svg, int size, cons
 {
     HiDpiCursor cursor;
     const wxImage image = CreateCursorImageFromSvgResource(svg, size, hotSpot);
-    if(!image.IsOk())
+    if (!image.IsOk())
         return cursor;
     cursor.InitFromHiDpiImage(image);
     return cursor;

@@ -21,11 +21,11 @@ void drawChevron(wxBitmap& face, int iconSize)
 {
     wxMemoryDC dc(face);
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-    if(gc)
+    if (gc)
         DrawDropDownChevron(*gc, face.GetWidth(), iconSize);
 }
 
-} // namespace
+}  // namespace
 
 void DrawDropDownChevron(wxGraphicsContext& gc, int width, int height)
 {
@@ -38,10 +38,10 @@ void DrawDropDownChevron(wxGraphicsContext& gc, int width, int height)
 wxBitmap ConvertLunaSVGBitmapToWxBitmapDropDown(const wxlunasvg::Bitmap& rgbaIcon, int width)
 {
     const wxImage image = PlaceIconInDropDownImage(rgbaIcon, width);
-    if(!image.IsOk())
+    if (!image.IsOk())
         return wxBitmap();
     wxBitmap face(image, -1, 1.0);
-    if(face.IsOk())
+    if (face.IsOk())
         drawChevron(face, image.GetHeight());
     return face;
 }
@@ -49,10 +49,10 @@ wxBitmap ConvertLunaSVGBitmapToWxBitmapDropDown(const wxlunasvg::Bitmap& rgbaIco
 wxBitmap CreateBitmapFromSvgResourceDropDown(const wxString& svg, int width, int iconSize)
 {
     // Refused before rendering: the icon would not fit.
-    if(width < iconSize)
+    if (width < iconSize)
         return wxBitmap();
     wxlunasvg::Bitmap icon = RenderSvgResource(svg, iconSize, iconSize, 0);
-    if(icon.isNull())
+    if (icon.isNull())
         return wxBitmap();
     icon.convertToRGBA();
     return ConvertLunaSVGBitmapToWxBitmapDropDown(icon, width);
@@ -60,7 +60,6 @@ wxBitmap CreateBitmapFromSvgResourceDropDown(const wxString& svg, int width, int
 
 wxBitmapBundle CreateBitmapBundleFromSvgResourceDropDown(const wxString& svg, int width, int iconSize)
 {
-    return BitmapBundleFromPictures(width, iconSize, [&svg](int w, int h) {
-        return CreateBitmapFromSvgResourceDropDown(svg, w, h);
-    });
+    return BitmapBundleFromPictures(width, iconSize,
+                                    [&svg](int w, int h) { return CreateBitmapFromSvgResourceDropDown(svg, w, h); });
 }

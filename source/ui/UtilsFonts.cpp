@@ -14,10 +14,10 @@ namespace {
 // is tried on a copy; on refusal the original changes only its family.
 void setFaceOrFamily(wxFont& font, const wxString& face, wxFontFamily fallback)
 {
-    if(!font.IsOk())
+    if (!font.IsOk())
         return;
     wxFont trial(font);
-    if(trial.SetFaceName(face) && trial.IsOk()) {
+    if (trial.SetFaceName(face) && trial.IsOk()) {
         font = trial;
         return;
     }
@@ -30,7 +30,7 @@ bool isFaceInstalled(const wxArrayString& faces, const wxString& face)
     return faces.Index(face, true) != wxNOT_FOUND;
 }
 
-} // namespace
+}  // namespace
 
 void QbSetFontFaceName(wxFont& font)
 {
@@ -44,11 +44,11 @@ void QbSetFontFaceNameMono(wxFont& font)
 
 wxFont CreateFixedFont(int size)
 {
-    if(size < 1)
+    if (size < 1)
         return wxFont();
     const wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-    for(const char* face : {"Consolas", "Menlo"}) {
-        if(isFaceInstalled(faces, face))
+    for (const char* face : {"Consolas", "Menlo"}) {
+        if (isFaceInstalled(faces, face))
             return wxFont(size, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
     }
     return wxFont(size, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
@@ -56,7 +56,7 @@ wxFont CreateFixedFont(int size)
 
 int QbGetTranslatedTextWidth(const wxString& text, const wxWindow* window, const wxFont& font)
 {
-    if(window == nullptr)
+    if (window == nullptr)
         return 0;
     int width = 0;
     int height = 0;

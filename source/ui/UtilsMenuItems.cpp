@@ -11,19 +11,19 @@ namespace {
 wxMenuItem* newItem(wxMenu* menu, int id, const wxString& text, const wxBitmapBundle& picture)
 {
     wxMenuItem* item = new wxMenuItem(menu, id, text, wxEmptyString, wxITEM_NORMAL);
-    if(picture.IsOk())
+    if (picture.IsOk())
         item->SetBitmap(picture);
     return item;
 }
 
 wxMenuItem* appendItem(wxMenu* menu, int id, const wxString& text, const wxBitmapBundle& picture)
 {
-    if(!menu)
+    if (!menu)
         return nullptr;
     return menu->Append(newItem(menu, id, text, picture));
 }
 
-} // namespace
+}  // namespace
 
 wxMenuItem* AppendMenuItemWithPaletteColor(wxMenu* menu, int id, const wxString& text, const wxColour& colour)
 {
@@ -34,7 +34,7 @@ wxMenuItem* InsertMenuItemWithPaletteColor(wxMenu* menu, int id, size_t position
                                            const wxColour& colour)
 {
     // The toolkit asserts on a position past the end; refused here instead.
-    if(!menu || position > menu->GetMenuItemCount())
+    if (!menu || position > menu->GetMenuItemCount())
         return nullptr;
     const wxBitmapBundle swatch = CreateColorBitmapBundle(colour, kMenuSwatchWidth, kMenuSwatchHeight);
     return menu->Insert(position, newItem(menu, id, text, swatch));

@@ -20,19 +20,19 @@ void BoxShapeTool::OnMouseMove(wxMouseEvent& event)
 {
     showDrawingCursor(*canvas);
     // A drag that began before this tool was chosen (a shortcut key mid-gesture) has no start.
-    if(!pressed || !event.Dragging() || !event.LeftIsDown())
+    if (!pressed || !event.Dragging() || !event.LeftIsDown())
         return;
-    const BoxDrag drag = constrainBoxDrag(startPoint, snappedEventPoint(*canvas, event), event.ShiftDown(),
-                                          event.AltDown());
+    const BoxDrag drag =
+        constrainBoxDrag(startPoint, snappedEventPoint(*canvas, event), event.ShiftDown(), event.AltDown());
     currentPoint = drag.current;
     box = drag.box;
     showLiveBox(*canvas, box);
     canvas->setHelpMessage(
         _("Press SHIFT to lock square aspect ratio - ALT to draw symmetrically, keeping initial center."));
     canvas->setCursorMessage(wxString::FromUTF8(boxSizeText(box)), drag.messageAt);
-    if(!dragged && (currentPoint.x != startPoint.x || currentPoint.y != startPoint.y))
+    if (!dragged && (currentPoint.x != startPoint.x || currentPoint.y != startPoint.y))
         dragged = true;
-    if(dragged)
+    if (dragged)
         canvas->Refresh();
 }
 
@@ -40,7 +40,7 @@ void BoxShapeTool::OnMouseUp(wxMouseEvent&)
 {
     pressed = false;
     canvas->setHelpMessage(wxString());
-    if(!dragged)
+    if (!dragged)
         return;
     dragged = false;
     ElementAttributes snapshot;
@@ -51,7 +51,7 @@ void BoxShapeTool::OnMouseUp(wxMouseEvent&)
 
 void BoxShapeTool::OnDraw(wxGraphicsContext* gc)
 {
-    if(!dragged)
+    if (!dragged)
         return;
     useRubberBandPen(gc);
     const double zoom = canvas->m_zoom;

@@ -27,9 +27,9 @@ protected:
     virtual void drawRubberBand(wxGraphicsContext* gc, double x, double y, double width, double height) const = 0;
 
 private:
-    bool pressed = false;      // a press on the canvas began the gesture
-    bool dragged = false;      // the corner has left the start point
-    floatPoint startPoint;     // snapped press position
-    floatPoint currentPoint;   // the constrained corner
-    floatBox box;              // the drawn box, normalised
+    bool pressed = false;     // a press on the canvas began the gesture
+    bool dragged = false;     // the corner has left the start point
+    floatPoint startPoint;    // snapped press position
+    floatPoint currentPoint;  // the constrained corner
+    floatBox box;             // the drawn box, normalised
 };

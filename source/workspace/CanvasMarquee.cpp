@@ -19,7 +19,7 @@ bool isMarqueeDrawn(const floatBox& marquee)
 
 void drawMarquee(wxGraphicsContext* gc, const floatBox& marquee, float zoom, const wxColour& colour)
 {
-    if(gc == nullptr || !isMarqueeDrawn(marquee))
+    if (gc == nullptr || !isMarqueeDrawn(marquee))
         return;
     const double x = double(marquee.x1) * zoom, y = double(marquee.y1) * zoom;
     const double w = (double(marquee.x2) - marquee.x1) * zoom, h = (double(marquee.y2) - marquee.y1) * zoom;

@@ -26,10 +26,9 @@ struct PopupLook {
 PopupLook infoLook()
 {
     const bool dark = isUIDarkMode();
-    return {dark ? wxColour(240, 240, 240) : wxColour(20, 20, 20),
-            dark ? wxColour(46, 46, 46) : wxColour(186, 186, 186),
-            dark ? wxColour(10, 10, 10) : wxColour(255, 255, 255),
-            wxPoint(ScreenScale(28), ScreenScale(cpValue(6, 7, 6)))};
+    return {
+        dark ? wxColour(240, 240, 240) : wxColour(20, 20, 20), dark ? wxColour(46, 46, 46) : wxColour(186, 186, 186),
+        dark ? wxColour(10, 10, 10) : wxColour(255, 255, 255), wxPoint(ScreenScale(28), ScreenScale(cpValue(6, 7, 6)))};
 }
 
 PopupLook helpLook()
@@ -50,10 +49,10 @@ wxFont canvasPopupFont()
 bool measurePopupText(const wxFont& font, const wxString& text, double& width, double& height)
 {
     wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetDefaultRenderer();
-    if(!renderer)
+    if (!renderer)
         return false;
     std::unique_ptr<wxGraphicsContext> gc(renderer->CreateMeasuringContext());
-    if(!gc)
+    if (!gc)
         return false;
     gc->SetFont(font, *wxBLACK);
     gc->GetTextExtent(text, &width, &height);
@@ -69,7 +68,7 @@ MessagePopupWindow::MessagePopupWindow(wxWindow* parent, Kind kind)
 
 void MessagePopupWindow::setMessage(const wxString& text)
 {
-    if(text == m_message)
+    if (text == m_message)
         return;
     m_message = text;
     Refresh();
@@ -79,7 +78,7 @@ void MessagePopupWindow::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-    if(!gc)
+    if (!gc)
         return;
     const PopupLook look = m_kind == Kind::info ? infoLook() : helpLook();
     const wxSize size = GetClientSize();
@@ -88,11 +87,11 @@ void MessagePopupWindow::OnPaint(wxPaintEvent&)
     gc->DrawRectangle(0, 0, size.x, size.y);
     gc->SetBrush(wxBrush(look.box));
     gc->DrawRoundedRectangle(0, 0, size.x, size.y, kBoxRadius);
-    if(m_kind == Kind::info) {
+    if (m_kind == Kind::info) {
         const int side = ScreenScale(16);
-        if(!m_icon.IsOk())
+        if (!m_icon.IsOk())
             m_icon = CreateBitmapFromSvgResource(resSvgIconOkCircle, side, side);
-        if(m_icon.IsOk())
+        if (m_icon.IsOk())
             gc->DrawBitmap(m_icon, ScreenScale(6), ScreenScale(5), side, side);
     }
     gc->SetFont(m_font, look.text);

@@ -25,7 +25,10 @@ public:
     void setMessage(const wxString& text);
 
 protected:
-    enum class Kind { info, help };
+    enum class Kind {
+        info,
+        help
+    };
     MessagePopupWindow(wxWindow* parent, Kind kind);
 
 private:

@@ -85,7 +85,7 @@ std::unique_ptr<wxMenu> iconMenu(int firstId, const std::array<wxString, 3>& lab
                                  const std::array<wxBitmapBundle, 3>& icons)
 {
     auto menu = std::make_unique<wxMenu>();
-    for(int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i)
         AppendMenuItemWithIcon(menu.get(), firstId + i, labels[i], icons[i]);
     return menu;
 }
@@ -106,23 +106,18 @@ private:
 }  // namespace
 
 ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
-      m_svgCanvas(canvas),
-      m_infoText(_("No selection")),
-      m_fillColor(gGlobalFillColor),
-      m_strokeColor(gGlobalStrokeColor),
-      m_strokeWidth(gGlobalStrokeWidth),
-      m_lineCap(gGlobalLineCap),
-      m_lineJoin(gGlobalLineJoin),
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL), m_svgCanvas(canvas),
+      m_infoText(_("No selection")), m_fillColor(gGlobalFillColor), m_strokeColor(gGlobalStrokeColor),
+      m_strokeWidth(gGlobalStrokeWidth), m_lineCap(gGlobalLineCap), m_lineJoin(gGlobalLineJoin),
       m_opacity(gGlobalOpacityValue)
 {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(sizer);
 
     m_infoTextCtrl = addLabel(m_infoText, scaled(cpValue(85, 95, 85), 16), wxALIGN_LEFT, 5);
-    m_fillColorButton = addFaceButton(kFillColorButtonId,
-                                      CreateFillColorBitmapBundleDropDown(m_fillColor, kColorFaceWidth, kColorFaceHeight),
-                                      scaled(38, 24), "Fill Color");
+    m_fillColorButton = addFaceButton(
+        kFillColorButtonId, CreateFillColorBitmapBundleDropDown(m_fillColor, kColorFaceWidth, kColorFaceHeight),
+        scaled(38, 24), "Fill Color");
     m_strokeColorButton = addFaceButton(
         kStrokeColorButtonId, CreateStrokeColorBitmapBundleDropDown(m_strokeColor, kColorFaceWidth, kColorFaceHeight),
         scaled(38, 24), "Stroke Color");
@@ -131,13 +126,13 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     const wxSize fieldSize(ScreenScale(cpValue(53, 60, 53)), wxDefaultCoord);
     m_strokeWidthCtrl = addField(kStrokeWidthFieldId, 1, fieldSize, 0, 10, 0.25, 2);
 
-    for(int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const wxString icon = darkAware(lineCapIconTexts()[i]);
         m_lineCapIcons[i] = CreateBitmapBundleFromSvgResourceDropDown(icon, kStyleFaceWidth, kStyleIconSize);
         m_lineCapMenuIcons[i] = BitmapBundleFromSvg(icon, kStyleIconSize, kStyleIconSize);
     }
     m_lineCapButton = addFaceButton(kLineCapButtonId, m_lineCapIcons[0], scaled(42, 24), "Line Cap");
-    for(int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const wxString icon = darkAware(lineJoinIconTexts()[i]);
         m_lineJoinIcons[i] = CreateBitmapBundleFromSvgResourceDropDown(icon, kStyleFaceWidth, kStyleIconSize);
         m_lineJoinMenuIcons[i] = BitmapBundleFromSvg(icon, kStyleIconSize, kStyleIconSize);
@@ -175,7 +170,7 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     Bind(wxEVT_MENU, &ControlBar::OnChooseLineCap, this, kLineCapMenuFirstId, kLineCapMenuFirstId + 2);
     Bind(wxEVT_MENU, &ControlBar::OnChooseLineJoin, this, kLineJoinMenuFirstId, kLineJoinMenuFirstId + 2);
     bindColorMenu();
-    for(int tool : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId, kSuggestToolId})
+    for (int tool : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId, kSuggestToolId})
         Bind(wxEVT_MENU, &ControlBar::OnViewTool, this, tool);
 
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { layOut(); });
@@ -201,13 +196,13 @@ wxStaticText* ControlBar::addLabel(const wxString& text, wxSize size, long align
     return label;
 }
 
-wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, double min, double max,
-                                       double step, int digits)
+wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, double min, double max, double step,
+                                       int digits)
 {
     auto* field = new CompactSpinCtrlDouble(this, id, kFieldStyle, min, max, initial, step);
     // GTK's spin buttons need more room than the bar's sizes and complain when given less:
     // a field takes the bar's width only where the toolkit's own is narrower.
-    if(field->GetBestSize().x < size.x)
+    if (field->GetBestSize().x < size.x)
         field->SetInitialSize(wxSize(size.x, wxDefaultCoord));
     field->SetDigits(digits);
     field->Bind(wxEVT_TEXT_ENTER, &ControlBar::OnFieldCommit, this);
@@ -226,9 +221,9 @@ wxBitmapButton* ControlBar::addFaceButton(int id, const wxBitmapBundle& face, wx
 
 void ControlBar::buildViewToolBar()
 {
-    m_viewToolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT | wxAUI_TB_HORIZONTAL |
-                                         wxAUI_TB_PLAIN_BACKGROUND);
+    m_viewToolBar =
+        new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                         wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND);
     m_viewToolBar->SetArtProvider(new QuorbelToolBarArtProvider);
     struct ToolRow {
         int id;
@@ -248,12 +243,11 @@ void ControlBar::buildViewToolBar()
         {0, wxString(), wxITEM_SEPARATOR, wxString(), wxString(), nullptr},
         {kZoomIn, wxString(), wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
         {kZoomOut, wxString(), wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
-        {kCenterCanvas, wxString(), wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(),
-         &resSvgIconCenterCanvasTool},
+        {kCenterCanvas, wxString(), wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(), &resSvgIconCenterCanvasTool},
     };
     m_viewToolBar->AddSeparator();
-    for(const ToolRow& row : rows) {
-        if(row.kind == wxITEM_SEPARATOR) {
+    for (const ToolRow& row : rows) {
+        if (row.kind == wxITEM_SEPARATOR) {
             m_viewToolBar->AddSeparator();
             continue;
         }
@@ -269,8 +263,8 @@ void ControlBar::buildRightToolBar()
                                       wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT | wxAUI_TB_HORIZONTAL |
                                           wxAUI_TB_PLAIN_BACKGROUND | wxBORDER_NONE);
     m_rightToolBar->SetArtProvider(new QuorbelToolBarArtProvider);
-    m_rightToolBar->AddTool(kSuggestToolId, _("Suggest"), toolIcon(resSvgIconSuggest), wxBitmapBundle(),
-                            wxITEM_NORMAL, _("Suggest a Feature or Report a Bug"), wxString(), nullptr);
+    m_rightToolBar->AddTool(kSuggestToolId, _("Suggest"), toolIcon(resSvgIconSuggest), wxBitmapBundle(), wxITEM_NORMAL,
+                            _("Suggest a Feature or Report a Bug"), wxString(), nullptr);
     m_rightToolBar->Realize();
 }
 
@@ -306,7 +300,7 @@ void ControlBar::UpdateControls()
     m_strokeColorButton->Refresh();
     m_strokeColorButton->Update();
 
-    if(isNoneColorMarker(m_strokeColor))
+    if (isNoneColorMarker(m_strokeColor))
         m_strokeWidth = 0;
     showFieldValue(m_strokeWidthCtrl, m_strokeWidth);
 
@@ -318,12 +312,12 @@ void ControlBar::UpdateControls()
 
     showFieldValue(m_opacityCtrl, m_opacity);
 
-    if(const int cap = styleFaceIndex(m_lineCap); cap >= 0) {
+    if (const int cap = styleFaceIndex(m_lineCap); cap >= 0) {
         m_lineCapButton->SetBitmapLabel(m_lineCapIcons[cap]);
         m_lineCapButton->Refresh();
         m_lineCapButton->Update();
     }
-    if(const int join = styleFaceIndex(m_lineJoin); join >= 0) {
+    if (const int join = styleFaceIndex(m_lineJoin); join >= 0) {
         m_lineJoinButton->SetBitmapLabel(m_lineJoinIcons[join]);
         m_lineJoinButton->Refresh();
         m_lineJoinButton->Update();
@@ -334,14 +328,14 @@ void ControlBar::UpdateControls()
     showFieldValue(m_widthCtrl, m_width);
     showFieldValue(m_heightCtrl, m_height);
     const bool shown = positionFieldsShown(m_x, m_y, m_width, m_height);
-    if(shown != m_posAndSizeShown)
+    if (shown != m_posAndSizeShown)
         showPosAndSizeShown(shown);
 }
 
 void ControlBar::showPosAndSizeShown(bool shown)
 {
-    for(wxWindow* window : std::initializer_list<wxWindow*>{m_xLabel, m_xCtrl, m_yLabel, m_yCtrl, m_widthLabel,
-                                                            m_widthCtrl, m_heightLabel, m_heightCtrl})
+    for (wxWindow* window : std::initializer_list<wxWindow*>{m_xLabel, m_xCtrl, m_yLabel, m_yCtrl, m_widthLabel,
+                                                             m_widthCtrl, m_heightLabel, m_heightCtrl})
         window->Show(shown);
     m_posAndSizeShown = shown;
     layOut();
@@ -357,7 +351,7 @@ void ControlBar::LiveUpdatePosAndSizeControls(const floatBox& box)
     m_height = boxHeight(box);
     const std::pair<wxSpinCtrlDouble*, double> fields[] = {
         {m_xCtrl, m_x}, {m_yCtrl, m_y}, {m_widthCtrl, m_width}, {m_heightCtrl, m_height}};
-    for(const auto& [field, value] : fields) {
+    for (const auto& [field, value] : fields) {
         showFieldValue(field, value);
         field->Refresh();
         field->Update();
@@ -379,13 +373,13 @@ void ControlBar::notifyColorChanged(int target, const wxColour& colour)
 {
     recordColorChoice(target, colour);
     const bool selected = hasSelectedElements();
-    if(target == 1) {
+    if (target == 1) {
         m_strokeColor = colour;
-        if(sendOrStoreDefault(selected, colour, gGlobalStrokeColor))
+        if (sendOrStoreDefault(selected, colour, gGlobalStrokeColor))
             send(EVT_STROKE_COLOR_CHANGED, colour);
     } else {
         m_fillColor = colour;
-        if(sendOrStoreDefault(selected, colour, gGlobalFillColor))
+        if (sendOrStoreDefault(selected, colour, gGlobalFillColor))
             send(EVT_FILL_COLOR_CHANGED, colour);
     }
     UpdateControls();
@@ -393,24 +387,24 @@ void ControlBar::notifyColorChanged(int target, const wxColour& colour)
 
 void ControlBar::notifyStrokeChanged(double width)
 {
-    if(!isUsableFieldValue(width))
+    if (!isUsableFieldValue(width))
         return;
     m_strokeWidth = width;
-    if(sendOrStoreDefault(hasSelectedElements(), width, gGlobalStrokeWidth))
+    if (sendOrStoreDefault(hasSelectedElements(), width, gGlobalStrokeWidth))
         send(EVT_STROKE_WIDTH_CHANGED, width);
 }
 
 void ControlBar::notifyOpacityChanged(int percent)
 {
     m_opacity = percent;
-    if(sendOrStoreDefault(hasSelectedElements(), percent, gGlobalOpacityValue))
+    if (sendOrStoreDefault(hasSelectedElements(), percent, gGlobalOpacityValue))
         send(EVT_OPACITY_CHANGED, percent);
 }
 
 void ControlBar::notifyPosAndSizeChanged(float x, float y, float width, float height)
 {
-    for(const float value : {x, y, width, height})
-        if(!isUsableFieldValue(value))
+    for (const float value : {x, y, width, height})
+        if (!isUsableFieldValue(value))
             return;
     setPosAndSize(x, y, width, height);
     send(EVT_POS_AND_SIZE_CHANGED, posAndSizeBox(x, y, width, height));
@@ -418,10 +412,10 @@ void ControlBar::notifyPosAndSizeChanged(float x, float y, float width, float he
 
 void ControlBar::OnStrokeWidthChanged(wxSpinDoubleEvent&)
 {
-    if(m_writingFields)
+    if (m_writingFields)
         return;
     const double width = m_strokeWidthCtrl->GetValue();
-    if(!isUsableFieldValue(width)) {
+    if (!isUsableFieldValue(width)) {
         showFieldValue(m_strokeWidthCtrl, m_strokeWidth);
         return;
     }
@@ -430,10 +424,10 @@ void ControlBar::OnStrokeWidthChanged(wxSpinDoubleEvent&)
 
 void ControlBar::OnOpacityChanged(wxSpinDoubleEvent&)
 {
-    if(m_writingFields)
+    if (m_writingFields)
         return;
     const double percent = m_opacityCtrl->GetValue();
-    if(!isUsableFieldValue(percent)) {
+    if (!isUsableFieldValue(percent)) {
         showFieldValue(m_opacityCtrl, m_opacity);
         return;
     }
@@ -442,12 +436,12 @@ void ControlBar::OnOpacityChanged(wxSpinDoubleEvent&)
 
 void ControlBar::OnPosAndSizeChanged(wxSpinDoubleEvent&)
 {
-    if(m_writingFields)
+    if (m_writingFields)
         return;
     const double values[] = {m_xCtrl->GetValue(), m_yCtrl->GetValue(), m_widthCtrl->GetValue(),
                              m_heightCtrl->GetValue()};
-    for(const double value : values) {
-        if(!isUsableFieldValue(value) || !isUsableFieldValue(float(value))) {
+    for (const double value : values) {
+        if (!isUsableFieldValue(value) || !isUsableFieldValue(float(value))) {
             showFieldValue(m_xCtrl, m_x);
             showFieldValue(m_yCtrl, m_y);
             showFieldValue(m_widthCtrl, m_width);
@@ -460,7 +454,7 @@ void ControlBar::OnPosAndSizeChanged(wxSpinDoubleEvent&)
 
 void ControlBar::OnFieldCommit(wxCommandEvent&)
 {
-    if(m_svgCanvas != nullptr)
+    if (m_svgCanvas != nullptr)
         m_svgCanvas->SetFocus();
 }
 
@@ -509,7 +503,7 @@ void ControlBar::chooseStrokeStyle(int& stored, int value, int& defaultValue,
                                    const wxEventTypeTag<wxCommandEvent>& type)
 {
     stored = value;
-    if(sendOrStoreDefault(hasSelectedElements(), value, defaultValue))
+    if (sendOrStoreDefault(hasSelectedElements(), value, defaultValue))
         send(type, value);
     UpdateControls();
 }
@@ -517,6 +511,6 @@ void ControlBar::chooseStrokeStyle(int& stored, int value, int& defaultValue,
 void ControlBar::OnViewTool(wxCommandEvent& event)
 {
     const int command = hostCommandForViewTool(event.GetId());
-    if(EditorHost* host = getEditorHost(); host != nullptr && command != 0)
+    if (EditorHost* host = getEditorHost(); host != nullptr && command != 0)
         host->processMenuCommand(command);
 }

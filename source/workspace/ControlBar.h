@@ -118,8 +118,7 @@ private:
     void buildViewToolBar();
     void buildRightToolBar();
     wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
-    wxSpinCtrlDouble* addField(int id, double initial, wxSize size, double min, double max,
-                               double step, int digits);
+    wxSpinCtrlDouble* addField(int id, double initial, wxSize size, double min, double max, double step, int digits);
     wxBitmapButton* addFaceButton(int id, const wxBitmapBundle& face, wxSize size, const wxString& tooltip);
 
     // Writes a value into a field without its change event.

@@ -13,7 +13,7 @@ bool enterHtmlColorInDialog(wxString& text, const wxString& title, wxWindow* par
 {
     HtmlColorDialog dialog(parent, title, text);
     dialog.Centre(wxBOTH);
-    if(dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != wxID_OK)
         return false;
     text = dialog.textField->GetValue();
     return true;

@@ -29,8 +29,8 @@ constexpr size_t kDynamicBlockPosition = 10;
 
 void insertEntries(wxMenu& menu, size_t position, const std::vector<ColorMenuEntry>& entries)
 {
-    for(const ColorMenuEntry& entry : entries) {
-        if(entry.separator)
+    for (const ColorMenuEntry& entry : entries) {
+        if (entry.separator)
             menu.InsertSeparator(position);
         else
             InsertMenuItemWithPaletteColor(&menu, entry.id, position, entry.label, entry.colour);
@@ -48,7 +48,7 @@ const std::vector<wxColour>& noColors()
 
 void ControlBar::bindColorMenu()
 {
-    for(int id : {kNoneColorMenuId, kCurrentColorMenuId, kBlackColorMenuId, kWhiteColorMenuId})
+    for (int id : {kNoneColorMenuId, kCurrentColorMenuId, kBlackColorMenuId, kWhiteColorMenuId})
         Bind(wxEVT_MENU, &ControlBar::OnChooseFixedColor, this, id);
     Bind(wxEVT_MENU, &ControlBar::OnChooseColor, this, kChooseColorMenuId);
     Bind(wxEVT_MENU, &ControlBar::OnChooseGradient, this, kSetGradientMenuId);
@@ -79,19 +79,19 @@ wxMenu& ControlBar::prepareColorMenu(int target)
 
 void ControlBar::MakeColorMenu()
 {
-    if(!m_colorMenu) {
+    if (!m_colorMenu) {
         buildColorMenu();
         return;
     }
     // The old lists end at the first palette submenu or at the end of the menu.
-    while(m_colorMenu->GetMenuItemCount() > kDynamicBlockPosition) {
+    while (m_colorMenu->GetMenuItemCount() > kDynamicBlockPosition) {
         wxMenuItem* item = m_colorMenu->FindItemByPosition(kDynamicBlockPosition);
-        if(item->IsSubMenu())
+        if (item->IsSubMenu())
             break;
         m_colorMenu->Destroy(item);
     }
     insertDynamicBlock();
-    while(m_gradientMenu->GetMenuItemCount() > 1)
+    while (m_gradientMenu->GetMenuItemCount() > 1)
         m_gradientMenu->Destroy(m_gradientMenu->FindItemByPosition(1));
     fillGradientMenu();
 }
@@ -115,10 +115,10 @@ void ControlBar::buildColorMenu()
     menu->AppendSeparator();
     insertDynamicBlock();
     const size_t palettes = std::min(acoPalettes.size(), kListedPalettes);
-    for(size_t k = 0; k < palettes; ++k) {
+    for (size_t k = 0; k < palettes; ++k) {
         auto* submenu = new wxMenu;
-        for(const ColorMenuEntry& entry : paletteMenuEntries(acoPalettes[k], k)) {
-            if(entry.separator)
+        for (const ColorMenuEntry& entry : paletteMenuEntries(acoPalettes[k], k)) {
+            if (entry.separator)
                 submenu->AppendSeparator();
             else
                 AppendMenuItemWithPaletteColor(submenu, entry.id, entry.label, entry.colour);
@@ -137,24 +137,24 @@ void ControlBar::insertDynamicBlock()
 void ControlBar::fillGradientMenu()
 {
     const size_t count = std::min(gRecentGradients.size(), kListedRecentGradients);
-    if(count == 0)
+    if (count == 0)
         return;
     m_gradientMenu->AppendSeparator();
-    for(size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
         AppendMenuItemWithGradient(m_gradientMenu, kRecentGradientFirstId + int(i),
                                    recentGradientLabel(gRecentGradients[i]), gRecentGradients[i]);
 }
 
 wxWindow* ControlBar::dialogParent()
 {
-    if(m_svgCanvas != nullptr)
+    if (m_svgCanvas != nullptr)
         return m_svgCanvas;
     return this;
 }
 
 void ControlBar::OnChooseFixedColor(wxCommandEvent& event)
 {
-    switch(event.GetId()) {
+    switch (event.GetId()) {
     case kNoneColorMenuId: notifyColorChanged(m_colorTarget, gColorMarkerNone); break;
     case kCurrentColorMenuId: notifyColorChanged(m_colorTarget, gColorMarkerCurrentColor); break;
     case kBlackColorMenuId: notifyColorChanged(m_colorTarget, wxColour(0, 0, 0, 255)); break;
@@ -168,7 +168,7 @@ void ControlBar::OnChooseColor(wxCommandEvent&)
     const bool stroke = m_colorTarget == 1;
     wxColour colour = stroke ? gGlobalStrokeColor : gGlobalFillColor;
     const wxString title = stroke ? _("Choose Stroke Color") : _("Choose Fill Color");
-    if(m_colorDialogs.chooseColor && m_colorDialogs.chooseColor(colour, title, dialogParent()))
+    if (m_colorDialogs.chooseColor && m_colorDialogs.chooseColor(colour, title, dialogParent()))
         notifyColorChanged(m_colorTarget, colour);
 }
 
@@ -178,7 +178,7 @@ void ControlBar::OnChooseGradient(wxCommandEvent&)
     GradientData& current = stroke ? gGlobalStrokeGradient : gGlobalFillGradient;
     GradientData gradient = current;
     const wxString title = stroke ? _("Set Stroke Gradient") : _("Set Fill Gradient");
-    if(!m_colorDialogs.editGradient || !m_colorDialogs.editGradient(gradient, title, dialogParent()))
+    if (!m_colorDialogs.editGradient || !m_colorDialogs.editGradient(gradient, title, dialogParent()))
         return;
     current = gradient;
     notifyColorChanged(m_colorTarget, gColorMarkerGradient);
@@ -190,12 +190,12 @@ void ControlBar::OnChooseColorHtml(wxCommandEvent&)
     const wxString title = stroke ? "Set Stroke Color" : "Set Fill Color";
     const wxString start = htmlColorStartText(stroke ? gGlobalStrokeColor : gGlobalFillColor);
     wxColour colour;
-    for(;;) {
+    for (;;) {
         // Each attempt starts again from the starting colour: a refused entry is not kept.
         wxString text = start;
-        if(!m_colorDialogs.enterHtmlColor || !m_colorDialogs.enterHtmlColor(text, title, dialogParent()))
+        if (!m_colorDialogs.enterHtmlColor || !m_colorDialogs.enterHtmlColor(text, title, dialogParent()))
             return;
-        if(colorFromHtmlEntry(text, colour))
+        if (colorFromHtmlEntry(text, colour))
             break;
         qbMessageBox(_("Please enter a valid HTML color. #RGB or #RRGGBB (hex digits only)."), wxOK | wxICON_WARNING,
                      wxEmptyString);
@@ -207,7 +207,7 @@ void ControlBar::OnChooseColorHtml(wxCommandEvent&)
 void ControlBar::OnChooseColorInRecent(wxCommandEvent& event)
 {
     const int index = indexInIdRange(event.GetId(), kRecentColorFirstId, kRecentColorLastId);
-    if(index < 0 || size_t(index) >= gRecentColors.size())
+    if (index < 0 || size_t(index) >= gRecentColors.size())
         return;
     const wxColour colour = gRecentColors[size_t(index)];
     notifyColorChanged(m_colorTarget, colour);
@@ -216,10 +216,10 @@ void ControlBar::OnChooseColorInRecent(wxCommandEvent& event)
 void ControlBar::OnChooseColorInLocalPalette(wxCommandEvent& event)
 {
     const int index = indexInIdRange(event.GetId(), kIconColorFirstId, kIconColorLastId);
-    if(index < 0 || m_svgCanvas == nullptr)
+    if (index < 0 || m_svgCanvas == nullptr)
         return;
     const std::vector<wxColour>& colours = m_svgCanvas->m_document->getUniqueColors();
-    if(size_t(index) >= colours.size())
+    if (size_t(index) >= colours.size())
         return;
     const wxColour colour = colours[size_t(index)];
     notifyColorChanged(m_colorTarget, colour);
@@ -228,7 +228,7 @@ void ControlBar::OnChooseColorInLocalPalette(wxCommandEvent& event)
 void ControlBar::OnChooseGradientInRecent(wxCommandEvent& event)
 {
     const int index = indexInIdRange(event.GetId(), kRecentGradientFirstId, kRecentGradientLastId);
-    if(index < 0 || size_t(index) >= gRecentGradients.size())
+    if (index < 0 || size_t(index) >= gRecentGradients.size())
         return;
     const GradientData gradient = gRecentGradients[size_t(index)];
     (m_colorTarget == 1 ? gGlobalStrokeGradient : gGlobalFillGradient) = gradient;
@@ -239,8 +239,8 @@ void ControlBar::OnChooseColorInPalette(wxCommandEvent& event)
 {
     size_t palette = 0;
     size_t entry = 0;
-    if(!paletteEntryFromId(event.GetId(), palette, entry) || palette >= acoPalettes.size() ||
-       entry >= acoPalettes[palette].colours.size())
+    if (!paletteEntryFromId(event.GetId(), palette, entry) || palette >= acoPalettes.size() ||
+        entry >= acoPalettes[palette].colours.size())
         return;
     const wxColour colour = acoPalettes[palette].colours[entry];
     notifyColorChanged(m_colorTarget, colour);

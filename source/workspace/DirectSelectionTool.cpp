@@ -29,9 +29,17 @@
 
 namespace {
 
-enum CursorKind { kSelect, kPoint, kAdd, kRemove, kSmooth, kAngle, kCursorKinds };
+enum CursorKind {
+    kSelect,
+    kPoint,
+    kAdd,
+    kRemove,
+    kSmooth,
+    kAngle,
+    kCursorKinds
+};
 
-const char* const kCursorNames[kCursorKinds] = {"select", "select-point", "select-add",
+const char* const kCursorNames[kCursorKinds] = {"select",        "select-point",  "select-add",
                                                 "select-remove", "select-smooth", "select-angle"};
 
 // The six cursors, made on first use and again whenever one is not valid.
@@ -39,14 +47,15 @@ const wxCursor& cursorFor(int kind)
 {
     static std::array<HiDpiCursor, kCursorKinds> cursors;
     HiDpiCursor& cursor = cursors[kind];
-    if(!cursor.IsOk()) {
+    if (!cursor.IsOk()) {
         const wxString* drawings[kCursorKinds] = {
             &resSvgCursorDirectSelectionTool,       &resSvgCursorDirectSelectionToolPoint,
             &resSvgCursorDirectSelectionToolAdd,    &resSvgCursorDirectSelectionToolRemove,
             &resSvgCursorDirectSelectionToolSmooth, &resSvgCursorDirectSelectionToolAngle};
         const wxPoint hotSpots[kCursorKinds] = {{4, 2}, {2, 2}, {2, 1}, {2, 2}, {2, 2}, {2, 2}};
-        cursor = CreateHiDpiCursorFromSvgResource(*drawings[kind], ScreenScale(cpValue(22, 18, 22)),
-                                                  wxPoint(ScreenScale(hotSpots[kind].x), ScreenScale(hotSpots[kind].y)));
+        cursor =
+            CreateHiDpiCursorFromSvgResource(*drawings[kind], ScreenScale(cpValue(22, 18, 22)),
+                                             wxPoint(ScreenScale(hotSpots[kind].x), ScreenScale(hotSpots[kind].y)));
     }
     return cursor;
 }
@@ -55,11 +64,11 @@ const wxCursor& cursorFor(int kind)
 // one drags compute from.
 void saveNodePositions()
 {
-    for(EditableSVGPath& path : *getSelectedPaths()) {
-        for(PathNode& node : path.nodes)
+    for (EditableSVGPath& path : *getSelectedPaths()) {
+        for (PathNode& node : path.nodes)
             node.originalPoint = node.point;
-        for(EditableSVGPath& subPath : path.subPaths)
-            for(PathNode& node : subPath.nodes)
+        for (EditableSVGPath& subPath : path.subPaths)
+            for (PathNode& node : subPath.nodes)
                 node.originalPoint = node.point;
     }
 }
@@ -68,7 +77,7 @@ void saveNodePositions()
 // the key, so the press or release of the modifier key itself is not in it yet.
 bool modifierAfter(const wxKeyEvent& event, int modifierKey, bool before)
 {
-    if(event.GetKeyCode() != modifierKey)
+    if (event.GetKeyCode() != modifierKey)
         return before;
     return event.GetEventType() == wxEVT_KEY_DOWN;
 }
@@ -89,7 +98,7 @@ floatPoint DirectSelectionTool::documentPoint(const wxPoint& position) const
 
 void DirectSelectionTool::setHelpMessage(const wxString& text)
 {
-    if(canvas->m_helpMessage == text)
+    if (canvas->m_helpMessage == text)
         return;
     canvas->m_helpMessage = text;
     canvas->UpdateHelpWindowMessage();
@@ -103,9 +112,9 @@ void DirectSelectionTool::setCursorKind(int kind)
 void DirectSelectionTool::getAttributesFromElements(const std::vector<wxlunasvg::Element>* elements)
 {
     savedAttributes.clear();
-    if(elements == nullptr)
+    if (elements == nullptr)
         return;
-    for(const wxlunasvg::Element& element : *elements) {
+    for (const wxlunasvg::Element& element : *elements) {
         savedAttributes.emplace_back();
         savedAttributes.back().getAttributesFromElement(element.element());
     }
@@ -120,13 +129,13 @@ void DirectSelectionTool::OnMouseDown(wxMouseEvent& event)
     pressedNode = nullptr;
     dx = dy = 0;
     startPoint = roundToOneDecimal(documentPoint(event.GetPosition()));
-    if(hasSelectedElements()) {
+    if (hasSelectedElements()) {
         getAttributesFromElements(getSelectedElements());
         PathNode* node = testMouseOverPathPoints(*getSelectedPaths(), startPoint, tolerance());
-        if(node != nullptr) {
-            if(node->path == nullptr)
+        if (node != nullptr) {
+            if (node->path == nullptr)
                 return;
-            if(event.AltDown() || (event.ControlDown() && node->isAnchor()))
+            if (event.AltDown() || (event.ControlDown() && node->isAnchor()))
                 removeOrTurnNode(node, event.AltDown());
             else
                 pressNode(node, event.ShiftDown());
@@ -142,12 +151,12 @@ void DirectSelectionTool::pressNode(PathNode* node, bool shift)
     pressedPath = node->path;
     pressedNode = node;
     const SelectedPoint point{node->ordinal, node->id};
-    if(shift) {
-        if(isSelectedAnchorPoint(point))
+    if (shift) {
+        if (isSelectedAnchorPoint(point))
             removeSelectedAnchorPoint(point);
         else
             addSelectedAnchorPoint(point);
-    } else if(!isSelectedAnchorPoint(point)) {
+    } else if (!isSelectedAnchorPoint(point)) {
         emptySelectedAnchorPoints();
         addSelectedAnchorPoint(point);
     }
@@ -155,24 +164,25 @@ void DirectSelectionTool::pressNode(PathNode* node, bool shift)
     nodePressed = true;
     selectionChanged = true;
     canvas->Refresh();
-    setHelpMessage(node->isControlPoint()
-                       ? _("Press SHIFT to lock moves - ALT to move control points symetrically - CTRL to unlink control points")
-                       : _("Press SHIFT to lock moves"));
+    setHelpMessage(
+        node->isControlPoint()
+            ? _("Press SHIFT to lock moves - ALT to move control points symetrically - CTRL to unlink control points")
+            : _("Press SHIFT to lock moves"));
 }
 
 void DirectSelectionTool::pressOutsideNodes(bool shift)
 {
     const std::vector<wxlunasvg::Element>& elements = canvas->m_document->getElements();
-    if(elements.empty())
+    if (elements.empty())
         return;
     EditorHost* host = getEditorHost();
     canvas->clearSelection();
     const wxlunasvg::Element hit = pickTopmostElement(elements, startPoint, tolerance(), PickHidden::skip);
-    if(!hit.isNull() && host != nullptr) {
+    if (!hit.isNull() && host != nullptr) {
         const uint32_t ordinal = hit.getOrdinal();
-        if(isInSelectedElements(hit)) {
+        if (isInSelectedElements(hit)) {
             getAttributesFromElements(getSelectedElements());
-            if(shift) {
+            if (shift) {
                 host->listUnselectFromOrdinal(ordinal);
                 removeSelectedAnchorPointsWithOrdinal(int32_t(ordinal));
                 canvas->setSelectedElements();
@@ -185,7 +195,7 @@ void DirectSelectionTool::pressOutsideNodes(bool shift)
         } else {
             elementPressed = true;
             selectionChanged = true;
-            if(!shift) {
+            if (!shift) {
                 clearSelectedElements();
                 emptySelectedAnchorPoints();
                 host->listDeselectCurrent();
@@ -197,16 +207,16 @@ void DirectSelectionTool::pressOutsideNodes(bool shift)
         }
         fromBox = getSelectedBoundingBox();
     }
-    if(elementPressed) {
-        if(host != nullptr) {
+    if (elementPressed) {
+        if (host != nullptr) {
             host->listUpdateGlobalSelections();
             host->listRefresh();
         }
         return;
     }
-    if(!shift) {
+    if (!shift) {
         clearSelectedElements();
-        if(host != nullptr) {
+        if (host != nullptr) {
             host->listDeselectCurrent();
             host->updateSelectedElementsInfo();
         }
@@ -223,29 +233,30 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
     floatPoint p = roundToOneDecimal(documentPoint(event.GetPosition()));
     dx = p.x - startPoint.x;
     dy = p.y - startPoint.y;
-    if(!dragging)
+    if (!dragging)
         UpdateCursor(event.GetPosition(), event.AltDown(), event.ControlDown());
-    if(nodeOperation)
+    if (nodeOperation)
         return;
-    if(marquee) {
+    if (marquee) {
         marqueeRect = marqueeBox(startPoint, p);
         canvas->Refresh();
         return;
     }
-    if(!dragging && !nodePressed && hasSelectedElements()) {
-        if(testMouseOverPathPoints(*getSelectedPaths(), p, tolerance()) != nullptr)
-            setHelpMessage(_("Press SHIFT to add/remove from selection - ALT+Click to remove point - CTRL+Click to smooth/angle point"));
-        else if(testMouseOverPath(*getSelectedPaths(), p, tolerance()) != nullptr)
+    if (!dragging && !nodePressed && hasSelectedElements()) {
+        if (testMouseOverPathPoints(*getSelectedPaths(), p, tolerance()) != nullptr)
+            setHelpMessage(_(
+                "Press SHIFT to add/remove from selection - ALT+Click to remove point - CTRL+Click to smooth/angle point"));
+        else if (testMouseOverPath(*getSelectedPaths(), p, tolerance()) != nullptr)
             setHelpMessage(_("Click to add point - ALT+Click to remove curve/segment - Click+Drag to move selection"));
         else
             setHelpMessage(wxString());
     }
-    if(!(event.Dragging() && event.LeftIsDown()))
+    if (!(event.Dragging() && event.LeftIsDown()))
         return;
     dragging = true;
-    if(!hasSelectedElements())
+    if (!hasSelectedElements())
         return;
-    if(event.ShiftDown()) {
+    if (event.ShiftDown()) {
         const floatPoint reference = nodePressed && pressedNode->isControlPoint() && pressedNode->anchor != nullptr
                                          ? pressedNode->anchor->point
                                          : startPoint;
@@ -253,13 +264,13 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
         dx = p.x - startPoint.x;
         dy = p.y - startPoint.y;
     }
-    if(nodePressed) {
+    if (nodePressed) {
         dragPressedNode(event.AltDown(), event.ControlDown());
         canvas->setCursorMessage(wxString::FromUTF8(pointText(pressedNode->point)), p);
         ModifyPathCommand(*getSelectedElements(), savedAttributes, *getSelectedPaths()).execute();
-    } else if(elementPressed) {
+    } else if (elementPressed) {
         MoveCommand(*getSelectedElements(), savedAttributes, SnapTo(dx), SnapTo(dy)).execute();
-        if(ControlBar* bar = canvas->controlBar())
+        if (ControlBar* bar = canvas->controlBar())
             bar->LiveUpdatePosAndSizeControls(
                 floatBox{fromBox.x1 + dx, fromBox.y1 + dy, fromBox.x2 + dx, fromBox.y2 + dy});
         canvas->setCursorMessage(wxString::FromUTF8(moveOffsetMessage(SnapTo(dx), SnapTo(dy))), p);
@@ -273,13 +284,13 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
 void DirectSelectionTool::dragPressedNode(bool alt, bool command)
 {
     const floatPoint offset{dx, dy};
-    if(pressedNode->isControlPoint()) {
+    if (pressedNode->isControlPoint()) {
         dragHandle(*pressedNode, offset, twinRuleFor(alt, command));
         return;
     }
     // Several selected anchors move together; otherwise only the pressed one.
     std::vector<SelectedPoint> points{SelectedPoint{pressedNode->ordinal, pressedNode->id}};
-    if(getSelectedAnchorPoints()->size() >= 2)
+    if (getSelectedAnchorPoints()->size() >= 2)
         points = *getSelectedAnchorPoints();
     nudgeSelectedAnchors(*getSelectedPaths(), points, offset);
 }
@@ -290,11 +301,11 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
 {
     setHelpMessage(wxString());
     EditorHost* host = getEditorHost();
-    if(marquee) {
-        if(host != nullptr) {
+    if (marquee) {
+        if (host != nullptr) {
             host->listSelectAnchorPointsFromRect(marqueeRect, event.ShiftDown());
             host->listDeselectCurrent();
-            for(const SelectedPoint& point : *getSelectedAnchorPoints())
+            for (const SelectedPoint& point : *getSelectedAnchorPoints())
                 host->listSelectFromOrdinal(uint32_t(point.ordinal));
             canvas->setSelectedElements();
             host->updateSelectedElementsInfo();
@@ -306,8 +317,8 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
         return;
     }
     UndoManager* history = canvas->undoManager();
-    if(dragging && (elementPressed || nodePressed) && hasSelectedElements() && history != nullptr) {
-        if(nodePressed) {
+    if (dragging && (elementPressed || nodePressed) && hasSelectedElements() && history != nullptr) {
+        if (nodePressed) {
             dragPressedNode(event.AltDown(), event.ControlDown());
             runModifyPath();
         } else {
@@ -318,12 +329,12 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
         pressedNode = nullptr;
         pressedPath = nullptr;
         canvas->clearCursorMessage();
-        if(canvas->m_statusCallback)
+        if (canvas->m_statusCallback)
             canvas->m_statusCallback();
         canvas->Refresh();
         return;
     }
-    if(!dragging && !selectionChanged && !nodeOperation && !nodePressed)
+    if (!dragging && !selectionChanged && !nodeOperation && !nodePressed)
         clickOnOutline(event.AltDown());
     dragging = false;
     nodeOperation = false;
@@ -335,7 +346,7 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
 void DirectSelectionTool::runModifyPath()
 {
     UndoManager* history = canvas->undoManager();
-    if(history == nullptr)
+    if (history == nullptr)
         return;
     // The pointers into the selected paths die when the command rebuilds the selection.
     pressedNode = nullptr;
@@ -348,8 +359,8 @@ void DirectSelectionTool::runModifyPath()
 void DirectSelectionTool::afterDocumentChange()
 {
     canvas->m_document->updateLayout();
-    if(EditorHost* host = getEditorHost())
-        if(qbSvgDocument* document = host->getDocument(); document != nullptr && document->getLunaDocument())
+    if (EditorHost* host = getEditorHost())
+        if (qbSvgDocument* document = host->getDocument(); document != nullptr && document->getLunaDocument())
             host->listUpdateElements(*document->getLunaDocument());
     canvas->Refresh();
 }
@@ -358,34 +369,34 @@ void DirectSelectionTool::afterDocumentChange()
 
 void DirectSelectionTool::OnDraw(wxGraphicsContext* gc)
 {
-    if(marquee && isMarqueeDrawn(marqueeRect))
+    if (marquee && isMarqueeDrawn(marqueeRect))
         drawMarquee(gc, marqueeRect, canvas->m_zoom, gDrawingHelperDirectSelectColor);
 }
 
 void DirectSelectionTool::OnKeyDown(wxKeyEvent* event)
 {
-    if(event != nullptr && !nodePressed)
+    if (event != nullptr && !nodePressed)
         UpdateCursor(wxPoint(0, 0), modifierAfter(*event, WXK_ALT, event->AltDown()),
                      modifierAfter(*event, WXK_CONTROL, event->ControlDown()));
 }
 
 void DirectSelectionTool::UpdateCursor(const wxPoint& position, bool alt, bool command)
 {
-    if(!hasSelectedElements()) {
+    if (!hasSelectedElements()) {
         setCursorKind(kSelect);
         return;
     }
-    if(position != wxPoint(0, 0))
+    if (position != wxPoint(0, 0))
         logicalPos = documentPoint(position);
     std::vector<EditableSVGPath>& paths = *getSelectedPaths();
-    if(const PathNode* node = testMouseOverPathPoints(paths, logicalPos, tolerance())) {
-        if(alt)
+    if (const PathNode* node = testMouseOverPathPoints(paths, logicalPos, tolerance())) {
+        if (alt)
             setCursorKind(kRemove);
-        else if(command && node->isAnchor())
+        else if (command && node->isAnchor())
             setCursorKind(node->isAngle() ? kSmooth : kAngle);
         else
             setCursorKind(kPoint);
-    } else if(testMouseOverPath(paths, logicalPos, tolerance()) != nullptr) {
+    } else if (testMouseOverPath(paths, logicalPos, tolerance()) != nullptr) {
         setCursorKind(alt ? kRemove : kAdd);
     } else {
         setCursorKind(kSelect);

@@ -16,23 +16,23 @@ void DirectSelectionTool::removeOrTurnNode(PathNode* node, bool alt)
     EditableSVGPath* path = node->path;
     const int own = subPathIndexOf(*path);
     bool changed = false;
-    if(alt) {
-        const bool onClosingEnd = path->closed && path->lastAnchor != nullptr && node->point.x == path->lastAnchor->point.x
-                                  && node->point.y == path->lastAnchor->point.y
-                                  && path->lastAnchor->controlBefore != nullptr;
+    if (alt) {
+        const bool onClosingEnd =
+            path->closed && path->lastAnchor != nullptr && node->point.x == path->lastAnchor->point.x &&
+            node->point.y == path->lastAnchor->point.y && path->lastAnchor->controlBefore != nullptr;
         changed = onClosingEnd ? removeFirstAnchorFromClosedPath(*path) : removePathNode(*path, node);
     } else {
         changed = node->isAngle() ? smoothPathNode(*path, node) : anglePathNode(*path, node);
     }
     nodeOperation = true;
     dragging = false;
-    if(changed)
+    if (changed)
         writeBack(path, own);
 }
 
 void DirectSelectionTool::writeBack(EditableSVGPath* path, int subPathIndex)
 {
-    if(path != nullptr)
+    if (path != nullptr)
         path->initializePoints(subPathIndex);
     runModifyPath();
 }
@@ -40,21 +40,21 @@ void DirectSelectionTool::writeBack(EditableSVGPath* path, int subPathIndex)
 void DirectSelectionTool::clickOnOutline(bool alt)
 {
     std::vector<EditableSVGPath>& paths = *getSelectedPaths();
-    if(testMouseOverPathPoints(paths, startPoint, tolerance()) != nullptr)
+    if (testMouseOverPathPoints(paths, startPoint, tolerance()) != nullptr)
         return;
     EditableSVGPath* path = testMouseOverPath(paths, startPoint, tolerance());
-    if(path == nullptr)
+    if (path == nullptr)
         return;
     const ClosestPointInfo closest = path->findClosestPoint(startPoint);
-    if(!(closest.distance < tolerance()) || closest.segmentIndex < 0)
+    if (!(closest.distance < tolerance()) || closest.segmentIndex < 0)
         return;
     const int own = subPathIndexOf(*path);
-    if(alt) {
+    if (alt) {
         EditableSVGPath second;
-        if(!removeCurveOrSegmentAt(*path, closest.segmentIndex, second))
+        if (!removeCurveOrSegmentAt(*path, closest.segmentIndex, second))
             return;
         path->initializePoints(own);
-        if(!second.nodes.empty()) {
+        if (!second.nodes.empty()) {
             // The split-off piece takes the next free sub-path index of its element, so that
             // no node number designates two nodes.
             second.ordinal = path->ordinal;
@@ -67,16 +67,16 @@ void DirectSelectionTool::clickOnOutline(bool alt)
         return;
     }
     const int anchorIndex = insertAnchorOnSegment(*path, closest.segmentIndex, startPoint);
-    if(anchorIndex < 0)
+    if (anchorIndex < 0)
         return;
     path->initializePoints(own);
     // The numbering may have dropped degenerate handles: find the new anchor by position.
     const PathNode* added = nullptr;
     const floatPoint wanted = path->nodes.size() > size_t(anchorIndex) ? path->nodes[anchorIndex].point : startPoint;
-    for(const PathNode& node : path->nodes)
-        if(node.isAnchor() && node.point.x == wanted.x && node.point.y == wanted.y)
+    for (const PathNode& node : path->nodes)
+        if (node.isAnchor() && node.point.x == wanted.x && node.point.y == wanted.y)
             added = &node;
-    if(added != nullptr) {
+    if (added != nullptr) {
         emptySelectedAnchorPoints();
         addSelectedAnchorPoint(SelectedPoint{added->ordinal, added->id});
     }

@@ -20,7 +20,8 @@ wxDEFINE_EVENT(EVT_ELEMENT_SELECTED, wxCommandEvent);
 
 namespace {
 
-bool isGroupOrRoot(const wxlunasvg::Element& element) {
+bool isGroupOrRoot(const wxlunasvg::Element& element)
+{
     if (element.isNull() || !element.element())
         return false;
     const wxlunasvg::ElementID kind = element.element()->id();
@@ -30,20 +31,22 @@ bool isGroupOrRoot(const wxlunasvg::Element& element) {
 }  // namespace
 
 ElementListPanel::ElementListPanel(wxWindow* parent, UndoManager& undoManager)
-    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(250, -1),
-                 wxLB_MULTIPLE | wxLB_EXTENDED | wxBORDER_SIMPLE),
-      m_undoManager(undoManager) {
+    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(250, -1), wxLB_MULTIPLE | wxLB_EXTENDED | wxBORDER_SIMPLE),
+      m_undoManager(undoManager)
+{
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetItemCount(0);
 }
 
-ElementListPanel::~ElementListPanel() {
+ElementListPanel::~ElementListPanel()
+{
     closeRenameField();
 }
 
 // ---- Rows ----
 
-void ElementListPanel::UpdateElements(wxlunasvg::Document& document) {
+void ElementListPanel::UpdateElements(wxlunasvg::Document& document)
+{
     m_rows = buildElementListRows(document);
     m_thumbnails.clear();
     m_thumbnails.reserve(m_rows.size());
@@ -57,44 +60,50 @@ void ElementListPanel::UpdateElements(wxlunasvg::Document& document) {
     Refresh();
 }
 
-void ElementListPanel::ClearElements() {
+void ElementListPanel::ClearElements()
+{
     m_rows.clear();
     m_thumbnails.clear();
     SetItemCount(0);
     Refresh();
 }
 
-wxlunasvg::Element ElementListPanel::rowElement(int row) const {
+wxlunasvg::Element ElementListPanel::rowElement(int row) const
+{
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return wxlunasvg::Element();
     return m_rows[row].element;
 }
 
-std::string ElementListPanel::rowName(int row) const {
+std::string ElementListPanel::rowName(int row) const
+{
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return std::string();
     return m_rows[row].name;
 }
 
-void ElementListPanel::setRowName(int row, const std::string& name) {
+void ElementListPanel::setRowName(int row, const std::string& name)
+{
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return;
     m_rows[row].name = name;
     RefreshRow(row);
 }
 
-int ElementListPanel::rowHeight() const {
+int ElementListPanel::rowHeight() const
+{
     return ScreenScale(cpValue(28, 30, 28));
 }
 
-wxCoord ElementListPanel::OnMeasureItem(size_t) const {
+wxCoord ElementListPanel::OnMeasureItem(size_t) const
+{
     return rowHeight();
 }
 
-
 // ---- Selection ----
 
-std::vector<int> ElementListPanel::selectedRows() const {
+std::vector<int> ElementListPanel::selectedRows() const
+{
     std::vector<int> rows;
     unsigned long cookie = 0;
     for (int row = GetFirstSelected(cookie); row != wxNOT_FOUND; row = GetNextSelected(cookie))
@@ -104,21 +113,25 @@ std::vector<int> ElementListPanel::selectedRows() const {
 }
 
 bool ElementListPanel::updateSelections(std::vector<int32_t>& indexes, std::vector<wxlunasvg::Element>& elements,
-                                        std::vector<EditableSVGPath>& paths) const {
+                                        std::vector<EditableSVGPath>& paths) const
+{
     return fillSelectionsFromRows(m_rows, selectedRows(), indexes, elements, paths);
 }
 
-void ElementListPanel::updateGlobalSelections() {
+void ElementListPanel::updateGlobalSelections()
+{
     updateSelections(*getSelectedIndexes(), *getSelectedElements(), *getSelectedPaths());
 }
 
-void ElementListPanel::NotifySelectionChange() {
+void ElementListPanel::NotifySelectionChange()
+{
     updateGlobalSelections();
     Refresh();
     announce();
 }
 
-void ElementListPanel::announce() {
+void ElementListPanel::announce()
+{
     wxCommandEvent event(EVT_ELEMENT_SELECTED, GetId());
     event.SetEventObject(this);
     const std::vector<int> rows = selectedRows();
@@ -130,7 +143,8 @@ void ElementListPanel::announce() {
     ProcessWindowEvent(event);
 }
 
-void ElementListPanel::makeCurrentAndAnchor(int row) {
+void ElementListPanel::makeCurrentAndAnchor(int row)
+{
     // Only the list box's click sets its anchor: a Ctrl click flips the row and anchors
     // there, and the row is selected again when the flip took it out.
     const bool wasQuiet = m_quiet;
@@ -141,14 +155,16 @@ void ElementListPanel::makeCurrentAndAnchor(int row) {
     m_quiet = wasQuiet;
 }
 
-void ElementListPanel::clickRow(int row, bool shift, bool control) {
+void ElementListPanel::clickRow(int row, bool shift, bool control)
+{
     const bool wasQuiet = m_quiet;
     m_quiet = true;
     DoHandleItemClick(row, (shift ? ItemClick_Shift : 0) | (control ? ItemClick_Ctrl : 0));
     m_quiet = wasQuiet;
 }
 
-void ElementListPanel::selectOrdinals(const std::vector<uint32_t>& ordinals, bool allExcept) {
+void ElementListPanel::selectOrdinals(const std::vector<uint32_t>& ordinals, bool allExcept)
+{
     const bool hadSelection = GetSelectedCount() > 0;
     int first = -1;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -167,14 +183,16 @@ void ElementListPanel::selectOrdinals(const std::vector<uint32_t>& ordinals, boo
     updateGlobalSelections();
 }
 
-int ElementListPanel::rowOfOrdinal(uint32_t ordinal) const {
+int ElementListPanel::rowOfOrdinal(uint32_t ordinal) const
+{
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         if (!m_rows[i].element.isNull() && m_rows[i].element.getOrdinal() == ordinal)
             return static_cast<int>(i);
     return -1;
 }
 
-int ElementListPanel::setRowOfOrdinal(uint32_t ordinal, bool toggle) {
+int ElementListPanel::setRowOfOrdinal(uint32_t ordinal, bool toggle)
+{
     const int row = rowOfOrdinal(ordinal);
     if (row < 0)
         return -1;
@@ -186,30 +204,36 @@ int ElementListPanel::setRowOfOrdinal(uint32_t ordinal, bool toggle) {
     return row;
 }
 
-int ElementListPanel::SelectFromOrdinal(uint32_t ordinal) {
+int ElementListPanel::SelectFromOrdinal(uint32_t ordinal)
+{
     return setRowOfOrdinal(ordinal, false);
 }
 
-int ElementListPanel::ToggleSelectFromOrdinal(uint32_t ordinal) {
+int ElementListPanel::ToggleSelectFromOrdinal(uint32_t ordinal)
+{
     return setRowOfOrdinal(ordinal, true);
 }
 
-void ElementListPanel::UnselectFromOrdinal(uint32_t ordinal) {
+void ElementListPanel::UnselectFromOrdinal(uint32_t ordinal)
+{
     const int row = rowOfOrdinal(ordinal);
     if (row >= 0)
         Select(row, false);
     updateGlobalSelections();
 }
 
-void ElementListPanel::SelectFromOrdinals(std::vector<uint32_t> ordinals) {
+void ElementListPanel::SelectFromOrdinals(std::vector<uint32_t> ordinals)
+{
     selectOrdinals(ordinals, false);
 }
 
-void ElementListPanel::SelectAllExceptOrdinals(std::vector<uint32_t> ordinals) {
+void ElementListPanel::SelectAllExceptOrdinals(std::vector<uint32_t> ordinals)
+{
     selectOrdinals(ordinals, true);
 }
 
-void ElementListPanel::SelectFromElements(const std::vector<wxlunasvg::Element>* elements) {
+void ElementListPanel::SelectFromElements(const std::vector<wxlunasvg::Element>* elements)
+{
     std::vector<uint32_t> ordinals;
     if (elements)
         for (const wxlunasvg::Element& element : *elements)
@@ -218,12 +242,14 @@ void ElementListPanel::SelectFromElements(const std::vector<wxlunasvg::Element>*
     selectOrdinals(ordinals, false);
 }
 
-void ElementListPanel::DeselectCurrent() {
+void ElementListPanel::DeselectCurrent()
+{
     DeselectAll();
     DoSetCurrent(wxNOT_FOUND);
 }
 
-void ElementListPanel::UnselectGroups() {
+void ElementListPanel::UnselectGroups()
+{
     bool changed = false;
     for (int row : selectedRows())
         if (m_rows[row].element.element() && m_rows[row].element.element()->id() == wxlunasvg::ElementID::G)
@@ -232,33 +258,38 @@ void ElementListPanel::UnselectGroups() {
         NotifySelectionChange();
 }
 
-void ElementListPanel::getSelectionsOrdinals(std::vector<uint32_t>& ordinals) const {
+void ElementListPanel::getSelectionsOrdinals(std::vector<uint32_t>& ordinals) const
+{
     ordinals.clear();
     for (int row : selectedRows())
         if (!m_rows[row].element.isNull())
             ordinals.push_back(m_rows[row].element.getOrdinal());
 }
 
-wxlunasvg::Element ElementListPanel::getFirstSelectedElement(bool groupsAndRoot) const {
+wxlunasvg::Element ElementListPanel::getFirstSelectedElement(bool groupsAndRoot) const
+{
     for (int row : selectedRows())
         if (!m_rows[row].element.isNull() && (groupsAndRoot || !isGroupOrRoot(m_rows[row].element)))
             return m_rows[row].element;
     return wxlunasvg::Element();
 }
 
-void ElementListPanel::getAllElements(std::vector<wxlunasvg::Element>& elements, bool groupsAndRoot) const {
+void ElementListPanel::getAllElements(std::vector<wxlunasvg::Element>& elements, bool groupsAndRoot) const
+{
     for (const ElementListRow& row : m_rows)
         if (!row.element.isNull() && (groupsAndRoot || !isGroupOrRoot(row.element)))
             elements.push_back(row.element);
 }
 
-void ElementListPanel::selectAnchorPointsFromRect(floatBox box, bool toggle) {
+void ElementListPanel::selectAnchorPointsFromRect(floatBox box, bool toggle)
+{
     selectAnchorPointsInBox(m_rows, box, toggle);
 }
 
 // ---- Eye ----
 
-void ElementListPanel::ToggleVisibility(int row) {
+void ElementListPanel::ToggleVisibility(int row)
+{
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size() || m_rows[row].element.isNull())
         return;
     EditorHost* host = getEditorHost();

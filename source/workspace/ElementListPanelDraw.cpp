@@ -20,7 +20,8 @@ const char* const kEyeSvg =
     "<circle stroke=\"#000000\" cx=\"12\" cy=\"12\" r=\"3\"/></g></svg>";
 
 // Made once for the whole run, in the appearance of the first paint.
-const wxBitmap& eyeBitmap() {
+const wxBitmap& eyeBitmap()
+{
     static const wxBitmap eye = [] {
         wxString svg = kEyeSvg;
         if (gInterfaceColorMode == 2)
@@ -31,11 +32,13 @@ const wxBitmap& eyeBitmap() {
     return eye;
 }
 
-wxColour pick(bool dark, const wxColour& darkColour, const wxColour& lightColour) {
+wxColour pick(bool dark, const wxColour& darkColour, const wxColour& lightColour)
+{
     return dark ? darkColour : lightColour;
 }
 
-void fillRect(wxDC& dc, const wxColour& colour, int x, int y, int width, int height) {
+void fillRect(wxDC& dc, const wxColour& colour, int x, int y, int width, int height)
+{
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(colour));
     dc.DrawRectangle(x, y, width, height);
@@ -43,7 +46,8 @@ void fillRect(wxDC& dc, const wxColour& colour, int x, int y, int width, int hei
 
 }  // namespace
 
-void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
+void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
+{
     if (n >= m_rows.size())
         return;
     const bool dark = gInterfaceColorMode == 2;
@@ -59,8 +63,8 @@ void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const 
 
     if (row.visible && eyeBitmap().IsOk())
         dc.DrawBitmap(eyeBitmap(), rect.x + ScreenScale(2), rect.y + ScreenScale(6), true);
-    fillRect(dc, pick(dark, wxColour(100, 100, 100), wxColour(160, 160, 160)), ScreenScale(22),
-             rect.y + ScreenScale(2), 1, rect.height - ScreenScale(4));
+    fillRect(dc, pick(dark, wxColour(100, 100, 100), wxColour(160, 160, 160)), ScreenScale(22), rect.y + ScreenScale(2),
+             1, rect.height - ScreenScale(4));
 
     const int box = ScreenScale(24);
     const int x = rect.x + ScreenScale(24) + ScreenScale(4) + ScreenScale(24) * row.depth;
@@ -76,7 +80,8 @@ void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const 
                 rect.y + (rect.height - dc.GetCharHeight()) / 2);
 }
 
-void ElementListPanel::OnPaint(wxPaintEvent&) {
+void ElementListPanel::OnPaint(wxPaintEvent&)
+{
     wxAutoBufferedPaintDC dc(this);
     const wxSize client = GetClientSize();
     dc.SetBackground(wxBrush(GetBackgroundColour()));

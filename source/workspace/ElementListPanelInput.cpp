@@ -13,34 +13,31 @@
 #include "UtilsInterface.h"
 #include "WorkspaceMenus.h"
 
-wxBEGIN_EVENT_TABLE(ElementListPanel, wxVListBox)
-    EVT_PAINT(ElementListPanel::OnPaint)
-    EVT_MOTION(ElementListPanel::OnMouseMove)
-    EVT_LEFT_DOWN(ElementListPanel::OnMouseDown)
-    EVT_LEFT_UP(ElementListPanel::OnMouseUp)
-    EVT_MOUSE_CAPTURE_LOST(ElementListPanel::OnCaptureLost)
-    EVT_LISTBOX(wxID_ANY, ElementListPanel::OnSelectionChanged)
-    EVT_LEFT_DCLICK(ElementListPanel::OnLeftDoubleClick)
-    EVT_SET_FOCUS(ElementListPanel::OnFocus)
-    EVT_KILL_FOCUS(ElementListPanel::OnKillFocus)
-    EVT_RIGHT_DOWN(ElementListPanel::OnMouseDownRight)
-    EVT_KEY_DOWN(ElementListPanel::OnKeyDown)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ElementListPanel, wxVListBox) EVT_PAINT(ElementListPanel::OnPaint)
+    EVT_MOTION(ElementListPanel::OnMouseMove) EVT_LEFT_DOWN(ElementListPanel::OnMouseDown)
+        EVT_LEFT_UP(ElementListPanel::OnMouseUp) EVT_MOUSE_CAPTURE_LOST(ElementListPanel::OnCaptureLost)
+            EVT_LISTBOX(wxID_ANY, ElementListPanel::OnSelectionChanged)
+                EVT_LEFT_DCLICK(ElementListPanel::OnLeftDoubleClick) EVT_SET_FOCUS(ElementListPanel::OnFocus)
+                    EVT_KILL_FOCUS(ElementListPanel::OnKillFocus) EVT_RIGHT_DOWN(ElementListPanel::OnMouseDownRight)
+                        EVT_KEY_DOWN(ElementListPanel::OnKeyDown) wxEND_EVENT_TABLE()
 
-namespace {
-
-void becomeKeyTarget() {
-    if (EditorHost* host = getEditorHost())
-        host->setKeyTarget(EditorHost::KeyTarget::elementList);
-}
+                            namespace
+{
+    void becomeKeyTarget()
+    {
+        if (EditorHost* host = getEditorHost())
+            host->setKeyTarget(EditorHost::KeyTarget::elementList);
+    }
 
 }  // namespace
 
-int ElementListPanel::rowAtWindowY(int y) const {
+int ElementListPanel::rowAtWindowY(int y) const
+{
     return elementListRowAt(y, static_cast<int>(GetVisibleRowsBegin()), rowHeight(), static_cast<int>(m_rows.size()));
 }
 
-void ElementListPanel::OnMouseDown(wxMouseEvent& event) {
+void ElementListPanel::OnMouseDown(wxMouseEvent& event)
+{
     becomeKeyTarget();
     const int row = rowAtWindowY(event.GetY());
     if (row < 0)
@@ -68,7 +65,8 @@ void ElementListPanel::OnMouseDown(wxMouseEvent& event) {
         CaptureMouse();
 }
 
-void ElementListPanel::OnMouseMove(wxMouseEvent& event) {
+void ElementListPanel::OnMouseMove(wxMouseEvent& event)
+{
     if (m_pressedRow < 0 || !event.LeftIsDown()) {
         event.Skip();
         return;
@@ -88,7 +86,8 @@ void ElementListPanel::OnMouseMove(wxMouseEvent& event) {
         ScrollRows(1);
 }
 
-void ElementListPanel::OnMouseUp(wxMouseEvent& event) {
+void ElementListPanel::OnMouseUp(wxMouseEvent& event)
+{
     if (m_pressedRow < 0) {
         event.Skip();
         return;
@@ -111,7 +110,8 @@ void ElementListPanel::OnMouseUp(wxMouseEvent& event) {
     event.Skip();
 }
 
-void ElementListPanel::endDrag() {
+void ElementListPanel::endDrag()
+{
     m_pressedRow = -1;
     m_dragMoved = false;
     m_pressAnnounced = false;
@@ -123,7 +123,8 @@ void ElementListPanel::endDrag() {
         ReleaseMouse();
 }
 
-void ElementListPanel::OnCaptureLost(wxMouseCaptureLostEvent&) {
+void ElementListPanel::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
     m_pressedRow = -1;
     m_dragMoved = false;
     m_pressAnnounced = false;
@@ -131,7 +132,8 @@ void ElementListPanel::OnCaptureLost(wxMouseCaptureLostEvent&) {
     Refresh();
 }
 
-void ElementListPanel::dropPressedRow(bool alt) {
+void ElementListPanel::dropPressedRow(bool alt)
+{
     const ElementListDrop drop =
         decideElementListDrop(m_rows, m_pressedRow, m_insertionRow, *getSelectedElements(), alt);
     if (!drop.accepted)
@@ -140,31 +142,36 @@ void ElementListPanel::dropPressedRow(bool alt) {
     qbSvgDocument* document = host ? host->getDocument() : nullptr;
     if (!document || !document->getLunaDocument())
         return;
-    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(
-        document->getLunaDocument(), *getSelectedElements(), drop.mode, drop.targetOrdinal, drop.copy));
+    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(document->getLunaDocument(), *getSelectedElements(),
+                                                                  drop.mode, drop.targetOrdinal, drop.copy));
 }
 
-void ElementListPanel::OnSelectionChanged(wxCommandEvent&) {
+void ElementListPanel::OnSelectionChanged(wxCommandEvent&)
+{
     if (!m_quiet)
         NotifySelectionChange();
 }
 
-void ElementListPanel::OnLeftDoubleClick(wxMouseEvent& event) {
+void ElementListPanel::OnLeftDoubleClick(wxMouseEvent& event)
+{
     const int row = rowAtWindowY(event.GetY());
     if (row >= 0)
         StartRenaming(row);
 }
 
-void ElementListPanel::OnFocus(wxFocusEvent& event) {
+void ElementListPanel::OnFocus(wxFocusEvent& event)
+{
     becomeKeyTarget();
     event.Skip();
 }
 
-void ElementListPanel::OnKillFocus(wxFocusEvent& event) {
+void ElementListPanel::OnKillFocus(wxFocusEvent& event)
+{
     event.Skip();
 }
 
-void ElementListPanel::OnMouseDownRight(wxMouseEvent& event) {
+void ElementListPanel::OnMouseDownRight(wxMouseEvent& event)
+{
     const int row = rowAtWindowY(event.GetY());
     if (row < 0)
         return;
@@ -177,13 +184,15 @@ void ElementListPanel::OnMouseDownRight(wxMouseEvent& event) {
     showContextMenu(event.GetPosition());
 }
 
-void ElementListPanel::showContextMenu(wxPoint client) {
+void ElementListPanel::showContextMenu(wxPoint client)
+{
     std::unique_ptr<wxMenu> menu = makeElementListMenu();
     // The chosen command goes up to the main window, which runs it.
     PopupMenu(menu.get(), client);
 }
 
-void ElementListPanel::OnKeyDown(wxKeyEvent& event) {
+void ElementListPanel::OnKeyDown(wxKeyEvent& event)
+{
     switch (event.GetKeyCode()) {
     case WXK_LEFT:
     case WXK_RIGHT:
@@ -194,8 +203,7 @@ void ElementListPanel::OnKeyDown(wxKeyEvent& event) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     event.Skip();
 }

@@ -18,12 +18,14 @@
 // Closing waits until the event is handled, and is dropped when this field is gone already.
 class ElementListPanel::ClickWatcher : public wxEventFilter {
 public:
-    ClickWatcher(ElementListPanel& list, wxTextCtrl* field) : m_list(list), m_field(field) {
+    ClickWatcher(ElementListPanel& list, wxTextCtrl* field) : m_list(list), m_field(field)
+    {
         wxEvtHandler::AddFilter(this);
     }
     ~ClickWatcher() override { wxEvtHandler::RemoveFilter(this); }
 
-    int FilterEvent(wxEvent& event) override {
+    int FilterEvent(wxEvent& event) override
+    {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_LEFT_DOWN && event.GetEventObject() != m_field)
             cancelLater();
@@ -35,7 +37,8 @@ public:
         return Event_Skip;
     }
 
-    void cancelLater() {
+    void cancelLater()
+    {
         ElementListPanel* list = &m_list;
         wxTextCtrl* field = m_field;
         list->CallAfter([list, field] {
@@ -49,7 +52,8 @@ private:
     wxTextCtrl* m_field;
 };
 
-void ElementListPanel::StartRenaming(int row) {
+void ElementListPanel::StartRenaming(int row)
+{
     if (row == -1) {
         const std::vector<int32_t>& selected = *getSelectedIndexes();
         if (selected.empty())
@@ -68,8 +72,7 @@ void ElementListPanel::StartRenaming(int row) {
     const wxPoint position(rect.x + indent + ScreenScale(24) + ScreenScale(cpValue(36, 33, 36)),
                            rect.y + ScreenScale(cpValue(6, 4, 6)));
     // Deep rows would leave no room: the field keeps a usable width.
-    const wxSize size(std::max(rect.width - ScreenScale(60) - indent, ScreenScale(60)),
-                      rect.height - ScreenScale(10));
+    const wxSize size(std::max(rect.width - ScreenScale(60) - indent, ScreenScale(60)), rect.height - ScreenScale(10));
 
     m_renaming = renaming;
     m_renameField = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(m_rows[row].name), position, size,
@@ -86,7 +89,8 @@ void ElementListPanel::StartRenaming(int row) {
     m_renameField->SelectAll();
 }
 
-void ElementListPanel::OnRenameCommit(wxCommandEvent&) {
+void ElementListPanel::OnRenameCommit(wxCommandEvent&)
+{
     if (!m_renameField)
         return;
     // The rows may have been rebuilt while the field was open: the row number must still
@@ -104,12 +108,14 @@ void ElementListPanel::OnRenameCommit(wxCommandEvent&) {
     Refresh();
 }
 
-void ElementListPanel::CancelRenaming() {
+void ElementListPanel::CancelRenaming()
+{
     closeRenameField();
     Refresh();
 }
 
-void ElementListPanel::closeRenameField() {
+void ElementListPanel::closeRenameField()
+{
     delete m_clickWatcher;
     m_clickWatcher = nullptr;
     m_renaming = ElementListRenaming{};

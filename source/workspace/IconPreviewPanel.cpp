@@ -35,7 +35,7 @@ wxString IconPreviewPanel::OpenFile(const wxString& path, wxString& caption)
         });
     const bool loaded = m_document.Load(path);
     setDocumentMessageHandler(previous);
-    if(!loaded)
+    if (!loaded)
         m_document.unLoad();
     Refresh();
     return loaded ? wxString() : message;
@@ -43,11 +43,11 @@ wxString IconPreviewPanel::OpenFile(const wxString& path, wxString& caption)
 
 float IconPreviewPanel::fitScale() const
 {
-    if(!m_document.isLoaded())
+    if (!m_document.isLoaded())
         return 0;
     const qbSvgDocument::CanvasBox box = m_document.GetCanvasBox();
     const wxSize client = GetClientSize();
-    if(!(box.width > 0 && box.height > 0) || client.x <= 0 || client.y <= 0)
+    if (!(box.width > 0 && box.height > 0) || client.x <= 0 || client.y <= 0)
         return 0;
     return kFillShare * std::min(client.x / box.width, client.y / box.height);
 }
@@ -58,10 +58,10 @@ void IconPreviewPanel::OnPaint(wxPaintEvent&)
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
     const float scale = fitScale();
-    if(scale <= 0)
+    if (scale <= 0)
         return;
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-    if(!gc)
+    if (!gc)
         return;
     const qbSvgDocument::CanvasBox box = m_document.GetCanvasBox();
     const wxSize client = GetClientSize();

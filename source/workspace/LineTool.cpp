@@ -19,22 +19,22 @@ void LineTool::OnMouseMove(wxMouseEvent& event)
 {
     showDrawingCursor(*canvas);
     // A drag that began before this tool was chosen (a shortcut key mid-gesture) has no start.
-    if(!pressed || !event.Dragging() || !event.LeftIsDown())
+    if (!pressed || !event.Dragging() || !event.LeftIsDown())
         return;
     currentPoint = constrainLineEnd(startPoint, snappedEventPoint(*canvas, event), event.ShiftDown());
     const floatBox spanned = normalizedBox(startPoint, currentPoint);
     showLiveBox(*canvas, spanned);
     canvas->setCursorMessage(wxString::FromUTF8(boxSizeText(spanned)), currentPoint);
-    if(!dragged && (currentPoint.x != startPoint.x || currentPoint.y != startPoint.y))
+    if (!dragged && (currentPoint.x != startPoint.x || currentPoint.y != startPoint.y))
         dragged = true;
-    if(dragged)
+    if (dragged)
         canvas->Refresh();
 }
 
 void LineTool::OnMouseUp(wxMouseEvent& event)
 {
     pressed = false;
-    if(!dragged)
+    if (!dragged)
         return;
     dragged = false;
     // The line ends where the button went up, not at the last motion.
@@ -51,7 +51,7 @@ void LineTool::OnMouseUp(wxMouseEvent& event)
 
 void LineTool::OnDraw(wxGraphicsContext* gc)
 {
-    if(!dragged)
+    if (!dragged)
         return;
     useRubberBandPen(gc);
     const double zoom = canvas->m_zoom;

@@ -28,12 +28,12 @@ const wxCursor& penCursor(bool point)
     static HiDpiCursor pen;
     static HiDpiCursor penPoint;
     HiDpiCursor& cursor = point ? penPoint : pen;
-    if(!cursor.IsOk()) {
+    if (!cursor.IsOk()) {
         const int size = ScreenScale(cpValue(24, 20, 24));
-        cursor = point ? CreateHiDpiCursorFromSvgResource(resSvgCursorPenPoint, size,
-                                                          wxPoint(ScreenScale(3), ScreenScale(0)))
-                       : CreateHiDpiCursorFromSvgResource(resSvgCursorPen, size,
-                                                          wxPoint(ScreenScale(5), ScreenScale(1)));
+        cursor =
+            point
+                ? CreateHiDpiCursorFromSvgResource(resSvgCursorPenPoint, size, wxPoint(ScreenScale(3), ScreenScale(0)))
+                : CreateHiDpiCursorFromSvgResource(resSvgCursorPen, size, wxPoint(ScreenScale(5), ScreenScale(1)));
     }
     return cursor;
 }
@@ -64,7 +64,7 @@ void PenTool::setCursor(bool point)
 
 void PenTool::forgetReplacedDocument()
 {
-    if(drawing && canvas->m_document->generation() != m_generation) {
+    if (drawing && canvas->m_document->generation() != m_generation) {
         drawing = false;
         m_hover.reset();
         m_addStep = nullptr;
@@ -75,7 +75,7 @@ void PenTool::forgetReplacedDocument()
 wxlunasvg::Element PenTool::drawnElement() const
 {
     const std::vector<wxlunasvg::Element>& elements = *getSelectedElements();
-    if(elements.size() != 1 || getSelectedPaths()->size() != 1 || elements.front().element() != m_drawnNode)
+    if (elements.size() != 1 || getSelectedPaths()->size() != 1 || elements.front().element() != m_drawnNode)
         return wxlunasvg::Element();
     return elements.front();
 }
@@ -83,7 +83,7 @@ wxlunasvg::Element PenTool::drawnElement() const
 PathNode* PenTool::endAnchorAt(floatPoint p, PenPathEnd& end) const
 {
     end = PenPathEnd::none;
-    if(!hasSelectedElements())
+    if (!hasSelectedElements())
         return nullptr;
     PathNode* node = testMouseOverPathPoints(*getSelectedPaths(), p, tolerance());
     end = openPathEnd(node);
@@ -99,16 +99,16 @@ PathNode* PenTool::closingTargetAt(floatPoint p) const
 
 void PenTool::OnMouseDown(wxMouseEvent& event)
 {
-    if(!canvas->isDocumentLoaded())
+    if (!canvas->isDocumentLoaded())
         return;
     forgetReplacedDocument();
     const floatPoint p = eventPoint(event);
     pressPoint = p;
-    if(drawing) {
+    if (drawing) {
         addAnchorOrClose(p);
         return;
     }
-    if(!takeUp(p))
+    if (!takeUp(p))
         startNewPath(p);
 }
 
@@ -116,7 +116,7 @@ bool PenTool::takeUp(floatPoint p)
 {
     PenPathEnd end = PenPathEnd::none;
     PathNode* node = endAnchorAt(p, end);
-    if(node == nullptr)
+    if (node == nullptr)
         return false;
     // The path that was hit, copied before the selection is rebuilt under it.
     EditableSVGPath hit(*node->path);
@@ -124,14 +124,14 @@ bool PenTool::takeUp(floatPoint p)
     extendAtStart = end == PenPathEnd::first;
     canvas->clearSelection();
     EditorHost* host = getEditorHost();
-    if(canvas->m_document->getElements().empty() || host == nullptr)
+    if (canvas->m_document->getElements().empty() || host == nullptr)
         return true;
     host->listSelectFromOrdinal(uint32_t(ordinal));
     wxlunasvg::Element element;
-    for(const wxlunasvg::Element& selected : *getSelectedElements())
-        if(!selected.isNull() && int32_t(selected.getOrdinal()) == ordinal)
+    for (const wxlunasvg::Element& selected : *getSelectedElements())
+        if (!selected.isNull() && int32_t(selected.getOrdinal()) == ordinal)
             element = selected;
-    if(element.isNull())
+    if (element.isNull())
         return true;
     committedPath = hit;
     committedPath.ordinal = ordinal;
@@ -150,7 +150,7 @@ void PenTool::startNewPath(floatPoint p)
 {
     wxlunasvg::Document* document = canvas->m_document->getLunaDocument();
     UndoManager* history = canvas->undoManager();
-    if(document == nullptr || document->documentElement().isNull() || history == nullptr)
+    if (document == nullptr || document->documentElement().isNull() || history == nullptr)
         return;
     committedPath = newPenPath(p);
     closeEnabled = false;
@@ -165,7 +165,7 @@ void PenTool::startNewPath(floatPoint p)
     canvas->Refresh();
     // The command selects the element it made; anything else means nothing was made.
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
-    if(selected.size() != 1 || !isPathElement(selected.front()) || history->lastStep() != step)
+    if (selected.size() != 1 || !isPathElement(selected.front()) || history->lastStep() != step)
         return;
     committedPath.ordinal = int32_t(selected.front().getOrdinal());
     drawing = true;
@@ -180,14 +180,14 @@ void PenTool::addAnchorOrClose(floatPoint p)
 {
     wxlunasvg::Element element = drawnElement();
     UndoManager* history = canvas->undoManager();
-    if(element.isNull() || history == nullptr)
+    if (element.isNull() || history == nullptr)
         return;
     // Undo returns to the path as of the last click.
     ElementAttributes before;
     before.getAttributesFromElement(element.element());
     before.d = committedPath.toSVGPathData().utf8_str().data();
 
-    if(closingTargetAt(p) != nullptr && closeEnabled) {
+    if (closingTargetAt(p) != nullptr && closeEnabled) {
         closePenPath(committedPath);
         endDrawing();
     } else {
@@ -205,28 +205,28 @@ void PenTool::addAnchorOrClose(floatPoint p)
 
 void PenTool::OnMouseMove(wxMouseEvent& event)
 {
-    if(!canvas->isDocumentLoaded())
+    if (!canvas->isDocumentLoaded())
         return;
     forgetReplacedDocument();
     const floatPoint p = eventPoint(event);
-    if(event.Dragging() && event.LeftIsDown()) {
+    if (event.Dragging() && event.LeftIsDown()) {
         setCursor(false);
         return;
     }
-    if(!drawing) {
+    if (!drawing) {
         PenPathEnd end = PenPathEnd::none;
         setCursor(endAnchorAt(p, end) != nullptr);
         return;
     }
     const bool onTarget = closingTargetAt(p) != nullptr;
-    if(onTarget && closeEnabled) {
+    if (onTarget && closeEnabled) {
         setCursor(true);
         canvas->setCursorMessage(_("Close path"), p);
-    } else if(!onTarget) {
+    } else if (!onTarget) {
         setCursor(false);
         canvas->setCursorMessage(wxString::FromUTF8(pointText(p)), p);
     }
-    if(drawnElement().isNull())
+    if (drawnElement().isNull())
         m_hover.reset();
     else
         m_hover = p;
@@ -235,7 +235,7 @@ void PenTool::OnMouseMove(wxMouseEvent& event)
 
 void PenTool::OnKeyDown(wxKeyEvent* event)
 {
-    if(event != nullptr && event->GetKeyCode() == WXK_ESCAPE)
+    if (event != nullptr && event->GetKeyCode() == WXK_ESCAPE)
         StopDrawing();
 }
 
@@ -250,16 +250,16 @@ void PenTool::endDrawing()
 void PenTool::StopDrawing()
 {
     forgetReplacedDocument();
-    if(!drawing)
+    if (!drawing)
         return;
     const Command* addStep = m_addStep;
     const bool loneAnchor = !closeEnabled;
     endDrawing();
-    if(loneAnchor) {
+    if (loneAnchor) {
         // Undone at once: the caller may run a command of its own right after, which a
         // queued undo would take back instead of the stub.
         UndoManager* history = canvas->undoManager();
-        if(history != nullptr && addStep != nullptr && history->lastStep() == addStep)
+        if (history != nullptr && addStep != nullptr && history->lastStep() == addStep)
             history->undo();
     }
     canvas->Refresh();
@@ -267,9 +267,9 @@ void PenTool::StopDrawing()
 
 void PenTool::UndoDrawing(const EditableSVGPath& path)
 {
-    if(path.nodes.empty() && path.subPaths.empty()) {
+    if (path.nodes.empty() && path.subPaths.empty()) {
         endDrawing();
-    } else if(drawing && path.element.element() == m_drawnNode) {
+    } else if (drawing && path.element.element() == m_drawnNode) {
         committedPath = path;
     }
     canvas->clearCursorMessage();
@@ -278,15 +278,15 @@ void PenTool::UndoDrawing(const EditableSVGPath& path)
 
 void PenTool::OnPaintBegin()
 {
-    if(!drawing || !m_hover || canvas->m_document->generation() != m_generation)
+    if (!drawing || !m_hover || canvas->m_document->generation() != m_generation)
         return;
     wxlunasvg::Element element = drawnElement();
-    if(element.isNull())
+    if (element.isNull())
         return;
     EditableSVGPath preview = penPathWithAnchor(committedPath, *m_hover, extendAtStart);
     preview.ordinal = int32_t(element.getOrdinal());
     m_savedData = element.getAttribute("d");
-    if(!writePathModelsToElement(element, {preview}))
+    if (!writePathModelsToElement(element, {preview}))
         return;
     m_previewNode = element.element();
     canvas->m_document->updateLayout();
@@ -294,7 +294,7 @@ void PenTool::OnPaintBegin()
 
 void PenTool::OnPaintEnd()
 {
-    if(m_previewNode == nullptr)
+    if (m_previewNode == nullptr)
         return;
     wxlunasvg::Element element(const_cast<wxlunasvg::SVGElement*>(m_previewNode));
     element.setAttribute("d", m_savedData);

@@ -31,7 +31,7 @@ void SelectionTool::getAttributesFromElements(const std::vector<wxlunasvg::Eleme
 {
     m_savedAttributes.clear();
     m_savedAttributes.reserve(elements.size());
-    for(const wxlunasvg::Element& element : elements) {
+    for (const wxlunasvg::Element& element : elements) {
         ElementAttributes snapshot;
         snapshot.getAttributesFromElement(element.element());
         m_savedAttributes.push_back(std::move(snapshot));
@@ -47,9 +47,9 @@ void SelectionTool::OnMouseDown(wxMouseEvent& event)
     m_firstMove = true;
     m_start = canvas->deviceToDocumentLogicalPosition(event.GetPosition());
 
-    if(hasSelectedElements() && pressOnHandle())
+    if (hasSelectedElements() && pressOnHandle())
         return;
-    if(canvas->m_document->getElements().empty())
+    if (canvas->m_document->getElements().empty())
         return;
     pressOnElements(m_shift);
     canvas->Refresh();
@@ -61,10 +61,10 @@ void SelectionTool::pressOnElements(bool shift)
     canvas->clearSelection();
     const wxlunasvg::Element hit = pickTopmostElement(canvas->m_document->getElements(), m_start,
                                                       kPickReachPixels / canvas->m_zoom, PickHidden::skip);
-    if(hit.isNull()) {
-        if(!shift) {
+    if (hit.isNull()) {
+        if (!shift) {
             clearSelectedElements();
-            if(host) {
+            if (host) {
                 host->listDeselectCurrent();
                 host->updateSelectedElementsInfo();
             }
@@ -75,8 +75,8 @@ void SelectionTool::pressOnElements(bool shift)
     }
 
     const uint32_t ordinal = uint32_t(hit.getOrdinal());
-    if(isInSelectedElements(hit)) {
-        if(shift && host) {
+    if (isInSelectedElements(hit)) {
+        if (shift && host) {
             host->listUnselectFromOrdinal(ordinal);
             canvas->setSelectedElements();
         }
@@ -85,19 +85,19 @@ void SelectionTool::pressOnElements(bool shift)
         // move would change nothing yet still be recorded.
         getAttributesFromElements(*getSelectedElements());
     } else {
-        if(!shift) {
+        if (!shift) {
             clearSelectedElements();
-            if(host)
+            if (host)
                 host->listDeselectCurrent();
         }
-        if(host)
+        if (host)
             host->listSelectFromOrdinal(ordinal);
         canvas->setSelectedElements();
         getAttributesFromElements(*getSelectedElements());
     }
     m_pressed = true;
     m_fromBox = getSelectedBoundingBox();
-    if(host) {
+    if (host) {
         host->listUpdateGlobalSelections();
         host->listRefresh();
     }
@@ -105,26 +105,26 @@ void SelectionTool::pressOnElements(bool shift)
 
 void SelectionTool::OnMouseMove(wxMouseEvent& event)
 {
-    if(!m_dragging)
+    if (!m_dragging)
         UpdateCursor(event.GetPosition());
-    if(!m_pressed && !m_marquee)
+    if (!m_pressed && !m_marquee)
         return;
     m_alt = event.AltDown();
-    if(!event.Dragging() || !event.LeftIsDown())
+    if (!event.Dragging() || !event.LeftIsDown())
         return;
     m_dragging = true;
 
     const floatPoint p = canvas->deviceToDocumentLogicalPosition(event.GetPosition());
     m_dx = p.x - m_start.x;
     m_dy = p.y - m_start.y;
-    if(!m_marquee && !hasSelectedElements())
+    if (!m_marquee && !hasSelectedElements())
         return;
 
-    if(m_resizing)
+    if (m_resizing)
         resizeStep(event, p);
-    else if(m_rotating)
+    else if (m_rotating)
         rotationStep(event, p);
-    else if(m_marquee)
+    else if (m_marquee)
         m_marqueeRect = marqueeBox(m_start, floatPoint{m_start.x + m_dx, m_start.y + m_dy});
     else
         moveStep(p);
@@ -133,7 +133,7 @@ void SelectionTool::OnMouseMove(wxMouseEvent& event)
 
 void SelectionTool::moveStep(floatPoint pointer)
 {
-    if(m_firstMove && m_alt) {
+    if (m_firstMove && m_alt) {
         record(std::make_unique<DuplicateCommand>(*getSelectedElements(), 0.0f, 0.0f));
         // The copies are the selection now; they carry the originals' geometry.
         getAttributesFromElements(*getSelectedElements());
@@ -142,7 +142,7 @@ void SelectionTool::moveStep(floatPoint pointer)
     const float sx = SnapTo(m_dx), sy = SnapTo(m_dy);
     MoveCommand preview(*getSelectedElements(), m_savedAttributes, sx, sy);
     preview.execute();
-    if(ControlBar* bar = canvas->controlBar())
+    if (ControlBar* bar = canvas->controlBar())
         bar->LiveUpdatePosAndSizeControls(
             floatBox{m_fromBox.x1 + sx, m_fromBox.y1 + sy, m_fromBox.x2 + sx, m_fromBox.y2 + sy});
     canvas->setCursorMessage(moveOffsetMessage(sx, sy), pointer);
@@ -152,18 +152,18 @@ void SelectionTool::moveStep(floatPoint pointer)
 void SelectionTool::OnMouseUp(wxMouseEvent& event)
 {
     setHelpMessage(wxString());
-    if(!(m_pressed || m_marquee) || !m_dragging || !(m_marquee || hasSelectedElements()))
+    if (!(m_pressed || m_marquee) || !m_dragging || !(m_marquee || hasSelectedElements()))
         return;
     m_dragging = false;
     m_pressed = false;
 
-    if(m_resizing) {
+    if (m_resizing) {
         record(std::make_unique<ResizeCommand>(*getSelectedElements(), m_savedAttributes, m_elementBoxes, m_fromBox,
                                                m_toBox, m_strokeScaling));
-    } else if(m_rotating) {
+    } else if (m_rotating) {
         record(std::make_unique<RotateCommand>(*getSelectedElements(), m_savedAttributes, m_elementBoxes, m_angle));
         m_angle = 0.0;
-    } else if(m_marquee) {
+    } else if (m_marquee) {
         finishMarquee(event.ShiftDown());
     } else {
         record(std::make_unique<MoveCommand>(*getSelectedElements(), m_savedAttributes, SnapTo(m_dx), SnapTo(m_dy)));
@@ -171,22 +171,22 @@ void SelectionTool::OnMouseUp(wxMouseEvent& event)
 
     canvas->clearCursorMessage();
     canvas->m_showSelectionFrame = true;
-    if(EditorHost* host = getEditorHost())
+    if (EditorHost* host = getEditorHost())
         host->updateStatusBar();
-    if(canvas->m_statusCallback)
+    if (canvas->m_statusCallback)
         canvas->m_statusCallback();
 }
 
 void SelectionTool::finishMarquee(bool shift)
 {
     const std::vector<wxlunasvg::Element>& elements = canvas->m_document->getElements();
-    if(!elements.empty()) {
+    if (!elements.empty()) {
         canvas->clearSelection();
         EditorHost* host = getEditorHost();
-        for(const wxlunasvg::Element& element : elementsTouchedByRect(elements, m_marqueeRect, PickHidden::skip)) {
-            if(!host)
+        for (const wxlunasvg::Element& element : elementsTouchedByRect(elements, m_marqueeRect, PickHidden::skip)) {
+            if (!host)
                 break;
-            if(shift)
+            if (shift)
                 host->listToggleSelectFromOrdinal(uint32_t(element.getOrdinal()));
             else
                 host->listSelectFromOrdinal(uint32_t(element.getOrdinal()));
@@ -201,13 +201,13 @@ void SelectionTool::finishMarquee(bool shift)
 
 void SelectionTool::OnDraw(wxGraphicsContext* gc)
 {
-    if(m_marquee)
+    if (m_marquee)
         drawMarquee(gc, m_marqueeRect, canvas->m_zoom, gDrawingHelperSelectColor);
 }
 
 void SelectionTool::record(std::unique_ptr<Command> command)
 {
-    if(UndoManager* history = canvas->undoManager()) {
+    if (UndoManager* history = canvas->undoManager()) {
         history->executeCommand(std::move(command));
         return;
     }
@@ -217,7 +217,7 @@ void SelectionTool::record(std::unique_ptr<Command> command)
 
 void SelectionTool::setHelpMessage(const wxString& text)
 {
-    if(canvas->m_helpMessage == text)
+    if (canvas->m_helpMessage == text)
         return;
     canvas->m_helpMessage = text;
     canvas->UpdateHelpWindowMessage();

@@ -64,22 +64,22 @@ private:
     void setHelpMessage(const wxString& text);
     void layOutAndRepaint();
 
-    bool m_dragging = false;   // the left button moved since the press
-    bool m_pressed = false;    // the press landed on a handle or an element
+    bool m_dragging = false;  // the left button moved since the press
+    bool m_pressed = false;   // the press landed on a handle or an element
     bool m_resizing = false;
     bool m_rotating = false;
-    bool m_shift = false;         // at the press; refreshed on every resize motion
+    bool m_shift = false;          // at the press; refreshed on every resize motion
     bool m_strokeScaling = false;  // Ctrl on the last resize motion
-    bool m_alt = false;           // of the last motion
-    bool m_firstMove = false;     // no move or rotation motion handled since the press
-    bool m_marquee = false;       // the press landed on empty canvas
-    int m_anchor = 0;             // resize handle 1 to 8
-    floatPoint m_start;           // press position, document units, unsnapped
+    bool m_alt = false;            // of the last motion
+    bool m_firstMove = false;      // no move or rotation motion handled since the press
+    bool m_marquee = false;        // the press landed on empty canvas
+    int m_anchor = 0;              // resize handle 1 to 8
+    floatPoint m_start;            // press position, document units, unsnapped
     float m_dx = 0.0f;
     float m_dy = 0.0f;
-    double m_angle = 0.0;         // degrees, within -180 to 180 after each motion
-    floatBox m_fromBox;           // the selection's box at the press
-    floatBox m_toBox;             // the target box of a resize
+    double m_angle = 0.0;  // degrees, within -180 to 180 after each motion
+    floatBox m_fromBox;    // the selection's box at the press
+    floatBox m_toBox;      // the target box of a resize
     floatBox m_marqueeRect;
     std::vector<ElementAttributes> m_savedAttributes;  // one per selected element, in order
     std::vector<floatBox> m_elementBoxes;              // for resizing and rotating only

@@ -31,7 +31,7 @@ int toolCursorSize()
 const wxCursor& selectCursor()
 {
     static wxCursor cursor;
-    if(!cursor.IsOk())
+    if (!cursor.IsOk())
         cursor = CreateHiDpiCursorFromSvgResource(resSvgCursorSelectionTool, toolCursorSize(),
                                                   wxPoint(ScreenScale(4), ScreenScale(2)));
     return cursor;
@@ -40,7 +40,7 @@ const wxCursor& selectCursor()
 const wxCursor& rotationCursor()
 {
     static wxCursor cursor;
-    if(!cursor.IsOk())
+    if (!cursor.IsOk())
         cursor = CreateHiDpiCursorFromSvgResource(resSvgCursorRotation, toolCursorSize(),
                                                   wxPoint(ScreenScale(11), ScreenScale(11)));
     return cursor;
@@ -48,15 +48,15 @@ const wxCursor& rotationCursor()
 
 wxCursor cursorOfKind(const std::string& kind)
 {
-    if(kind == SelectionCursor::rotation)
+    if (kind == SelectionCursor::rotation)
         return rotationCursor();
-    if(kind == SelectionCursor::sizeNwse)
+    if (kind == SelectionCursor::sizeNwse)
         return wxCursor(wxCURSOR_SIZENWSE);
-    if(kind == SelectionCursor::sizeNs)
+    if (kind == SelectionCursor::sizeNs)
         return wxCursor(wxCURSOR_SIZENS);
-    if(kind == SelectionCursor::sizeNesw)
+    if (kind == SelectionCursor::sizeNesw)
         return wxCursor(wxCURSOR_SIZENESW);
-    if(kind == SelectionCursor::sizeWe)
+    if (kind == SelectionCursor::sizeWe)
         return wxCursor(wxCURSOR_SIZEWE);
     return selectCursor();
 }
@@ -65,7 +65,7 @@ std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elemen
 {
     std::vector<floatBox> boxes;
     boxes.reserve(elements.size());
-    for(const wxlunasvg::Element& element : elements) {
+    for (const wxlunasvg::Element& element : elements) {
         const wxlunasvg::Box box = element.exactBoundingBox();
         boxes.push_back(floatBox{box.x, box.y, box.x + box.w, box.y + box.h});
     }
@@ -80,7 +80,7 @@ void SelectionTool::UpdateCursor(const wxPoint& position)
     const floatPoint p = roundToOneDecimal(canvas->deviceToDocumentLogicalPosition(position));
     const std::string& kind =
         selectionCursorKind(selection, selection ? getSelectedBoundingBox() : floatBox{}, p, canvas->m_zoom);
-    if(kind != canvas->toolCursorKind())
+    if (kind != canvas->toolCursorKind())
         canvas->setToolCursor(cursorOfKind(kind), kind);
 }
 
@@ -88,9 +88,9 @@ bool SelectionTool::pressOnHandle()
 {
     const floatBox box = getSelectedBoundingBox();
     const HandleHit hit = handleHitAt(box, m_start, canvas->m_zoom);
-    if(hit.kind == HandleHit::Kind::none)
+    if (hit.kind == HandleHit::Kind::none)
         return false;
-    if(hit.kind == HandleHit::Kind::resize) {
+    if (hit.kind == HandleHit::Kind::resize) {
         m_resizing = true;
         m_anchor = hit.handle;
     } else {
@@ -98,7 +98,7 @@ bool SelectionTool::pressOnHandle()
     }
     // Groups are resized and turned through their shapes, which join the selection for good.
     addChildrenToSelectedElements();
-    if(EditorHost* host = getEditorHost()) {
+    if (EditorHost* host = getEditorHost()) {
         host->listRefresh();
     }
     getAttributesFromElements(*getSelectedElements());
@@ -118,19 +118,19 @@ void SelectionTool::resizeStep(const wxMouseEvent& event, floatPoint pointer)
     preview.execute();
     m_toBox = to;
     canvas->setCursorMessage(resizeHandleMessage(to, m_anchor), pointer);
-    if(ControlBar* bar = canvas->controlBar())
+    if (ControlBar* bar = canvas->controlBar())
         bar->LiveUpdatePosAndSizeControls(to);
     setHelpMessage(_("Press SHIFT to lock aspect ratio - ALT to resize symetrically - CTRL to resize stroke width."));
 }
 
 void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)
 {
-    if(m_firstMove) {
+    if (m_firstMove) {
         // Basic shapes turn as paths; the conversion is an undo step of its own. Their boxes
         // stay those measured at the press, as the outlines did not change.
-        if(hasBasicElementsInSelectedElements()) {
-            record(std::make_unique<ConvertToPathCommand>(canvas->m_document->getLunaDocument(),
-                                                          *getSelectedElements()));
+        if (hasBasicElementsInSelectedElements()) {
+            record(
+                std::make_unique<ConvertToPathCommand>(canvas->m_document->getLunaDocument(), *getSelectedElements()));
             getAttributesFromElements(*getSelectedElements());
         }
         m_firstMove = false;

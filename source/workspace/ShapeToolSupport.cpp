@@ -24,14 +24,14 @@ floatPoint beginShapeDrag(SvgCanvas& canvas, const wxMouseEvent& event)
 {
     const floatPoint start = snappedEventPoint(canvas, event);
     showLiveBox(canvas, floatBox{start.x, start.y, start.x, start.y});
-    if(ControlBar* bar = canvas.controlBar())
+    if (ControlBar* bar = canvas.controlBar())
         bar->UpdateControls();
     return start;
 }
 
 void showLiveBox(const SvgCanvas& canvas, const floatBox& box)
 {
-    if(ControlBar* bar = canvas.controlBar())
+    if (ControlBar* bar = canvas.controlBar())
         bar->LiveUpdatePosAndSizeControls(box);
 }
 
@@ -49,11 +49,11 @@ void useRubberBandPen(wxGraphicsContext* gc)
 void addDrawnShape(SvgCanvas& canvas, wxlunasvg::ElementID kind, const ElementAttributes& snapshot)
 {
     const wxlunasvg::Element reference = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
-    if(UndoManager* history = canvas.undoManager())
+    if (UndoManager* history = canvas.undoManager())
         history->executeCommand(
             std::make_unique<AddElementCommand>(kind, snapshot, canvas.m_document->getLunaDocument(), reference));
     canvas.clearCursorMessage();
     canvas.Refresh();
-    if(EditorHost* host = getEditorHost())
+    if (EditorHost* host = getEditorHost())
         host->updateStatusBar();
 }

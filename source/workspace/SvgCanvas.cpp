@@ -45,11 +45,11 @@ SvgCanvas::~SvgCanvas() = default;
 bool SvgCanvas::LoadSVGFromData(const wxString& text, const wxString& path)
 {
     m_document->LoadFromData(text, path);
-    if(!isDocumentLoaded())
+    if (!isDocumentLoaded())
         return false;
     const float width = m_document->getIntrinsicWidth();
     const float height = m_document->getIntrinsicHeight();
-    if(!(width > 0 && height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
+    if (!(width > 0 && height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
         // The caller tells the user that the open failed; a document left loaded would take
         // tools, painting and Save As all the same.
         m_document->unLoad();
@@ -69,9 +69,9 @@ wxString SvgCanvas::getSVG(const std::vector<unsigned int>* ordinals, bool minif
 
 void SvgCanvas::updateVirtualSize()
 {
-    if(isDocumentLoaded())
-        SetVirtualSize(scrollableSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_margin,
-                                      m_zoom));
+    if (isDocumentLoaded())
+        SetVirtualSize(
+            scrollableSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_margin, m_zoom));
     else
         SetVirtualSize(GetClientSize());
 }
@@ -87,7 +87,7 @@ float SvgCanvas::setBestZoomToFit()
 
 void SvgCanvas::SetZoom(float zoom)
 {
-    if(!(zoom > 0) || !std::isfinite(zoom))
+    if (!(zoom > 0) || !std::isfinite(zoom))
         return;
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     const float previous = m_zoom;
@@ -104,7 +104,7 @@ bool SvgCanvas::hasClientArea() const
 
 void SvgCanvas::centerViewOnPoint(floatPoint p)
 {
-    if(!hasClientArea()) {
+    if (!hasClientArea()) {
         m_pendingCentre = p;
         return;
     }
@@ -116,7 +116,7 @@ void SvgCanvas::centerViewOnPoint(floatPoint p)
 
 void SvgCanvas::queuePendingCentre()
 {
-    if(!m_pendingCentre || m_pendingCentreQueued)
+    if (!m_pendingCentre || m_pendingCentreQueued)
         return;
     m_pendingCentreQueued = true;
     // After the event at hand, when the toolkit has taken the new size into its scroll range.
@@ -124,16 +124,16 @@ void SvgCanvas::queuePendingCentre()
     // itself again.
     CallAfter([this] {
         m_pendingCentreQueued = false;
-        if(m_pendingCentre && hasClientArea())
+        if (m_pendingCentre && hasClientArea())
             centerViewOnPoint(*m_pendingCentre);
     });
 }
 
 void SvgCanvas::centerDocumentInView(bool fit)
 {
-    if(!isDocumentLoaded())
+    if (!isDocumentLoaded())
         return;
-    if(fit)
+    if (fit)
         setBestZoomToFit();
     updateVirtualSize();
     centerViewOnPoint(floatPoint{m_document->getIntrinsicWidth() / 2, m_document->getIntrinsicHeight() / 2});
@@ -151,7 +151,7 @@ wxPoint SvgCanvas::documentToClientPosition(floatPoint point) const
 
 void SvgCanvas::setSelectedElements()
 {
-    if(EditorHost* host = getEditorHost())
+    if (EditorHost* host = getEditorHost())
         host->updateSelectedElementsInfo();
     Refresh();
 }
@@ -186,27 +186,27 @@ void SvgCanvas::OnSize(wxSizeEvent& event)
 
 void SvgCanvas::OnShow(wxShowEvent& event)
 {
-    if(event.IsShown())
+    if (event.IsShown())
         queuePendingCentre();
     event.Skip();
 }
 
 void SvgCanvas::OnMouseWheel(wxMouseEvent& event)
 {
-    if(event.AltDown()) {
-        if(!isDocumentLoaded()) {
+    if (event.AltDown()) {
+        if (!isDocumentLoaded()) {
             event.Skip();
             return;
         }
         const int steps = m_zoomWheel.add(event.GetWheelRotation(), event.GetWheelDelta());
         EditorHost* host = getEditorHost();
-        for(int i = 0; host && i < std::min(std::abs(steps), kMaxWheelZoomSteps); ++i)
+        for (int i = 0; host && i < std::min(std::abs(steps), kMaxWheelZoomSteps); ++i)
             host->processMenuCommand(steps > 0 ? kZoomIn : kZoomOut);
         return;
     }
-    if(event.ControlDown()) {
+    if (event.ControlDown()) {
         const int steps = m_scrollWheel.add(event.GetWheelRotation(), event.GetWheelDelta());
-        if(steps == 0)
+        if (steps == 0)
             return;
         int startX = 0, startY = 0, unitX = 0, unitY = 0;
         GetViewStart(&startX, &startY);
@@ -219,55 +219,52 @@ void SvgCanvas::OnMouseWheel(wxMouseEvent& event)
 
 void SvgCanvas::UpdateHelpWindowMessage()
 {
-    if(!gShowCanvasHelpMessage || m_helpMessage.empty()) {
-        if(m_helpPopup && m_helpPopup->IsShown())
+    if (!gShowCanvasHelpMessage || m_helpMessage.empty()) {
+        if (m_helpPopup && m_helpPopup->IsShown())
             m_helpPopup->Hide();
         return;
     }
-    if(!m_helpPopup)
+    if (!m_helpPopup)
         m_helpPopup = new HelpMessagePopupWindow(this);
     m_helpPopup->setMessage(m_helpMessage);
     wxSize size = m_helpPopup->GetSize();
     double width = 0, height = 0;
-    if(measurePopupText(popupFont(), m_helpMessage, width, height))
+    if (measurePopupText(popupFont(), m_helpMessage, width, height))
         size = helpPopupSize(width, height);
-    if(size != m_helpPopup->GetSize())
+    if (size != m_helpPopup->GetSize())
         m_helpPopup->SetSize(size);
     const wxPoint place = ClientToScreen(helpPopupPosition(GetClientSize(), size));
-    if(place != m_helpPopupPlace) {
+    if (place != m_helpPopupPlace) {
         m_helpPopup->Move(place);
         m_helpPopupPlace = place;
     }
-    if(!m_helpPopup->IsShown())
+    if (!m_helpPopup->IsShown())
         m_helpPopup->Show();
 }
 
 void SvgCanvas::SetInfoWindowMessage(const wxString& text)
 {
-    if(m_infoMessage.set(text, m_clock()))
+    if (m_infoMessage.set(text, m_clock()))
         UpdateHelpWindowMessage();
 }
 
 void SvgCanvas::UpdateInfoWindowMessage()
 {
     const bool shown = m_infoPopup && m_infoPopup->IsShown();
-    switch(m_infoMessage.update(m_clock(), shown)) {
-    case InfoMessageTimeline::PopupAction::hide:
-        m_infoPopup->Hide();
-        return;
+    switch (m_infoMessage.update(m_clock(), shown)) {
+    case InfoMessageTimeline::PopupAction::hide: m_infoPopup->Hide(); return;
     case InfoMessageTimeline::PopupAction::none:
         // A shown popup keeps its text, but follows the canvas when that was resized.
-        if(shown)
+        if (shown)
             placeInfoPopup();
         return;
-    case InfoMessageTimeline::PopupAction::show:
-        break;
+    case InfoMessageTimeline::PopupAction::show: break;
     }
-    if(!m_infoPopup)
+    if (!m_infoPopup)
         m_infoPopup = new InfoMessagePopupWindow(this);
     m_infoPopup->setMessage(m_infoMessage.text());
     double width = 0, height = 0;
-    if(measurePopupText(popupFont(), m_infoMessage.text(), width, height))
+    if (measurePopupText(popupFont(), m_infoMessage.text(), width, height))
         m_infoPopup->SetSize(infoPopupSize(width, height));
     placeInfoPopup();
     m_infoPopup->Show();
@@ -275,10 +272,10 @@ void SvgCanvas::UpdateInfoWindowMessage()
 
 void SvgCanvas::placeInfoPopup()
 {
-    if(!m_infoPopup)
+    if (!m_infoPopup)
         return;
     const wxPoint place = ClientToScreen(infoPopupPosition(GetClientSize(), m_infoPopup->GetSize()));
-    if(place != m_infoPopupPlace) {
+    if (place != m_infoPopupPlace) {
         m_infoPopup->Move(place);
         m_infoPopupPlace = place;
     }
@@ -286,7 +283,7 @@ void SvgCanvas::placeInfoPopup()
 
 const wxFont& SvgCanvas::popupFont()
 {
-    if(!m_popupFont.IsOk())
+    if (!m_popupFont.IsOk())
         m_popupFont = canvasPopupFont();
     return m_popupFont;
 }

@@ -170,8 +170,7 @@ private:
     void drawCanvasBackground(wxGraphicsContext* gc, bool checkerboard);
     void drawGrid(wxGraphicsContext* gc, int alpha);
     void drawCanvasBorder(wxGraphicsContext* gc);
-    void drawWireframe(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc,
-                       const wxColour& colour);
+    void drawWireframe(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, const wxColour& colour);
     void drawControlPoints(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, float zoom,
                            bool showHandles);
     void drawSelection(wxGraphicsContext* gc, float zoom);

@@ -17,32 +17,32 @@ constexpr float kPickTolerancePixels = 8;
 
 void SvgCanvas::OnMouseDownRight(wxMouseEvent& event)
 {
-    if(!isDocumentLoaded())
+    if (!isDocumentLoaded())
         return;
     const floatPoint point = deviceToDocumentLogicalPosition(event.GetPosition());
     m_contextMenuPoint = point;
-    if(m_document->getElements().empty())
+    if (m_document->getElements().empty())
         return;
     // Hidden elements count: the menu acts on what the element list shows, seen or not.
     const wxlunasvg::Element hit =
         pickTopmostElement(m_document->getElements(), point, kPickTolerancePixels / m_zoom, PickHidden::include);
     EditorHost* host = getEditorHost();
-    if(!hit.isNull() && !isInSelectedElements(hit)) {
+    if (!hit.isNull() && !isInSelectedElements(hit)) {
         clearSelectedElements();
-        if(host) {
+        if (host) {
             host->listDeselectCurrent();
             host->listSelectFromOrdinal(hit.getOrdinal());
             host->updateSelectedElementsInfo();
         }
         Refresh();
     }
-    if(host)
+    if (host)
         host->setKeyTarget(EditorHost::KeyTarget::canvas);
     event.Skip();
-    if(hit.isNull())
+    if (hit.isNull())
         return;
     std::unique_ptr<wxMenu> menu = makeCanvasElementMenu();
-    if(m_presentContextMenu)
+    if (m_presentContextMenu)
         m_presentContextMenu(*menu, event.GetPosition());
     else
         PopupMenu(menu.get(), event.GetPosition());

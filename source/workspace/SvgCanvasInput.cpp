@@ -42,17 +42,17 @@ void SvgCanvas::setCursorMessage(const wxString& text, floatPoint at)
 
 void SvgCanvas::showMousePosition(floatPoint point)
 {
-    if(m_controlBar)
+    if (m_controlBar)
         m_controlBar->setMousePosition(point);
 }
 
 void SvgCanvas::OnMouseDown(wxMouseEvent& event)
 {
-    if(!isDocumentLoaded())
+    if (!isDocumentLoaded())
         return;
-    if(m_tool)
+    if (m_tool)
         m_tool->OnMouseDown(event);
-    if(EditorHost* host = getEditorHost())
+    if (EditorHost* host = getEditorHost())
         host->setKeyTarget(EditorHost::KeyTarget::canvas);
     // The toolkit's own handling gives the canvas the keyboard focus.
     event.Skip();
@@ -60,18 +60,18 @@ void SvgCanvas::OnMouseDown(wxMouseEvent& event)
 
 void SvgCanvas::OnMouseMove(wxMouseEvent& event)
 {
-    if(!isDocumentLoaded()) {
+    if (!isDocumentLoaded()) {
         showMousePosition(floatPoint{kMouseOutsideCanvas, kMouseOutsideCanvas});
         return;
     }
-    if(m_tool)
+    if (m_tool)
         m_tool->OnMouseMove(event);
     showMousePosition(SnapTo(deviceToDocumentLogicalPosition(event.GetPosition())));
 }
 
 void SvgCanvas::OnMouseUp(wxMouseEvent& event)
 {
-    if(isDocumentLoaded() && m_tool)
+    if (isDocumentLoaded() && m_tool)
         m_tool->OnMouseUp(event);
 }
 
@@ -83,7 +83,7 @@ void SvgCanvas::OnMouseLeave(wxMouseEvent& event)
 
 void SvgCanvas::OnFocus(wxFocusEvent& event)
 {
-    if(EditorHost* host = getEditorHost())
+    if (EditorHost* host = getEditorHost())
         host->setKeyTarget(EditorHost::KeyTarget::canvas);
     event.Skip();
 }
@@ -95,27 +95,27 @@ void SvgCanvas::OnKillFocus(wxFocusEvent& event)
 
 void SvgCanvas::OnDoubleClick(wxMouseEvent& event)
 {
-    if(isDocumentLoaded()) {
+    if (isDocumentLoaded()) {
         // This toolkit reports the second press of a quick double click only as the double
         // click: the tool must still see it as a press, or a pen click on the point just made
         // would be lost.
-        if(m_tool)
+        if (m_tool)
             m_tool->OnMouseDown(event);
         event.Skip();
         return;
     }
     // The empty canvas is an invitation to open an icon.
-    if(EditorHost* host = getEditorHost())
+    if (EditorHost* host = getEditorHost())
         host->processMenuCommand(kOpen);
 }
 
 void SvgCanvas::OnKeyUp(wxKeyEvent& event)
 {
-    if(!isDocumentLoaded() || !hasSelectedElements()) {
+    if (!isDocumentLoaded() || !hasSelectedElements()) {
         event.Skip();
         return;
     }
     // Tools learn of released modifiers this way, to change their cursor without a motion.
-    if(m_tool)
+    if (m_tool)
         m_tool->OnKeyDown(&event);
 }

@@ -19,7 +19,7 @@ namespace {
 std::vector<ElementAttributes> snapshotsOf(const std::vector<wxlunasvg::Element>& elements)
 {
     std::vector<ElementAttributes> snapshots(elements.size());
-    for(std::size_t i = 0; i < elements.size(); ++i)
+    for (std::size_t i = 0; i < elements.size(); ++i)
         snapshots[i].getAttributesFromElement(elements[i].element());
     return snapshots;
 }
@@ -29,21 +29,21 @@ std::vector<ElementAttributes> snapshotsOf(const std::vector<wxlunasvg::Element>
 void SvgCanvas::nudgeSelection(floatPoint step, bool duplicate)
 {
     EditorHost* host = getEditorHost();
-    if(!m_undoManager || !hasSelectedElements())
+    if (!m_undoManager || !hasSelectedElements())
         return;
-    if(host && host->currentToolId() == kToolDirectSelection && !getSelectedAnchorPoints()->empty()) {
+    if (host && host->currentToolId() == kToolDirectSelection && !getSelectedAnchorPoints()->empty()) {
         nudgeSelectedAnchorPoints(step);
         return;
     }
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    if(duplicate)
+    if (duplicate)
         m_undoManager->executeCommand(std::make_unique<DuplicateCommand>(elements, step.x, step.y));
     else
         m_undoManager->executeCommand(std::make_unique<MoveCommand>(elements, snapshotsOf(elements), step.x, step.y));
     m_document->updateElements();
     m_document->updateLayout();
     Refresh();
-    if(host)
+    if (host)
         host->updateSelectedElementsInfo();
 }
 
@@ -55,11 +55,11 @@ void SvgCanvas::nudgeSelectedAnchorPoints(floatPoint step)
     std::vector<EditableSVGPath>& paths = *getSelectedPaths();
     // No step when none of the points names a node: an undo that changes nothing would only
     // confuse.
-    if(!nudgeSelectedAnchors(paths, *getSelectedAnchorPoints(), step))
+    if (!nudgeSelectedAnchors(paths, *getSelectedAnchorPoints(), step))
         return;
     m_undoManager->executeCommand(std::make_unique<ModifyPathCommand>(elements, std::move(snapshots), paths));
     m_document->updateLayout();
     Refresh();
-    if(EditorHost* host = getEditorHost())
+    if (EditorHost* host = getEditorHost())
         host->listUpdateGlobalSelections();
 }

@@ -50,7 +50,7 @@ const wxBitmap& checkerTile(bool isDark)
 {
     static wxBitmap tiles[2];
     wxBitmap& tile = tiles[isDark ? 1 : 0];
-    if(!tile.IsOk()) {
+    if (!tile.IsOk()) {
         tile.Create(16, 16, 32);
         wxMemoryDC dc(tile);
         dc.SetPen(*wxTRANSPARENT_PEN);
@@ -70,7 +70,7 @@ const wxBitmap& welcomeLogo(bool isDark)
 {
     static wxBitmap logos[2];
     wxBitmap& logo = logos[isDark ? 1 : 0];
-    if(!logo.IsOk()) {
+    if (!logo.IsOk()) {
         wxString svg = resSvgLogoBW;
         svg.Replace("#000000", isDark ? "#202020" : "#A0A0A0");
         logo = CreateBitmapFromSvgResource(svg, ScreenScale(150), ScreenScale(150));
@@ -86,8 +86,8 @@ bool isOutlinedKind(wxlunasvg::ElementID id)
 
 // The attributes an outline replaces for the time of its rendering. Visibility and display
 // are among them so that a hidden element still shows where it is when selected.
-const std::array<const char*, 6> kOutlineAttributes = {"stroke", "stroke-width", "fill", "opacity", "visibility",
-                                                       "display"};
+const std::array<const char*, 6> kOutlineAttributes = {"stroke",  "stroke-width", "fill",
+                                                       "opacity", "visibility",   "display"};
 
 // Replaces the outline attributes of an element and puts back exactly what was there when it
 // goes: the same values and origins, and no trace of those that were absent.
@@ -95,17 +95,17 @@ class OutlineAttributes {
 public:
     OutlineAttributes(wxlunasvg::SVGElement* element, const std::array<std::string, 6>& values) : m_element(element)
     {
-        for(size_t i = 0; i < kOutlineAttributes.size(); ++i) {
+        for (size_t i = 0; i < kOutlineAttributes.size(); ++i) {
             const wxlunasvg::PropertyID id = wxlunasvg::propertyid(kOutlineAttributes[i]);
-            if(const wxlunasvg::Attribute* attribute = element->findAttribute(id))
+            if (const wxlunasvg::Attribute* attribute = element->findAttribute(id))
                 m_saved[i] = *attribute;
             element->setAttribute(wxlunasvg::kSpecificityImportant, id, values[i]);
         }
     }
     ~OutlineAttributes()
     {
-        for(size_t i = 0; i < kOutlineAttributes.size(); ++i) {
-            if(m_saved[i])
+        for (size_t i = 0; i < kOutlineAttributes.size(); ++i) {
+            if (m_saved[i])
                 m_element->replaceAttribute(*m_saved[i]);
             else
                 m_element->removeAttribute(wxlunasvg::propertyid(kOutlineAttributes[i]));
@@ -143,14 +143,14 @@ wxPoint SvgCanvas::documentOriginOffset() const
 wxRect SvgCanvas::visiblePartOfDocument() const
 {
     const wxPoint origin = documentOriginOffset() - CalcUnscrolledPosition(wxPoint(0, 0));
-    return visibleDocumentPart(documentPixelSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(),
-                                                 m_zoom),
-                               origin, GetClientSize());
+    return visibleDocumentPart(
+        documentPixelSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_zoom), origin,
+        GetClientSize());
 }
 
 void SvgCanvas::noteBitmap(const wxRect& part)
 {
-    if(part.width * double(part.height) > m_largestPaintBitmap.x * double(m_largestPaintBitmap.y))
+    if (part.width * double(part.height) > m_largestPaintBitmap.x * double(m_largestPaintBitmap.y))
         m_largestPaintBitmap = part.GetSize();
 }
 
@@ -160,12 +160,12 @@ void SvgCanvas::paint(wxDC& dc)
     DoPrepareDC(dc);
     // Made after the DC was prepared, the context already works in scrolled coordinates.
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if(!gc)
+    if (!gc)
         return;
     const wxSize client = GetClientSize();
     const wxSize area(std::max(GetVirtualSize().x, client.x), std::max(GetVirtualSize().y, client.y));
     fillPixels(gc.get(), canvasAreaColour(), wxRect(wxPoint(0, 0), area));
-    if(!isDocumentLoaded()) {
+    if (!isDocumentLoaded()) {
         gc.reset();
         drawWelcomeScreen(dc);
         return;
@@ -173,35 +173,43 @@ void SvgCanvas::paint(wxDC& dc)
     // The tool's preview lives in the document only for the time of this paint.
     struct ToolPreview {
         Tool* tool;
-        explicit ToolPreview(Tool* t) : tool(t) { if(tool) tool->OnPaintBegin(); }
-        ~ToolPreview() { if(tool) tool->OnPaintEnd(); }
+        explicit ToolPreview(Tool* t) : tool(t)
+        {
+            if (tool)
+                tool->OnPaintBegin();
+        }
+        ~ToolPreview()
+        {
+            if (tool)
+                tool->OnPaintEnd();
+        }
     } preview(m_tool.get());
     const wxPoint t = documentOriginOffset();
     gc->Translate(t.x, t.y);
     drawCanvasBackground(gc.get(), gDrawCheckerBoard);
-    if(m_showGrid)
+    if (m_showGrid)
         drawGrid(gc.get(), 220);
     const wxRect part = visiblePartOfDocument();
-    if(!part.IsEmpty() && drawSvgDocumentPart(gc.get(), *m_document, m_zoom, part))
+    if (!part.IsEmpty() && drawSvgDocumentPart(gc.get(), *m_document, m_zoom, part))
         noteBitmap(part);
-    if(m_showGrid && !gDrawGridInBack)
+    if (m_showGrid && !gDrawGridInBack)
         drawGrid(gc.get(), 120);
     drawCanvasBorder(gc.get());
 
     std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
     EditorHost* host = getEditorHost();
     const int toolId = host ? host->currentToolId() : 0;
-    if(toolId == kPathEditionToolId || toolId == kPenToolId) {
+    if (toolId == kPathEditionToolId || toolId == kPenToolId) {
         drawWireframe(selected, gc.get(), gDrawingHelperDirectSelectColor);
         drawControlPoints(selected, gc.get(), m_zoom, toolId != kPenToolId);
     } else {
         drawWireframe(selected, gc.get(), gDrawingHelperSelectColor);
         drawSelection(gc.get(), m_zoom);
     }
-    if(gShowCursorMessage && !m_cursorMessage.empty())
+    if (gShowCursorMessage && !m_cursorMessage.empty())
         DrawMessage(gc.get(), m_cursorMessage,
                     wxPoint(int(m_cursorMessagePos.x * m_zoom), int(m_zoom * m_cursorMessagePos.y)));
-    if(m_tool)
+    if (m_tool)
         m_tool->OnDraw(gc.get());
 }
 
@@ -210,11 +218,11 @@ void SvgCanvas::drawCanvasBackground(wxGraphicsContext* gc, bool checkerboard)
     // Only the part in view is filled; a pattern is laid from the document's corner all the
     // same, so that its cells stay in place while scrolling.
     const wxRect part = visiblePartOfDocument();
-    if(part.IsEmpty())
+    if (part.IsEmpty())
         return;
     const bool isDark = isUIDarkMode();
     gc->SetPen(*wxTRANSPARENT_PEN);
-    if(checkerboard)
+    if (checkerboard)
         gc->SetBrush(wxBrush(checkerTile(isDark)));
     else
         gc->SetBrush(wxBrush(dark(isDark, wxColour(42, 42, 42), wxColour(166, 166, 166))));
@@ -233,17 +241,16 @@ void SvgCanvas::drawGrid(wxGraphicsContext* gc, int alpha)
     const int step = gridStep(m_zoom);
     const int interval = gridMajorInterval(m_zoom, gridBase(width, height));
     // Each line is one pixel filled exactly, never spread by smoothing over two.
-    for(const GridLine& line : gridLines(width, m_zoom, step, interval))
+    for (const GridLine& line : gridLines(width, m_zoom, step, interval))
         fillPixels(gc, line.major ? major : minor, wxRect(line.position, 0, 1, pixels.y));
-    for(const GridLine& line : gridLines(height, m_zoom, step, interval))
+    for (const GridLine& line : gridLines(height, m_zoom, step, interval))
         fillPixels(gc, line.major ? major : minor, wxRect(0, line.position, pixels.x, 1));
 }
 
 void SvgCanvas::drawCanvasBorder(wxGraphicsContext* gc)
 {
-    const wxSize pixels =
-        documentPixelSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_zoom);
-    if(pixels.x <= 0 || pixels.y <= 0)
+    const wxSize pixels = documentPixelSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_zoom);
+    if (pixels.x <= 0 || pixels.y <= 0)
         return;
     const wxColour colour = dark(isUIDarkMode(), wxColour(0, 0, 0), wxColour(60, 60, 60));
     fillPixels(gc, colour, wxRect(0, 0, pixels.x, 1));
@@ -255,27 +262,31 @@ void SvgCanvas::drawCanvasBorder(wxGraphicsContext* gc)
 void SvgCanvas::drawWireframe(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc,
                               const wxColour& colour)
 {
-    if(elements.empty())
+    if (elements.empty())
         return;
     const wxRect part = visiblePartOfDocument();
-    if(part.IsEmpty())
+    if (part.IsEmpty())
         return;
     wxlunasvg::Bitmap bitmap(part.width, part.height);
-    if(bitmap.isNull())
+    if (bitmap.isNull())
         return;
     bitmap.clear(wxColorToUint32(colour) & 0xffffff00u);
     const std::array<std::string, 6> values = {
         colorToHexString(wxColour(colour.Red(), colour.Green(), colour.Blue())).ToStdString(),
-        floatToString(float(ScreenScale(1.5 / m_zoom)), 4), "none", "100%", "visible", "inline"};
+        floatToString(float(ScreenScale(1.5 / m_zoom)), 4),
+        "none",
+        "100%",
+        "visible",
+        "inline"};
     bool outlined = false;
-    for(const wxlunasvg::Element& element : elements) {
+    for (const wxlunasvg::Element& element : elements) {
         wxlunasvg::SVGElement* node = element.element();
-        if(node == nullptr || !isOutlinedKind(node->id()))
+        if (node == nullptr || !isOutlinedKind(node->id()))
             continue;
         outlined = true;
         // Where the element's parent puts it, at the zoom, less the part out of view.
         wxlunasvg::Matrix place;
-        if(node->parentElement())
+        if (node->parentElement())
             place = wxlunasvg::Element(node->parentElement()).getGlobalMatrix();
         const wxlunasvg::Matrix matrix(place.a * m_zoom, place.b * m_zoom, place.c * m_zoom, place.d * m_zoom,
                                        place.e * m_zoom - part.x, place.f * m_zoom - part.y);
@@ -286,41 +297,41 @@ void SvgCanvas::drawWireframe(const std::vector<wxlunasvg::Element>& elements, w
     }
     // The outlined elements were laid out alone and with the outline's attributes; the anchor
     // points, the frame and every later use need the document's own layout back.
-    if(outlined)
+    if (outlined)
         m_document->getLunaDocument()->updateLayout();
     const wxBitmap converted = ConvertLunaSVGARGBBitmapToWxBitmap(bitmap);
-    if(!converted.IsOk())
+    if (!converted.IsOk())
         return;
     gc->DrawBitmap(converted, part.x, part.y, part.width, part.height);
     noteBitmap(part);
 }
 
-void SvgCanvas::drawControlPoints(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc,
-                                  float zoom, bool showHandles)
+void SvgCanvas::drawControlPoints(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, float zoom,
+                                  bool showHandles)
 {
-    for(const wxlunasvg::Element& element : elements) {
+    for (const wxlunasvg::Element& element : elements) {
         const wxlunasvg::SVGElement* node = element.element();
-        if(node == nullptr || node->isHiddenElement() || node->visibility() != 0 || !isOutlinedKind(node->id()))
+        if (node == nullptr || node->isHiddenElement() || node->visibility() != 0 || !isOutlinedKind(node->id()))
             continue;
         EditableSVGPath path;
-        if(!path.loadFromSVGElement(element))
+        if (!path.loadFromSVGElement(element))
             continue;
         gc->SetPen(wxPen(gDrawingHelperDirectSelectColor, 1, wxPENSTYLE_SOLID));
-        if(path.subPaths.size() < 2) {
+        if (path.subPaths.size() < 2) {
             ::drawControlPoints(gc, path, zoom, showHandles, 0);
             continue;
         }
-        for(size_t i = 0; i < path.subPaths.size(); ++i)
+        for (size_t i = 0; i < path.subPaths.size(); ++i)
             ::drawControlPoints(gc, path.subPaths[i], zoom, showHandles, int(i));
     }
 }
 
 void SvgCanvas::drawSelection(wxGraphicsContext* gc, float zoom)
 {
-    if(!hasSelectedElements() || !m_showSelectionFrame)
+    if (!hasSelectedElements() || !m_showSelectionFrame)
         return;
     const SelectionFrame frame = selectionFrame(getSelectedBoundingBox(), zoom);
-    if(!frame.shown)
+    if (!frame.shown)
         return;
     gc->SetPen(wxPen(gDrawingHelperSelectColor, 2, wxPENSTYLE_SOLID));
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
@@ -328,7 +339,7 @@ void SvgCanvas::drawSelection(wxGraphicsContext* gc, float zoom)
     const double diameter = ScreenScale(7.0);
     gc->SetPen(wxPen(gDrawingHelperSelectColor, int(ScreenScale(1.5))));
     gc->SetBrush(wxBrush(wxColour(255, 255, 255)));
-    for(const wxPoint& centre : frame.handles)
+    for (const wxPoint& centre : frame.handles)
         gc->DrawEllipse(centre.x - diameter / 2, centre.y - diameter / 2, diameter, diameter);
     DrawMessage(gc, frame.label, frame.labelTop);
 }
@@ -343,8 +354,7 @@ void SvgCanvas::DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint
     const MessageBoxGeometry geometry = messageBoxGeometry(position, int(width), int(height));
     gc->SetPen(*wxTRANSPARENT_PEN);
     gc->SetBrush(wxBrush(gDrawingHelperTooltipsColor));
-    gc->DrawRoundedRectangle(geometry.box.x, geometry.box.y, geometry.box.width, geometry.box.height,
-                             geometry.radius);
+    gc->DrawRoundedRectangle(geometry.box.x, geometry.box.y, geometry.box.width, geometry.box.height, geometry.radius);
     gc->DrawText(text, geometry.text.x, geometry.text.y);
 }
 
@@ -355,7 +365,7 @@ void SvgCanvas::drawWelcomeScreen(wxDC& dc)
     const int left = (client.x - ScreenScale(400)) / 2;
     const int top = (client.y - ScreenScale(350)) / 2;
     const wxBitmap& logo = welcomeLogo(isDark);
-    if(logo.IsOk())
+    if (logo.IsOk())
         dc.DrawBitmap(logo, left, top + ScreenScale(30), true);
 
     const wxFont bold = gBoldFont.IsOk() ? gBoldFont : GetFont().Bold();
@@ -365,14 +375,14 @@ void SvgCanvas::drawWelcomeScreen(wxDC& dc)
         std::vector<wxString> keys;
     };
     // The keys read as this platform's keyboard has them.
-    const ShortcutInfo rows[] = {{"New Icon", {"Ctrl", "N"}}, {"Open File", {"Ctrl", "O"}},
-                                 {"Open Recent", {"Ctrl", "R"}}};
+    const ShortcutInfo rows[] = {
+        {"New Icon", {"Ctrl", "N"}}, {"Open File", {"Ctrl", "O"}}, {"Open Recent", {"Ctrl", "R"}}};
     const int labelX = left + ScreenScale(200);
     const int capPadX = ScreenScale(10);
     const int capPadY = ScreenScale(cpValue(4, 5, 4));
     int rowY = top + ScreenScale(55);
     dc.SetTextForeground(gAppTextColor);
-    for(const ShortcutInfo& row : rows) {
+    for (const ShortcutInfo& row : rows) {
         dc.SetFont(bold);
         const wxSize labelSize = dc.GetTextExtent(row.label);
         dc.DrawLabel(row.label, wxRect(labelX, rowY + ScreenScale(cpValue(4, 8, 4)), ScreenScale(100), ScreenScale(30)),
@@ -381,8 +391,8 @@ void SvgCanvas::drawWelcomeScreen(wxDC& dc)
         const int firstKeyHeight = row.keys.empty() ? 0 : dc.GetTextExtent(row.keys.front()).y;
         const int textY = rowY + capPadY + ScreenScale(cpValue(0, 2, 0));
         int keyX = labelX + ScreenScale(120);
-        for(size_t i = 0; i < row.keys.size(); ++i) {
-            if(i > 0) {
+        for (size_t i = 0; i < row.keys.size(); ++i) {
+            if (i > 0) {
                 dc.DrawText("+", keyX, textY);
                 keyX += dc.GetTextExtent("+").x + capPadX;
             }

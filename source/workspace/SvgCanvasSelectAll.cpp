@@ -6,7 +6,8 @@
 #include "ElementListRows.h"
 #include "Selection.h"
 
-void SvgCanvas::SelectAll() {
+void SvgCanvas::SelectAll()
+{
     clearSelectedElements();
     EditorHost* host = getEditorHost();
     wxlunasvg::Document* document = m_document->getLunaDocument();

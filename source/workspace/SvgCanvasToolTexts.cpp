@@ -3,7 +3,7 @@
 
 void SvgCanvas::setHelpMessage(const wxString& text)
 {
-    if(text == m_helpMessage)
+    if (text == m_helpMessage)
         return;
     m_helpMessage = text;
     UpdateHelpWindowMessage();

@@ -16,8 +16,8 @@ struct MenuEntry {
 
 void appendEntries(wxMenu& menu, std::initializer_list<MenuEntry> entries)
 {
-    for(const MenuEntry& entry : entries) {
-        if(entry.id == 0)
+    for (const MenuEntry& entry : entries) {
+        if (entry.id == 0)
             menu.AppendSeparator();
         else
             menu.Append(entry.id, wxGetTranslation(entry.label));
@@ -28,15 +28,15 @@ void appendEntries(wxMenu& menu, std::initializer_list<MenuEntry> entries)
 void appendArrangeAndGroup(wxMenu& menu)
 {
     appendEntries(menu, {
-        {kBringToTop, wxTRANSLATE("Bring to &Top")},
-        {kBringUp, wxTRANSLATE("Bring &Up")},
-        {kSendDown, wxTRANSLATE("Send &Down")},
-        {kSendToBottom, wxTRANSLATE("Send to &Bottom")},
-        {0, nullptr},
-        {kGroup, wxTRANSLATE("&Group")},
-        {kUngroup, wxTRANSLATE("&Ungroup")},
-        {0, nullptr},
-    });
+                            {kBringToTop, wxTRANSLATE("Bring to &Top")},
+                            {kBringUp, wxTRANSLATE("Bring &Up")},
+                            {kSendDown, wxTRANSLATE("Send &Down")},
+                            {kSendToBottom, wxTRANSLATE("Send to &Bottom")},
+                            {0, nullptr},
+                            {kGroup, wxTRANSLATE("&Group")},
+                            {kUngroup, wxTRANSLATE("&Ungroup")},
+                            {0, nullptr},
+                        });
 }
 
 }  // namespace
@@ -45,23 +45,23 @@ std::unique_ptr<wxMenu> makeCanvasElementMenu()
 {
     auto menu = std::make_unique<wxMenu>();
     appendEntries(*menu, {
-        {kCut, wxTRANSLATE("&Cut")},
-        {kCopy, wxTRANSLATE("&Copy")},
-        {kCopyMinified, wxTRANSLATE("Copy &Minified")},
-        {kPaste, wxTRANSLATE("&Paste")},
-        {kDuplicate, wxTRANSLATE("Du&plicate")},
-        {0, nullptr},
-    });
+                             {kCut, wxTRANSLATE("&Cut")},
+                             {kCopy, wxTRANSLATE("&Copy")},
+                             {kCopyMinified, wxTRANSLATE("Copy &Minified")},
+                             {kPaste, wxTRANSLATE("&Paste")},
+                             {kDuplicate, wxTRANSLATE("Du&plicate")},
+                             {0, nullptr},
+                         });
     appendArrangeAndGroup(*menu);
     appendEntries(*menu, {
-        {kConvertToPath, wxTRANSLATE("Con&vert To Path")},
-        {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
-        {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
-        {kOutlineStroke, wxTRANSLATE("&Outline Stroke")},
-        {0, nullptr},
-        {kRename, wxTRANSLATE("&Rename")},
-        {kClear, wxTRANSLATE("Cl&ear")},
-    });
+                             {kConvertToPath, wxTRANSLATE("Con&vert To Path")},
+                             {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
+                             {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
+                             {kOutlineStroke, wxTRANSLATE("&Outline Stroke")},
+                             {0, nullptr},
+                             {kRename, wxTRANSLATE("&Rename")},
+                             {kClear, wxTRANSLATE("Cl&ear")},
+                         });
     return menu;
 }
 
@@ -69,21 +69,21 @@ std::unique_ptr<wxMenu> makeElementListMenu()
 {
     auto menu = std::make_unique<wxMenu>();
     appendEntries(*menu, {
-        {kCut, wxTRANSLATE("&Cut")},
-        {kCopy, wxTRANSLATE("&Copy")},
-        {kPaste, wxTRANSLATE("&Paste")},
-        {kDuplicate, wxTRANSLATE("Du&plicate")},
-        {0, nullptr},
-    });
+                             {kCut, wxTRANSLATE("&Cut")},
+                             {kCopy, wxTRANSLATE("&Copy")},
+                             {kPaste, wxTRANSLATE("&Paste")},
+                             {kDuplicate, wxTRANSLATE("Du&plicate")},
+                             {0, nullptr},
+                         });
     appendArrangeAndGroup(*menu);
     appendEntries(*menu, {
-        {kConvertToPath, wxTRANSLATE("Convert To &Path")},
-        {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
-        {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
-        {kOutlineStroke, wxTRANSLATE("Outline Stroke")},
-        {0, nullptr},
-        {kRename, wxTRANSLATE("Rename")},
-        {kClear, wxTRANSLATE("C&lear")},
-    });
+                             {kConvertToPath, wxTRANSLATE("Convert To &Path")},
+                             {kMakeCompoundPath, wxTRANSLATE("Make &Compound Path")},
+                             {kReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path")},
+                             {kOutlineStroke, wxTRANSLATE("Outline Stroke")},
+                             {0, nullptr},
+                             {kRename, wxTRANSLATE("Rename")},
+                             {kClear, wxTRANSLATE("C&lear")},
+                         });
     return menu;
 }

@@ -53,4 +53,4 @@ TEST(DocumentSaving, CancelledChoiceSavesNothing)
     EXPECT_FALSE(doc.Save());
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,8 @@ constexpr int kSliceMs = 20;
 // Nothing in these tests takes longer; a client that sends nothing for this long is gone.
 constexpr int kQuietLimitMs = 10000;
 
-const char* reasonOf(int status) {
+const char* reasonOf(int status)
+{
     switch (status) {
     case 200: return "OK";
     case 301: return "Moved Permanently";
@@ -38,7 +39,8 @@ const char* reasonOf(int status) {
     }
 }
 
-std::string replyText(const ScriptedReply& reply) {
+std::string replyText(const ScriptedReply& reply)
+{
     char line[160];
     std::snprintf(line, sizeof line, "HTTP/1.1 %d %s\r\nContent-Length: %zu\r\nConnection: close\r\n", reply.status,
                   reasonOf(reply.status), reply.body.size());
@@ -47,7 +49,8 @@ std::string replyText(const ScriptedReply& reply) {
 
 // Waits until the socket has something to read; false when the stop flag rose or the client
 // stayed quiet too long.
-bool waitReadable(int fd, const std::function<bool()>& stopping) {
+bool waitReadable(int fd, const std::function<bool()>& stopping)
+{
     for (int waited = 0; waited < kQuietLimitMs; waited += kSliceMs) {
         if (stopping())
             return false;
@@ -59,7 +62,8 @@ bool waitReadable(int fd, const std::function<bool()>& stopping) {
 }
 
 // Reads up to the blank line that ends a request head through `read` (recv or SSL_read).
-std::string readHead(int fd, const std::function<bool()>& stopping, const std::function<int(char*, int)>& read) {
+std::string readHead(int fd, const std::function<bool()>& stopping, const std::function<int(char*, int)>& read)
+{
     std::string head;
     char buffer[1024];
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 64 * 1024) {
@@ -74,7 +78,8 @@ std::string readHead(int fd, const std::function<bool()>& stopping, const std::f
     return end == std::string::npos ? head : head.substr(0, end + 2);
 }
 
-void sendAll(int fd, const std::string& bytes) {
+void sendAll(int fd, const std::string& bytes)
+{
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -85,7 +90,8 @@ void sendAll(int fd, const std::string& bytes) {
 }
 
 // Holds the connection until the client closes it (or the server stops).
-void holdUntilClosed(int fd, const std::function<bool()>& stopping) {
+void holdUntilClosed(int fd, const std::function<bool()>& stopping)
+{
     char buffer[512];
     while (waitReadable(fd, stopping)) {
         if (::recv(fd, buffer, sizeof buffer, 0) <= 0)
@@ -93,12 +99,14 @@ void holdUntilClosed(int fd, const std::function<bool()>& stopping) {
     }
 }
 
-void sleepWatching(int ms, const std::function<bool()>& stopping) {
+void sleepWatching(int ms, const std::function<bool()>& stopping)
+{
     for (int slept = 0; slept < ms && !stopping(); slept += kSliceMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
 }
 
-int connectLocal(int port) {
+int connectLocal(int port)
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -112,7 +120,8 @@ int connectLocal(int port) {
 }
 
 // Copies bytes both ways until one side closes.
-void relay(int a, int b, const std::function<bool()>& stopping) {
+void relay(int a, int b, const std::function<bool()>& stopping)
+{
     char buffer[4096];
     while (!stopping()) {
         pollfd p[2] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
@@ -131,7 +140,8 @@ void relay(int a, int b, const std::function<bool()>& stopping) {
 
 }  // namespace
 
-bool makeTestCertificate(const std::string& folder, const std::string& name, TestCertificate& out) {
+bool makeTestCertificate(const std::string& folder, const std::string& name, TestCertificate& out)
+{
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), X509_free);
     if (!key || !cert)
@@ -148,8 +158,8 @@ bool makeTestCertificate(const std::string& folder, const std::string& name, Tes
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
-    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                     std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
         if (!extension)
             return false;
@@ -171,7 +181,8 @@ bool makeTestCertificate(const std::string& folder, const std::string& name, Tes
     return written;
 }
 
-LocalListener::LocalListener() {
+LocalListener::LocalListener()
+{
     // A client that leaves early must not end the test binary.
     std::signal(SIGPIPE, SIG_IGN);
     m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -190,28 +201,33 @@ LocalListener::LocalListener() {
     m_port = ntohs(address.sin_port);
 }
 
-LocalListener::~LocalListener() {
+LocalListener::~LocalListener()
+{
     stopServing();
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-std::string LocalListener::host() const {
+std::string LocalListener::host() const
+{
     return "127.0.0.1:" + std::to_string(m_port);
 }
 
-void LocalListener::startServing() {
+void LocalListener::startServing()
+{
     if (m_fd >= 0)
         m_thread = std::thread([this] { run(); });
 }
 
-void LocalListener::stopServing() {
+void LocalListener::stopServing()
+{
     m_stop = true;
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void LocalListener::run() {
+void LocalListener::run()
+{
     while (!m_stop) {
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, kSliceMs) <= 0)
@@ -225,7 +241,8 @@ void LocalListener::run() {
 }
 
 LocalWebServer::LocalWebServer(std::vector<ScriptedReply> replies, const TestCertificate* certificate)
-    : m_replies(std::move(replies)) {
+    : m_replies(std::move(replies))
+{
     if (certificate) {
         m_tls = SSL_CTX_new(TLS_server_method());
         if (!m_tls || SSL_CTX_use_certificate_file(m_tls, certificate->certFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
@@ -235,18 +252,21 @@ LocalWebServer::LocalWebServer(std::vector<ScriptedReply> replies, const TestCer
     startServing();
 }
 
-LocalWebServer::~LocalWebServer() {
+LocalWebServer::~LocalWebServer()
+{
     stopServing();
     if (m_tls)
         SSL_CTX_free(m_tls);
 }
 
-std::vector<RecordedRequest> LocalWebServer::requests() const {
+std::vector<RecordedRequest> LocalWebServer::requests() const
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
 }
 
-void LocalWebServer::serve(int connection) {
+void LocalWebServer::serve(int connection)
+{
     const auto stop = [this] { return stopping(); };
     RecordedRequest request;
     size_t index = 0;
@@ -274,7 +294,8 @@ void LocalWebServer::serve(int connection) {
             return;
         request.head = readHead(connection, stop, [&](char* b, int n) { return SSL_read(tls.get(), b, n); });
     } else {
-        request.head = readHead(connection, stop, [&](char* b, int n) { return int(::recv(connection, b, size_t(n), 0)); });
+        request.head =
+            readHead(connection, stop, [&](char* b, int n) { return int(::recv(connection, b, size_t(n), 0)); });
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -294,22 +315,27 @@ void LocalWebServer::serve(int connection) {
     }
 }
 
-LocalProxy::LocalProxy(ScriptedReply reply) : m_reply(std::move(reply)) {
+LocalProxy::LocalProxy(ScriptedReply reply) : m_reply(std::move(reply))
+{
     startServing();
 }
 
-LocalProxy::~LocalProxy() {
+LocalProxy::~LocalProxy()
+{
     stopServing();
 }
 
-std::vector<std::string> LocalProxy::heads() const {
+std::vector<std::string> LocalProxy::heads() const
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_heads;
 }
 
-void LocalProxy::serve(int connection) {
+void LocalProxy::serve(int connection)
+{
     const auto stop = [this] { return stopping(); };
-    const std::string head = readHead(connection, stop, [&](char* b, int n) { return int(::recv(connection, b, size_t(n), 0)); });
+    const std::string head =
+        readHead(connection, stop, [&](char* b, int n) { return int(::recv(connection, b, size_t(n), 0)); });
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_heads.push_back(head);
@@ -334,7 +360,8 @@ void LocalProxy::serve(int connection) {
 namespace {
 
 // The value of every header line of that name (compared ignoring case), in order.
-std::vector<std::string> headerValues(const std::string& head, const std::string& name) {
+std::vector<std::string> headerValues(const std::string& head, const std::string& name)
+{
     std::vector<std::string> values;
     size_t start = head.find("\r\n");
     while (start != std::string::npos) {
@@ -351,11 +378,13 @@ std::vector<std::string> headerValues(const std::string& head, const std::string
 
 }  // namespace
 
-bool hasHeaderNamed(const std::string& head, const std::string& name) {
+bool hasHeaderNamed(const std::string& head, const std::string& name)
+{
     return !headerValues(head, name).empty();
 }
 
-bool hasHeader(const std::string& head, const std::string& name, const std::string& value) {
+bool hasHeader(const std::string& head, const std::string& name, const std::string& value)
+{
     for (const std::string& found : headerValues(head, name))
         if (found == value)
             return true;

@@ -21,8 +21,8 @@ struct ScriptedReply {
 };
 
 struct RecordedRequest {
-    bool tls = false;       // the connection began with a TLS handshake
-    std::string head;       // request line and headers; empty when nothing readable came
+    bool tls = false;  // the connection began with a TLS handshake
+    std::string head;  // request line and headers; empty when nothing readable came
 };
 
 // A key and a self-signed certificate for the address 127.0.0.1, as PEM files.

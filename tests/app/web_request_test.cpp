@@ -23,34 +23,39 @@ namespace {
 const char* const kProxyVariables[] = {"http_proxy", "https_proxy", "all_proxy", "no_proxy",
                                        "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY"};
 
-std::string testFolder() {
+std::string testFolder()
+{
     const char* home = std::getenv("HOME");
     return home ? home : "/tmp";
 }
 
 // One certificate the requests trust and one they do not, made once for the binary.
-const TestCertificate& trustedCertificate() {
+const TestCertificate& trustedCertificate()
+{
     static TestCertificate certificate;
     static const bool made = makeTestCertificate(testFolder(), "trusted", certificate);
     EXPECT_TRUE(made);
     return certificate;
 }
 
-const TestCertificate& otherCertificate() {
+const TestCertificate& otherCertificate()
+{
     static TestCertificate certificate;
     static const bool made = makeTestCertificate(testFolder(), "other", certificate);
     EXPECT_TRUE(made);
     return certificate;
 }
 
-ScriptedReply reply(int status, const std::string& body) {
+ScriptedReply reply(int status, const std::string& body)
+{
     ScriptedReply r;
     r.status = status;
     r.body = body;
     return r;
 }
 
-ScriptedReply stalled() {
+ScriptedReply stalled()
+{
     ScriptedReply r;
     r.stall = true;
     return r;
@@ -59,7 +64,8 @@ ScriptedReply stalled() {
 // Calls `tick` every `ms` while the test waits, from the toolkit's timer.
 class Ticker {
 public:
-    Ticker(int ms, std::function<void()> tick) {
+    Ticker(int ms, std::function<void()> tick)
+    {
         m_timer.Bind(wxEVT_TIMER, [this, tick](wxTimerEvent&) {
             ++m_ticks;
             tick();
@@ -75,7 +81,8 @@ private:
 
 class WebRequests : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const char* name : kProxyVariables) {
             if (const char* value = std::getenv(name))
                 m_savedEnvironment[name] = value;
@@ -93,7 +100,8 @@ protected:
         gProxyAuthenticationPassword.clear();
         gbApplicationClosing = false;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         webTransportSettings() = m_savedSettings;
         for (const char* name : kProxyVariables)
             unsetenv(name);
@@ -104,12 +112,14 @@ protected:
         gProxyAuthenticationPassword.clear();
         gbApplicationClosing = false;
     }
-    static void useProxy(const LocalProxy& proxy) {
+    static void useProxy(const LocalProxy& proxy)
+    {
         setenv("http_proxy", proxy.url().c_str(), 1);
         setenv("https_proxy", proxy.url().c_str(), 1);
         setenv("no_proxy", "", 1);
     }
-    static void authenticate(const wxString& user, const wxString& password) {
+    static void authenticate(const wxString& user, const wxString& password)
+    {
         gProxyWithAuthentication = true;
         gProxyAuthenticationUsername = user;
         gProxyAuthenticationPassword = password;
@@ -120,7 +130,8 @@ private:
     std::map<std::string, std::string> m_savedEnvironment;
 };
 
-TEST_F(WebRequests, BodyComesBackOverVerifiedHttps) {
+TEST_F(WebRequests, BodyComesBackOverVerifiedHttps)
+{
     LocalWebServer server({reply(200, "1;5")}, &trustedCertificate());
     ASSERT_TRUE(server.listening());
     EXPECT_EQ(qbGetHttpUrlString(server.host(), "/version.txt", true), "1;5");
@@ -130,7 +141,8 @@ TEST_F(WebRequests, BodyComesBackOverVerifiedHttps) {
     EXPECT_EQ(requests[0].head.rfind("GET /version.txt HTTP/1.1\r\n", 0), 0u) << requests[0].head;
 }
 
-TEST_F(WebRequests, UntrustedCertificateFailsTwiceOverTlsAndNeverFallsBackToPlainHttp) {
+TEST_F(WebRequests, UntrustedCertificateFailsTwiceOverTlsAndNeverFallsBackToPlainHttp)
+{
     webTransportSettings().caFile = otherCertificate().certFile;
     LocalWebServer server({reply(200, "1;5")}, &trustedCertificate());
     ASSERT_TRUE(server.listening());
@@ -143,7 +155,8 @@ TEST_F(WebRequests, UntrustedCertificateFailsTwiceOverTlsAndNeverFallsBackToPlai
     }
 }
 
-TEST_F(WebRequests, AnswersOutside2xxAndOversizedBodiesGiveTheEmptyText) {
+TEST_F(WebRequests, AnswersOutside2xxAndOversizedBodiesGiveTheEmptyText)
+{
     const struct {
         const char* name;
         ScriptedReply answer;
@@ -151,7 +164,8 @@ TEST_F(WebRequests, AnswersOutside2xxAndOversizedBodiesGiveTheEmptyText) {
         {"404", reply(404, "missing")},
         {"500", reply(500, "broken")},
         {"401", reply(401, "who are you")},
-        {"redirect, not followed", [&] {
+        {"redirect, not followed",
+         [&] {
              ScriptedReply r = reply(301, "moved");
              r.extraHeaders = "Location: /elsewhere.txt\r\n";
              return r;
@@ -170,7 +184,8 @@ TEST_F(WebRequests, AnswersOutside2xxAndOversizedBodiesGiveTheEmptyText) {
     }
 }
 
-TEST_F(WebRequests, PlainRequestWithAnEmptyBodyIsMadeExactlyTwice) {
+TEST_F(WebRequests, PlainRequestWithAnEmptyBodyIsMadeExactlyTwice)
+{
     LocalWebServer server({reply(200, "")});
     ASSERT_TRUE(server.listening());
     EXPECT_EQ(qbGetHttpUrlString(server.host(), "/version.txt", false), "");
@@ -180,14 +195,16 @@ TEST_F(WebRequests, PlainRequestWithAnEmptyBodyIsMadeExactlyTwice) {
     EXPECT_FALSE(requests[1].tls);
 }
 
-TEST_F(WebRequests, SecondAttemptGivesTheBodyAfterAnEmptyFirst) {
+TEST_F(WebRequests, SecondAttemptGivesTheBodyAfterAnEmptyFirst)
+{
     LocalWebServer server({reply(200, ""), reply(200, "caf\xC3\xA9")}, &trustedCertificate());
     ASSERT_TRUE(server.listening());
     EXPECT_EQ(qbGetHttpUrlString(server.host(), "/v", true), wxString::FromUTF8("caf\xC3\xA9"));
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
-TEST_F(WebRequests, WithoutAProxyTheCredentialsGoNowhere) {
+TEST_F(WebRequests, WithoutAProxyTheCredentialsGoNowhere)
+{
     authenticate("user", "pass");
     LocalWebServer server({reply(200, "1;5")});
     ASSERT_TRUE(server.listening());
@@ -197,7 +214,8 @@ TEST_F(WebRequests, WithoutAProxyTheCredentialsGoNowhere) {
     EXPECT_FALSE(hasHeaderNamed(server.requests()[0].head, "Authorization")) << server.requests()[0].head;
 }
 
-TEST_F(WebRequests, ProxyAloneReceivesTheCredentialsOfATunnel) {
+TEST_F(WebRequests, ProxyAloneReceivesTheCredentialsOfATunnel)
+{
     LocalWebServer origin({reply(200, "1;5")}, &trustedCertificate());
     LocalProxy proxy(reply(200, ""));
     ASSERT_TRUE(origin.listening());
@@ -215,7 +233,8 @@ TEST_F(WebRequests, ProxyAloneReceivesTheCredentialsOfATunnel) {
     EXPECT_FALSE(hasHeaderNamed(requests[0].head, "Proxy-Authorization")) << requests[0].head;
 }
 
-TEST_F(WebRequests, ProxyCredentialsTravelAsUtf8) {
+TEST_F(WebRequests, ProxyCredentialsTravelAsUtf8)
+{
     LocalProxy proxy(reply(200, "from the proxy"));
     ASSERT_TRUE(proxy.listening());
     useProxy(proxy);
@@ -229,7 +248,8 @@ TEST_F(WebRequests, ProxyCredentialsTravelAsUtf8) {
     EXPECT_TRUE(hasHeader(heads[0], "Proxy-Authorization", "Basic w6k6eA==")) << heads[0];
 }
 
-TEST_F(WebRequests, ProxyRefusingTheCredentialsGivesTheEmptyText) {
+TEST_F(WebRequests, ProxyRefusingTheCredentialsGivesTheEmptyText)
+{
     for (const bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "tunnel" : "plain");
         LocalWebServer origin({reply(200, "1;5")}, secure ? &trustedCertificate() : nullptr);
@@ -243,7 +263,8 @@ TEST_F(WebRequests, ProxyRefusingTheCredentialsGivesTheEmptyText) {
     }
 }
 
-TEST_F(WebRequests, LoopbackOnlySwitchRefusesOtherAddresses) {
+TEST_F(WebRequests, LoopbackOnlySwitchRefusesOtherAddresses)
+{
     // 192.0.2.1 is a documentation address; with the switch on no socket is even opened for it,
     // directly or through a proxy named by the environment.
     for (const bool throughProxy : {false, true}) {
@@ -253,14 +274,14 @@ TEST_F(WebRequests, LoopbackOnlySwitchRefusesOtherAddresses) {
         const std::unique_ptr<WebTransfer> transfer =
             WebTransfer::forText(throughProxy ? "http://127.0.0.1:9/v" : "http://192.0.2.1/v");
         ASSERT_NE(transfer, nullptr);
-        while (!transfer->poll(10)) {
-        }
+        while (!transfer->poll(10)) {}
         EXPECT_EQ(transfer->outcome().state, WebRequestState::Failed);
         EXPECT_EQ(transfer->outcome().error, "refused to connect outside the loopback interface");
     }
 }
 
-TEST_F(WebRequests, StalledServerEndsWithinTheLimitWhileTimersRun) {
+TEST_F(WebRequests, StalledServerEndsWithinTheLimitWhileTimersRun)
+{
     webTransportSettings().textTimeoutMs = 300;
     LocalWebServer server({stalled()});
     ASSERT_TRUE(server.listening());
@@ -270,7 +291,8 @@ TEST_F(WebRequests, StalledServerEndsWithinTheLimitWhileTimersRun) {
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
-TEST_F(WebRequests, CallsDuringAWaitAreRefusedAtOnce) {
+TEST_F(WebRequests, CallsDuringAWaitAreRefusedAtOnce)
+{
     ScriptedReply slow = reply(200, "1;5");
     slow.delayMs = 400;
     LocalWebServer server({slow});
@@ -288,7 +310,8 @@ TEST_F(WebRequests, CallsDuringAWaitAreRefusedAtOnce) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
-TEST_F(WebRequests, ClosingApplicationEndsTheWaitWithoutAnotherAttempt) {
+TEST_F(WebRequests, ClosingApplicationEndsTheWaitWithoutAnotherAttempt)
+{
     LocalWebServer server({stalled()});
     ASSERT_TRUE(server.listening());
     Ticker ticker(50, [] { gbApplicationClosing = true; });
@@ -298,13 +321,15 @@ TEST_F(WebRequests, ClosingApplicationEndsTheWaitWithoutAnotherAttempt) {
 
 class WebDownloads : public WebRequests {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WebRequests::SetUp();
         m_folder = std::make_unique<TempFolder>("trellisform-download-");
         ASSERT_FALSE(m_folder->path().empty());
         m_destination = wxString(m_folder->write("app.dmg", "old version").string());
     }
-    std::vector<std::string> entries() const {
+    std::vector<std::string> entries() const
+    {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder->path()))
             names.push_back(entry.path().filename().string());
@@ -314,7 +339,8 @@ protected:
     wxString m_destination;
 };
 
-TEST_F(WebDownloads, CompleteBodyReplacesTheDestination) {
+TEST_F(WebDownloads, CompleteBodyReplacesTheDestination)
+{
     const std::string body(100000, 'n');
     LocalWebServer server({reply(200, body)}, &trustedCertificate());
     ASSERT_TRUE(server.listening());
@@ -324,7 +350,8 @@ TEST_F(WebDownloads, CompleteBodyReplacesTheDestination) {
     EXPECT_EQ(gpWebRequest, nullptr);
 }
 
-TEST_F(WebDownloads, FailedDownloadLeavesTheDestinationAlone) {
+TEST_F(WebDownloads, FailedDownloadLeavesTheDestinationAlone)
+{
     for (const ScriptedReply& answer : {reply(404, "missing"), stalled()}) {
         SCOPED_TRACE(answer.stall ? "stalled" : "404");
         webTransportSettings().downloadStallSeconds = 1;
@@ -337,7 +364,8 @@ TEST_F(WebDownloads, FailedDownloadLeavesTheDestinationAlone) {
     }
 }
 
-TEST(WebRequestState, HandlerRecordsEachEnd) {
+TEST(WebRequestState, HandlerRecordsEachEnd)
+{
     WebRequestOutcome completed;
     completed.state = WebRequestState::Completed;
     completed.body = "1;5";

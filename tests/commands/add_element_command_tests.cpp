@@ -33,7 +33,8 @@ public:
     ~NewShapeDefaults() { reset(); }
 
 private:
-    static void reset() {
+    static void reset()
+    {
         gGlobalFillColor = wxColour(255, 255, 255, 255);
         gGlobalStrokeColor = wxColour(0, 0, 0, 255);
         gGlobalFillGradient = GradientData();
@@ -46,37 +47,32 @@ private:
     }
 };
 
-GradientData twoStops(const wxColour& from, const wxColour& to, double toOpacity = 1.0) {
+GradientData twoStops(const wxColour& from, const wxColour& to, double toOpacity = 1.0)
+{
     GradientData gradient;
     gradient.stops = {{0.0, 1.0, from}, {1.0, toOpacity, to}};
     return gradient;
 }
 
 // What a drawing tool hands over: the geometry, then the defaults for new shapes.
-ElementAttributes drawn(ElementID kind) {
+ElementAttributes drawn(ElementID kind)
+{
     ElementAttributes snapshot;
     switch (kind) {
-    case ElementID::Rect:
-        snapshot.x = 2, snapshot.y = 3, snapshot.width = 4, snapshot.height = 5;
-        break;
-    case ElementID::Ellipse:
-        snapshot.cx = 10, snapshot.cy = 10, snapshot.rx = 3, snapshot.ry = 2;
-        break;
-    case ElementID::Line:
-        snapshot.x1 = 1, snapshot.y1 = 2, snapshot.x2 = 9, snapshot.y2 = 8;
-        break;
+    case ElementID::Rect: snapshot.x = 2, snapshot.y = 3, snapshot.width = 4, snapshot.height = 5; break;
+    case ElementID::Ellipse: snapshot.cx = 10, snapshot.cy = 10, snapshot.rx = 3, snapshot.ry = 2; break;
+    case ElementID::Line: snapshot.x1 = 1, snapshot.y1 = 2, snapshot.x2 = 9, snapshot.y2 = 8; break;
     case ElementID::Polygon:
         snapshot.points = "5";  // one number: no path form
         break;
-    default:
-        snapshot.d = "M4 4";
-        break;
+    default: snapshot.d = "M4 4"; break;
     }
     snapshot.getGlobalStyleAttributes();
     return snapshot;
 }
 
-CommandMaker adding(ElementID kind, const char* targetId = nullptr) {
+CommandMaker adding(ElementID kind, const char* targetId = nullptr)
+{
     return [kind, targetId](RecordingHost& host) -> std::unique_ptr<Command> {
         wxlunasvg::Element target;
         if (targetId) {
@@ -88,7 +84,8 @@ CommandMaker adding(ElementID kind, const char* targetId = nullptr) {
 }
 
 // The element of the tree that the baseline did not have.
-TreeEntry added(const HarnessResult& result) {
+TreeEntry added(const HarnessResult& result)
+{
     for (const TreeEntry& entry : result.list1) {
         bool known = false;
         for (const TreeEntry& before : result.list0)
@@ -99,11 +96,13 @@ TreeEntry added(const HarnessResult& result) {
     return TreeEntry();
 }
 
-std::string idOf(const wxlunasvg::SVGElement* element) {
+std::string idOf(const wxlunasvg::SVGElement* element)
+{
     return element ? element->getAttribute("id") : std::string("(none)");
 }
 
-TEST(AddElementCommand, GoesLastInTheRootOrGroupOrRightAfterTheTarget) {
+TEST(AddElementCommand, GoesLastInTheRootOrGroupOrRightAfterTheTarget)
+{
     const struct {
         const char* target;
         const char* parent;    // "" for the root
@@ -118,7 +117,8 @@ TEST(AddElementCommand, GoesLastInTheRootOrGroupOrRightAfterTheTarget) {
         SCOPED_TRACE(c.target ? c.target : "no target");
         NewShapeDefaults defaults;
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structureFixture(), adding(ElementID::Rect, c.target), noPreview());
+        const HarnessResult result =
+            runCommandHarness(host, structureFixture(), adding(ElementID::Rect, c.target), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         const TreeEntry entry = added(result);
         ASSERT_NE(entry.ordinal, 0u);
@@ -138,7 +138,8 @@ TEST(AddElementCommand, GoesLastInTheRootOrGroupOrRightAfterTheTarget) {
     }
 }
 
-TEST(AddElementCommand, ShapesBecomePathsWithTheirOutlineAndStyleWhenAsked) {
+TEST(AddElementCommand, ShapesBecomePathsWithTheirOutlineAndStyleWhenAsked)
+{
     const struct {
         ElementID kind;
         bool asPath;
@@ -177,7 +178,8 @@ TEST(AddElementCommand, ShapesBecomePathsWithTheirOutlineAndStyleWhenAsked) {
     }
 }
 
-TEST(AddElementCommand, ALineAlwaysGetsAVisibleStrokeAndNoFill) {
+TEST(AddElementCommand, ALineAlwaysGetsAVisibleStrokeAndNoFill)
+{
     const struct {
         const char* name;
         wxColour stroke;
@@ -211,7 +213,8 @@ TEST(AddElementCommand, ALineAlwaysGetsAVisibleStrokeAndNoFill) {
 }
 
 // An icon whose definitions are each used by one rect, so that none is purged.
-std::string iconWithGradients(const std::vector<std::string>& definitions) {
+std::string iconWithGradients(const std::vector<std::string>& definitions)
+{
     std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><defs>";
     for (const std::string& definition : definitions)
         text += definition;
@@ -223,32 +226,38 @@ std::string iconWithGradients(const std::vector<std::string>& definitions) {
     return text + "</svg>";
 }
 
-std::string definition(GradientData gradient, const char* id) {
+std::string definition(GradientData gradient, const char* id)
+{
     gradient.id = id;
     return gradient.ToSvg().ToStdString();
 }
 
-TEST(AddElementCommand, ReusesAnEqualGradientOrAddsOneUnderAFreeId) {
+TEST(AddElementCommand, ReusesAnEqualGradientOrAddsOneUnderAFreeId)
+{
     const GradientData redBlue = twoStops(wxColour(255, 0, 0), wxColour(0, 0, 255));
     const GradientData greenBlack = twoStops(wxColour(0, 255, 0), wxColour(0, 0, 0));
-    const std::string unreadable =
-        "<linearGradient id=\"SVGID_1_\" x1=\"0%\" y1=\"50%\" x2=\"100%\" y2=\"50%\">"
-        "<stop offset=\"0\" stop-color=\"#FF0000\"/></linearGradient>";
+    const std::string unreadable = "<linearGradient id=\"SVGID_1_\" x1=\"0%\" y1=\"50%\" x2=\"100%\" y2=\"50%\">"
+                                   "<stop offset=\"0\" stop-color=\"#FF0000\"/></linearGradient>";
     const struct {
         const char* name;
         std::vector<std::string> definitions;
-        const char* fill;     // the new shape's fill reference
+        const char* fill;  // the new shape's fill reference
         int addedDefinitions;
     } cases[] = {
         {"an equal one is reused",
-         {definition(greenBlack, "SVGID_1_"), definition(redBlue, "SVGID_3_")}, "url(#SVGID_3_)", 0},
+         {definition(greenBlack, "SVGID_1_"), definition(redBlue, "SVGID_3_")},
+         "url(#SVGID_3_)",
+         0},
         {"1 and 2 taken give 3",
-         {definition(greenBlack, "SVGID_1_"), definition(twoStops(wxColour(255, 255, 255), wxColour(0, 0, 0)), "SVGID_2_")},
-         "url(#SVGID_3_)", 1},
+         {definition(greenBlack, "SVGID_1_"),
+          definition(twoStops(wxColour(255, 255, 255), wxColour(0, 0, 0)), "SVGID_2_")},
+         "url(#SVGID_3_)",
+         1},
         {"a stop opacity makes it another gradient",
-         {definition(twoStops(wxColour(255, 0, 0), wxColour(0, 0, 255), 0.5), "SVGID_3_")}, "url(#SVGID_1_)", 1},
-        {"a text the gradient model cannot read never matches, its id stays taken",
-         {unreadable}, "url(#SVGID_2_)", 1},
+         {definition(twoStops(wxColour(255, 0, 0), wxColour(0, 0, 255), 0.5), "SVGID_3_")},
+         "url(#SVGID_1_)",
+         1},
+        {"a text the gradient model cannot read never matches, its id stays taken", {unreadable}, "url(#SVGID_2_)", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,13 +271,15 @@ TEST(AddElementCommand, ReusesAnEqualGradientOrAddsOneUnderAFreeId) {
         const wxlunasvg::Element shape = getElementByOrdinal(host.tree(), added(result).ordinal);
         ASSERT_FALSE(shape.isNull());
         EXPECT_EQ(shape.getAttribute("fill"), c.fill);
-        EXPECT_EQ(countOf(result.text1, "<linearGradient"), countOf(result.text0, "<linearGradient") + c.addedDefinitions);
+        EXPECT_EQ(countOf(result.text1, "<linearGradient"),
+                  countOf(result.text0, "<linearGradient") + c.addedDefinitions);
         const std::string id = std::string(c.fill).substr(5, std::string(c.fill).size() - 6);
         EXPECT_EQ(countOf(result.text1, "id=\"" + id + "\""), 1u) << result.text1;
     }
 }
 
-TEST(AddElementCommand, FillAndStrokeGradientsGetTheirOwnDefinitions) {
+TEST(AddElementCommand, FillAndStrokeGradientsGetTheirOwnDefinitions)
+{
     NewShapeDefaults defaults;
     gGlobalFillColor = gColorMarkerGradient;
     gGlobalStrokeColor = gColorMarkerGradient;
@@ -288,7 +299,8 @@ TEST(AddElementCommand, FillAndStrokeGradientsGetTheirOwnDefinitions) {
 }
 
 // A definition nothing references (loaded icons often carry one) survives drawing and undo.
-TEST(AddElementCommand, UndoGivesBackExactlyTheDefinitionsItFound) {
+TEST(AddElementCommand, UndoGivesBackExactlyTheDefinitionsItFound)
+{
     const struct {
         const char* name;
         bool gradientFill;
@@ -309,7 +321,8 @@ TEST(AddElementCommand, UndoGivesBackExactlyTheDefinitionsItFound) {
     }
 }
 
-TEST(AddElementCommand, RedoRepeatsTheFirstRunWhateverTheDefaultsBecame) {
+TEST(AddElementCommand, RedoRepeatsTheFirstRunWhateverTheDefaultsBecame)
+{
     const struct {
         const char* name;
         bool gradientFirst;
@@ -322,8 +335,8 @@ TEST(AddElementCommand, RedoRepeatsTheFirstRunWhateverTheDefaultsBecame) {
         ASSERT_TRUE(host.loadSanitised(structureFixture()));
         const std::string text0 = documentText(host.document());
         UndoManager manager;
-        manager.executeCommand(
-            std::make_unique<AddElementCommand>(ElementID::Rect, drawn(ElementID::Rect), &host.tree(), wxlunasvg::Element()));
+        manager.executeCommand(std::make_unique<AddElementCommand>(ElementID::Rect, drawn(ElementID::Rect),
+                                                                   &host.tree(), wxlunasvg::Element()));
         const std::string text1 = documentText(host.document());
         manager.undo();
         EXPECT_EQ(documentText(host.document()), text0);
@@ -336,7 +349,8 @@ TEST(AddElementCommand, RedoRepeatsTheFirstRunWhateverTheDefaultsBecame) {
     }
 }
 
-TEST(AddElementCommand, UndoOfThePenToolsFirstClickStopsItsDrawing) {
+TEST(AddElementCommand, UndoOfThePenToolsFirstClickStopsItsDrawing)
+{
     for (const bool penTool : {true, false}) {
         SCOPED_TRACE(penTool ? "pen tool" : "rectangle tool");
         NewShapeDefaults defaults;
@@ -350,7 +364,8 @@ TEST(AddElementCommand, UndoOfThePenToolsFirstClickStopsItsDrawing) {
 }
 
 // A run that cannot add anything changes nothing, and the manager still counts the step.
-TEST(AddElementCommand, NothingChangesWithoutAPlaceOrAnElement) {
+TEST(AddElementCommand, NothingChangesWithoutAPlaceOrAnElement)
+{
     const struct {
         const char* name;
         ElementID kind;

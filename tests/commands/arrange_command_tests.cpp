@@ -21,8 +21,10 @@
 
 namespace {
 
-std::string fixture() { return readFixture("commands/arrange.svg"); }
-
+std::string fixture()
+{
+    return readFixture("commands/arrange.svg");
+}
 
 // The reference model: labelled nodes with child lists, changed the way the mode table says.
 struct ModelNode {
@@ -35,7 +37,8 @@ class Model {
 public:
     explicit Model(const wxlunasvg::SVGElement* root) { m_root = add(root, nullptr); }
 
-    ModelNode* find(const std::string& id) {
+    ModelNode* find(const std::string& id)
+    {
         for (const auto& node : m_nodes)
             if (node->id == id)
                 return node.get();
@@ -44,7 +47,8 @@ public:
     ModelNode* root() { return m_root; }
 
     // Modes 1 to 6 as the table gives them.
-    void arrange(std::vector<ModelNode*> list, int mode, ModelNode* target, bool copy) {
+    void arrange(std::vector<ModelNode*> list, int mode, ModelNode* target, bool copy)
+    {
         if (mode == 1 || mode == 3 || mode == 6)
             std::reverse(list.begin(), list.end());
         for (ModelNode* element : list) {
@@ -74,7 +78,8 @@ public:
     std::string shape() const { return shapeOf(m_root); }
 
 private:
-    ModelNode* add(const wxlunasvg::SVGElement* element, ModelNode* parent) {
+    ModelNode* add(const wxlunasvg::SVGElement* element, ModelNode* parent)
+    {
         m_nodes.push_back(std::make_unique<ModelNode>());
         ModelNode* node = m_nodes.back().get();
         node->id = parent ? element->getAttribute("id") : "svg";
@@ -84,7 +89,8 @@ private:
                 node->children.push_back(add(static_cast<const wxlunasvg::SVGElement*>(child.get()), node));
         return node;
     }
-    ModelNode* cloneOf(const ModelNode* node) {
+    ModelNode* cloneOf(const ModelNode* node)
+    {
         m_nodes.push_back(std::make_unique<ModelNode>());
         ModelNode* copy = m_nodes.back().get();
         copy->id = node->id;
@@ -95,15 +101,18 @@ private:
         }
         return copy;
     }
-    static std::size_t indexOf(const ModelNode* node) {
+    static std::size_t indexOf(const ModelNode* node)
+    {
         const auto& siblings = node->parent->children;
         return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin());
     }
-    static void insert(ModelNode* parent, std::size_t at, ModelNode* node) {
+    static void insert(ModelNode* parent, std::size_t at, ModelNode* node)
+    {
         node->parent = parent;
         parent->children.insert(parent->children.begin() + static_cast<long>(at), node);
     }
-    static std::string shapeOf(const ModelNode* node) {
+    static std::string shapeOf(const ModelNode* node)
+    {
         std::string out = node->id;
         if (node->children.empty())
             return out;
@@ -117,14 +126,16 @@ private:
     ModelNode* m_root = nullptr;
 };
 
-bool isInside(const ModelNode* node, const ModelNode* ancestor) {
+bool isInside(const ModelNode* node, const ModelNode* ancestor)
+{
     for (; node; node = node->parent)
         if (node == ancestor)
             return true;
     return false;
 }
 
-std::vector<std::string> selectedIds() {
+std::vector<std::string> selectedIds()
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Element& element : *getSelectedElements())
         ids.push_back(element.getAttribute("id"));
@@ -133,7 +144,8 @@ std::vector<std::string> selectedIds() {
 
 // A random set of siblings of one parent, topmost first, a mode, a target and copy; the
 // tree after execute equals the model's; undo and redo are the harness's checks.
-TEST(ArrangeCommand, MatchesTheReferenceModel) {
+TEST(ArrangeCommand, MatchesTheReferenceModel)
+{
     const std::vector<std::string> containers = {"", "g1", "g2"};  // "" is the root
     const std::vector<std::string> everyId = {"a", "b", "g1", "c", "d", "g2", "e", "f", "h", "i", "j"};
     int refused = 0, copied = 0;
@@ -166,8 +178,8 @@ TEST(ArrangeCommand, MatchesTheReferenceModel) {
         const bool selfDrop = target && !copy && std::any_of(chosen.begin(), chosen.end(), [target](ModelNode* n) {
                                   return isInside(target, n);
                               });
-        std::string trace = "seed " + std::to_string(seed) + " mode " + std::to_string(mode) +
-                            (copy ? " copy" : "") + " target " + (target ? target->id : "-") + " list";
+        std::string trace = "seed " + std::to_string(seed) + " mode " + std::to_string(mode) + (copy ? " copy" : "") +
+                            " target " + (target ? target->id : "-") + " list";
         for (const ModelNode* node : chosen)
             trace += " " + node->id;
         SCOPED_TRACE(trace);
@@ -180,17 +192,20 @@ TEST(ArrangeCommand, MatchesTheReferenceModel) {
         for (const ModelNode* node : chosen)
             listIds.push_back(node->id);
         const std::string targetId = target ? target->id : std::string();
-        const HarnessResult result = runCommandHarness(host, fixture(), [&](RecordingHost& h) -> std::unique_ptr<Command> {
-            std::vector<wxlunasvg::Element> elements;
-            for (const std::string& id : listIds)
-                elements.push_back(h.element(id));
-            uint32_t ordinal = 0;
-            if (targetId == "svg")
-                ordinal = h.tree().documentElement().getOrdinal();
-            else if (!targetId.empty())
-                ordinal = h.element(targetId).getOrdinal();
-            return std::make_unique<ArrangeCommand>(&h.tree(), elements, mode, ordinal, copy);
-        }, noPreview());
+        const HarnessResult result = runCommandHarness(
+            host, fixture(),
+            [&](RecordingHost& h) -> std::unique_ptr<Command> {
+                std::vector<wxlunasvg::Element> elements;
+                for (const std::string& id : listIds)
+                    elements.push_back(h.element(id));
+                uint32_t ordinal = 0;
+                if (targetId == "svg")
+                    ordinal = h.tree().documentElement().getOrdinal();
+                else if (!targetId.empty())
+                    ordinal = h.element(targetId).getOrdinal();
+                return std::make_unique<ArrangeCommand>(&h.tree(), elements, mode, ordinal, copy);
+            },
+            noPreview());
         EXPECT_TRUE(harnessPassed(result));
         // The harness ends redone: the tree is the one after execute.
         EXPECT_EQ(treeShape(host.tree()), model.shape());
@@ -217,23 +232,27 @@ struct ArrangeCase {
     int mode;
     const char* target;  // "svg" for the root; null for none
     bool copy;
-    const char* shape;   // after execute
+    const char* shape;  // after execute
 };
 
-void runCases(const std::vector<ArrangeCase>& cases) {
+void runCases(const std::vector<ArrangeCase>& cases)
+{
     for (const ArrangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, fixture(), [&](RecordingHost& h) -> std::unique_ptr<Command> {
-            std::vector<wxlunasvg::Element> elements;
-            for (const char* id : c.list)
-                elements.push_back(std::string(id) == "svg" ? h.tree().documentElement() : h.element(id));
-            uint32_t ordinal = 0;
-            if (c.target)
-                ordinal = std::string(c.target) == "svg" ? h.tree().documentElement().getOrdinal()
-                                                         : h.element(c.target).getOrdinal();
-            return std::make_unique<ArrangeCommand>(&h.tree(), elements, c.mode, ordinal, c.copy);
-        }, noPreview());
+        const HarnessResult result = runCommandHarness(
+            host, fixture(),
+            [&](RecordingHost& h) -> std::unique_ptr<Command> {
+                std::vector<wxlunasvg::Element> elements;
+                for (const char* id : c.list)
+                    elements.push_back(std::string(id) == "svg" ? h.tree().documentElement() : h.element(id));
+                uint32_t ordinal = 0;
+                if (c.target)
+                    ordinal = std::string(c.target) == "svg" ? h.tree().documentElement().getOrdinal()
+                                                             : h.element(c.target).getOrdinal();
+                return std::make_unique<ArrangeCommand>(&h.tree(), elements, c.mode, ordinal, c.copy);
+            },
+            noPreview());
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(treeShape(host.tree()), c.shape);
         EXPECT_EQ(treeConsistencyProblem(host.tree()), "");
@@ -242,10 +261,15 @@ void runCases(const std::vector<ArrangeCase>& cases) {
 
 const char* const kStart = "svg(a,b,g1(c,d,g2(e,f),h),i,j)";
 
-TEST(ArrangeCommand, EachModeOnOneAndOnSeveralSiblings) {
+TEST(ArrangeCommand, EachModeOnOneAndOnSeveralSiblings)
+{
     runCases({
         {"bring to top, non-adjacent", {"i", "b"}, 1, nullptr, false, "svg(a,g1(c,d,g2(e,f),h),j,b,i)"},
-        {"bring up, adjacent pair passes its neighbour", {"b", "a"}, 2, nullptr, false,
+        {"bring up, adjacent pair passes its neighbour",
+         {"b", "a"},
+         2,
+         nullptr,
+         false,
          "svg(g1(c,d,g2(e,f),h),a,b,i,j)"},
         {"bring up the topmost: stays", {"j"}, 2, nullptr, false, kStart},
         {"send down the bottommost: stays first", {"a"}, 3, nullptr, false, kStart},
@@ -254,15 +278,15 @@ TEST(ArrangeCommand, EachModeOnOneAndOnSeveralSiblings) {
         {"after a target in another group", {"j", "a"}, 5, "e", false, "svg(b,g1(c,d,g2(e,a,j,f),h),i)"},
         {"after the root: its last children", {"c"}, 5, "svg", false, "svg(a,b,g1(d,g2(e,f),h),i,j,c)"},
         {"before the last row's element", {"b", "a"}, 6, "j", false, "svg(g1(c,d,g2(e,f),h),i,a,b,j)"},
-        {"copies after a target in another group", {"j", "i"}, 5, "f", true,
-         "svg(a,b,g1(c,d,g2(e,f,i,j),h),i,j)"},
+        {"copies after a target in another group", {"j", "i"}, 5, "f", true, "svg(a,b,g1(c,d,g2(e,f,i,j),h),i,j)"},
         {"copy of a group into itself", {"g2"}, 5, "e", true, "svg(a,b,g1(c,d,g2(e,g2(e,f),f),h),i,j)"},
     });
 }
 
 // A drop into the subtree of a dragged element would put it inside itself; before the root
 // there is no place; the root, a missing target and a mode outside the table do nothing.
-TEST(ArrangeCommand, RefusedRunsChangeNothing) {
+TEST(ArrangeCommand, RefusedRunsChangeNothing)
+{
     runCases({
         {"group and a sibling onto a row inside the group", {"i", "g1"}, 5, "e", false, kStart},
         {"before a row inside the dragged group", {"g1"}, 6, "d", false, kStart},
@@ -276,7 +300,8 @@ TEST(ArrangeCommand, RefusedRunsChangeNothing) {
 
 // The moved element stood right after the defs element, which a later fill change destroys
 // and makes anew; undo puts it back after the new one.
-TEST(ArrangeCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+TEST(ArrangeCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
+{
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         return std::make_unique<ArrangeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")},
                                                 ArrangeCommand::BringToTop, 0, false);
@@ -286,12 +311,17 @@ TEST(ArrangeCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
 // Taking "right" out leaves "semi" with one child, into which the document's rebuilding of
 // its lists then multiplies the group's opacity; undo must give both their own back, or
 // "right" would come back without the group's opacity.
-TEST(ArrangeCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+TEST(ArrangeCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
-        return std::make_unique<ArrangeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("right")},
-                                                ArrangeCommand::AfterTarget, h.tree().rootElement()->ordinal(), false);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, readFixture("commands/lone_child.svg"),
+        [](RecordingHost& h) {
+            return std::make_unique<ArrangeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("right")},
+                                                    ArrangeCommand::AfterTarget, h.tree().rootElement()->ordinal(),
+                                                    false);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
 }
 

@@ -10,7 +10,8 @@ using wxlunasvg::SVGElement;
 
 namespace {
 
-void appendShape(const SVGElement* element, std::string& out) {
+void appendShape(const SVGElement* element, std::string& out)
+{
     out += element->parentElement() ? element->getAttribute("id") : std::string("svg");
     std::string inner;
     for (const auto& child : element->children()) {
@@ -29,14 +30,16 @@ void appendShape(const SVGElement* element, std::string& out) {
 
 }  // namespace
 
-std::string treeShape(const wxlunasvg::Document& document) {
+std::string treeShape(const wxlunasvg::Document& document)
+{
     std::string out;
     if (const SVGElement* root = document.rootElement())
         appendShape(root, out);
     return out;
 }
 
-std::string treeConsistencyProblem(const wxlunasvg::Document& document) {
+std::string treeConsistencyProblem(const wxlunasvg::Document& document)
+{
     std::set<const SVGElement*> seen;
     std::vector<const SVGElement*> pending;
     if (document.rootElement())

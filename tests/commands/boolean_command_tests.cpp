@@ -20,24 +20,28 @@ namespace {
 using Maker = std::function<std::unique_ptr<Command>(wxlunasvg::Document*, std::vector<wxlunasvg::Element>)>;
 
 template <typename T>
-Maker maker() {
+Maker maker()
+{
     return [](wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements) {
         return std::make_unique<T>(document, std::move(elements));
     };
 }
 
-std::vector<wxlunasvg::Element> elementsOf(RecordingHost& host, const std::vector<const char*>& ids) {
+std::vector<wxlunasvg::Element> elementsOf(RecordingHost& host, const std::vector<const char*>& ids)
+{
     std::vector<wxlunasvg::Element> elements;
     for (const char* id : ids)
         elements.push_back(host.element(id));
     return elements;
 }
 
-bool holdsId(const std::string& text, const std::string& id) {
+bool holdsId(const std::string& text, const std::string& id)
+{
     return text.find("id=\"" + id + "\"") != std::string::npos;
 }
 
-HarnessResult runBoolean(RecordingHost& host, const Maker& make, const std::vector<const char*>& ids) {
+HarnessResult runBoolean(RecordingHost& host, const Maker& make, const std::vector<const char*>& ids)
+{
     HarnessOptions options;
     options.previews = 0;  // no tool previews a boolean operation
     return runCommandHarness(
@@ -45,7 +49,8 @@ HarnessResult runBoolean(RecordingHost& host, const Maker& make, const std::vect
         [&](RecordingHost& h) { return make(&h.tree(), elementsOf(h, ids)); }, options);
 }
 
-TEST(PathBooleanCommands, SquaresCombineIntoTheBase) {
+TEST(PathBooleanCommands, SquaresCombineIntoTheBase)
+{
     const struct {
         const char* name;
         Maker make;
@@ -72,7 +77,8 @@ TEST(PathBooleanCommands, SquaresCombineIntoTheBase) {
     }
 }
 
-TEST(PathBooleanCommands, WhichElementsTakePart) {
+TEST(PathBooleanCommands, WhichElementsTakePart)
+{
     const struct {
         const char* name;
         Maker make;
@@ -107,7 +113,8 @@ TEST(PathBooleanCommands, WhichElementsTakePart) {
 
 // Whatever cannot be combined leaves the document as it was, every element in its place with
 // its ordinal, and says so once.
-TEST(PathBooleanCommands, EmptyAndFailingOperationsChangeNothing) {
+TEST(PathBooleanCommands, EmptyAndFailingOperationsChangeNothing)
+{
     const struct {
         const char* name;
         Maker make;
@@ -149,7 +156,8 @@ TEST(PathBooleanCommands, EmptyAndFailingOperationsChangeNothing) {
     }
 }
 
-TEST(PathBooleanCommands, FewerThanTwoElementsChangeNothing) {
+TEST(PathBooleanCommands, FewerThanTwoElementsChangeNothing)
+{
     RecordingHost host;
     const HarnessResult result = runBoolean(host, maker<PathUnionCommand>(), {"a"});
     EXPECT_TRUE(harnessPassed(result));
@@ -158,7 +166,8 @@ TEST(PathBooleanCommands, FewerThanTwoElementsChangeNothing) {
 
 // The path taken out stood right after the defs element, which a later fill change destroys
 // and makes anew; undo puts it back after the new one.
-TEST(PathBooleanCommands, UndoFindsThePlaceAfterRebuiltDefinitions) {
+TEST(PathBooleanCommands, UndoFindsThePlaceAfterRebuiltDefinitions)
+{
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         return std::make_unique<PathUnionCommand>(&h.tree(),
                                                   std::vector<wxlunasvg::Element>{h.element("a"), h.element("b")});
@@ -168,14 +177,18 @@ TEST(PathBooleanCommands, UndoFindsThePlaceAfterRebuiltDefinitions) {
 // Combining "left" into "right" leaves "semi" with one child, into which the document's rebuilding of
 // its lists then multiplies the group's opacity; undo must give both their own back, or
 // "right" would come back without the group's opacity.
-TEST(PathBooleanCommands, AGroupLeftWithOneChildGetsItsOpacityBack) {
+TEST(PathBooleanCommands, AGroupLeftWithOneChildGetsItsOpacityBack)
+{
     RecordingHost host;
     HarnessOptions options;
     options.previews = 0;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
-        return std::make_unique<PathUnionCommand>(
-            &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
-    }, options);
+    const HarnessResult result = runCommandHarness(
+        host, readFixture("commands/lone_child.svg"),
+        [](RecordingHost& h) {
+            return std::make_unique<PathUnionCommand>(
+                &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+        },
+        options);
     EXPECT_TRUE(harnessPassed(result));
 }
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-std::string icon(const std::string& rootAttributes) {
+std::string icon(const std::string& rootAttributes)
+{
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + rootAttributes +
            ">"
            "<rect id=\"r\" x=\"2\" y=\"4.5\" width=\"10\" height=\"6\" stroke=\"#000000\" stroke-width=\"1.5\"/>"
@@ -26,27 +27,31 @@ std::string icon(const std::string& rootAttributes) {
 }
 
 // Every element except groups and the root, as the main window passes them.
-std::vector<wxlunasvg::Element> iconElements(RecordingHost& host) {
+std::vector<wxlunasvg::Element> iconElements(RecordingHost& host)
+{
     std::vector<wxlunasvg::Element> elements;
     for (const char* id : {"r", "thin", "p", "e"})
         elements.push_back(host.element(id));
     return elements;
 }
 
-CommandMaker canvasOf(float w, float h) {
+CommandMaker canvasOf(float w, float h)
+{
     return [=](RecordingHost& host) -> std::unique_ptr<Command> {
         return std::make_unique<ResizeCanvasCommand>(host.tree(), w, h);
     };
 }
 
-CommandMaker iconOf(float w, float h, bool withElements = true) {
+CommandMaker iconOf(float w, float h, bool withElements = true)
+{
     return [=](RecordingHost& host) -> std::unique_ptr<Command> {
         return std::make_unique<ResizeIconCommand>(
             host.tree(), withElements ? iconElements(host) : std::vector<wxlunasvg::Element>(), w, h);
     };
 }
 
-std::string rootLine(const std::string& text) {
+std::string rootLine(const std::string& text)
+{
     const std::size_t at = text.find("<svg");
     return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
 }
@@ -54,7 +59,8 @@ std::string rootLine(const std::string& text) {
 const char* const kSvgStart =
     R"x(<svg version="1.1" xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")x";
 
-TEST(CanvasCommands, CanvasResizeWritesTheRootOnly) {
+TEST(CanvasCommands, CanvasResizeWritesTheRootOnly)
+{
     const struct {
         const char* name;
         const char* root;
@@ -75,7 +81,8 @@ TEST(CanvasCommands, CanvasResizeWritesTheRootOnly) {
     }
 }
 
-TEST(CanvasCommands, IconResizeScalesCoordinatesAndNonZeroStrokes) {
+TEST(CanvasCommands, IconResizeScalesCoordinatesAndNonZeroStrokes)
+{
     for (const char* root : {R"x(width="32px" height="32px" viewBox="0 0 32 32")x", R"x(viewBox="0 0 32 32")x"}) {
         SCOPED_TRACE(root);
         RecordingHost host;
@@ -91,7 +98,8 @@ TEST(CanvasCommands, IconResizeScalesCoordinatesAndNonZeroStrokes) {
     }
 }
 
-TEST(CanvasCommands, IconWithoutElementsChangesTheCanvasOnly) {
+TEST(CanvasCommands, IconWithoutElementsChangesTheCanvasOnly)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, icon(R"x(viewBox="0 0 32 32")x"), iconOf(64, 48, false));
     EXPECT_TRUE(harnessPassed(result));
@@ -101,7 +109,8 @@ TEST(CanvasCommands, IconWithoutElementsChangesTheCanvasOnly) {
 
 // The root texts come back as they were, not as the canvas writer would write the old size,
 // also when undo follows a redo.
-TEST(CanvasCommands, UndoRestoresTheRootTextsExactly) {
+TEST(CanvasCommands, UndoRestoresTheRootTextsExactly)
+{
     const std::string text = icon(R"x(width="32" height="2cm" viewBox="0 0 32.5 32")x");
     const struct {
         const char* name;
@@ -132,11 +141,12 @@ TEST(CanvasCommands, UndoRestoresTheRootTextsExactly) {
     }
 }
 
-TEST(CanvasCommands, UnusableSizesChangeNothing) {
+TEST(CanvasCommands, UnusableSizesChangeNothing)
+{
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const std::pair<float, float> sizes[] = {{0, 32}, {32, 0}, {nan, 32}, {32, nan}, {inf, 32},
-                                             {0.4f, 32}, {-5, 32}, {2e6f, 32}};
+    const std::pair<float, float> sizes[] = {{0, 32},   {32, 0},    {nan, 32}, {32, nan},
+                                             {inf, 32}, {0.4f, 32}, {-5, 32},  {2e6f, 32}};
     for (const auto& [w, h] : sizes) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         for (const CommandMaker& make : {canvasOf(w, h), iconOf(w, h)}) {
@@ -149,7 +159,8 @@ TEST(CanvasCommands, UnusableSizesChangeNothing) {
 }
 
 // A root without a usable size gives no scale: only the canvas changes.
-TEST(CanvasCommands, IconResizeOfAZeroCanvasScalesNothing) {
+TEST(CanvasCommands, IconResizeOfAZeroCanvasScalesNothing)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadUnsanitised(icon(R"x(width="0" height="0" viewBox="0 0 0 0")x")));
     const std::string before = documentText(host.document());

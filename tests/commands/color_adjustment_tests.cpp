@@ -10,7 +10,8 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(ColorAdjustment, RulesOfEachMode) {
+TEST(ColorAdjustment, RulesOfEachMode)
+{
     const struct {
         const char* input;
         int mode;
@@ -55,7 +56,8 @@ TEST(ColorAdjustment, RulesOfEachMode) {
 
 // The dialogs hand whole numbers within their ranges; anything else is held to those ranges
 // (hue wrapped), and a parameter that is not finite leaves the colour untouched.
-TEST(ColorAdjustment, ParametersOutsideTheDialogsRanges) {
+TEST(ColorAdjustment, ParametersOutsideTheDialogsRanges)
+{
     const double huge = 1e300, inf = std::numeric_limits<double>::infinity();
     const struct {
         const char* label;
@@ -78,7 +80,8 @@ TEST(ColorAdjustment, ParametersOutsideTheDialogsRanges) {
             EXPECT_EQ(transformColor(colour, c.mode, c.p1, c.p2), transformColor(colour, c.mode, c.sameAs1, c.sameAs2));
     }
     for (int mode : {kColorAdjustBrightnessContrast, kColorAdjustHueSaturation, kColorAdjustLevels})
-        for (const auto& [p1, p2] : {std::pair{kNaN, 0.0}, std::pair{0.0, kNaN}, std::pair{inf, 0.0}, std::pair{0.0, -inf}}) {
+        for (const auto& [p1, p2] :
+             {std::pair{kNaN, 0.0}, std::pair{0.0, kNaN}, std::pair{inf, 0.0}, std::pair{0.0, -inf}}) {
             SCOPED_TRACE(mode);
             EXPECT_FALSE(colorAdjustParametersUsable(mode, p1, p2));
             EXPECT_EQ(transformColor("#abc", mode, p1, p2), "#abc");
@@ -87,7 +90,8 @@ TEST(ColorAdjustment, ParametersOutsideTheDialogsRanges) {
     EXPECT_EQ(transformColor("#fff", kColorAdjustInvert, kNaN, kNaN), "#000000");
 }
 
-TEST(ColorAdjustment, HslRoundTripOfEveryTwelveBitColour) {
+TEST(ColorAdjustment, HslRoundTripOfEveryTwelveBitColour)
+{
     int mismatches = 0;
     for (int code = 0; code < 4096; ++code) {
         const int r = ((code >> 8) & 15) * 17, g = ((code >> 4) & 15) * 17, b = (code & 15) * 17;
@@ -104,7 +108,8 @@ TEST(ColorAdjustment, HslRoundTripOfEveryTwelveBitColour) {
     }
 }
 
-TEST(ColorAdjustment, ChannelHelpers) {
+TEST(ColorAdjustment, ChannelHelpers)
+{
     EXPECT_EQ(applyBrightContrast(128, 0, 0), 128);
     EXPECT_EQ(applyBrightContrast(250, 100, 100), 255);
     EXPECT_EQ(applyBrightContrast(5, -100, 0), 0);

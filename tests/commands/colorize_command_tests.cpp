@@ -14,20 +14,23 @@ namespace {
 
 const wxColour kRed(255, 0, 0);
 
-CommandMaker colorize(int mode, double p1 = 0, double p2 = 0) {
+CommandMaker colorize(int mode, double p1 = 0, double p2 = 0)
+{
     return [=](RecordingHost& host) -> std::unique_ptr<Command> {
         return std::make_unique<ColorizeIconCommand>(&host.tree(), mode, p1, p2);
     };
 }
 
 // Recolouring is not a preview: running it twice recolours twice.
-HarnessOptions noPreview() {
+HarnessOptions noPreview()
+{
     HarnessOptions options;
     options.previews = 0;
     return options;
 }
 
-TEST(ColorizeIcon, EveryModeRecoloursTheWholeIconAndUndoesExactly) {
+TEST(ColorizeIcon, EveryModeRecoloursTheWholeIconAndUndoesExactly)
+{
     const struct {
         const char* label;
         int mode;
@@ -59,7 +62,8 @@ TEST(ColorizeIcon, EveryModeRecoloursTheWholeIconAndUndoesExactly) {
     }
 }
 
-TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing) {
+TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const struct {
         const char* label;
@@ -97,17 +101,17 @@ TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing) {
     }
 }
 
-const char* const kUnsanitisedIcon =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
-    "<rect id=\"named\" width=\"1\" height=\"1\" fill=\"red\" stroke=\"rgb(1,2,3)\"/>"
-    "<rect id=\"noneFill\" width=\"1\" height=\"1\" fill=\"none\"/>"
-    "<rect id=\"eight\" width=\"1\" height=\"1\" fill=\"#336699\" opacity=\"0.8\"/>"
-    "<rect id=\"oneZero\" width=\"1\" height=\"1\" fill=\"#336699\" opacity=\"1.00\"/>"
-    "<rect id=\"oneDot\" width=\"1\" height=\"1\" stroke=\"#336699\" opacity=\"1.0\"/>"
-    "<rect id=\"lower\" width=\"1\" height=\"1\" fill=\"#ffffff\" opacity=\"0.25\"/>"
-    "<rect id=\"colourless\" width=\"1\" height=\"1\"/></svg>";
+const char* const kUnsanitisedIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+                                     "<rect id=\"named\" width=\"1\" height=\"1\" fill=\"red\" stroke=\"rgb(1,2,3)\"/>"
+                                     "<rect id=\"noneFill\" width=\"1\" height=\"1\" fill=\"none\"/>"
+                                     "<rect id=\"eight\" width=\"1\" height=\"1\" fill=\"#336699\" opacity=\"0.8\"/>"
+                                     "<rect id=\"oneZero\" width=\"1\" height=\"1\" fill=\"#336699\" opacity=\"1.00\"/>"
+                                     "<rect id=\"oneDot\" width=\"1\" height=\"1\" stroke=\"#336699\" opacity=\"1.0\"/>"
+                                     "<rect id=\"lower\" width=\"1\" height=\"1\" fill=\"#ffffff\" opacity=\"0.25\"/>"
+                                     "<rect id=\"colourless\" width=\"1\" height=\"1\"/></svg>";
 
-TEST(ColorizeIcon, MakeDisabledOpacityRules) {
+TEST(ColorizeIcon, MakeDisabledOpacityRules)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadUnsanitised(kUnsanitisedIcon));
     ColorizeIconCommand command(&host.tree(), kColorAdjustDisabled, 0, 0);
@@ -115,8 +119,8 @@ TEST(ColorizeIcon, MakeDisabledOpacityRules) {
     const struct {
         const char* id;
         const char* opacity;
-    } expected[] = {{"named", "0.5"}, {"noneFill", "0.5"}, {"eight", "0.8"}, {"oneZero", "1.00"},
-                    {"oneDot", "0.5"}, {"colourless", ""}};
+    } expected[] = {{"named", "0.5"},    {"noneFill", "0.5"}, {"eight", "0.8"},
+                    {"oneZero", "1.00"}, {"oneDot", "0.5"},   {"colourless", ""}};
     for (const auto& e : expected)
         EXPECT_EQ(host.element(e.id).getAttribute("opacity"), e.opacity) << e.id;
     // Names and functional colours are neither changed nor saved.
@@ -147,7 +151,8 @@ TEST(ColorizeIcon, MakeDisabledOpacityRules) {
     EXPECT_EQ(host.element("lower").getAttribute("fill"), "#ffffff");
 }
 
-TEST(ColorizeIcon, RedoRebuildsTheSameSavedList) {
+TEST(ColorizeIcon, RedoRebuildsTheSameSavedList)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/colors.svg")));
     ColorizeIconCommand command(&host.tree(), kColorAdjustDisabled, 0, 0);
@@ -170,7 +175,8 @@ TEST(ColorizeIcon, RedoRebuildsTheSameSavedList) {
 
 // A later command that drops or restores gradient definitions rebuilds the stops from text;
 // undoing the recolouring afterwards must still reach them (and nothing freed).
-TEST(ColorizeIcon, UndoReachesStopsRebuiltByALaterCommand) {
+TEST(ColorizeIcon, UndoReachesStopsRebuiltByALaterCommand)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/colors.svg")));
     const std::string original = documentText(host.document());

@@ -50,17 +50,50 @@ namespace {
 
 using Elements = std::vector<Element>;
 
-const char* const kKindNames[kCommandKindCount] = {
-    "Move", "Resize", "Reflect", "Rotate", "Matrix", "ResizeCanvas", "ResizeIcon", "ModifyPath",
-    "RemovePathPoints", "Visibility", "FillColor", "StrokeColor", "StrokeWidth", "LineCap", "LineJoin",
-    "Opacity", "Rename", "FillGradient", "StrokeGradient", "Colorize", "AddElement", "Duplicate", "Delete",
-    "Arrange", "Group", "Ungroup", "Paste", "InsertSvgFile", "DuplicateToPath", "ConvertToPath",
-    "MakeCompoundPath", "ReleaseCompoundPath", "Union", "Difference", "Intersection", "Exclusion",
-    "OutlineStroke", "OffsetPath", "SimplifyPath"};
+const char* const kKindNames[kCommandKindCount] = {"Move",
+                                                   "Resize",
+                                                   "Reflect",
+                                                   "Rotate",
+                                                   "Matrix",
+                                                   "ResizeCanvas",
+                                                   "ResizeIcon",
+                                                   "ModifyPath",
+                                                   "RemovePathPoints",
+                                                   "Visibility",
+                                                   "FillColor",
+                                                   "StrokeColor",
+                                                   "StrokeWidth",
+                                                   "LineCap",
+                                                   "LineJoin",
+                                                   "Opacity",
+                                                   "Rename",
+                                                   "FillGradient",
+                                                   "StrokeGradient",
+                                                   "Colorize",
+                                                   "AddElement",
+                                                   "Duplicate",
+                                                   "Delete",
+                                                   "Arrange",
+                                                   "Group",
+                                                   "Ungroup",
+                                                   "Paste",
+                                                   "InsertSvgFile",
+                                                   "DuplicateToPath",
+                                                   "ConvertToPath",
+                                                   "MakeCompoundPath",
+                                                   "ReleaseCompoundPath",
+                                                   "Union",
+                                                   "Difference",
+                                                   "Intersection",
+                                                   "Exclusion",
+                                                   "OutlineStroke",
+                                                   "OffsetPath",
+                                                   "SimplifyPath"};
 
 const char* const kPasteTags[] = {"<path", "<rect", "<circle", "<ellipse", "<polygon", "<line"};
 
-std::string describe(CommandKind kind, std::initializer_list<std::string> parameters) {
+std::string describe(CommandKind kind, std::initializer_list<std::string> parameters)
+{
     std::string text = commandKindName(kind);
     text += "(selection " + std::to_string(getSelectedElements()->size());
     for (const std::string& parameter : parameters)
@@ -68,53 +101,66 @@ std::string describe(CommandKind kind, std::initializer_list<std::string> parame
     return text + ")";
 }
 
-std::string boxText(const floatBox& box) {
+std::string boxText(const floatBox& box)
+{
     std::ostringstream out;
     out << "[" << box.x1 << "," << box.y1 << "," << box.x2 << "," << box.y2 << "]";
     return out.str();
 }
 
-std::string colourText(const wxColour& colour) {
+std::string colourText(const wxColour& colour)
+{
     return std::string(colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_str()) + "/" + std::to_string(colour.Alpha());
 }
 
 }  // namespace
 
-const char* commandKindName(CommandKind kind) {
+const char* commandKindName(CommandKind kind)
+{
     return kKindNames[static_cast<int>(kind)];
 }
 
-bool isPreviewedKind(CommandKind kind) {
+bool isPreviewedKind(CommandKind kind)
+{
     return kind == CommandKind::Move || kind == CommandKind::Resize || kind == CommandKind::Rotate ||
            kind == CommandKind::ModifyPath;
 }
 
-bool isConvertedFirst(CommandKind kind) {
+bool isConvertedFirst(CommandKind kind)
+{
     switch (kind) {
-    case CommandKind::Rotate: case CommandKind::Matrix: case CommandKind::Union: case CommandKind::Difference:
-    case CommandKind::Intersection: case CommandKind::Exclusion: case CommandKind::OutlineStroke:
-        return true;
-    default:
-        return false;
+    case CommandKind::Rotate:
+    case CommandKind::Matrix:
+    case CommandKind::Union:
+    case CommandKind::Difference:
+    case CommandKind::Intersection:
+    case CommandKind::Exclusion:
+    case CommandKind::OutlineStroke: return true;
+    default: return false;
     }
 }
 
 CommandGenerator::CommandGenerator(RecordingHost& host, uint32_t seed, std::vector<std::string> pasteSources)
-    : m_host(host), m_random(seed), m_pasteSources(std::move(pasteSources)) {}
+    : m_host(host), m_random(seed), m_pasteSources(std::move(pasteSources))
+{}
 
-int CommandGenerator::uniform(int from, int to) {
+int CommandGenerator::uniform(int from, int to)
+{
     return std::uniform_int_distribution<int>(from, to)(m_random);
 }
 
-float CommandGenerator::number(float from, float to) {
+float CommandGenerator::number(float from, float to)
+{
     return std::round(std::uniform_real_distribution<float>(from, to)(m_random) * 4.f) / 4.f;
 }
 
-bool CommandGenerator::chance(double probability) {
+bool CommandGenerator::chance(double probability)
+{
     return std::bernoulli_distribution(probability)(m_random);
 }
 
-void CommandGenerator::selectRandomRows() {
+void CommandGenerator::selectRandomRows()
+{
     m_host.listDeselectCurrent();
     const int rows = static_cast<int>(m_host.rows().size());
     std::vector<uint32_t> ordinals;
@@ -126,7 +172,8 @@ void CommandGenerator::selectRandomRows() {
     m_host.listSelectFromOrdinals(ordinals);
 }
 
-Element CommandGenerator::randomRowElement(bool allowRoot) {
+Element CommandGenerator::randomRowElement(bool allowRoot)
+{
     const int rows = static_cast<int>(m_host.rows().size());
     const int first = allowRoot ? 0 : 1;
     if (rows <= first)
@@ -134,7 +181,8 @@ Element CommandGenerator::randomRowElement(bool allowRoot) {
     return m_host.rows()[uniform(first, rows - 1)].element;
 }
 
-std::string CommandGenerator::pasteText() {
+std::string CommandGenerator::pasteText()
+{
     if (m_pasteSources.empty())
         return std::string();
     const std::string& source = m_pasteSources[uniform(0, static_cast<int>(m_pasteSources.size()) - 1)];
@@ -146,36 +194,58 @@ std::string CommandGenerator::pasteText() {
     const std::size_t end = start == std::string::npos ? start : source.find("/>", start);
     if (end == std::string::npos)
         return source;
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">" +
-           source.substr(start, end + 2 - start) + "</svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">" + source.substr(start, end + 2 - start) +
+           "</svg>";
 }
 
-GeneratedCommand CommandGenerator::make(CommandKind kind) {
+GeneratedCommand CommandGenerator::make(CommandKind kind)
+{
     switch (kind) {
-    case CommandKind::Move: case CommandKind::Resize: case CommandKind::Reflect: case CommandKind::Rotate:
-    case CommandKind::Matrix: case CommandKind::ModifyPath: case CommandKind::RemovePathPoints:
-        return makeGeometry(kind);
-    case CommandKind::Visibility: case CommandKind::FillColor: case CommandKind::StrokeColor:
-    case CommandKind::StrokeWidth: case CommandKind::LineCap: case CommandKind::LineJoin:
-    case CommandKind::Opacity: case CommandKind::Rename: case CommandKind::FillGradient:
-    case CommandKind::StrokeGradient:
-        return makeStyle(kind);
-    case CommandKind::AddElement: case CommandKind::Duplicate: case CommandKind::Delete:
-    case CommandKind::Arrange: case CommandKind::Group: case CommandKind::Ungroup: case CommandKind::Paste:
-    case CommandKind::InsertSvgFile:
-        return makeStructure(kind);
-    case CommandKind::DuplicateToPath: case CommandKind::ConvertToPath: case CommandKind::MakeCompoundPath:
-    case CommandKind::ReleaseCompoundPath: case CommandKind::Union: case CommandKind::Difference:
-    case CommandKind::Intersection: case CommandKind::Exclusion: case CommandKind::OutlineStroke:
-    case CommandKind::OffsetPath: case CommandKind::SimplifyPath:
-        return makePathOperation(kind);
-    case CommandKind::ResizeCanvas: case CommandKind::ResizeIcon: case CommandKind::Colorize:
-        return makeDocumentWide(kind);
+    case CommandKind::Move:
+    case CommandKind::Resize:
+    case CommandKind::Reflect:
+    case CommandKind::Rotate:
+    case CommandKind::Matrix:
+    case CommandKind::ModifyPath:
+    case CommandKind::RemovePathPoints: return makeGeometry(kind);
+    case CommandKind::Visibility:
+    case CommandKind::FillColor:
+    case CommandKind::StrokeColor:
+    case CommandKind::StrokeWidth:
+    case CommandKind::LineCap:
+    case CommandKind::LineJoin:
+    case CommandKind::Opacity:
+    case CommandKind::Rename:
+    case CommandKind::FillGradient:
+    case CommandKind::StrokeGradient: return makeStyle(kind);
+    case CommandKind::AddElement:
+    case CommandKind::Duplicate:
+    case CommandKind::Delete:
+    case CommandKind::Arrange:
+    case CommandKind::Group:
+    case CommandKind::Ungroup:
+    case CommandKind::Paste:
+    case CommandKind::InsertSvgFile: return makeStructure(kind);
+    case CommandKind::DuplicateToPath:
+    case CommandKind::ConvertToPath:
+    case CommandKind::MakeCompoundPath:
+    case CommandKind::ReleaseCompoundPath:
+    case CommandKind::Union:
+    case CommandKind::Difference:
+    case CommandKind::Intersection:
+    case CommandKind::Exclusion:
+    case CommandKind::OutlineStroke:
+    case CommandKind::OffsetPath:
+    case CommandKind::SimplifyPath: return makePathOperation(kind);
+    case CommandKind::ResizeCanvas:
+    case CommandKind::ResizeIcon:
+    case CommandKind::Colorize: return makeDocumentWide(kind);
     }
     return {};
 }
 
-GeneratedCommand CommandGenerator::makeGeometry(CommandKind kind) {
+GeneratedCommand CommandGenerator::makeGeometry(CommandKind kind)
+{
     const Elements elements = *getSelectedElements();
     const std::vector<ElementAttributes> snapshots = snapshotsOf(elements);
     const std::vector<floatBox> boxes = exactBoxesOf(elements);
@@ -187,8 +257,7 @@ GeneratedCommand CommandGenerator::makeGeometry(CommandKind kind) {
     }
     case CommandKind::Resize: {
         const floatBox from = getSelectedBoundingBox();
-        floatBox to{from.x1 + number(-4, 4), from.y1 + number(-4, 4), from.x2 + number(-4, 8),
-                    from.y2 + number(-4, 8)};
+        floatBox to{from.x1 + number(-4, 4), from.y1 + number(-4, 4), from.x2 + number(-4, 8), from.y2 + number(-4, 8)};
         if (chance(0.25))
             std::swap(to.x1, to.x2);
         if (chance(0.25))
@@ -217,9 +286,9 @@ GeneratedCommand CommandGenerator::makeGeometry(CommandKind kind) {
             m[1] = m[2] = 0, m[0] = m[3] = 1;
         std::ostringstream text;
         text << m[0] << " " << m[1] << " " << m[2] << " " << m[3] << " " << m[4] << " " << m[5];
-        return {std::make_unique<MatrixTransformCommand>(elements, snapshots, boxes, m[0], m[1], m[2], m[3], m[4],
-                                                         m[5]),
-                describe(kind, {text.str()})};
+        return {
+            std::make_unique<MatrixTransformCommand>(elements, snapshots, boxes, m[0], m[1], m[2], m[3], m[4], m[5]),
+            describe(kind, {text.str()})};
     }
     case CommandKind::ModifyPath: {
         std::vector<EditableSVGPath> paths = *getSelectedPaths();
@@ -250,7 +319,8 @@ GeneratedCommand CommandGenerator::makeGeometry(CommandKind kind) {
     }
 }
 
-GeneratedCommand CommandGenerator::makeStyle(CommandKind kind) {
+GeneratedCommand CommandGenerator::makeStyle(CommandKind kind)
+{
     const Elements elements = *getSelectedElements();
     const std::vector<ElementAttributes> snapshots = snapshotsOf(elements);
     const auto colour = [&] {
@@ -302,9 +372,9 @@ GeneratedCommand CommandGenerator::makeStyle(CommandKind kind) {
         std::string name = "renamed" + std::to_string(++m_names);
         if (chance(0.3))
             name = m_host.listRowName(uniform(0, rows - 1));
-        return {std::make_unique<RenameCommand>(row, wxString::FromUTF8(name),
-                                                wxString::FromUTF8(m_host.listRowName(row))),
-                describe(kind, {"row " + std::to_string(row), name})};
+        return {
+            std::make_unique<RenameCommand>(row, wxString::FromUTF8(name), wxString::FromUTF8(m_host.listRowName(row))),
+            describe(kind, {"row " + std::to_string(row), name})};
     }
     default: {  // the two gradient paints
         GradientData gradient;
@@ -328,7 +398,8 @@ GeneratedCommand CommandGenerator::makeStyle(CommandKind kind) {
     }
 }
 
-GeneratedCommand CommandGenerator::makeStructure(CommandKind kind) {
+GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
+{
     const Elements elements = *getSelectedElements();
     wxlunasvg::Document* document = &m_host.tree();
     switch (kind) {
@@ -359,8 +430,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind) {
         return {std::make_unique<DuplicateCommand>(elements, dx, dy),
                 describe(kind, {std::to_string(dx), std::to_string(dy)})};
     }
-    case CommandKind::Delete:
-        return {std::make_unique<DeleteCommand>(elements), describe(kind, {})};
+    case CommandKind::Delete: return {std::make_unique<DeleteCommand>(elements), describe(kind, {})};
     case CommandKind::Arrange: {
         const int mode = uniform(1, 6);
         const Element target = randomRowElement(true);
@@ -370,10 +440,8 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind) {
                 describe(kind, {"mode " + std::to_string(mode), "target @" + std::to_string(ordinal),
                                 copy ? "copy" : "move"})};
     }
-    case CommandKind::Group:
-        return {std::make_unique<GroupCommand>(document, elements), describe(kind, {})};
-    case CommandKind::Ungroup:
-        return {std::make_unique<UngroupCommand>(document, elements), describe(kind, {})};
+    case CommandKind::Group: return {std::make_unique<GroupCommand>(document, elements), describe(kind, {})};
+    case CommandKind::Ungroup: return {std::make_unique<UngroupCommand>(document, elements), describe(kind, {})};
     case CommandKind::Paste: {
         const std::string text = pasteText();
         const Element target = chance(0.4) ? Element() : randomRowElement(true);
@@ -385,14 +453,15 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind) {
         const std::string text = pasteText();
         const bool badge = chance(0.5);
         const std::string name = chance(0.2) ? "icon <overlay> & more" : "placed" + std::to_string(++m_names);
-        return {std::make_unique<InsertSvgFileCommand>(wxString::FromUTF8(text), wxString::FromUTF8(name), badge,
-                                                       document),
-                describe(kind, {std::to_string(text.size()) + " bytes", name, badge ? "badge" : "file"})};
+        return {
+            std::make_unique<InsertSvgFileCommand>(wxString::FromUTF8(text), wxString::FromUTF8(name), badge, document),
+            describe(kind, {std::to_string(text.size()) + " bytes", name, badge ? "badge" : "file"})};
     }
     }
 }
 
-GeneratedCommand CommandGenerator::makePathOperation(CommandKind kind) {
+GeneratedCommand CommandGenerator::makePathOperation(CommandKind kind)
+{
     const Elements elements = *getSelectedElements();
     wxlunasvg::Document* document = &m_host.tree();
     switch (kind) {
@@ -404,8 +473,7 @@ GeneratedCommand CommandGenerator::makePathOperation(CommandKind kind) {
         return {std::make_unique<MakeCompoundPathCommand>(document, elements), describe(kind, {})};
     case CommandKind::ReleaseCompoundPath:
         return {std::make_unique<ReleaseCompoundPathCommand>(document, elements), describe(kind, {})};
-    case CommandKind::Union:
-        return {std::make_unique<PathUnionCommand>(document, elements), describe(kind, {})};
+    case CommandKind::Union: return {std::make_unique<PathUnionCommand>(document, elements), describe(kind, {})};
     case CommandKind::Difference:
         return {std::make_unique<PathDifferenceCommand>(document, elements), describe(kind, {})};
     case CommandKind::Intersection:
@@ -427,7 +495,8 @@ GeneratedCommand CommandGenerator::makePathOperation(CommandKind kind) {
     }
 }
 
-GeneratedCommand CommandGenerator::makeDocumentWide(CommandKind kind) {
+GeneratedCommand CommandGenerator::makeDocumentWide(CommandKind kind)
+{
     wxlunasvg::Document& document = m_host.tree();
     switch (kind) {
     case CommandKind::ResizeCanvas: {

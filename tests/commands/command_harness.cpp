@@ -17,7 +17,8 @@ constexpr int kMaxSettleRounds = 8;
 // What a root defs holding no gradient writes; removing it is the one tolerated change.
 const char* const kEmptyDefs = "<defs>\n</defs>\n";
 
-std::string kindName(ElementID kind) {
+std::string kindName(ElementID kind)
+{
     switch (kind) {
     case ElementID::Svg: return "svg";
     case ElementID::G: return "g";
@@ -33,26 +34,30 @@ std::string kindName(ElementID kind) {
     }
 }
 
-bool leftOutOfList(ElementID kind) {
+bool leftOutOfList(ElementID kind)
+{
     return kind == ElementID::Defs || kind == ElementID::LinearGradient || kind == ElementID::RadialGradient ||
            kind == ElementID::Stop;
 }
 
-std::string describeList(const std::vector<TreeEntry>& list) {
+std::string describeList(const std::vector<TreeEntry>& list)
+{
     std::string text;
     for (const TreeEntry& e : list)
         text += " " + e.kind + (e.id.empty() ? "" : "#" + e.id) + "@" + std::to_string(e.ordinal);
     return text;
 }
 
-std::vector<TreeEntry> withoutOrdinals(std::vector<TreeEntry> list) {
+std::vector<TreeEntry> withoutOrdinals(std::vector<TreeEntry> list)
+{
     for (TreeEntry& e : list)
         e.ordinal = 0;
     return list;
 }
 
 // text0 as it reads once the empty root defs is gone, or empty when it has none.
-std::string withoutEmptyDefs(const std::string& text) {
+std::string withoutEmptyDefs(const std::string& text)
+{
     const std::size_t at = text.find(kEmptyDefs);
     if (at == std::string::npos)
         return std::string();
@@ -62,9 +67,11 @@ std::string withoutEmptyDefs(const std::string& text) {
 class Run {
 public:
     Run(RecordingHost& host, const CommandMaker& make, const HarnessOptions& options, HarnessResult& result)
-        : m_host(host), m_make(make), m_options(options), m_result(result) {}
+        : m_host(host), m_make(make), m_options(options), m_result(result)
+    {}
 
-    void all(const std::string& fixtureText) {
+    void all(const std::string& fixtureText)
+    {
         if (!load(fixtureText))
             return;
         m_result.text0 = text();
@@ -79,7 +86,8 @@ private:
     void problem(const std::string& text) { m_result.problems.push_back(text); }
 
     template <typename Step>
-    bool guarded(const char* what, Step step) {
+    bool guarded(const char* what, Step step)
+    {
         try {
             step();
             return true;
@@ -94,7 +102,8 @@ private:
     std::string text() const { return documentText(m_host.document()); }
     std::vector<TreeEntry> list() { return treeEntries(m_host.tree()); }
 
-    bool load(const std::string& fixtureText) {
+    bool load(const std::string& fixtureText)
+    {
         std::string error;
         if (!m_host.loadSanitised(fixtureText, &error)) {
             problem("the fixture did not load: " + error);
@@ -110,25 +119,28 @@ private:
             }
             before = after;
         }
-        problem("the fixture's text does not settle under updateElements after " +
-                std::to_string(kMaxSettleRounds) + " rounds");
+        problem("the fixture's text does not settle under updateElements after " + std::to_string(kMaxSettleRounds) +
+                " rounds");
         return false;
     }
 
-    void checkCounter(const char* step, int32_t expected) {
+    void checkCounter(const char* step, int32_t expected)
+    {
         const int32_t counter = m_host.document().getChangeCounter();
         if (counter != expected)
             problem(std::string("counter after ") + step + " is " + std::to_string(counter) + ", expected " +
                     std::to_string(expected));
     }
 
-    void checkFinite(const char* step, const std::string& text) {
+    void checkFinite(const char* step, const std::string& text)
+    {
         if (hasNonFiniteNumber(text))
             problem(std::string("text after ") + step + " holds nan or inf:\n" + text);
     }
 
     void checkList(const char* step, const std::vector<TreeEntry>& expected, const std::vector<TreeEntry>& actual,
-                   bool ordinals) {
+                   bool ordinals)
+    {
         const bool same = ordinals ? expected == actual : withoutOrdinals(expected) == withoutOrdinals(actual);
         if (!same)
             problem(std::string("element list after ") + step + " differs:\n  expected" + describeList(expected) +
@@ -136,12 +148,14 @@ private:
     }
 
     // What the Undo and Redo menu handlers do after the step.
-    void layOut() {
+    void layOut()
+    {
         m_host.document().updateLayout();
         m_host.listUpdateElements(m_host.tree());
     }
 
-    void managedSteps() {
+    void managedSteps()
+    {
         UndoManager manager;
         std::unique_ptr<Command> command = m_make(m_host);
         if (!command) {
@@ -183,7 +197,8 @@ private:
         layOut();
     }
 
-    void previewCheck() {
+    void previewCheck()
+    {
         std::unique_ptr<Command> preview = m_make(m_host);
         std::unique_ptr<Command> managed = m_make(m_host);
         if (!preview || !managed) {
@@ -197,8 +212,7 @@ private:
         manager.executeCommand(std::move(managed));
         const std::string after = text();
         if (after != m_result.text1)
-            problem(std::to_string(m_options.previews) +
-                    " previews and a managed execute differ from one execute: " +
+            problem(std::to_string(m_options.previews) + " previews and a managed execute differ from one execute: " +
                     describeTextDifference(m_result.text1, after));
     }
 
@@ -210,7 +224,8 @@ private:
 
 }  // namespace
 
-std::vector<TreeEntry> treeEntries(const wxlunasvg::Document& document) {
+std::vector<TreeEntry> treeEntries(const wxlunasvg::Document& document)
+{
     std::vector<TreeEntry> entries;
     std::vector<Element> pending;
     const Element root = document.documentElement();
@@ -230,11 +245,13 @@ std::vector<TreeEntry> treeEntries(const wxlunasvg::Document& document) {
     return entries;
 }
 
-std::string documentText(const qbSvgDocument& document) {
+std::string documentText(const qbSvgDocument& document)
+{
     return std::string(document.getSVG(nullptr, false).utf8_str());
 }
 
-std::string describeTextDifference(const std::string& expected, const std::string& actual) {
+std::string describeTextDifference(const std::string& expected, const std::string& actual)
+{
     if (expected == actual)
         return std::string();
     std::istringstream left(expected), right(actual);
@@ -268,11 +285,13 @@ std::string describeTextDifference(const std::string& expected, const std::strin
     return "line " + std::to_string(line) + where + "\n  expected: " + a + "\n  actual:   " + b;
 }
 
-bool sameTextButEmptyDefs(const std::string& expected, const std::string& actual) {
+bool sameTextButEmptyDefs(const std::string& expected, const std::string& actual)
+{
     return expected == actual || withoutEmptyDefs(expected) == actual || expected == withoutEmptyDefs(actual);
 }
 
-bool hasNonFiniteNumber(const std::string& text) {
+bool hasNonFiniteNumber(const std::string& text)
+{
     std::string word;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
@@ -287,14 +306,16 @@ bool hasNonFiniteNumber(const std::string& text) {
     return false;
 }
 
-std::vector<ElementAttributes> snapshotsOf(const std::vector<Element>& elements) {
+std::vector<ElementAttributes> snapshotsOf(const std::vector<Element>& elements)
+{
     std::vector<ElementAttributes> snapshots(elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i)
         snapshots[i].getAttributesFromElement(elements[i].element());
     return snapshots;
 }
 
-std::string readFixture(const std::string& relativePath) {
+std::string readFixture(const std::string& relativePath)
+{
     std::ifstream in(std::string(TRELLISFORM_FIXTURES) + "/" + relativePath, std::ios::binary);
     EXPECT_TRUE(in.good()) << "missing fixture " << relativePath;
     std::ostringstream text;
@@ -303,13 +324,15 @@ std::string readFixture(const std::string& relativePath) {
 }
 
 HarnessResult runCommandHarness(RecordingHost& host, const std::string& fixtureText, const CommandMaker& make,
-                                const HarnessOptions& options) {
+                                const HarnessOptions& options)
+{
     HarnessResult result;
     Run(host, make, options, result).all(fixtureText);
     return result;
 }
 
-::testing::AssertionResult harnessPassed(const HarnessResult& result) {
+::testing::AssertionResult harnessPassed(const HarnessResult& result)
+{
     if (result.problems.empty())
         return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();

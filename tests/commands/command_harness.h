@@ -54,7 +54,8 @@ struct TreeEntry {
     std::string id;
     uint32_t ordinal = 0;
 
-    bool operator==(const TreeEntry& other) const {
+    bool operator==(const TreeEntry& other) const
+    {
         return kind == other.kind && id == other.id && ordinal == other.ordinal;
     }
 };

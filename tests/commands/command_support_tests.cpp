@@ -14,7 +14,8 @@ namespace {
 const char* const kIcon =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><rect id=\"r\" width=\"2\" height=\"2\"/></svg>";
 
-TEST(CommandSupport, ShownDocumentOnlyWhileOneIsLoaded) {
+TEST(CommandSupport, ShownDocumentOnlyWhileOneIsLoaded)
+{
     RecordingHost host;
     EXPECT_EQ(getShownDocument(), nullptr);  // nothing loaded yet
     ASSERT_TRUE(host.loadSanitised(kIcon));
@@ -28,7 +29,8 @@ TEST(CommandSupport, ShownDocumentOnlyWhileOneIsLoaded) {
     setEditorHost(previous);
 }
 
-TEST(CommandSupport, RefreshRebuildsTheDocumentListsThenTheRows) {
+TEST(CommandSupport, RefreshRebuildsTheDocumentListsThenTheRows)
+{
     RecordingHost host;
     refreshDocumentElements();
     EXPECT_TRUE(host.calls().empty());

@@ -10,14 +10,16 @@ const char* const kTwoSquares =
     "<path id=\"a\" d=\"M2,2L12,2L12,12L2,12z\" fill=\"#FF0000\" stroke=\"#000000\" stroke-width=\"2\"/>"
     "<path id=\"b\" d=\"M6,6L16,6L16,16L6,16z\" fill=\"#00FF00\"/>";
 
-std::string iconWithDefinitionsBefore(const std::string& elements) {
+std::string iconWithDefinitionsBefore(const std::string& elements)
+{
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><defs>"
            "<linearGradient id=\"g1\"><stop offset=\"0\" stop-color=\"#FF0000\"/>"
            "<stop offset=\"1\" stop-color=\"#0000FF\"/></linearGradient></defs>" +
            elements + "<rect id=\"painted\" x=\"20\" y=\"20\" width=\"8\" height=\"8\" fill=\"url(#g1)\"/></svg>";
 }
 
-::testing::AssertionResult undoesAcrossRebuiltDefinitions(const std::string& elements, const CommandMaker& make) {
+::testing::AssertionResult undoesAcrossRebuiltDefinitions(const std::string& elements, const CommandMaker& make)
+{
     RecordingHost host;
     std::string error;
     if (!host.loadSanitised(iconWithDefinitionsBefore(elements), &error))

@@ -21,13 +21,15 @@ namespace {
 
 const char* const kRootId = "(root)";
 
-std::string idOf(const wxlunasvg::Element& element) {
+std::string idOf(const wxlunasvg::Element& element)
+{
     return element.element()->parentElement() ? element.getAttribute("id") : kRootId;
 }
 
 // Selects the rows of these elements (the root by kRootId) and deletes the selection as it then
 // stands, in row order.
-CommandMaker deleting(const std::vector<std::string>& ids) {
+CommandMaker deleting(const std::vector<std::string>& ids)
+{
     return [ids](RecordingHost& host) -> std::unique_ptr<Command> {
         std::vector<wxlunasvg::Element> elements;
         for (const std::string& id : ids)
@@ -37,14 +39,16 @@ CommandMaker deleting(const std::vector<std::string>& ids) {
     };
 }
 
-std::set<std::string> selectedIds() {
+std::set<std::string> selectedIds()
+{
     std::set<std::string> ids;
     for (const wxlunasvg::Element& element : *getSelectedElements())
         ids.insert(idOf(element));
     return ids;
 }
 
-std::set<std::string> idsOfOrdinals(const std::vector<TreeEntry>& list, const std::string& ordinals) {
+std::set<std::string> idsOfOrdinals(const std::vector<TreeEntry>& list, const std::string& ordinals)
+{
     std::set<std::string> ids;
     for (const TreeEntry& entry : list)
         for (std::size_t at = 0; at < ordinals.size();) {
@@ -58,15 +62,15 @@ std::set<std::string> idsOfOrdinals(const std::vector<TreeEntry>& list, const st
 
 // The fixture's elements as parent -> children, for an independent account of a delete.
 struct Model {
-    std::map<std::string, std::vector<std::string>> children{
-        {kRootId, {"a0", "a1", "a2", "grp", "a3"}}, {"grp", {"g0", "g1", "g2"}}};
-    std::map<std::string, std::string> parent{{"a0", kRootId}, {"a1", kRootId}, {"a2", kRootId},
-                                              {"grp", kRootId}, {"a3", kRootId}, {"g0", "grp"},
-                                              {"g1", "grp"},    {"g2", "grp"}};
+    std::map<std::string, std::vector<std::string>> children{{kRootId, {"a0", "a1", "a2", "grp", "a3"}},
+                                                             {"grp", {"g0", "g1", "g2"}}};
+    std::map<std::string, std::string> parent{{"a0", kRootId}, {"a1", kRootId}, {"a2", kRootId}, {"grp", kRootId},
+                                              {"a3", kRootId}, {"g0", "grp"},   {"g1", "grp"},   {"g2", "grp"}};
     std::set<std::string> removed;
 
     // The element before `id` in its parent as the delete reaches it; empty when first.
-    std::string remove(const std::string& id) {
+    std::string remove(const std::string& id)
+    {
         std::vector<std::string>& siblings = children[parent[id]];
         const auto at = std::find(siblings.begin(), siblings.end(), id);
         const std::string before = at == siblings.begin() ? std::string() : *(at - 1);
@@ -74,7 +78,8 @@ struct Model {
         removed.insert(id);
         return before;
     }
-    bool exists(const std::string& id) const {
+    bool exists(const std::string& id) const
+    {
         for (std::string at = id; at != kRootId; at = parent.at(at))
             if (removed.count(at))
                 return false;
@@ -86,7 +91,8 @@ struct Model {
 // order: undo and redo give the texts and the elements with their ordinals (the harness), the
 // delete selects the elements that stood right before the deleted ones and still exist, undo
 // the restored elements.
-TEST(DeleteCommand, RandomSelectionsComeBackExactly) {
+TEST(DeleteCommand, RandomSelectionsComeBackExactly)
+{
     const std::vector<std::string> all{kRootId, "a0", "a1", "a2", "grp", "g0", "g1", "g2", "a3"};
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -99,12 +105,15 @@ TEST(DeleteCommand, RandomSelectionsComeBackExactly) {
             chosen.push_back("g0");
         RecordingHost host;
         std::vector<std::string> rowOrder;
-        const HarnessResult result = runCommandHarness(host, structureFixture(), [&](RecordingHost& h) {
-            std::unique_ptr<Command> command = deleting(chosen)(h);
-            for (const wxlunasvg::Element& element : *getSelectedElements())
-                rowOrder.push_back(idOf(element));
-            return command;
-        }, noPreview());
+        const HarnessResult result = runCommandHarness(
+            host, structureFixture(),
+            [&](RecordingHost& h) {
+                std::unique_ptr<Command> command = deleting(chosen)(h);
+                for (const wxlunasvg::Element& element : *getSelectedElements())
+                    rowOrder.push_back(idOf(element));
+                return command;
+            },
+            noPreview());
         EXPECT_TRUE(harnessPassed(result));
 
         Model model;
@@ -133,7 +142,8 @@ TEST(DeleteCommand, RandomSelectionsComeBackExactly) {
     }
 }
 
-TEST(DeleteCommand, GradientsOnlyTheDeletedUsedLeaveAndComeBack) {
+TEST(DeleteCommand, GradientsOnlyTheDeletedUsedLeaveAndComeBack)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, structureFixture(), deleting({"a0"}), noPreview());
     // Undo gives text0 byte for byte: "used" and also "spare", which nothing referenced.
@@ -144,7 +154,8 @@ TEST(DeleteCommand, GradientsOnlyTheDeletedUsedLeaveAndComeBack) {
     EXPECT_NE(result.text0.find("id=\"spare\""), std::string::npos);
 }
 
-TEST(DeleteCommand, SelectsWhatStoodBeforeAndSkipsTheRoot) {
+TEST(DeleteCommand, SelectsWhatStoodBeforeAndSkipsTheRoot)
+{
     const struct {
         std::vector<std::string> ids;
         std::set<std::string> selectedAfter;
@@ -168,20 +179,22 @@ TEST(DeleteCommand, SelectsWhatStoodBeforeAndSkipsTheRoot) {
 // Taking "right" out leaves "semi" with one child, into which the document's rebuilding of
 // its lists then multiplies the group's opacity; undo must give both their own back, or
 // "right" would come back without the group's opacity.
-TEST(DeleteCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+TEST(DeleteCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), deleting({"right"}),
-                                                   noPreview());
+    const HarnessResult result =
+        runCommandHarness(host, readFixture("commands/lone_child.svg"), deleting({"right"}), noPreview());
     EXPECT_TRUE(harnessPassed(result));
 }
 
 // The definitions stand after another element; deleting the one element that paints with them
 // drops them with the defs element, and undo must put a defs element back there, not first in
 // the root.
-TEST(DeleteCommand, DefinitionsComeBackWhereTheyStood) {
+TEST(DeleteCommand, DefinitionsComeBackWhereTheyStood)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/defs_after.svg"),
-                                                   deleting({"painted"}), noPreview());
+    const HarnessResult result =
+        runCommandHarness(host, readFixture("commands/defs_after.svg"), deleting({"painted"}), noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1.find("<defs"), std::string::npos) << result.text1;
 }

@@ -15,7 +15,8 @@
 
 namespace {
 
-CommandMaker duplicating(const std::vector<std::string>& ids, float dx, float dy) {
+CommandMaker duplicating(const std::vector<std::string>& ids, float dx, float dy)
+{
     return [ids, dx, dy](RecordingHost& host) -> std::unique_ptr<Command> {
         host.selectFromElements(elementsOf(host, ids));
         return std::make_unique<DuplicateCommand>(*getSelectedElements(), dx, dy);
@@ -23,7 +24,8 @@ CommandMaker duplicating(const std::vector<std::string>& ids, float dx, float dy
 }
 
 // The ids of the element children of the element (the root for ""), in document order.
-std::vector<std::string> childIds(RecordingHost& host, const std::string& id) {
+std::vector<std::string> childIds(RecordingHost& host, const std::string& id)
+{
     const wxlunasvg::Element parent = id.empty() ? host.tree().documentElement() : host.element(id);
     std::vector<std::string> ids;
     for (const wxlunasvg::Node& child : parent.children())
@@ -32,16 +34,19 @@ std::vector<std::string> childIds(RecordingHost& host, const std::string& id) {
     return ids;
 }
 
-std::vector<std::string> selectedIds() {
+std::vector<std::string> selectedIds()
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Element& element : *getSelectedElements())
         ids.push_back(element.getAttribute("id"));
     return ids;
 }
 
-TEST(DuplicateCommand, CopiesStandRightAboveTheTopmostSourceInTheirOrder) {
+TEST(DuplicateCommand, CopiesStandRightAboveTheTopmostSourceInTheirOrder)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({"g0", "g1", "g2"}, 0, 0), noPreview());
+    const HarnessResult result =
+        runCommandHarness(host, structureFixture(), duplicating({"g0", "g1", "g2"}, 0, 0), noPreview());
     // Undo takes exactly the copies out, redo puts the same nodes back (ordinals compared).
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(childIds(host, "grp"), (std::vector<std::string>{"g0", "g1", "g2", "g0-2", "g1-2", "g2-2"}));
@@ -56,7 +61,8 @@ TEST(DuplicateCommand, CopiesStandRightAboveTheTopmostSourceInTheirOrder) {
 }
 
 // Alt+arrow: the copies move, the sources stay.
-TEST(DuplicateCommand, AnOffsetMovesTheCopiesOnly) {
+TEST(DuplicateCommand, AnOffsetMovesTheCopiesOnly)
+{
     const struct {
         const char* id;
         const char* attribute;
@@ -70,7 +76,8 @@ TEST(DuplicateCommand, AnOffsetMovesTheCopiesOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({c.id}, 1, -2), noPreview());
+        const HarnessResult result =
+            runCommandHarness(host, structureFixture(), duplicating({c.id}, 1, -2), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         const std::string copy = std::string(c.id) + "-2";
         EXPECT_EQ(attributeOf(result.text1, copy, c.attribute), c.moved);
@@ -78,7 +85,8 @@ TEST(DuplicateCommand, AnOffsetMovesTheCopiesOnly) {
     }
 }
 
-TEST(DuplicateCommand, AGroupIsCopiedWithFreshIdsButNotMoved) {
+TEST(DuplicateCommand, AGroupIsCopiedWithFreshIdsButNotMoved)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({"grp"}, 1, 1), noPreview());
     EXPECT_TRUE(harnessPassed(result));
@@ -89,24 +97,30 @@ TEST(DuplicateCommand, AGroupIsCopiedWithFreshIdsButNotMoved) {
     EXPECT_EQ(host.tree().getElementById("g1-2").element(), host.element("g1-2").element());
 }
 
-TEST(DuplicateCommand, ACopyOutsideTheFirstSourcesParentGoesLastInItsOwn) {
+TEST(DuplicateCommand, ACopyOutsideTheFirstSourcesParentGoesLastInItsOwn)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, structureFixture(), duplicating({"a3", "g1"}, 0, 0), noPreview());
+    const HarnessResult result =
+        runCommandHarness(host, structureFixture(), duplicating({"a3", "g1"}, 0, 0), noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(childIds(host, ""), (std::vector<std::string>{"", "a0", "a1", "a2", "grp", "a3", "a3-2"}));
     EXPECT_EQ(childIds(host, "grp"), (std::vector<std::string>{"g0", "g1", "g2", "g1-2"}));
 }
 
-TEST(DuplicateCommand, TheRootOrAnEmptyListChangesNothing) {
+TEST(DuplicateCommand, TheRootOrAnEmptyListChangesNothing)
+{
     for (const bool root : {true, false}) {
         SCOPED_TRACE(root ? "root" : "empty list");
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, structureFixture(), [root](RecordingHost& h) {
-            std::vector<wxlunasvg::Element> elements;
-            if (root)
-                elements = {h.tree().documentElement(), h.element("a0")};
-            return std::make_unique<DuplicateCommand>(elements, 0.f, 0.f);
-        }, noPreview());
+        const HarnessResult result = runCommandHarness(
+            host, structureFixture(),
+            [root](RecordingHost& h) {
+                std::vector<wxlunasvg::Element> elements;
+                if (root)
+                    elements = {h.tree().documentElement(), h.element("a0")};
+                return std::make_unique<DuplicateCommand>(elements, 0.f, 0.f);
+            },
+            noPreview());
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(result.text1, result.text0);
     }

@@ -16,36 +16,40 @@ namespace {
 using Elements = std::vector<wxlunasvg::Element>;
 const wxColour kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255);
 
-const char* const kPlainIcon =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
-    "<rect id=\"a\" x=\"1\" y=\"1\" width=\"4\" height=\"4\" fill=\"#FF0000\"/>"
-    "<rect id=\"b\" x=\"6\" y=\"1\" width=\"4\" height=\"4\" stroke=\"#00FF00\"/>"
-    "<rect id=\"c\" x=\"11\" y=\"1\" width=\"4\" height=\"4\"/>"
-    "<g id=\"grp\"><rect id=\"d\" x=\"1\" y=\"6\" width=\"4\" height=\"4\"/></g></svg>";
+const char* const kPlainIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+                               "<rect id=\"a\" x=\"1\" y=\"1\" width=\"4\" height=\"4\" fill=\"#FF0000\"/>"
+                               "<rect id=\"b\" x=\"6\" y=\"1\" width=\"4\" height=\"4\" stroke=\"#00FF00\"/>"
+                               "<rect id=\"c\" x=\"11\" y=\"1\" width=\"4\" height=\"4\"/>"
+                               "<g id=\"grp\"><rect id=\"d\" x=\"1\" y=\"6\" width=\"4\" height=\"4\"/></g></svg>";
 
-GradientData twoStops(const wxColour& from, const wxColour& to, double toOpacity = 1.0) {
+GradientData twoStops(const wxColour& from, const wxColour& to, double toOpacity = 1.0)
+{
     GradientData gradient;
     gradient.stops = {{0.0, 1.0, from}, {1.0, toOpacity, to}};
     return gradient;
 }
 
 std::unique_ptr<Command> fillWith(RecordingHost& host, const std::vector<std::string>& ids,
-                                  const GradientData& gradient) {
+                                  const GradientData& gradient)
+{
     const Elements elements = elementsOf(host, ids);
     return std::make_unique<SetFillGradientCommand>(elements, snapshotsOf(elements), gradient);
 }
 
 std::unique_ptr<Command> strokeWith(RecordingHost& host, const std::vector<std::string>& ids,
-                                    const GradientData& gradient) {
+                                    const GradientData& gradient)
+{
     const Elements elements = elementsOf(host, ids);
     return std::make_unique<SetStrokeGradientCommand>(elements, snapshotsOf(elements), gradient);
 }
 
-TEST(GradientPaint, FirstPaintDefinesSvgId1InANewFirstDefsAndSkipsGroups) {
+TEST(GradientPaint, FirstPaintDefinesSvgId1InANewFirstDefsAndSkipsGroups)
+{
     RecordingHost host;
     const GradientData gradient = twoStops(kRed, kBlue);
-    const HarnessResult result = runCommandHarness(
-        host, kPlainIcon, [&](RecordingHost& h) { return fillWith(h, {"grp", "d", "a"}, gradient); });
+    const HarnessResult result = runCommandHarness(host, kPlainIcon, [&](RecordingHost& h) {
+        return fillWith(h, {"grp", "d", "a"}, gradient);
+    });
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(attributeOf(result.text1, "a", "fill"), "url(#SVGID_1_)");
     EXPECT_EQ(attributeOf(result.text1, "d", "fill"), "url(#SVGID_1_)");
@@ -57,7 +61,8 @@ TEST(GradientPaint, FirstPaintDefinesSvgId1InANewFirstDefsAndSkipsGroups) {
     EXPECT_NE(result.text1.find("<linearGradient id=\"SVGID_1_\""), std::string::npos);
 }
 
-TEST(GradientPaint, StrokeGradientPaintsTheStroke) {
+TEST(GradientPaint, StrokeGradientPaintsTheStroke)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(
         host, kPlainIcon, [](RecordingHost& h) { return strokeWith(h, {"b"}, twoStops(kRed, kBlue)); });
@@ -68,7 +73,8 @@ TEST(GradientPaint, StrokeGradientPaintsTheStroke) {
 
 // One document through a run of paints: new ids, reuse, no reuse across a stop opacity, the
 // definition of a replaced only user dropped; then every step undone and redone.
-TEST(GradientPaint, ReuseNewIdsPurgeUndoAndRedoInSequence) {
+TEST(GradientPaint, ReuseNewIdsPurgeUndoAndRedoInSequence)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(kPlainIcon));
     const GradientData redBlue = twoStops(kRed, kBlue);
@@ -85,9 +91,18 @@ TEST(GradientPaint, ReuseNewIdsPurgeUndoAndRedoInSequence) {
         {"first", {"a"}, redBlue, false, "url(#SVGID_1_)", {"SVGID_1_"}},
         {"different", {"b"}, twoStops(kGreen, kBlue), false, "url(#SVGID_2_)", {"SVGID_1_", "SVGID_2_"}},
         {"equal is reused", {"c"}, redBlue, false, "url(#SVGID_1_)", {"SVGID_1_", "SVGID_2_"}},
-        {"half-transparent stop is not equal", {"c"}, twoStops(kRed, kBlue, 0.5), false, "url(#SVGID_3_)",
+        {"half-transparent stop is not equal",
+         {"c"},
+         twoStops(kRed, kBlue, 0.5),
+         false,
+         "url(#SVGID_3_)",
          {"SVGID_1_", "SVGID_2_", "SVGID_3_"}},
-        {"only user of 2 replaced", {"b"}, redBlueRadial, false, "url(#SVGID_4_)", {"SVGID_1_", "SVGID_3_", "SVGID_4_"}},
+        {"only user of 2 replaced",
+         {"b"},
+         redBlueRadial,
+         false,
+         "url(#SVGID_4_)",
+         {"SVGID_1_", "SVGID_3_", "SVGID_4_"}},
         {"stroke reuses", {"b"}, redBlue, true, "url(#SVGID_1_)", {"SVGID_1_", "SVGID_3_", "SVGID_4_"}},
     };
     UndoManager manager;
@@ -114,7 +129,8 @@ TEST(GradientPaint, ReuseNewIdsPurgeUndoAndRedoInSequence) {
     }
 }
 
-TEST(GradientPaint, GroupsOnlyAddNoDefinition) {
+TEST(GradientPaint, GroupsOnlyAddNoDefinition)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(
         host, kPlainIcon, [](RecordingHost& h) { return fillWith(h, {"grp"}, twoStops(kRed, kBlue)); });
@@ -122,7 +138,8 @@ TEST(GradientPaint, GroupsOnlyAddNoDefinition) {
     EXPECT_EQ(result.text1.find("Gradient"), std::string::npos);
 }
 
-TEST(GradientPaint, GradientsWithNumbersThatAreNotFiniteWriteNoneOfThem) {
+TEST(GradientPaint, GradientsWithNumbersThatAreNotFiniteWriteNoneOfThem)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     GradientData linear = twoStops(kRed, kBlue);
     linear.angle = nan;
@@ -142,7 +159,8 @@ TEST(GradientPaint, GradientsWithNumbersThatAreNotFiniteWriteNoneOfThem) {
     }
 }
 
-TEST(GradientChoice, NewIdsAvoidEveryIdInTheDocument) {
+TEST(GradientChoice, NewIdsAvoidEveryIdInTheDocument)
+{
     std::string hundredTaken;
     for (int n = 1; n <= 100; ++n)
         hundredTaken += "<rect id=\"SVGID_" + std::to_string(n) + "_\" width=\"1\" height=\"1\"/>";
@@ -173,8 +191,8 @@ TEST(GradientChoice, NewIdsAvoidEveryIdInTheDocument) {
     } cases[] = {
         {"empty document", "", twoStops(kRed, kBlue), "SVGID_1_", false},
         {"unreadable saved gradient holds 1", unreadable, twoStops(kRed, kBlue), "SVGID_2_", false},
-        {"a path holds 2", unreadable + "<path id=\"SVGID_2_\" d=\"M0,0L1,1\"/>", twoStops(kRed, kBlue),
-         "SVGID_3_", false},
+        {"a path holds 2", unreadable + "<path id=\"SVGID_2_\" d=\"M0,0L1,1\"/>", twoStops(kRed, kBlue), "SVGID_3_",
+         false},
         {"100 taken ids", hundredTaken, twoStops(kRed, kBlue), "SVGID_101_", false},
         {"equal definition reused", redBlueDefined, twoStops(kRed, kBlue), "mine", true},
         {"stop opacity differs", redBlueDefined, twoStops(kRed, kBlue, 0.5), "SVGID_1_", false},

@@ -21,13 +21,16 @@
 
 namespace {
 
-std::string fixture() { return readFixture("commands/group.svg"); }
-
+std::string fixture()
+{
+    return readFixture("commands/group.svg");
+}
 
 const char* const kStart = "svg(x,a,m,b,n,c,abc(p,q,r),y,semi(left,right,inner(deep)),lone)";
 
 template <typename CommandType>
-CommandMaker onIds(std::vector<const char*> ids) {
+CommandMaker onIds(std::vector<const char*> ids)
+{
     return [ids](RecordingHost& h) -> std::unique_ptr<Command> {
         std::vector<wxlunasvg::Element> elements;
         for (const char* id : ids)
@@ -36,7 +39,8 @@ CommandMaker onIds(std::vector<const char*> ids) {
     };
 }
 
-std::vector<std::string> selectedIds() {
+std::vector<std::string> selectedIds()
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Element& element : *getSelectedElements())
         ids.push_back(element.getAttribute("id"));
@@ -45,13 +49,15 @@ std::vector<std::string> selectedIds() {
 }
 
 // The group has no id: it shows in the shape as an empty name.
-TEST(GroupCommand, MembersKeepTheirStackingAndComeBackToTheirPlaces) {
+TEST(GroupCommand, MembersKeepTheirStackingAndComeBackToTheirPlaces)
+{
     const struct {
         const char* name;
         std::vector<const char*> members;  // topmost first, as the element list gives them
         const char* shape;
     } cases[] = {
-        {"three non-adjacent siblings", {"c", "b", "a"},
+        {"three non-adjacent siblings",
+         {"c", "b", "a"},
          "svg(x,m,n,(a,b,c),abc(p,q,r),y,semi(left,right,inner(deep)),lone)"},
         {"inside a group", {"r", "p"}, "svg(x,a,m,b,n,c,abc(q,(p,r)),y,semi(left,right,inner(deep)),lone)"},
         {"one element", {"lone"}, "svg(x,a,m,b,n,c,abc(p,q,r),y,semi(left,right,inner(deep)),(lone))"},
@@ -76,7 +82,8 @@ TEST(GroupCommand, MembersKeepTheirStackingAndComeBackToTheirPlaces) {
     }
 }
 
-TEST(UngroupCommand, ChildrenTakeTheGroupsPlace) {
+TEST(UngroupCommand, ChildrenTakeTheGroupsPlace)
+{
     const struct {
         const char* name;
         std::vector<const char*> list;
@@ -84,9 +91,13 @@ TEST(UngroupCommand, ChildrenTakeTheGroupsPlace) {
         std::vector<std::string> selected;
     } cases[] = {
         {"x, g[a, b, c], y", {"abc"}, "svg(x,a,m,b,n,c,p,q,r,y,semi(left,right,inner(deep)),lone)", {"p", "q", "r"}},
-        {"a group and a path: only the group", {"lone", "abc"},
-         "svg(x,a,m,b,n,c,p,q,r,y,semi(left,right,inner(deep)),lone)", {"p", "q", "r"}},
-        {"a group and a group inside it", {"semi", "inner"}, "svg(x,a,m,b,n,c,abc(p,q,r),y,left,right,deep,lone)",
+        {"a group and a path: only the group",
+         {"lone", "abc"},
+         "svg(x,a,m,b,n,c,p,q,r,y,semi(left,right,inner(deep)),lone)",
+         {"p", "q", "r"}},
+        {"a group and a group inside it",
+         {"semi", "inner"},
+         "svg(x,a,m,b,n,c,abc(p,q,r),y,left,right,deep,lone)",
          {"deep", "left", "right"}},
         {"the root", {"svg"}, kStart, {}},
     };
@@ -107,7 +118,8 @@ TEST(UngroupCommand, ChildrenTakeTheGroupsPlace) {
 
 // The document keeps a group's opacity on a group of several children (they are drawn as
 // one picture). Ungrouping multiplies it into each child, so the look stays.
-TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook) {
+TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(fixture()));
     ASSERT_EQ(host.element("semi").getAttribute("opacity"), ".5");
@@ -127,7 +139,8 @@ TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook) {
     int worst = 0;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width() * 4; ++x)
-            worst = std::max(worst, std::abs(before.data()[y * before.stride() + x] - after.data()[y * after.stride() + x]));
+            worst = std::max(worst,
+                             std::abs(before.data()[y * before.stride() + x] - after.data()[y * after.stride() + x]));
     EXPECT_LE(worst, 1);
 
     command.undo();
@@ -136,7 +149,8 @@ TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook) {
 
 // The members, or the group, stood right after the defs element, which a later fill change
 // destroys and makes anew; undo puts them back after the new one.
-TEST(GroupCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+TEST(GroupCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
+{
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         return std::make_unique<GroupCommand>(&h.tree(),
                                               std::vector<wxlunasvg::Element>{h.element("b"), h.element("a")});
@@ -150,12 +164,16 @@ TEST(GroupCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
 // Grouping both children leaves "semi" with one child, the new group, into which the
 // document's rebuilding of its lists then multiplies the group's opacity; undo must give "semi"
 // and its children their own back, and redo must not multiply it in twice.
-TEST(GroupCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+TEST(GroupCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
-        return std::make_unique<GroupCommand>(&h.tree(),
-                                              std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, readFixture("commands/lone_child.svg"),
+        [](RecordingHost& h) {
+            return std::make_unique<GroupCommand>(
+                &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
 }
 

@@ -22,19 +22,22 @@ const char* const kIcon =
     "</svg>";
 
 // The selected rect's x becomes 3; undo restores it exactly.
-std::unique_ptr<Command> writeX(RecordingHost& host) {
+std::unique_ptr<Command> writeX(RecordingHost& host)
+{
     host.selectIds({"r"});
-    return std::make_unique<SetAttributeTestCommand>(*getSelectedElements(), snapshotsOf(*getSelectedElements()),
-                                                     "x", "3");
+    return std::make_unique<SetAttributeTestCommand>(*getSelectedElements(), snapshotsOf(*getSelectedElements()), "x",
+                                                     "3");
 }
 
 // Moves the rect from the value the document holds when it runs, not from a snapshot.
 class AccumulatingCommand : public Command {
 public:
-    explicit AccumulatingCommand(wxlunasvg::Element element) : m_element(element) {
+    explicit AccumulatingCommand(wxlunasvg::Element element) : m_element(element)
+    {
         m_snapshot.getAttributesFromElement(element.element());
     }
-    void execute() override {
+    void execute() override
+    {
         const double x = std::stod(m_element.getAttribute("x"));
         m_element.setAttribute("x", std::to_string(static_cast<int>(x) + 1));
     }
@@ -52,7 +55,8 @@ public:
     void undo() override { throw std::runtime_error("undo failed"); }
 };
 
-TEST(CommandHarness, ASoundCommandPasses) {
+TEST(CommandHarness, ASoundCommandPasses)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, kIcon, writeX);
     EXPECT_TRUE(harnessPassed(result));
@@ -71,26 +75,34 @@ TEST(CommandHarness, ASoundCommandPasses) {
 
 // The shared fixture of every kind, with numbers that a float round trip would change:
 // a write and its exact undo pass the harness for each of them.
-TEST(CommandHarness, EveryKindOfTheSharedFixtureRoundTrips) {
+TEST(CommandHarness, EveryKindOfTheSharedFixtureRoundTrips)
+{
     const std::string fixture = readFixture("commands/kinds.svg");
     const struct {
         const char* id;
         const char* attribute;
         const char* value;
     } cases[] = {
-        {"rect", "x", "3"},          {"rect", "rx", "1"},        {"circle", "cx", "4"},
-        {"ellipse", "rx", "2"},      {"line", "y1", "5"},        {"polyline", "points", "0,0 1,1"},
-        {"polygon", "points", "1,1 2,2 3,1"}, {"path", "d", "M0,0L4,4"}, {"group", "fill", "#123456"},
+        {"rect", "x", "3"},
+        {"rect", "rx", "1"},
+        {"circle", "cx", "4"},
+        {"ellipse", "rx", "2"},
+        {"line", "y1", "5"},
+        {"polyline", "points", "0,0 1,1"},
+        {"polygon", "points", "1,1 2,2 3,1"},
+        {"path", "d", "M0,0L4,4"},
+        {"group", "fill", "#123456"},
         {"inner", "stroke-width", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + c.attribute);
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, fixture, [&](RecordingHost& h) -> std::unique_ptr<Command> {
-            h.selectIds({c.id});
-            return std::make_unique<SetAttributeTestCommand>(
-                *getSelectedElements(), snapshotsOf(*getSelectedElements()), c.attribute, c.value);
-        });
+        const HarnessResult result =
+            runCommandHarness(host, fixture, [&](RecordingHost& h) -> std::unique_ptr<Command> {
+                h.selectIds({c.id});
+                return std::make_unique<SetAttributeTestCommand>(
+                    *getSelectedElements(), snapshotsOf(*getSelectedElements()), c.attribute, c.value);
+            });
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_NE(result.text1.find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos)
             << result.text1;
@@ -98,7 +110,8 @@ TEST(CommandHarness, EveryKindOfTheSharedFixtureRoundTrips) {
     }
 }
 
-TEST(CommandHarness, PlantedFaultsFailWithAMessageNamingThem) {
+TEST(CommandHarness, PlantedFaultsFailWithAMessageNamingThem)
+{
     const struct {
         const char* name;
         CommandMaker make;
@@ -141,23 +154,26 @@ TEST(CommandHarness, PlantedFaultsFailWithAMessageNamingThem) {
     }
 }
 
-TEST(CommandHarness, NonFiniteNumbersAreFoundAsWordsOnly) {
+TEST(CommandHarness, NonFiniteNumbersAreFoundAsWordsOnly)
+{
     const struct {
         const char* text;
         bool found;
     } cases[] = {
-        {"x=\"nan\"", true},   {"x=\"-nan\"", true},      {"d=\"M0,-inf\"", true},
-        {"x=\"Infinity\"", true}, {"x=\"INF\"", true},    {"id=\"info\"", false},
-        {"id=\"banana\"", false}, {"x=\"1e5\"", false},   {"fill=\"url(#nanny)\"", false},
+        {"x=\"nan\"", true},      {"x=\"-nan\"", true}, {"d=\"M0,-inf\"", true},
+        {"x=\"Infinity\"", true}, {"x=\"INF\"", true},  {"id=\"info\"", false},
+        {"id=\"banana\"", false}, {"x=\"1e5\"", false}, {"fill=\"url(#nanny)\"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hasNonFiniteNumber(c.text), c.found) << c.text;
 }
 
-TEST(CommandHarness, TextDifferenceNamesLineAndAttribute) {
+TEST(CommandHarness, TextDifferenceNamesLineAndAttribute)
+{
     EXPECT_EQ(describeTextDifference("a\n<rect x=\"1\"/>\n", "a\n<rect x=\"1\"/>\n"), "");
-    EXPECT_EQ(describeTextDifference("a\n<rect x=\"10.125\" y=\"2\"/>\n", "a\n<rect x=\"10.12\" y=\"2\"/>\n"),
-              "line 2 in attribute x\n  expected: <rect x=\"10.125\" y=\"2\"/>\n  actual:   <rect x=\"10.12\" y=\"2\"/>");
+    EXPECT_EQ(
+        describeTextDifference("a\n<rect x=\"10.125\" y=\"2\"/>\n", "a\n<rect x=\"10.12\" y=\"2\"/>\n"),
+        "line 2 in attribute x\n  expected: <rect x=\"10.125\" y=\"2\"/>\n  actual:   <rect x=\"10.12\" y=\"2\"/>");
     EXPECT_EQ(describeTextDifference("a\nb\n", "a\n"), "line 2\n  expected: b\n  actual:   (end of text)");
 }
 

@@ -14,7 +14,8 @@ public:
         long style = 0;
     };
 
-    MessageCapture() {
+    MessageCapture()
+    {
         m_previous = setDocumentMessageHandler([this](const wxString& text, const wxString& caption, long style) {
             messages.push_back({std::string(text.utf8_str()), std::string(caption.utf8_str()), style});
         });

@@ -13,14 +13,19 @@
 
 namespace {
 
-std::string fixture() { return readFixture("commands/paths.svg"); }
+std::string fixture()
+{
+    return readFixture("commands/paths.svg");
+}
 
-std::unique_ptr<Command> modifySelection(const std::vector<EditableSVGPath>& paths) {
+std::unique_ptr<Command> modifySelection(const std::vector<EditableSVGPath>& paths)
+{
     return std::make_unique<ModifyPathCommand>(*getSelectedElements(), snapshotsOf(*getSelectedElements()), paths);
 }
 
 // Moves the first anchor of each model by (dx, dy).
-std::vector<EditableSVGPath> movedFirstAnchors(float dx, float dy) {
+std::vector<EditableSVGPath> movedFirstAnchors(float dx, float dy)
+{
     std::vector<EditableSVGPath> paths = *getSelectedPaths();
     for (EditableSVGPath& path : paths) {
         for (unsigned i = 0; i < path.nodes.size(); ++i) {
@@ -34,9 +39,13 @@ std::vector<EditableSVGPath> movedFirstAnchors(float dx, float dy) {
     return paths;
 }
 
-std::string dOf(RecordingHost& host, const char* id) { return host.element(id).getAttribute("d"); }
+std::string dOf(RecordingHost& host, const char* id)
+{
+    return host.element(id).getAttribute("d");
+}
 
-TEST(ModifyPathCommand, MovedAnchorIsWrittenAndUndoneExactly) {
+TEST(ModifyPathCommand, MovedAnchorIsWrittenAndUndoneExactly)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, fixture(), [](RecordingHost& h) {
         h.selectIds({"open"});
@@ -46,7 +55,8 @@ TEST(ModifyPathCommand, MovedAnchorIsWrittenAndUndoneExactly) {
     EXPECT_NE(result.text1.find("d=\"M3.5,2.25L10,2L10,10\""), std::string::npos) << result.text1;
 }
 
-TEST(ModifyPathCommand, SubPathsOfOneElementAreWrittenOneAfterTheOther) {
+TEST(ModifyPathCommand, SubPathsOfOneElementAreWrittenOneAfterTheOther)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, fixture(), [](RecordingHost& h) {
         h.selectIds({"compound"});
@@ -54,12 +64,12 @@ TEST(ModifyPathCommand, SubPathsOfOneElementAreWrittenOneAfterTheOther) {
         return modifySelection(movedFirstAnchors(1, 1));
     });
     EXPECT_TRUE(harnessPassed(result));
-    EXPECT_NE(result.text1.find("d=\"M3,13L10,12L10,20zM5,23L12,22L12,30L4,30z\""), std::string::npos)
-        << result.text1;
+    EXPECT_NE(result.text1.find("d=\"M3,13L10,12L10,20zM5,23L12,22L12,30L4,30z\""), std::string::npos) << result.text1;
 }
 
 // A selected path for which the caller hands no model keeps its data.
-TEST(ModifyPathCommand, ElementWithoutModelIsUnchanged) {
+TEST(ModifyPathCommand, ElementWithoutModelIsUnchanged)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, fixture(), [](RecordingHost& h) {
         h.selectIds({"open", "closed"});
@@ -77,7 +87,8 @@ TEST(ModifyPathCommand, ElementWithoutModelIsUnchanged) {
 }
 
 // Mismatched lists and an empty list leave the document alone, in both directions.
-TEST(ModifyPathCommand, ListsThatDoNotFitChangeNothing) {
+TEST(ModifyPathCommand, ListsThatDoNotFitChangeNothing)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(fixture()));
     host.selectIds({"open"});
@@ -94,15 +105,15 @@ TEST(ModifyPathCommand, ListsThatDoNotFitChangeNothing) {
 }
 
 // Undo hands the pen tool the restored path, but only while the pen is the current tool.
-TEST(ModifyPathCommand, UndoStepsThePenBackOnlyWhileItIsCurrent) {
+TEST(ModifyPathCommand, UndoStepsThePenBackOnlyWhileItIsCurrent)
+{
     for (const bool pen : {false, true}) {
         SCOPED_TRACE(pen ? "pen current" : "other tool");
         RecordingHost host;
         ASSERT_TRUE(host.loadSanitised(fixture()));
         host.penToolCurrent = pen;
         host.selectIds({"open"});
-        ModifyPathCommand command(*getSelectedElements(), snapshotsOf(*getSelectedElements()),
-                                  movedFirstAnchors(4, 4));
+        ModifyPathCommand command(*getSelectedElements(), snapshotsOf(*getSelectedElements()), movedFirstAnchors(4, 4));
         command.execute();
         command.undo();
         EXPECT_EQ(dOf(host, "open"), "M2,2L10,2L10,10");
@@ -118,7 +129,8 @@ TEST(ModifyPathCommand, UndoStepsThePenBackOnlyWhileItIsCurrent) {
 }
 
 // The pen's first point: undo restores data without nodes, and that model stops the pen.
-TEST(ModifyPathCommand, UndoOfThePensFirstPointHandsAModelWithoutNodes) {
+TEST(ModifyPathCommand, UndoOfThePensFirstPointHandsAModelWithoutNodes)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadUnsanitised("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
                                      "<path id=\"drawn\" d=\"\"/></svg>"));

@@ -19,9 +19,13 @@
 
 namespace {
 
-enum class Operation { Offset, Simplify };
+enum class Operation {
+    Offset,
+    Simplify
+};
 
-CommandMaker rewriteMaker(Operation operation, const char* id, float value) {
+CommandMaker rewriteMaker(Operation operation, const char* id, float value)
+{
     return [=](RecordingHost& h) -> std::unique_ptr<Command> {
         std::vector<wxlunasvg::Element> elements{h.element(id)};
         std::vector<ElementAttributes> snapshots = snapshotsOf(elements);
@@ -31,7 +35,8 @@ CommandMaker rewriteMaker(Operation operation, const char* id, float value) {
     };
 }
 
-TEST(OffsetPathCommand, GrowsAndShrinksTheFilledArea) {
+TEST(OffsetPathCommand, GrowsAndShrinksTheFilledArea)
+{
     const struct {
         const char* id;
         float distance;
@@ -45,18 +50,18 @@ TEST(OffsetPathCommand, GrowsAndShrinksTheFilledArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " by " + std::to_string(c.distance));
         RecordingHost host;
-        const HarnessResult result =
-            runCommandHarness(host, readFixture("commands/offset.svg"), rewriteMaker(Operation::Offset, c.id, c.distance));
+        const HarnessResult result = runCommandHarness(host, readFixture("commands/offset.svg"),
+                                                       rewriteMaker(Operation::Offset, c.id, c.distance));
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_NEAR(pathDataArea(host.element(c.id).getAttribute("d")), c.area, 0.5);
     }
 }
 
-TEST(SimplifyPathCommand, RefitsWithFewerCurves) {
+TEST(SimplifyPathCommand, RefitsWithFewerCurves)
+{
     RecordingHost host;
     const std::string before = readFixture("commands/offset.svg");
-    const HarnessResult result =
-        runCommandHarness(host, before, rewriteMaker(Operation::Simplify, "circle", 3.0f));
+    const HarnessResult result = runCommandHarness(host, before, rewriteMaker(Operation::Simplify, "circle", 3.0f));
     EXPECT_TRUE(harnessPassed(result));
     const std::string after = host.element("circle").getAttribute("d");
     EXPECT_LT(std::count(after.begin(), after.end(), 'C'), 40 / 2) << after;
@@ -64,7 +69,8 @@ TEST(SimplifyPathCommand, RefitsWithFewerCurves) {
 }
 
 // Unusable values, empty data and other kinds leave the document as it was, without a message.
-TEST(PathDataRewriteCommands, WhatChangesNothing) {
+TEST(PathDataRewriteCommands, WhatChangesNothing)
+{
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
@@ -98,7 +104,8 @@ TEST(PathDataRewriteCommands, WhatChangesNothing) {
 
 // A shape shrunk away, and a line without area that the engine cannot offset, keep their
 // data and the user is told.
-TEST(OffsetPathCommand, PathsWithoutResultKeepTheirData) {
+TEST(OffsetPathCommand, PathsWithoutResultKeepTheirData)
+{
     const struct {
         const char* id;
         float distance;
@@ -122,7 +129,8 @@ TEST(OffsetPathCommand, PathsWithoutResultKeepTheirData) {
 }
 
 // Every path of the list is rewritten; other kinds, and lists that do not fit, are not.
-TEST(OffsetPathCommand, RewritesThePathsOfTheList) {
+TEST(OffsetPathCommand, RewritesThePathsOfTheList)
+{
     RecordingHost host;
     const HarnessResult result =
         runCommandHarness(host, readFixture("commands/offset.svg"), [](RecordingHost& h) -> std::unique_ptr<Command> {
@@ -132,7 +140,8 @@ TEST(OffsetPathCommand, RewritesThePathsOfTheList) {
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_NEAR(pathDataArea(host.element("square").getAttribute("d")), 144.0, 0.5);
     EXPECT_NEAR(pathDataArea(host.element("ring").getAttribute("d")), 32.0 * 32.0 - 8.0 * 8.0, 0.5);
-    EXPECT_NE(result.text1.find("<rect id=\"r\" fill=\"#000000\" x=\"40\" y=\"40\""), std::string::npos) << result.text1;
+    EXPECT_NE(result.text1.find("<rect id=\"r\" fill=\"#000000\" x=\"40\" y=\"40\""), std::string::npos)
+        << result.text1;
 
     RecordingHost other;
     const HarnessResult unfit =

@@ -19,11 +19,13 @@
 
 namespace {
 
-bool holdsId(const std::string& text, const std::string& id) {
+bool holdsId(const std::string& text, const std::string& id)
+{
     return text.find("id=\"" + id + "\"") != std::string::npos;
 }
 
-HarnessResult runOutline(RecordingHost& host, std::vector<const char*> ids) {
+HarnessResult runOutline(RecordingHost& host, std::vector<const char*> ids)
+{
     HarnessOptions options;
     options.previews = 0;  // no tool previews it
     return runCommandHarness(
@@ -37,7 +39,8 @@ HarnessResult runOutline(RecordingHost& host, std::vector<const char*> ids) {
         options);
 }
 
-TEST(OutlineStrokeCommand, OutlinesTheStrokeOfEachSource) {
+TEST(OutlineStrokeCommand, OutlinesTheStrokeOfEachSource)
+{
     const struct {
         const char* id;
         bool sourceKept;  // filled sources stay, without their stroke
@@ -79,7 +82,8 @@ TEST(OutlineStrokeCommand, OutlinesTheStrokeOfEachSource) {
     }
 }
 
-TEST(OutlineStrokeCommand, SourcesThatPaintNoStrokeStayAsTheyAre) {
+TEST(OutlineStrokeCommand, SourcesThatPaintNoStrokeStayAsTheyAre)
+{
     // Stroke "none", a stroke without width, and one without length whose outline comes out
     // empty.
     for (const char* id : {"nonestroke", "zero", "dot"}) {
@@ -95,7 +99,8 @@ TEST(OutlineStrokeCommand, SourcesThatPaintNoStrokeStayAsTheyAre) {
 
 // Sources in two parents: each outline goes into its own source's parent, and undo and redo
 // put everything back there.
-TEST(OutlineStrokeCommand, EachOutlineStaysWithItsSource) {
+TEST(OutlineStrokeCommand, EachOutlineStaysWithItsSource)
+{
     RecordingHost host;
     // "red" twice: listed twice, outlined once.
     const HarnessResult result = runOutline(host, {"red", "inner", "green", "red"});
@@ -106,7 +111,8 @@ TEST(OutlineStrokeCommand, EachOutlineStaysWithItsSource) {
     EXPECT_EQ(host.element("red-stroke").element()->parentElement(), host.element("green").element()->parentElement());
 }
 
-TEST(OutlineStrokeCommand, AnOutlineWithoutIdHasNone) {
+TEST(OutlineStrokeCommand, AnOutlineWithoutIdHasNone)
+{
     RecordingHost host;
     HarnessOptions options;
     options.previews = 0;
@@ -127,16 +133,16 @@ TEST(OutlineStrokeCommand, AnOutlineWithoutIdHasNone) {
 
 // An outline never takes an id the document already has: "a-stroke" and "a-stroke-2" are taken,
 // so the outline of "a" is "a-stroke-3".
-TEST(OutlineStrokeCommand, TheOutlineIdIsUnique) {
+TEST(OutlineStrokeCommand, TheOutlineIdIsUnique)
+{
     RecordingHost host;
     HarnessOptions options;
     options.previews = 0;
-    const char* const icon =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
-        "<path id=\"a\" d=\"M2 2L20 2\" fill=\"none\" stroke=\"#FF0000\" stroke-width=\"2\"/>"
-        "<rect id=\"a-stroke\" x=\"1\" y=\"20\" width=\"4\" height=\"4\"/>"
-        "<rect id=\"a-stroke-2\" x=\"10\" y=\"20\" width=\"4\" height=\"4\"/>"
-        "</svg>";
+    const char* const icon = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+                             "<path id=\"a\" d=\"M2 2L20 2\" fill=\"none\" stroke=\"#FF0000\" stroke-width=\"2\"/>"
+                             "<rect id=\"a-stroke\" x=\"1\" y=\"20\" width=\"4\" height=\"4\"/>"
+                             "<rect id=\"a-stroke-2\" x=\"10\" y=\"20\" width=\"4\" height=\"4\"/>"
+                             "</svg>";
     const HarnessResult result = runCommandHarness(
         host, icon,
         [](RecordingHost& h) -> std::unique_ptr<Command> {
@@ -151,7 +157,8 @@ TEST(OutlineStrokeCommand, TheOutlineIdIsUnique) {
 
 // The stroked path stood right after the defs element, which a later fill change destroys and
 // makes anew; undo puts it back after the new one.
-TEST(OutlineStrokeCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+TEST(OutlineStrokeCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
+{
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
     }));

@@ -32,7 +32,8 @@ using Elements = std::vector<wxlunasvg::Element>;
 // An icon loaded into a fake window with a history, checked after every step.
 class History {
 public:
-    explicit History(const std::string& fixture) {
+    explicit History(const std::string& fixture)
+    {
         EXPECT_TRUE(m_host.loadSanitised(readFixture(fixture)));
         m_host.document().updateElements();
         m_texts.push_back(text());
@@ -43,32 +44,38 @@ public:
     Elements selected() const { return *getSelectedElements(); }
 
     // The command is made from the document as it stands now.
-    void execute(const std::function<std::unique_ptr<Command>(History&)>& make) {
+    void execute(const std::function<std::unique_ptr<Command>(History&)>& make)
+    {
         m_manager.executeCommand(make(*this));
         m_texts.resize(m_depth + 1);
         m_texts.push_back(text());
         ++m_depth;
         check("execute");
     }
-    void undo() {
+    void undo()
+    {
         m_manager.undo();
         --m_depth;
         check("undo");
     }
-    void redo() {
+    void redo()
+    {
         m_manager.redo();
         ++m_depth;
         check("redo");
     }
-    void undoAll() {
+    void undoAll()
+    {
         while (m_manager.canUndo())
             undo();
     }
-    void redoAll() {
+    void redoAll()
+    {
         while (m_manager.canRedo())
             redo();
     }
-    void clear() {
+    void clear()
+    {
         m_manager.clear();
         check("clear");
     }
@@ -76,7 +83,8 @@ public:
 
 private:
     std::string text() { return documentText(m_host.document()); }
-    void check(const char* step) {
+    void check(const char* step)
+    {
         EXPECT_EQ(treeIntegrityProblems(m_host), "") << "after " << step;
         EXPECT_TRUE(sameTextButEmptyDefs(m_texts[m_depth], text()))
             << "after " << step << ": " << describeTextDifference(m_texts[m_depth], text());
@@ -88,7 +96,8 @@ private:
     std::size_t m_depth = 0;
 };
 
-TEST(OwnershipRegressions, ConvertThenRotateUndoneAndRedoneTwice) {
+TEST(OwnershipRegressions, ConvertThenRotateUndoneAndRedoneTwice)
+{
     History history("commands/conversion.svg");
     history.host().selectIds({"rect", "ellipse", "path"});
     history.execute([](History& h) { return std::make_unique<ConvertToPathCommand>(&h.tree(), h.selected()); });
@@ -102,7 +111,8 @@ TEST(OwnershipRegressions, ConvertThenRotateUndoneAndRedoneTwice) {
     history.redo();
 }
 
-TEST(OwnershipRegressions, DeletedGroupUndoneThenCleared) {
+TEST(OwnershipRegressions, DeletedGroupUndoneThenCleared)
+{
     History history("commands/structure.svg");
     history.host().selectIds({"grp"});
     history.execute([](History& h) { return std::make_unique<DeleteCommand>(h.selected()); });
@@ -110,7 +120,8 @@ TEST(OwnershipRegressions, DeletedGroupUndoneThenCleared) {
     history.clear();
 }
 
-TEST(OwnershipRegressions, PasteThenGroupUndoneAndRedoneWholly) {
+TEST(OwnershipRegressions, PasteThenGroupUndoneAndRedoneWholly)
+{
     History history("commands/structure.svg");
     history.execute([](History& h) {
         return std::make_unique<PasteCommand>(wxString::FromUTF8(readFixture("commands/compound.svg")), &h.tree(),
@@ -123,7 +134,8 @@ TEST(OwnershipRegressions, PasteThenGroupUndoneAndRedoneWholly) {
 }
 
 // The released parts get a stroke first, so that the outline has something to outline.
-TEST(OwnershipRegressions, ReleaseOutlineOffsetUndoneAndRedoneWholly) {
+TEST(OwnershipRegressions, ReleaseOutlineOffsetUndoneAndRedoneWholly)
+{
     History history("commands/offset.svg");
     history.host().selectIds({"ring"});
     history.execute([](History& h) { return std::make_unique<ReleaseCompoundPathCommand>(&h.tree(), h.selected()); });
@@ -141,7 +153,8 @@ TEST(OwnershipRegressions, ReleaseOutlineOffsetUndoneAndRedoneWholly) {
     history.redoAll();
 }
 
-TEST(OwnershipRegressions, AddUndoneThenANewStepFreesTheHeldNode) {
+TEST(OwnershipRegressions, AddUndoneThenANewStepFreesTheHeldNode)
+{
     History history("commands/structure.svg");
     history.execute([](History& h) {
         ElementAttributes snapshot;

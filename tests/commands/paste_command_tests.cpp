@@ -27,25 +27,30 @@ namespace {
 
 const char* const kSvgOpen = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
 
-std::string fixture() { return readFixture("commands/paste.svg"); }
+std::string fixture()
+{
+    return readFixture("commands/paste.svg");
+}
 
 // An icon of the size holding the body.
-std::string icon(const std::string& body, int width = 32, int height = 32) {
+std::string icon(const std::string& body, int width = 32, int height = 32)
+{
     const std::string w = std::to_string(width), h = std::to_string(height);
     return std::string(kSvgOpen) + " width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">" +
            body + "</svg>";
 }
 
 // As the main window hands clipboard text and placed files over: through the sanitiser.
-wxString sanitised(const std::string& text) {
+wxString sanitised(const std::string& text)
+{
     wxSize size;
     const wxString clean = SanitizeSVGData(wxString::FromUTF8(text), size);
     EXPECT_FALSE(clean.empty()) << text;
     return clean;
 }
 
-
-CommandMaker paste(const wxString& text, const char* target = nullptr) {
+CommandMaker paste(const wxString& text, const char* target = nullptr)
+{
     return [text, target](RecordingHost& h) -> std::unique_ptr<Command> {
         wxlunasvg::Element element;
         if (target)
@@ -54,7 +59,8 @@ CommandMaker paste(const wxString& text, const char* target = nullptr) {
     };
 }
 
-CommandMaker insertFile(const wxString& text, const wxString& name, bool asBadge) {
+CommandMaker insertFile(const wxString& text, const wxString& name, bool asBadge)
+{
     return [text, name, asBadge](RecordingHost& h) -> std::unique_ptr<Command> {
         return std::make_unique<InsertSvgFileCommand>(text, name, asBadge, &h.tree());
     };
@@ -62,7 +68,8 @@ CommandMaker insertFile(const wxString& text, const wxString& name, bool asBadge
 
 // The element with this id in the host's tree, found by a walk (copies are not in the
 // document's id lookup until it is loaded again).
-wxlunasvg::SVGElement* byId(RecordingHost& host, const std::string& id) {
+wxlunasvg::SVGElement* byId(RecordingHost& host, const std::string& id)
+{
     wxlunasvg::SVGElement* found = nullptr;
     std::vector<wxlunasvg::SVGElement*> pending{host.tree().rootElement()};
     while (!pending.empty() && !found) {
@@ -78,26 +85,30 @@ wxlunasvg::SVGElement* byId(RecordingHost& host, const std::string& id) {
     return found;
 }
 
-std::string attribute(RecordingHost& host, const std::string& id, const char* name) {
+std::string attribute(RecordingHost& host, const std::string& id, const char* name)
+{
     const wxlunasvg::SVGElement* element = byId(host, id);
     return element ? element->getAttribute(name) : std::string();
 }
 
-std::vector<std::string> selectedIds() {
+std::vector<std::string> selectedIds()
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Element& element : *getSelectedElements())
         ids.push_back(element.getAttribute("id"));
     return ids;
 }
 
-uint32_t ordinalIn(const std::vector<TreeEntry>& list, const std::string& id) {
+uint32_t ordinalIn(const std::vector<TreeEntry>& list, const std::string& id)
+{
     for (const TreeEntry& entry : list)
         if (entry.id == id)
             return entry.ordinal;
     return 0;
 }
 
-bool hasCall(const std::vector<HostCall>& calls, const std::string& name, const std::string& argument) {
+bool hasCall(const std::vector<HostCall>& calls, const std::string& name, const std::string& argument)
+{
     return std::any_of(calls.begin(), calls.end(),
                        [&](const HostCall& call) { return call.name == name && call.argument == argument; });
 }
@@ -105,7 +116,8 @@ bool hasCall(const std::vector<HostCall>& calls, const std::string& name, const 
 const char* const kTwoRects = "<rect id=\"p1\" x=\"20\" y=\"20\" width=\"3\" height=\"3\" fill=\"#00FF00\"/>"
                               "<rect id=\"p2\" x=\"24\" y=\"20\" width=\"3\" height=\"3\" fill=\"#0000FF\"/>";
 
-TEST(PasteCommand, CopiesGoNextToOrIntoTheTarget) {
+TEST(PasteCommand, CopiesGoNextToOrIntoTheTarget)
+{
     const struct {
         const char* name;
         const char* target;
@@ -126,8 +138,8 @@ TEST(PasteCommand, CopiesGoNextToOrIntoTheTarget) {
         // The first pasted element alone is selected; after undo the target is.
         EXPECT_EQ(selectedIds(), std::vector<std::string>{"p1"});
         if (c.target && std::string(c.target) != "svg") {
-            EXPECT_TRUE(hasCall(result.undoCalls, "listSelectFromOrdinal",
-                                std::to_string(ordinalIn(result.list0, c.target))));
+            EXPECT_TRUE(
+                hasCall(result.undoCalls, "listSelectFromOrdinal", std::to_string(ordinalIn(result.list0, c.target))));
         }
     }
 }
@@ -136,7 +148,8 @@ struct Box {
     double x1, y1, x2, y2;
 };
 
-Box boxOf(RecordingHost& host, const std::string& id) {
+Box boxOf(RecordingHost& host, const std::string& id)
+{
     host.tree().updateLayout();
     const wxlunasvg::SVGElement* element = byId(host, id);
     if (!element)
@@ -145,57 +158,139 @@ Box boxOf(RecordingHost& host, const std::string& id) {
     return {r.x, r.y, r.x + r.w, r.y + r.h};
 }
 
-TEST(PasteCommand, ContentIsFittedIntoTheIcon) {
+TEST(PasteCommand, ContentIsFittedIntoTheIcon)
+{
     const struct {
         const char* name;
         int width, height;  // of the icon
         std::string body;   // pasted, or the placed file's content
         int kind;           // 0 paste, 1 place a file, 2 place a badge
         const char* groupName;
-        const char* id;     // whose box is checked
+        const char* id;  // whose box is checked
         Box box;
         const char* attribute;  // checked afterwards, with its text
         const char* text;
     } cases[] = {
-        {"20 by 10 into a 16 by 16 icon: scale .7 and the stroke with it", 16, 16,
-         "<rect id=\"big\" x=\"4\" y=\"6\" width=\"20\" height=\"10\" stroke=\"#000000\" stroke-width=\"2\"/>", 0,
-         nullptr, "big", {1, 1, 15, 8}, "stroke-width", "1.40"},
-        {"content that fits keeps its exact text", 32, 32,
-         "<rect id=\"small\" x=\"3.333\" y=\"4.5\" width=\"5\" height=\"5\"/>", 0, nullptr, "small",
-         {3.333, 4.5, 8.333, 9.5}, "x", "3.333"},
-        {"a vertical line of 40: only the height decides", 32, 32,
-         "<line id=\"v\" x1=\"5\" y1=\"-4\" x2=\"5\" y2=\"36\" stroke=\"#000000\" stroke-width=\"2\"/>", 0, nullptr,
-         "v", {1, 1, 1, 31}, "x1", "1"},
-        {"points without commas are read as pairs", 32, 32,
-         "<polygon id=\"poly\" points=\"0 0 40 0 40 20\"/>", 0, nullptr, "poly", {1, 1, 31, 16}, "points",
+        {"20 by 10 into a 16 by 16 icon: scale .7 and the stroke with it",
+         16,
+         16,
+         "<rect id=\"big\" x=\"4\" y=\"6\" width=\"20\" height=\"10\" stroke=\"#000000\" stroke-width=\"2\"/>",
+         0,
+         nullptr,
+         "big",
+         {1, 1, 15, 8},
+         "stroke-width",
+         "1.40"},
+        {"content that fits keeps its exact text",
+         32,
+         32,
+         "<rect id=\"small\" x=\"3.333\" y=\"4.5\" width=\"5\" height=\"5\"/>",
+         0,
+         nullptr,
+         "small",
+         {3.333, 4.5, 8.333, 9.5},
+         "x",
+         "3.333"},
+        {"a vertical line of 40: only the height decides",
+         32,
+         32,
+         "<line id=\"v\" x1=\"5\" y1=\"-4\" x2=\"5\" y2=\"36\" stroke=\"#000000\" stroke-width=\"2\"/>",
+         0,
+         nullptr,
+         "v",
+         {1, 1, 1, 31},
+         "x1",
+         "1"},
+        {"points without commas are read as pairs",
+         32,
+         32,
+         "<polygon id=\"poly\" points=\"0 0 40 0 40 20\"/>",
+         0,
+         nullptr,
+         "poly",
+         {1, 1, 31, 16},
+         "points",
          "1,1 31,1 31,16"},
-        {"a badge lands in the lower right quarter, strokes kept", 32, 32,
-         "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" stroke=\"#000000\" stroke-width=\"4\"/>", 2, "badge",
-         "badge", {17, 17, 31, 24}, nullptr, nullptr},
-        {"a small badge is scaled up", 32, 32, "<circle cx=\"3\" cy=\"3\" r=\"2\"/>", 2, "dot", "dot",
-         {17, 17, 31, 31}, nullptr, nullptr},
-        {"an overlay fills the icon less its margin", 32, 32,
-         "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\"/>", 2, "Star OverLay", "Star OverLay", {1, 1, 31, 16},
-         nullptr, nullptr},
-        {"a placed file smaller than the icon keeps its place", 32, 32,
-         "<rect x=\"6\" y=\"7\" width=\"5\" height=\"5\"/>", 1, "file", "file", {6, 7, 11, 12}, nullptr, nullptr},
-        {"a placed file larger than the icon is scaled with its strokes", 32, 32,
-         "<rect id=\"wide\" x=\"0\" y=\"0\" width=\"60\" height=\"30\" stroke=\"#000000\" stroke-width=\"2\"/>", 1,
-         "file", "file", {1, 1, 31, 16}, nullptr, nullptr},
-        {"an icon narrower than the margins: nothing is scaled", 2, 32,
-         "<rect id=\"r\" x=\"0\" y=\"0\" width=\"20\" height=\"10\"/>", 0, nullptr, "r", {0, 0, 20, 10}, "width",
+        {"a badge lands in the lower right quarter, strokes kept",
+         32,
+         32,
+         "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" stroke=\"#000000\" stroke-width=\"4\"/>",
+         2,
+         "badge",
+         "badge",
+         {17, 17, 31, 24},
+         nullptr,
+         nullptr},
+        {"a small badge is scaled up",
+         32,
+         32,
+         "<circle cx=\"3\" cy=\"3\" r=\"2\"/>",
+         2,
+         "dot",
+         "dot",
+         {17, 17, 31, 31},
+         nullptr,
+         nullptr},
+        {"an overlay fills the icon less its margin",
+         32,
+         32,
+         "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\"/>",
+         2,
+         "Star OverLay",
+         "Star OverLay",
+         {1, 1, 31, 16},
+         nullptr,
+         nullptr},
+        {"a placed file smaller than the icon keeps its place",
+         32,
+         32,
+         "<rect x=\"6\" y=\"7\" width=\"5\" height=\"5\"/>",
+         1,
+         "file",
+         "file",
+         {6, 7, 11, 12},
+         nullptr,
+         nullptr},
+        {"a placed file larger than the icon is scaled with its strokes",
+         32,
+         32,
+         "<rect id=\"wide\" x=\"0\" y=\"0\" width=\"60\" height=\"30\" stroke=\"#000000\" stroke-width=\"2\"/>",
+         1,
+         "file",
+         "file",
+         {1, 1, 31, 16},
+         nullptr,
+         nullptr},
+        {"an icon narrower than the margins: nothing is scaled",
+         2,
+         32,
+         "<rect id=\"r\" x=\"0\" y=\"0\" width=\"20\" height=\"10\"/>",
+         0,
+         nullptr,
+         "r",
+         {0, 0, 20, 10},
+         "width",
          "20"},
-        {"a badge of a single point is not scaled", 32, 32, "<path id=\"pt\" d=\"M5,5 L5,5\"/>", 2, "point", "point",
-         {5, 5, 5, 5}, nullptr, nullptr},
+        {"a badge of a single point is not scaled",
+         32,
+         32,
+         "<path id=\"pt\" d=\"M5,5 L5,5\"/>",
+         2,
+         "point",
+         "point",
+         {5, 5, 5, 5},
+         nullptr,
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString text = sanitised(icon(c.body, c.width, c.height));
-        const CommandMaker make = c.kind == 0 ? paste(text) : insertFile(text, wxString::FromUTF8(c.groupName), c.kind == 2);
+        const CommandMaker make =
+            c.kind == 0 ? paste(text) : insertFile(text, wxString::FromUTF8(c.groupName), c.kind == 2);
         RecordingHost host;
-        const HarnessResult result =
-            runCommandHarness(host, icon("<rect id=\"own\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>", c.width, c.height),
-                              make, noPreview());
+        const HarnessResult result = runCommandHarness(
+            host, icon("<rect id=\"own\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>", c.width, c.height), make,
+            noPreview());
         EXPECT_TRUE(harnessPassed(result));
         const Box box = boxOf(host, c.id);
         EXPECT_NEAR(box.x1, c.box.x1, 0.02);
@@ -209,9 +304,11 @@ TEST(PasteCommand, ContentIsFittedIntoTheIcon) {
 }
 
 // A badge keeps its stroke widths, a placed file scales them.
-TEST(InsertSvgFileCommand, StrokeWidthsFollowOnlyAPlacedFile) {
+TEST(InsertSvgFileCommand, StrokeWidthsFollowOnlyAPlacedFile)
+{
     const wxString text = sanitised(icon("<rect id=\"w\" x=\"0\" y=\"0\" width=\"60\" height=\"30\" "
-                                         "stroke=\"#000000\" stroke-width=\"2\"/>", 64, 64));
+                                         "stroke=\"#000000\" stroke-width=\"2\"/>",
+                                         64, 64));
     for (const bool badge : {false, true}) {
         SCOPED_TRACE(badge ? "badge" : "file");
         RecordingHost host;
@@ -227,19 +324,22 @@ TEST(InsertSvgFileCommand, StrokeWidthsFollowOnlyAPlacedFile) {
 
 // ---- Gradients ----
 
-std::string linear(const char* id, const char* from, const char* to, const char* extra = "") {
+std::string linear(const char* id, const char* from, const char* to, const char* extra = "")
+{
     return std::string("<linearGradient id=\"") + id + "\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\"" + extra +
            "><stop offset=\"0\" stop-color=\"" + from + "\"/><stop offset=\"1\" stop-color=\"" + to +
            "\"/></linearGradient>";
 }
 
-std::string filled(const char* id, int x, const char* gradient) {
+std::string filled(const char* id, int x, const char* gradient)
+{
     return std::string("<rect id=\"") + id + "\" x=\"" + std::to_string(x) +
            "\" y=\"10\" width=\"8\" height=\"12\" fill=\"url(#" + gradient + ")\"/>";
 }
 
 // The gradient texts of a document, by their ids.
-std::vector<std::string> gradientIds(wxlunasvg::Document& document) {
+std::vector<std::string> gradientIds(wxlunasvg::Document& document)
+{
     std::vector<std::string> ids;
     for (const wxString& text : extractGradientStrings(document))
         ids.push_back(std::string(gradientIdFromText(text).utf8_str()));
@@ -247,39 +347,49 @@ std::vector<std::string> gradientIds(wxlunasvg::Document& document) {
 }
 
 // Renders both documents at 32 by 32 and compares the pixels of the area x, y in [10, 30).
-int worstDifferenceInPastedArea(wxlunasvg::Document& a, wxlunasvg::Document& b) {
+int worstDifferenceInPastedArea(wxlunasvg::Document& a, wxlunasvg::Document& b)
+{
     a.updateLayout();
     b.updateLayout();
     const wxlunasvg::Bitmap first = a.renderToBitmap(32, 32, 0), second = b.renderToBitmap(32, 32, 0);
     int worst = 0;
     for (int y = 10; y < 30; ++y)
         for (int x = 10 * 4; x < 30 * 4; ++x)
-            worst = std::max(worst, std::abs(first.data()[y * first.stride() + x] - second.data()[y * second.stride() + x]));
+            worst = std::max(worst,
+                             std::abs(first.data()[y * first.stride() + x] - second.data()[y * second.stride() + x]));
     return worst;
 }
 
-TEST(PasteCommand, GradientsJoinTheDocumentsDefinitions) {
+TEST(PasteCommand, GradientsJoinTheDocumentsDefinitions)
+{
     const struct {
         const char* name;
         std::string body;
-        std::vector<std::string> ids;                  // of the document's gradients afterwards
+        std::vector<std::string> ids;                            // of the document's gradients afterwards
         std::vector<std::pair<const char*, const char*>> fills;  // pasted element, its fill afterwards
     } cases[] = {
-        {"an equal gradient is reused", "<defs>" + linear("a", "#FF0000", "#0000FF") + "</defs>" + filled("pa", 10, "a"),
-         {"g1", "SVGID_1_"}, {{"pa", "url(#g1)"}}},
-        {"a clashing id is renamed", "<defs>" + linear("g1", "#00FF00", "#FFFF00") + "</defs>" + filled("pa", 10, "g1"),
-         {"g1", "SVGID_1_", "SVGID_2_"}, {{"pa", "url(#SVGID_2_)"}}},
+        {"an equal gradient is reused",
+         "<defs>" + linear("a", "#FF0000", "#0000FF") + "</defs>" + filled("pa", 10, "a"),
+         {"g1", "SVGID_1_"},
+         {{"pa", "url(#g1)"}}},
+        {"a clashing id is renamed",
+         "<defs>" + linear("g1", "#00FF00", "#FFFF00") + "</defs>" + filled("pa", 10, "g1"),
+         {"g1", "SVGID_1_", "SVGID_2_"},
+         {{"pa", "url(#SVGID_2_)"}}},
         {"the new id is free among the incoming ids too",
          "<defs>" + linear("SVGID_1_", "#FF0000", "#00FF00") + linear("SVGID_2_", "#0000FF", "#FFFF00") + "</defs>" +
              filled("pa", 10, "SVGID_1_") + filled("pb", 20, "SVGID_2_"),
-         {"g1", "SVGID_1_", "SVGID_3_", "SVGID_2_"}, {{"pa", "url(#SVGID_3_)"}, {"pb", "url(#SVGID_2_)"}}},
-        {"an id of the document's elements is not taken", "<defs>" + linear("grp", "#00FF00", "#FFFF00") + "</defs>" +
-             filled("pa", 10, "grp"),
-         {"g1", "SVGID_1_", "SVGID_2_"}, {{"pa", "url(#SVGID_2_)"}}},
+         {"g1", "SVGID_1_", "SVGID_3_", "SVGID_2_"},
+         {{"pa", "url(#SVGID_3_)"}, {"pb", "url(#SVGID_2_)"}}},
+        {"an id of the document's elements is not taken",
+         "<defs>" + linear("grp", "#00FF00", "#FFFF00") + "</defs>" + filled("pa", 10, "grp"),
+         {"g1", "SVGID_1_", "SVGID_2_"},
+         {{"pa", "url(#SVGID_2_)"}}},
         {"equal stops but other units are not reused",
          "<defs>" + linear("u", "#FF0000", "#0000FF", " gradientUnits=\"userSpaceOnUse\"") + "</defs>" +
              filled("pa", 10, "u"),
-         {"g1", "SVGID_1_", "u"}, {{"pa", "url(#u)"}}},
+         {"g1", "SVGID_1_", "u"},
+         {{"pa", "url(#u)"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,7 +409,8 @@ TEST(PasteCommand, GradientsJoinTheDocumentsDefinitions) {
 
 // What the gradient model cannot read or does not model (units, an unreadable stop) arrives
 // as the incoming text, with only its id changed when it clashes.
-TEST(PasteCommand, IncomingGradientTextsAreKept) {
+TEST(PasteCommand, IncomingGradientTextsAreKept)
+{
     const std::string units = "<linearGradient id=\"u\" gradientUnits=\"userSpaceOnUse\" x1=\"12\" y1=\"0\" x2=\"26\" "
                               "y2=\"0\" spreadMethod=\"reflect\"><stop offset=\"0\" stop-color=\"#FF0000\"/>"
                               "<stop offset=\"1\" stop-color=\"#0000FF\"/></linearGradient>";
@@ -316,7 +427,8 @@ TEST(PasteCommand, IncomingGradientTextsAreKept) {
         ASSERT_EQ(incomingTexts.size(), 2u);
 
         RecordingHost host;
-        const std::string document = intoGradients ? fixture() : icon("<rect id=\"own\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>");
+        const std::string document =
+            intoGradients ? fixture() : icon("<rect id=\"own\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>");
         const HarnessResult result = runCommandHarness(host, document, paste(sanitised(source)), noPreview());
         EXPECT_TRUE(harnessPassed(result));
         std::vector<wxString> texts = extractGradientStrings(host.tree());
@@ -333,7 +445,8 @@ TEST(PasteCommand, IncomingGradientTextsAreKept) {
 
 // ---- Hostile input ----
 
-TEST(PasteCommand, HostileTextChangesNothingAndIsStillAStep) {
+TEST(PasteCommand, HostileTextChangesNothingAndIsStillAStep)
+{
     const struct {
         const char* name;
         std::string text;
@@ -350,8 +463,8 @@ TEST(PasteCommand, HostileTextChangesNothingAndIsStillAStep) {
         for (const bool place : {false, true}) {
             RecordingHost host;
             const wxString text = wxString::FromUTF8(c.text);
-            const HarnessResult result = runCommandHarness(
-                host, fixture(), place ? insertFile(text, "x", false) : paste(text), noPreview());
+            const HarnessResult result =
+                runCommandHarness(host, fixture(), place ? insertFile(text, "x", false) : paste(text), noPreview());
             EXPECT_TRUE(harnessPassed(result));  // among its checks: the step is counted
             EXPECT_EQ(result.text1, result.text0);
         }
@@ -359,7 +472,8 @@ TEST(PasteCommand, HostileTextChangesNothingAndIsStillAStep) {
 }
 
 // A null document does nothing either.
-TEST(PasteCommand, WithoutADocumentNothingHappens) {
+TEST(PasteCommand, WithoutADocumentNothingHappens)
+{
     PasteCommand pasteCommand(sanitised(icon(kTwoRects)), nullptr, wxlunasvg::Element());
     pasteCommand.execute();
     pasteCommand.undo();
@@ -368,12 +482,12 @@ TEST(PasteCommand, WithoutADocumentNothingHappens) {
     insertCommand.undo();
 }
 
-TEST(InsertSvgFileCommand, AnyFileNameBecomesExactlyTheGroupsId) {
+TEST(InsertSvgFileCommand, AnyFileNameBecomesExactlyTheGroupsId)
+{
     const std::string name = "a\"b&<c";
     RecordingHost host;
-    const HarnessResult result =
-        runCommandHarness(host, fixture(), insertFile(sanitised(icon(kTwoRects)), wxString::FromUTF8(name), false),
-                          noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, fixture(), insertFile(sanitised(icon(kTwoRects)), wxString::FromUTF8(name), false), noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(treeShape(host.tree()), "svg(base,shade,grp(inner,after)," + name + "(p1,p2))");
     // Saved and opened again: still one group with that id.

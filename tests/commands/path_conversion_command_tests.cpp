@@ -23,21 +23,30 @@
 
 namespace {
 
-std::string conversion() { return readFixture("commands/conversion.svg"); }
-std::string compound() { return readFixture("commands/compound.svg"); }
+std::string conversion()
+{
+    return readFixture("commands/conversion.svg");
+}
+std::string compound()
+{
+    return readFixture("commands/compound.svg");
+}
 
-HarnessOptions noPreview() {
+HarnessOptions noPreview()
+{
     HarnessOptions options;
     options.previews = 0;  // no tool previews these commands
     return options;
 }
 
 template <typename CommandType>
-std::unique_ptr<Command> onSelection(RecordingHost& host) {
+std::unique_ptr<Command> onSelection(RecordingHost& host)
+{
     return std::make_unique<CommandType>(&host.tree(), *getSelectedElements());
 }
 
-std::vector<std::string> selectedIds() {
+std::vector<std::string> selectedIds()
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Element& element : *getSelectedElements())
         ids.push_back(element.getAttribute("id"));
@@ -45,7 +54,8 @@ std::vector<std::string> selectedIds() {
 }
 
 // The ids of the element children of the element with this id, in document order.
-std::vector<std::string> childIds(RecordingHost& host, const char* id) {
+std::vector<std::string> childIds(RecordingHost& host, const char* id)
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Node& child : host.element(id).children())
         if (child.isElement())
@@ -54,7 +64,8 @@ std::vector<std::string> childIds(RecordingHost& host, const char* id) {
 }
 
 // The kinds (tags) of the tree entries with this id, in pre-order.
-std::vector<std::string> kindsOf(const std::vector<TreeEntry>& entries, const std::string& id) {
+std::vector<std::string> kindsOf(const std::vector<TreeEntry>& entries, const std::string& id)
+{
     std::vector<std::string> kinds;
     for (const TreeEntry& entry : entries)
         if (entry.id == id)
@@ -62,12 +73,16 @@ std::vector<std::string> kindsOf(const std::vector<TreeEntry>& entries, const st
     return kinds;
 }
 
-TEST(ConvertToPathCommand, RectKeepsIdStyleAndPlace) {
+TEST(ConvertToPathCommand, RectKeepsIdStyleAndPlace)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, conversion(), [](RecordingHost& h) {
-        h.selectIds({"rect"});
-        return onSelection<ConvertToPathCommand>(h);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, conversion(),
+        [](RecordingHost& h) {
+            h.selectIds({"rect"});
+            return onSelection<ConvertToPathCommand>(h);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     const std::string line = lineOf(result.text1, "rect");
     EXPECT_EQ(line.rfind("<path id=\"rect\"", 0), 0u) << line;
@@ -83,12 +98,16 @@ TEST(ConvertToPathCommand, RectKeepsIdStyleAndPlace) {
     EXPECT_EQ(host.element("rect").element()->id(), wxlunasvg::ElementID::Path);
 }
 
-TEST(ConvertToPathCommand, OnlyShapesAreReplacedAndEverythingStaysSelected) {
+TEST(ConvertToPathCommand, OnlyShapesAreReplacedAndEverythingStaysSelected)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, conversion(), [](RecordingHost& h) {
-        h.selectIds({"path", "group", "ellipse"});
-        return onSelection<ConvertToPathCommand>(h);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, conversion(),
+        [](RecordingHost& h) {
+            h.selectIds({"path", "group", "ellipse"});
+            return onSelection<ConvertToPathCommand>(h);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(kindsOf(result.list1, "ellipse"), (std::vector<std::string>{"path"}));
     EXPECT_EQ(kindsOf(result.list1, "inner"), (std::vector<std::string>{"rect"}));  // inside the group
@@ -99,12 +118,16 @@ TEST(ConvertToPathCommand, OnlyShapesAreReplacedAndEverythingStaysSelected) {
 }
 
 // Every stored attribute but the geometry comes along: a hidden rect stays hidden.
-TEST(ConvertToPathCommand, AttributesBeyondTheStyleSurvive) {
+TEST(ConvertToPathCommand, AttributesBeyondTheStyleSurvive)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, conversion(), [](RecordingHost& h) {
-        h.selectIds({"hidden"});
-        return onSelection<ConvertToPathCommand>(h);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, conversion(),
+        [](RecordingHost& h) {
+            h.selectIds({"hidden"});
+            return onSelection<ConvertToPathCommand>(h);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     const wxlunasvg::Element path = host.element("hidden");
     ASSERT_FALSE(path.isNull());
@@ -113,7 +136,7 @@ TEST(ConvertToPathCommand, AttributesBeyondTheStyleSurvive) {
         const char* name;
         const char* value;
     } kept[] = {{"visibility", "hidden"}, {"stroke-miterlimit", "7"}, {"stroke-dashoffset", "1"},
-                {"class", "spare"},       {"fill", "#00FF00"},         {"stroke", "#000000"}};
+                {"class", "spare"},       {"fill", "#00FF00"},        {"stroke", "#000000"}};
     for (const auto& attribute : kept) {
         SCOPED_TRACE(attribute.name);
         EXPECT_EQ(path.getAttribute(attribute.name), attribute.value);
@@ -124,12 +147,16 @@ TEST(ConvertToPathCommand, AttributesBeyondTheStyleSurvive) {
 
 // A polygon of one number has no path form: it stays where it is, the others convert, and
 // undo and redo stay exact.
-TEST(ConvertToPathCommand, ShapeWithoutPathFormStaysInPlace) {
+TEST(ConvertToPathCommand, ShapeWithoutPathFormStaysInPlace)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, conversion(), [](RecordingHost& h) {
-        h.selectIds({"rect", "single", "line"});
-        return onSelection<ConvertToPathCommand>(h);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, conversion(),
+        [](RecordingHost& h) {
+            h.selectIds({"rect", "single", "line"});
+            return onSelection<ConvertToPathCommand>(h);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(kindsOf(result.list1, "single"), (std::vector<std::string>{"polygon"}));
     EXPECT_EQ(kindsOf(result.list1, "line"), (std::vector<std::string>{"path"}));
@@ -139,7 +166,8 @@ TEST(ConvertToPathCommand, ShapeWithoutPathFormStaysInPlace) {
 
 // The main window runs a conversion as its own step before a rotation (or a join). Undoing
 // both and redoing both must bring back the same path nodes, which the later step changes.
-TEST(ConvertToPathCommand, LaterStepsWorkAcrossUndoAllAndRedoAll) {
+TEST(ConvertToPathCommand, LaterStepsWorkAcrossUndoAllAndRedoAll)
+{
     const struct {
         const char* name;
         bool makeCompound;
@@ -158,8 +186,8 @@ TEST(ConvertToPathCommand, LaterStepsWorkAcrossUndoAllAndRedoAll) {
             manager.executeCommand(onSelection<MakeCompoundPathCommand>(host));
         } else {
             const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-            manager.executeCommand(std::make_unique<RotateCommand>(elements, snapshotsOf(elements),
-                                                                   exactBoxesOf(elements), 30.0));
+            manager.executeCommand(
+                std::make_unique<RotateCommand>(elements, snapshotsOf(elements), exactBoxesOf(elements), 30.0));
         }
         const std::vector<TreeEntry> after = treeEntries(host.tree());
         const std::string textAfter = documentText(host.document());
@@ -179,18 +207,22 @@ TEST(ConvertToPathCommand, LaterStepsWorkAcrossUndoAllAndRedoAll) {
     }
 }
 
-TEST(MakeCompoundPathCommand, BaseDataFirstThenTheOthersInListOrder) {
+TEST(MakeCompoundPathCommand, BaseDataFirstThenTheOthersInListOrder)
+{
     RecordingHost host;
     std::string a, b, c;
-    const HarnessResult result = runCommandHarness(host, compound(), [&](RecordingHost& h) {
-        h.selectIds({"a", "b", "c"});
-        a = h.element("a").getAttribute("d");
-        b = h.element("b").getAttribute("d");
-        c = h.element("c").getAttribute("d");
-        // Row order is the selection's order (topmost first); the command takes the list as given.
-        std::vector<wxlunasvg::Element> list{h.element("a"), h.element("b"), h.element("c")};
-        return std::make_unique<MakeCompoundPathCommand>(&h.tree(), list);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, compound(),
+        [&](RecordingHost& h) {
+            h.selectIds({"a", "b", "c"});
+            a = h.element("a").getAttribute("d");
+            b = h.element("b").getAttribute("d");
+            c = h.element("c").getAttribute("d");
+            // Row order is the selection's order (topmost first); the command takes the list as given.
+            std::vector<wxlunasvg::Element> list{h.element("a"), h.element("b"), h.element("c")};
+            return std::make_unique<MakeCompoundPathCommand>(&h.tree(), list);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(host.element("c").getAttribute("d"), c + " " + a + " " + withAbsoluteFirstMove(b));
     EXPECT_EQ(host.element("c").getAttribute("fill-rule"), "evenodd");
@@ -200,7 +232,8 @@ TEST(MakeCompoundPathCommand, BaseDataFirstThenTheOthersInListOrder) {
 }
 
 // A piece whose data starts with a relative move draws where it drew before once appended.
-TEST(MakeCompoundPathCommand, AppendedRelativeMoveDrawsInPlace) {
+TEST(MakeCompoundPathCommand, AppendedRelativeMoveDrawsInPlace)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(compound()));
     ASSERT_EQ(host.element("b").getAttribute("d").substr(0, 1), "m");
@@ -220,7 +253,8 @@ TEST(MakeCompoundPathCommand, AppendedRelativeMoveDrawsInPlace) {
 
 // A group (or a shape) at the end of the list is not the base: it keeps its content and the
 // paths join the last path. With fewer than two paths nothing changes.
-TEST(MakeCompoundPathCommand, OnlyPathsJoin) {
+TEST(MakeCompoundPathCommand, OnlyPathsJoin)
+{
     const struct {
         const char* name;
         std::vector<const char*> ids;
@@ -233,12 +267,15 @@ TEST(MakeCompoundPathCommand, OnlyPathsJoin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingHost host;
-        const HarnessResult result = runCommandHarness(host, compound(), [&](RecordingHost& h) {
-            std::vector<wxlunasvg::Element> list;
-            for (const char* id : c.ids)
-                list.push_back(h.element(id));
-            return std::make_unique<MakeCompoundPathCommand>(&h.tree(), list);
-        }, noPreview());
+        const HarnessResult result = runCommandHarness(
+            host, compound(),
+            [&](RecordingHost& h) {
+                std::vector<wxlunasvg::Element> list;
+                for (const char* id : c.ids)
+                    list.push_back(h.element(id));
+                return std::make_unique<MakeCompoundPathCommand>(&h.tree(), list);
+            },
+            noPreview());
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(childIds(host, "group"), (std::vector<std::string>{"inner"}));
         if (!c.base) {
@@ -250,7 +287,8 @@ TEST(MakeCompoundPathCommand, OnlyPathsJoin) {
     }
 }
 
-TEST(MakeCompoundPathCommand, FirstMoveOfAnAppendedPiece) {
+TEST(MakeCompoundPathCommand, FirstMoveOfAnAppendedPiece)
+{
     const struct {
         const char* data;
         const char* expected;
@@ -271,12 +309,16 @@ TEST(MakeCompoundPathCommand, FirstMoveOfAnAppendedPiece) {
 }
 
 // P1 P2 P3 gives element(P1), copy(P3), copy(P2); redo puts the same copies back.
-TEST(ReleaseCompoundPathCommand, CopiesFollowTheElementInReverseOrder) {
+TEST(ReleaseCompoundPathCommand, CopiesFollowTheElementInReverseOrder)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, compound(), [](RecordingHost& h) {
-        h.selectIds({"p1"});
-        return onSelection<ReleaseCompoundPathCommand>(h);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, compound(),
+        [](RecordingHost& h) {
+            h.selectIds({"p1"});
+            return onSelection<ReleaseCompoundPathCommand>(h);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     std::vector<std::string> data;
     for (const wxlunasvg::Node& child : host.element("left").children())
@@ -289,7 +331,8 @@ TEST(ReleaseCompoundPathCommand, CopiesFollowTheElementInReverseOrder) {
 
 // Compound paths in two groups, released together: each copy stands in its own element's
 // group after execute and redo, and none is left over after undo.
-TEST(ReleaseCompoundPathCommand, CopiesStayInTheirOwnGroups) {
+TEST(ReleaseCompoundPathCommand, CopiesStayInTheirOwnGroups)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(compound()));
     host.selectIds({"p1", "q1"});
@@ -310,25 +353,33 @@ TEST(ReleaseCompoundPathCommand, CopiesStayInTheirOwnGroups) {
     }
 }
 
-TEST(ReleaseCompoundPathCommand, PathsOfOneSubPathAreLeftAlone) {
+TEST(ReleaseCompoundPathCommand, PathsOfOneSubPathAreLeftAlone)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, compound(), [](RecordingHost& h) {
-        h.selectIds({"a", "c"});
-        return onSelection<ReleaseCompoundPathCommand>(h);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, compound(),
+        [](RecordingHost& h) {
+            h.selectIds({"a", "c"});
+            return onSelection<ReleaseCompoundPathCommand>(h);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1, result.text0);
 }
 
 // Path copies of the shapes after the first element of the list, without the shapes' ids;
 // the shapes stay; redo puts the same copies back.
-TEST(DuplicateToPathCommand, PathCopiesBesideTheShapes) {
+TEST(DuplicateToPathCommand, PathCopiesBesideTheShapes)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, conversion(), [](RecordingHost& h) {
-        h.selectIds({"rect", "path", "ellipse"});
-        std::vector<wxlunasvg::Element> list{h.element("rect"), h.element("path"), h.element("ellipse")};
-        return std::make_unique<DuplicateToPathCommand>(&h.tree(), list);
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, conversion(),
+        [](RecordingHost& h) {
+            h.selectIds({"rect", "path", "ellipse"});
+            std::vector<wxlunasvg::Element> list{h.element("rect"), h.element("path"), h.element("ellipse")};
+            return std::make_unique<DuplicateToPathCommand>(&h.tree(), list);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     ASSERT_EQ(result.list1.size(), result.list0.size() + 2);
     // root, rect, then the copies in reverse list order: the ellipse's, the rect's.
@@ -344,7 +395,8 @@ TEST(DuplicateToPathCommand, PathCopiesBesideTheShapes) {
 
 // The elements taken out or replaced stood right after the defs element, which a later fill
 // change destroys and makes anew; undo puts them back after the new one.
-TEST(PathConversionCommands, UndoFindsThePlaceAfterRebuiltDefinitions) {
+TEST(PathConversionCommands, UndoFindsThePlaceAfterRebuiltDefinitions)
+{
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         return std::make_unique<MakeCompoundPathCommand>(
             &h.tree(), std::vector<wxlunasvg::Element>{h.element("a"), h.element("b")});
@@ -358,14 +410,18 @@ TEST(PathConversionCommands, UndoFindsThePlaceAfterRebuiltDefinitions) {
 // Making "left" and "right" one compound path leaves "semi" with one child, into which the document's rebuilding of
 // its lists then multiplies the group's opacity; undo must give both their own back, or
 // "right" would come back without the group's opacity.
-TEST(MakeCompoundPathCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+TEST(MakeCompoundPathCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
+{
     RecordingHost host;
     HarnessOptions options;
     options.previews = 0;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
-        return std::make_unique<MakeCompoundPathCommand>(
-            &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
-    }, options);
+    const HarnessResult result = runCommandHarness(
+        host, readFixture("commands/lone_child.svg"),
+        [](RecordingHost& h) {
+            return std::make_unique<MakeCompoundPathCommand>(
+                &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+        },
+        options);
     EXPECT_TRUE(harnessPassed(result));
 }
 

@@ -20,9 +20,9 @@ namespace {
 // the program's own back when it ends.
 class SavedShapeDefaults {
 public:
-    SavedShapeDefaults()
-        : m_asPath(gNewDrawingAsPath), m_fill(gGlobalFillColor), m_stroke(gGlobalStrokeColor) {}
-    ~SavedShapeDefaults() {
+    SavedShapeDefaults() : m_asPath(gNewDrawingAsPath), m_fill(gGlobalFillColor), m_stroke(gGlobalStrokeColor) {}
+    ~SavedShapeDefaults()
+    {
         gNewDrawingAsPath = m_asPath;
         gGlobalFillColor = m_fill;
         gGlobalStrokeColor = m_stroke;
@@ -41,7 +41,8 @@ constexpr int kSettleRounds = 4;
 // commands whose updateUI does not rebuild the lists leave their own forms in the document
 // until the next step that does, so two texts of the same state may differ in these forms
 // alone: that is the document's doing, not a command's, and the comparison allows it.
-std::string settledText(const std::string& text) {
+std::string settledText(const std::string& text)
+{
     qbSvgDocument document;
     if (!document.LoadFromData(wxString::FromUTF8(text.data(), text.size()), wxString()))
         return text;
@@ -56,17 +57,19 @@ std::string settledText(const std::string& text) {
     return settled;
 }
 
-bool sameState(const std::string& expected, const std::string& actual) {
-    return sameTextButEmptyDefs(expected, actual) ||
-           sameTextButEmptyDefs(settledText(expected), settledText(actual));
+bool sameState(const std::string& expected, const std::string& actual)
+{
+    return sameTextButEmptyDefs(expected, actual) || sameTextButEmptyDefs(settledText(expected), settledText(actual));
 }
 
 class History {
 public:
     History(RecordingHost& host, const HistoryPlan& plan, HistoryOutcome& outcome)
-        : m_host(host), m_plan(plan), m_outcome(outcome), m_generator(host, plan.seed, plan.pasteSources) {}
+        : m_host(host), m_plan(plan), m_outcome(outcome), m_generator(host, plan.seed, plan.pasteSources)
+    {}
 
-    void run() {
+    void run()
+    {
         std::string error;
         if (!m_host.loadSanitised(m_plan.text, &error))
             return;
@@ -88,7 +91,8 @@ private:
     void problem(const std::string& text) { m_outcome.problems.push_back(text); }
 
     template <typename Step>
-    void guarded(Step step) {
+    void guarded(Step step)
+    {
         try {
             step();
         } catch (const std::exception& e) {
@@ -98,14 +102,16 @@ private:
         }
     }
 
-    CommandKind randomKind() {
+    CommandKind randomKind()
+    {
         std::mt19937& random = m_generator.random();
         if (!m_plan.kinds.empty())
             return m_plan.kinds[std::uniform_int_distribution<std::size_t>(0, m_plan.kinds.size() - 1)(random)];
         return static_cast<CommandKind>(std::uniform_int_distribution<int>(0, kCommandKindCount - 1)(random));
     }
 
-    void oneStep() {
+    void oneStep()
+    {
         std::mt19937& random = m_generator.random();
         const double roll = std::uniform_real_distribution<double>(0, 1)(random);
         if (roll < m_plan.undoShare && m_manager.canUndo())
@@ -116,7 +122,8 @@ private:
             executeNew();
     }
 
-    void executeNew() {
+    void executeNew()
+    {
         const CommandKind kind = randomKind();
         m_generator.selectRandomRows();
         std::bernoulli_distribution half(0.5);
@@ -142,7 +149,8 @@ private:
         execute(std::move(managed), previews);
     }
 
-    void execute(GeneratedCommand generated, int previews) {
+    void execute(GeneratedCommand generated, int previews)
+    {
         std::string line = "execute " + generated.description;
         if (previews)
             line += " after " + std::to_string(previews) + " previews";
@@ -158,12 +166,14 @@ private:
     }
 
     // What the Undo and Redo menu handlers do after the step.
-    void layOut() {
+    void layOut()
+    {
         m_host.document().updateLayout();
         m_host.listUpdateElements(m_host.tree());
     }
 
-    void undo() {
+    void undo()
+    {
         m_outcome.steps.push_back("undo");
         m_manager.undo();
         layOut();
@@ -172,7 +182,8 @@ private:
         check(what.c_str());
     }
 
-    void redo() {
+    void redo()
+    {
         m_outcome.steps.push_back("redo");
         m_manager.redo();
         layOut();
@@ -180,14 +191,15 @@ private:
         check(("redo of " + m_descriptions[m_depth]).c_str());
     }
 
-    void check(const char* step) {
+    void check(const char* step)
+    {
         const std::string now = text();
         if (m_trace)
             std::cerr << "---- after " << step << " (depth " << m_depth << ")\n" << now;
         const std::string& expected = m_texts[m_depth];
         if (!sameState(expected, now))
-            problem(std::string("text after ") + step + " differs from the model's: " +
-                    describeTextDifference(settledText(expected), settledText(now)));
+            problem(std::string("text after ") + step +
+                    " differs from the model's: " + describeTextDifference(settledText(expected), settledText(now)));
         const int32_t counter = m_host.document().getChangeCounter();
         if (counter != static_cast<int32_t>(m_depth))
             problem(std::string("counter after ") + step + " is " + std::to_string(counter) + ", the model's depth " +
@@ -199,7 +211,8 @@ private:
             problem(std::string("tree after ") + step + ":\n" + integrity);
     }
 
-    void undoAndRedoAll() {
+    void undoAndRedoAll()
+    {
         const std::size_t top = m_texts.size() - 1;
         while (m_manager.canUndo() && ok())
             undo();
@@ -217,7 +230,7 @@ private:
     HistoryOutcome& m_outcome;
     CommandGenerator m_generator;
     SavedShapeDefaults m_defaults;
-    std::vector<std::string> m_texts;  // the model: the text at each depth of the current line
+    std::vector<std::string> m_texts;                        // the model: the text at each depth of the current line
     std::vector<std::string> m_descriptions{std::string()};  // the command that led to each depth
     std::size_t m_depth = 0;
     // Replaying a failure by hand: the text after every step goes to the error stream.
@@ -227,7 +240,8 @@ private:
 
 }  // namespace
 
-std::string HistoryOutcome::replayListing(const HistoryPlan& plan) const {
+std::string HistoryOutcome::replayListing(const HistoryPlan& plan) const
+{
     std::string listing = "history of " + plan.name + " with seed " + std::to_string(plan.seed) + ", " +
                           std::to_string(plan.steps) + " steps:\n";
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -238,7 +252,8 @@ std::string HistoryOutcome::replayListing(const HistoryPlan& plan) const {
     return listing;
 }
 
-HistoryOutcome runRandomHistory(const HistoryPlan& plan) {
+HistoryOutcome runRandomHistory(const HistoryPlan& plan)
+{
     HistoryOutcome outcome;
     // The commands report refusals (paths without area, empty results) as messages.
     wxLogNull quiet;

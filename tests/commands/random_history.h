@@ -13,13 +13,13 @@
 #include <vector>
 
 struct HistoryPlan {
-    std::string name;          // of the icon, for the replay listing
-    std::string maker;         // the test function that makes this plan from name, seed and steps
-    std::string text;          // the icon's SVG text
+    std::string name;   // of the icon, for the replay listing
+    std::string maker;  // the test function that makes this plan from name, seed and steps
+    std::string text;   // the icon's SVG text
     uint32_t seed = 1;
-    int steps = 40;            // executes, undos and redos together
-    double undoShare = 0.25;   // of the steps, when there is something to undo
-    double redoShare = 0.15;   // of the steps, when there is something to redo
+    int steps = 40;           // executes, undos and redos together
+    double undoShare = 0.25;  // of the steps, when there is something to undo
+    double redoShare = 0.15;  // of the steps, when there is something to redo
     std::vector<std::string> pasteSources;
     std::vector<CommandKind> kinds;  // empty: all 39
 };

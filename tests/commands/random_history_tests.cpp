@@ -17,20 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kCommandFixtures[] = {"arrange.svg",  "booleans.svg", "colors.svg",    "compound.svg",
-                                        "conversion.svg", "group.svg",  "kinds.svg",     "offset.svg",
-                                        "outline.svg",  "paste.svg",    "paths.svg",     "structure.svg",
-                                        "style.svg"};
+const char* const kCommandFixtures[] = {"arrange.svg", "booleans.svg",  "colors.svg", "compound.svg", "conversion.svg",
+                                        "group.svg",   "kinds.svg",     "offset.svg", "outline.svg",  "paste.svg",
+                                        "paths.svg",   "structure.svg", "style.svg"};
 const char* const kAdwaita = "/usr/share/icons/Adwaita";
 
-std::string fileText(const fs::path& path) {
+std::string fileText(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-const std::vector<std::string>& commandFixtureTexts() {
+const std::vector<std::string>& commandFixtureTexts()
+{
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> all;
         for (const char* name : kCommandFixtures)
@@ -41,7 +42,8 @@ const std::vector<std::string>& commandFixtureTexts() {
 }
 
 // Every Adwaita icon, sorted; empty when the theme is not installed.
-const std::vector<fs::path>& adwaitaIcons() {
+const std::vector<fs::path>& adwaitaIcons()
+{
     static const std::vector<fs::path> icons = [] {
         std::vector<fs::path> all;
         if (fs::is_directory(kAdwaita))
@@ -55,7 +57,8 @@ const std::vector<fs::path>& adwaitaIcons() {
 }
 
 // A history of a command fixture, pasting from all of them.
-HistoryPlan fixturePlan(const std::string& name, uint32_t seed, int steps) {
+HistoryPlan fixturePlan(const std::string& name, uint32_t seed, int steps)
+{
     HistoryPlan plan;
     plan.name = name;
     plan.maker = "fixturePlan";
@@ -67,7 +70,8 @@ HistoryPlan fixturePlan(const std::string& name, uint32_t seed, int steps) {
 }
 
 // A history of an icon file, pasting from eight icons spread over the set.
-HistoryPlan iconPlan(const std::string& path, uint32_t seed, int steps) {
+HistoryPlan iconPlan(const std::string& path, uint32_t seed, int steps)
+{
     static const std::vector<std::string> sources = [] {
         std::vector<std::string> texts;
         const std::vector<fs::path>& icons = adwaitaIcons();
@@ -86,7 +90,8 @@ HistoryPlan iconPlan(const std::string& path, uint32_t seed, int steps) {
 }
 
 // Runs the history and fails with its replay listing when it finds a problem.
-::testing::AssertionResult historyPasses(const HistoryPlan& plan, HistoryOutcome* kept = nullptr) {
+::testing::AssertionResult historyPasses(const HistoryPlan& plan, HistoryOutcome* kept = nullptr)
+{
     const HistoryOutcome outcome = runRandomHistory(plan);
     if (kept)
         *kept = outcome;
@@ -100,7 +105,8 @@ HistoryPlan iconPlan(const std::string& path, uint32_t seed, int steps) {
     return failure << outcome.replayListing(plan);
 }
 
-TEST(RandomHistories, EveryCommandFixtureUnderSeveralSeeds) {
+TEST(RandomHistories, EveryCommandFixtureUnderSeveralSeeds)
+{
     int executed = 0;
     uint32_t fixture = 0;
     for (const char* name : kCommandFixtures) {
@@ -115,7 +121,8 @@ TEST(RandomHistories, EveryCommandFixtureUnderSeveralSeeds) {
 }
 
 // Each of the 39 kinds alone, many times over, so that none is left to chance.
-TEST(RandomHistories, EachKindAlone) {
+TEST(RandomHistories, EachKindAlone)
+{
     for (int k = 0; k < kCommandKindCount; ++k) {
         const CommandKind kind = static_cast<CommandKind>(k);
         SCOPED_TRACE(commandKindName(kind));
@@ -128,22 +135,24 @@ TEST(RandomHistories, EachKindAlone) {
 }
 
 // A thousand steps of mixed commands, nearly all executes: undo-all still reaches text0.
-TEST(RandomHistories, ThousandStepsUndoBackToTheStart) {
+TEST(RandomHistories, ThousandStepsUndoBackToTheStart)
+{
     HistoryPlan plan = fixturePlan("commands/structure.svg", 1000, 1000);
     plan.undoShare = 0.05;
     plan.redoShare = 0.02;
     // Kinds whose cost does not grow with the document, so that the history stays quick.
-    plan.kinds = {CommandKind::Move,       CommandKind::Reflect,     CommandKind::FillColor,
-                  CommandKind::Opacity,    CommandKind::StrokeWidth, CommandKind::Rename,
-                  CommandKind::Visibility, CommandKind::Arrange,     CommandKind::Group,
-                  CommandKind::Ungroup,    CommandKind::Delete,      CommandKind::ModifyPath,
+    plan.kinds = {CommandKind::Move,         CommandKind::Reflect,       CommandKind::FillColor,
+                  CommandKind::Opacity,      CommandKind::StrokeWidth,   CommandKind::Rename,
+                  CommandKind::Visibility,   CommandKind::Arrange,       CommandKind::Group,
+                  CommandKind::Ungroup,      CommandKind::Delete,        CommandKind::ModifyPath,
                   CommandKind::FillGradient, CommandKind::ConvertToPath, CommandKind::Duplicate};
     HistoryOutcome outcome;
     EXPECT_TRUE(historyPasses(plan, &outcome));
     EXPECT_GT(outcome.executed, 900);
 }
 
-TEST(RandomHistories, EveryAdwaitaIcon) {
+TEST(RandomHistories, EveryAdwaitaIcon)
+{
     const std::vector<fs::path>& icons = adwaitaIcons();
     if (icons.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
@@ -161,8 +170,8 @@ TEST(RandomHistories, EveryAdwaitaIcon) {
             failures += passed ? 0 : 1;
         }
     }
-    std::cout << "[ Adwaita icons: " << icons.size() << " icons x " << kHistoriesPerIcon << " histories = "
-              << histories << " histories, " << steps << " steps, " << failures << " failures ]\n";
+    std::cout << "[ Adwaita icons: " << icons.size() << " icons x " << kHistoriesPerIcon << " histories = " << histories
+              << " histories, " << steps << " steps, " << failures << " failures ]\n";
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 namespace {
 
-std::string joinOrdinals(const std::vector<uint32_t>& ordinals) {
+std::string joinOrdinals(const std::vector<uint32_t>& ordinals)
+{
     std::string text;
     for (uint32_t ordinal : ordinals) {
         if (!text.empty())
@@ -23,34 +24,40 @@ std::string joinOrdinals(const std::vector<uint32_t>& ordinals) {
     return text;
 }
 
-void emptySelection() {
+void emptySelection()
+{
     clearSelectedElements();
     emptySelectedAnchorPoints();
 }
 
 }  // namespace
 
-std::string HostCall::toString() const {
+std::string HostCall::toString() const
+{
     std::string text = name;
     if (!argument.empty())
         text += "(" + argument + ")";
     return text + "@" + std::to_string(counter);
 }
 
-RecordingHost::RecordingHost() : m_previousHost(setEditorHost(this)) {
+RecordingHost::RecordingHost() : m_previousHost(setEditorHost(this))
+{
     emptySelection();
 }
 
-RecordingHost::~RecordingHost() {
+RecordingHost::~RecordingHost()
+{
     emptySelection();
     setEditorHost(m_previousHost);
 }
 
-wxlunasvg::Document& RecordingHost::tree() {
+wxlunasvg::Document& RecordingHost::tree()
+{
     return *m_document.getLunaDocument();
 }
 
-bool RecordingHost::loadSanitised(const std::string& svgText, std::string* error) {
+bool RecordingHost::loadSanitised(const std::string& svgText, std::string* error)
+{
     wxSize size;
     const wxString clean = SanitizeSVGData(wxString::FromUTF8(svgText.data(), svgText.size()), size);
     if (clean.empty()) {
@@ -66,7 +73,8 @@ bool RecordingHost::loadSanitised(const std::string& svgText, std::string* error
     return true;
 }
 
-bool RecordingHost::loadUnsanitised(const std::string& svgText) {
+bool RecordingHost::loadUnsanitised(const std::string& svgText)
+{
     emptySelection();
     m_rows.clear();
     m_selectedRows.clear();
@@ -79,7 +87,8 @@ bool RecordingHost::loadUnsanitised(const std::string& svgText) {
     return true;
 }
 
-wxlunasvg::Element RecordingHost::element(const std::string& id) {
+wxlunasvg::Element RecordingHost::element(const std::string& id)
+{
     wxlunasvg::Element found;
     if (m_document.isLoaded())
         found = tree().getElementById(id);
@@ -87,7 +96,8 @@ wxlunasvg::Element RecordingHost::element(const std::string& id) {
     return found;
 }
 
-void RecordingHost::selectIds(std::initializer_list<const char*> ids) {
+void RecordingHost::selectIds(std::initializer_list<const char*> ids)
+{
     std::vector<uint32_t> ordinals;
     for (const char* id : ids) {
         const wxlunasvg::Element found = element(id);
@@ -97,18 +107,21 @@ void RecordingHost::selectIds(std::initializer_list<const char*> ids) {
     selectOrdinals(ordinals);
 }
 
-std::vector<std::string> RecordingHost::callTexts() const {
+std::vector<std::string> RecordingHost::callTexts() const
+{
     std::vector<std::string> texts;
     for (const HostCall& call : m_calls)
         texts.push_back(call.toString());
     return texts;
 }
 
-void RecordingHost::record(const char* name, std::string argument) {
+void RecordingHost::record(const char* name, std::string argument)
+{
     m_calls.push_back({name, std::move(argument), m_document.getChangeCounter()});
 }
 
-void RecordingHost::UpdateTitle() {
+void RecordingHost::UpdateTitle()
+{
     record("UpdateTitle");
     if (!m_document.isLoaded())
         return;
@@ -119,7 +132,8 @@ void RecordingHost::UpdateTitle() {
         m_title += "*";
 }
 
-void RecordingHost::selectFromElements(const std::vector<wxlunasvg::Element>& elements) {
+void RecordingHost::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
+{
     std::vector<uint32_t> ordinals;
     for (const wxlunasvg::Element& e : elements)
         if (!e.isNull())
@@ -128,29 +142,33 @@ void RecordingHost::selectFromElements(const std::vector<wxlunasvg::Element>& el
     selectOrdinals(ordinals);
 }
 
-void RecordingHost::rebuildRows(wxlunasvg::Document& document) {
+void RecordingHost::rebuildRows(wxlunasvg::Document& document)
+{
     m_rows = buildElementListRows(document);
     // The list box keeps its selection by row number; rows past the end drop out.
     const int count = static_cast<int>(m_rows.size());
-    m_selectedRows.erase(std::remove_if(m_selectedRows.begin(), m_selectedRows.end(),
-                                        [&](int row) { return row >= count; }),
-                         m_selectedRows.end());
+    m_selectedRows.erase(
+        std::remove_if(m_selectedRows.begin(), m_selectedRows.end(), [&](int row) { return row >= count; }),
+        m_selectedRows.end());
     if (m_currentRow >= count)
         m_currentRow = -1;
 }
 
-void RecordingHost::listUpdateElements(wxlunasvg::Document& document) {
+void RecordingHost::listUpdateElements(wxlunasvg::Document& document)
+{
     rebuildRows(document);
     record("listUpdateElements", std::to_string(m_rows.size()) + " rows");
 }
 
-void RecordingHost::listDeselectCurrent() {
+void RecordingHost::listDeselectCurrent()
+{
     record("listDeselectCurrent");
     m_selectedRows.clear();
     m_currentRow = -1;
 }
 
-void RecordingHost::listSelectFromOrdinal(uint32_t ordinal) {
+void RecordingHost::listSelectFromOrdinal(uint32_t ordinal)
+{
     record("listSelectFromOrdinal", std::to_string(ordinal));
     const bool listed = std::any_of(m_rows.begin(), m_rows.end(), [&](const ElementListRow& r) {
         return !r.element.isNull() && r.element.getOrdinal() == ordinal;
@@ -159,12 +177,14 @@ void RecordingHost::listSelectFromOrdinal(uint32_t ordinal) {
         selectOrdinals({ordinal});
 }
 
-void RecordingHost::listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) {
+void RecordingHost::listSelectFromOrdinals(const std::vector<uint32_t>& ordinals)
+{
     record("listSelectFromOrdinals", joinOrdinals(ordinals));
     selectOrdinals(ordinals);
 }
 
-void RecordingHost::selectOrdinals(const std::vector<uint32_t>& ordinals) {
+void RecordingHost::selectOrdinals(const std::vector<uint32_t>& ordinals)
+{
     const bool hadSelection = !m_selectedRows.empty();
     int first = -1;
     for (int index = 0; index < static_cast<int>(m_rows.size()); ++index) {
@@ -182,35 +202,40 @@ void RecordingHost::selectOrdinals(const std::vector<uint32_t>& ordinals) {
     pushSelection();
 }
 
-void RecordingHost::listUpdateGlobalSelections() {
+void RecordingHost::listUpdateGlobalSelections()
+{
     record("listUpdateGlobalSelections");
     pushSelection();
 }
 
-void RecordingHost::pushSelection() {
-    fillSelectionsFromRows(m_rows, m_selectedRows, *getSelectedIndexes(), *getSelectedElements(),
-                           *getSelectedPaths());
+void RecordingHost::pushSelection()
+{
+    fillSelectionsFromRows(m_rows, m_selectedRows, *getSelectedIndexes(), *getSelectedElements(), *getSelectedPaths());
 }
 
-wxlunasvg::Element RecordingHost::listRowElement(int row) const {
+wxlunasvg::Element RecordingHost::listRowElement(int row) const
+{
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return wxlunasvg::Element();
     return m_rows[row].element;
 }
 
-std::string RecordingHost::listRowName(int row) const {
+std::string RecordingHost::listRowName(int row) const
+{
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return std::string();
     return m_rows[row].name;
 }
 
-void RecordingHost::listSetRowName(int row, const std::string& name) {
+void RecordingHost::listSetRowName(int row, const std::string& name)
+{
     record("listSetRowName", std::to_string(row) + "," + name);
     if (row >= 0 && row < static_cast<int>(m_rows.size()))
         m_rows[row].name = name;
 }
 
-void RecordingHost::penUndoDrawing(const EditableSVGPath& path) {
+void RecordingHost::penUndoDrawing(const EditableSVGPath& path)
+{
     record("penUndoDrawing", std::to_string(path.nodes.size()) + " nodes");
     m_penModel = std::make_unique<EditableSVGPath>(path);
 }

@@ -16,13 +16,13 @@
 
 namespace {
 
-const char* const kIcon =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
-    "<rect id=\"A\" width=\"2\" height=\"2\"/>"
-    "<g id=\"G\"><path id=\"P\" d=\"M0 0 L4 4\"/><ellipse id=\"E\" rx=\"1\" ry=\"1\"/></g>"
-    "</svg>";
+const char* const kIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+                          "<rect id=\"A\" width=\"2\" height=\"2\"/>"
+                          "<g id=\"G\"><path id=\"P\" d=\"M0 0 L4 4\"/><ellipse id=\"E\" rx=\"1\" ry=\"1\"/></g>"
+                          "</svg>";
 
-std::vector<std::string> selectedIds() {
+std::vector<std::string> selectedIds()
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Element& e : *getSelectedElements())
         ids.push_back(e.getAttribute("id"));
@@ -31,7 +31,8 @@ std::vector<std::string> selectedIds() {
 
 class RecordingHostTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string error;
         ASSERT_TRUE(host.loadSanitised(kIcon, &error)) << error;
     }
@@ -40,7 +41,8 @@ protected:
     RecordingHost host;
 };
 
-TEST_F(RecordingHostTest, RegistersItselfAndHoldsTheDocument) {
+TEST_F(RecordingHostTest, RegistersItselfAndHoldsTheDocument)
+{
     EXPECT_EQ(getEditorHost(), &host);
     EXPECT_EQ(host.getDocument(), &host.document());
     host.hasCanvas = false;
@@ -52,7 +54,8 @@ TEST_F(RecordingHostTest, RegistersItselfAndHoldsTheDocument) {
     EXPECT_TRUE(host.listRowElement(5).isNull());
 }
 
-TEST_F(RecordingHostTest, SelectionFollowsTheRowsInRowOrder) {
+TEST_F(RecordingHostTest, SelectionFollowsTheRowsInRowOrder)
+{
     host.listSelectFromOrdinal(ordinal("A"));
     EXPECT_EQ(host.currentRow(), 4);
     host.listSelectFromOrdinals({ordinal("P"), ordinal("G")});
@@ -72,15 +75,15 @@ TEST_F(RecordingHostTest, SelectionFollowsTheRowsInRowOrder) {
     host.listDeselectCurrent();
     EXPECT_TRUE(host.selectedRows().empty());
     EXPECT_EQ(host.currentRow(), -1);
-    EXPECT_EQ(host.callTexts(), (std::vector<std::string>{
-                                    "listSelectFromOrdinal(" + std::to_string(ordinal("A")) + ")@0",
-                                    "listSelectFromOrdinals(" + std::to_string(ordinal("P")) + "," +
-                                        std::to_string(ordinal("G")) + ")@0",
-                                    "listSelectFromOrdinal(999999)@0", "listUpdateGlobalSelections@0",
-                                    "listDeselectCurrent@0"}));
+    EXPECT_EQ(host.callTexts(),
+              (std::vector<std::string>{
+                  "listSelectFromOrdinal(" + std::to_string(ordinal("A")) + ")@0",
+                  "listSelectFromOrdinals(" + std::to_string(ordinal("P")) + "," + std::to_string(ordinal("G")) + ")@0",
+                  "listSelectFromOrdinal(999999)@0", "listUpdateGlobalSelections@0", "listDeselectCurrent@0"}));
 }
 
-TEST_F(RecordingHostTest, RebuiltRowsKeepSelectedNumbersThatStillExist) {
+TEST_F(RecordingHostTest, RebuiltRowsKeepSelectedNumbersThatStillExist)
+{
     host.selectIds({"E", "A"});
     EXPECT_EQ(host.selectedRows(), (std::vector<int>{2, 4}));
     wxlunasvg::SVGElement* group = host.element("G").element();
@@ -92,7 +95,8 @@ TEST_F(RecordingHostTest, RebuiltRowsKeepSelectedNumbersThatStillExist) {
     EXPECT_TRUE(getSelectedElements()->empty());
 }
 
-TEST_F(RecordingHostTest, TitleShowsTheChangeCounter) {
+TEST_F(RecordingHostTest, TitleShowsTheChangeCounter)
+{
     host.UpdateTitle();
     EXPECT_EQ(host.title(), std::string(gsFullAppName.utf8_str()));
     host.document().setChangeCounter(-1);

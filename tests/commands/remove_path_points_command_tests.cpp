@@ -18,14 +18,19 @@
 
 namespace {
 
-std::string fixture() { return readFixture("commands/paths.svg"); }
+std::string fixture()
+{
+    return readFixture("commands/paths.svg");
+}
 
-int32_t ordinalOf(RecordingHost& host, const char* id) {
+int32_t ordinalOf(RecordingHost& host, const char* id)
+{
     return static_cast<int32_t>(host.element(id).getOrdinal());
 }
 
 // The selection number of every anchor of the selected models of the element.
-std::vector<SelectedPoint> anchorsOf(RecordingHost& host, const char* id) {
+std::vector<SelectedPoint> anchorsOf(RecordingHost& host, const char* id)
+{
     std::vector<SelectedPoint> points;
     const int32_t ordinal = ordinalOf(host, id);
     for (const EditableSVGPath& path : *getSelectedPaths())
@@ -36,43 +41,54 @@ std::vector<SelectedPoint> anchorsOf(RecordingHost& host, const char* id) {
     return points;
 }
 
-std::unique_ptr<Command> removeFromSelection(std::vector<SelectedPoint> points) {
+std::unique_ptr<Command> removeFromSelection(std::vector<SelectedPoint> points)
+{
     return std::make_unique<RemovePathPointsCommand>(*getSelectedElements(), snapshotsOf(*getSelectedElements()),
                                                      *getSelectedPaths(), std::move(points));
 }
 
-HarnessOptions noPreview() {
+HarnessOptions noPreview()
+{
     HarnessOptions options;
     options.previews = 0;  // no tool previews a deletion
     return options;
 }
 
-std::vector<std::string> selectedIds() {
+std::vector<std::string> selectedIds()
+{
     std::vector<std::string> ids;
     for (const wxlunasvg::Element& element : *getSelectedElements())
         ids.push_back(element.getAttribute("id"));
     return ids;
 }
 
-TEST(RemovePathPointsCommand, OneAnchorOfAnOpenPath) {
+TEST(RemovePathPointsCommand, OneAnchorOfAnOpenPath)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, fixture(), [](RecordingHost& h) {
-        h.selectIds({"open"});
-        return removeFromSelection({{ordinalOf(h, "open"), 1}});
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, fixture(),
+        [](RecordingHost& h) {
+            h.selectIds({"open"});
+            return removeFromSelection({{ordinalOf(h, "open"), 1}});
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_NE(result.text1.find("d=\"M2,2L10,10\""), std::string::npos) << result.text1;
 }
 
 // Every anchor of a path: the element leaves the tree and the one before it is selected; undo
 // puts the same node back in its place (the harness compares places and ordinals) and selects it.
-TEST(RemovePathPointsCommand, EmptiedPathLeavesAndComesBack) {
+TEST(RemovePathPointsCommand, EmptiedPathLeavesAndComesBack)
+{
     RecordingHost host;
     std::vector<std::string> afterExecute;
-    const HarnessResult result = runCommandHarness(host, fixture(), [&](RecordingHost& h) {
-        h.selectIds({"closed"});
-        return removeFromSelection(anchorsOf(h, "closed"));
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, fixture(),
+        [&](RecordingHost& h) {
+            h.selectIds({"closed"});
+            return removeFromSelection(anchorsOf(h, "closed"));
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1.find("id=\"closed\""), std::string::npos) << result.text1;
     EXPECT_EQ(result.list1.size() + 1, result.list0.size());
@@ -90,7 +106,8 @@ TEST(RemovePathPointsCommand, EmptiedPathLeavesAndComesBack) {
 }
 
 // The first child of a group: nothing is selected for it, and undo puts it first again.
-TEST(RemovePathPointsCommand, FirstChildOfAGroup) {
+TEST(RemovePathPointsCommand, FirstChildOfAGroup)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(fixture()));
     UndoManager manager;
@@ -110,7 +127,8 @@ TEST(RemovePathPointsCommand, FirstChildOfAGroup) {
 
 // Two emptied paths in different parents and one shortened path: every undo puts the same
 // nodes back in their places, every redo takes them out again, any number of times.
-TEST(RemovePathPointsCommand, RepeatedUndoAndRedoKeepNodesAndPlaces) {
+TEST(RemovePathPointsCommand, RepeatedUndoAndRedoKeepNodesAndPlaces)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(fixture()));
     host.selectIds({"open", "closed", "first"});
@@ -139,17 +157,22 @@ TEST(RemovePathPointsCommand, RepeatedUndoAndRedoKeepNodesAndPlaces) {
 }
 
 // The numbers of a later sub-path designate its own nodes, not those of the first sub-path.
-TEST(RemovePathPointsCommand, AnchorOfALaterSubPath) {
+TEST(RemovePathPointsCommand, AnchorOfALaterSubPath)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, fixture(), [](RecordingHost& h) {
-        h.selectIds({"compound"});
-        return removeFromSelection({{ordinalOf(h, "compound"), 1001}});
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, fixture(),
+        [](RecordingHost& h) {
+            h.selectIds({"compound"});
+            return removeFromSelection({{ordinalOf(h, "compound"), 1001}});
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_NE(result.text1.find("d=\"M2,12L10,12L10,20zM4,22L12,30L4,30z\""), std::string::npos) << result.text1;
 }
 
-int drawnPixels(RecordingHost& host) {
+int drawnPixels(RecordingHost& host)
+{
     host.tree().updateLayout();
     const wxlunasvg::Bitmap bitmap = host.tree().renderToBitmap(32, 32, 0);
     int count = 0;
@@ -162,26 +185,33 @@ int drawnPixels(RecordingHost& host) {
 
 // Emptying the first, closed sub-path keeps the data valid: the second still draws. Emptying
 // both keeps the element with an empty "d".
-TEST(RemovePathPointsCommand, SubPathsOfACompoundPath) {
+TEST(RemovePathPointsCommand, SubPathsOfACompoundPath)
+{
     RecordingHost host;
-    const HarnessResult first = runCommandHarness(host, fixture(), [](RecordingHost& h) {
-        h.selectIds({"compound"});
-        std::vector<SelectedPoint> points;
-        for (const SelectedPoint& point : anchorsOf(h, "compound"))
-            if (point.nodeId < 1000)
-                points.push_back(point);
-        return removeFromSelection(points);
-    }, noPreview());
+    const HarnessResult first = runCommandHarness(
+        host, fixture(),
+        [](RecordingHost& h) {
+            h.selectIds({"compound"});
+            std::vector<SelectedPoint> points;
+            for (const SelectedPoint& point : anchorsOf(h, "compound"))
+                if (point.nodeId < 1000)
+                    points.push_back(point);
+            return removeFromSelection(points);
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(first));
     EXPECT_NE(first.text1.find("d=\"M4,22L12,22L12,30L4,30z\""), std::string::npos) << first.text1;
     ASSERT_TRUE(host.loadSanitised(first.text1));
     host.element("back").setAttribute("display", "none");
     EXPECT_GT(drawnPixels(host), 40);
 
-    const HarnessResult all = runCommandHarness(host, fixture(), [](RecordingHost& h) {
-        h.selectIds({"compound"});
-        return removeFromSelection(anchorsOf(h, "compound"));
-    }, noPreview());
+    const HarnessResult all = runCommandHarness(
+        host, fixture(),
+        [](RecordingHost& h) {
+            h.selectIds({"compound"});
+            return removeFromSelection(anchorsOf(h, "compound"));
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(all));
     EXPECT_NE(all.text1.find("id=\"compound\""), std::string::npos) << all.text1;
     EXPECT_EQ(host.element("compound").getAttribute("d"), "");
@@ -189,7 +219,8 @@ TEST(RemovePathPointsCommand, SubPathsOfACompoundPath) {
 
 // A closed path whose last anchor repeats the flagged one with an incoming handle loses its
 // first anchor by the closed-path removal; every other flagged anchor by removePathNode.
-TEST(RemovePathPointsCommand, ClosingCurveTakesTheFirstAnchorRemoval) {
+TEST(RemovePathPointsCommand, ClosingCurveTakesTheFirstAnchorRemoval)
+{
     const struct {
         const char* data;
         int anchorIndex;  // which anchor is deleted
@@ -204,7 +235,8 @@ TEST(RemovePathPointsCommand, ClosingCurveTakesTheFirstAnchorRemoval) {
         SCOPED_TRACE(std::string(c.data) + " anchor " + std::to_string(c.anchorIndex));
         RecordingHost host;
         ASSERT_TRUE(host.loadUnsanitised(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
-                                                     "<path id=\"p\" d=\"") + c.data + "\"/></svg>"));
+                                                     "<path id=\"p\" d=\"") +
+                                         c.data + "\"/></svg>"));
         host.selectIds({"p"});
         ASSERT_EQ(getSelectedPaths()->size(), 1u);
         EditableSVGPath expected = getSelectedPaths()->front();
@@ -229,7 +261,8 @@ TEST(RemovePathPointsCommand, ClosingCurveTakesTheFirstAnchorRemoval) {
 }
 
 // Every link of the model points into its own node list, and handles and anchors agree.
-::testing::AssertionResult linksConsistent(const EditableSVGPath& path) {
+::testing::AssertionResult linksConsistent(const EditableSVGPath& path)
+{
     const PathNode* begin = path.nodes.data();
     const PathNode* end = begin + path.nodes.size();
     auto inside = [&](const PathNode* node) { return node == nullptr || (node >= begin && node < end); };
@@ -251,7 +284,8 @@ TEST(RemovePathPointsCommand, ClosingCurveTakesTheFirstAnchorRemoval) {
 // Random anchor subsets of open, closed and compound paths, with fixed seeds: links stay
 // consistent, the data reads back to itself, undo restores it exactly, and redo equals execute
 // also after the selection changed in between.
-TEST(RemovePathPointsCommand, RandomAnchorSubsets) {
+TEST(RemovePathPointsCommand, RandomAnchorSubsets)
+{
     const char* const ids[] = {"open", "closed", "compound", "first"};
     for (const char* id : ids) {
         for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -299,7 +333,8 @@ TEST(RemovePathPointsCommand, RandomAnchorSubsets) {
 
 // The emptied path stood right after the defs element, which a later fill change destroys and
 // makes anew; undo puts it back after the new one.
-TEST(RemovePathPointsCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
+TEST(RemovePathPointsCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
+{
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         h.selectIds({"a"});
         return removeFromSelection(anchorsOf(h, "a"));
@@ -309,12 +344,16 @@ TEST(RemovePathPointsCommand, UndoFindsThePlaceAfterRebuiltDefinitions) {
 // Deleting every anchor of "right" leaves "semi" with one child, into which the document's rebuilding of
 // its lists then multiplies the group's opacity; undo must give both their own back, or
 // "right" would come back without the group's opacity.
-TEST(RemovePathPointsCommand, AGroupLeftWithOneChildGetsItsOpacityBack) {
+TEST(RemovePathPointsCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
+{
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, readFixture("commands/lone_child.svg"), [](RecordingHost& h) {
-        h.selectIds({"right"});
-        return removeFromSelection(anchorsOf(h, "right"));
-    }, noPreview());
+    const HarnessResult result = runCommandHarness(
+        host, readFixture("commands/lone_child.svg"),
+        [](RecordingHost& h) {
+            h.selectIds({"right"});
+            return removeFromSelection(anchorsOf(h, "right"));
+        },
+        noPreview());
     EXPECT_TRUE(harnessPassed(result));
 }
 

@@ -1,16 +1,19 @@
 #include "structure_test_support.h"
 
-std::string structureFixture() {
+std::string structureFixture()
+{
     return readFixture("commands/structure.svg");
 }
 
-HarnessOptions noPreview() {
+HarnessOptions noPreview()
+{
     HarnessOptions options;
     options.previews = 0;
     return options;
 }
 
-std::string argumentOf(const std::vector<HostCall>& calls, const std::string& name) {
+std::string argumentOf(const std::vector<HostCall>& calls, const std::string& name)
+{
     for (const HostCall& call : calls)
         if (call.name == name)
             return call.argument;

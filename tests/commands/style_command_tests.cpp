@@ -21,19 +21,22 @@ using Build = std::function<std::unique_ptr<Command>(Elements, Snapshots)>;
 // stay untouched while its children change.
 const std::vector<std::string> kSelection = {"group", "member", "bare", "marked", "alpha", "painted"};
 
-CommandMaker onIds(std::vector<std::string> ids, Build build) {
+CommandMaker onIds(std::vector<std::string> ids, Build build)
+{
     return [ids, build](RecordingHost& host) {
         const Elements elements = elementsOf(host, ids);
         return build(elements, snapshotsOf(elements));
     };
 }
 
-CommandMaker onSelection(Build build) {
+CommandMaker onSelection(Build build)
+{
     return onIds(kSelection, std::move(build));
 }
 
 template <typename T, typename Value>
-Build make(Value value) {
+Build make(Value value)
+{
     return [value](Elements elements, Snapshots snapshots) -> std::unique_ptr<Command> {
         return std::make_unique<T>(std::move(elements), std::move(snapshots), value);
     };
@@ -45,40 +48,63 @@ struct Expect {
     const char* value;  // "" for absent
 };
 
-TEST(StyleCommands, EachCommandWritesItsTextsAndUndoesExactly) {
+TEST(StyleCommands, EachCommandWritesItsTextsAndUndoesExactly)
+{
     const wxColour none(0, 0, 0, 0), current(1, 0, 1, 0);
     const struct {
         const char* label;
         Build build;
         std::vector<Expect> expects;
     } cases[] = {
-        {"fill red", make<SetFillColorCommand>(wxColour(255, 0, 0)),
-         {{"member", "fill", "#FF0000"}, {"bare", "fill", "#FF0000"}, {"marked", "fill", "#FF0000"},
+        {"fill red",
+         make<SetFillColorCommand>(wxColour(255, 0, 0)),
+         {{"member", "fill", "#FF0000"},
+          {"bare", "fill", "#FF0000"},
+          {"marked", "fill", "#FF0000"},
           {"painted", "fill", "#FF0000"}}},
         {"fill none", make<SetFillColorCommand>(none), {{"member", "fill", "none"}, {"bare", "fill", "none"}}},
-        {"fill currentColor", make<SetFillColorCommand>(current),
+        {"fill currentColor",
+         make<SetFillColorCommand>(current),
          {{"alpha", "fill", "currentColor"}, {"painted", "fill", "currentColor"}}},
-        {"fill with alpha", make<SetFillColorCommand>(wxColour(0x12, 0x34, 0x56, 0x78)),
+        {"fill with alpha",
+         make<SetFillColorCommand>(wxColour(0x12, 0x34, 0x56, 0x78)),
          {{"bare", "fill", "#12345678"}, {"alpha", "fill", "#12345678"}}},
-        {"stroke none", make<SetStrokeColorCommand>(none),
-         {{"member", "stroke", ""}, {"member", "stroke-width", ""}, {"alpha", "stroke-width", ""},
+        {"stroke none",
+         make<SetStrokeColorCommand>(none),
+         {{"member", "stroke", ""},
+          {"member", "stroke-width", ""},
+          {"alpha", "stroke-width", ""},
           {"member", "fill", "#00FF00"}}},
-        {"stroke currentColor", make<SetStrokeColorCommand>(current),
-         {{"member", "stroke", "currentColor"}, {"member", "stroke-width", "3"}, {"bare", "stroke", "currentColor"},
+        {"stroke currentColor",
+         make<SetStrokeColorCommand>(current),
+         {{"member", "stroke", "currentColor"},
+          {"member", "stroke-width", "3"},
+          {"bare", "stroke", "currentColor"},
           {"bare", "stroke-width", ""}}},
-        {"stroke with alpha", make<SetStrokeColorCommand>(wxColour(255, 0, 0, 128)),
+        {"stroke with alpha",
+         make<SetStrokeColorCommand>(wxColour(255, 0, 0, 128)),
          {{"marked", "stroke", "#FF000080"}, {"alpha", "stroke", "#FF000080"}}},
-        {"width 0", make<SetStrokeWidthCommand>(0.0f),
+        {"width 0",
+         make<SetStrokeWidthCommand>(0.0f),
          {{"member", "stroke", ""}, {"member", "stroke-width", ""}, {"painted", "stroke", ""}}},
-        {"width 1.5", make<SetStrokeWidthCommand>(1.5f),
-         {{"member", "stroke", "#FF0000"}, {"member", "stroke-width", "1.5"}, {"bare", "stroke", "#000000"},
-          {"bare", "stroke-width", "1.5"}, {"alpha", "stroke", "#000000"}, {"marked", "stroke", "currentColor"}}},
+        {"width 1.5",
+         make<SetStrokeWidthCommand>(1.5f),
+         {{"member", "stroke", "#FF0000"},
+          {"member", "stroke-width", "1.5"},
+          {"bare", "stroke", "#000000"},
+          {"bare", "stroke-width", "1.5"},
+          {"alpha", "stroke", "#000000"},
+          {"marked", "stroke", "currentColor"}}},
         {"cap 0", make<SetLineCapCommand>(0), {{"marked", "stroke-linecap", ""}, {"alpha", "stroke-linecap", ""}}},
-        {"cap 1", make<SetLineCapCommand>(1), {{"marked", "stroke-linecap", "round"}, {"bare", "stroke-linecap", "round"}}},
+        {"cap 1",
+         make<SetLineCapCommand>(1),
+         {{"marked", "stroke-linecap", "round"}, {"bare", "stroke-linecap", "round"}}},
         {"cap 2", make<SetLineCapCommand>(2), {{"alpha", "stroke-linecap", "square"}}},
         {"cap 7", make<SetLineCapCommand>(7), {{"marked", "stroke-linecap", ""}, {"alpha", "stroke-linecap", ""}}},
         {"join 0", make<SetLineJoinCommand>(0), {{"marked", "stroke-linejoin", ""}, {"alpha", "stroke-linejoin", ""}}},
-        {"join 1", make<SetLineJoinCommand>(1), {{"alpha", "stroke-linejoin", "round"}, {"bare", "stroke-linejoin", "round"}}},
+        {"join 1",
+         make<SetLineJoinCommand>(1),
+         {{"alpha", "stroke-linejoin", "round"}, {"bare", "stroke-linejoin", "round"}}},
         {"join 2", make<SetLineJoinCommand>(2), {{"marked", "stroke-linejoin", "bevel"}}},
         {"join 7", make<SetLineJoinCommand>(7), {{"marked", "stroke-linejoin", ""}}},
         {"opacity 100", make<SetOpacityCommand>(100), {{"marked", "opacity", ""}, {"alpha", "opacity", ""}}},
@@ -100,7 +126,8 @@ TEST(StyleCommands, EachCommandWritesItsTextsAndUndoesExactly) {
     }
 }
 
-TEST(StyleCommands, WidthsTheStyleBarCannotMeanChangeNothing) {
+TEST(StyleCommands, WidthsTheStyleBarCannotMeanChangeNothing)
+{
     const float widths[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(), -1.0f};
     const std::string fixture = readFixture("commands/style.svg");
@@ -113,7 +140,8 @@ TEST(StyleCommands, WidthsTheStyleBarCannotMeanChangeNothing) {
     }
 }
 
-TEST(StyleCommands, FillOnTheOnlyUserOfAGradientDropsItsDefinition) {
+TEST(StyleCommands, FillOnTheOnlyUserOfAGradientDropsItsDefinition)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, readFixture("commands/style.svg"),
                                                    onIds({"painted"}, make<SetFillColorCommand>(wxColour(0, 0, 0, 0))));
@@ -126,18 +154,21 @@ TEST(StyleCommands, FillOnTheOnlyUserOfAGradientDropsItsDefinition) {
     EXPECT_EQ(attributeOf(result.textAfterUndo, "painted", "fill"), "url(#fade)");
 }
 
-TEST(StyleCommands, FillWithoutGradientsLeavesTheDefsAlone) {
+TEST(StyleCommands, FillWithoutGradientsLeavesTheDefsAlone)
+{
     // What a placed file leaves behind: the shape its use copied in place stays defined.
     const char* const icon =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><defs><path id=\"p\" d=\"M0,0L4,4L0,4z\"/>"
         "</defs><use href=\"#p\"/><rect id=\"r\" width=\"4\" height=\"4\"/></svg>";
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, icon, onIds({"r"}, make<SetFillColorCommand>(wxColour(255, 0, 0))));
+    const HarnessResult result =
+        runCommandHarness(host, icon, onIds({"r"}, make<SetFillColorCommand>(wxColour(255, 0, 0))));
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_NE(result.text1.find("<path id=\"p\""), std::string::npos);
 }
 
-TEST(StyleCommands, StrokeColourKeepsAStrokeGradientDefined) {
+TEST(StyleCommands, StrokeColourKeepsAStrokeGradientDefined)
+{
     const char* const icon =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><defs>"
         "<linearGradient id=\"edge\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">"
@@ -151,11 +182,15 @@ TEST(StyleCommands, StrokeColourKeepsAStrokeGradientDefined) {
     EXPECT_NE(result.text1.find("id=\"edge\""), std::string::npos);
 }
 
-TEST(StyleCommands, MismatchedListsChangeNothing) {
+TEST(StyleCommands, MismatchedListsChangeNothing)
+{
     const std::string fixture = readFixture("commands/style.svg");
     const Build builds[] = {make<SetFillColorCommand>(wxColour(255, 0, 0)),
-                            make<SetStrokeColorCommand>(wxColour(255, 0, 0)), make<SetStrokeWidthCommand>(2.0f),
-                            make<SetLineCapCommand>(1), make<SetLineJoinCommand>(1), make<SetOpacityCommand>(50)};
+                            make<SetStrokeColorCommand>(wxColour(255, 0, 0)),
+                            make<SetStrokeWidthCommand>(2.0f),
+                            make<SetLineCapCommand>(1),
+                            make<SetLineJoinCommand>(1),
+                            make<SetOpacityCommand>(50)};
     for (const Build& build : builds) {
         RecordingHost host;
         const HarnessResult result = runCommandHarness(host, fixture, [&build](RecordingHost& h) {
@@ -167,7 +202,8 @@ TEST(StyleCommands, MismatchedListsChangeNothing) {
     }
 }
 
-TEST(StyleCommands, RefreshTheStyleBarAfterEachStep) {
+TEST(StyleCommands, RefreshTheStyleBarAfterEachStep)
+{
     RecordingHost host;
     const HarnessResult result =
         runCommandHarness(host, readFixture("commands/style.svg"), onSelection(make<SetOpacityCommand>(50)));
@@ -184,7 +220,8 @@ TEST(StyleCommands, RefreshTheStyleBarAfterEachStep) {
 // The definitions stand after another element; a plain fill on the one element that paints
 // with them drops them with the defs element, and undo must put a defs element back there, not
 // first in the root.
-TEST(StyleCommands, FillUndoPutsTheDefinitionsBackWhereTheyStood) {
+TEST(StyleCommands, FillUndoPutsTheDefinitionsBackWhereTheyStood)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, readFixture("commands/defs_after.svg"), [](RecordingHost& h) {
         const Elements elements = elementsOf(h, {"painted"});

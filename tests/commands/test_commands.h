@@ -21,31 +21,37 @@ public:
                             std::string name, std::string value, std::vector<std::string>* log = nullptr,
                             std::string label = std::string())
         : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_name(std::move(name)),
-          m_value(std::move(value)), m_log(log), m_label(std::move(label)) {}
-    ~SetAttributeTestCommand() override {
+          m_value(std::move(value)), m_log(log), m_label(std::move(label))
+    {}
+    ~SetAttributeTestCommand() override
+    {
         if (m_log)
             m_log->push_back(m_label);
     }
 
-    void execute() override {
+    void execute() override
+    {
         if (!fits())
             return;
         for (wxlunasvg::Element& element : m_elements)
             element.setAttribute(m_name, m_value);
     }
-    void undo() override {
+    void undo() override
+    {
         if (!fits())
             return;
         for (std::size_t i = 0; i < m_elements.size(); ++i)
             restore(m_elements[i].element(), m_snapshots[i]);
     }
-    void updateUI() override {
+    void updateUI() override
+    {
         if (EditorHost* host = getEditorHost())
             host->canvasRepaint();
     }
 
 protected:
-    virtual void restore(wxlunasvg::SVGElement* element, const ElementAttributes& snapshot) {
+    virtual void restore(wxlunasvg::SVGElement* element, const ElementAttributes& snapshot)
+    {
         snapshot.restoreToElement(element);
     }
     const std::string& name() const { return m_name; }
@@ -68,7 +74,8 @@ public:
     using SetAttributeTestCommand::SetAttributeTestCommand;
 
 protected:
-    void restore(wxlunasvg::SVGElement* element, const ElementAttributes& snapshot) override {
+    void restore(wxlunasvg::SVGElement* element, const ElementAttributes& snapshot) override
+    {
         snapshot.restoreToElement(element);
         std::string text = element->getAttribute(name());
         if (!text.empty())

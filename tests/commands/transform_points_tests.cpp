@@ -17,14 +17,16 @@ namespace {
 
 using Elements = std::vector<wxlunasvg::Element>;
 
-std::string polygonIcon(const std::string& points) {
+std::string polygonIcon(const std::string& points)
+{
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><polygon id=\"q\" points=\"" + points +
            "\"/></svg>";
 }
 
 // Runs the command made for the loaded polygon; the points after execute, and checks that
 // undo gives the text back.
-std::string pointsAfter(const std::string& points, const std::function<std::unique_ptr<Command>(const Elements&)>& make) {
+std::string pointsAfter(const std::string& points, const std::function<std::unique_ptr<Command>(const Elements&)>& make)
+{
     RecordingHost host;
     EXPECT_TRUE(host.loadUnsanitised(polygonIcon(points)));
     const Elements elements{host.element("q")};
@@ -39,30 +41,36 @@ std::string pointsAfter(const std::string& points, const std::function<std::uniq
     return after;
 }
 
-std::unique_ptr<Command> moveBy(const Elements& e) {
+std::unique_ptr<Command> moveBy(const Elements& e)
+{
     return std::make_unique<MoveCommand>(e, snapshotsOf(e), 1.0f, 2.0f);
 }
 
-std::unique_ptr<Command> stretchTwice(const Elements& e) {
+std::unique_ptr<Command> stretchTwice(const Elements& e)
+{
     const std::vector<floatBox> boxes = exactBoxesOf(e);
     const floatBox from = unionOfBoxes(boxes);
     const floatBox to{from.x1, from.y1, from.x1 + 2 * (from.x2 - from.x1), from.y2};
     return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, from, to, false);
 }
 
-std::unique_ptr<Command> reflect(const Elements& e) {
+std::unique_ptr<Command> reflect(const Elements& e)
+{
     return std::make_unique<ReflectCommand>(e, snapshotsOf(e), exactBoxesOf(e), 0);
 }
 
-std::unique_ptr<Command> turn90(const Elements& e) {
+std::unique_ptr<Command> turn90(const Elements& e)
+{
     return std::make_unique<RotateCommand>(e, snapshotsOf(e), exactBoxesOf(e), 90.0);
 }
 
-std::unique_ptr<Command> shift(const Elements& e) {
+std::unique_ptr<Command> shift(const Elements& e)
+{
     return std::make_unique<MatrixTransformCommand>(e, snapshotsOf(e), exactBoxesOf(e), 1, 0, 0, 1, 1, 2);
 }
 
-TEST(TransformPoints, ListsAsFilesWriteThem) {
+TEST(TransformPoints, ListsAsFilesWriteThem)
+{
     const struct {
         const char* points;
         const char* moved;
@@ -85,7 +93,8 @@ TEST(TransformPoints, ListsAsFilesWriteThem) {
     }
 }
 
-TEST(TransformPoints, ListsThatCannotBeReadKeepTheirPoints) {
+TEST(TransformPoints, ListsThatCannotBeReadKeepTheirPoints)
+{
     for (const char* points : {"1,2 3", "0 0 10", "a,b c,d", "1,2 x 3,4", "1,2 3,4e39"}) {
         SCOPED_TRACE(points);
         for (const auto& make : {moveBy, stretchTwice, reflect, turn90, shift})
@@ -93,7 +102,8 @@ TEST(TransformPoints, ListsThatCannotBeReadKeepTheirPoints) {
     }
 }
 
-TEST(TransformPoints, HostileParametersChangeNothing) {
+TEST(TransformPoints, HostileParametersChangeNothing)
+{
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const std::string fixture = readFixture("commands/kinds.svg");
@@ -112,22 +122,32 @@ TEST(TransformPoints, HostileParametersChangeNothing) {
         {"resize nan box",
          [=](const Elements& e) {
              const auto boxes = exactBoxesOf(e);
-             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOfBoxes(boxes), floatBox{0, 0, nan, 10}, true);
+             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOfBoxes(boxes),
+                                                    floatBox{0, 0, nan, 10}, true);
          }},
         {"resize inf box",
          [=](const Elements& e) {
              const auto boxes = exactBoxesOf(e);
-             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOfBoxes(boxes), floatBox{0, 0, inf, 10}, true);
+             return std::make_unique<ResizeCommand>(e, snapshotsOf(e), boxes, unionOfBoxes(boxes),
+                                                    floatBox{0, 0, inf, 10}, true);
          }},
-        {"rotate nan", [=](const Elements& e) { return std::make_unique<RotateCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(nan)); }},
-        {"rotate inf", [=](const Elements& e) { return std::make_unique<RotateCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(inf)); }},
+        {"rotate nan",
+         [=](const Elements& e) {
+             return std::make_unique<RotateCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(nan));
+         }},
+        {"rotate inf",
+         [=](const Elements& e) {
+             return std::make_unique<RotateCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(inf));
+         }},
         {"matrix nan",
          [=](const Elements& e) {
-             return std::make_unique<MatrixTransformCommand>(e, snapshotsOf(e), exactBoxesOf(e), 1, 0, 0, 1, double(nan), 0);
+             return std::make_unique<MatrixTransformCommand>(e, snapshotsOf(e), exactBoxesOf(e), 1, 0, 0, 1,
+                                                             double(nan), 0);
          }},
         {"matrix inf",
          [=](const Elements& e) {
-             return std::make_unique<MatrixTransformCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(inf), 0, 0, 1, 0, 0);
+             return std::make_unique<MatrixTransformCommand>(e, snapshotsOf(e), exactBoxesOf(e), double(inf), 0, 0, 1,
+                                                             0, 0);
          }},
         {"matrix beyond float",
          [=](const Elements& e) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elements) {
+std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elements)
+{
     std::vector<floatBox> boxes;
     for (const wxlunasvg::Element& element : elements) {
         const wxlunasvg::Box box = element.exactBoundingBox();
@@ -12,7 +13,8 @@ std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elemen
     return boxes;
 }
 
-std::string lineOf(const std::string& text, const std::string& id) {
+std::string lineOf(const std::string& text, const std::string& id)
+{
     std::istringstream in(text);
     std::string line;
     const std::string marker = "id=\"" + id + "\"";

@@ -13,7 +13,8 @@ using wxlunasvg::SVGNode;
 
 namespace {
 
-std::string nameOf(const SVGElement* element) {
+std::string nameOf(const SVGElement* element)
+{
     const std::string& id = element->getAttribute("id");
     return id.empty() ? "element@" + std::to_string(element->ordinal()) : "#" + id;
 }
@@ -22,7 +23,8 @@ class Checker {
 public:
     explicit Checker(RecordingHost& host) : m_host(host) {}
 
-    std::string run() {
+    std::string run()
+    {
         if (!m_host.document().isLoaded())
             return std::string();
         walk();
@@ -35,7 +37,8 @@ public:
 private:
     void problem(const std::string& text) { m_problems += text + "\n"; }
 
-    void walk() {
+    void walk()
+    {
         const SVGElement* root = m_host.tree().rootElement();
         if (!root)
             return;
@@ -59,7 +62,8 @@ private:
         }
     }
 
-    void checkSelection() {
+    void checkSelection()
+    {
         for (const wxlunasvg::Element& element : *getSelectedElements())
             if (!m_inTree.count(element.element()))
                 problem("a selected element is not in the tree");
@@ -69,13 +73,15 @@ private:
                         ", which no element of the tree carries");
     }
 
-    void checkRows() {
+    void checkRows()
+    {
         for (std::size_t row = 0; row < m_host.rows().size(); ++row)
             if (!m_inTree.count(m_host.rows()[row].element.element()))
                 problem("row " + std::to_string(row) + " names an element that is not in the tree");
     }
 
-    void checkIdMap() {
+    void checkIdMap()
+    {
         const wxlunasvg::SVGRootElement* root = m_host.tree().rootElement();
         if (!root)
             return;
@@ -90,7 +96,8 @@ private:
 
     // A detached element (held by a command) no longer stands in its parent's child list,
     // or stands below such an element.
-    bool isHeldDetached(const SVGElement* element) const {
+    bool isHeldDetached(const SVGElement* element) const
+    {
         for (const SVGElement* at = element; at; at = at->parentElement()) {
             if (m_inTree.count(at))
                 return false;
@@ -114,6 +121,7 @@ private:
 
 }  // namespace
 
-std::string treeIntegrityProblems(RecordingHost& host) {
+std::string treeIntegrityProblems(RecordingHost& host)
+{
     return Checker(host).run();
 }

@@ -11,15 +11,15 @@
 
 namespace {
 
-const char* const kIcon =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
-    "<rect id=\"r\" x=\"10.125\" y=\"2\" width=\"8\" height=\"8\" fill=\"#FF0000\"/>"
-    "<ellipse id=\"e\" cx=\"20\" cy=\"20\" rx=\"4\" ry=\"3\"/>"
-    "</svg>";
+const char* const kIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+                          "<rect id=\"r\" x=\"10.125\" y=\"2\" width=\"8\" height=\"8\" fill=\"#FF0000\"/>"
+                          "<ellipse id=\"e\" cx=\"20\" cy=\"20\" rx=\"4\" ry=\"3\"/>"
+                          "</svg>";
 
 class UndoManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string error;
         ASSERT_TRUE(host.loadSanitised(kIcon, &error)) << error;
         text0 = text();
@@ -29,7 +29,8 @@ protected:
 
     // A command that writes `name`="value" on the element with this id.
     std::unique_ptr<Command> write(const char* id, const std::string& name, const std::string& value,
-                                   const std::string& label = std::string()) {
+                                   const std::string& label = std::string())
+    {
         std::vector<wxlunasvg::Element> elements{host.element(id)};
         return std::make_unique<SetAttributeTestCommand>(elements, snapshotsOf(elements), name, value, &destroyed,
                                                          label);
@@ -42,7 +43,8 @@ protected:
     std::string text0;
 };
 
-TEST_F(UndoManagerTest, SequencesKeepCounterStacksTitleAndCallOrder) {
+TEST_F(UndoManagerTest, SequencesKeepCounterStacksTitleAndCallOrder)
+{
     const std::vector<std::string> executed{"canvasRepaint@0", "UpdateTitle@1", "updateSvgCodeInDialog@1"};
     struct Step {
         char op;  // E execute, U undo, R redo, S save (the document resets its counter), C clear
@@ -104,9 +106,7 @@ TEST_F(UndoManagerTest, SequencesKeepCounterStacksTitleAndCallOrder) {
             SCOPED_TRACE("step " + std::to_string(i + 1) + " " + step.op);
             host.clearCalls();
             switch (step.op) {
-            case 'E':
-                manager.executeCommand(write("r", "fill", "#00000" + std::to_string(++serial)));
-                break;
+            case 'E': manager.executeCommand(write("r", "fill", "#00000" + std::to_string(++serial))); break;
             case 'U': manager.undo(); break;
             case 'R': manager.redo(); break;
             case 'S':  // what a successful SaveAs and the main window do
@@ -124,7 +124,8 @@ TEST_F(UndoManagerTest, SequencesKeepCounterStacksTitleAndCallOrder) {
     }
 }
 
-TEST_F(UndoManagerTest, NewStepDestroysUndoneStepsMostRecentFirstAndClearDestroysTheRest) {
+TEST_F(UndoManagerTest, NewStepDestroysUndoneStepsMostRecentFirstAndClearDestroysTheRest)
+{
     manager.executeCommand(write("r", "fill", "#0000AA", "A"));
     manager.executeCommand(write("r", "fill", "#0000BB", "B"));
     manager.executeCommand(write("r", "fill", "#0000CC", "C"));
@@ -144,7 +145,8 @@ TEST_F(UndoManagerTest, NewStepDestroysUndoneStepsMostRecentFirstAndClearDestroy
     EXPECT_FALSE(manager.canRedo());
 }
 
-TEST_F(UndoManagerTest, DestroyingTheManagerDestroysEveryCommandOnce) {
+TEST_F(UndoManagerTest, DestroyingTheManagerDestroysEveryCommandOnce)
+{
     {
         UndoManager local;
         local.executeCommand(write("r", "fill", "#0000AA", "A"));
@@ -154,11 +156,11 @@ TEST_F(UndoManagerTest, DestroyingTheManagerDestroysEveryCommandOnce) {
     EXPECT_EQ(destroyed, (std::vector<std::string>{"A", "B"}));
 }
 
-TEST_F(UndoManagerTest, MismatchedListsArePushedAndCountedAndChangeNothing) {
+TEST_F(UndoManagerTest, MismatchedListsArePushedAndCountedAndChangeNothing)
+{
     std::vector<wxlunasvg::Element> elements{host.element("r"), host.element("e")};
     std::vector<ElementAttributes> oneSnapshot = snapshotsOf({host.element("r")});
-    manager.executeCommand(
-        std::make_unique<SetAttributeTestCommand>(elements, oneSnapshot, "fill", "#123456"));
+    manager.executeCommand(std::make_unique<SetAttributeTestCommand>(elements, oneSnapshot, "fill", "#123456"));
     EXPECT_TRUE(manager.canUndo());
     EXPECT_EQ(host.document().getChangeCounter(), 1);
     EXPECT_EQ(text(), text0);
@@ -167,7 +169,8 @@ TEST_F(UndoManagerTest, MismatchedListsArePushedAndCountedAndChangeNothing) {
     EXPECT_EQ(text(), text0);
 }
 
-TEST_F(UndoManagerTest, AThousandStepsAllUndoBackToTheFirstText) {
+TEST_F(UndoManagerTest, AThousandStepsAllUndoBackToTheFirstText)
+{
     constexpr int kSteps = 1000;
     for (int i = 0; i < kSteps; ++i)
         manager.executeCommand(write("r", "x", std::to_string(i) + ".125"));
@@ -183,14 +186,16 @@ TEST_F(UndoManagerTest, AThousandStepsAllUndoBackToTheFirstText) {
     EXPECT_EQ(text(), last);
 }
 
-TEST_F(UndoManagerTest, NullCommandIsIgnored) {
+TEST_F(UndoManagerTest, NullCommandIsIgnored)
+{
     manager.executeCommand(nullptr);
     EXPECT_FALSE(manager.canUndo());
     EXPECT_EQ(host.document().getChangeCounter(), 0);
     EXPECT_TRUE(host.calls().empty());
 }
 
-TEST_F(UndoManagerTest, DepthsAndTheLastStepFollowTheStacks) {
+TEST_F(UndoManagerTest, DepthsAndTheLastStepFollowTheStacks)
+{
     EXPECT_EQ(manager.lastStep(), nullptr);
     auto first = write("r", "fill", "#00FF00");
     const Command* firstStep = first.get();
@@ -208,7 +213,8 @@ TEST_F(UndoManagerTest, DepthsAndTheLastStepFollowTheStacks) {
     EXPECT_EQ(manager.redoDepth(), 2u);
 }
 
-TEST_F(UndoManagerTest, StepsWithoutAnOpenDocumentRunWithoutTouchingACounter) {
+TEST_F(UndoManagerTest, StepsWithoutAnOpenDocumentRunWithoutTouchingACounter)
+{
     const struct {
         const char* name;
         bool registered;

@@ -20,13 +20,15 @@ const char* const kNestedIcon =
     "<path id=\"hiddenChild\" d=\"M0,0L4,4L0,4z\" visibility=\"hidden\"/>"
     "<g id=\"inner\"><rect id=\"deep\" x=\"5\" width=\"4\" height=\"4\" visibility=\"visible\"/></g></g></svg>";
 
-CommandMaker visibilityOf(const char* id, bool visible) {
+CommandMaker visibilityOf(const char* id, bool visible)
+{
     return [=](RecordingHost& host) -> std::unique_ptr<Command> {
         return std::make_unique<ChangeVisibilityCommand>(&host.tree(), host.element(id), visible);
     };
 }
 
-TEST(ChangeVisibility, WritesTheSubtreeAndUndoesEachOldText) {
+TEST(ChangeVisibility, WritesTheSubtreeAndUndoesEachOldText)
+{
     const struct {
         const char* label;
         CommandMaker make;
@@ -34,9 +36,12 @@ TEST(ChangeVisibility, WritesTheSubtreeAndUndoesEachOldText) {
     } cases[] = {
         // The document pushes a group's attributes down to its children when it rebuilds its
         // lists, so only the leaves show the value in the text.
-        {"hide the group", visibilityOf("outer", false),
+        {"hide the group",
+         visibilityOf("outer", false),
          {{"plain", "hidden"}, {"hiddenChild", "hidden"}, {"deep", "hidden"}}},
-        {"show the group", visibilityOf("outer", true), {{"plain", "visible"}, {"hiddenChild", "visible"}, {"deep", "visible"}}},
+        {"show the group",
+         visibilityOf("outer", true),
+         {{"plain", "visible"}, {"hiddenChild", "visible"}, {"deep", "visible"}}},
         {"hide a leaf", visibilityOf("deep", false), {{"deep", "hidden"}, {"inner", ""}, {"hiddenChild", "hidden"}}},
     };
     for (const auto& c : cases) {
@@ -53,7 +58,8 @@ TEST(ChangeVisibility, WritesTheSubtreeAndUndoesEachOldText) {
     }
 }
 
-TEST(ChangeVisibility, HidingTheRootLeavesDefinitionsAlone) {
+TEST(ChangeVisibility, HidingTheRootLeavesDefinitionsAlone)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, kNestedIcon, [](RecordingHost& h) -> std::unique_ptr<Command> {
         return std::make_unique<ChangeVisibilityCommand>(&h.tree(), h.tree().documentModifiableElement(), false);
@@ -65,7 +71,8 @@ TEST(ChangeVisibility, HidingTheRootLeavesDefinitionsAlone) {
     EXPECT_EQ(result.text1.substr(defsStart, defsEnd - defsStart).find("visibility"), std::string::npos);
 }
 
-int rowOf(const RecordingHost& host, const std::string& id) {
+int rowOf(const RecordingHost& host, const std::string& id)
+{
     for (std::size_t i = 0; i < host.rows().size(); ++i)
         if (host.rows()[i].name == id)
             return static_cast<int>(i);
@@ -73,7 +80,8 @@ int rowOf(const RecordingHost& host, const std::string& id) {
     return -1;
 }
 
-TEST(Rename, NewIdsAreSavedReloadedAndUndone) {
+TEST(Rename, NewIdsAreSavedReloadedAndUndone)
+{
     // Under the C locale, as the program runs, conversions through the locale lose anything
     // beyond ASCII.
     const std::string previousLocale = std::setlocale(LC_ALL, nullptr);
@@ -91,10 +99,11 @@ TEST(Rename, NewIdsAreSavedReloadedAndUndone) {
         SCOPED_TRACE(c.label);
         RecordingHost host;
         int row = -1;
-        const HarnessResult result = runCommandHarness(host, kNestedIcon, [&](RecordingHost& h) -> std::unique_ptr<Command> {
-            row = rowOf(h, "deep");
-            return std::make_unique<RenameCommand>(row, wxString::FromUTF8(c.newId.c_str()), wxString("deep"));
-        });
+        const HarnessResult result =
+            runCommandHarness(host, kNestedIcon, [&](RecordingHost& h) -> std::unique_ptr<Command> {
+                row = rowOf(h, "deep");
+                return std::make_unique<RenameCommand>(row, wxString::FromUTF8(c.newId.c_str()), wxString("deep"));
+            });
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(result.text1.find("id=\"deep\""), std::string::npos);
         if (*c.written) {
@@ -111,7 +120,8 @@ TEST(Rename, NewIdsAreSavedReloadedAndUndone) {
     std::setlocale(LC_ALL, previousLocale.c_str());
 }
 
-TEST(Rename, UndoGivesTheRowItsOldName) {
+TEST(Rename, UndoGivesTheRowItsOldName)
+{
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(kNestedIcon));
     const int row = rowOf(host, "plain");
@@ -123,7 +133,8 @@ TEST(Rename, UndoGivesTheRowItsOldName) {
     EXPECT_EQ(host.rows()[row].element.getAttribute("id"), "plain");
 }
 
-TEST(Rename, ARowThatDoesNotExistChangesNothing) {
+TEST(Rename, ARowThatDoesNotExistChangesNothing)
+{
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, kNestedIcon, [](RecordingHost&) -> std::unique_ptr<Command> {
         return std::make_unique<RenameCommand>(999, "x", "y");

@@ -53,12 +53,12 @@ detail::HSV fieldsHSV(const ColorPickerDialog& dialog)
     return {int(dialog.field(0)->GetValue()), int(dialog.field(1)->GetValue()), int(dialog.field(2)->GetValue())};
 }
 
-} // namespace
+}  // namespace
 
 TEST(ColorPickerDialog, OpenedAndAcceptedGivesTheSameColour)
 {
     RecentColoursFor recent({wxColour(200, 30, 30), wxColour(30, 200, 30)});
-    for(const int mode : {1, 2}) {
+    for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         InterfaceModeFor interfaceMode(mode);
         ColorPickerDialog dialog(nullptr, wxColour(64, 106, 128), "Fill Color");
@@ -87,7 +87,7 @@ TEST(ColorPickerDialog, TypedHtmlAppliesWhenItNamesAColour)
     const int result = showModalDriven(dialog, [&] {
         typeHtml(dialog, "");
         seen.push_back(dialog.GetCurrentColour());
-        for(const char c : std::string("aabbcc")) {
+        for (const char c : std::string("aabbcc")) {
             typeText(std::string(1, c));
             seen.push_back(dialog.GetCurrentColour());
         }
@@ -100,7 +100,7 @@ TEST(ColorPickerDialog, TypedHtmlAppliesWhenItNamesAColour)
     // "#aab" is the three-digit AAAABB; "#aabb" and "#aabbc" are no colour; "#aabbcc" is.
     const wxColour aab(0xAA, 0xAA, 0xBB);
     const std::vector<wxColour> expected{start, start, start, aab, aab, aab, abc};
-    for(size_t i = 0; i < seen.size(); ++i)
+    for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(text(seen[i]), text(expected[i])) << "after " << i << " characters";
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.GetCurrentColour(), abc);
@@ -133,13 +133,13 @@ TEST(ColorPickerDialog, ReturnWithAnUnacceptableHtmlTextKeepsTheDialogOpen)
 TEST(ColorPickerDialog, EscapeAndCloseCancel)
 {
     RecentColoursFor recent({});
-    for(const bool useClose : {false, true}) {
+    for (const bool useClose : {false, true}) {
         SCOPED_TRACE(useClose ? "Close()" : "Escape");
         wxColour colour(1, 2, 3);
         ColorPickerDialog dialog(nullptr, colour, "Stroke Color");
         const int result = showModalDriven(dialog, [&] {
             typeHtml(dialog, "ffffff");
-            if(useClose)
+            if (useClose)
                 dialog.Close();
             else
                 pressKey(WXK_ESCAPE);
@@ -193,11 +193,11 @@ TEST(ColorPickerPanels, SquareAndStripByPressAndDrag)
         // Sampled pixels of the square hold the colour of their hue, saturation and value.
         const wxImage picture = readClientPixels(square);
         writeTestPicture(picture, "color-picker-square");
-        for(const wxPoint p : {wxPoint(20, 20), wxPoint(100, 200), wxPoint(240, 60)}) {
-            const detail::RGB expected = detail::HSVtoRGB(
-                {square->hue, int(std::round(p.x / double(size.x - 1) * 100)),
-                 int(std::round((1 - p.y / double(size.y - 1)) * 100))});
-            EXPECT_TRUE(isNearColour(rgbaAt(picture, p.x, p.y), wxColour(expected.red, expected.green, expected.blue), 6))
+        for (const wxPoint p : {wxPoint(20, 20), wxPoint(100, 200), wxPoint(240, 60)}) {
+            const detail::RGB expected = detail::HSVtoRGB({square->hue, int(std::round(p.x / double(size.x - 1) * 100)),
+                                                           int(std::round((1 - p.y / double(size.y - 1)) * 100))});
+            EXPECT_TRUE(
+                isNearColour(rgbaAt(picture, p.x, p.y), wxColour(expected.red, expected.green, expected.blue), 6))
                 << p.x << ", " << p.y;
         }
 
@@ -260,7 +260,7 @@ TEST(ColorPickerPanels, RecentSwatches)
 {
     {
         std::vector<wxColour> many;
-        for(int i = 0; i < 50; ++i)
+        for (int i = 0; i < 50; ++i)
             many.push_back(wxColour(i * 5, 100, 200));
         many[1] = wxColour();
         RecentColoursFor recent(many);
@@ -296,10 +296,8 @@ namespace {
 // from its own widget, which a test cannot set.)
 class ExpectColourDialog : public wxExpectModalBase<wxColourDialog, ExpectColourDialog> {
 public:
-    ExpectColourDialog(wxString* title, wxColour* shown, int answer)
-        : m_title(title), m_shown(shown), m_answer(answer)
-    {
-    }
+    ExpectColourDialog(wxString* title, wxColour* shown, int answer) : m_title(title), m_shown(shown), m_answer(answer)
+    {}
 
 protected:
     int OnInvoked(wxColourDialog* dialog) const override
@@ -315,12 +313,12 @@ private:
     int m_answer;
 };
 
-} // namespace
+}  // namespace
 
 TEST(ColorPickerDialog, ToolkitDialogWhenTheOwnPickerIsOff)
 {
     gUseQuorbelColorPicker = false;
-    for(const int answer : {wxID_OK, wxID_CANCEL}) {
+    for (const int answer : {wxID_OK, wxID_CANCEL}) {
         SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
         wxColour colour(12, 34, 56);
         wxString title;

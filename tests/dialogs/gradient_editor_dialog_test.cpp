@@ -80,7 +80,7 @@ GradientData recentEntry(int i)
 std::vector<GradientData> recentList(int count)
 {
     std::vector<GradientData> list;
-    for(int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i)
         list.push_back(recentEntry(i));
     return list;
 }
@@ -99,7 +99,7 @@ void expectSameGradient(const GradientData& got, const GradientData& expected)
     EXPECT_EQ(got.x2, expected.x2);
     EXPECT_EQ(got.y2, expected.y2);
     ASSERT_EQ(got.stops.size(), expected.stops.size());
-    for(size_t i = 0; i < got.stops.size(); ++i) {
+    for (size_t i = 0; i < got.stops.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(got.stops[i].offset, expected.stops[i].offset);
         EXPECT_EQ(got.stops[i].opacity, expected.stops[i].opacity);
@@ -112,8 +112,7 @@ class ExpectGradientEditor : public wxExpectModalBase<GradientEditorDialog, Expe
 public:
     ExpectGradientEditor(wxString* title, std::function<void(GradientEditorDialog&)> act, int answer)
         : m_title(title), m_act(std::move(act)), m_answer(answer)
-    {
-    }
+    {}
 
 protected:
     int OnInvoked(GradientEditorDialog* dialog) const override
@@ -135,15 +134,14 @@ class ExpectPicker : public wxExpectModalBase<ColorPickerDialog, ExpectPicker> {
 public:
     ExpectPicker(wxString* title, wxColour* opened, const wxColour& choice, int answer)
         : m_title(title), m_opened(opened), m_choice(choice), m_answer(answer)
-    {
-    }
+    {}
 
 protected:
     int OnInvoked(ColorPickerDialog* dialog) const override
     {
         *m_title = dialog->GetTitle();
         *m_opened = dialog->GetCurrentColour();
-        if(m_answer == wxID_OK)
+        if (m_answer == wxID_OK)
             dialog->htmlField()->SetValue(m_choice.GetAsString(wxC2S_HTML_SYNTAX));
         return m_answer;
     }
@@ -168,7 +166,7 @@ wxPoint stopPoint(GradientStopBarPanel* bar, double offset)
     return {stopCentreX(offset, size.x), size.y - ScreenScale(4)};
 }
 
-} // namespace
+}  // namespace
 
 TEST(GradientEditorDialog, EntryPointGivesTheEditedGradientOnlyOnOk)
 {
@@ -183,7 +181,7 @@ TEST(GradientEditorDialog, EntryPointGivesTheEditedGradientOnlyOnOk)
         {"OK, empty title", "", wxID_OK, "Set Gradient", true},
         {"Cancel", "Set Fill Gradient", wxID_CANCEL, "Set Fill Gradient", false},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GradientData data = threeStops();
         data.id = "mine";
@@ -206,13 +204,13 @@ TEST(GradientEditorDialog, EntryPointGivesTheEditedGradientOnlyOnOk)
 TEST(GradientEditorDialog, EscapeAndCloseCancel)
 {
     RecentGradientsFor recent({});
-    for(const bool useClose : {false, true}) {
+    for (const bool useClose : {false, true}) {
         SCOPED_TRACE(useClose ? "Close()" : "Escape");
         GradientEditorDialog dialog(nullptr, threeStops(), "Set Gradient");
         const int result = showModalDriven(dialog, [&] {
             clickOn(dialog.radialButton());
             EXPECT_EQ(dialog.gradient().type, GradientData::Radial);
-            if(useClose) {
+            if (useClose) {
                 dialog.Close();
                 pumpUntil([&] { return !dialog.IsModal(); });
             } else {
@@ -241,15 +239,15 @@ TEST(GradientEditorDialog, GroupsFollowTheTypeAndTheSizeStays)
         };
         EXPECT_TRUE(dialog.angleField()->IsShown());
         EXPECT_FALSE(dialog.centreXField()->IsShown());
-        for(const auto& s : steps) {
+        for (const auto& s : steps) {
             SCOPED_TRACE(s.step);
             clickOn(s.button);
             const bool radial = s.type == GradientData::Radial;
             EXPECT_EQ(dialog.gradient().type, s.type);
             EXPECT_EQ(dialog.angleField()->IsShown(), !radial);
-            for(wxWindow* field : {dialog.centreXField(), dialog.centreYField(), dialog.radiusField()}) {
+            for (wxWindow* field : {dialog.centreXField(), dialog.centreYField(), dialog.radiusField()}) {
                 EXPECT_EQ(field->IsShown(), radial);
-                if(radial) {
+                if (radial) {
                     EXPECT_TRUE(dialog.GetClientRect().Contains(field->GetRect())) << "not cut off";
                 }
             }
@@ -298,25 +296,27 @@ TEST(GradientEditorDialog, FieldsSetTheirMembersAndOkReturnsThem)
 
 TEST(GradientEditorDialog, RecentSwatchLoadsItsEntryWithoutFieldEvents)
 {
-    for(const int count : {0, 10, 11}) {
+    for (const int count : {0, 10, 11}) {
         SCOPED_TRACE(::testing::Message() << count << " recent gradients");
         RecentGradientsFor recent(recentList(count));
         GradientEditorDialog dialog(nullptr, threeStops(), "Set Gradient");
         EXPECT_EQ(dialog.recentRow(0)->GetItemCount(), size_t(std::min(count, 10)));
         EXPECT_EQ(dialog.recentRow(1) != nullptr, count > 10) << "a second row only for more than ten";
-        if(count == 0)
+        if (count == 0)
             continue;
         int handlerCalls = 0;
         const auto countCall = [&](wxEvent& event) {
             ++handlerCalls;
             event.Skip();
         };
-        for(wxWindow* control : {static_cast<wxWindow*>(dialog.linearButton()), static_cast<wxWindow*>(dialog.radialButton())})
+        for (wxWindow* control :
+             {static_cast<wxWindow*>(dialog.linearButton()), static_cast<wxWindow*>(dialog.radialButton())})
             control->Bind(wxEVT_RADIOBUTTON, countCall);
-        for(wxSpinCtrlDouble* field : {dialog.angleField(), dialog.centreXField(), dialog.centreYField(), dialog.radiusField()})
+        for (wxSpinCtrlDouble* field :
+             {dialog.angleField(), dialog.centreXField(), dialog.centreYField(), dialog.radiusField()})
             field->Bind(wxEVT_SPINCTRLDOUBLE, countCall);
         showModalDriven(dialog, [&] {
-            for(const int i : {count - 1, 0}) {
+            for (const int i : {count - 1, 0}) {
                 SCOPED_TRACE(::testing::Message() << "swatch " << i);
                 wxWindow* swatch = dialog.FindWindow(6300 + i);
                 ASSERT_NE(swatch, nullptr);
@@ -344,7 +344,7 @@ TEST(GradientEditorDialog, RecentSwatchLoadsItsEntryWithoutFieldEvents)
 TEST(GradientEditorDialog, PicturesOfTheBarAndTheSwatches)
 {
     RecentGradientsFor recent(recentList(4));
-    for(const int mode : {1, 2}) {
+    for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode == 2 ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
         GradientData start = threeStops();
@@ -354,14 +354,14 @@ TEST(GradientEditorDialog, PicturesOfTheBarAndTheSwatches)
             GradientStopBarPanel* bar = dialog.stopBar();
             const wxImage strip = readClientPixels(bar);
             const int middle = (bar->GetClientSize().y - ScreenScale(10)) / 2;
-            for(const GradientStop& stop : start.stops) {
+            for (const GradientStop& stop : start.stops) {
                 SCOPED_TRACE(stop.offset);
                 // Two pixels in from the ends, where the strip's outline is drawn.
                 const int w = strip.GetWidth();
                 const int x = std::clamp(stopCentreX(stop.offset, w), stopCentreX(0.0, w) + 2, stopCentreX(1.0, w) - 2);
                 EXPECT_TRUE(isNearColour(rgbaAt(strip, x, middle), stop.color, 8)) << rgbaAt(strip, x, middle);
             }
-            for(int i = 0; i < 4; ++i) {
+            for (int i = 0; i < 4; ++i) {
                 SCOPED_TRACE(::testing::Message() << "swatch " << i);
                 wxWindow* swatch = dialog.FindWindow(6300 + i);
                 ASSERT_NE(swatch, nullptr);
@@ -370,9 +370,11 @@ TEST(GradientEditorDialog, PicturesOfTheBarAndTheSwatches)
                 const wxImage expected = recentEntry(i).MakePreviewBitmap(size.x, size.y).ConvertToImage();
                 ASSERT_EQ(shown.GetSize(), expected.GetSize());
                 int differing = 0;
-                for(int y = 0; y < size.y; ++y)
-                    for(int x = 0; x < size.x; ++x)
-                        differing += !isNearColour(rgbaAt(shown, x, y), wxColour(expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y)), 1);
+                for (int y = 0; y < size.y; ++y)
+                    for (int x = 0; x < size.x; ++x)
+                        differing += !isNearColour(
+                            rgbaAt(shown, x, y),
+                            wxColour(expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y)), 1);
                 EXPECT_EQ(differing, 0);
             }
             grabFromDisplay(&dialog, mode == 2 ? "gradient-editor-dark" : "gradient-editor-light");
@@ -446,7 +448,7 @@ TEST(GradientStopBarPanel, DragPastTheNeighboursKeepsTheSameStop)
             int x;
             size_t index;
         } steps[] = {{0, 0}, {w / 2, 1}, {w + 20, 2}, {stopCentreX(0.1, w), 0}};
-        for(const auto& s : steps) {
+        for (const auto& s : steps) {
             SCOPED_TRACE(s.x);
             moveTo(bar, wxPoint(s.x, y));
             EXPECT_EQ(bar->drag().index, s.index);
@@ -479,16 +481,36 @@ TEST(GradientStopBarPanel, PickerAddsAndRecoloursStops)
             wxColour opened;
             std::vector<GradientStop> after;
         } cases[] = {
-            {"empty part, cancelled", false, w / 2, wxID_CANCEL, "Add Stop Color", *wxBLACK,
+            {"empty part, cancelled",
+             false,
+             w / 2,
+             wxID_CANCEL,
+             "Add Stop Color",
+             *wxBLACK,
              {stopOf(0.0, kRed, 0.7), stopOf(1.0, kBlue)}},
-            {"empty part, chosen", false, w / 2, wxID_OK, "Add Stop Color", *wxBLACK,
+            {"empty part, chosen",
+             false,
+             w / 2,
+             wxID_OK,
+             "Add Stop Color",
+             *wxBLACK,
              {stopOf(0.0, kRed, 0.7), stopOf(0.5, orange), stopOf(1.0, kBlue)}},
-            {"double click, cancelled", true, stopCentreX(0.0, w), wxID_CANCEL, "Modify Stop Color", kRed,
+            {"double click, cancelled",
+             true,
+             stopCentreX(0.0, w),
+             wxID_CANCEL,
+             "Modify Stop Color",
+             kRed,
              {stopOf(0.0, kRed, 0.7), stopOf(0.5, orange), stopOf(1.0, kBlue)}},
-            {"double click, chosen", true, stopCentreX(0.0, w), wxID_OK, "Modify Stop Color", kRed,
+            {"double click, chosen",
+             true,
+             stopCentreX(0.0, w),
+             wxID_OK,
+             "Modify Stop Color",
+             kRed,
              {stopOf(0.0, orange, 0.7), stopOf(0.5, orange), stopOf(1.0, kBlue)}},
         };
-        for(const auto& c : cases) {
+        for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             wxString title;
             wxColour opened;
@@ -497,7 +519,7 @@ TEST(GradientStopBarPanel, PickerAddsAndRecoloursStops)
             wxUIActionSimulator input;
             input.MouseMove(bar->ClientToScreen(wxPoint(c.x, bar->GetClientSize().y / 3)));
             settle(50);
-            if(c.doubleClick) {
+            if (c.doubleClick) {
                 wxTEST_DIALOG((input.MouseDblClick(), settle(200)), ExpectPicker(&title, &opened, orange, c.answer));
             } else {
                 wxTEST_DIALOG((input.MouseClick(), settle(200)), ExpectPicker(&title, &opened, orange, c.answer));
@@ -507,7 +529,7 @@ TEST(GradientStopBarPanel, PickerAddsAndRecoloursStops)
             EXPECT_FALSE(bar->HasCapture());
             const GradientData& now = dialog.gradient();
             ASSERT_EQ(now.stops.size(), c.after.size());
-            for(size_t i = 0; i < now.stops.size(); ++i) {
+            for (size_t i = 0; i < now.stops.size(); ++i) {
                 SCOPED_TRACE(i);
                 EXPECT_EQ(now.stops[i].offset, c.after[i].offset);
                 EXPECT_EQ(now.stops[i].opacity, c.after[i].opacity);

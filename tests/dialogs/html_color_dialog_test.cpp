@@ -15,7 +15,10 @@ namespace {
 
 TEST(HtmlColorDialog, EndsWithTheTextAsTyped)
 {
-    enum class Act { key, close };
+    enum class Act {
+        key,
+        close
+    };
     struct Case {
         const char* name;
         const char* typed;  // nullptr: nothing typed; "" : the text deleted
@@ -31,7 +34,7 @@ TEST(HtmlColorDialog, EndsWithTheTextAsTyped)
         {"Escape", "1", Act::key, WXK_ESCAPE, wxID_CANCEL, "1"},
         {"Close()", nullptr, Act::close, 0, wxID_CANCEL, "#FF8000"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HtmlColorDialog dialog(nullptr, "Fill Color", "#FF8000");
         bool focused = false;
@@ -39,13 +42,13 @@ TEST(HtmlColorDialog, EndsWithTheTextAsTyped)
         const int result = showModalDriven(dialog, [&] {
             focused = wxWindow::FindFocus() == dialog.textField;
             dialog.textField->GetSelection(&from, &to);
-            if(c.typed != nullptr) {
-                if(*c.typed == '\0')
+            if (c.typed != nullptr) {
+                if (*c.typed == '\0')
                     pressKey(WXK_BACK);
                 else
                     typeText(c.typed);
             }
-            if(c.act == Act::key)
+            if (c.act == Act::key)
                 pressKey(c.key);
             else
                 dialog.Close();
@@ -61,24 +64,25 @@ TEST(HtmlColorDialog, EndsWithTheTextAsTyped)
 
 TEST(HtmlColorDialog, CaptionColourPerInterfaceMode)
 {
-    for(const int mode : {1, 2}) {
+    for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         InterfaceModeFor interfaceMode(mode);
         HtmlColorDialog dialog(nullptr, "Fill Color", "#FF8000");
         wxStaticText* caption = nullptr;
-        for(wxWindow* child : dialog.GetChildren())
-            if(auto* text = wxDynamicCast(child, wxStaticText))
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* text = wxDynamicCast(child, wxStaticText))
                 caption = text;
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->GetLabel(), "HTML Color :");
         EXPECT_EQ(caption->GetForegroundColour(), mode == 2 ? wxColour(210, 210, 210) : wxColour(20, 20, 20));
         showModalDriven(dialog, [&] {
             settle(300);
-            EXPECT_TRUE(grabFromDisplay(&dialog, mode == 2 ? "html-color-dialog-dark" : "html-color-dialog-light").IsOk());
+            EXPECT_TRUE(
+                grabFromDisplay(&dialog, mode == 2 ? "html-color-dialog-dark" : "html-color-dialog-light").IsOk());
             pressKey(WXK_ESCAPE);
             pumpUntil([&] { return !dialog.IsModal(); });
         });
     }
 }
 
-} // namespace
+}  // namespace

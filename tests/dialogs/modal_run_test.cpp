@@ -21,15 +21,15 @@ std::vector<std::string> failuresOf(Body body)
         body();
     }
     std::vector<std::string> messages;
-    for(int i = 0; i < failures.size(); ++i)
+    for (int i = 0; i < failures.size(); ++i)
         messages.emplace_back(failures.GetTestPartResult(i).message());
     return messages;
 }
 
 bool mentions(const std::vector<std::string>& failures, const std::string& text)
 {
-    for(const std::string& message : failures)
-        if(message.find(text) != std::string::npos)
+    for (const std::string& message : failures)
+        if (message.find(text) != std::string::npos)
             return true;
     return false;
 }
@@ -38,7 +38,10 @@ TEST(ModalRun, ADialogNobodyEndsIsEndedAfterTheLimit)
 {
     wxDialog dialog(nullptr, wxID_ANY, "Left open");
     int result = 0;
-    const auto failures = failuresOf([&] { result = showModalDriven(dialog, [] {}, 500); });
+    const auto failures = failuresOf([&] {
+        result = showModalDriven(
+            dialog, [] {}, 500);
+    });
     EXPECT_EQ(result, wxID_ABORT);
     EXPECT_TRUE(mentions(failures, "still open")) << failures.size();
 }
@@ -70,4 +73,4 @@ TEST(ModalRun, AnExpectedMessageBoxIsCaughtByTheTest)
     EXPECT_EQ(answer, wxOK);
 }
 
-} // namespace
+}  // namespace

@@ -35,12 +35,18 @@ TEST(ParameterDialogAspect, TypedChangesMoveTheOtherField)
         bool ticked;
         Step steps[2];
     } cases[] = {
-        {"ratio, width 100 then height 8", AspectPairMode::keepRatio, true, {{true, "100", {100, 50}}, {false, "8", {16, 8}}}},
-        {"ratio, held at the bounds", AspectPairMode::keepRatio, true, {{true, "10", {10, 8}}, {false, "400", {512, 400}}}},
+        {"ratio, width 100 then height 8",
+         AspectPairMode::keepRatio,
+         true,
+         {{true, "100", {100, 50}}, {false, "8", {16, 8}}}},
+        {"ratio, held at the bounds",
+         AspectPairMode::keepRatio,
+         true,
+         {{true, "10", {10, 8}}, {false, "400", {512, 400}}}},
         {"copy", AspectPairMode::copyValue, true, {{true, "100", {100, 100}}, {false, "40", {40, 40}}}},
         {"unticked", AspectPairMode::keepRatio, false, {{true, "100", {100, 32}}, {false, "8", {100, 8}}}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleDialog dialog(c.mode);
         // Presetting never starts the copy, even with the box ticked.
@@ -50,7 +56,7 @@ TEST(ParameterDialogAspect, TypedChangesMoveTheOtherField)
         EXPECT_EQ(dialog.height->GetValue(), 32);
         Sizes seen[2] = {};
         const int result = showModalDriven(dialog, [&] {
-            for(int i = 0; i < 2; ++i) {
+            for (int i = 0; i < 2; ++i) {
                 const Step& step = c.steps[i];
                 typeInto(step.inWidth ? dialog.width : dialog.height, step.typed);
                 seen[i] = {dialog.width->GetValue(), dialog.height->GetValue()};
@@ -59,7 +65,7 @@ TEST(ParameterDialogAspect, TypedChangesMoveTheOtherField)
             pumpUntil([&] { return !dialog.IsModal(); });
         });
         EXPECT_EQ(result, wxID_OK);
-        for(int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(seen[i].width, c.steps[i].after.width);
             EXPECT_EQ(seen[i].height, c.steps[i].after.height);
@@ -103,4 +109,4 @@ TEST(ParameterDialogAspect, TickingTakesTheRatioOfTheFieldsThen)
     EXPECT_EQ(afterTick.height, 16);
 }
 
-} // namespace
+}  // namespace

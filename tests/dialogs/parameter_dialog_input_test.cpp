@@ -10,12 +10,15 @@
 
 namespace {
 
-enum class Confirm { returnKey, okPress };
+enum class Confirm {
+    returnKey,
+    okPress
+};
 
 // Replaces the focused field's whole text by `text` (typed; an empty text by BackSpace).
 void replaceFocusedText(const std::string& text)
 {
-    if(text.empty())
+    if (text.empty())
         pressKey(WXK_BACK);
     else
         typeText(text);
@@ -23,7 +26,7 @@ void replaceFocusedText(const std::string& text)
 
 void confirm(wxDialog& dialog, Confirm how)
 {
-    if(how == Confirm::returnKey)
+    if (how == Confirm::returnKey)
         pressKey(WXK_RETURN);
     else
         clickOn(dialog.FindWindow(wxID_OK));
@@ -35,15 +38,12 @@ TEST(ParameterDialogInput, RefusedTextsKeepTheDialogOpen)
         const char* typed;
         const char* shown;  // what the field holds once typed
     } cases[] = {
-        {"", ""},
-        {"5000", "5000"},
-        {"-1", "-1"},
-        {"1e999", "1999"},  // the field drops the letter
+        {"", ""}, {"5000", "5000"}, {"-1", "-1"}, {"1e999", "1999"},  // the field drops the letter
     };
-    for(const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
-        for(const Case& c : cases) {
-            SCOPED_TRACE(std::string(how == Confirm::returnKey ? "Return, " : "OK pressed, ") + "typed \"" +
-                         c.typed + "\"");
+    for (const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(how == Confirm::returnKey ? "Return, " : "OK pressed, ") + "typed \"" + c.typed +
+                         "\"");
             SampleDialog dialog;
             wxString message, heldText;
             bool openAfterMessage = false, fieldFocused = false;
@@ -78,7 +78,7 @@ TEST(ParameterDialogInput, RefusedTextsKeepTheDialogOpen)
 
 TEST(ParameterDialogInput, GoodTextsPassAsTyped)
 {
-    for(const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
+    for (const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
         SCOPED_TRACE(how == Confirm::returnKey ? "Return" : "OK pressed");
         SampleDialog dialog;
         const int result = showModalDriven(dialog, [&] {
@@ -94,9 +94,9 @@ TEST(ParameterDialogInput, GoodTextsPassAsTyped)
 TEST(ParameterDialogInput, DecimalCommaUnderTheGermanLocale)
 {
     DecimalCommaLocale german;
-    if(!german.active())
+    if (!german.active())
         GTEST_SKIP() << "the German locale is not available";
-    for(const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
+    for (const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
         SCOPED_TRACE(how == Confirm::returnKey ? "Return" : "OK pressed");
         SampleDialog dialog;
         wxString shown;
@@ -115,4 +115,4 @@ TEST(ParameterDialogInput, DecimalCommaUnderTheGermanLocale)
     }
 }
 
-} // namespace
+}  // namespace

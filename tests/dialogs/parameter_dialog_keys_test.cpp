@@ -10,18 +10,24 @@
 
 namespace {
 
-enum class Target { widthField, checkBox, cancelButton };
-enum class Act { key, close, clickCancel, clickOk };
+enum class Target {
+    widthField,
+    checkBox,
+    cancelButton
+};
+enum class Act {
+    key,
+    close,
+    clickCancel,
+    clickOk
+};
 
 wxWindow* targetOf(SampleDialog& dialog, Target target)
 {
-    switch(target) {
-    case Target::widthField:
-        return dialog.width;
-    case Target::checkBox:
-        return dialog.keep;
-    case Target::cancelButton:
-        return dialog.FindWindow(wxID_CANCEL);
+    switch (target) {
+    case Target::widthField: return dialog.width;
+    case Target::checkBox: return dialog.keep;
+    case Target::cancelButton: return dialog.FindWindow(wxID_CANCEL);
     }
     return nullptr;
 }
@@ -47,7 +53,7 @@ TEST(ParameterDialogKeys, EndsAsTheKeyOrCloseAsks)
         {"the Cancel button", Target::widthField, Act::clickCancel, 0, wxID_CANCEL},
         {"the OK button", Target::widthField, Act::clickOk, 0, wxID_OK},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SampleDialog dialog;
         bool focused = false;
@@ -55,19 +61,11 @@ TEST(ParameterDialogKeys, EndsAsTheKeyOrCloseAsks)
             wxWindow* target = targetOf(dialog, c.focus);
             target->SetFocus();
             focused = pumpUntil([&] { return wxWindow::FindFocus() == target; }, 1000);
-            switch(c.act) {
-            case Act::key:
-                pressKey(c.key);
-                break;
-            case Act::close:
-                dialog.Close();
-                break;
-            case Act::clickCancel:
-                clickOn(dialog.FindWindow(wxID_CANCEL));
-                break;
-            case Act::clickOk:
-                clickOn(dialog.FindWindow(wxID_OK));
-                break;
+            switch (c.act) {
+            case Act::key: pressKey(c.key); break;
+            case Act::close: dialog.Close(); break;
+            case Act::clickCancel: clickOn(dialog.FindWindow(wxID_CANCEL)); break;
+            case Act::clickOk: clickOn(dialog.FindWindow(wxID_OK)); break;
             }
             pumpUntil([&] { return !dialog.IsModal(); });
         });
@@ -107,4 +105,4 @@ TEST(ParameterDialogKeys, TabMovesOnAndArrowsStepTheField)
     EXPECT_NEAR(factorAfterUp, 1.01, 1e-12);
 }
 
-} // namespace
+}  // namespace

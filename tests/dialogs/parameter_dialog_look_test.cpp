@@ -19,10 +19,10 @@ Rgba darkestPixel(const wxImage& picture, wxWindow* dialog, wxWindow* window)
 {
     const wxRect area(window->GetScreenPosition() - dialog->GetScreenPosition(), window->GetSize());
     Rgba darkest{255, 255, 255, 255};
-    for(int y = std::max(0, area.y); y < std::min(picture.GetHeight(), area.GetBottom() + 1); ++y)
-        for(int x = std::max(0, area.x); x < std::min(picture.GetWidth(), area.GetRight() + 1); ++x) {
+    for (int y = std::max(0, area.y); y < std::min(picture.GetHeight(), area.GetBottom() + 1); ++y)
+        for (int x = std::max(0, area.x); x < std::min(picture.GetWidth(), area.GetRight() + 1); ++x) {
             const Rgba p = rgbaAt(picture, x, y);
-            if(p.r + p.g + p.b < darkest.r + darkest.g + darkest.b)
+            if (p.r + p.g + p.b < darkest.r + darkest.g + darkest.b)
                 darkest = p;
         }
     return darkest;
@@ -38,7 +38,7 @@ TEST(ParameterDialogLook, CaptionColourPerInterfaceMode)
         {"light", 1, wxColour(20, 20, 20)},
         {"dark", 2, wxColour(210, 210, 210)},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InterfaceModeFor mode(c.mode);
         SampleDialog dialog;
@@ -67,4 +67,4 @@ TEST(ParameterDialogLook, CaptionColourPerInterfaceMode)
     }
 }
 
-} // namespace
+}  // namespace

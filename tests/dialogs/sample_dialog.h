@@ -44,8 +44,8 @@ public:
     // The static text whose label is `label`, or null.
     wxStaticText* label(const wxString& text) const
     {
-        for(wxWindow* child : GetChildren())
-            if(auto* found = wxDynamicCast(child, wxStaticText); found != nullptr && found->GetLabelText() == text)
+        for (wxWindow* child : GetChildren())
+            if (auto* found = wxDynamicCast(child, wxStaticText); found != nullptr && found->GetLabelText() == text)
                 return found;
         return nullptr;
     }

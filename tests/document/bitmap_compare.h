@@ -16,7 +16,7 @@ namespace bitmap_compare {
 inline wxlunasvg::Bitmap renderSvgText(const std::string& text, int size)
 {
     auto document = wxlunasvg::Document::loadFromData(text);
-    if(!document)
+    if (!document)
         return wxlunasvg::Bitmap();
     document->updateLayout();
     return document->renderToBitmap(size, size);
@@ -25,13 +25,13 @@ inline wxlunasvg::Bitmap renderSvgText(const std::string& text, int size)
 // Largest difference of any channel between two renderings of the same size.
 inline int maxChannelDifference(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b)
 {
-    if(a.width() != b.width() || a.height() != b.height())
+    if (a.width() != b.width() || a.height() != b.height())
         return 256;
     int worst = 0;
-    for(int y = 0; y < a.height(); ++y) {
+    for (int y = 0; y < a.height(); ++y) {
         const uint8_t* ra = a.data() + y * a.stride();
         const uint8_t* rb = b.data() + y * b.stride();
-        for(int x = 0; x < a.width() * 4; ++x)
+        for (int x = 0; x < a.width() * 4; ++x)
             worst = std::max(worst, std::abs(int(ra[x]) - int(rb[x])));
     }
     return worst;
@@ -41,12 +41,12 @@ inline int maxChannelDifference(const wxlunasvg::Bitmap& a, const wxlunasvg::Bit
 inline int differingPixels(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b, int tolerance)
 {
     int count = 0;
-    for(int y = 0; y < a.height(); ++y) {
+    for (int y = 0; y < a.height(); ++y) {
         const uint8_t* ra = a.data() + y * a.stride();
         const uint8_t* rb = b.data() + y * b.stride();
-        for(int x = 0; x < a.width(); ++x) {
-            for(int c = 0; c < 4; ++c) {
-                if(std::abs(int(ra[4 * x + c]) - int(rb[4 * x + c])) > tolerance) {
+        for (int x = 0; x < a.width(); ++x) {
+            for (int c = 0; c < 4; ++c) {
+                if (std::abs(int(ra[4 * x + c]) - int(rb[4 * x + c])) > tolerance) {
                     ++count;
                     break;
                 }
@@ -56,4 +56,4 @@ inline int differingPixels(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& 
     return count;
 }
 
-} // namespace bitmap_compare
+}  // namespace bitmap_compare

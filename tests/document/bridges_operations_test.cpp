@@ -21,8 +21,8 @@ constexpr const char* kSquareB = "M5,5 L15,5 L15,15 L5,15 z";
 constexpr const char* kRing = "M0,0 L30,0 L30,30 L0,30 z M10,10 L20,10 L20,20 L10,20 z";
 constexpr const char* kAside = "M40,0 L50,0 L50,10 L40,10 z";
 
-std::string combine(const char* first, const char* second, int operation,
-                    const wxString& firstRule = wxString()) {
+std::string combine(const char* first, const char* second, int operation, const wxString& firstRule = wxString())
+{
     std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(first, 0.05f, firstRule);
     std::unique_ptr<Shape> b = newFilledShapeFromPathDataOrThrow_Livarot(second, 0.05f);
     LivarotResult<std::unique_ptr<Shape>> result = binaryOperationShape_Livarot(a.get(), b.get(), operation);
@@ -33,7 +33,8 @@ std::string combine(const char* first, const char* second, int operation,
 
 // A planar shape built by hand with its corners at `extent`: coordinates that no path data
 // reaches, as the engine's own shapes could hold them.
-std::unique_ptr<Shape> squareShapeAt(double extent) {
+std::unique_ptr<Shape> squareShapeAt(double extent)
+{
     auto shape = std::make_unique<Shape>();
     const int a = shape->AddPoint(Geom::Point(0, 0)), b = shape->AddPoint(Geom::Point(extent, 0));
     const int c = shape->AddPoint(Geom::Point(extent, extent)), d = shape->AddPoint(Geom::Point(0, extent));
@@ -50,18 +51,19 @@ struct BooleanCase {
     double expectedArea;
 };
 
-TEST(ShapeBridges, BooleanOperationsOfTwoSquares) {
+TEST(ShapeBridges, BooleanOperationsOfTwoSquares)
+{
     const BooleanCase cases[] = {
-        {0, 175.0}, {1, 25.0}, {2, 75.0}, {3, 150.0},
-        {7, 175.0},   // unknown codes unite
-        {4, 175.0},   // the engine's cut and slice are not reachable from here
+        {0, 175.0},  {1, 25.0}, {2, 75.0}, {3, 150.0}, {7, 175.0},  // unknown codes unite
+        {4, 175.0},  // the engine's cut and slice are not reachable from here
         {-1, 175.0},
     };
     for (const BooleanCase& c : cases)
         EXPECT_NEAR(pathDataArea(combine(kSquareA, kSquareB, c.operation)), c.expectedArea, 0.5) << c.operation;
 }
 
-TEST(ShapeBridges, EvenOddRingKeepsItsHoleInAUnion) {
+TEST(ShapeBridges, EvenOddRingKeepsItsHoleInAUnion)
+{
     EXPECT_NEAR(pathDataArea(combine(kRing, kAside, 0, "evenodd")), 900.0, 0.5);
     EXPECT_NEAR(pathDataArea(combine(kRing, kAside, 0, " EvenOdd ")), 900.0, 0.5);
     EXPECT_NEAR(pathDataArea(combine(kRing, kAside, 0, "nonzero")), 1000.0, 0.5);
@@ -70,7 +72,8 @@ TEST(ShapeBridges, EvenOddRingKeepsItsHoleInAUnion) {
     EXPECT_EQ(fillRuleFromAttribute_Livarot("inherit"), FillNonZero);
 }
 
-TEST(ShapeBridges, MissingAndEmptyOperands) {
+TEST(ShapeBridges, MissingAndEmptyOperands)
+{
     std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
     const struct {
         int operation;
@@ -84,8 +87,8 @@ TEST(ShapeBridges, MissingAndEmptyOperands) {
                            : binaryOperationShape_Livarot(a.get(), nullptr, c.operation);
         EXPECT_TRUE(result.done());
         ASSERT_NE(result.value, nullptr);
-        EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString()), c.expectedArea,
-                    0.5);
+        EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString()),
+                    c.expectedArea, 0.5);
     }
     EXPECT_EQ(createSvgPathStringFromShape_Livarot(nullptr), "");
 }
@@ -93,7 +96,8 @@ TEST(ShapeBridges, MissingAndEmptyOperands) {
 // The engine refuses one shape as both operands; the bridge answers with the sound result, the
 // same as for two shapes of equal outline: a path united or intersected with itself is that
 // path, and a difference or exclusion with itself is a real empty result, never a refusal.
-TEST(ShapeBridges, OperationOfAPathWithItself) {
+TEST(ShapeBridges, OperationOfAPathWithItself)
+{
     const struct {
         int operation;
         double expectedArea;
@@ -120,7 +124,8 @@ TEST(ShapeBridges, OperationOfAPathWithItself) {
 
 // Operands the engine cannot take come back refused, with no shape that a caller could write
 // over the user's paths as if it were an empty result.
-TEST(ShapeBridges, RefusedOperationsReportTheirStatus) {
+TEST(ShapeBridges, RefusedOperationsReportTheirStatus)
+{
     std::unique_ptr<Shape> square = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
     std::unique_ptr<Shape> raw = squareShapeAt(10.0);
     raw->kind = 0;  // a raw graph that was never made planar
@@ -145,7 +150,8 @@ TEST(ShapeBridges, RefusedOperationsReportTheirStatus) {
     }
 }
 
-TEST(ShapeBridges, FilledOrStrokedShapeOfAPath) {
+TEST(ShapeBridges, FilledOrStrokedShapeOfAPath)
+{
     std::unique_ptr<Path> square(newPathFromSvgPath_Livarot(kSquareA));
     std::unique_ptr<Shape> filled = newFilledShapeFromPath_Livarot(square.get(), 0.05f, 0.0f, "", "", "");
     ASSERT_NE(filled, nullptr);
@@ -163,7 +169,8 @@ TEST(ShapeBridges, FilledOrStrokedShapeOfAPath) {
     EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(squareCaps.get()).ToStdString()), 24.0, 0.5);
 }
 
-TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters) {
+TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters)
+{
     std::unique_ptr<Path> empty(newPathFromSvgPath_Livarot(""));
     EXPECT_EQ(newFilledShapeFromPath_Livarot(empty.get(), 0.05f, 0.0f, "", "", ""), nullptr);
     EXPECT_EQ(newFilledShapeFromPath_Livarot(nullptr, 0.05f, 0.0f, "", "", ""), nullptr);
@@ -181,7 +188,8 @@ TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters) {
     EXPECT_EQ(flat->numberOfEdges(), 0);
 }
 
-TEST(ShapeBridges, ConversionFailuresThrowTheirTexts) {
+TEST(ShapeBridges, ConversionFailuresThrowTheirTexts)
+{
     const struct {
         const char* data;
         float tolerance;
@@ -202,7 +210,8 @@ TEST(ShapeBridges, ConversionFailuresThrowTheirTexts) {
     }
 }
 
-TEST(TextOperations, OffsetGrowsAndShrinksWithMitredCorners) {
+TEST(TextOperations, OffsetGrowsAndShrinksWithMitredCorners)
+{
     const struct {
         float distance;
         double expectedArea;
@@ -221,7 +230,8 @@ TEST(TextOperations, OffsetGrowsAndShrinksWithMitredCorners) {
 
 // Data and numbers that give the engine nothing to work on, and geometry it refuses, are
 // reported as refused with no text, never as an empty result.
-TEST(TextOperations, RefusedInputIsReportedAsRefused) {
+TEST(TextOperations, RefusedInputIsReportedAsRefused)
+{
     const char* const huge = "M0,0 L1e30,0 L1e30,1e30 z";
     const struct {
         const char* name;
@@ -243,7 +253,8 @@ TEST(TextOperations, RefusedInputIsReportedAsRefused) {
     EXPECT_FALSE(offsetSVGPath_Livarot(kSquareA, INFINITY, 2, 4.0).done());
 }
 
-TEST(TextOperations, StrokeOutlineCoversThePaintedArea) {
+TEST(TextOperations, StrokeOutlineCoversThePaintedArea)
+{
     const struct {
         const char* data;
         const char* cap;
@@ -265,7 +276,8 @@ TEST(TextOperations, StrokeOutlineCoversThePaintedArea) {
     }
 }
 
-TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves) {
+TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves)
+{
     std::string circle = "M10,0";
     for (int i = 1; i < 100; ++i) {
         const double a = 2.0 * M_PI * i / 100.0;
@@ -282,10 +294,16 @@ TEST(TextOperations, SimplifyRefitsManySegmentsWithFewCurves) {
     EXPECT_EQ(simplifyPath("", 0.1f), "");
 }
 
-TEST(TextOperations, HostileDataEndsWithoutNumbersThatAreNotFinite) {
+TEST(TextOperations, HostileDataEndsWithoutNumbersThatAreNotFinite)
+{
     const char* hostile[] = {
-        "M+1,+1", "M1e999,0", "M0,0 C1,1", "M0,0 L1e30,0 L1e30,1e30 z", "M0,0 L3e38,3e38 L-3e38,3e38 z",
-        "M0,0 A1e30,1e-30 0 1 1 1,1", "M0 0 L0 0 L0 0 z",
+        "M+1,+1",
+        "M1e999,0",
+        "M0,0 C1,1",
+        "M0,0 L1e30,0 L1e30,1e30 z",
+        "M0,0 L3e38,3e38 L-3e38,3e38 z",
+        "M0,0 A1e30,1e-30 0 1 1 1,1",
+        "M0 0 L0 0 L0 0 z",
     };
     for (const char* data : hostile) {
         const std::string results[] = {simplifyPath(data, 0.1f), offsetPath(data, 1.0f).value,

@@ -12,7 +12,8 @@
 
 namespace {
 
-std::string readAndWrite(const char* data) {
+std::string readAndWrite(const char* data)
+{
     Path path;
     parsePathData_Livarot(&path, data);
     return path.svg_dump_path();
@@ -23,7 +24,8 @@ struct ReadCase {
     const char* written;
 };
 
-TEST(PathDataReader, ReadsCommandsAndWritesTheEngineForm) {
+TEST(PathDataReader, ReadsCommandsAndWritesTheEngineForm)
+{
     const ReadCase cases[] = {
         // The writer's own form, and the form of plutovg paths, read back unchanged.
         {"M 0 0 L 1 0 L 1 1 L 0 1 z ", "M 0 0 L 1 0 L 1 1 L 0 1 z "},
@@ -60,30 +62,32 @@ TEST(PathDataReader, ReadsCommandsAndWritesTheEngineForm) {
         EXPECT_EQ(readAndWrite(c.data), c.written) << c.data;
 }
 
-TEST(PathDataReader, StopsQuietlyAtWhatItCannotRead) {
+TEST(PathDataReader, StopsQuietlyAtWhatItCannotRead)
+{
     const ReadCase cases[] = {
         {"", ""},
         {"  \n\t ", ""},
-        {"L10,10 L20,20", ""},                      // data must start with a move
-        {"M0,0 L10", "M 0 0 "},                      // truncated: the unfinished line is dropped
+        {"L10,10 L20,20", ""},   // data must start with a move
+        {"M0,0 L10", "M 0 0 "},  // truncated: the unfinished line is dropped
         {"M0,0 C1,1 2,2", "M 0 0 "},
         {"M0,0 A5,5 0 0", "M 0 0 "},
-        {"M0,0 A5,5 0 2 0 10,0", "M 0 0 "},          // a flag is 0 or 1
-        {"M0,0 L1,1 z 5,5", "M 0 0 L 1 1 z "},       // numbers cannot follow a close
-        {"M0,0 L1,1 ,, 2,2", "M 0 0 L 1 1 "},       // at most one comma between numbers
+        {"M0,0 A5,5 0 2 0 10,0", "M 0 0 "},     // a flag is 0 or 1
+        {"M0,0 L1,1 z 5,5", "M 0 0 L 1 1 z "},  // numbers cannot follow a close
+        {"M0,0 L1,1 ,, 2,2", "M 0 0 L 1 1 "},   // at most one comma between numbers
         {"M0,0 L5,x", "M 0 0 "},
         {"M0,0 L10,0)L5,5", "M 0 0 L 10 0 "},
         {"M0,0 L10,0 X5,5", "M 0 0 L 10 0 "},
         {"M--1,0", ""},
-        {"M1e999,0", ""},                            // not finite: refused
-        {"M0,0 L1e39,0", "M 0 0 "},                  // finite as a double, not as a float
+        {"M1e999,0", ""},            // not finite: refused
+        {"M0,0 L1e39,0", "M 0 0 "},  // finite as a double, not as a float
         {"M0,0 Lnan,0 Linf,0", "M 0 0 "},
     };
     for (const ReadCase& c : cases)
         EXPECT_EQ(readAndWrite(c.data), c.written) << c.data;
 }
 
-TEST(PathDataReader, NullArgumentsAndStartPoint) {
+TEST(PathDataReader, NullArgumentsAndStartPoint)
+{
     Path path;
     parsePathData_Livarot(&path, nullptr);
     parsePathData_Livarot(nullptr, "M0,0 L1,1");
@@ -94,7 +98,8 @@ TEST(PathDataReader, NullArgumentsAndStartPoint) {
     EXPECT_EQ(path.svg_dump_path(), "M 10 10 L 20 10 ");
 }
 
-TEST(PathDataReader, WideTextGivesAPathEvenWhenEmpty) {
+TEST(PathDataReader, WideTextGivesAPathEvenWhenEmpty)
+{
     std::unique_ptr<Path> empty(newPathFromSvgPath_Livarot(wxString()));
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->commands.empty());
@@ -102,7 +107,8 @@ TEST(PathDataReader, WideTextGivesAPathEvenWhenEmpty) {
     EXPECT_EQ(square->svg_dump_path(), "M 0 0 L 1 0 L 1 1 L 0 1 z ");
 }
 
-TEST(PlutoVGPathWriter, WritesCommandsWithCleanNumbers) {
+TEST(PlutoVGPathWriter, WritesCommandsWithCleanNumbers)
+{
     EXPECT_EQ(serializePlutoVGPath(nullptr), "");
 
     const int savedPrecision = gDecimalPrecision;

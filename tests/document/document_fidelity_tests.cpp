@@ -52,7 +52,13 @@ constexpr auto kRenderTimeout = std::chrono::seconds(30);
 
 const fs::path kTheme = "/usr/share/icons/Adwaita";
 
-enum class Verdict { Unrendered, Identical, Nearly, Differing, Broken };
+enum class Verdict {
+    Unrendered,
+    Identical,
+    Nearly,
+    Differing,
+    Broken
+};
 
 struct Icon {
     fs::path original;
@@ -69,11 +75,11 @@ std::string findInPath(const char* program)
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "/usr/bin:/bin");
     std::string dir;
-    while(std::getline(dirs, dir, ':')) {
-        if(dir.empty())
+    while (std::getline(dirs, dir, ':')) {
+        if (dir.empty())
             continue;
         const std::string candidate = dir + "/" + program;
-        if(::access(candidate.c_str(), X_OK) == 0)
+        if (::access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
     return std::string();
@@ -86,28 +92,28 @@ bool render(const std::string& renderer, int sidePixels, const fs::path& input, 
     const std::string side = std::to_string(sidePixels);
     const std::string in = input.string();
     const std::string out = output.string();
-    std::vector<const char*> args = {renderer.c_str(), "-w", side.c_str(), "-h", side.c_str(), "-f", "png",
-                                     "-o", out.c_str(), "--", in.c_str(), nullptr};
+    std::vector<const char*> args = {renderer.c_str(), "-w", side.c_str(), "-h",   side.c_str(), "-f", "png", "-o",
+                                     out.c_str(),      "--", in.c_str(),   nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, renderer.c_str(), &actions, nullptr, const_cast<char* const*>(args.data()),
-                                    environ);
+    const int spawned =
+        posix_spawn(&pid, renderer.c_str(), &actions, nullptr, const_cast<char* const*>(args.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if(spawned != 0)
+    if (spawned != 0)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + kRenderTimeout;
     int status = 0;
-    for(;;) {
+    for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if(done == pid)
+        if (done == pid)
             break;
-        if(done < 0)
+        if (done < 0)
             return false;
-        if(std::chrono::steady_clock::now() > deadline) {
+        if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             return false;
@@ -122,15 +128,15 @@ std::vector<int> pixels(const fs::path& png, int side)
 {
     wxLogNull quiet;
     wxImage image;
-    if(!image.LoadFile(png.string(), wxBITMAP_TYPE_PNG) || image.GetWidth() != side || image.GetHeight() != side)
+    if (!image.LoadFile(png.string(), wxBITMAP_TYPE_PNG) || image.GetWidth() != side || image.GetHeight() != side)
         return {};
     std::vector<int> data;
     data.reserve(size_t(side) * side * 4);
     const unsigned char* rgb = image.GetData();
     const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-    for(int i = 0; i < side * side; ++i) {
+    for (int i = 0; i < side * side; ++i) {
         const int a = alpha ? alpha[i] : 255;
-        for(int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k)
             data.push_back((rgb[i * 3 + k] * a + 127) / 255);
         data.push_back(a);
     }
@@ -139,31 +145,31 @@ std::vector<int> pixels(const fs::path& png, int side)
 
 Verdict compare(const Icon& icon, int side)
 {
-    if(!icon.originalRendered)
+    if (!icon.originalRendered)
         return Verdict::Unrendered;
-    if(icon.written.empty() || !icon.writtenRendered)
+    if (icon.written.empty() || !icon.writtenRendered)
         return Verdict::Broken;
     const std::vector<int> a = pixels(icon.originalPng, side);
     const std::vector<int> b = pixels(icon.writtenPng, side);
-    if(a.empty())
+    if (a.empty())
         return Verdict::Unrendered;
-    if(b.empty())
+    if (b.empty())
         return Verdict::Broken;
     int differing = 0, bad = 0, worstAll = 0;
-    for(size_t i = 0; i < a.size(); i += 4) {
+    for (size_t i = 0; i < a.size(); i += 4) {
         int worst = 0;
-        for(size_t k = 0; k < 4; ++k)
+        for (size_t k = 0; k < 4; ++k)
             worst = std::max(worst, std::abs(a[i + k] - b[i + k]));
         worstAll = std::max(worstAll, worst);
         differing += worst > kNearLevel;
         bad += worst > kBrokenLevel;
     }
     const double count = double(side) * side;
-    if(worstAll == 0)
+    if (worstAll == 0)
         return Verdict::Identical;
-    if(bad > kBrokenShare * count)
+    if (bad > kBrokenShare * count)
         return Verdict::Broken;
-    if(differing <= kNearShare * count)
+    if (differing <= kNearShare * count)
         return Verdict::Nearly;
     return Verdict::Differing;
 }
@@ -182,19 +188,19 @@ Baseline readBaseline(const fs::path& file)
     Baseline baseline;
     std::ifstream in(file);
     std::string line;
-    while(std::getline(in, line)) {
+    while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string key;
-        if(line.empty() || line[0] == '#' || !(words >> key))
+        if (line.empty() || line[0] == '#' || !(words >> key))
             continue;
-        if(key == "listed") {
+        if (key == "listed") {
             std::string name;
-            if(words >> name)
+            if (words >> name)
                 baseline.listed.insert(name);
             continue;
         }
         int value = 0;
-        if(words >> value)
+        if (words >> value)
             baseline.figures[key] = value;
     }
     return baseline;
@@ -203,18 +209,18 @@ Baseline readBaseline(const fs::path& file)
 // What one run over the theme found: the figures and the names of the icons that came out
 // differing or broken, relative to the theme folder.
 struct Outcome {
-    Figures figures = {{"icons", 0}, {"unrendered", 0}, {"identical", 0}, {"nearly", 0}, {"differing", 0},
-                       {"broken", 0}};
+    Figures figures = {{"icons", 0},  {"unrendered", 0}, {"identical", 0},
+                       {"nearly", 0}, {"differing", 0},  {"broken", 0}};
     std::vector<std::string> broken, differing;
 };
 
 // Every icon of the theme sanitised, loaded and written by `write`, then drawn by the renderer
 // at side by side pixels beside its original. Only the renderer runs in parallel.
-Outcome drawThemeIcons(const std::string& renderer, const std::vector<fs::path>& files, const fs::path& temp,
-                       int side, const std::function<wxString(const qbSvgDocument&)>& write)
+Outcome drawThemeIcons(const std::string& renderer, const std::vector<fs::path>& files, const fs::path& temp, int side,
+                       const std::function<wxString(const qbSvgDocument&)>& write)
 {
     std::vector<Icon> icons(files.size());
-    for(size_t i = 0; i < files.size(); ++i) {
+    for (size_t i = 0; i < files.size(); ++i) {
         Icon& icon = icons[i];
         icon.original = files[i];
         const std::string stem = std::to_string(i);
@@ -224,43 +230,49 @@ Outcome drawThemeIcons(const std::string& renderer, const std::vector<fs::path>&
         wxSize size;
         const wxString clean = LoadAndSanitizeSVG(files[i].string(), size);
         qbSvgDocument doc;
-        if(clean.empty() || !doc.LoadFromData(clean, wxEmptyString))
+        if (clean.empty() || !doc.LoadFromData(clean, wxEmptyString))
             continue;
         const wxString svg = write(doc);
-        const wxScopedCharBuffer text = svg.utf8_str(); // may point into svg
+        const wxScopedCharBuffer text = svg.utf8_str();  // may point into svg
         const fs::path written = temp / (stem + ".svg");
         std::ofstream out(written, std::ios::binary);
         out.write(text.data(), std::streamsize(text.length()));
-        if(out.flush())
+        if (out.flush())
             icon.written = written;
     }
 
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
-    for(int w = 0; w < kRenderers; ++w) {
+    for (int w = 0; w < kRenderers; ++w) {
         workers.emplace_back([&] {
-            for(size_t i = next++; i < icons.size(); i = next++) {
+            for (size_t i = next++; i < icons.size(); i = next++) {
                 Icon& icon = icons[i];
                 icon.originalRendered = render(renderer, side, icon.original, icon.originalPng);
-                if(icon.originalRendered && !icon.written.empty())
+                if (icon.originalRendered && !icon.written.empty())
                     icon.writtenRendered = render(renderer, side, icon.written, icon.writtenPng);
             }
         });
     }
-    for(std::thread& worker : workers)
+    for (std::thread& worker : workers)
         worker.join();
 
     Outcome outcome;
-    for(Icon& icon : icons) {
+    for (Icon& icon : icons) {
         icon.verdict = compare(icon, side);
         ++outcome.figures["icons"];
         const std::string name = icon.original.lexically_relative(kTheme).string();
-        switch(icon.verdict) {
+        switch (icon.verdict) {
         case Verdict::Unrendered: ++outcome.figures["unrendered"]; break;
         case Verdict::Identical: ++outcome.figures["identical"]; break;
         case Verdict::Nearly: ++outcome.figures["nearly"]; break;
-        case Verdict::Differing: ++outcome.figures["differing"]; outcome.differing.push_back(name); break;
-        case Verdict::Broken: ++outcome.figures["broken"]; outcome.broken.push_back(name); break;
+        case Verdict::Differing:
+            ++outcome.figures["differing"];
+            outcome.differing.push_back(name);
+            break;
+        case Verdict::Broken:
+            ++outcome.figures["broken"];
+            outcome.broken.push_back(name);
+            break;
         }
     }
     return outcome;
@@ -269,16 +281,19 @@ Outcome drawThemeIcons(const std::string& renderer, const std::vector<fs::path>&
 void report(const char* what, int side, const Outcome& outcome)
 {
     std::cout << "[ Adwaita icons " << what << " and drawn by rsvg-convert at " << side << " px:";
-    for(const char* key : {"icons", "identical", "nearly", "differing", "broken", "unrendered"})
+    for (const char* key : {"icons", "identical", "nearly", "differing", "broken", "unrendered"})
         std::cout << ' ' << key << ' ' << outcome.figures.at(key);
     std::cout << " ]\n";
-    for(const std::string& name : outcome.broken)
+    for (const std::string& name : outcome.broken)
         std::cout << "  broken: " << name << '\n';
-    for(const std::string& name : outcome.differing)
+    for (const std::string& name : outcome.differing)
         std::cout << "  differing: " << name << '\n';
 }
 
-int good(const Figures& figures) { return figures.at("identical") + figures.at("nearly"); }
+int good(const Figures& figures)
+{
+    return figures.at("identical") + figures.at("nearly");
+}
 
 // The outcome held against its baseline: no fewer good icons and no more broken ones.
 void expectNoWorseThan(const Outcome& outcome, const Baseline& baseline, const fs::path& file)
@@ -287,7 +302,7 @@ void expectNoWorseThan(const Outcome& outcome, const Baseline& baseline, const f
     ASSERT_TRUE(base.count("icons") && base.count("identical") && base.count("nearly") && base.count("broken"))
         << "missing or incomplete baseline " << file;
     const Figures& figures = outcome.figures;
-    if(figures.at("icons") == base.at("icons")) {
+    if (figures.at("icons") == base.at("icons")) {
         EXPECT_GE(good(figures), good(base)) << "fewer icons identical or nearly identical than the baseline";
         EXPECT_LE(figures.at("broken"), base.at("broken")) << "more broken icons than the baseline";
     } else {
@@ -303,18 +318,18 @@ protected:
     void SetUp() override
     {
         renderer_ = findInPath("rsvg-convert");
-        if(renderer_.empty())
+        if (renderer_.empty())
             GTEST_SKIP() << "rsvg-convert (librsvg2-bin) not installed";
         std::error_code ec;
-        for(fs::recursive_directory_iterator it(kTheme, ec), end; !ec && it != end; it.increment(ec)) {
-            if(it->path().extension() == ".svg" && it->is_regular_file(ec))
+        for (fs::recursive_directory_iterator it(kTheme, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().extension() == ".svg" && it->is_regular_file(ec))
                 files_.push_back(it->path());
         }
-        if(files_.empty())
+        if (files_.empty())
             GTEST_SKIP() << "Adwaita icon theme not installed";
         std::sort(files_.begin(), files_.end());
         ASSERT_FALSE(temp_.path().empty());
-        if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
     }
 
@@ -363,12 +378,12 @@ TEST_F(DocumentFidelity, AdwaitaIconsMinifiedAtTwoDecimalsDrawAsTheOriginalsAt64
     const int rendered = outcome.figures.at("icons") - outcome.figures.at("unrendered");
     ASSERT_GT(rendered, 0);
     EXPECT_GE(double(good(outcome.figures)) / rendered, kRequiredGoodShare);
-    if(baseline.figures.count("icons") && outcome.figures.at("icons") == baseline.figures.at("icons")) {
-        for(const auto* names : {&outcome.broken, &outcome.differing}) {
-            for(const std::string& name : *names)
+    if (baseline.figures.count("icons") && outcome.figures.at("icons") == baseline.figures.at("icons")) {
+        for (const auto* names : {&outcome.broken, &outcome.differing}) {
+            for (const std::string& name : *names)
                 EXPECT_TRUE(baseline.listed.count(name)) << name << " draws differently and is not listed in " << file;
         }
     }
 }
 
-} // namespace
+}  // namespace

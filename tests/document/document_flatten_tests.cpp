@@ -25,7 +25,7 @@ std::string fixture(const char* name)
 {
     wxFFile file(wxString(TRELLISFORM_FIXTURES) + "/opendoc/" + name, "rb");
     std::string text;
-    if(file.IsOpened()) {
+    if (file.IsOpened()) {
         wxString content;
         file.ReadAll(&content, wxConvUTF8);
         text = content.utf8_str().data();
@@ -35,12 +35,12 @@ std::string fixture(const char* name)
 
 bool anyTransformLeft(const Element& element, std::string& where)
 {
-    if(!element.getAttribute("transform").empty()) {
+    if (!element.getAttribute("transform").empty()) {
         where = element.getAttribute("id");
         return true;
     }
-    for(const auto& child : element.children()) {
-        if(child.isElement() && anyTransformLeft(child.toElement(), where))
+    for (const auto& child : element.children()) {
+        if (child.isElement() && anyTransformLeft(child.toElement(), where))
             return true;
     }
     return false;
@@ -48,7 +48,7 @@ bool anyTransformLeft(const Element& element, std::string& where)
 
 TEST(DocumentFlatten, FixturesDrawTheSameAfterLoading)
 {
-    for(const char* name : {"nested_transforms.svg", "nested_svg.svg"}) {
+    for (const char* name : {"nested_transforms.svg", "nested_svg.svg"}) {
         SCOPED_TRACE(name);
         const std::string text = fixture(name);
         ASSERT_FALSE(text.empty());
@@ -67,7 +67,7 @@ TEST(DocumentFlatten, FixturesDrawTheSameAfterLoading)
         EXPECT_LE(maxChannelDifference(before, after), 32);
         // Written and read again, it still draws the same (the writer drops text, so only the
         // fixture without text is compared).
-        if(std::string(name) != "nested_transforms.svg")
+        if (std::string(name) != "nested_transforms.svg")
             continue;
         auto reloaded = Document::loadFromData(std::string(doc.getSVG(nullptr, true).utf8_str()));
         ASSERT_TRUE(reloaded);
@@ -109,10 +109,10 @@ TEST(DocumentFlatten, GroupWithContentThatCannotAbsorbKeepsItsTransform)
 
 TEST(DocumentFlatten, ShapeUnderScaledGroupBecomesPathInPlace)
 {
-    auto document = Document::loadFromData(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
-        "<g transform='scale(2)'><ellipse id='e' cx='5' cy='5' rx='2' ry='1' fill='#123456'/>"
-        "<rect id='after' width='1' height='1'/></g></svg>");
+    auto document =
+        Document::loadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                               "<g transform='scale(2)'><ellipse id='e' cx='5' cy='5' rx='2' ry='1' fill='#123456'/>"
+                               "<rect id='after' width='1' height='1'/></g></svg>");
     ASSERT_TRUE(document);
     flattenTransforms(*document);
     Element group = document->documentModifiableElement().children().front().toElement();
@@ -137,15 +137,15 @@ TEST(DocumentFlatten, IdentityToleranceAndNumberText)
     };
     const Case cases[] = {
         {"matrix(1.0000005 0 0 1 0 0)", nullptr},
-        {"matrix(1.000002 0 0 1 0 0)", "M10.00002,0L0,0"  /* single precision */},
+        {"matrix(1.000002 0 0 1 0 0)", "M10.00002,0L0,0" /* single precision */},
         {"translate(0.25 -0.5)", "M10.25,-0.5L0.25,-0.5"},
         {"translate(0 0)", nullptr},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.transform);
         auto document = Document::loadFromData(std::string("<svg xmlns='http://www.w3.org/2000/svg' width='9' "
-                                                           "height='9'><path id='p' d='M10 0L0 0' transform='")
-                                               + c.transform + "'/></svg>");
+                                                           "height='9'><path id='p' d='M10 0L0 0' transform='") +
+                                               c.transform + "'/></svg>");
         ASSERT_TRUE(document);
         flattenTransforms(*document);
         Element path = document->getElementById("p");
@@ -157,7 +157,7 @@ TEST(DocumentFlatten, IdentityToleranceAndNumberText)
 TEST(DocumentFlatten, StrokeWidthScalesInTheCLocaleUnderADecimalCommaLocale)
 {
     DecimalCommaLocale german;
-    if(!german.active())
+    if (!german.active())
         GTEST_SKIP() << "de_DE.UTF-8 locale not available";
     auto document = Document::loadFromData(
         "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'>"
@@ -177,7 +177,7 @@ TEST(DocumentFlatten, ReferencesAndDefinitionsAreLeftAlone)
         "<path id='bad' d='M0 0 L1' transform='scale(2)'/></svg>");
     ASSERT_TRUE(document);
     flattenTransforms(*document);
-    for(const char* id : {"cr", "painted"}) {
+    for (const char* id : {"cr", "painted"}) {
         Element element = document->getElementById(id);
         EXPECT_EQ(element.element()->id(), wxlunasvg::ElementID::Rect) << id;
         EXPECT_EQ(element.getAttribute("transform"), "scale(2)") << id;
@@ -187,4 +187,4 @@ TEST(DocumentFlatten, ReferencesAndDefinitionsAreLeftAlone)
     EXPECT_EQ(document->getElementById("bad").getAttribute("transform"), "scale(2)");
 }
 
-} // namespace
+}  // namespace

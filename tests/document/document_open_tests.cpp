@@ -44,7 +44,7 @@ TEST_F(DocumentTest, NewFollowsResponsiveOptionAndAppearance)
         int mode;
         const char* color;
     };
-    for(const Case& c : {Case{true, 1, "#000000"}, Case{false, 2, "#FFFFFF"}}) {
+    for (const Case& c : {Case{true, 1, "#000000"}, Case{false, 2, "#FFFFFF"}}) {
         SCOPED_TRACE(c.responsive);
         gSvgCodeResponsive = c.responsive;
         gInterfaceColorMode = c.mode;
@@ -53,7 +53,7 @@ TEST_F(DocumentTest, NewFollowsResponsiveOptionAndAppearance)
         EXPECT_EQ(root().getAttribute("viewBox"), "0 0 32 32");
         EXPECT_EQ(root().hasAttribute("width"), !c.responsive);
         EXPECT_EQ(root().hasAttribute("height"), !c.responsive);
-        if(!c.responsive) {
+        if (!c.responsive) {
             EXPECT_EQ(root().getAttribute("width"), "32");
             EXPECT_EQ(root().getAttribute("height"), "32");
         }
@@ -74,7 +74,7 @@ TEST_F(DocumentTest, NewEscapesTheNameAndRefusesEmptySizes)
     ASSERT_TRUE(again.LoadFromData(doc.getSVG(nullptr, true), ""));
     EXPECT_EQ(again.getLunaDocument()->documentElement().getAttribute("id"), "a\"b<c>&d");
 
-    for(auto size : {std::pair{0, 32}, std::pair{32, -1}}) {
+    for (auto size : {std::pair{0, 32}, std::pair{32, -1}}) {
         EXPECT_FALSE(doc.New("x", size.first, size.second));
         EXPECT_FALSE(doc.isLoaded());
         EXPECT_TRUE(doc.getElements().empty());
@@ -89,7 +89,7 @@ TEST_F(DocumentTest, FailedLoadReleasesTreeAndListsButKeepsNameAndCounter)
     EXPECT_EQ(doc.getFileName(), "first.svg");
     EXPECT_EQ(doc.getElements().size(), 2u);
     doc.addChanges(3);
-    for(const char* bad : {"", "not svg", "<svg", "<rect/>"}) {
+    for (const char* bad : {"", "not svg", "<svg", "<rect/>"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(doc.LoadFromData(bad, "/tmp/other.svg"));
         EXPECT_FALSE(doc.isLoaded());
@@ -127,7 +127,7 @@ TEST_F(DocumentTest, EveryReplacedOrDroppedTreeGrowsTheGeneration)
         {"failed load", [&] { doc.LoadFromData("not svg", ""); }},
         {"unload", [&] { doc.unLoad(); }},
     };
-    for(const auto& step : steps) {
+    for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         const uint64_t before = doc.generation();
         step.step();
@@ -152,7 +152,7 @@ TEST_F(DocumentTest, ElementListIsPreOrderOfEditableKindsOnly)
         "<svg id='inner'><ellipse id='e' cx='3' cy='3' rx='0' ry='2'/></svg></svg>",
         ""));
     std::string order;
-    for(const Element& e : doc.getElements())
+    for (const Element& e : doc.getElements())
         order += e.getAttribute("id") + " ";
     EXPECT_EQ(order, "root g1 r c l pl pg inner e ");
 
@@ -165,7 +165,7 @@ TEST_F(DocumentTest, ElementListIsPreOrderOfEditableKindsOnly)
 TEST_F(DocumentTest, EllipseRadiiReadInTheCLocaleUnderADecimalCommaLocale)
 {
     DecimalCommaLocale german;
-    if(!german.active())
+    if (!german.active())
         GTEST_SKIP() << "de_DE.UTF-8 locale not available";
     // Read as 0 in the process locale, the radii would count as missing and be rewritten.
     ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
@@ -177,13 +177,12 @@ TEST_F(DocumentTest, EllipseRadiiReadInTheCLocaleUnderADecimalCommaLocale)
 
 TEST_F(DocumentTest, UniqueColoursInOrderOfFirstUseWithoutMarkers)
 {
-    ASSERT_TRUE(doc.LoadFromData(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
-        "<rect width='2' height='2' fill='none' stroke='currentColor'/>"
-        "<rect width='2' height='2' fill='#FF0000' stroke='#00FF00'/>"
-        "<rect width='2' height='2' fill='#00ff00' stroke='#FF0000'/>"
-        "<path d='M0 0L1 1' fill='currentColor'/></svg>",
-        ""));
+    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                                 "<rect width='2' height='2' fill='none' stroke='currentColor'/>"
+                                 "<rect width='2' height='2' fill='#FF0000' stroke='#00FF00'/>"
+                                 "<rect width='2' height='2' fill='#00ff00' stroke='#FF0000'/>"
+                                 "<path d='M0 0L1 1' fill='currentColor'/></svg>",
+                                 ""));
     const auto& colours = doc.getUniqueColors();
     ASSERT_EQ(colours.size(), 3u);
     EXPECT_EQ(colours[0], wxColour(0, 0, 0, 255));  // the root's default fill
@@ -202,14 +201,14 @@ TEST_F(DocumentTest, SingleSubPathDataIsRewrittenOthersKept)
         {"M1 1L3 1M5 5L6 6", false},
         {"M1 1 L2 2 L3 Q", false},  // unreadable: the editable path would keep only part of it
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.d);
         const std::string text = std::string("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-                                             "<path id='p' d='")
-                                 + c.d + "'/></svg>";
+                                             "<path id='p' d='") +
+                                 c.d + "'/></svg>";
         ASSERT_TRUE(doc.LoadFromData(wxString::FromUTF8(text), ""));
         const std::string d = byId("p").getAttribute("d");
-        if(c.rewritten) {
+        if (c.rewritten) {
             EXPECT_NE(d, c.d);
             EXPECT_EQ(d.find_first_of("ml"), std::string::npos) << d;
             EXPECT_EQ(d.front(), 'M');
@@ -238,8 +237,8 @@ TEST_F(DocumentTest, TextFormsAndIntros)
     const wxString svg = doc.getSVG(nullptr, false);
     EXPECT_TRUE(svg.StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg")) << svg;
     const wxString commented = doc.getSVG(nullptr, true);
-    EXPECT_TRUE(commented.StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Created with: "
-                                     + gsFullAppName + " - "));
+    EXPECT_TRUE(commented.StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Created with: " + gsFullAppName +
+                                     " - "));
     const wxString minified = doc.getMinifiedSVG(nullptr);
     EXPECT_FALSE(minified.Contains("\n"));
     EXPECT_FALSE(minified.Contains("<?xml"));
@@ -261,8 +260,8 @@ TEST_F(DocumentTest, DrawBitmapSizeAndLimits)
     ASSERT_FALSE(bitmap.isNull());
     EXPECT_EQ(bitmap.width(), 48);
     EXPECT_EQ(bitmap.height(), 48);
-    for(float scale : {0.0f, -1.0f, 1e6f, std::numeric_limits<float>::quiet_NaN(),
-                       std::numeric_limits<float>::infinity()}) {
+    for (float scale :
+         {0.0f, -1.0f, 1e6f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(scale);
         EXPECT_TRUE(doc.renderForDraw(scale).isNull());
     }
@@ -270,4 +269,4 @@ TEST_F(DocumentTest, DrawBitmapSizeAndLimits)
     EXPECT_TRUE(empty.renderForDraw(1.0f).isNull());
 }
 
-} // namespace
+}  // namespace

@@ -74,7 +74,7 @@ TEST_F(DocumentSaveTest, FailedSaveKeepsOldFileAndState)
     writeFile(readOnly, old);
     ASSERT_EQ(::chmod(readOnly.fn_str(), 0444), 0);
 
-    for(const wxString& target : {readOnly, path("missing/folder/icon.svg"), dir_}) {
+    for (const wxString& target : {readOnly, path("missing/folder/icon.svg"), dir_}) {
         SCOPED_TRACE(std::string(target.utf8_str()));
         messages.clear();
         EXPECT_FALSE(doc.SaveAs(target));
@@ -122,7 +122,7 @@ TEST_F(DocumentSaveTest, LoadReportsMissingAndBrokenFiles)
 {
     const wxString broken = path("broken.svg");
     writeFile(broken, "<svg xmlns='http://www.w3.org/2000/svg'");
-    for(const wxString& target : {path("absent.svg"), broken}) {
+    for (const wxString& target : {path("absent.svg"), broken}) {
         messages.clear();
         EXPECT_FALSE(doc.Load(target));
         EXPECT_FALSE(doc.isLoaded());
@@ -130,7 +130,7 @@ TEST_F(DocumentSaveTest, LoadReportsMissingAndBrokenFiles)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -149,4 +149,4 @@ TEST_F(DocumentSaveTest, LoadPassesTheFileThroughTheImportSanitiser)
     EXPECT_TRUE(messages.empty());
 }
 
-} // namespace
+}  // namespace

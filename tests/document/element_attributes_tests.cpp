@@ -17,17 +17,19 @@ namespace {
 using wxlunasvg::Document;
 using wxlunasvg::SVGElement;
 
-SVGElement* byId(Document& doc, const char* id) {
+SVGElement* byId(Document& doc, const char* id)
+{
     SVGElement* element = doc.getElementById(id).element();
     EXPECT_NE(element, nullptr) << id;
     return element;
 }
 
-const char* const kStyleNames[] = {"stroke", "stroke-width", "stroke-opacity", "stroke-linecap",
-                                   "stroke-dasharray", "stroke-linejoin", "fill", "fill-opacity",
-                                   "fill-rule", "opacity", "color"};
+const char* const kStyleNames[] = {"stroke",           "stroke-width",    "stroke-opacity", "stroke-linecap",
+                                   "stroke-dasharray", "stroke-linejoin", "fill",           "fill-opacity",
+                                   "fill-rule",        "opacity",         "color"};
 
-TEST(ElementAttributes, NewSnapshotWritesGeometryFillAndStrokeWidthOnly) {
+TEST(ElementAttributes, NewSnapshotWritesGeometryFillAndStrokeWidthOnly)
+{
     auto doc = loadIcon("<rect id=\"r\" x=\"5\" y=\"6\" width=\"7\" height=\"8\"/>");
     SVGElement* rect = byId(*doc, "r");
     ElementAttributes().setAttributesToElement(rect);
@@ -42,17 +44,17 @@ TEST(ElementAttributes, NewSnapshotWritesGeometryFillAndStrokeWidthOnly) {
     }
 }
 
-TEST(ElementAttributes, ReadAndWriteEveryKind) {
+TEST(ElementAttributes, ReadAndWriteEveryKind)
+{
     gDecimalPrecision = 2;
-    auto doc = loadIcon(
-        "<rect id=\"rect\" x=\"1\" y=\"2\" width=\"50%\" height=\"4.5px\" rx=\"1\"/>"
-        "<ellipse id=\"ellipse\" cx=\"3\" cy=\"4\" rx=\"5\" ry=\"6\"/>"
-        "<circle id=\"circle\" cx=\"3\" cy=\"4\" r=\"5\"/>"
-        "<line id=\"line\" x1=\"0\" y1=\"1\" x2=\"2\" y2=\"3\"/>"
-        "<path id=\"path\" d=\"M0,0L1,1\"/>"
-        "<polygon id=\"polygon\" points=\"0,0 1,0 1,1\"/>"
-        "<polyline id=\"polyline\" points=\"0,0 2,2\"/>"
-        "<g id=\"g\" fill=\"red\"/>");
+    auto doc = loadIcon("<rect id=\"rect\" x=\"1\" y=\"2\" width=\"50%\" height=\"4.5px\" rx=\"1\"/>"
+                        "<ellipse id=\"ellipse\" cx=\"3\" cy=\"4\" rx=\"5\" ry=\"6\"/>"
+                        "<circle id=\"circle\" cx=\"3\" cy=\"4\" r=\"5\"/>"
+                        "<line id=\"line\" x1=\"0\" y1=\"1\" x2=\"2\" y2=\"3\"/>"
+                        "<path id=\"path\" d=\"M0,0L1,1\"/>"
+                        "<polygon id=\"polygon\" points=\"0,0 1,0 1,1\"/>"
+                        "<polyline id=\"polyline\" points=\"0,0 2,2\"/>"
+                        "<g id=\"g\" fill=\"red\"/>");
 
     const struct {
         const char* id;
@@ -81,7 +83,8 @@ TEST(ElementAttributes, ReadAndWriteEveryKind) {
     }
 }
 
-TEST(ElementAttributes, StyleTextsTravelUnchanged) {
+TEST(ElementAttributes, StyleTextsTravelUnchanged)
+{
     auto doc = loadIcon(
         "<rect id=\"from\" stroke=\"#FF0000\" stroke-width=\"2\" stroke-opacity=\".4\" stroke-linecap=\"round\" "
         "stroke-dasharray=\"1 2\" stroke-linejoin=\"bevel\" fill=\"url(#g)\" fill-opacity=\".5\" "
@@ -98,9 +101,11 @@ TEST(ElementAttributes, StyleTextsTravelUnchanged) {
         EXPECT_EQ(to->getAttribute(name), byId(*doc, "from")->getAttribute(name)) << name;
 }
 
-TEST(ElementAttributes, AbsentAttributesAndExactRestore) {
-    auto doc = loadIcon("<rect id=\"plain\" width=\"1\" height=\"1\"/>"
-                    "<rect id=\"styled\" width=\"1\" height=\"1\" fill=\"red\" stroke=\"blue\" stroke-dasharray=\"2\"/>");
+TEST(ElementAttributes, AbsentAttributesAndExactRestore)
+{
+    auto doc =
+        loadIcon("<rect id=\"plain\" width=\"1\" height=\"1\"/>"
+                 "<rect id=\"styled\" width=\"1\" height=\"1\" fill=\"red\" stroke=\"blue\" stroke-dasharray=\"2\"/>");
     ElementAttributes before;
     before.getAttributesFromElement(byId(*doc, "plain"));
     EXPECT_EQ(before.fill, "");  // an absent fill reads empty, not the constructor's "none"
@@ -124,7 +129,8 @@ TEST(ElementAttributes, AbsentAttributesAndExactRestore) {
     EXPECT_EQ(styled->getAttribute("fill"), "red");
 }
 
-TEST(ElementAttributes, NullElementIsIgnored) {
+TEST(ElementAttributes, NullElementIsIgnored)
+{
     ElementAttributes a;
     a.getAttributesFromElement(nullptr);
     a.setAttributesToElement(nullptr);
@@ -133,7 +139,8 @@ TEST(ElementAttributes, NullElementIsIgnored) {
 
 class GlobalStyle : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         fill_ = gGlobalFillColor;
         stroke_ = gGlobalStrokeColor;
         width_ = gGlobalStrokeWidth;
@@ -141,7 +148,8 @@ protected:
         cap_ = gGlobalLineCap;
         join_ = gGlobalLineJoin;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         gGlobalFillColor = fill_;
         gGlobalStrokeColor = stroke_;
         gGlobalStrokeWidth = width_;
@@ -154,7 +162,8 @@ protected:
     int opacity_ = 100, cap_ = 0, join_ = 0;
 };
 
-TEST_F(GlobalStyle, DefaultsForNewShapes) {
+TEST_F(GlobalStyle, DefaultsForNewShapes)
+{
     gDecimalPrecision = 2;
     const struct {
         wxColour fill, stroke;
@@ -164,7 +173,8 @@ TEST_F(GlobalStyle, DefaultsForNewShapes) {
     } cases[] = {
         {wxColour(255, 255, 255), wxColour(0, 0, 0), 1.0, 100, 0, 0, "#FFFFFF", "#000000", "1", "", "", ""},
         {wxColour(0, 0, 0, 0), wxColour(0, 0, 0, 0), 1.0, 37, 1, 1, "none", "", "", ".37", "round", "round"},
-        {wxColour(1, 0, 1, 0), wxColour(1, 0, 1, 0), 2.5, 0, 2, 2, "currentColor", "currentColor", "2.5", "0", "square", "bevel"},
+        {wxColour(1, 0, 1, 0), wxColour(1, 0, 1, 0), 2.5, 0, 2, 2, "currentColor", "currentColor", "2.5", "0", "square",
+         "bevel"},
         {wxColour(255, 0, 0, 128), wxColour(0, 0, 0), 2.5, 50, 3, 3, "#FF000080", "#000000", "2.5", ".5", "", ""},
         {wxColour(1, 1, 0, 0), wxColour(18, 52, 86), 0.25, 120, 0, 0, "#01010000", "#123456", ".25", "", "", ""},
     };
@@ -190,16 +200,15 @@ TEST_F(GlobalStyle, DefaultsForNewShapes) {
 
 // Undo puts back the stored texts, not the numbers read from them: every text a file may
 // hold comes back byte for byte, after a change of every number and of the style.
-TEST(ElementAttributes, RestoreGivesBackTheStoredTexts) {
+TEST(ElementAttributes, RestoreGivesBackTheStoredTexts)
+{
     const struct {
         const char* kind;
         const char* attribute;
         const char* rest;
     } shapes[] = {
-        {"rect", "x", "y=\"1\" width=\"4\" height=\"4\""},
-        {"rect", "rx", "width=\"4\" height=\"4\""},
-        {"ellipse", "cx", "cy=\"3\" rx=\"2\" ry=\"1\""},
-        {"circle", "r", "cx=\"3\" cy=\"3\""},
+        {"rect", "x", "y=\"1\" width=\"4\" height=\"4\""}, {"rect", "rx", "width=\"4\" height=\"4\""},
+        {"ellipse", "cx", "cy=\"3\" rx=\"2\" ry=\"1\""},   {"circle", "r", "cx=\"3\" cy=\"3\""},
         {"line", "y2", "x1=\"1\" y1=\"1\" x2=\"4\""},
     };
     const char* const texts[] = {"10.125", "50%", "1e1", " 3 ", "", nullptr};  // null: absent
@@ -218,7 +227,8 @@ TEST(ElementAttributes, RestoreGivesBackTheStoredTexts) {
 
             ElementAttributes snapshot;
             snapshot.getAttributesFromElement(element);
-            EXPECT_EQ(snapshot.storedGeometry(ElementAttributes::Geometry::X).present, std::string(shape.attribute) == "x" && text);
+            EXPECT_EQ(snapshot.storedGeometry(ElementAttributes::Geometry::X).present,
+                      std::string(shape.attribute) == "x" && text);
 
             // What a command might do: every number moved, the style changed, the attribute
             // written even where the kind's own writer would not.
@@ -245,7 +255,8 @@ TEST(ElementAttributes, RestoreGivesBackTheStoredTexts) {
     }
 }
 
-TEST(ElementAttributes, RestoreOfPathAndPointsAndOfAnUntouchedElement) {
+TEST(ElementAttributes, RestoreOfPathAndPointsAndOfAnUntouchedElement)
+{
     auto doc = loadIcon("<path id=\"p\" d=\"m1 1 h4\"/><polygon id=\"q\" points=\"1,2 3,4 5,6\"/>"
                         "<path id=\"empty\"/>");
     for (const char* id : {"p", "q", "empty"}) {

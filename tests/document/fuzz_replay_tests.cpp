@@ -15,7 +15,8 @@
 
 namespace fs = std::filesystem;
 
-void fuzzFailure(const char* what) {
+void fuzzFailure(const char* what)
+{
     throw std::runtime_error(what);
 }
 
@@ -26,7 +27,8 @@ struct Target {
     void (*run)(const uint8_t*, size_t);
 };
 
-std::vector<fs::path> corpus(const std::string& name) {
+std::vector<fs::path> corpus(const std::string& name)
+{
     std::vector<fs::path> files;
     for (const char* kind : {"_seeds", "_findings"}) {
         const fs::path folder = fs::path(TRELLISFORM_FUZZ_CORPUS) / (name + kind);
@@ -39,14 +41,11 @@ std::vector<fs::path> corpus(const std::string& name) {
     return files;
 }
 
-TEST(FuzzReplay, EveryCommittedInputKeepsItsTargetsPromises) {
+TEST(FuzzReplay, EveryCommittedInputKeepsItsTargetsPromises)
+{
     const Target targets[] = {
-        {"sanitizer", fuzzSanitizer},
-        {"svg_load", fuzzSvgLoad},
-        {"path_data", fuzzPathData},
-        {"style_sheet", fuzzStyleSheet},
-        {"palette_aco", fuzzPaletteAco},
-        {"palette_qbpal", fuzzPaletteQbpal},
+        {"sanitizer", fuzzSanitizer},    {"svg_load", fuzzSvgLoad},       {"path_data", fuzzPathData},
+        {"style_sheet", fuzzStyleSheet}, {"palette_aco", fuzzPaletteAco}, {"palette_qbpal", fuzzPaletteQbpal},
         {"package", fuzzPackage},
     };
     for (const Target& target : targets) {

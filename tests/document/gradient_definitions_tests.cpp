@@ -20,26 +20,34 @@ using wxlunasvg::SVGElement;
 
 const std::string kStops = "<stop offset=\"0\" stop-color=\"#FF0000\"/><stop offset=\"1\" stop-color=\"#0000FF\"/>";
 
-std::string linear(const std::string& id, const std::string& extra = "") {
-    return "<linearGradient id=\"" + id + "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"" + extra + ">" + kStops + "</linearGradient>";
+std::string linear(const std::string& id, const std::string& extra = "")
+{
+    return "<linearGradient id=\"" + id + "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"" + extra + ">" + kStops +
+           "</linearGradient>";
 }
 
 // Kinds of the root's children, e.g. "defs rect".
-std::string rootChildren(const Document& doc) {
+std::string rootChildren(const Document& doc)
+{
     std::string kinds;
     for (const auto& child : doc.rootElement()->children()) {
         if (!child->isElement())
             continue;
         const auto id = static_cast<const SVGElement*>(child.get())->id();
         kinds += kinds.empty() ? "" : " ";
-        kinds += id == ElementID::Defs ? "defs" : id == ElementID::G ? "g" : id == ElementID::Rect ? "rect"
-                 : id == ElementID::LinearGradient ? "linear" : id == ElementID::RadialGradient ? "radial" : "other";
+        kinds += id == ElementID::Defs             ? "defs"
+                 : id == ElementID::G              ? "g"
+                 : id == ElementID::Rect           ? "rect"
+                 : id == ElementID::LinearGradient ? "linear"
+                 : id == ElementID::RadialGradient ? "radial"
+                                                   : "other";
     }
     return kinds;
 }
 
 // Ids of the gradients inside the root's first defs, in order.
-std::vector<std::string> defsGradientIds(const Document& doc) {
+std::vector<std::string> defsGradientIds(const Document& doc)
+{
     std::vector<std::string> ids;
     for (const auto& child : doc.rootElement()->children()) {
         const auto* element = static_cast<const SVGElement*>(child.get());
@@ -53,7 +61,8 @@ std::vector<std::string> defsGradientIds(const Document& doc) {
     return ids;
 }
 
-TEST(GradientDefinitions, EmptyListCreatesThenRemovesDefs) {
+TEST(GradientDefinitions, EmptyListCreatesThenRemovesDefs)
+{
     for (const std::string body : {"<rect/>", "<defs><style>rect{fill:red}</style></defs><rect/>"}) {
         auto doc = loadIcon(body);
         EXPECT_TRUE(extractGradientStrings(*doc).empty());
@@ -62,7 +71,8 @@ TEST(GradientDefinitions, EmptyListCreatesThenRemovesDefs) {
     }
 }
 
-TEST(GradientDefinitions, PurgeMovesReferencedGradientsIntoDefs) {
+TEST(GradientDefinitions, PurgeMovesReferencedGradientsIntoDefs)
+{
     const struct {
         const char* fill;
         std::vector<std::string> kept;
@@ -82,7 +92,8 @@ TEST(GradientDefinitions, PurgeMovesReferencedGradientsIntoDefs) {
     }
 }
 
-TEST(GradientDefinitions, ReferenceForms) {
+TEST(GradientDefinitions, ReferenceForms)
+{
     const struct {
         std::string attribute;
         bool references;
@@ -105,11 +116,13 @@ TEST(GradientDefinitions, ReferenceForms) {
     EXPECT_FALSE(isGradientReferenced(*doc, ""));
 }
 
-TEST(GradientDefinitions, PurgeKeepsGradientsThatUnparsableOrInheritingTextsNeed) {
+TEST(GradientDefinitions, PurgeKeepsGradientsThatUnparsableOrInheritingTextsNeed)
+{
     // A stop colour the gradient model cannot read does not lose the gradient.
-    auto doc = loadIcon("<defs><linearGradient id=\"odd\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
-                    "<stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" stop-color=\"blue\"/></linearGradient>"
-                    + linear("unused") + "</defs><rect fill=\"url(#odd)\"/>");
+    auto doc =
+        loadIcon("<defs><linearGradient id=\"odd\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
+                 "<stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" stop-color=\"blue\"/></linearGradient>" +
+                 linear("unused") + "</defs><rect fill=\"url(#odd)\"/>");
     std::vector<wxString> kept = purgeUnreferencedGradients(*doc, extractGradientStrings(*doc), "");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(gradientIdFromText(kept[0]), "odd");
@@ -117,8 +130,8 @@ TEST(GradientDefinitions, PurgeKeepsGradientsThatUnparsableOrInheritingTextsNeed
 
     // The template of a referenced gradient: its stops must still be there after a purge.
     doc = loadIcon("<defs>" + linear("template") +
-               "<linearGradient id=\"user\" href=\"#template\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"/></defs>"
-               "<rect fill=\"url(#user)\"/>");
+                   "<linearGradient id=\"user\" href=\"#template\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"/></defs>"
+                   "<rect fill=\"url(#user)\"/>");
     purgeUnreferencedGradients(*doc, extractGradientStrings(*doc), "");
     GradientData user;
     ASSERT_TRUE(GradientData::FromSvg(getGradientString(*doc, "user"), user)) << getGradientString(*doc, "user");
@@ -127,7 +140,8 @@ TEST(GradientDefinitions, PurgeKeepsGradientsThatUnparsableOrInheritingTextsNeed
     EXPECT_NEAR(user.angle, 90, 1e-9);
 }
 
-TEST(GradientDefinitions, ReplaceInstallsTextsAndKeepsOldOnesThatFailToParse) {
+TEST(GradientDefinitions, ReplaceInstallsTextsAndKeepsOldOnesThatFailToParse)
+{
     auto doc = loadIcon("<rect fill=\"url(#a)\"/><defs>" + linear("a") + linear("b") + "</defs>");
     const std::vector<wxString> texts = {linear("b"), "<linearGradient id=\"a\" broken", linear("c")};
     EXPECT_FALSE(replaceGradientStrings(*doc, texts));
@@ -139,8 +153,10 @@ TEST(GradientDefinitions, ReplaceInstallsTextsAndKeepsOldOnesThatFailToParse) {
     EXPECT_EQ(defsGradientIds(*doc), std::vector<std::string>{"d"});
 }
 
-TEST(GradientDefinitions, IdLookupsReachTheInstalledClones) {
-    auto doc = loadIcon("<defs>" + linear("g1") + "<radialGradient id=\"g2\">" + kStops + "</radialGradient></defs><rect id=\"r\"/>");
+TEST(GradientDefinitions, IdLookupsReachTheInstalledClones)
+{
+    auto doc = loadIcon("<defs>" + linear("g1") + "<radialGradient id=\"g2\">" + kStops +
+                        "</radialGradient></defs><rect id=\"r\"/>");
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(replaceGradientStrings(*doc, extractGradientStrings(*doc)));
         for (const char* id : {"g1", "g2"}) {
@@ -156,15 +172,19 @@ TEST(GradientDefinitions, IdLookupsReachTheInstalledClones) {
     EXPECT_FALSE(doc->getElementById("r").isNull());
 }
 
-TEST(GradientDefinitions, LookupAndRemoval) {
-    auto doc = loadIcon("<defs>" + linear("dup") + "</defs><g>" +
-                    "<radialGradient id=\"dup\" cx=\"0.5\" cy=\"0.5\" r=\"0.25\">" + kStops + "</radialGradient></g>");
+TEST(GradientDefinitions, LookupAndRemoval)
+{
+    auto doc =
+        loadIcon("<defs>" + linear("dup") + "</defs><g>" +
+                 "<radialGradient id=\"dup\" cx=\"0.5\" cy=\"0.5\" r=\"0.25\">" + kStops + "</radialGradient></g>");
     EXPECT_TRUE(getGradientString(*doc, "dup").StartsWith("<radialGradient"));  // the later one
     EXPECT_TRUE(getGradientString(*doc, "none").empty());
     EXPECT_TRUE(getGradientString(*doc, "").empty());
 
-    doc = loadIcon("<defs><style>rect{fill:red}</style><defs>" + linear("deep") + "</defs></defs>"
-               "<g>" + linear("loose") + "<rect id=\"r\"/></g>");
+    doc = loadIcon("<defs><style>rect{fill:red}</style><defs>" + linear("deep") +
+                   "</defs></defs>"
+                   "<g>" +
+                   linear("loose") + "<rect id=\"r\"/></g>");
     removeAllGradients(*doc);
     EXPECT_EQ(rootChildren(*doc), "g");
     EXPECT_TRUE(extractGradientStrings(*doc).empty());
@@ -173,11 +193,12 @@ TEST(GradientDefinitions, LookupAndRemoval) {
     EXPECT_FALSE(doc->getElementById("r").isNull());
 }
 
-TEST(GradientDefinitions, RenamingRewritesEveryReferenceForm) {
-    auto doc = loadIcon(linear("a") +
-                    "<g id=\"group\" fill=\"url(#a)\">"
-                    "<path id=\"p1\" d=\"M0,0\" fill=\"url(#a)\" stroke=\"url('#a')\"/>"
-                    "<path id=\"p2\" d=\"M0,0\" style=\"fill:url(&quot;#a&quot;);stroke:url(#ab)\"/></g>");
+TEST(GradientDefinitions, RenamingRewritesEveryReferenceForm)
+{
+    auto doc =
+        loadIcon(linear("a") + "<g id=\"group\" fill=\"url(#a)\">"
+                               "<path id=\"p1\" d=\"M0,0\" fill=\"url(#a)\" stroke=\"url('#a')\"/>"
+                               "<path id=\"p2\" d=\"M0,0\" style=\"fill:url(&quot;#a&quot;);stroke:url(#ab)\"/></g>");
     // The parser spreads a style attribute over the properties; one set later stays as text.
     doc->getElementById("group").element()->setAttribute("style", "stroke:url(#a)");
     replaceGradientIds(*doc, "a", "b");
@@ -193,7 +214,8 @@ TEST(GradientDefinitions, RenamingRewritesEveryReferenceForm) {
     EXPECT_TRUE(isGradientReferenced(*doc, "b"));
 }
 
-TEST(GradientDefinitions, ElementText) {
+TEST(GradientDefinitions, ElementText)
+{
     auto doc = loadIcon(linear("g"));
     const std::string text = elementToString(*doc, doc->getElementById("g"));
     EXPECT_EQ(text.rfind("<linearGradient", 0), 0u) << text;

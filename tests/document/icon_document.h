@@ -12,8 +12,8 @@
 // it does not load.
 inline std::unique_ptr<wxlunasvg::Document> loadIcon(const std::string& body)
 {
-    auto doc = wxlunasvg::Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">" + body
-                                                 + "</svg>");
+    auto doc = wxlunasvg::Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">" +
+                                                 body + "</svg>");
     EXPECT_TRUE(doc);
     return doc;
 }

@@ -15,17 +15,19 @@ struct PathDocument {
     std::unique_ptr<wxlunasvg::Document> document;
     wxlunasvg::Element path;
 
-    explicit PathDocument(const std::string& pathAttributes) {
+    explicit PathDocument(const std::string& pathAttributes)
+    {
         const std::string text =
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\"><path id=\"p\" " +
-            pathAttributes + "/></svg>";
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\"><path id=\"p\" " + pathAttributes +
+            "/></svg>";
         document = wxlunasvg::Document::loadFromData(text);
         if (document)
             path = document->getElementById("p");
     }
 };
 
-TEST(PathElement, WithoutDataIsRefused) {
+TEST(PathElement, WithoutDataIsRefused)
+{
     PathDocument doc("fill=\"red\"");
     ASSERT_FALSE(doc.path.isNull());
     EditableSVGPath model;
@@ -34,7 +36,8 @@ TEST(PathElement, WithoutDataIsRefused) {
     EXPECT_FALSE(model.loadFromSVGElement(wxlunasvg::Element()));
 }
 
-TEST(PathElement, SinglePathIsLinkedAndNormalised) {
+TEST(PathElement, SinglePathIsLinkedAndNormalised)
+{
     PathDocument doc("d=\"m1,1 l2,0 2,0 z\"");
     ASSERT_FALSE(doc.path.isNull());
     EditableSVGPath model;
@@ -57,7 +60,8 @@ TEST(PathElement, SinglePathIsLinkedAndNormalised) {
     EXPECT_EQ(spaced.path.getAttribute("d"), "M0,0L1,1");
 }
 
-TEST(PathElement, CompoundPathHoldsNumberedSubPaths) {
+TEST(PathElement, CompoundPathHoldsNumberedSubPaths)
+{
     PathDocument doc("d=\"M0,0L1,0L1,1zm2,2l1,0l0,1z\"");
     EditableSVGPath model;
     ASSERT_TRUE(model.loadFromSVGElement(doc.path));
@@ -91,7 +95,8 @@ TEST(PathElement, CompoundPathHoldsNumberedSubPaths) {
     EXPECT_EQ(doc.path.getAttribute("d"), "M2,2L3,2L3,3z");
 }
 
-TEST(PathElement, EmptyOrUnreadableDataLoadsAsEmptyModel) {
+TEST(PathElement, EmptyOrUnreadableDataLoadsAsEmptyModel)
+{
     wxLogNull quiet;
     for (const char* attrs : {"d=\"\"", "d=\"garbage\"", "d=\"M1,1 L2,2 \xC3\xA9 L3,3\""}) {
         PathDocument doc(attrs);

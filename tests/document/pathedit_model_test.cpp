@@ -16,12 +16,14 @@
 
 namespace {
 
-std::string roundTrip(const std::string& data) {
+std::string roundTrip(const std::string& data)
+{
     wxLogNull quiet;
     return parsed(data).toSVGPathData().ToStdString();
 }
 
-std::string kinds(const EditableSVGPath& path) {
+std::string kinds(const EditableSVGPath& path)
+{
     std::string s;
     for (const PathNode& n : path.nodes)
         s += n.isAnchor() ? 'A' : 'C';
@@ -34,76 +36,68 @@ struct WriteCase {
 };
 
 // Failure messages show the path data rather than the struct's bytes.
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << '"' << c.input << '"';
+}
 
 class PathDataTable : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(PathDataTable, WritesBackAsExpected) {
+TEST_P(PathDataTable, WritesBackAsExpected)
+{
     EXPECT_EQ(roundTrip(GetParam().input), GetParam().output) << "input: " << GetParam().input;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, PathDataTable,
-    ::testing::Values(
-        WriteCase{"M10,10 L20,20", "M10,10L20,20"},
-        WriteCase{"m1,1 l2,0 2,0 z", "M1,1L3,1L5,1z"},
-        WriteCase{"M1,2 3,4 5,6", "M1,2L3,4L5,6"},
-        WriteCase{"m1,2 3,4", "M1,2L4,6"},
-        WriteCase{"M1 1 H5 V5 h-2 v-2 Z", "M1,1L5,1L5,5L3,5L3,3z"},
-        // relative commands after a close start from the sub-path start
-        WriteCase{"M0,0 L10,0 z l0,10", "M0,0L10,0L0,10z"},
-        WriteCase{"M5,5 L10,0 z m1,1 l1,0", "M5,5L10,0L6,6L7,6z"},
-        // number syntax: signs and points separate numbers, exponents, no leading zero out
-        WriteCase{"M10-5L.5.5", "M10,-5L.5,.5"},
-        WriteCase{"M-.5,.5L-0.5e1,1E-1", "M-.5,.5L-5,.1"},
-        WriteCase{"M12.5,3 L-0.5,0.25", "M12.5,3L-.5,.25"},
-        WriteCase{"M+1,+2", "M1,2"},
-        WriteCase{"  M1,1\n\tL2,2  ", "M1,1L2,2"},
-        // the editing model's lenient reading: runs of commas separate too
-        WriteCase{"M1,,1 L2,2,,3,3", "M1,1L2,2L3,3"},
-        // curves
-        WriteCase{"M0,0 C0,0 10,10 20,10", "M0,0C0,0,10,10,20,10"},
-        WriteCase{"M0,0 c1,1 2,2 3,3 1,1 2,2 3,3", "M0,0C1,1,2,2,3,3C4,4,5,5,6,6"},
-        WriteCase{"M0,0 C0,10 10,10 10,0 S20,-10 20,0", "M0,0C0,10,10,10,10,0C10,-10,20,-10,20,0"},
-        WriteCase{"M0,0 s10,10 20,0", "M0,0C0,0,10,10,20,0"},
-        // quadratics are written as the cubic that traces the same curve
-        WriteCase{"M0,0 Q10,10 20,0", "M0,0C6.67,6.67,13.33,6.67,20,0"},
-        WriteCase{"M0,0 Q5,5 10,0 T20,0", "M0,0C3.33,3.33,6.67,3.33,10,0C13.33,-3.33,16.67,-3.33,20,0"},
-        WriteCase{"M0,0 C1,1 2,2 3,3 T5,5", "M0,0C1,1,2,2,3,3C3,3,3.67,3.67,5,5"},
-        WriteCase{"M0,0 Q5,5 10,0 S20,5 20,0", "M0,0C3.33,3.33,6.67,3.33,10,0C10,0,20,5,20,0"},
-        // degenerate cubics become lines, directly following ones in the same pass
-        WriteCase{"M0,0 C0,0 10,10 10,10 L20,0", "M0,0L10,10L20,0"},
-        WriteCase{"M0,0 C0,0 5,5 5,5 C5,5 10,10 10,10 L20,0", "M0,0L5,5L10,10L20,0"},
-        WriteCase{"M0,0 C0,0 5,5 5,5 C5,5 10,10 10,10 C10,10 0,0 0,0", "M0,0L5,5L10,10L0,0"},
-        // a degenerate last segment of an open path stays a line and the path stays open
-        WriteCase{"M0,0 L10,0 C10,0 0,10 0,10", "M0,0L10,0L0,10"},
-        WriteCase{"M0,0 L10,0 C10,0 0,0 0,0", "M0,0L10,0L0,0"},
-        // ...while a closed path drops a straight closing piece onto its first anchor
-        WriteCase{"M0,0 L10,0 L10,10 C10,10 0,0 0,0 z", "M0,0L10,0L10,10z"},
-        // arcs
-        WriteCase{"M0,0 a5 5 0 0110 10", "M0,0C2.76,-2.76,7.24,-2.76,10,0C12.76,2.76,12.76,7.24,10,10"},
-        WriteCase{"M0,0 A10,10 0 0,1 20,0", "M0,0C0,-5.52,4.48,-10,10,-10C15.52,-10,20,-5.52,20,0"},
-        WriteCase{"M0,0 A10,10 0 0,0 20,0", "M0,0C0,5.52,4.48,10,10,10C15.52,10,20,5.52,20,0"},
-        WriteCase{"M10,0 A10,5 90 1,1 10,20", "M10,0C12.76,0,15,4.48,15,10C15,15.52,12.76,20,10,20"},
-        WriteCase{"M0,0 A0,10 0 0 1 20,0", "M0,0L20,0"},
-        WriteCase{"M5,5 A10,10 0 0 1 5,5", "M5,5"},
-        // malformed data keeps what was read before the fault
-        WriteCase{"M0,0 L10,0 X5", "M0,0L10,0"},
-        WriteCase{"M0,0 L10", "M0,0"},
-        WriteCase{"10,10 L5,5", ""},
-        WriteCase{"M0,0 z 5,5", "M0,0z"},
-        WriteCase{"M0,0 Linf,5", "M0,0"},
-        WriteCase{"M0,0 Lnan,5", "M0,0"},
-        WriteCase{"M0,0 L0x10,5", "M0,0"},
-        WriteCase{"M0,0 L1e39,0", "M0,0"},
-        WriteCase{"M0,0 L1e,0", "M0,0"},
-        WriteCase{"M0,0 L-,5", "M0,0"},
-        WriteCase{"M0,0 a5 5 0 2 1 10 10", "M0,0"},
-        WriteCase{"M0,0 L5,5 \xC3\xA9", "M0,0L5,5"},
-        WriteCase{"", ""}),
+    ::testing::Values(WriteCase{"M10,10 L20,20", "M10,10L20,20"}, WriteCase{"m1,1 l2,0 2,0 z", "M1,1L3,1L5,1z"},
+                      WriteCase{"M1,2 3,4 5,6", "M1,2L3,4L5,6"}, WriteCase{"m1,2 3,4", "M1,2L4,6"},
+                      WriteCase{"M1 1 H5 V5 h-2 v-2 Z", "M1,1L5,1L5,5L3,5L3,3z"},
+                      // relative commands after a close start from the sub-path start
+                      WriteCase{"M0,0 L10,0 z l0,10", "M0,0L10,0L0,10z"},
+                      WriteCase{"M5,5 L10,0 z m1,1 l1,0", "M5,5L10,0L6,6L7,6z"},
+                      // number syntax: signs and points separate numbers, exponents, no leading zero out
+                      WriteCase{"M10-5L.5.5", "M10,-5L.5,.5"}, WriteCase{"M-.5,.5L-0.5e1,1E-1", "M-.5,.5L-5,.1"},
+                      WriteCase{"M12.5,3 L-0.5,0.25", "M12.5,3L-.5,.25"}, WriteCase{"M+1,+2", "M1,2"},
+                      WriteCase{"  M1,1\n\tL2,2  ", "M1,1L2,2"},
+                      // the editing model's lenient reading: runs of commas separate too
+                      WriteCase{"M1,,1 L2,2,,3,3", "M1,1L2,2L3,3"},
+                      // curves
+                      WriteCase{"M0,0 C0,0 10,10 20,10", "M0,0C0,0,10,10,20,10"},
+                      WriteCase{"M0,0 c1,1 2,2 3,3 1,1 2,2 3,3", "M0,0C1,1,2,2,3,3C4,4,5,5,6,6"},
+                      WriteCase{"M0,0 C0,10 10,10 10,0 S20,-10 20,0", "M0,0C0,10,10,10,10,0C10,-10,20,-10,20,0"},
+                      WriteCase{"M0,0 s10,10 20,0", "M0,0C0,0,10,10,20,0"},
+                      // quadratics are written as the cubic that traces the same curve
+                      WriteCase{"M0,0 Q10,10 20,0", "M0,0C6.67,6.67,13.33,6.67,20,0"},
+                      WriteCase{"M0,0 Q5,5 10,0 T20,0", "M0,0C3.33,3.33,6.67,3.33,10,0C13.33,-3.33,16.67,-3.33,20,0"},
+                      WriteCase{"M0,0 C1,1 2,2 3,3 T5,5", "M0,0C1,1,2,2,3,3C3,3,3.67,3.67,5,5"},
+                      WriteCase{"M0,0 Q5,5 10,0 S20,5 20,0", "M0,0C3.33,3.33,6.67,3.33,10,0C10,0,20,5,20,0"},
+                      // degenerate cubics become lines, directly following ones in the same pass
+                      WriteCase{"M0,0 C0,0 10,10 10,10 L20,0", "M0,0L10,10L20,0"},
+                      WriteCase{"M0,0 C0,0 5,5 5,5 C5,5 10,10 10,10 L20,0", "M0,0L5,5L10,10L20,0"},
+                      WriteCase{"M0,0 C0,0 5,5 5,5 C5,5 10,10 10,10 C10,10 0,0 0,0", "M0,0L5,5L10,10L0,0"},
+                      // a degenerate last segment of an open path stays a line and the path stays open
+                      WriteCase{"M0,0 L10,0 C10,0 0,10 0,10", "M0,0L10,0L0,10"},
+                      WriteCase{"M0,0 L10,0 C10,0 0,0 0,0", "M0,0L10,0L0,0"},
+                      // ...while a closed path drops a straight closing piece onto its first anchor
+                      WriteCase{"M0,0 L10,0 L10,10 C10,10 0,0 0,0 z", "M0,0L10,0L10,10z"},
+                      // arcs
+                      WriteCase{"M0,0 a5 5 0 0110 10", "M0,0C2.76,-2.76,7.24,-2.76,10,0C12.76,2.76,12.76,7.24,10,10"},
+                      WriteCase{"M0,0 A10,10 0 0,1 20,0", "M0,0C0,-5.52,4.48,-10,10,-10C15.52,-10,20,-5.52,20,0"},
+                      WriteCase{"M0,0 A10,10 0 0,0 20,0", "M0,0C0,5.52,4.48,10,10,10C15.52,10,20,5.52,20,0"},
+                      WriteCase{"M10,0 A10,5 90 1,1 10,20", "M10,0C12.76,0,15,4.48,15,10C15,15.52,12.76,20,10,20"},
+                      WriteCase{"M0,0 A0,10 0 0 1 20,0", "M0,0L20,0"}, WriteCase{"M5,5 A10,10 0 0 1 5,5", "M5,5"},
+                      // malformed data keeps what was read before the fault
+                      WriteCase{"M0,0 L10,0 X5", "M0,0L10,0"}, WriteCase{"M0,0 L10", "M0,0"},
+                      WriteCase{"10,10 L5,5", ""}, WriteCase{"M0,0 z 5,5", "M0,0z"}, WriteCase{"M0,0 Linf,5", "M0,0"},
+                      WriteCase{"M0,0 Lnan,5", "M0,0"}, WriteCase{"M0,0 L0x10,5", "M0,0"},
+                      WriteCase{"M0,0 L1e39,0", "M0,0"}, WriteCase{"M0,0 L1e,0", "M0,0"},
+                      WriteCase{"M0,0 L-,5", "M0,0"}, WriteCase{"M0,0 a5 5 0 2 1 10 10", "M0,0"},
+                      WriteCase{"M0,0 L5,5 \xC3\xA9", "M0,0L5,5"}, WriteCase{"", ""}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return "case" + std::to_string(info.index); });
 
-TEST(PathDataParse, CompactArcFlagsAndArcPieces) {
+TEST(PathDataParse, CompactArcFlagsAndArcPieces)
+{
     // From (0,0): large-arc 0, sweep 1, end (10,10); the radii grow to reach the end.
     EditableSVGPath path = parsed("M0,0 a5 5 0 0110 10");
     ASSERT_EQ(kinds(path), "ACCACCA");
@@ -123,7 +117,8 @@ TEST(PathDataParse, CompactArcFlagsAndArcPieces) {
     EXPECT_NEAR(path.nodes[3].point.y, 10, 1e-4);
 }
 
-TEST(PathDataParse, ArcToCubicEdgeCases) {
+TEST(PathDataParse, ArcToCubicEdgeCases)
+{
     EXPECT_TRUE(arcToCubic({3, 3}, 5, 5, 0, false, true, {3, 3}).empty());
     // A full large arc is never more than four pieces, and ends on the end point.
     auto pieces = arcToCubic({0, 0}, 10, 10, 30, true, false, {0.01f, 0});
@@ -140,7 +135,8 @@ TEST(PathDataParse, ArcToCubicEdgeCases) {
     }
 }
 
-TEST(PathDataParse, StartPointAndReturnedCurrentPoint) {
+TEST(PathDataParse, StartPointAndReturnedCurrentPoint)
+{
     EditableSVGPath path;
     floatPoint end = path.parseSVGPathData("m2,2 l1,0 l0,1", floatPoint{10, 20});
     EXPECT_FLOAT_EQ(path.nodes[0].point.x, 12);
@@ -155,7 +151,8 @@ TEST(PathDataParse, StartPointAndReturnedCurrentPoint) {
     EXPECT_EQ(path.pathData, "M4,4 L9,9 z");
 }
 
-TEST(PathModel, EndsWithCurveOnlyForClosingCurveOntoFirstAnchor) {
+TEST(PathModel, EndsWithCurveOnlyForClosingCurveOntoFirstAnchor)
+{
     struct Case {
         const char* data;
         bool endsWithCurve;
@@ -173,7 +170,8 @@ TEST(PathModel, EndsWithCurveOnlyForClosingCurveOntoFirstAnchor) {
     }
 }
 
-TEST(PathModel, LinksOfOpenAndClosedPaths) {
+TEST(PathModel, LinksOfOpenAndClosedPaths)
+{
     EditableSVGPath path = parsed("M0,0 C0,5 5,10 10,10 C15,10 20,5 20,0");
     ASSERT_EQ(kinds(path), "ACCACCA");
     PathNode* n = path.nodes.data();
@@ -207,7 +205,8 @@ TEST(PathModel, LinksOfOpenAndClosedPaths) {
     EXPECT_FALSE(n[0].isFirstAnchor);
 }
 
-TEST(PathModel, NumberingAndCopies) {
+TEST(PathModel, NumberingAndCopies)
+{
     EditableSVGPath path = parsed("M0,0 L1,0 L1,1");
     path.initializePoints(2);
     EXPECT_EQ(path.nodes[0].id, 2000);
@@ -233,7 +232,8 @@ TEST(PathModel, NumberingAndCopies) {
     EXPECT_EQ(assigned.nodes[0].path, &assigned);
 }
 
-TEST(PathModel, ResetMoveAndCount) {
+TEST(PathModel, ResetMoveAndCount)
+{
     EditableSVGPath path = parsed("M0,0 C1,1 2,2 3,3 z");
     EXPECT_EQ(path.countAnchors(), 2);
     path.moveNode(3, floatPoint{4, 4});
@@ -255,7 +255,8 @@ TEST(PathModel, ResetMoveAndCount) {
     EXPECT_EQ(path.toSVGPathData(), "");
 }
 
-TEST(PathWriter, SkipsStrayControlPointsAndKeepsSingleOnesCurved) {
+TEST(PathWriter, SkipsStrayControlPointsAndKeepsSingleOnesCurved)
+{
     EditableSVGPath path;
     auto add = [&](float x, float y, PathNodeType t) { path.nodes.emplace_back(floatPoint{x, y}, t); };
     const auto A = PathNodeType::Anchor;
@@ -274,7 +275,8 @@ TEST(PathWriter, SkipsStrayControlPointsAndKeepsSingleOnesCurved) {
 
 // A closed model whose anchors are all gone writes nothing, not a lone "z": compound data
 // beginning with "z" is rejected whole by readers. Stray handles do not count as anchors.
-TEST(PathWriter, ClosedModelWithoutAnchorsWritesNothing) {
+TEST(PathWriter, ClosedModelWithoutAnchorsWritesNothing)
+{
     EditableSVGPath path;
     path.closed = true;
     EXPECT_EQ(path.toSVGPathData(), "");
@@ -283,7 +285,8 @@ TEST(PathWriter, ClosedModelWithoutAnchorsWritesNothing) {
     EXPECT_EQ(path.toSVGPathData(), "");
 }
 
-TEST(SplitAtMove, Pieces) {
+TEST(SplitAtMove, Pieces)
+{
     struct Case {
         const char* data;
         std::vector<std::string> pieces;
@@ -305,7 +308,8 @@ TEST(SplitAtMove, Pieces) {
 }
 
 // Random path data over every command, relative and absolute, with two-decimal numbers.
-std::string randomPath(std::mt19937& rng) {
+std::string randomPath(std::mt19937& rng)
+{
     std::uniform_int_distribution<int> pick(0, 9);
     std::uniform_int_distribution<int> value(-50000, 50000);
     std::uniform_int_distribution<int> radius(100, 5000);
@@ -326,14 +330,24 @@ std::string randomPath(std::mt19937& rng) {
         out += ' ';
         out += l;
         switch (std::toupper(c)) {
-        case 'M': case 'L': case 'T': out += num() + "," + num(); break;
-        case 'H': case 'V': out += num(); break;
-        case 'C': for (int k = 0; k < 3; ++k) out += " " + num() + "," + num(); break;
-        case 'S': case 'Q': for (int k = 0; k < 2; ++k) out += " " + num() + "," + num(); break;
+        case 'M':
+        case 'L':
+        case 'T': out += num() + "," + num(); break;
+        case 'H':
+        case 'V': out += num(); break;
+        case 'C':
+            for (int k = 0; k < 3; ++k)
+                out += " " + num() + "," + num();
+            break;
+        case 'S':
+        case 'Q':
+            for (int k = 0; k < 2; ++k)
+                out += " " + num() + "," + num();
+            break;
         case 'A':
             out += std::to_string(radius(rng) / 100.0) + " " + std::to_string(radius(rng) / 100.0) + " " +
-                   std::to_string(value(rng) % 360) + " " + std::to_string(bit(rng)) + " " +
-                   std::to_string(bit(rng)) + " " + num() + "," + num();
+                   std::to_string(value(rng) % 360) + " " + std::to_string(bit(rng)) + " " + std::to_string(bit(rng)) +
+                   " " + num() + "," + num();
             break;
         default: break;
         }
@@ -341,7 +355,8 @@ std::string randomPath(std::mt19937& rng) {
     return out;
 }
 
-TEST(PathDataProperty, WritingIsStableAcrossParseAndWrite) {
+TEST(PathDataProperty, WritingIsStableAcrossParseAndWrite)
+{
     std::mt19937 rng(20261214);
     for (int i = 0; i < 4000; ++i) {
         const std::string data = randomPath(rng);
@@ -353,7 +368,8 @@ TEST(PathDataProperty, WritingIsStableAcrossParseAndWrite) {
     }
 }
 
-TEST(PathDataProperty, QuadraticsStayOnTheirCurve) {
+TEST(PathDataProperty, QuadraticsStayOnTheirCurve)
+{
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> value(-10000, 10000);
     auto v = [&]() { return value(rng) / 100.0f; };
@@ -381,9 +397,11 @@ TEST(PathDataProperty, QuadraticsStayOnTheirCurve) {
     }
 }
 
-TEST(PathDataProperty, MalformedDataEndsWithBoundedNodes) {
+TEST(PathDataProperty, MalformedDataEndsWithBoundedNodes)
+{
     std::mt19937 rng(99);
-    const std::string alphabet = "MmLlHhVvCcSsQqTtAaZzXe.,-+ 0123456789\t\x01\xff" "infa";
+    const std::string alphabet = "MmLlHhVvCcSsQqTtAaZzXe.,-+ 0123456789\t\x01\xff"
+                                 "infa";
     std::uniform_int_distribution<size_t> pickChar(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 80);
     wxLogNull quiet;

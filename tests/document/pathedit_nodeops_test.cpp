@@ -13,22 +13,28 @@
 
 namespace {
 
-std::string written(const EditableSVGPath& path) { return path.toSVGPathData().ToStdString(); }
+std::string written(const EditableSVGPath& path)
+{
+    return path.toSVGPathData().ToStdString();
+}
 
-std::string kinds(const EditableSVGPath& path) {
+std::string kinds(const EditableSVGPath& path)
+{
     std::string s;
     for (const PathNode& n : path.nodes)
         s += n.isAnchor() ? 'A' : 'C';
     return s;
 }
 
-bool inList(const EditableSVGPath& path, const PathNode* p) {
+bool inList(const EditableSVGPath& path, const PathNode* p)
+{
     return p == nullptr || (!path.nodes.empty() && p >= path.nodes.data() && p < path.nodes.data() + path.nodes.size());
 }
 
 // Every link stays inside the model's own list, twins are symmetric and links join the
 // right kinds of nodes.
-::testing::AssertionResult linksConsistent(const EditableSVGPath& path) {
+::testing::AssertionResult linksConsistent(const EditableSVGPath& path)
+{
     for (size_t k = 0; k < path.nodes.size(); ++k) {
         const PathNode& n = path.nodes[k];
         if (n.path != &path)
@@ -53,24 +59,26 @@ bool inList(const EditableSVGPath& path, const PathNode* p) {
     return ::testing::AssertionSuccess();
 }
 
-void expectPoint(const floatPoint& p, float x, float y, const char* what) {
+void expectPoint(const floatPoint& p, float x, float y, const char* what)
+{
     EXPECT_NEAR(p.x, x, 0.01) << what;
     EXPECT_NEAR(p.y, y, 0.01) << what;
 }
 
-TEST(PathNodeCorner, AlignmentThresholdAndHandles) {
+TEST(PathNodeCorner, AlignmentThresholdAndHandles)
+{
     struct Case {
         const char* data;
         int node;
         bool corner;
     } cases[] = {
-        {"M0,0 C0,1 8,0 10,0 C12,0 20,1 20,0", 3, false},     // handles on a line through the anchor
-        {"M0,0 C0,1 8,.04 10,0 C12,0 20,1 20,0", 3, false},   // cross product .08
-        {"M0,0 C0,1 8,.05 10,0 C12,0 20,1 20,0", 3, true},    // cross product reaches .1
-        {"M0,0 C0,1 10,0 10,0 C12,0 20,1 20,0", 3, true},     // a handle on the anchor
+        {"M0,0 C0,1 8,0 10,0 C12,0 20,1 20,0", 3, false},      // handles on a line through the anchor
+        {"M0,0 C0,1 8,.04 10,0 C12,0 20,1 20,0", 3, false},    // cross product .08
+        {"M0,0 C0,1 8,.05 10,0 C12,0 20,1 20,0", 3, true},     // cross product reaches .1
+        {"M0,0 C0,1 10,0 10,0 C12,0 20,1 20,0", 3, true},      // a handle on the anchor
         {"M0,0 L10,0 C12,0 20,1 20,0", 1, true},               // one handle missing
-        {"M0,0 C0,1 8,0 10,0 C12,0 20,1 20,0", 0, false},     // first anchor of an open path
-        {"M0,0 C0,1 8,0 10,0 C12,0 20,1 20,0", 6, true},      // last anchor of an open path
+        {"M0,0 C0,1 8,0 10,0 C12,0 20,1 20,0", 0, false},      // first anchor of an open path
+        {"M0,0 C0,1 8,0 10,0 C12,0 20,1 20,0", 6, true},       // last anchor of an open path
         {"M0,0 C5,0 10,5 10,10 C10,15 -5,0 0,0 z", 0, false},  // closing curve: smooth first anchor
         {"M0,0 C5,0 10,5 10,10 C10,15 -5,5 0,5 z", 0, true},   // closing straight line
     };
@@ -83,7 +91,8 @@ TEST(PathNodeCorner, AlignmentThresholdAndHandles) {
     EXPECT_FALSE(arePointsAligned({0, 0}, {1, 0}, {0, 1}));
 }
 
-TEST(PathNodeSmooth, MiddleAnchorOfTwoLines) {
+TEST(PathNodeSmooth, MiddleAnchorOfTwoLines)
+{
     EditableSVGPath path = parsed("M0,0 L10,0 L10,10");
     ASSERT_TRUE(smoothPathNode(path, &path.nodes[1]));
     ASSERT_EQ(kinds(path), "ACCACCA");
@@ -102,7 +111,8 @@ TEST(PathNodeSmooth, MiddleAnchorOfTwoLines) {
     EXPECT_EQ(written(path), "M0,0L10,0L10,10");
 }
 
-TEST(PathNodeSmooth, KeepsTheSubPathNumbering) {
+TEST(PathNodeSmooth, KeepsTheSubPathNumbering)
+{
     // The operations re-link the list they changed but keep the sub-path it was numbered for.
     EditableSVGPath path = parsed("M0,0 L10,0 L10,10");
     path.initializePoints(3);
@@ -113,7 +123,8 @@ TEST(PathNodeSmooth, KeepsTheSubPathNumbering) {
     EXPECT_EQ(path.lastAnchor, &path.nodes.back());
 }
 
-TEST(PathNodeSmooth, NeighboursInLineAndPathEnds) {
+TEST(PathNodeSmooth, NeighboursInLineAndPathEnds)
+{
     // Opposite neighbours: the handles stand at right angles to the line.
     EditableSVGPath path = parsed("M0,0 L10,0 L20,0");
     ASSERT_TRUE(smoothPathNode(path, &path.nodes[1]));
@@ -141,7 +152,8 @@ TEST(PathNodeSmooth, NeighboursInLineAndPathEnds) {
     EXPECT_FALSE(smoothPathNode(path, nullptr));
 }
 
-TEST(PathNodeSmooth, FirstAnchorOfClosedPolygon) {
+TEST(PathNodeSmooth, FirstAnchorOfClosedPolygon)
+{
     EditableSVGPath path = parsed("M0,0 L10,0 L10,10 z");
     ASSERT_TRUE(smoothPathNode(path, &path.nodes[0]));
     // The closing segment becomes a curve ending at a copy of the first anchor.
@@ -158,7 +170,8 @@ TEST(PathNodeSmooth, FirstAnchorOfClosedPolygon) {
     EXPECT_EQ(written(path), "M0,0L10,0L10,10z");
 }
 
-TEST(PathNodeCorner, RetractsHandlesBetweenCubics) {
+TEST(PathNodeCorner, RetractsHandlesBetweenCubics)
+{
     EditableSVGPath path = parsed("M0,0 C0,5 5,10 10,10 C15,10 20,5 20,0");
     ASSERT_FALSE(path.nodes[3].isAngle());
     ASSERT_TRUE(anglePathNode(path, &path.nodes[3]));
@@ -169,13 +182,14 @@ TEST(PathNodeCorner, RetractsHandlesBetweenCubics) {
     EXPECT_FALSE(anglePathNode(path, &path.nodes[3]));  // a corner already
 }
 
-TEST(PathNodeRemove, AnchorsAndControlPoints) {
+TEST(PathNodeRemove, AnchorsAndControlPoints)
+{
     struct Case {
         const char* data;
         int node;
         const char* result;
     } cases[] = {
-        {"M0,0 C0,5 5,10 10,10 C15,10 20,5 20,0", 3, "M0,0C0,5,20,5,20,0"},  // outer handles survive
+        {"M0,0 C0,5 5,10 10,10 C15,10 20,5 20,0", 3, "M0,0C0,5,20,5,20,0"},   // outer handles survive
         {"M0,0 L10,10 C15,10 20,5 20,0", 1, "M0,0C13.33,3.33,20,3.33,20,0"},  // one handle: a quadratic
         {"M0,0 L10,10 L20,0", 1, "M0,0L20,0"},
         {"M0,0 L10,10 L20,0", 0, "M10,10L20,0"},
@@ -196,7 +210,8 @@ TEST(PathNodeRemove, AnchorsAndControlPoints) {
     EXPECT_EQ(kinds(path), "ACCA");
 }
 
-TEST(PathNodeRemove, FirstAnchorOfClosedPath) {
+TEST(PathNodeRemove, FirstAnchorOfClosedPath)
+{
     // The closing curve ends with a copy of the first anchor: the path now starts and ends
     // at the second anchor, and the closing curve keeps the handle that led into it.
     EditableSVGPath path = parsed("M0,0 C5,-5 15,-5 20,0 L20,20 C15,25 5,25 0,20 C-5,15 -5,5 0,0 z");
@@ -217,7 +232,8 @@ TEST(PathNodeRemove, FirstAnchorOfClosedPath) {
     EXPECT_EQ(path.nodes.size(), 1u);
 }
 
-TEST(PathSegmentRemove, Table) {
+TEST(PathSegmentRemove, Table)
+{
     struct Case {
         const char* data;
         int segment;
@@ -225,8 +241,8 @@ TEST(PathSegmentRemove, Table) {
         const char* result;
         const char* second;
     } cases[] = {
-        {"M0,0 L10,0", 0, false, "M0,0L10,0", ""},                        // two anchors: refused
-        {"M0,0 L10,0 L10,10 z", 2, true, "M0,0L10,0L10,10", ""},           // closing segment: opened
+        {"M0,0 L10,0", 0, false, "M0,0L10,0", ""},                // two anchors: refused
+        {"M0,0 L10,0 L10,10 z", 2, true, "M0,0L10,0L10,10", ""},  // closing segment: opened
         {"M0,0 L10,0 L10,10 z", 0, true, "M10,0L10,10L0,0", ""},
         {"M0,0 L10,0 L10,10 z", 1, true, "M10,10L0,0L10,0", ""},
         {"M0,0 L10,0 L10,10 L0,10", 0, true, "M10,0L10,10L0,10", ""},
@@ -235,16 +251,16 @@ TEST(PathSegmentRemove, Table) {
         {"M0,0 C0,5 5,5 5,0 L10,0 L10,10", 0, true, "M5,0L10,0L10,10", ""},
         {"M0,0 L10,0 L10,10 C5,15 5,15 0,10", 2, true, "M0,0L10,0L10,10", ""},
         {"M0,0 L5,0 C5,5 10,5 10,0 L15,0", 1, true, "M0,0L5,0", "M10,0L15,0"},
-        {"M0,0 L10,0 Q10,10 0,10 z", 1, true, "M0,10L0,0L10,0", ""},       // a quadratic goes whole
+        {"M0,0 L10,0 Q10,10 0,10 z", 1, true, "M0,10L0,0L10,0", ""},  // a quadratic goes whole
         // a closing curve onto a copy of the first anchor: no doubled point when opened
         {"M0,0 L10,0 L10,10 C5,10 0,5 0,0 z", 0, true, "M10,0L10,10C5,10,0,5,0,0", ""},
         {"M0,0 L10,0 L10,10 C5,10 0,5 0,0 z", 2, true, "M0,0L10,0L10,10", ""},
         {"M0,0 C0,5 5,5 5,0 L10,0 L10,10 C5,10 0,5 0,0 z", 0, true, "M5,0L10,0L10,10C5,10,0,5,0,0", ""},
         {"M0,0 L10,0 L10,10", 5, false, "M0,0L10,0L10,10", ""},
         {"M0,0 L10,0 L10,10", -1, false, "M0,0L10,0L10,10", ""},
-        {"M0,0 C0,5 5,5 5,0 L10,0", 1, true, "M5,0L10,0", ""},    // a control point: its segment
+        {"M0,0 C0,5 5,5 5,0 L10,0", 1, true, "M5,0L10,0", ""},         // a control point: its segment
         {"C0,5 5,5 5,0 L10,0 L20,0", 0, false, "M5,0L10,0L20,0", ""},  // no anchor before it
-        {"M0,0 L10,0 L10,10", 2, false, "M0,0L10,0L10,10", ""},            // after the last anchor
+        {"M0,0 L10,0 L10,10", 2, false, "M0,0L10,0L10,10", ""},        // after the last anchor
     };
     for (const Case& c : cases) {
         EditableSVGPath path = parsed(c.data);
@@ -259,7 +275,8 @@ TEST(PathSegmentRemove, Table) {
     }
 }
 
-TEST(PathSegmentRemove, EverySegmentKeepsLinksConsistent) {
+TEST(PathSegmentRemove, EverySegmentKeepsLinksConsistent)
+{
     const char* paths[] = {
         "M0,0 L10,0 L10,10 L0,10",
         "M0,0 L10,0 L10,10 L0,10 z",
@@ -294,7 +311,8 @@ TEST(PathSegmentRemove, EverySegmentKeepsLinksConsistent) {
     }
 }
 
-TEST(PathClosestPoint, LinesCurvesAndClosing) {
+TEST(PathClosestPoint, LinesCurvesAndClosing)
+{
     EditableSVGPath empty;
     ClosestPointInfo info = empty.findClosestPoint({1, 1});
     EXPECT_EQ(info.distance, FLT_MAX);

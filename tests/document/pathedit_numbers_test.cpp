@@ -16,7 +16,8 @@ namespace {
 
 // Path data of one sub-path with exactly `count` nodes (count >= 1): cubics as long as they
 // fit, then lines. No cubic is degenerate, so the model keeps every node.
-std::string subPathData(int count, int y) {
+std::string subPathData(int count, int y)
+{
     auto point = [](int px, int py) { return std::to_string(px) + "," + std::to_string(py); };
     std::string data = "M" + point(0, y);
     int left = count - 1;
@@ -33,7 +34,8 @@ struct LoadedPath {
     EditableSVGPath model;
     int32_t ordinal = 0;
 
-    explicit LoadedPath(const std::string& data) {
+    explicit LoadedPath(const std::string& data)
+    {
         document = loadIcon("<path id=\"p\" d=\"" + data + "\"/>");
         if (document)
             element = document->getElementById("p");
@@ -46,7 +48,8 @@ struct LoadedPath {
 // Puts the loaded path into the selected paths as the element list does: the path itself,
 // or for a compound path a copy of each sub-path i numbered as sub-path i, every entry
 // carrying the element's ordinal.
-void selectAsElementList(const LoadedPath& loaded) {
+void selectAsElementList(const LoadedPath& loaded)
+{
     std::vector<EditableSVGPath>& selected = *getSelectedPaths();
     selected.clear();
     const bool compound = loaded.model.subPaths.size() >= 2;
@@ -64,12 +67,13 @@ protected:
     void TearDown() override { clearSelectedElements(); }
 };
 
-TEST(PathNodeNumberArithmetic, StrideFitsTheLongestSubPath) {
+TEST(PathNodeNumberArithmetic, StrideFitsTheLongestSubPath)
+{
     const struct {
         size_t count;
         int32_t stride;
-    } cases[] = {{0, 1000},         {999, 1000},       {1000, 10000},          {1500, 10000},
-                 {9999, 10000},     {10000, 100000},   {999999999, 1000000000}, {1000000000, 0},
+    } cases[] = {{0, 1000},      {999, 1000},     {1000, 10000},           {1500, 10000},
+                 {9999, 10000},  {10000, 100000}, {999999999, 1000000000}, {1000000000, 0},
                  {size_t(-1), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -77,7 +81,8 @@ TEST(PathNodeNumberArithmetic, StrideFitsTheLongestSubPath) {
     }
 }
 
-TEST(PathNodeNumberArithmetic, FormAndSplitAreInverse) {
+TEST(PathNodeNumberArithmetic, FormAndSplitAreInverse)
+{
     const struct {
         int64_t subPath;
         int64_t node;
@@ -92,11 +97,11 @@ TEST(PathNodeNumberArithmetic, FormAndSplitAreInverse) {
         {2147483, 647, 1000, 2147483647},  // the largest number there is
         {2147483, 648, 1000, -1},          // one past it
         {3, 0, 1000000000, -1},
-        {int64_t(1) << 40, 0, 1000, -1},   // the product alone would overflow
-        {0, 1000, 1000, -1},               // a node index must lie below the stride
+        {int64_t(1) << 40, 0, 1000, -1},  // the product alone would overflow
+        {0, 1000, 1000, -1},              // a node index must lie below the stride
         {-1, 0, 1000, -1},
         {0, -1, 1000, -1},
-        {1, 1, 0, -1},                     // no stride fits the path
+        {1, 1, 0, -1},  // no stride fits the path
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.subPath << " " << c.node << " " << c.stride);
@@ -107,7 +112,8 @@ TEST(PathNodeNumberArithmetic, FormAndSplitAreInverse) {
     }
 }
 
-TEST_F(PathNodeNumbers, LongSubPathGivesEveryNodeItsOwnNumber) {
+TEST_F(PathNodeNumbers, LongSubPathGivesEveryNodeItsOwnNumber)
+{
     // Under a stride of 1000, node 1000 of the long sub-path would be numbered 2000 like the
     // first node of the sub-path after it.
     const LoadedPath loaded(subPathData(3, 0) + " " + subPathData(1500, 10) + " " + subPathData(3, 20) + " " +
@@ -139,7 +145,8 @@ TEST_F(PathNodeNumbers, LongSubPathGivesEveryNodeItsOwnNumber) {
     EXPECT_EQ(findPathNodeInSelectedPaths({loaded.ordinal, -1}), nullptr);
 }
 
-TEST_F(PathNodeNumbers, ShortSubPathsAndSubPathZeroKeepTheirNumbers) {
+TEST_F(PathNodeNumbers, ShortSubPathsAndSubPathZeroKeepTheirNumbers)
+{
     const struct {
         const char* name;
         std::string data;
@@ -161,7 +168,8 @@ TEST_F(PathNodeNumbers, ShortSubPathsAndSubPathZeroKeepTheirNumbers) {
     }
 }
 
-TEST_F(PathNodeNumbers, NodeOperationsKeepTheSubPathOfALongList) {
+TEST_F(PathNodeNumbers, NodeOperationsKeepTheSubPathOfALongList)
+{
     const LoadedPath loaded(subPathData(3, 0) + " " + subPathData(1500, 10) + " " + subPathData(3, 20));
     selectAsElementList(loaded);
     EditableSVGPath& entry = (*getSelectedPaths())[1];
@@ -179,7 +187,8 @@ TEST_F(PathNodeNumbers, NodeOperationsKeepTheSubPathOfALongList) {
     EXPECT_EQ(splitNodeNumber(entry.nodes.back().id, entry.nodeNumberStride).subPathIndex, 1);
 }
 
-TEST_F(PathNodeNumbers, ListGrowingPastItsStrideWidensIt) {
+TEST_F(PathNodeNumbers, ListGrowingPastItsStrideWidensIt)
+{
     // 999 nodes fit under 1000; turning a corner smooth adds handles past it.
     EditableSVGPath path;
     path.parseSVGPathData(wxString(subPathData(999, 0)), floatPoint{0, 0});

@@ -5,7 +5,8 @@
 #include <sys/resource.h>
 
 // In kilobytes.
-inline long peakResidentKilobytes() {
+inline long peakResidentKilobytes()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;

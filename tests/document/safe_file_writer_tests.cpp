@@ -70,7 +70,7 @@ TEST_F(SafeFileWriterTest, AnUncommittedWriterLeavesTheOldFile)
 TEST_F(SafeFileWriterTest, RefusesTargetsItCannotReplace)
 {
     writeFile(path("plain"), "x");
-    for(const wxString& target : {wxString(), path("missing/out.bin"), path("plain/out.bin"), dir_}) {
+    for (const wxString& target : {wxString(), path("missing/out.bin"), path("plain/out.bin"), dir_}) {
         SCOPED_TRACE(std::string(target.utf8_str()));
         SafeFileWriter file;
         EXPECT_FALSE(file.open(target));
@@ -80,4 +80,4 @@ TEST_F(SafeFileWriterTest, RefusesTargetsItCannotReplace)
     EXPECT_EQ(entries().size(), 1u);
 }
 
-} // namespace
+}  // namespace

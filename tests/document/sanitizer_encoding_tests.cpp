@@ -15,7 +15,8 @@ namespace {
 const char kIcon[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
                      "<title>caf\xC3\xA9</title><path d=\"M0 0L8 8\"/></svg>";
 
-std::string utf16(const std::string& ascii, bool bigEndian, bool mark) {
+std::string utf16(const std::string& ascii, bool bigEndian, bool mark)
+{
     std::string out;
     if (mark)
         out += bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -27,7 +28,8 @@ std::string utf16(const std::string& ascii, bool bigEndian, bool mark) {
 }
 
 // The icon above with its one non-ASCII character (U+00E9) in sixteen-bit units.
-std::string iconUtf16(bool bigEndian, bool mark, const std::string& declaration = "") {
+std::string iconUtf16(bool bigEndian, bool mark, const std::string& declaration = "")
+{
     std::string ascii = declaration + kIcon;
     const std::size_t at = ascii.find("\xC3\xA9");
     std::string out = utf16(ascii.substr(0, at), bigEndian, mark);
@@ -35,14 +37,16 @@ std::string iconUtf16(bool bigEndian, bool mark, const std::string& declaration 
     return out + utf16(ascii.substr(at + 2), bigEndian, false);
 }
 
-std::string latin1Icon(const std::string& encoding) {
+std::string latin1Icon(const std::string& encoding)
+{
     std::string text = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + kIcon;
     text.replace(text.find("\xC3\xA9"), 2, "\xE9");
     return text;
 }
 
 // Read back with the toolkit's own reader, which knows nothing of ours.
-bool wellFormed(const wxString& text) {
+bool wellFormed(const wxString& text)
+{
     const wxScopedCharBuffer bytes = text.utf8_str();
     wxMemoryInputStream stream(bytes.data(), bytes.length());
     wxLogNull quiet;
@@ -57,7 +61,8 @@ struct EncodingCase {
     const char* reason;  // part of the reason for a refusal
 };
 
-TEST(SvgSanitizerEncoding, BytesAreReadInTheirEncodingOrRefusedWithAReason) {
+TEST(SvgSanitizerEncoding, BytesAreReadInTheirEncodingOrRefusedWithAReason)
+{
     const std::vector<EncodingCase> cases = {
         {"UTF-8 without declaration", kIcon, "caf\xC3\xA9", nullptr},
         {"UTF-8 with a byte-order mark", std::string("\xEF\xBB\xBF") + kIcon, "caf\xC3\xA9", nullptr},
@@ -75,14 +80,12 @@ TEST(SvgSanitizerEncoding, BytesAreReadInTheirEncodingOrRefusedWithAReason) {
         {"invalid UTF-8 bytes in an attribute",
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" id=\"\xD1\xCD\xCF\"/>", nullptr,
          "UTF-8"},
-        {"an encoded surrogate", "<svg width=\"16\" height=\"16\"><title>\xED\xA0\x80</title></svg>", nullptr,
-         "UTF-8"},
+        {"an encoded surrogate", "<svg width=\"16\" height=\"16\"><title>\xED\xA0\x80</title></svg>", nullptr, "UTF-8"},
         {"UTF-16 cut in the middle of a unit", iconUtf16(false, true).substr(0, 41), nullptr, "UTF-16"},
         {"UTF-16 with a lone low surrogate", utf16("<svg/>", false, true) + std::string("\x00\xDC", 2), nullptr,
          "UTF-16"},
         {"UTF-32", std::string("\xFF\xFE\0\0<\0\0\0", 8), nullptr, "UTF-32"},
-        {"a NUL character in UTF-8 text", std::string("<svg width=\"8\" height=\"8\">\0</svg>", 30), nullptr,
-         "NUL"},
+        {"a NUL character in UTF-8 text", std::string("<svg width=\"8\" height=\"8\">\0</svg>", 30), nullptr, "NUL"},
         {"markup that is not well-formed", "<svg width=\"8\" height=\"8\"><g></svg>", nullptr, "well-formed"},
     };
     for (const EncodingCase& c : cases) {
@@ -104,8 +107,10 @@ TEST(SvgSanitizerEncoding, BytesAreReadInTheirEncodingOrRefusedWithAReason) {
 }
 
 // Pasted text is already characters: the encoding its declaration names no longer applies.
-TEST(SvgSanitizerEncoding, PastedTextIgnoresTheDeclaredEncoding) {
-    const wxString pasted = wxString::FromUTF8((std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + kIcon).c_str());
+TEST(SvgSanitizerEncoding, PastedTextIgnoresTheDeclaredEncoding)
+{
+    const wxString pasted =
+        wxString::FromUTF8((std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + kIcon).c_str());
     wxLogNull quiet;
     wxSize size;
     wxString reason;

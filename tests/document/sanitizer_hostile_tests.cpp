@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string repeat(const std::string& piece, std::size_t count) {
+std::string repeat(const std::string& piece, std::size_t count)
+{
     std::string out;
     out.reserve(piece.size() * count);
     for (std::size_t i = 0; i < count; ++i)
@@ -19,11 +20,13 @@ std::string repeat(const std::string& piece, std::size_t count) {
     return out;
 }
 
-std::string nestedGroups(std::size_t depth) {
+std::string nestedGroups(std::size_t depth)
+{
     return "<svg width=\"8\" height=\"8\">" + repeat("<g>", depth) + repeat("</g>", depth) + "</svg>";
 }
 
-std::string billionLaughs() {
+std::string billionLaughs()
+{
     std::string doc = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY lol \"lol\">";
     std::string previous = "lol";
     for (int i = 1; i <= 9; ++i) {
@@ -35,13 +38,15 @@ std::string billionLaughs() {
 }
 
 // Flat entities multiplied by references in the body rather than by nesting.
-std::string quadraticBlowup() {
+std::string quadraticBlowup()
+{
     return "<!DOCTYPE svg [<!ENTITY big \"" + std::string(10000, 'x') + "\">]><svg width=\"8\" height=\"8\"><title>" +
            repeat("&big;", 20000) + "</title></svg>";
 }
 
 // Ten levels, each using the previous one ten times: 10^10 copies if unchecked.
-std::string nestedUses() {
+std::string nestedUses()
+{
     std::string doc = "<svg width=\"8\" height=\"8\"><defs><path id=\"u0\" d=\"M0 0L1 1\"/>";
     for (int level = 1; level <= 10; ++level) {
         doc += "<g id=\"u" + std::to_string(level) + "\">";
@@ -55,40 +60,58 @@ std::string nestedUses() {
 struct HostileCase {
     const char* what;
     std::function<std::string()> make;
-    bool empty;               // true: must fail; false: must pass with a bounded result
-    std::size_t maxGrowth;    // result size at most this multiple of the input size
+    bool empty;             // true: must fail; false: must pass with a bounded result
+    std::size_t maxGrowth;  // result size at most this multiple of the input size
 };
 
-TEST(SvgSanitizerHostile, EndsEmptyOrBounded) {
+TEST(SvgSanitizerHostile, EndsEmptyOrBounded)
+{
     const std::vector<HostileCase> cases = {
         {"100,000 nested groups", [] { return nestedGroups(100000); }, true, 0},
         {"nesting just within the limit", [] { return nestedGroups(kSanitizerMaxDepth - 1); }, false, 2},
         {"80,000 siblings, half of them dropped",
          [] { return "<svg width=\"8\" height=\"8\">" + repeat("<text>t</text><path d=\"M0 0\"/>", 40000) + "</svg>"; },
          false, 1},
-        {"too many elements", [] { return "<svg width=\"8\" height=\"8\">" + repeat("<g/>", kSanitizerMaxElements + 1) + "</svg>"; },
-         true, 0},
+        {"too many elements",
+         [] { return "<svg width=\"8\" height=\"8\">" + repeat("<g/>", kSanitizerMaxElements + 1) + "</svg>"; }, true,
+         0},
         {"billion laughs", billionLaughs, true, 0},
         {"flat entity referenced many times", quadraticBlowup, true, 0},
         {"parameter entities",
          [] { return std::string("<!DOCTYPE svg [<!ENTITY % p \"x\">]><svg width=\"8\" height=\"8\"/>"); }, true, 0},
         {"external entities",
-         [] { return std::string("<!DOCTYPE svg [<!ENTITY e SYSTEM \"/etc/passwd\">]><svg width=\"8\" height=\"8\"><title>&e;</title></svg>"); },
+         [] {
+             return std::string(
+                 "<!DOCTYPE svg [<!ENTITY e SYSTEM \"/etc/passwd\">]><svg width=\"8\" height=\"8\"><title>&e;</title></svg>");
+         },
          true, 0},
         {"entity with markup",
-         [] { return std::string("<!DOCTYPE svg [<!ENTITY e \"<g><g>\">]><svg width=\"8\" height=\"8\">&e;</svg>"); }, true, 0},
+         [] { return std::string("<!DOCTYPE svg [<!ENTITY e \"<g><g>\">]><svg width=\"8\" height=\"8\">&e;</svg>"); },
+         true, 0},
         {"ten levels of ten nested uses", nestedUses, true, 0},
         {"two uses that refer to each other",
-         [] { return std::string("<svg width=\"8\" height=\"8\"><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/></g></svg>"); },
+         [] {
+             return std::string(
+                 "<svg width=\"8\" height=\"8\"><g id=\"a\"><use href=\"#b\"/></g><g id=\"b\"><use href=\"#a\"/></g></svg>");
+         },
          false, 3},
         {"a megabyte of digits in path data",
-         [] { return "<svg width=\"8\" height=\"8\"><path transform=\"scale(2)\" d=\"M" + std::string(1 << 20, '7') + "\"/></svg>"; },
+         [] {
+             return "<svg width=\"8\" height=\"8\"><path transform=\"scale(2)\" d=\"M" + std::string(1 << 20, '7') +
+                    "\"/></svg>";
+         },
          false, 1},
         {"a megabyte of digits in a size",
-         [] { return "<svg width=\"" + std::string(1 << 20, '9') + "\" height=\"8\"><rect width=\"" + std::string(1 << 20, '9') + "\"/></svg>"; },
+         [] {
+             return "<svg width=\"" + std::string(1 << 20, '9') + "\" height=\"8\"><rect width=\"" +
+                    std::string(1 << 20, '9') + "\"/></svg>";
+         },
          true, 0},
         {"non-finite transform and size numbers",
-         [] { return std::string("<svg width=\"8\" height=\"8\"><rect width=\"nan\" height=\"inf\" transform=\"scale(nan) translate(inf,1e309)\"/></svg>"); },
+         [] {
+             return std::string(
+                 "<svg width=\"8\" height=\"8\"><rect width=\"nan\" height=\"inf\" transform=\"scale(nan) translate(inf,1e309)\"/></svg>");
+         },
          false, 2},
         {"sixteen-bit text", [] { return std::string("\xFF\xFE<\0s\0v\0g\0/\0>\0", 14); }, true, 0},
     };
@@ -109,7 +132,8 @@ TEST(SvgSanitizerHostile, EndsEmptyOrBounded) {
 
 // Long single tokens and long shapes, each well inside the input limit. The XML reader once
 // scanned a long token again for every block it was fed, and shapes had no bound at all.
-std::string lineSegments(std::size_t count) {
+std::string lineSegments(std::size_t count)
+{
     std::string d = "M0 0";
     d.reserve(count * 8);
     for (std::size_t i = 0; i < count; ++i)
@@ -123,27 +147,31 @@ struct LargeCase {
     const char* reason;  // nullptr: accepted, with a result no larger than the input and a bit
 };
 
-TEST(SvgSanitizerHostile, LargeInputsAreAcceptedOrRefusedWithAReason) {
+TEST(SvgSanitizerHostile, LargeInputsAreAcceptedOrRefusedWithAReason)
+{
     const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">";
     const std::size_t fourMegabytes = 4u << 20;
     const std::vector<LargeCase> cases = {
-        {"one path of 400,000 line segments",
-         [&] { return open + "<path d=\"" + lineSegments(400000) + "\"/></svg>"; }, "points"},
+        {"one path of 400,000 line segments", [&] { return open + "<path d=\"" + lineSegments(400000) + "\"/></svg>"; },
+         "points"},
         {"one path just within the bound, transformed",
-         [&] { return open + "<path transform=\"scale(2)\" d=\"" + lineSegments(kSanitizerMaxPathPoints / 2 - 1) + "\"/></svg>"; },
+         [&] {
+             return open + "<path transform=\"scale(2)\" d=\"" + lineSegments(kSanitizerMaxPathPoints / 2 - 1) +
+                    "\"/></svg>";
+         },
          nullptr},
         {"a polygon of 300,000 points",
          [&] { return open + "<polygon points=\"" + repeat("1,2 ", 300000) + "\"/></svg>"; }, "points"},
         {"a path of closes only",
-         [&] { return open + "<path d=\"M0 0" + std::string(kSanitizerMaxPathPoints + 1, 'z') + "\"/></svg>"; }, "points"},
+         [&] { return open + "<path d=\"M0 0" + std::string(kSanitizerMaxPathPoints + 1, 'z') + "\"/></svg>"; },
+         "points"},
         {"one attribute value of 4 MB",
          [&] { return open + "<path id=\"" + std::string(fourMegabytes, 'a') + "\" d=\"M0 0L1 1\"/></svg>"; }, nullptr},
         {"one text node of 4 MB", [&] { return open + "<title>" + std::string(fourMegabytes, 't') + "</title></svg>"; },
          nullptr},
         {"one style sheet of 4 MB",
          [&] { return open + "<style>" + repeat(".a{fill:red}", fourMegabytes / 12) + "</style></svg>"; }, nullptr},
-        {"a comment of 4 MB", [&] { return open + "<!--" + std::string(fourMegabytes, ',') + "--></svg>"; },
-         nullptr},
+        {"a comment of 4 MB", [&] { return open + "<!--" + std::string(fourMegabytes, ',') + "--></svg>"; }, nullptr},
         {"an unclosed attribute of 4 MB", [&] { return open + "<path d=\"" + std::string(fourMegabytes, '1'); },
          "well-formed"},
     };

@@ -16,13 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool drawsAlike(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b) {
+bool drawsAlike(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b)
+{
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull();
     return bitmap_compare::differingPixels(a, b, 32) <= a.width() * a.height() / 100;
 }
 
-TEST(SvgSanitizerIcons, AdwaitaIconsSanitiseAndDrawAlike) {
+TEST(SvgSanitizerIcons, AdwaitaIconsSanitiseAndDrawAlike)
+{
     const fs::path theme = "/usr/share/icons/Adwaita";
     if (!fs::is_directory(theme))
         GTEST_SKIP() << "Adwaita icon theme not installed";

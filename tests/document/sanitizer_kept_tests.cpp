@@ -15,7 +15,8 @@
 
 namespace {
 
-std::string sanitize(const std::string& input) {
+std::string sanitize(const std::string& input)
+{
     wxLogNull quiet;
     wxSize size;
     return std::string(SanitizeSVGData(wxString::FromUTF8(input.c_str()), size).utf8_str());
@@ -27,7 +28,8 @@ struct Walked {
     std::vector<std::string> attributes;
 };
 
-Walked walk(const std::string& xml) {
+Walked walk(const std::string& xml)
+{
     Walked out;
     wxXmlDocument document;
     wxMemoryInputStream stream(xml.data(), xml.size());
@@ -51,7 +53,8 @@ Walked walk(const std::string& xml) {
     return out;
 }
 
-bool hostile(const std::string& attribute) {
+bool hostile(const std::string& attribute)
+{
     const std::size_t at = attribute.find('@');
     std::string name = attribute.substr(at + 1, attribute.find('=') - at - 1);
     for (char& ch : name)
@@ -66,58 +69,69 @@ bool hostile(const std::string& attribute) {
 
 struct HostileAttributeCase {
     const char* what;
-    const char* body;              // inside <svg width="8" height="8" ...>
-    const char* rootAttributes;    // on the root itself
-    std::vector<const char*> kept; // element names that must still be there
+    const char* body;               // inside <svg width="8" height="8" ...>
+    const char* rootAttributes;     // on the root itself
+    std::vector<const char*> kept;  // element names that must still be there
 };
 
-TEST(SvgSanitizerKeptSet, HostileAttributesNeverSurvive) {
+TEST(SvgSanitizerKeptSet, HostileAttributesNeverSurvive)
+{
     const std::vector<HostileAttributeCase> cases = {
         {"on the root", "", R"~(onload="a()" ONCLICK="b()" sodipodi:docname="x" data-x="1")~", {"svg"}},
         {"on a group and a path",
-         R"~(<g onmouseover="a()" OnMouseOut="b()"><path onclick="c()" onFocusIn="d()" d="M0 0L1 1"/></g>)~", "",
+         R"~(<g onmouseover="a()" OnMouseOut="b()"><path onclick="c()" onFocusIn="d()" d="M0 0L1 1"/></g>)~",
+         "",
          {"g", "path"}},
         {"on every shape",
          R"~(<rect onclick="a()" width="1" height="1"/><circle ONLOAD="a()" r="1"/><ellipse onclick="a()" rx="1" ry="1"/>)~"
          R"~(<line onclick="a()" x2="1"/><polyline onclick="a()" points="0,0 1,1"/><polygon onclick="a()" points="0,0 1,1 1,0"/>)~",
-         "", {"rect", "circle", "ellipse", "line", "polyline", "polygon"}},
+         "",
+         {"rect", "circle", "ellipse", "line", "polyline", "polygon"}},
         {"on shapes whose transform is baked",
          R"~(<rect onclick="a()" width="1" height="1" transform="scale(2)"/><circle onload="a()" r="1" transform="scale(2)"/>)~",
-         "", {"path"}},
+         "",
+         {"path"}},
         {"on gradients and stops inside defs",
          R"~(<defs onload="a()"><linearGradient id="l" onclick="a()"><stop offset="0" ONLOAD="b()"/></linearGradient>)~"
          R"~(<radialGradient id="r" onmouseover="a()"/></defs>)~",
-         "", {"defs", "linearGradient", "stop", "radialGradient"}},
+         "",
+         {"defs", "linearGradient", "stop", "radialGradient"}},
         {"on title, desc and style",
-         R"~(<title onclick="a()">t</title><desc onload="a()">d</desc><style onload="a()">.a{}</style>)~", "",
+         R"~(<title onclick="a()">t</title><desc onload="a()">d</desc><style onload="a()">.a{}</style>)~",
+         "",
          {"title", "desc", "style"}},
         {"on a use without a target and on one that is copied",
-         R"~(<use href="#none" onclick="a()"/><path id="p" d="M0 0" onload="a()"/><use href="#p" onmouseover="b()"/>)~", "",
+         R"~(<use href="#none" onclick="a()"/><path id="p" d="M0 0" onload="a()"/><use href="#p" onmouseover="b()"/>)~",
+         "",
          {"use", "g"}},
         {"links out of the document",
          R"~(<use href="javascript:alert(1)"/><use xlink:href=" JavaScript:alert(1)"/>)~"
          R"~(<linearGradient id="a" href="http://example.invalid/g.svg#g"/><radialGradient id="b" xlink:href="file:///etc/passwd"/>)~",
-         R"~(xmlns:xlink="http://www.w3.org/1999/xlink")~", {"use", "linearGradient", "radialGradient"}},
+         R"~(xmlns:xlink="http://www.w3.org/1999/xlink")~",
+         {"use", "linearGradient", "radialGradient"}},
         {"an image, with or without a link",
          R"~(<image href="javascript:alert(1)" onload="a()"/><image xlink:href="https://example.invalid/a.png"/>)~",
-         R"~(xmlns:xlink="http://www.w3.org/1999/xlink")~", {"svg"}},
+         R"~(xmlns:xlink="http://www.w3.org/1999/xlink")~",
+         {"svg"}},
     };
     for (const HostileAttributeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string out = sanitize(std::string("<svg width=\"8\" height=\"8\" ") + c.rootAttributes + ">" +
-                                         c.body + "</svg>");
+        const std::string out =
+            sanitize(std::string("<svg width=\"8\" height=\"8\" ") + c.rootAttributes + ">" + c.body + "</svg>");
         ASSERT_NE(out, "");
         const Walked walked = walk(out);
         for (const std::string& attribute : walked.attributes)
             EXPECT_FALSE(hostile(attribute)) << attribute << "\n" << out;
         for (const char* element : c.kept)
             EXPECT_NE(std::find(walked.elements.begin(), walked.elements.end(), element), walked.elements.end())
-                << element << "\n" << out;
+                << element << "\n"
+                << out;
         EXPECT_EQ(std::find(walked.elements.begin(), walked.elements.end(), "image"), walked.elements.end());
     }
 }
 
-TEST(SvgSanitizerKeptSet, WhatTheObjectModelDrawsWithStays) {
+TEST(SvgSanitizerKeptSet, WhatTheObjectModelDrawsWithStays)
+{
     const std::string out = sanitize(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="8" height="8" )~"
         R"~(viewBox="0 0 8 8" xml:space="preserve"><defs><linearGradient id="l" x1="0" y1="0" x2="1" y2="0" )~"
@@ -128,12 +142,31 @@ TEST(SvgSanitizerKeptSet, WhatTheObjectModelDrawsWithStays) {
         R"~(clip-rule="evenodd" opacity="0.5" fill-opacity="0.5" stroke="blue" stroke-width="2" stroke-dasharray="1 1" )~"
         R"~(stroke-dashoffset="1" stroke-miterlimit="4" stroke-opacity="1" display="inline" visibility="visible" color="red"/>)~"
         R"~(<use href="#none" x="1" y="1" width="2" height="2"/></svg>)~");
-    for (const char* fragment :
-         {"xmlns=\"http://www.w3.org/2000/svg\"", "xmlns:xlink=", "xml:space=\"preserve\"", "gradientUnits=\"userSpaceOnUse\"",
-          "gradientTransform=\"rotate(10)\"", "spreadMethod=\"pad\"", "xlink:href=\"#m\"", "offset=\"1\"", "stop-color=\"red\"",
-          "stop-opacity=\"0.5\"", "fx=\"1\"", "href=\"#l\"", "class=\"a\"", "style=\"fill:red\"", "rx=\"1\"", "fill-rule=",
-          "clip-rule=", "opacity=", "stroke-dasharray=", "stroke-dashoffset=", "stroke-miterlimit=", "display=",
-          "visibility=", "color=", "<use href=\"#none\" x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>"}) {
+    for (const char* fragment : {"xmlns=\"http://www.w3.org/2000/svg\"",
+                                 "xmlns:xlink=",
+                                 "xml:space=\"preserve\"",
+                                 "gradientUnits=\"userSpaceOnUse\"",
+                                 "gradientTransform=\"rotate(10)\"",
+                                 "spreadMethod=\"pad\"",
+                                 "xlink:href=\"#m\"",
+                                 "offset=\"1\"",
+                                 "stop-color=\"red\"",
+                                 "stop-opacity=\"0.5\"",
+                                 "fx=\"1\"",
+                                 "href=\"#l\"",
+                                 "class=\"a\"",
+                                 "style=\"fill:red\"",
+                                 "rx=\"1\"",
+                                 "fill-rule=",
+                                 "clip-rule=",
+                                 "opacity=",
+                                 "stroke-dasharray=",
+                                 "stroke-dashoffset=",
+                                 "stroke-miterlimit=",
+                                 "display=",
+                                 "visibility=",
+                                 "color=",
+                                 "<use href=\"#none\" x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>"}) {
         EXPECT_NE(out.find(fragment), std::string::npos) << fragment << "\n" << out;
     }
 }

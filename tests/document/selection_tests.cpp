@@ -20,7 +20,8 @@ using wxlunasvg::Element;
 class RecordingHost : public EditorHost {
 public:
     bool isSnapToGridOn() const override { return false; }
-    void selectFromElements(const std::vector<Element>& elements) override {
+    void selectFromElements(const std::vector<Element>& elements) override
+    {
         ++calls;
         handed = elements;
     }
@@ -30,34 +31,42 @@ public:
 
 class SelectionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         previous_ = setEditorHost(&host_);
         reset();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         reset();
         setEditorHost(previous_);
     }
-    static void reset() {
+    static void reset()
+    {
         clearSelectedElements();
         emptySelectedAnchorPoints();
     }
-    void load(const std::string& body) {
-        doc_ = Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">" + body + "</svg>");
+    void load(const std::string& body)
+    {
+        doc_ = Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">" + body +
+                                      "</svg>");
         ASSERT_TRUE(doc_);
         doc_->updateLayout();
     }
-    Element el(const char* id) const {
+    Element el(const char* id) const
+    {
         Element e = doc_->getElementById(id);
         EXPECT_FALSE(e.isNull()) << id;
         return e;
     }
-    void select(std::initializer_list<const char*> ids) {
+    void select(std::initializer_list<const char*> ids)
+    {
         clearSelectedElements();
         for (const char* id : ids)
             getSelectedElements()->push_back(el(id));
     }
-    std::vector<std::string> selectedIds() const {
+    std::vector<std::string> selectedIds() const
+    {
         std::vector<std::string> ids;
         for (const Element& e : *getSelectedElements())
             ids.push_back(e.getAttribute("id"));
@@ -69,7 +78,8 @@ protected:
     std::unique_ptr<Document> doc_;
 };
 
-TEST_F(SelectionTest, AddingChildrenAddsEachDescendantOnce) {
+TEST_F(SelectionTest, AddingChildrenAddsEachDescendantOnce)
+{
     load("<g id=\"a\"><g id=\"b\"><rect id=\"c\"/><rect id=\"d\"/></g><rect id=\"e\"/></g><rect id=\"f\"/>");
     const struct {
         std::initializer_list<const char*> selected;
@@ -96,7 +106,8 @@ TEST_F(SelectionTest, AddingChildrenAddsEachDescendantOnce) {
     EXPECT_EQ(host_.calls, 0);  // nothing selected: the element list is left alone
 }
 
-TEST_F(SelectionTest, KindAndSiblingQueries) {
+TEST_F(SelectionTest, KindAndSiblingQueries)
+{
     load("<g id=\"g\"><rect id=\"inner\"/></g><rect id=\"rect\"/><circle id=\"circle\" r=\"2\"/>"
          "<path id=\"single\" d=\"M0,0L1,1\"/><path id=\"compound\" d=\"M0,0L1,1M5,5L6,6\"/>");
     const struct {
@@ -134,7 +145,8 @@ TEST_F(SelectionTest, KindAndSiblingQueries) {
     EXPECT_FALSE(isInSelectedElements(Element()));
 }
 
-TEST_F(SelectionTest, AnchorPoints) {
+TEST_F(SelectionTest, AnchorPoints)
+{
     addSelectedAnchorPoint({7, 1});
     addSelectedAnchorPoint({7, 2});
     addSelectedAnchorPoint({7, 1});
@@ -156,7 +168,8 @@ TEST_F(SelectionTest, AnchorPoints) {
     EXPECT_TRUE(getSelectedAnchorPoints()->empty());
 }
 
-TEST_F(SelectionTest, FindsNodeAcrossSubPathsOfOneElement) {
+TEST_F(SelectionTest, FindsNodeAcrossSubPathsOfOneElement)
+{
     // Copies of an editable path renumber its nodes, so the entries are set up in place.
     std::vector<EditableSVGPath>& paths = *getSelectedPaths();
     paths.reserve(3);
@@ -181,7 +194,8 @@ TEST_F(SelectionTest, FindsNodeAcrossSubPathsOfOneElement) {
     EXPECT_TRUE(getSelectedPaths()->empty());
 }
 
-TEST_F(SelectionTest, SelectionBoxLeavesOutEmptyBoxes) {
+TEST_F(SelectionTest, SelectionBoxLeavesOutEmptyBoxes)
+{
     load("<path id=\"r\" d=\"M2,3h4v5h-4z\"/><path id=\"s\" d=\"M10,1h1v1h-1z\"/>"
          "<g id=\"empty\"/><path id=\"flat\" d=\"M3,20H5\"/>");
     const struct {
@@ -211,7 +225,8 @@ TEST_F(SelectionTest, SelectionBoxLeavesOutEmptyBoxes) {
     EXPECT_FLOAT_EQ(box.h, 5);
 }
 
-TEST_F(SelectionTest, LookupByOrdinal) {
+TEST_F(SelectionTest, LookupByOrdinal)
+{
     load("<g id=\"g\"><g id=\"h\"><rect id=\"deep\"/></g></g><rect id=\"last\"/>");
     const Element root = doc_->documentElement();
     EXPECT_EQ(getElementByOrdinal(*doc_, root.getOrdinal()), root);

@@ -24,7 +24,7 @@ TEST(IndentXmlString, NestingTextAndComments)
         {"<svg><text>caf\xC3\xA9 \xE2\x9C\x93</text></svg>", 2,
          "<svg>\n  <text>caf\xC3\xA9 \xE2\x9C\x93</text>\n</svg>\n"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const wxString out = IndentXmlString(wxString::FromUTF8(c.input), c.spaces);
         EXPECT_EQ(out, wxString::FromUTF8(kDeclaration) + wxString::FromUTF8(c.body));
@@ -45,10 +45,10 @@ TEST(IndentXmlString, DeclarationAndIdempotence)
 
 TEST(IndentXmlString, TextThatIsNotXmlComesBackUnchanged)
 {
-    for(const char* input : {"", "not xml", "<svg><g></svg>", "<a></a><b></b>", "<svg attr=\"unclosed></svg>"}) {
+    for (const char* input : {"", "not xml", "<svg><g></svg>", "<a></a><b></b>", "<svg attr=\"unclosed></svg>"}) {
         SCOPED_TRACE(input);
         EXPECT_EQ(IndentXmlString(input, 2), input);
     }
 }
 
-} // namespace
+}  // namespace

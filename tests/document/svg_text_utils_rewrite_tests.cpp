@@ -22,7 +22,7 @@ TEST(WrapSvgElementsInGroup, GroupStandsRightInsideTheRoot)
          "<?xml version=\"1.0\"?>\n<svg><g id=\"icon\">\n<path/>\n</g></svg>"},
         {"empty root", "<svg></svg>", "<svg><g id=\"icon\"></g></svg>"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString out = WrapSvgElementsInGroup(c.input, "icon");
         EXPECT_EQ(out, c.expected);
@@ -32,7 +32,7 @@ TEST(WrapSvgElementsInGroup, GroupStandsRightInsideTheRoot)
 
 TEST(WrapSvgElementsInGroup, TextWithoutAWrappableRootComesBackUnchanged)
 {
-    for(const char* input : {"  <svg width=\"2\"/>  \n", "<svg><rect/>", "<svg", "no markup at all", ""}) {
+    for (const char* input : {"  <svg width=\"2\"/>  \n", "<svg><rect/>", "<svg", "no markup at all", ""}) {
         SCOPED_TRACE(input);
         EXPECT_EQ(WrapSvgElementsInGroup(input, "icon"), input);
     }
@@ -42,7 +42,7 @@ TEST(WrapSvgElementsInGroup, FileNamesWithMarkupCharactersReadBackAsTheGroupId)
 {
     const char* const svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 4 4\">"
                             "<rect width=\"2\" height=\"2\"/></svg>";
-    for(const char* id : {"a&b", "x\"y", "<z>", "plain name", "caf\xC3\xA9"}) {
+    for (const char* id : {"a&b", "x\"y", "<z>", "plain name", "caf\xC3\xA9"}) {
         SCOPED_TRACE(id);
         const wxString wrapped = WrapSvgElementsInGroup(svg, wxString::FromUTF8(id));
         const std::string text(wrapped.utf8_str());
@@ -74,7 +74,7 @@ TEST(ColorizeSvgIcons, BlackBecomesTheColour)
         {"#000#000000#0000", "c", "ccc0"},
         {"", "#E0E0E0", ""},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         wxString svg = c.input;
         colorizeSvgIcons(svg, c.colour);
@@ -94,7 +94,7 @@ TEST(DisableSvgIcons, OpacityOneBecomesThreeTenths)
         {"opacity=\"1.0\"", "opacity=\"1.0\""},
         {"opacity=\"0.5\"", "opacity=\"0.5\""},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         wxString svg = c.input;
         disableSvgIcons(svg);
@@ -109,16 +109,29 @@ TEST(ValidateHtmlColor, HashWithThreeOrSixHexDigits)
         bool valid;
     };
     const Case cases[] = {
-        {"#abc", true},       {"#A0B1C2", true}, {"#ABCDEF", true},  {"abc", false},
-        {"A0B1C2", false},    {"#abcd", false},  {"#abcde", false},  {"#A0G1C2", false},
-        {"#", false},         {"", false},       {"#abcdef0", false}, {" #abc", false},
-        {wxString::FromUTF8("#\xEF\xBC\xA1" "bc"), false},  // a full-width A
-        {wxString::FromUTF8("#\xC2\xB2" "bc"), false},      // superscript two, below 256
+        {"#abc", true},
+        {"#A0B1C2", true},
+        {"#ABCDEF", true},
+        {"abc", false},
+        {"A0B1C2", false},
+        {"#abcd", false},
+        {"#abcde", false},
+        {"#A0G1C2", false},
+        {"#", false},
+        {"", false},
+        {"#abcdef0", false},
+        {" #abc", false},
+        {wxString::FromUTF8("#\xEF\xBC\xA1"
+                            "bc"),
+         false},  // a full-width A
+        {wxString::FromUTF8("#\xC2\xB2"
+                            "bc"),
+         false},  // superscript two, below 256
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text.utf8_string());
         EXPECT_EQ(ValidateHtmlColor(c.text), c.valid);
     }
 }
 
-} // namespace
+}  // namespace

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(ParseTransform, ListsOfItems) {
+TEST(ParseTransform, ListsOfItems)
+{
     const struct {
         const char* text;
         qbMatrix expected;
@@ -44,7 +45,8 @@ TEST(ParseTransform, ListsOfItems) {
     }
 }
 
-TEST(ParseTransform, MapsPointsWithLaterItemsFirst) {
+TEST(ParseTransform, MapsPointsWithLaterItemsFirst)
+{
     qbMatrix m;
     ParseTransform("translate(10 0) rotate(90)", m);
     double x = 0, y = 0;
@@ -53,7 +55,8 @@ TEST(ParseTransform, MapsPointsWithLaterItemsFirst) {
     EXPECT_NEAR(y, 1, 1e-12);
 }
 
-TEST(SplitNumberList, RunsOfBlanksAndCommasSeparate) {
+TEST(SplitNumberList, RunsOfBlanksAndCommasSeparate)
+{
     const struct {
         const char* text;
         std::vector<std::string> items;

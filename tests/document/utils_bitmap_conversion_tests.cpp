@@ -37,33 +37,33 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, EveryPremultipliedPairAgainstExactDivisi
     // Pixel (c, a) holds red c, green a − c and blue c / 2, all within their alpha a.
     wxlunasvg::Bitmap bitmap(256, 256);
     ASSERT_FALSE(bitmap.isNull());
-    for(unsigned a = 1; a < 256; ++a)
-        for(unsigned c = 0; c <= a; ++c)
+    for (unsigned a = 1; a < 256; ++a)
+        for (unsigned c = 0; c <= a; ++c)
             setPixel(bitmap, int(c), int(a), argb(a, c, a - c, c / 2));
     const wxImage fast = ConvertLunaSVGARGBBitmapToWxImage(bitmap);
     const wxImage exact = ConvertLunaSVGARGBBitmapToWxImage_slow(bitmap);
     ASSERT_TRUE(fast.IsOk());
     ASSERT_TRUE(exact.IsOk());
     int mismatches = 0;
-    for(unsigned a = 1; a < 256 && mismatches < 10; ++a) {
-        for(unsigned c = 0; c <= a && mismatches < 10; ++c) {
+    for (unsigned a = 1; a < 256 && mismatches < 10; ++a) {
+        for (unsigned c = 0; c <= a && mismatches < 10; ++c) {
             const unsigned channels[3] = {c, a - c, c / 2};
             const Rgba f = rgbaAt(fast, int(c), int(a));
             const Rgba e = rgbaAt(exact, int(c), int(a));
             const int fastChannels[3] = {f.r, f.g, f.b};
             const int exactChannels[3] = {e.r, e.g, e.b};
-            for(int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 3; ++k) {
                 const int expectedExact = int(channels[k] * 255 / a);
                 const bool ok = fastChannels[k] == fastValue(channels[k], a) && exactChannels[k] == expectedExact &&
                                 std::abs(fastChannels[k] - expectedExact) <= 1;
-                if(!ok) {
+                if (!ok) {
                     ++mismatches;
                     ADD_FAILURE() << "channel " << channels[k] << " at alpha " << a << ": fast " << fastChannels[k]
                                   << ", exact " << exactChannels[k] << ", expected " << fastValue(channels[k], a)
                                   << " and " << expectedExact;
                 }
             }
-            if(f.a != int(a) || e.a != int(a)) {
+            if (f.a != int(a) || e.a != int(a)) {
                 ++mismatches;
                 ADD_FAILURE() << "alpha " << a << " became " << f.a << " and " << e.a;
             }
@@ -86,7 +86,7 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, SinglePixels)
         // Not properly premultiplied: a channel above its alpha is held at 255.
         {"channel above its alpha", argb(100, 200, 10, 100), {255, 25, 255, 100}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wxlunasvg::Bitmap bitmap(1, 1);
         setPixel(bitmap, 0, 0, c.pixel);
@@ -107,18 +107,19 @@ TEST(ConvertLunaSVGARGBBitmapToWxImage, RowsFartherApartThanTheirPixels)
         {argb(255, 255, 0, 0), argb(128, 0, 128, 0), argb(0, 0, 0, 0)},
         {argb(255, 1, 2, 3), argb(64, 64, 64, 64), argb(255, 0, 0, 255)},
     };
-    for(int y = 0; y < height; ++y)
-        for(int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             setPixel(bitmap, x, y, pixels[y][x]);
     const Rgba expected[height][width] = {
         {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 0, 0}},
         {{1, 2, 3, 255}, {255, 255, 255, 64}, {0, 0, 255, 255}},
     };
-    for(const wxImage& image : {ConvertLunaSVGARGBBitmapToWxImage(bitmap), ConvertLunaSVGARGBBitmapToWxImage_slow(bitmap)}) {
+    for (const wxImage& image :
+         {ConvertLunaSVGARGBBitmapToWxImage(bitmap), ConvertLunaSVGARGBBitmapToWxImage_slow(bitmap)}) {
         ASSERT_TRUE(image.IsOk());
         ASSERT_EQ(image.GetSize(), wxSize(width, height));
-        for(int y = 0; y < height; ++y)
-            for(int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
                 EXPECT_EQ(rgbaAt(image, x, y), expected[y][x]) << "at " << x << ", " << y;
     }
 }
@@ -148,8 +149,8 @@ TEST(BitmapConversion, NullBitmapGivesInvalidImages)
 wxlunasvg::Bitmap straightIcon(int width, int height)
 {
     wxlunasvg::Bitmap bitmap(width, height);
-    for(int y = 0; y < height; ++y)
-        for(int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             uint8_t* p = bitmap.data() + size_t(y) * size_t(bitmap.stride()) + size_t(x) * 4;
             p[0] = 10;
             p[1] = 20;
@@ -176,15 +177,15 @@ TEST(PlaceIconInDropDownImage, IconAtTheLeftTransparentBlackBeyond)
         {"no width", 18, 18, 0, false},
         {"icon not square", 18, 12, 32, false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxImage face = PlaceIconInDropDownImage(straightIcon(c.iconWidth, c.iconHeight), c.width);
         ASSERT_EQ(face.IsOk(), c.valid);
-        if(!c.valid)
+        if (!c.valid)
             continue;
         ASSERT_EQ(face.GetSize(), wxSize(c.width, c.iconHeight));
-        for(int y = 0; y < face.GetHeight(); ++y)
-            for(int x = 0; x < face.GetWidth(); ++x) {
+        for (int y = 0; y < face.GetHeight(); ++y)
+            for (int x = 0; x < face.GetWidth(); ++x) {
                 const Rgba expected = x < c.iconWidth ? Rgba{10, 20, 30, 200} : Rgba{0, 0, 0, 0};
                 ASSERT_EQ(rgbaAt(face, x, y), expected) << "at " << x << ", " << y;
             }
@@ -196,7 +197,7 @@ TEST(FlattenImage, CompositesOverTheColourAndDropsAlpha)
     wxImage image(4, 1);
     image.SetAlpha();
     const Rgba pixels[4] = {{10, 20, 30, 255}, {10, 20, 30, 0}, {0, 0, 255, 128}, {255, 255, 255, 51}};
-    for(int x = 0; x < 4; ++x) {
+    for (int x = 0; x < 4; ++x) {
         image.SetRGB(x, 0, pixels[x].r, pixels[x].g, pixels[x].b);
         image.SetAlpha(x, 0, pixels[x].a);
     }
@@ -204,7 +205,7 @@ TEST(FlattenImage, CompositesOverTheColourAndDropsAlpha)
     ASSERT_TRUE(flat.IsOk());
     EXPECT_FALSE(flat.HasAlpha());
     const Rgba expected[4] = {{10, 20, 30, 255}, {200, 100, 0, 255}, {100, 50, 128, 255}, {211, 131, 51, 255}};
-    for(int x = 0; x < 4; ++x)
+    for (int x = 0; x < 4; ++x)
         EXPECT_EQ(rgbaAt(flat, x, 0), expected[x]) << "pixel " << x;
     EXPECT_TRUE(image.HasAlpha()) << "the source keeps its alpha";
 
@@ -244,11 +245,11 @@ TEST(RenderSvgResource, RendersOrGivesTheNullBitmap)
         {"height below 0", kRedSquare, 20, -3, false},
         {"beyond the renderer's size", kRedSquare, 40000, 40000, false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxlunasvg::Bitmap bitmap = RenderSvgResource(c.svg, c.width, c.height, 0);
         ASSERT_EQ(!bitmap.isNull(), c.rendered);
-        if(!c.rendered)
+        if (!c.rendered)
             continue;
         EXPECT_EQ(bitmap.width(), c.width);
         EXPECT_EQ(bitmap.height(), c.height);
@@ -267,4 +268,4 @@ TEST(RenderSvgResource, BackgroundFillsWhatTheDrawingLeaves)
     EXPECT_EQ(rgbaAt(image, 20, 3), (Rgba{0, 0, 255, 255}));
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,8 @@
 
 namespace {
 
-TEST(ByteOrder, DecodesAndEncodesInTheNamedOrder) {
+TEST(ByteOrder, DecodesAndEncodesInTheNamedOrder)
+{
     const unsigned char bytes[] = {0x12, 0x34, 0xAB, 0xCD};
     EXPECT_EQ(decodeBigEndian16(bytes), 0x1234);
     EXPECT_EQ(decodeBigEndian32(bytes), 0x1234ABCDu);
@@ -30,7 +31,8 @@ TEST(ByteOrder, DecodesAndEncodesInTheNamedOrder) {
 
 class AppleWordTest : public TempFolderTest {};
 
-TEST_F(AppleWordTest, WordsAndDoubleWordsThroughAFile) {
+TEST_F(AppleWordTest, WordsAndDoubleWordsThroughAFile)
+{
     const wxString file = path("numbers.bin");
     {
         wxFile out(file, wxFile::write);
@@ -67,7 +69,8 @@ TEST_F(AppleWordTest, WordsAndDoubleWordsThroughAFile) {
 }
 
 // The same bytes from memory and from a file: whole reads only, and the count of what is left.
-TEST_F(AppleWordTest, ByteSourcesDeliverWholeReadsOrNone) {
+TEST_F(AppleWordTest, ByteSourcesDeliverWholeReadsOrNone)
+{
     const std::string bytes = "QBPK0123456789";
     const wxString file = path("bytes.bin");
     writeFile(file, bytes);
@@ -91,7 +94,8 @@ TEST_F(AppleWordTest, ByteSourcesDeliverWholeReadsOrNone) {
     }
 }
 
-TEST_F(AppleWordTest, FileSourceOpensRegularFilesOnly) {
+TEST_F(AppleWordTest, FileSourceOpensRegularFilesOnly)
+{
     FileByteSource source;
     EXPECT_FALSE(source.open(dir_));
     EXPECT_FALSE(source.open(path("missing")));

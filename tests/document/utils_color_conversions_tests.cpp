@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(RgbToHsl, HueSaturationLightness) {
+TEST(RgbToHsl, HueSaturationLightness)
+{
     const struct {
         const char* name;
         double r, g, b;
@@ -37,7 +38,8 @@ TEST(RgbToHsl, HueSaturationLightness) {
 }
 
 // Hue, saturation and lightness (or value) to red, green and blue, with inputs outside 0..1.
-TEST(HslAndHsvToRgb, SectorsAndClamping) {
+TEST(HslAndHsvToRgb, SectorsAndClamping)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* name;
@@ -75,7 +77,8 @@ TEST(HslAndHsvToRgb, SectorsAndClamping) {
 }
 
 // Every colour of a coarse grid comes back from HSL as it went in.
-TEST(HslAndHsvToRgb, HslUndoesRgbToHsl) {
+TEST(HslAndHsvToRgb, HslUndoesRgbToHsl)
+{
     for (int r = 0; r <= 4; ++r)
         for (int g = 0; g <= 4; ++g)
             for (int b = 0; b <= 4; ++b) {
@@ -88,13 +91,19 @@ TEST(HslAndHsvToRgb, HslUndoesRgbToHsl) {
             }
 }
 
-TEST(ConvertHtmlColor3to6digits, DoublesEachDigitOfTheShortForm) {
+TEST(ConvertHtmlColor3to6digits, DoublesEachDigitOfTheShortForm)
+{
     const struct {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"#1aF", "#11aaFF"}, {"#000", "#000000"}, {"#12345", "#12345"}, {"#123456", "#123456"},
-        {"1aF0", "1aF0"},    {"#1a", "#1a"},       {"", ""},
+        {"#1aF", "#11aaFF"},
+        {"#000", "#000000"},
+        {"#12345", "#12345"},
+        {"#123456", "#123456"},
+        {"1aF0", "1aF0"},
+        {"#1a", "#1a"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,20 +7,26 @@
 
 namespace {
 
-TEST(ColorHex, ToText) {
+TEST(ColorHex, ToText)
+{
     EXPECT_EQ(colorToHexString(wxColour(255, 0, 0)), "#FF0000");
     EXPECT_EQ(colorToHexString(wxColour(0x12, 0xAB, 0x0C, 0x78)), "#12AB0C78");
     EXPECT_EQ(colorToHexString(wxColour(1, 2, 3, 0)), "#01020300");
     EXPECT_EQ(colorToHexString(wxColour()), "");
 }
 
-TEST(ColorHex, FromTextOfThreeFourSixAndEightDigits) {
+TEST(ColorHex, FromTextOfThreeFourSixAndEightDigits)
+{
     const struct {
         const char* text;
         int r, g, b, a;
     } good[] = {
-        {"#f00", 255, 0, 0, 255},       {"#f008", 255, 0, 0, 0x88},    {"#123456", 0x12, 0x34, 0x56, 255},
-        {"12345678", 0x12, 0x34, 0x56, 0x78}, {" #AbCdEf ", 0xAB, 0xCD, 0xEF, 255}, {"000", 0, 0, 0, 255},
+        {"#f00", 255, 0, 0, 255},
+        {"#f008", 255, 0, 0, 0x88},
+        {"#123456", 0x12, 0x34, 0x56, 255},
+        {"12345678", 0x12, 0x34, 0x56, 0x78},
+        {" #AbCdEf ", 0xAB, 0xCD, 0xEF, 255},
+        {"000", 0, 0, 0, 255},
     };
     for (const auto& c : good) {
         wxColour colour;
@@ -36,7 +42,8 @@ TEST(ColorHex, FromTextOfThreeFourSixAndEightDigits) {
     }
 }
 
-TEST(ColorMarkers, ExactFourComponentTests) {
+TEST(ColorMarkers, ExactFourComponentTests)
+{
     EXPECT_EQ(wxColorToUint32(wxColour(0x11, 0x22, 0x33, 0x44)), 0x11223344u);
     EXPECT_TRUE(isNoneColorMarker(wxColour(0, 0, 0, 0)));
     EXPECT_FALSE(isNoneColorMarker(wxColour(0, 0, 0, 255)));
@@ -48,14 +55,16 @@ TEST(ColorMarkers, ExactFourComponentTests) {
 
 class RecentLists : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gRecentColors.clear();
         gRecentGradients.clear();
     }
     void TearDown() override { SetUp(); }
 };
 
-TEST_F(RecentLists, ColourMovesToFrontAndListIsCapped) {
+TEST_F(RecentLists, ColourMovesToFrontAndListIsCapped)
+{
     for (int i = 0; i < 5; ++i)
         AddColorToRecents(wxColour(i, 0, 0));
     ASSERT_EQ(gRecentColors.size(), 5u);  // newest first: 4 3 2 1 0
@@ -79,14 +88,15 @@ TEST_F(RecentLists, ColourMovesToFrontAndListIsCapped) {
     EXPECT_EQ(gRecentColors.back().Red(), 1);  // colour 0 was the oldest and left
 }
 
-TEST_F(RecentLists, GradientsMatchOnEverythingThatPaints) {
+TEST_F(RecentLists, GradientsMatchOnEverythingThatPaints)
+{
     GradientData base;
     base.angle = 45;
     AddGradientToRecents(base);
 
     GradientData renamed = base;  // only the identifier differs: the same gradient
     renamed.id = "SVGID_3_";
-    renamed.x1 = 12;              // end points as last read are not compared either
+    renamed.x1 = 12;  // end points as last read are not compared either
     AddGradientToRecents(renamed);
     ASSERT_EQ(gRecentGradients.size(), 1u);
     EXPECT_EQ(gRecentGradients.front().id, "SVGID_3_");

@@ -16,12 +16,14 @@ namespace {
 
 class FolderTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string pattern = (fs::temp_directory_path() / "utils-files-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
@@ -29,11 +31,13 @@ protected:
     wxString at(const std::string& relative) const { return wxString::FromUTF8((root_ / relative).string()); }
     fs::path path(const std::string& relative) const { return root_ / relative; }
 
-    void write(const std::string& relative, const std::string& content) const {
+    void write(const std::string& relative, const std::string& content) const
+    {
         fs::create_directories(path(relative).parent_path());
         std::ofstream(path(relative), std::ios::binary) << content;
     }
-    std::string read(const std::string& relative) const {
+    std::string read(const std::string& relative) const
+    {
         std::ifstream in(path(relative), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -43,7 +47,8 @@ protected:
     fs::path root_;
 };
 
-TEST_F(FolderTest, ExistenceOfFilesAndFolders) {
+TEST_F(FolderTest, ExistenceOfFilesAndFolders)
+{
     write("a.txt", "x");
     fs::create_directory(path("dir"));
     const struct {
@@ -52,10 +57,8 @@ TEST_F(FolderTest, ExistenceOfFilesAndFolders) {
         bool file;
         bool folder;
     } cases[] = {
-        {"empty path", wxString(), false, false},
-        {"a file", at("a.txt"), true, false},
-        {"a folder", at("dir"), false, true},
-        {"a folder with a separator", at("dir/"), false, true},
+        {"empty path", wxString(), false, false},       {"a file", at("a.txt"), true, false},
+        {"a folder", at("dir"), false, true},           {"a folder with a separator", at("dir/"), false, true},
         {"nothing there", at("missing"), false, false},
     };
     for (const auto& c : cases) {
@@ -65,7 +68,8 @@ TEST_F(FolderTest, ExistenceOfFilesAndFolders) {
     }
 }
 
-TEST_F(FolderTest, EnsureFolderExistsCreatesNestedFoldersUnlessAFileIsInTheWay) {
+TEST_F(FolderTest, EnsureFolderExistsCreatesNestedFoldersUnlessAFileIsInTheWay)
+{
     EXPECT_FALSE(QbEnsureFolderExists(wxString()));
 
     EXPECT_TRUE(QbEnsureFolderExists(at("one/two/three")));
@@ -91,7 +95,8 @@ TEST_F(FolderTest, EnsureFolderExistsCreatesNestedFoldersUnlessAFileIsInTheWay) 
     EXPECT_FALSE(fs::exists(path("one/file/x")));
 }
 
-TEST_F(FolderTest, CopyFolderCopiesTheTreeAndLinksAsLinks) {
+TEST_F(FolderTest, CopyFolderCopiesTheTreeAndLinksAsLinks)
+{
     write("outside/secret.txt", "outside");
     write("from/a.txt", "new a");
     write("from/.hidden", "hidden");
@@ -121,7 +126,8 @@ TEST_F(FolderTest, CopyFolderCopiesTheTreeAndLinksAsLinks) {
     EXPECT_EQ(read("fresh/deep/to/sub/b.txt"), "newer b");
 }
 
-TEST_F(FolderTest, CopyFolderRefusals) {
+TEST_F(FolderTest, CopyFolderRefusals)
+{
     write("from/sub/b.txt", "b");
     write("from/a.txt", "a");
     write("blocked/sub", "a file where the sub-folder goes");
@@ -147,7 +153,8 @@ TEST_F(FolderTest, CopyFolderRefusals) {
     EXPECT_FALSE(qbCopyFolder(wxString(), at("copy"), true));
 }
 
-TEST_F(FolderTest, RemoveFolderRemovesLinksNotWhatTheyPointAt) {
+TEST_F(FolderTest, RemoveFolderRemovesLinksNotWhatTheyPointAt)
+{
     write("outside/keep.txt", "keep");
     write("tree/a.txt", "a");
     write("tree/.hidden", "h");
@@ -160,7 +167,8 @@ TEST_F(FolderTest, RemoveFolderRemovesLinksNotWhatTheyPointAt) {
     EXPECT_EQ(read("outside/keep.txt"), "keep");
 }
 
-TEST_F(FolderTest, RemoveFolderRefusals) {
+TEST_F(FolderTest, RemoveFolderRefusals)
+{
     write("a-file.txt", "x");
     write("real/keep.txt", "keep");
     fs::create_symlink(path("real"), path("link"));

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(qbSelectLanguageInHtml, KeepsTheChosenBlockAndTheTextAround) {
+TEST(qbSelectLanguageInHtml, KeepsTheChosenBlockAndTheTextAround)
+{
     const char* page = "<p>before</p><!-- START:en -->Hello<!-- END:en -->"
                        "<!-- START:fr -->Bonjour<!-- END:fr --><p>after</p>";
     const struct {

@@ -22,7 +22,8 @@ private:
     double previous_;
 };
 
-TEST(ScreenScale, AllFourOverloadsAtScaleOneAndOneAndAHalf) {
+TEST(ScreenScale, AllFourOverloadsAtScaleOneAndOneAndAHalf)
+{
     struct Case {
         double scale;
         int whole;
@@ -59,7 +60,8 @@ TEST(ScreenScale, AllFourOverloadsAtScaleOneAndOneAndAHalf) {
     }
 }
 
-TEST(InterfaceHelpers, PlatformValueAndDarkMode) {
+TEST(InterfaceHelpers, PlatformValueAndDarkMode)
+{
     EXPECT_EQ(cpValue(85, 95, 90), 95);
     const int previous = gInterfaceColorMode;
     const struct {
@@ -74,13 +76,17 @@ TEST(InterfaceHelpers, PlatformValueAndDarkMode) {
     gInterfaceColorMode = previous;
 }
 
-TEST(InterfaceHelpers, ButtonSpacesAndUntranslatedText) {
+TEST(InterfaceHelpers, ButtonSpacesAndUntranslatedText)
+{
     const struct {
         const char* label;
         int count;
         const char* expected;
     } cases[] = {
-        {"OK", 2, "  OK  "}, {"Cancel", 0, "Cancel"}, {"Yes", -3, "Yes"}, {"", 1, "  "},
+        {"OK", 2, "  OK  "},
+        {"Cancel", 0, "Cancel"},
+        {"Yes", -3, "Yes"},
+        {"", 1, "  "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -100,7 +106,8 @@ public:
     std::vector<wxString> shown;
 };
 
-TEST(SetInfoMessage, ReachesTheHostOnceAndNothingWithoutOne) {
+TEST(SetInfoMessage, ReachesTheHostOnceAndNothingWithoutOne)
+{
     EditorHost* previous = setEditorHost(nullptr);
     setInfoMessage("Copied to Clipboard");  // no host: nothing happens
 

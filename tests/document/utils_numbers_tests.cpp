@@ -17,22 +17,41 @@ struct CleanCase {
     const char* expected;
 };
 
-TEST(FloatToStringClean, ShortestFixedForm) {
+TEST(FloatToStringClean, ShortestFixedForm)
+{
     const float inf = std::numeric_limits<float>::infinity();
     const CleanCase cases[] = {
-        {2.0f, 2, "2"},         {0.05f, 2, ".05"},  {-0.25f, 2, "-.25"}, {0.004f, 2, "0"},
-        {100.0f, 0, "100"},     {10.0f, 2, "10"},   {12.5f, 2, "12.5"},  {0.5f, 2, ".5"},
-        {-0.5f, 2, "-.5"},      {0.0f, 2, "0"},     {-0.001f, 2, "0"},  {3.0f, 2, "3"},
-        {0.25f, 2, ".25"},      {1.005f, 1, "1"},   {-12.75f, 1, "-12.8"}, {1234.5678f, 3, "1234.568"},
-        {0.5f, 0, "0"},         {7.0f, -3, "7"},     {-0.0f, 2, "0"},  {-0.4f, 0, "0"},
+        {2.0f, 2, "2"},
+        {0.05f, 2, ".05"},
+        {-0.25f, 2, "-.25"},
+        {0.004f, 2, "0"},
+        {100.0f, 0, "100"},
+        {10.0f, 2, "10"},
+        {12.5f, 2, "12.5"},
+        {0.5f, 2, ".5"},
+        {-0.5f, 2, "-.5"},
+        {0.0f, 2, "0"},
+        {-0.001f, 2, "0"},
+        {3.0f, 2, "3"},
+        {0.25f, 2, ".25"},
+        {1.005f, 1, "1"},
+        {-12.75f, 1, "-12.8"},
+        {1234.5678f, 3, "1234.568"},
+        {0.5f, 0, "0"},
+        {7.0f, -3, "7"},
+        {-0.0f, 2, "0"},
+        {-0.4f, 0, "0"},
         // Never "inf" or "nan" in an attribute.
-        {std::nanf(""), 2, "0"}, {inf, 2, "0"},      {-inf, 0, "0"},
+        {std::nanf(""), 2, "0"},
+        {inf, 2, "0"},
+        {-inf, 0, "0"},
     };
     for (const CleanCase& c : cases)
         EXPECT_EQ(floatToStringClean(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
 }
 
-TEST(FloatToString, FixedDecimalsInCLocaleEvenUnderCommaLocale) {
+TEST(FloatToString, FixedDecimalsInCLocaleEvenUnderCommaLocale)
+{
     EXPECT_EQ(floatToString(1.5f, 2), "1.50");
     EXPECT_EQ(floatToString(std::nanf(""), 2), "0.00");
     EXPECT_EQ(doubleToString(-2.125, 1), "-2.1");
@@ -45,7 +64,8 @@ TEST(FloatToString, FixedDecimalsInCLocaleEvenUnderCommaLocale) {
     EXPECT_EQ(v, 2.5);
 }
 
-TEST(Opacity, PercentToText) {
+TEST(Opacity, PercentToText)
+{
     gDecimalPrecision = 2;
     const std::pair<int, const char*> cases[] = {
         {100, ""}, {120, ""}, {50, ".5"}, {0, "0"}, {-5, "0"}, {37, ".37"}, {1, ".01"}, {99, ".99"},
@@ -54,17 +74,20 @@ TEST(Opacity, PercentToText) {
         EXPECT_EQ(intToOpacity(percent), text) << percent;
 }
 
-TEST(Opacity, TextToPercent) {
+TEST(Opacity, TextToPercent)
+{
     const std::pair<const char*, int> cases[] = {
-        {"", 100},    {"0", 0},      {"1.0", 100}, {"100%", 100}, {"150%", 100}, {"0.25", 25},
-        {"%", 100},   {"0.5", 50},   {"50%", 50},  {"2", 2},      {"-0.3", 0},   {"abc", 100},
-        {"-20%", 0},  {" 30%", 30},  {"99999999999999%", 100},    {"1e999", 100}, {"nan", 100},
+        {"", 100},      {"0", 0},     {"1.0", 100}, {"100%", 100}, {"150%", 100},
+        {"0.25", 25},   {"%", 100},   {"0.5", 50},  {"50%", 50},   {"2", 2},
+        {"-0.3", 0},    {"abc", 100}, {"-20%", 0},  {" 30%", 30},  {"99999999999999%", 100},
+        {"1e999", 100}, {"nan", 100},
     };
     for (const auto& [text, percent] : cases)
         EXPECT_EQ(opacityToInt(text), percent) << text;
 }
 
-TEST(LineStyleTexts, CapAndJoinByType) {
+TEST(LineStyleTexts, CapAndJoinByType)
+{
     const struct {
         int type;
         const char* cap;

@@ -13,7 +13,8 @@ namespace {
 
 class OpenFiles : public TempFolderTest {};
 
-TEST_F(OpenFiles, LoadReadsTheWholeFile) {
+TEST_F(OpenFiles, LoadReadsTheWholeFile)
+{
     for (const std::string& bytes : {std::string(), std::string("abc\0def", 7), std::string(10000, 'x')}) {
         SCOPED_TRACE(bytes.size());
         writeFile(path("in.bin"), bytes);
@@ -29,7 +30,8 @@ TEST_F(OpenFiles, LoadReadsTheWholeFile) {
     }
 }
 
-TEST_F(OpenFiles, CopyWritesEveryBlockAndCountsTheBytes) {
+TEST_F(OpenFiles, CopyWritesEveryBlockAndCountsTheBytes)
+{
     for (const std::string& bytes : {std::string(), std::string(4096, 'a'), std::string(10000, 'b')}) {
         SCOPED_TRACE(bytes.size());
         writeFile(path("in.bin"), bytes);
@@ -46,7 +48,8 @@ TEST_F(OpenFiles, CopyWritesEveryBlockAndCountsTheBytes) {
     EXPECT_TRUE(qbCopyFile(source, destination, nullptr));
 }
 
-TEST_F(OpenFiles, CopyFailsWhenTheDestinationTakesNothing) {
+TEST_F(OpenFiles, CopyFailsWhenTheDestinationTakesNothing)
+{
     writeFile(path("in.bin"), "abc");
     writeFile(path("out.bin"), "");
     wxFile source(path("in.bin"));
@@ -57,7 +60,8 @@ TEST_F(OpenFiles, CopyFailsWhenTheDestinationTakesNothing) {
 }
 
 // Sparse files: the sizes are real, the disk holds nothing.
-TEST_F(OpenFiles, SizesBeyondTheCountsAreRefused) {
+TEST_F(OpenFiles, SizesBeyondTheCountsAreRefused)
+{
     const std::string big = std::string(path("big.bin").fn_str());
     writeFile(path("big.bin"), "");
     std::error_code error;

@@ -23,18 +23,21 @@ namespace {
 
 using Record = std::pair<std::string, std::string>;
 
-std::string littleEndian32(uint32_t value) {
+std::string littleEndian32(uint32_t value)
+{
     std::string out;
     for (int i = 0; i < 4; ++i)
         out += static_cast<char>((value >> (8 * i)) & 0xFF);
     return out;
 }
 
-std::string record(const std::string& name, const std::string& data) {
+std::string record(const std::string& name, const std::string& data)
+{
     return static_cast<char>(name.size()) + name + littleEndian32(static_cast<uint32_t>(data.size())) + data;
 }
 
-std::string package(const std::vector<Record>& records, bool endByte = true) {
+std::string package(const std::vector<Record>& records, bool endByte = true)
+{
     std::string out = "QBPK";
     for (const Record& r : records)
         out += record(r.first, r.second);
@@ -45,7 +48,8 @@ std::string package(const std::vector<Record>& records, bool endByte = true) {
 
 class PackageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_FALSE(root_.path().empty());
         for (const char* folder : {"dest", "dest2", "outside"})
             fs::create_directory(root_.path() / folder);
@@ -54,7 +58,8 @@ protected:
     fs::path dest() const { return root_.path() / "dest"; }
     static wxString wide(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
-    int unpack(const std::string& bytes) const {
+    int unpack(const std::string& bytes) const
+    {
         const fs::path file = root_.path() / "package.qbp";
         writeFile(wide(file), bytes);
         return qbUnpack(wide(file), wide(dest()));
@@ -62,7 +67,8 @@ protected:
     std::string contents(const fs::path& file) const { return readFile(wide(file)); }
 
     // Every entry under the root, links not followed, the package itself left out.
-    std::set<std::string> tree() const {
+    std::set<std::string> tree() const
+    {
         std::set<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(root_.path()))
             if (entry.path().filename() != "package.qbp")
@@ -73,7 +79,8 @@ protected:
     TempFolder root_{"trellisform-package-"};
 };
 
-TEST_F(PackageTest, FormatEdgeCases) {
+TEST_F(PackageTest, FormatEdgeCases)
+{
     EXPECT_EQ(unpack(package({})), 1);
     EXPECT_EQ(unpack("QBPK"), 0);
     EXPECT_EQ(unpack("QBPX" + std::string(1, '\0')), 0);
@@ -109,7 +116,8 @@ TEST_F(PackageTest, FormatEdgeCases) {
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
-TEST_F(PackageTest, PackageMustBeARegularFile) {
+TEST_F(PackageTest, PackageMustBeARegularFile)
+{
     EXPECT_EQ(qbUnpack(wide(root_.path() / "none.qbp"), wide(dest())), 0);
     EXPECT_EQ(qbUnpack(wide(root_.path() / "outside"), wide(dest())), 0);
     writeFile(wide(root_.path() / "p.qbp"), package({}));
@@ -118,11 +126,12 @@ TEST_F(PackageTest, PackageMustBeARegularFile) {
 
 // Names that would climb out of the destination, or that are no clean relative path, refuse
 // the whole package, and nothing appears anywhere.
-TEST_F(PackageTest, NamesThatLeaveTheDestinationAreRefused) {
+TEST_F(PackageTest, NamesThatLeaveTheDestinationAreRefused)
+{
     const std::set<std::string> before = tree();
-    const char* names[] = {"../x",   "..\\x", "/abs",  "\\abs", "C:x",        "c:\\x", "a/./b", "./a",
-                           "a//b",   "dir/",  "..",    ".",     "../dest2/x", "sub/../../outside/x",
-                           "a\tb",   "a\x7f", "\xff\xfe"};
+    const char* names[] = {"../x", "..\\x", "/abs",    "\\abs", "C:x", "c:\\x",      "a/./b",
+                           "./a",  "a//b",  "dir/",    "..",    ".",   "../dest2/x", "sub/../../outside/x",
+                           "a\tb", "a\x7f", "\xff\xfe"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(unpack(package({{name, "payload"}})), 0);
@@ -132,7 +141,8 @@ TEST_F(PackageTest, NamesThatLeaveTheDestinationAreRefused) {
     EXPECT_EQ(tree(), before);
 }
 
-TEST_F(PackageTest, NameComponents) {
+TEST_F(PackageTest, NameComponents)
+{
     const struct {
         std::string name;
         std::vector<std::string> components;
@@ -158,7 +168,8 @@ TEST_F(PackageTest, NameComponents) {
 
 // Links inside the destination are never followed: one on the way refuses the file, one at
 // the file's own place is replaced by the file.
-TEST_F(PackageTest, SymbolicLinksAreNotFollowed) {
+TEST_F(PackageTest, SymbolicLinksAreNotFollowed)
+{
     fs::create_directory_symlink(root_.path() / "outside", dest() / "out");
     writeFile(wide(root_.path() / "outside" / "target.txt"), "untouched");
     fs::create_symlink(root_.path() / "outside" / "target.txt", dest() / "file-link");
@@ -175,7 +186,8 @@ TEST_F(PackageTest, SymbolicLinksAreNotFollowed) {
 
 // A data length of 4 GiB in a file of twenty bytes is refused before anything is allocated or
 // created.
-TEST_F(PackageTest, DataLengthBeyondTheFileIsRefused) {
+TEST_F(PackageTest, DataLengthBeyondTheFileIsRefused)
+{
     const std::string bytes = "QBPK" + std::string(1, 5) + "a.svg" + littleEndian32(0xFFFFFFFFu) + "012345";
     ASSERT_EQ(bytes.size(), 20u);
     const long before = peakResidentKilobytes();
@@ -185,7 +197,8 @@ TEST_F(PackageTest, DataLengthBeyondTheFileIsRefused) {
 }
 
 // When the file cannot be put in place, or its writing fails, nothing of it stays.
-TEST_F(PackageTest, FailedFileLeavesNothingBehind) {
+TEST_F(PackageTest, FailedFileLeavesNothingBehind)
+{
     fs::create_directory(dest() / "icon.svg");
     EXPECT_EQ(unpack(package({{"icon.svg", "payload"}})), 0);
     EXPECT_TRUE(fs::is_directory(dest() / "icon.svg"));

@@ -17,14 +17,16 @@ struct Swatch {
     std::u16string name;
 };
 
-void putWord(std::string& out, uint16_t value) {
+void putWord(std::string& out, uint16_t value)
+{
     out += static_cast<char>(value >> 8);
     out += static_cast<char>(value & 0xFF);
 }
 
 // One block; version 2 blocks carry each name as a zero, a length with the terminator and
 // the code units with their terminating zero.
-std::string block(uint16_t version, const std::vector<Swatch>& swatches, size_t count = SIZE_MAX) {
+std::string block(uint16_t version, const std::vector<Swatch>& swatches, size_t count = SIZE_MAX)
+{
     std::string out;
     putWord(out, version);
     putWord(out, static_cast<uint16_t>(count == SIZE_MAX ? swatches.size() : count));
@@ -42,7 +44,8 @@ std::string block(uint16_t version, const std::vector<Swatch>& swatches, size_t 
     return out;
 }
 
-std::string bothBlocks(const std::vector<Swatch>& swatches) {
+std::string bothBlocks(const std::vector<Swatch>& swatches)
+{
     return block(1, swatches) + block(2, swatches);
 }
 
@@ -53,7 +56,8 @@ struct Read {
 
 // Read from an allocation of exactly the file's size, so that a read past its end is caught
 // by the address sanitiser.
-Read readAco(const std::string& bytes) {
+Read readAco(const std::string& bytes)
+{
     const std::vector<unsigned char> exact(bytes.begin(), bytes.end());
     MemoryByteSource source(exact.data(), exact.size());
     Read read;
@@ -61,14 +65,16 @@ Read readAco(const std::string& bytes) {
     return read;
 }
 
-std::string rgbText(const wxColour& colour) {
+std::string rgbText(const wxColour& colour)
+{
     return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + (colour.Alpha() == 255 ? "" : " translucent");
 }
 
 const std::vector<Swatch> kThree = {
     {0, 0xFFFF, 0, 0, 0, u"Red"}, {0, 0, 0xFFFF, 0, 0, u"Green"}, {0, 0, 0, 0xFFFF, 0, u"Blue"}};
 
-TEST(PaletteAco, ColourSpacesGiveTheirColours) {
+TEST(PaletteAco, ColourSpacesGiveTheirColours)
+{
     const struct {
         const char* name;
         Swatch swatch;
@@ -95,7 +101,8 @@ TEST(PaletteAco, ColourSpacesGiveTheirColours) {
     }
 }
 
-TEST(PaletteAco, UnreadableFiles) {
+TEST(PaletteAco, UnreadableFiles)
+{
     const struct {
         const char* name;
         std::string bytes;
@@ -114,7 +121,8 @@ TEST(PaletteAco, UnreadableFiles) {
     }
 }
 
-TEST(PaletteAco, VersionOneNamesAndVersionTwoNames) {
+TEST(PaletteAco, VersionOneNamesAndVersionTwoNames)
+{
     const Read one = readAco(block(1, kThree));
     ASSERT_TRUE(one.ok);
     EXPECT_EQ(one.palette.names, (std::vector<wxString>{"Color 1", "Color 2", "Color 3"}));
@@ -133,7 +141,8 @@ TEST(PaletteAco, VersionOneNamesAndVersionTwoNames) {
 }
 
 // Names beyond U+FFFF come in surrogate pairs; a surrogate without its partner becomes U+FFFD.
-TEST(PaletteAco, NamesAreDecodedAsUtf16) {
+TEST(PaletteAco, NamesAreDecodedAsUtf16)
+{
     const std::u16string palette = u"Palette \U0001F3A8";
     const std::u16string lone = {u'a', 0xD800, u'b', 0xDC00};
     const Read read = readAco(bothBlocks({{0, 0, 0, 0, 0, palette}, {0, 0, 0, 0, 0, lone}}));
@@ -145,7 +154,8 @@ TEST(PaletteAco, NamesAreDecodedAsUtf16) {
 }
 
 // A long name is cut to what a menu shows, and the entry after it starts where it should.
-TEST(PaletteAco, LongNameIsCutAndReadPast) {
+TEST(PaletteAco, LongNameIsCutAndReadPast)
+{
     const std::u16string longName(300, u'x');
     const Read read = readAco(bothBlocks({{0, 0, 0, 0, 0, longName}, {0, 0x1100, 0x2200, 0x3300, 0, u"next"}}));
     ASSERT_TRUE(read.ok);
@@ -155,7 +165,8 @@ TEST(PaletteAco, LongNameIsCutAndReadPast) {
     EXPECT_EQ(rgbText(read.palette.colours[1]), "#112233");
 }
 
-TEST(PaletteAco, ShortFilesKeepTheirCompleteEntriesOnly) {
+TEST(PaletteAco, ShortFilesKeepTheirCompleteEntriesOnly)
+{
     // Twenty bytes that promise 65535 entries hold one whole entry and part of another.
     std::string twenty = block(1, {kThree[0], kThree[1]}, 65535).substr(0, 20);
     const Read read = readAco(twenty);
@@ -171,7 +182,8 @@ TEST(PaletteAco, ShortFilesKeepTheirCompleteEntriesOnly) {
 
 // The file cut after every byte: never a read past the cut, never an entry that was not
 // whole, and a result only when at least one entry was.
-TEST(PaletteAco, CutAtEveryLength) {
+TEST(PaletteAco, CutAtEveryLength)
+{
     const std::string whole = bothBlocks(kThree);
     const Read full = readAco(whole);
     const Read versionOne = readAco(block(1, kThree));
@@ -185,9 +197,8 @@ TEST(PaletteAco, CutAtEveryLength) {
         ASSERT_LE(count, 3u);
         // Either the whole version 1 block (the version 2 block was cut before its first
         // entry) or the complete entries of the version 2 block.
-        const qbAcoPalette& expected = length < whole.size() && count > 0 && cut.palette.names[0] == "Color 1"
-                                           ? versionOne.palette
-                                           : full.palette;
+        const qbAcoPalette& expected =
+            length < whole.size() && count > 0 && cut.palette.names[0] == "Color 1" ? versionOne.palette : full.palette;
         for (size_t i = 0; i < count; ++i) {
             EXPECT_EQ(cut.palette.names[i], expected.names[i]);
             EXPECT_EQ(rgbText(cut.palette.colours[i]), rgbText(expected.colours[i]));
@@ -197,7 +208,8 @@ TEST(PaletteAco, CutAtEveryLength) {
 
 class PaletteAcoFile : public TempFolderTest {};
 
-TEST_F(PaletteAcoFile, NamedAfterTheFile) {
+TEST_F(PaletteAcoFile, NamedAfterTheFile)
+{
     const wxString file = path("Warm Tones.aco");
     writeFile(file, block(1, kThree));
     qbAcoPalette palette;

@@ -13,23 +13,27 @@
 
 namespace {
 
-std::string xmlPalette(const std::string& body) {
+std::string xmlPalette(const std::string& body)
+{
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<QuorbelPalette>" + body + "</QuorbelPalette>\n";
 }
 
-std::string swatch(const std::string& name, const std::string& colour) {
+std::string swatch(const std::string& name, const std::string& colour)
+{
     return "<Swatch><Name>" + name + "</Name><Color>" + colour + "</Color></Swatch>";
 }
 
-std::string colourText(const wxColour& colour) {
+std::string colourText(const wxColour& colour)
+{
     return colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() : "invalid";
 }
 
-TEST(PaletteQbpal, EntriesNamesAndBreaks) {
+TEST(PaletteQbpal, EntriesNamesAndBreaks)
+{
     qbAcoPalette palette;
-    ASSERT_TRUE(palette.ReadPaletteQBPAL(xmlPalette(
-        "<Name>First</Name>" + swatch("Sky", "#3366CC") + "<Break/>" + swatch("Rose", " rgb(255, 0, 128) ") +
-        swatch("Short", "#abc") + swatch("Named", "red") + "<Other><Swatch/></Other><Name>Brand</Name>")));
+    ASSERT_TRUE(palette.ReadPaletteQBPAL(
+        xmlPalette("<Name>First</Name>" + swatch("Sky", "#3366CC") + "<Break/>" + swatch("Rose", " rgb(255, 0, 128) ") +
+                   swatch("Short", "#abc") + swatch("Named", "red") + "<Other><Swatch/></Other><Name>Brand</Name>")));
     EXPECT_EQ(palette.name, "Brand");
     EXPECT_EQ(palette.names, (std::vector<wxString>{"Sky", "", "Rose", "Short", "Named"}));
     std::vector<std::string> colours;
@@ -39,16 +43,19 @@ TEST(PaletteQbpal, EntriesNamesAndBreaks) {
 }
 
 // A swatch that the menu could not colour is left out; an empty name still makes a separator.
-TEST(PaletteQbpal, SwatchWithoutReadableColourIsDropped) {
+TEST(PaletteQbpal, SwatchWithoutReadableColourIsDropped)
+{
     qbAcoPalette palette;
-    ASSERT_TRUE(palette.ReadPaletteQBPAL(xmlPalette(swatch("Bad", "not a colour") + "<Swatch><Name>None</Name></Swatch>" +
-                                                    swatch("", "#00FF00") + swatch("Kept", "#0000FF"))));
+    ASSERT_TRUE(
+        palette.ReadPaletteQBPAL(xmlPalette(swatch("Bad", "not a colour") + "<Swatch><Name>None</Name></Swatch>" +
+                                            swatch("", "#00FF00") + swatch("Kept", "#0000FF"))));
     EXPECT_EQ(palette.names, (std::vector<wxString>{"", "Kept"}));
     for (const wxColour& colour : palette.colours)
         EXPECT_TRUE(colour.IsOk());
 }
 
-TEST(PaletteQbpal, RootDecides) {
+TEST(PaletteQbpal, RootDecides)
+{
     const struct {
         const char* name;
         std::string bytes;
@@ -70,7 +77,8 @@ TEST(PaletteQbpal, RootDecides) {
 }
 
 // Entities that would multiply into gigabytes are refused before any text is expanded.
-TEST(PaletteQbpal, NestedEntitiesAreRefusedWithoutGrowth) {
+TEST(PaletteQbpal, NestedEntitiesAreRefusedWithoutGrowth)
+{
     // Each entity holds ten of the one before: 10^12 copies of the first in the last.
     std::string bytes = "<!DOCTYPE QuorbelPalette [<!ENTITY e0 \"colour\">";
     for (int i = 1; i <= 12; ++i) {
@@ -87,7 +95,8 @@ TEST(PaletteQbpal, NestedEntitiesAreRefusedWithoutGrowth) {
     EXPECT_TRUE(palette.name.empty());
 }
 
-std::string manyEntries(int count) {
+std::string manyEntries(int count)
+{
     std::string body = "<Name>Many</Name>";
     for (int i = 0; i < count; ++i)
         body += swatch("c" + std::to_string(i), "#102030");
@@ -95,7 +104,8 @@ std::string manyEntries(int count) {
 }
 
 // A swatch file of three RGB entries in version 1.
-std::string smallAco() {
+std::string smallAco()
+{
     return std::string("\0\1\0\3", 4) + std::string("\0\0\xFF\xFF\0\0\0\0\0\0", 10) +
            std::string("\0\0\0\0\xFF\xFF\0\0\0\0", 10) + std::string("\0\0\0\0\0\0\xFF\xFF\0\0", 10);
 }
@@ -104,19 +114,22 @@ class PaletteFolder : public ::testing::Test {
 protected:
     // The data folder lies under a folder whose name holds ".aco", as a home folder such as
     // "j.acosta" would: only the files' own names choose their reader.
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_FALSE(root_.path().empty());
         folder_ = wxString::FromUTF8((root_.path() / "Color Palettes").string());
         ASSERT_TRUE(wxFileName::Mkdir(folder_));
     }
-    void put(const std::string& name, const std::string& bytes) const {
+    void put(const std::string& name, const std::string& bytes) const
+    {
         writeFile(folder_ + "/" + wxString::FromUTF8(name), bytes);
     }
     TempFolder root_{"j.acosta-"};
     wxString folder_;
 };
 
-TEST_F(PaletteFolder, DefaultFirstThenTheFolder) {
+TEST_F(PaletteFolder, DefaultFirstThenTheFolder)
+{
     put("zz.qbpal", xmlPalette("<Name>Own</Name>" + swatch("One", "#010203")));
     put("Brights.aco", smallAco());
     put("_default.qbpal", xmlPalette("<Name>Default</Name>" + swatch("Black", "#000000")));
@@ -145,7 +158,8 @@ TEST_F(PaletteFolder, DefaultFirstThenTheFolder) {
     EXPECT_EQ(rest, (std::vector<wxString>{"Brights", "Many", "Own"}));
 }
 
-TEST_F(PaletteFolder, AtMostTwentyPalettes) {
+TEST_F(PaletteFolder, AtMostTwentyPalettes)
+{
     for (int i = 0; i < 25; ++i)
         put("p" + std::to_string(i) + (i % 2 ? ".qbpal" : ".aco"),
             i % 2 ? xmlPalette(swatch("s", "#FFFFFF")) : smallAco());
@@ -155,7 +169,8 @@ TEST_F(PaletteFolder, AtMostTwentyPalettes) {
 }
 
 // A palette file is refused by its size before it is read.
-TEST_F(PaletteFolder, FarLargerThanAnyPaletteIsRefusedUnread) {
+TEST_F(PaletteFolder, FarLargerThanAnyPaletteIsRefusedUnread)
+{
     const std::string head = "<QuorbelPalette><!--";
     const std::string tail = "-->" + swatch("s", "#FFFFFF") + "</QuorbelPalette>";
     put("fits.qbpal", head + std::string(kMaxPaletteXmlBytes - head.size() - tail.size(), ' ') + tail);
@@ -167,7 +182,8 @@ TEST_F(PaletteFolder, FarLargerThanAnyPaletteIsRefusedUnread) {
 }
 
 // The list is read once per run: a later call leaves it as it was, whatever the folder holds.
-TEST_F(PaletteFolder, LoadPalettesReadsOnce) {
+TEST_F(PaletteFolder, LoadPalettesReadsOnce)
+{
     put("_default.qbpal", xmlPalette("<Name>Default</Name>" + swatch("Black", "#000000")));
     put("Brights.aco", smallAco());
     gsColorPalettesDir = folder_;

@@ -19,10 +19,10 @@ TEST(IsProcessRunning, OwnProcessRunsAndIdsOutsideTheRangeDoNot)
     const Case cases[] = {
         {"zero", 0}, {"minus one", -1}, {"negative", -4711}, {"2^32 - 1", 4294967295L}, {"2^32 + 1", 4294967297L},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(IsProcessRunning(c.pid));
     }
 }
 
-} // namespace
+}  // namespace

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(ProxySettings, AddressAndPortOfTheNamedFieldOrOfThePlainSetting) {
+TEST(ProxySettings, AddressAndPortOfTheNamedFieldOrOfThePlainSetting)
+{
     const struct {
         const char* setting;
         const char* httpAddress;

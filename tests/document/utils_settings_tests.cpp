@@ -26,7 +26,7 @@ std::vector<int> toVector(const wxArrayInt& values)
 wxArrayInt toArray(const std::vector<int>& values)
 {
     wxArrayInt array;
-    for(int value : values)
+    for (int value : values)
         array.push_back(value);
     return array;
 }
@@ -43,7 +43,7 @@ TEST(IntArrayText, WrittenAsSignedDecimalsAndReadBack)
         {{-1}, "-1"},
         {{0, INT_MAX, INT_MIN}, "0;2147483647;-2147483648"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         wxString text = "stale";
         IntArrayToString(toArray(c.values), &text);
@@ -71,7 +71,7 @@ TEST(IntArrayText, OldUnsignedFormAndFieldsThatAreNoNumbers)
         {"2147483648;-2147483649;18446744071562067967;99999999999999999999", {}},
         {";", {}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         wxArrayInt read;
         StringToIntArray(c.text, &read);
@@ -121,7 +121,8 @@ protected:
     void SetUp() override
     {
         path_ = wxFileName::GetHomeDir() + "/settings-test.ini";
-        config_ = std::make_unique<wxFileConfig>("Trellisform", "Quorbel", path_, wxString(), wxCONFIG_USE_LOCAL_FILE | kAbsolutePath);
+        config_ = std::make_unique<wxFileConfig>("Trellisform", "Quorbel", path_, wxString(),
+                                                 wxCONFIG_USE_LOCAL_FILE | kAbsolutePath);
         gAppConfig = config_.get();
     }
     void TearDown() override
@@ -166,10 +167,10 @@ TEST_F(ConfigurationTest, DateTimeThatIsMissingOrNoDateLeavesTheValue)
         {"no such month", "2024-13-17T09:41:07"},
         {"empty", ""},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         config_->DeleteEntry("Persistent_Options/Stamp");
-        if(c.text != nullptr)
+        if (c.text != nullptr)
             config_->Write("Persistent_Options/Stamp", wxString(c.text));
         wxDateTime value = before;
         EXPECT_FALSE(ReadDateTime(config_.get(), "Persistent_Options/Stamp", &value));
@@ -195,7 +196,7 @@ TEST_F(ConfigurationTest, UpdateCheckIsDueAfterADay)
         {"tomorrow", now + wxTimeSpan::Day(), false},
         {"just now", now, false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteDateTime(gAppConfig, kLastUpdateCheckKey, c.stored));
         ASSERT_TRUE(config_->Flush());
@@ -210,4 +211,4 @@ TEST_F(ConfigurationTest, UpdateCheckIsDueAfterADay)
     EXPECT_TRUE(LastUpdateCheckMoreThan24h());
 }
 
-} // namespace
+}  // namespace

@@ -18,12 +18,14 @@ public:
 
 class Snapping : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         previous_ = setEditorHost(&host_);
         savedColour_ = gGlobalStrokeColor;
         savedWidth_ = gGlobalStrokeWidth;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         setEditorHost(previous_);
         gGlobalStrokeColor = savedColour_;
         gGlobalStrokeWidth = savedWidth_;
@@ -34,7 +36,8 @@ protected:
     double savedWidth_ = 1.0;
 };
 
-TEST_F(Snapping, ByStrokeOfNewShapes) {
+TEST_F(Snapping, ByStrokeOfNewShapes)
+{
     const wxColour black(0, 0, 0), none(0, 0, 0, 0);
     const struct {
         bool snap;
@@ -44,14 +47,10 @@ TEST_F(Snapping, ByStrokeOfNewShapes) {
         floatPoint out;
     } cases[] = {
         // Odd strokes snap to cell centres so their edges fall on whole units.
-        {true, black, 1.0, {3.7f, -2.2f}, {3.5f, -2.5f}},
-        {true, black, 3.0, {3.7f, -2.2f}, {3.5f, -2.5f}},
-        {true, black, 1.0, {-0.9f, 0.9f}, {-0.5f, 0.5f}},
-        {true, black, 2.0, {3.7f, -2.2f}, {4.0f, -2.0f}},
-        {true, none, 1.0, {3.7f, -2.2f}, {4.0f, -2.0f}},
-        {true, black, 1.5, {2.5f, -2.5f}, {3.0f, -3.0f}},
-        {false, black, 1.0, {3.74f, -2.26f}, {3.7f, -2.3f}},
-        {false, none, 2.0, {0.25f, -0.25f}, {0.3f, -0.3f}},
+        {true, black, 1.0, {3.7f, -2.2f}, {3.5f, -2.5f}},    {true, black, 3.0, {3.7f, -2.2f}, {3.5f, -2.5f}},
+        {true, black, 1.0, {-0.9f, 0.9f}, {-0.5f, 0.5f}},    {true, black, 2.0, {3.7f, -2.2f}, {4.0f, -2.0f}},
+        {true, none, 1.0, {3.7f, -2.2f}, {4.0f, -2.0f}},     {true, black, 1.5, {2.5f, -2.5f}, {3.0f, -3.0f}},
+        {false, black, 1.0, {3.74f, -2.26f}, {3.7f, -2.3f}}, {false, none, 2.0, {0.25f, -0.25f}, {0.3f, -0.3f}},
     };
     for (const auto& c : cases) {
         host_.snap = c.snap;
@@ -63,7 +62,8 @@ TEST_F(Snapping, ByStrokeOfNewShapes) {
     }
 }
 
-TEST_F(Snapping, WithoutEditorWindowRoundsToOneDecimal) {
+TEST_F(Snapping, WithoutEditorWindowRoundsToOneDecimal)
+{
     setEditorHost(nullptr);
     const floatPoint p = SnapTo(makeFloatPoint(3.74f, -2.26f));
     EXPECT_FLOAT_EQ(p.x, 3.7f);
@@ -74,9 +74,11 @@ TEST_F(Snapping, WithoutEditorWindowRoundsToOneDecimal) {
     EXPECT_FLOAT_EQ(SnapToHalf(-0.2f), -0.5f);
 }
 
-TEST(FloatGeometry, InsideDistanceAndAngle) {
+TEST(FloatGeometry, InsideDistanceAndAngle)
+{
     const floatBox box{1, 2, 5, 6};
-    for (const floatPoint& p : {floatPoint{1, 2}, floatPoint{5, 6}, floatPoint{1, 6}, floatPoint{3, 2}, floatPoint{3, 4}})
+    for (const floatPoint& p :
+         {floatPoint{1, 2}, floatPoint{5, 6}, floatPoint{1, 6}, floatPoint{3, 2}, floatPoint{3, 4}})
         EXPECT_TRUE(isPointInsideRect(p, box)) << p.x << "," << p.y;
     for (const floatPoint& p : {floatPoint{0.99f, 3}, floatPoint{3, 6.01f}, floatPoint{std::nanf(""), 3}})
         EXPECT_FALSE(isPointInsideRect(p, box)) << p.x << "," << p.y;

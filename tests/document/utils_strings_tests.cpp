@@ -7,14 +7,15 @@
 
 namespace {
 
-TEST(GetStringAtColumn, FieldsCutAtEverySeparator) {
+TEST(GetStringAtColumn, FieldsCutAtEverySeparator)
+{
     const struct {
         const char* text;
         int column;
         const char* expected;
     } cases[] = {
-        {"a;b;c", 0, "a"}, {"a;b;c", 1, "b"}, {"a;b;c", 2, "c"}, {"a;b;c", 3, ""},
-        {"a;b;c", -1, ""}, {";x", 0, ""},     {";x", 1, "x"},    {"a;;c", 1, ""},
+        {"a;b;c", 0, "a"}, {"a;b;c", 1, "b"}, {"a;b;c", 2, "c"},   {"a;b;c", 3, ""},
+        {"a;b;c", -1, ""}, {";x", 0, ""},     {";x", 1, "x"},      {"a;;c", 1, ""},
         {"a;;c", 2, "c"},  {"", 0, ""},       {"solo", 0, "solo"}, {"user;pass word;", 1, "pass word"},
     };
     for (const auto& c : cases) {
@@ -23,7 +24,8 @@ TEST(GetStringAtColumn, FieldsCutAtEverySeparator) {
     }
 }
 
-TEST(SplitString, AtTheFirstSeparator) {
+TEST(SplitString, AtTheFirstSeparator)
+{
     const struct {
         const char* text;
         const char* left;
@@ -46,7 +48,8 @@ TEST(SplitString, AtTheFirstSeparator) {
     }
 }
 
-TEST(QbSplitString, PiecesBetweenSeparators) {
+TEST(QbSplitString, PiecesBetweenSeparators)
+{
     const struct {
         const char* text;
         std::vector<wxString> pieces;
@@ -64,7 +67,8 @@ TEST(QbSplitString, PiecesBetweenSeparators) {
     }
 }
 
-TEST(PathNames, SplitAtTheLastSlash) {
+TEST(PathNames, SplitAtTheLastSlash)
+{
     const struct {
         const char* path;
         const char* folder;
@@ -89,9 +93,9 @@ TEST(PathNames, SplitAtTheLastSlash) {
     }
 }
 
-TEST(PathNames, RedirectAndLabelLinks) {
-    EXPECT_EQ(QbRedirectRelativePathname("/old/base/icons/a.svg", "/old/base", "/new/place"),
-              "/new/place/icons/a.svg");
+TEST(PathNames, RedirectAndLabelLinks)
+{
+    EXPECT_EQ(QbRedirectRelativePathname("/old/base/icons/a.svg", "/old/base", "/new/place"), "/new/place/icons/a.svg");
     EXPECT_EQ(QbRedirectRelativePathname("/x/a.svg", "/longer/than/the/path", "/new"), "/new");
 
     wxString label = "kept";
@@ -105,7 +109,8 @@ TEST(PathNames, RedirectAndLabelLinks) {
     EXPECT_EQ(link, "no bar");
 }
 
-TEST(ContainsSVGTags, OpeningAndClosingTagInAnyCase) {
+TEST(ContainsSVGTags, OpeningAndClosingTagInAnyCase)
+{
     const struct {
         const char* text;
         bool svg;

@@ -40,7 +40,7 @@ TEST(ReadSvgFirstComment, TextOfTheCommentOnTheFirstLine)
         {"empty file", "", ""},
     };
     int index = 0;
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString path = wx(folder.write("file" + std::to_string(index++) + ".svg", c.content));
         EXPECT_EQ(ReadSvgFirstComment(path), wxString::FromUTF8(c.expected));
@@ -87,7 +87,7 @@ TEST(GetSvgDimensions, SizeAttributesThenViewBox)
         {"not XML", "<svg width=\"24\" height=\"24\">", wxSize(-1, -1)},
     };
     int index = 0;
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString path = wx(folder.write("size" + std::to_string(index++) + ".svg", c.root));
         EXPECT_EQ(GetSvgDimensions(path), c.expected);
@@ -95,4 +95,4 @@ TEST(GetSvgDimensions, SizeAttributesThenViewBox)
     EXPECT_EQ(GetSvgDimensions(wx(folder.path() / "missing.svg")), wxSize(-1, -1));
 }
 
-} // namespace
+}  // namespace

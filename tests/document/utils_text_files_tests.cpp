@@ -45,13 +45,17 @@ TEST(LoadTextFileToString, DecodesByByteOrderMarkOrElseUtf8OrLatin1)
     const Case cases[] = {
         {"UTF-8", kText, kText},
         {"UTF-8 with mark", std::string("\xEF\xBB\xBF") + kText, kText},
-        {"UTF-16 little-endian", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0 \0\xAC\x20", 14), "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"UTF-16 little-endian",
+         std::string("\xFF\xFE"
+                     "c\0a\0f\0\xE9\0 \0\xAC\x20",
+                     14),
+         "caf\xC3\xA9 \xE2\x82\xAC"},
         {"UTF-16 big-endian", std::string("\xFE\xFF\0c\0a\0f\0\xE9\0 \x20\xAC", 14), "caf\xC3\xA9 \xE2\x82\xAC"},
         {"Latin-1", "caf\xE9 na\xEFve", "caf\xC3\xA9 na\xC3\xAFve"},
         {"line breaks kept", "a\r\nb\n", "a\r\nb\n"},
     };
     int index = 0;
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString path = wx(folder.write("text" + std::to_string(index++) + ".txt", c.bytes));
         LogCapture log;
@@ -91,9 +95,11 @@ TEST(LoadTextFileToString, FilesThatCannotBeReadGiveEmptyTextAndOneMessage)
         {"FIFO", fifo},
         {"folder", wx(folder.path() / "")},
         {"larger than the limit", wx(huge)},
-        {"UTF-16 cut in a character", wx(folder.write("odd.txt", std::string("\xFF\xFE" "a\0b", 5)))},
+        {"UTF-16 cut in a character", wx(folder.write("odd.txt", std::string("\xFF\xFE"
+                                                                             "a\0b",
+                                                                             5)))},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
             LogCapture log;
@@ -114,14 +120,14 @@ TEST(IsValidRootFileName, RefusesPathAndExtensionCharacters)
         bool valid;
     };
     const Case cases[] = {
-        {"arrow left", true}, {"", true},           {"caf\xC3\xA9", true}, {"icon.svg", false},
-        {"a/b", false},       {"a\\b", false},      {"a*", false},         {"a?", false},
-        {"a:b", false},       {"a\"b", false},      {"<a>", false},        {"a|b", false},
+        {"arrow left", true}, {"", true},      {"caf\xC3\xA9", true}, {"icon.svg", false},
+        {"a/b", false},       {"a\\b", false}, {"a*", false},         {"a?", false},
+        {"a:b", false},       {"a\"b", false}, {"<a>", false},        {"a|b", false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(isValidRootFileName(wxString::FromUTF8(c.name)), c.valid);
     }
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,8 @@ namespace {
 
 class PointsRewriting : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = gDecimalPrecision;
         gDecimalPrecision = 2;
     }
@@ -20,7 +21,8 @@ private:
     int saved_ = 2;
 };
 
-TEST_F(PointsRewriting, MovesEveryPairOfTheFlatList) {
+TEST_F(PointsRewriting, MovesEveryPairOfTheFlatList)
+{
     struct Case {
         const char* points;
         const char* moved;  // by (0.5, -1)
@@ -30,8 +32,8 @@ TEST_F(PointsRewriting, MovesEveryPairOfTheFlatList) {
         {"0 0 10 0", ".5,-1 10.5,-1"},  // two points either way
         {"1,2,3,4", "1.5,1 3.5,3"},
         {"  1 ,\t2\n\r3,4  ", "1.5,1 3.5,3"},
-        {"1e1,2E-1", "10.5,-.8"},       // exponents belong to their number
-        {"10-5", "10.5,-6"},            // a sign starts the next number
+        {"1e1,2E-1", "10.5,-.8"},  // exponents belong to their number
+        {"10-5", "10.5,-6"},       // a sign starts the next number
         {"-.5+.5", "0,-.5"},
         {"", ""},
         {"x", ""},
@@ -40,7 +42,8 @@ TEST_F(PointsRewriting, MovesEveryPairOfTheFlatList) {
         EXPECT_EQ(movePolylinePointsV2(c.points, 0.5f, -1.0f), c.moved) << c.points;
 }
 
-TEST_F(PointsRewriting, OddCountThrowsAndHugeNumberKeepsTheText) {
+TEST_F(PointsRewriting, OddCountThrowsAndHugeNumberKeepsTheText)
+{
     for (const char* odd : {"1,2 3", "5", "1,2 3,4 5"}) {
         try {
             movePolylinePointsV2(odd, 1, 1);
@@ -56,7 +59,8 @@ TEST_F(PointsRewriting, OddCountThrowsAndHugeNumberKeepsTheText) {
     EXPECT_EQ(movePolylinePointsV2("1e-60,2", 1, 1), "1,3");
 }
 
-TEST_F(PointsRewriting, LongHostileTextsTakeOnePass) {
+TEST_F(PointsRewriting, LongHostileTextsTakeOnePass)
+{
     // Shapes of text that make a backtracking pattern matcher recurse once per character.
     const std::string digits(300000, '7');
     EXPECT_EQ(movePolylinePointsV2(digits + "," + digits, 1, 1), digits + "," + digits);  // beyond float range
@@ -73,7 +77,8 @@ TEST_F(PointsRewriting, LongHostileTextsTakeOnePass) {
     EXPECT_EQ(moved.size(), 50000u * 8 - 1);
 }
 
-TEST_F(PointsRewriting, MapsBetweenBoxes) {
+TEST_F(PointsRewriting, MapsBetweenBoxes)
+{
     struct Case {
         const char* points;
         floatBox source;
@@ -83,8 +88,8 @@ TEST_F(PointsRewriting, MapsBetweenBoxes) {
     const Case cases[] = {
         {"0,0 10,10 5,2", {0, 0, 10, 10}, {10, 20, 30, 60}, "10,20 30,60 20,28"},
         {"0,0 10,10", {0, 0, 10, 10}, {10, 0, 0, 10}, "10,0 0,10"},  // mirrored target
-        {"5,0 5,10", {5, 0, 5, 10}, {7, 0, 7, 20}, "7,0 7,20"},       // zero width: shift only
-        {"0,3 4,3", {0, 3, 4, 3}, {0, 1, 8, 1}, "0,1 8,1"},           // zero height
+        {"5,0 5,10", {5, 0, 5, 10}, {7, 0, 7, 20}, "7,0 7,20"},      // zero width: shift only
+        {"0,3 4,3", {0, 3, 4, 3}, {0, 1, 8, 1}, "0,1 8,1"},          // zero height
     };
     for (const Case& c : cases) {
         EXPECT_EQ(transformPolylinePoints(c.points, c.source, c.target), c.mapped) << c.points;
@@ -104,7 +109,8 @@ TEST_F(PointsRewriting, MapsBetweenBoxes) {
     EXPECT_FLOAT_EQ(y2, 60);
 }
 
-TEST_F(PointsRewriting, EarlierVariantNeverThrows) {
+TEST_F(PointsRewriting, EarlierVariantNeverThrows)
+{
     EXPECT_EQ(movePolylinePoints("1,2 3,4 5", 1, 1), "2,3 4,5");
     EXPECT_EQ(movePolylinePoints("1e1,0", 0, 0), "10,0");
     EXPECT_EQ(movePolylinePoints("", 1, 1), "");

@@ -17,18 +17,22 @@ namespace {
 
 constexpr int kSize = 64;
 
-std::unique_ptr<wxlunasvg::Document> load(const std::string& shape) {
+std::unique_ptr<wxlunasvg::Document> load(const std::string& shape)
+{
     return wxlunasvg::Document::loadFromData(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">" + shape + "</svg>");
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">" + shape +
+        "</svg>");
 }
 
-wxlunasvg::Bitmap render(wxlunasvg::Document& document) {
+wxlunasvg::Bitmap render(wxlunasvg::Document& document)
+{
     document.updateLayout();
     return document.renderToBitmap(kSize, kSize);
 }
 
 // Replaces the element with id "s" by its path, styled like it.
-bool convertShape(wxlunasvg::Document& document) {
+bool convertShape(wxlunasvg::Document& document)
+{
     wxlunasvg::SVGElement* shape = document.getElementById("s").element();
     if (shape == nullptr || shape->parentElement() == nullptr)
         return false;
@@ -47,7 +51,8 @@ bool convertShape(wxlunasvg::Document& document) {
 // Counts the pixels where some channel differs by more than `tolerance`, and the pixels the
 // expected picture paints at all.
 void compare(const wxlunasvg::Bitmap& expected, const wxlunasvg::Bitmap& actual, int tolerance, int& differing,
-             int& painted) {
+             int& painted)
+{
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const uint8_t* a = expected.data() + y * expected.stride() + x * 4;
@@ -61,7 +66,8 @@ void compare(const wxlunasvg::Bitmap& expected, const wxlunasvg::Bitmap& actual,
     }
 }
 
-TEST(ShapeConversionRendering, PathPaintsLikeTheShape) {
+TEST(ShapeConversionRendering, PathPaintsLikeTheShape)
+{
     const char* shapes[] = {
         "<rect id=\"s\" x=\"3\" y=\"4\" width=\"20\" height=\"14\" fill=\"#3060C0\" stroke=\"#000000\" stroke-width=\"2\"/>",
         "<rect id=\"s\" x=\"3\" y=\"4\" width=\"24\" height=\"20\" rx=\"5\" ry=\"3\" fill=\"#3060C0\"/>",
@@ -92,7 +98,8 @@ TEST(ShapeConversionRendering, PathPaintsLikeTheShape) {
     }
 }
 
-TEST(GroupPropagationRendering, PushedAttributesPaintTheSame) {
+TEST(GroupPropagationRendering, PushedAttributesPaintTheSame)
+{
     // Three levels of groups with inherited paint, chained transforms, a group opacity over
     // one child and one over two overlapping children, a hidden group over a child that says
     // inline, and a clip on the way.

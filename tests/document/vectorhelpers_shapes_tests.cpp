@@ -20,12 +20,14 @@ using wxlunasvg::ElementID;
 using wxlunasvg::PropertyID;
 using wxlunasvg::SVGElement;
 
-std::unique_ptr<wxlunasvg::Document> load(const std::string& body) {
-    return wxlunasvg::Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">" + body +
-                                             "</svg>");
+std::unique_ptr<wxlunasvg::Document> load(const std::string& body)
+{
+    return wxlunasvg::Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">" +
+                                             body + "</svg>");
 }
 
-SVGElement* byId(const wxlunasvg::Document& document, const std::string& id) {
+SVGElement* byId(const wxlunasvg::Document& document, const std::string& id)
+{
     return document.getElementById(id).element();
 }
 
@@ -34,7 +36,8 @@ struct ShapeCase {
     const char* pathData;
 };
 
-TEST(ShapePathData, EachKindGivesItsOutline) {
+TEST(ShapePathData, EachKindGivesItsOutline)
+{
     const ShapeCase cases[] = {
         {"<rect id=\"s\" x=\"1\" y=\"2\" width=\"10\" height=\"5\"/>", "M1.00,2.00H11.00V7.00H1.00z"},
         // A radius that is present counts even when it is 0: the rounded form with zero arcs.
@@ -80,7 +83,8 @@ TEST(ShapePathData, EachKindGivesItsOutline) {
     EXPECT_TRUE(makePathDataFromBasicElement(nullptr).empty());
 }
 
-TEST(ShapePathElement, CarriesOnlyThePathData) {
+TEST(ShapePathElement, CarriesOnlyThePathData)
+{
     auto document = load("<rect id=\"s\" x=\"1\" y=\"2\" width=\"10\" height=\"5\" fill=\"red\"/>"
                          "<polygon id=\"p\" points=\"5\"/><path id=\"d\" d=\"M0,0\"/>");
     ASSERT_TRUE(document);
@@ -99,7 +103,8 @@ TEST(ShapePathElement, CarriesOnlyThePathData) {
     EXPECT_EQ(createPathElementFromBasicElement(document.get(), byId(*document, "d")), nullptr);
 }
 
-TEST(StrokeWidthScaling, ScalesReadableWidthsOnly) {
+TEST(StrokeWidthScaling, ScalesReadableWidthsOnly)
+{
     const int savedPrecision = gDecimalPrecision;
     gDecimalPrecision = 2;
     struct Case {
@@ -108,9 +113,9 @@ TEST(StrokeWidthScaling, ScalesReadableWidthsOnly) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1", 2.0f, "2.00"},     {"2px", 1.5f, "3.00px"}, {"50%", 0.5f, "25.00%"}, {"1.5", 1.0f, "1.50"},
-        {"3", -2.0f, "6.00"},    // a mirrored resize still gives a positive width
-        {"0", 3.0f, "0"},        {"abc", 2.0f, "abc"},    {"2", NAN, "2"},         {nullptr, 2.0f, ""},
+        {"1", 2.0f, "2.00"},  {"2px", 1.5f, "3.00px"}, {"50%", 0.5f, "25.00%"}, {"1.5", 1.0f, "1.50"},
+        {"3", -2.0f, "6.00"},  // a mirrored resize still gives a positive width
+        {"0", 3.0f, "0"},     {"abc", 2.0f, "abc"},    {"2", NAN, "2"},         {nullptr, 2.0f, ""},
     };
     for (const Case& c : cases) {
         auto document = load(c.width ? std::string("<rect id=\"s\" stroke-width=\"") + c.width + "\"/>"
@@ -118,14 +123,16 @@ TEST(StrokeWidthScaling, ScalesReadableWidthsOnly) {
         ASSERT_TRUE(document);
         wxlunasvg::Element element = document->getElementById("s");
         resizeElementStrokeWidth(element, c.factor);
-        EXPECT_EQ(element.getAttribute("stroke-width"), c.expected) << (c.width ? c.width : "(none)") << " x " << c.factor;
+        EXPECT_EQ(element.getAttribute("stroke-width"), c.expected)
+            << (c.width ? c.width : "(none)") << " x " << c.factor;
     }
     resizeElementStrokeWidth(wxlunasvg::Element(), 2.0f);  // a null handle is ignored
     gDecimalPrecision = savedPrecision;
 }
 
 // Every stored attribute of the subtree as text, to compare one state with another.
-std::string attributeDump(const SVGElement* element) {
+std::string attributeDump(const SVGElement* element)
+{
     std::string dump = "<" + std::to_string(int(element->id()));
     for (const wxlunasvg::Attribute& attribute : element->attributes())
         if (!attribute.value().empty())
@@ -138,7 +145,8 @@ std::string attributeDump(const SVGElement* element) {
 }
 
 // What the group still carries besides its id (empty texts stand for absent attributes).
-int groupAttributesLeft(const SVGElement* group) {
+int groupAttributesLeft(const SVGElement* group)
+{
     int count = 0;
     for (const wxlunasvg::Attribute& attribute : group->attributes())
         if (attribute.id() != PropertyID::Id && !attribute.value().empty())
@@ -146,7 +154,8 @@ int groupAttributesLeft(const SVGElement* group) {
     return count;
 }
 
-TEST(GroupAttributes, ChildKeepsItsOwnValueAndGroupKeepsOnlyItsId) {
+TEST(GroupAttributes, ChildKeepsItsOwnValueAndGroupKeepsOnlyItsId)
+{
     auto document = load("<g id=\"g1\" fill=\"red\" stroke=\"navy\"><rect id=\"r\" fill=\"blue\"/></g>");
     ASSERT_TRUE(document);
     propagateGroupAttributes(document->rootElement());
@@ -159,7 +168,8 @@ TEST(GroupAttributes, ChildKeepsItsOwnValueAndGroupKeepsOnlyItsId) {
     propagateGroupAttributes(nullptr);
 }
 
-TEST(GroupAttributes, ThreeNestedLevelsReachTheLeavesInOneCall) {
+TEST(GroupAttributes, ThreeNestedLevelsReachTheLeavesInOneCall)
+{
     auto document = load("<g id=\"a\" fill=\"red\" stroke=\"blue\" stroke-linecap=\"round\">"
                          "<g id=\"b\" stroke=\"green\"><g id=\"c\" stroke-width=\"3\">"
                          "<rect id=\"r\" width=\"4\" height=\"4\"/></g>"
@@ -184,7 +194,8 @@ TEST(GroupAttributes, ThreeNestedLevelsReachTheLeavesInOneCall) {
     EXPECT_EQ(attributeDump(document->rootElement()), settled);
 }
 
-TEST(GroupAttributes, PropertiesThatDoNotInheritKeepTheDrawing) {
+TEST(GroupAttributes, PropertiesThatDoNotInheritKeepTheDrawing)
+{
     auto document = load("<g id=\"g\" transform=\"translate(10,0)\" display=\"none\" x=\"7\">"
                          "<rect id=\"own\" transform=\"scale(2)\" display=\"inline\"/><rect id=\"bare\"/></g>"
                          "<g id=\"one\" opacity=\".5\"><rect id=\"half\" opacity=\"50%\"/></g>"
@@ -227,7 +238,8 @@ TEST(GroupAttributes, PropertiesThatDoNotInheritKeepTheDrawing) {
     EXPECT_EQ(attributeDump(document->rootElement()), settled);
 }
 
-TEST(BoxFractions, ClampedFractionsOrZeroForAnEmptyBox) {
+TEST(BoxFractions, ClampedFractionsOrZeroForAnEmptyBox)
+{
     const auto inside = ConvertToPercentCoords(15, 30, 20, 40, 10, 20, 10, 20);
     EXPECT_DOUBLE_EQ(inside[0], 0.5);
     EXPECT_DOUBLE_EQ(inside[1], 0.5);

@@ -14,14 +14,16 @@ namespace {
 
 using Points = std::vector<floatPoint>;
 
-std::string describe(const Points& points) {
+std::string describe(const Points& points)
+{
     std::string text;
     for (const floatPoint& p : points)
         text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
     return text;
 }
 
-bool samePoints(const Points& a, const Points& b) {
+bool samePoints(const Points& a, const Points& b)
+{
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -30,7 +32,8 @@ bool samePoints(const Points& a, const Points& b) {
     return true;
 }
 
-TEST(PolylineThinning, KeepsPointsFartherThanTheTolerance) {
+TEST(PolylineThinning, KeepsPointsFartherThanTheTolerance)
+{
     EXPECT_FLOAT_EQ(distanceBetween({0, 0}, {3, 4}), 5.0f);
     struct Case {
         Points points;
@@ -54,26 +57,27 @@ TEST(PolylineThinning, KeepsPointsFartherThanTheTolerance) {
     };
     for (const Case& c : cases) {
         const Points result = rdpSimplify(c.points, c.tolerance);
-        EXPECT_TRUE(samePoints(result, c.expected)) << describe(c.points) << " at " << c.tolerance << " gave "
-                                                    << describe(result);
+        EXPECT_TRUE(samePoints(result, c.expected))
+            << describe(c.points) << " at " << c.tolerance << " gave " << describe(result);
     }
 }
 
-TEST(PolylineThinning, SmoothPathData) {
+TEST(PolylineThinning, SmoothPathData)
+{
     const int saved = gDecimalPrecision;
     gDecimalPrecision = 2;
     const Points bump{{0, 0}, {1, 0.1f}, {2, 0}};
     EXPECT_EQ(simplifyPolylineToSVGPath(bump, 0.2f, false), "M0,0 L2,0");
     EXPECT_EQ(simplifyPolylineToSVGPath(bump, 0.05f, false), "M0,0 C.17,.02 .67,.1 1,.1 C1.33,.1 1.83,.02 2,0");
     // Closed: the neighbours wrap around, and the way back is the closing line.
-    EXPECT_EQ(simplifyPolylineToSVGPath({{0, 0}, {6, 0}, {6, 6}}, 0.0f, true),
-              "M0,0 C0,-1 5,-1 6,0 C7,1 7,6 6,6 Z");
+    EXPECT_EQ(simplifyPolylineToSVGPath({{0, 0}, {6, 0}, {6, 6}}, 0.0f, true), "M0,0 C0,-1 5,-1 6,0 C7,1 7,6 6,6 Z");
     EXPECT_EQ(simplifyPolylineToSVGPath({{1, 2}}, 1.0f, true), "M1,2 Z");
     EXPECT_EQ(simplifyPolylineToSVGPath({}, 1.0f, true), "");
     gDecimalPrecision = saved;
 }
 
-TEST(PathSampling, LinesAndCubicsFromTheFirstAnchor) {
+TEST(PathSampling, LinesAndCubicsFromTheFirstAnchor)
+{
     EditableSVGPath path;
     EXPECT_TRUE(samplePath(path, 4).empty());
     path.nodes = {

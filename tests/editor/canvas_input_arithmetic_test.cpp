@@ -44,7 +44,7 @@ TEST(ShapeDrag, ShiftSquaresAndAltCentresTheBox)
         {"shift straight right", {10, 10}, {15, 10}, true, false, {10, 10, 10, 10}, {10, 10}, {10, 10}},
         {"alt and shift straight up", {10, 10}, {10, 4}, true, true, {10, 10, 10, 10}, {10, 10}, {10, 4}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BoxDrag drag = constrainBoxDrag(c.start, c.pointer, c.shift, c.alt);
         expectBox(drag.box, c.box);
@@ -71,7 +71,7 @@ TEST(ShapeDrag, ShiftTurnsALineToTheNearestEighthOfATurn)
         {"without Shift", {20, 17}, false, {20, 17}},
         {"on the start", {10, 10}, true, {10, 10}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectPoint(constrainLineEnd({10, 10}, c.pointer, c.shift), c.end);
     }
@@ -90,7 +90,7 @@ TEST(CursorMessage, PlacedBesideThePointerAtAnyZoomAndSilentForNoSize)
         {{5, 5, 5, 5}, 4, "", {12, 18.75f}},
         {{5, 5, 5, 8}, 8, "0.00 x 3.00", {11, 14.375f}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const CursorMessage message = placeCursorMessage(boxSizeText(c.box), floatPoint{10, 10}, c.zoom);
         EXPECT_EQ(message.text, c.text);
@@ -133,7 +133,7 @@ TEST(CanvasKeyDecision, ShortcutsNudgesAndKeysLeftToTheMenus)
         {"Ctrl-up of Bring Up", WXK_UP, wxMOD_CONTROL, true, true, Kind::passOn, 0, {}, false},
         {"Home", WXK_HOME, wxMOD_NONE, false, true, Kind::passOn, 0, {}, false},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const KeyDownAction action = decideKeyDown(c.keyCode, c.modifiers, c.menuClaims, c.hasSelection);
         EXPECT_EQ(action.kind, c.kind);

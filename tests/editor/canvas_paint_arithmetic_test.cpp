@@ -19,8 +19,8 @@ namespace {
 std::string describe(const std::vector<GridLine>& lines)
 {
     std::string text;
-    for(const GridLine& line : lines) {
-        if(!text.empty())
+    for (const GridLine& line : lines) {
+        if (!text.empty())
             text += ' ';
         text += std::to_string(line.position) + (line.major ? "*" : "");
     }
@@ -48,7 +48,7 @@ TEST(CanvasPaintArithmetic, GridLinesAndMajorsByDocumentSizeAndZoom)
         {24, 6, "0* 12 24 36 48 60 72* 84 96 108 120 132 144*"},
         {16, 6, "0* 12 24 36 48* 60 72 84 96*"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.size)) + " units at zoom " + std::to_string(c.zoom));
         const int interval = gridMajorInterval(c.zoom, gridBase(c.size, c.size));
         EXPECT_EQ(describe(gridLines(c.size, c.zoom, gridStep(c.zoom), interval)), c.lines);
@@ -66,15 +66,15 @@ TEST(CanvasPaintArithmetic, AtZoomFifteenMajorsFallOnTheBaseFromTheCentre)
         {24, {0, 6, 12, 18, 24}},
         {16, {0, 4, 8, 12, 16}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         const std::vector<GridLine> lines =
             gridLines(c.size, 15, gridStep(15), gridMajorInterval(15, gridBase(c.size, c.size)));
         ASSERT_EQ(lines.size(), size_t(c.size) + 1);  // one line per unit, both edges included
         std::vector<int> majors;
-        for(const GridLine& line : lines) {
+        for (const GridLine& line : lines) {
             EXPECT_EQ(line.position % 15, 0);
-            if(line.major)
+            if (line.major)
                 majors.push_back(line.position / 15);
         }
         EXPECT_EQ(majors, c.majorUnits);
@@ -127,20 +127,28 @@ TEST(CanvasPaintArithmetic, SelectionFrameHandlesAndLabel)
         const char* label;
     };
     const Case cases[] = {
-        {"box", {2, 4, 18, 12}, 10, true, wxRect(20, 40, 160, 80),
+        {"box",
+         {2, 4, 18, 12},
+         10,
+         true,
+         wxRect(20, 40, 160, 80),
          {{20, 40}, {100, 40}, {179, 40}, {20, 80}, {179, 80}, {20, 119}, {100, 119}, {179, 119}},
          "16.00 x 8.00"},
         // A vertical line: no width, yet the frame, handles and label are there.
-        {"zero-width line", {5, 2, 5, 10}, 4, true, wxRect(20, 8, 0, 32),
+        {"zero-width line",
+         {5, 2, 5, 10},
+         4,
+         true,
+         wxRect(20, 8, 0, 32),
          {{20, 8}, {20, 8}, {19, 8}, {20, 24}, {19, 24}, {20, 39}, {20, 39}, {19, 39}},
          "0.00 x 8.00"},
         {"zero box", {3, 3, 3, 3}, 20, false, wxRect(), {}, ""},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SelectionFrame frame = selectionFrame(c.box, c.zoom);
         EXPECT_EQ(frame.shown, c.shown);
-        if(!c.shown)
+        if (!c.shown)
             continue;
         EXPECT_EQ(frame.frame, c.frame);
         EXPECT_EQ(std::vector<wxPoint>(frame.handles.begin(), frame.handles.end()), c.handles);
@@ -167,7 +175,7 @@ TEST(CanvasPaintArithmetic, MessageBoxAroundItsTextAtEachDisplayScale)
         {1, {wxRect(65, 50, 70, 19), 4, wxPoint(70, 53)}},
         {2, {wxRect(60, 50, 80, 24), 8, wxPoint(70, 56)}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
         gDisplayScale = c.scale;
         const MessageBoxGeometry geometry = messageBoxGeometry(wxPoint(100, 50), 60, 14);
@@ -194,7 +202,7 @@ TEST(CanvasPaintArithmetic, VisiblePartIsTheDocumentMeetingTheClientArea)
         {"partly off to the left and top", wxSize(1000, 1000), wxPoint(-900, -950), wxRect(900, 950, 100, 50)},
         {"scrolled past", wxSize(100, 100), wxPoint(-200, 0), wxRect()},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(visibleDocumentPart(c.document, c.origin, client), c.part);
     }

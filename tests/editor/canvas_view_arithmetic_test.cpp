@@ -19,8 +19,8 @@ namespace {
 
 int indexOf(float factor)
 {
-    for(int i = 0; i < int(zoomLevels.size()); ++i)
-        if(zoomLevels[i] == factor)
+    for (int i = 0; i < int(zoomLevels.size()); ++i)
+        if (zoomLevels[i] == factor)
             return i;
     return -1;
 }
@@ -45,7 +45,7 @@ TEST(CanvasViewArithmetic, BestFitPicksTheNearestStepTheSmallerOnATie)
         {"no size", 800, 600, 0, 32, 1},
         {"not a number", 800, 600, std::nanf(""), 32, 1},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int index = bestFitZoomIndex(c.clientWidth, c.clientHeight, c.docWidth, c.docHeight, border);
         EXPECT_EQ(zoomLevels[index], c.zoom);
@@ -70,10 +70,10 @@ TEST(CanvasViewArithmetic, ScrollableAreaHoldsTheDocumentAndItsMargin)
 
 TEST(CanvasViewArithmetic, ClientToDocumentAndBackWithinOnePixel)
 {
-    for(const float zoom : {1.0f, 15.0f, 1000.0f}) {
+    for (const float zoom : {1.0f, 15.0f, 1000.0f}) {
         const float margin = 96;
-        for(const wxPoint scroll : {wxPoint(0, 0), wxPoint(345, 1200), wxPoint(96015, 96000)}) {
-            for(const wxPoint client : {wxPoint(0, 0), wxPoint(17, 3), wxPoint(799, 599)}) {
+        for (const wxPoint scroll : {wxPoint(0, 0), wxPoint(345, 1200), wxPoint(96015, 96000)}) {
+            for (const wxPoint client : {wxPoint(0, 0), wxPoint(17, 3), wxPoint(799, 599)}) {
                 SCOPED_TRACE(testing::Message() << "zoom " << zoom << " scroll " << scroll.x << "," << scroll.y
                                                 << " client " << client.x << "," << client.y);
                 const floatPoint document = unscrolledToDocument(client + scroll, zoom, margin);
@@ -104,7 +104,7 @@ TEST(CanvasViewArithmetic, CentringNeverScrollsPastEitherEnd)
         {"before the start", {-96, -96}, {0, 0}},
         {"past the end", {128, 128}, {(3360 - 800) / 15, (3360 - 600) / 15}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(centringScrollUnits(c.point, 15, 96, client, scrollable, unit), c.units);
     }
@@ -116,10 +116,10 @@ TEST(CanvasViewArithmetic, CentringNeverScrollsPastEitherEnd)
 TEST(CanvasViewArithmetic, ZoomingToTheSameZoomMovesAtMostOneScrollUnit)
 {
     const wxSize client(800, 600), unit(15, 15);
-    for(const float zoom : {1.0f, 15.0f, 1000.0f}) {
+    for (const float zoom : {1.0f, 15.0f, 1000.0f}) {
         const float margin = 96;
         const wxSize scrollable = scrollableSize(32, 32, margin, zoom);
-        for(const wxPoint start : {wxPoint(0, 0), wxPoint(3, 7), wxPoint(85, 92), wxPoint(170, 184)}) {
+        for (const wxPoint start : {wxPoint(0, 0), wxPoint(3, 7), wxPoint(85, 92), wxPoint(170, 184)}) {
             // The view start as the toolkit would hold it within the scrollable area.
             const wxPoint units(std::min(start.x, std::max(0, (scrollable.x - client.x) / unit.x)),
                                 std::min(start.y, std::max(0, (scrollable.y - client.y) / unit.y)));
@@ -148,11 +148,11 @@ TEST(CanvasViewArithmetic, WheelRotationsGatherIntoWholeSteps)
         {"turning back drops the rest", {90, -60, -60}, 120, {0, 0, -1}},
         {"no delta makes no step", {120, 120}, 0, {0, 0}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WheelSteps wheel;
         std::vector<int> steps;
-        for(const int rotation : c.rotations)
+        for (const int rotation : c.rotations)
             steps.push_back(wheel.add(rotation, c.delta));
         EXPECT_EQ(steps, c.steps);
     }
@@ -188,36 +188,42 @@ TEST(CanvasViewArithmetic, InformationPopupTimeline)
     };
     const Case cases[] = {
         {"shown for three seconds",
-         {{0, "Saved", Action::show, "Saved"}, {2000, nullptr, Action::none, "Saved"},
-          {3000, nullptr, Action::hide, ""}, {4000, nullptr, Action::none, ""}}},
+         {{0, "Saved", Action::show, "Saved"},
+          {2000, nullptr, Action::none, "Saved"},
+          {3000, nullptr, Action::hide, ""},
+          {4000, nullptr, Action::none, ""}}},
         {"the same text does not extend",
-         {{0, "Saved", Action::show, "Saved"}, {2000, "Saved", Action::none, "Saved"},
+         {{0, "Saved", Action::show, "Saved"},
+          {2000, "Saved", Action::none, "Saved"},
           {3000, nullptr, Action::hide, ""}}},
         {"a new text keeps the old one on screen, hidden three seconds after the new",
-         {{0, "Saved", Action::show, "Saved"}, {2000, "Copied", Action::none, "Saved"},
-          {3000, nullptr, Action::none, "Saved"}, {5000, nullptr, Action::hide, ""}}},
+         {{0, "Saved", Action::show, "Saved"},
+          {2000, "Copied", Action::none, "Saved"},
+          {3000, nullptr, Action::none, "Saved"},
+          {5000, nullptr, Action::hide, ""}}},
         {"an expired text shows again for a full period",
-         {{0, "Saved", Action::show, "Saved"}, {3000, nullptr, Action::hide, ""},
-          {4000, "Saved", Action::show, "Saved"}, {6000, nullptr, Action::none, "Saved"},
+         {{0, "Saved", Action::show, "Saved"},
+          {3000, nullptr, Action::hide, ""},
+          {4000, "Saved", Action::show, "Saved"},
+          {6000, nullptr, Action::none, "Saved"},
           {7000, nullptr, Action::hide, ""}}},
-        {"the empty text hides",
-         {{0, "Saved", Action::show, "Saved"}, {1000, "", Action::hide, ""}}},
+        {"the empty text hides", {{0, "Saved", Action::show, "Saved"}, {1000, "", Action::hide, ""}}},
         {"a clock behind the setting time keeps the text",
          {{10000, "Saved", Action::show, "Saved"}, {1000, nullptr, Action::none, "Saved"}}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InfoMessageTimeline timeline;
         wxString shown;
-        for(const Step& step : c.steps) {
+        for (const Step& step : c.steps) {
             SCOPED_TRACE(testing::Message() << "at " << step.atMs);
-            if(step.set)
+            if (step.set)
                 timeline.set(step.set, step.atMs);
             const Action action = timeline.update(step.atMs, !shown.empty());
             EXPECT_EQ(int(action), int(step.action));
-            if(action == Action::show)
+            if (action == Action::show)
                 shown = timeline.text();
-            else if(action == Action::hide)
+            else if (action == Action::hide)
                 shown.clear();
             EXPECT_EQ(std::string(shown.utf8_str()), step.shownText);
         }
@@ -227,7 +233,7 @@ TEST(CanvasViewArithmetic, InformationPopupTimeline)
 TEST(CanvasViewArithmetic, ConfirmationClockKeepsWholeSecondsAndNeverGoesBack)
 {
     int64_t previous = monotonicWholeSecondsMs();
-    for(int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         const int64_t now = monotonicWholeSecondsMs();
         EXPECT_EQ(now % 1000, 0);
         EXPECT_GE(now, previous);

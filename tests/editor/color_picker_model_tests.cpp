@@ -11,16 +11,16 @@ using detail::RGB;
 TEST(ColorPickerModel, EveryColourOpenedAndAcceptedComesBackExactly)
 {
     int changed = 0, derived = 0;
-    for(int r = 0; r < 256; ++r)
-        for(int g = 0; g < 256; ++g)
-            for(int b = 0; b < 256; ++b) {
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < 256; ++g)
+            for (int b = 0; b < 256; ++b) {
                 ColorPickerModel model(wxColour(r, g, b));
-                if(model.current() != wxColour(r, g, b))
+                if (model.current() != wxColour(r, g, b))
                     ++changed;
                 // A change of the triple gives the RGB of that triple.
                 const HSV moved{(model.hsv().hue + 1) % 360, model.hsv().saturation, model.hsv().value};
                 model.applyHSV(moved);
-                if(!(model.rgb() == detail::HSVtoRGB(moved)))
+                if (!(model.rgb() == detail::HSVtoRGB(moved)))
                     ++derived;
             }
     EXPECT_EQ(changed, 0);
@@ -31,13 +31,13 @@ TEST(ColorPickerModel, TypedHexGivesThatColourWithOrWithoutHash)
 {
     int wrong = 0;
     // Every value of every channel, in 65 536 mixed colours.
-    for(int r = 0; r < 256; ++r)
-        for(int g = 0; g < 256; ++g) {
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < 256; ++g) {
             const int b = (r * 7 + g * 13) % 256;
             const wxString hex = detail::RGBtoHtmlColor(r, g, b);
-            for(const wxString& typed : {hex, "#" + hex, " #" + hex.Lower() + " "}) {
+            for (const wxString& typed : {hex, "#" + hex, " #" + hex.Lower() + " "}) {
                 ColorPickerModel model(wxColour(0, 0, 0));
-                if(!model.applyHtml(typed) || !(model.rgb() == RGB{r, g, b}) || model.html() != hex)
+                if (!model.applyHtml(typed) || !(model.rgb() == RGB{r, g, b}) || model.html() != hex)
                     ++wrong;
             }
         }
@@ -75,7 +75,7 @@ TEST(ColorPickerModel, ChangesFromEachSource)
 
 TEST(ColorPickerModel, NoneOrInvalidStartsFromBlack)
 {
-    for(const wxColour& start : {wxColour(), wxColour(0, 0, 0, 0), wxColour(200, 10, 10, 0)}) {
+    for (const wxColour& start : {wxColour(), wxColour(0, 0, 0, 0), wxColour(200, 10, 10, 0)}) {
         SCOPED_TRACE(start.IsOk() ? "transparent" : "invalid");
         ColorPickerModel model(start);
         EXPECT_EQ(model.current(), wxColour(0, 0, 0));
@@ -95,11 +95,11 @@ TEST(ColorPickerPanelMaps, SquareAndStripPositions)
         SatVal expected;
     };
     const SquareCase square[] = {
-        {0, 0, 285, 285, {0, 100}},     {284, 284, 285, 285, {100, 0}}, {-40, 900, 285, 285, {0, 0}},
+        {0, 0, 285, 285, {0, 100}},       {284, 284, 285, 285, {100, 0}}, {-40, 900, 285, 285, {0, 0}},
         {900, -40, 285, 285, {100, 100}}, {142, 142, 285, 285, {50, 50}}, {5, 5, 1, 1, {0, 100}},
         {5, 5, 0, 0, {0, 100}},
     };
-    for(const SquareCase& c : square) {
+    for (const SquareCase& c : square) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) + " in " + std::to_string(c.width));
         EXPECT_EQ(detail::satValAt(c.x, c.y, c.width, c.height), c.expected);
         EXPECT_EQ(detail::unpackSatVal(detail::packSatVal(c.expected.saturation, c.expected.value)), c.expected);
@@ -123,12 +123,12 @@ TEST(ColorPickerPanelMaps, SquareAndStripPositions)
 
 TEST(ColorPickerPanelMaps, SquarePictureHoldsTheColourOfEachBlock)
 {
-    for(const int side : {285, 7, 1}) {
+    for (const int side : {285, 7, 1}) {
         SCOPED_TRACE(side);
         const std::vector<uint8_t> pixels = detail::satValPicture(214, side, side);
         ASSERT_EQ(pixels.size(), size_t(side) * side * 3);
-        for(int y = 0; y < side; y += (side > 10 ? 13 : 1))
-            for(int x = 0; x < side; x += (side > 10 ? 11 : 1)) {
+        for (int y = 0; y < side; y += (side > 10 ? 13 : 1))
+            for (int x = 0; x < side; x += (side > 10 ? 11 : 1)) {
                 // Each pixel carries the colour of its block's top-left pixel.
                 const detail::SatVal at = detail::satValAt(x - x % 2, y - y % 2, side, side);
                 const RGB expected = detail::HSVtoRGB({214, at.saturation, at.value});

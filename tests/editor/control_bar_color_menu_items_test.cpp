@@ -17,7 +17,7 @@ namespace {
 std::vector<wxColour> greys(size_t count)
 {
     std::vector<wxColour> colours;
-    for(size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
         colours.emplace_back(i % 256, i % 256, i % 256);
     return colours;
 }
@@ -26,7 +26,7 @@ qbAcoPalette paletteOf(size_t entries)
 {
     qbAcoPalette palette("Greys");
     palette.colours = greys(entries);
-    for(size_t j = 0; j < entries; ++j)
+    for (size_t j = 0; j < entries; ++j)
         palette.names.push_back(wxString::Format("Grey %zu", j));
     return palette;
 }
@@ -35,7 +35,7 @@ qbAcoPalette paletteOf(size_t entries)
 std::vector<int> idsOf(const std::vector<ColorMenuEntry>& entries)
 {
     std::vector<int> ids;
-    for(const ColorMenuEntry& entry : entries)
+    for (const ColorMenuEntry& entry : entries)
         ids.push_back(entry.separator ? 0 : entry.id);
     return ids;
 }
@@ -43,7 +43,7 @@ std::vector<int> idsOf(const std::vector<ColorMenuEntry>& entries)
 std::vector<int> idRun(int first, int count)
 {
     std::vector<int> ids;
-    for(int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i)
         ids.push_back(first + i);
     return ids;
 }
@@ -67,7 +67,7 @@ TEST(ControlBarColorMenuItems, DynamicBlockListsTenRecentAndFiftyIconColoursWith
         {"60 colours in use", 0, 60, sixtyInUse},
         {"two of each", 2, 1, both},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<ColorMenuEntry> block = colorMenuDynamicBlock(greys(c.recent), greys(c.inUse));
         EXPECT_EQ(idsOf(block), c.expected);
@@ -109,15 +109,15 @@ TEST(ControlBarColorMenuItems, IdsMapBackOnlyWithinTheirRanges)
         size_t entry;
     };
     const Case cases[] = {
-        {8000, true, 0, 0},   {8099, true, 0, 99},  {8100, true, 1, 0},   {9999, true, 19, 99},
-        {7999, false, 0, 0},  {10000, false, 0, 0}, {10071, false, 0, 0}, {-1, false, 0, 0},
+        {8000, true, 0, 0},  {8099, true, 0, 99},  {8100, true, 1, 0},   {9999, true, 19, 99},
+        {7999, false, 0, 0}, {10000, false, 0, 0}, {10071, false, 0, 0}, {-1, false, 0, 0},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         size_t palette = 77;
         size_t entry = 77;
         ASSERT_EQ(paletteEntryFromId(c.id, palette, entry), c.palette);
-        if(c.palette) {
+        if (c.palette) {
             EXPECT_EQ(palette, c.paletteIndex);
             EXPECT_EQ(entry, c.entry);
             EXPECT_EQ(paletteEntryId(palette, entry), c.id);
@@ -160,15 +160,15 @@ TEST(ControlBarColorMenuItems, NamesFromFilesBecomeSafeLabels)
         {"plain", "Sky Blue", "Sky Blue"},
         {"ampersand shown, not a mnemonic", "Salt & Pepper", "Salt && Pepper"},
         {"tab would start accelerator text", "Red\tCtrl+Q", "RedCtrl+Q"},
-        {"line breaks and other controls", wxString("A\nB\rC\x01") + wxUniChar(0x85) + wxUniChar(0x2028) + "D",
-         "ABCD"},
-        {"non-ASCII kept", wxString::FromUTF8("Gr\xC3\xBCn \xE7\xB7\x91"), wxString::FromUTF8("Gr\xC3\xBCn \xE7\xB7\x91")},
+        {"line breaks and other controls", wxString("A\nB\rC\x01") + wxUniChar(0x85) + wxUniChar(0x2028) + "D", "ABCD"},
+        {"non-ASCII kept", wxString::FromUTF8("Gr\xC3\xBCn \xE7\xB7\x91"),
+         wxString::FromUTF8("Gr\xC3\xBCn \xE7\xB7\x91")},
         {"exactly the limit", wxString('x', kMaxMenuNameLength), wxString('x', kMaxMenuNameLength)},
         {"one more", wxString('x', kMaxMenuNameLength + 1), wxString('x', kMaxMenuNameLength) + ellipsis},
         {"cut before the ampersands are doubled", wxString('&', 300), wxString('&', 2 * kMaxMenuNameLength) + ellipsis},
         {"controls only", "\t\n", ""},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(menuLabelFromName(c.input), c.expected);
     }
@@ -205,11 +205,11 @@ TEST(ControlBarHtmlColor, EntriesGiveAnOpaqueColourOrAreRefused)
         {"full-width digits", wxString::FromUTF8("#\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93"), false, {}},
         {"two hashes", "##abc", false, {}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wxColour colour(9, 9, 9);
         EXPECT_EQ(colorFromHtmlEntry(c.typed, colour), c.accepted);
-        if(c.accepted)
+        if (c.accepted)
             EXPECT_TRUE(colour == c.expected) << colour.GetAsString(wxC2S_CSS_SYNTAX);
         else
             EXPECT_TRUE(colour == wxColour(9, 9, 9));
@@ -233,7 +233,7 @@ TEST(ControlBarHtmlColor, StartTextIsTheColourOrBlackForAMarker)
         {"gradient", gColorMarkerGradient, "#000000"},
         {"invalid", wxColour(), "#000000"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(htmlColorStartText(c.current), c.expected);
     }

@@ -23,19 +23,16 @@ TEST(ControlBarValues, MousePositionTextHasOneDecimalAndAPointWhateverTheLocale)
         const char* expected;
     };
     const Case cases[] = {
-        {{12.46f, 3.0f}, "12.5, 3.0"},
-        {{-0.04f, 0.0f}, "-0.0, 0.0"},
-        {{-10000.0f, 55.0f}, ""},
-        {{-9999.96f, 0.0f}, "-10000.0, 0.0"},
-        {{1024.0f, -7.25f}, "1024.0, -7.2"},
+        {{12.46f, 3.0f}, "12.5, 3.0"},        {{-0.04f, 0.0f}, "-0.0, 0.0"},       {{-10000.0f, 55.0f}, ""},
+        {{-9999.96f, 0.0f}, "-10000.0, 0.0"}, {{1024.0f, -7.25f}, "1024.0, -7.2"},
     };
-    for(bool comma : {false, true}) {
+    for (bool comma : {false, true}) {
         DecimalCommaLocale german;
-        if(comma && !german.active())
+        if (comma && !german.active())
             GTEST_SKIP() << "de_DE.UTF-8 locale not available";
-        if(!comma)
+        if (!comma)
             std::setlocale(LC_NUMERIC, "C");
-        for(const Case& c : cases) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.expected << (comma ? " (decimal comma)" : ""));
             EXPECT_EQ(mousePositionText(c.point).ToStdString(), c.expected);
         }
@@ -47,7 +44,7 @@ TEST(ControlBarValues, PositionFieldsHideOnlyWhenAllFourValuesAreZero)
     EXPECT_FALSE(positionFieldsShown(0, 0, 0, 0));
     EXPECT_FALSE(positionFieldsShown(-0.0, 0, 0, -0.0));
     const double one[4][4] = {{1, 0, 0, 0}, {0, -2, 0, 0}, {0, 0, 0.01, 0}, {0, 0, 0, 1e-9}};
-    for(const auto& v : one) {
+    for (const auto& v : one) {
         SCOPED_TRACE(testing::Message() << v[0] << " " << v[1] << " " << v[2] << " " << v[3]);
         EXPECT_TRUE(positionFieldsShown(v[0], v[1], v[2], v[3]));
     }
@@ -111,10 +108,10 @@ TEST_F(RecentChoices, BlackWhiteNoneAndCurrentColorNeverEnterTheRecentColours)
     const std::vector<wxColour> before = gRecentColors;
     const wxColour kept[] = {wxColour(0, 0, 0, 255), wxColour(255, 255, 255, 255), gColorMarkerNone,
                              gColorMarkerCurrentColor, wxColour(1, 0, 1, 0)};
-    for(int target : {0, 1})
-        for(const wxColour& colour : kept) {
-            SCOPED_TRACE(testing::Message() << colour.GetAsString(wxC2S_HTML_SYNTAX) << " alpha "
-                                            << int(colour.Alpha()) << " target " << target);
+    for (int target : {0, 1})
+        for (const wxColour& colour : kept) {
+            SCOPED_TRACE(testing::Message() << colour.GetAsString(wxC2S_HTML_SYNTAX) << " alpha " << int(colour.Alpha())
+                                            << " target " << target);
             recordColorChoice(target, colour);
             EXPECT_EQ(gRecentColors, before);
             EXPECT_TRUE(gRecentGradients.empty());
@@ -166,11 +163,11 @@ TEST(ControlBarValues, AChangeGoesToTheSelectionOrBecomesTheDefault)
 TEST(ControlBarValues, FaceIndexAndViewToolCommands)
 {
     const std::pair<int, int> faces[] = {{0, 0}, {1, 1}, {2, 2}, {3, -1}, {-1, -1}};
-    for(const auto& [value, index] : faces)
+    for (const auto& [value, index] : faces)
         EXPECT_EQ(styleFaceIndex(value), index) << value;
-    const std::pair<int, int> commands[] = {{6110, 6075}, {6111, 6073}, {6112, 6074}, {6114, 6080}, {6113, 0},
-                                            {6007, 0}};
-    for(const auto& [tool, command] : commands)
+    const std::pair<int, int> commands[] = {{6110, 6075}, {6111, 6073}, {6112, 6074},
+                                            {6114, 6080}, {6113, 0},    {6007, 0}};
+    for (const auto& [tool, command] : commands)
         EXPECT_EQ(hostCommandForViewTool(tool), command) << tool;
 }
 
@@ -195,7 +192,7 @@ TEST(ControlBarPayload, LivesExactlyForTheDispatchHoweverTheHandlerEnds)
     receiver.Bind(TEST_PAYLOAD_EVENT, [&](wxCommandEvent& event) {
         seen.push_back(payloadOf<CountedPayload>(event)->value);
         aliveDuring.push_back(CountedPayload::alive);
-        if(throwIt)
+        if (throwIt)
             throw std::runtime_error("handler failed");
     });
     const CountedPayload first(1);

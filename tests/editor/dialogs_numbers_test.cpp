@@ -19,11 +19,11 @@ struct TypedCase {
 
 void checkTable(const TypedCase* begin, const TypedCase* end, const NumberFieldLimits& limits, double shown)
 {
-    for(const TypedCase* c = begin; c != end; ++c) {
+    for (const TypedCase* c = begin; c != end; ++c) {
         SCOPED_TRACE(c->text);
         double value = -12345.0;
         EXPECT_EQ(checkTypedNumber(wxString::FromUTF8(c->text), limits, shown, value), c->verdict);
-        if(c->verdict != TypedNumber::notANumber) {
+        if (c->verdict != TypedNumber::notANumber) {
             EXPECT_EQ(value, c->value);
         }
     }
@@ -32,23 +32,15 @@ void checkTable(const TypedCase* begin, const TypedCase* end, const NumberFieldL
 TEST(TypedNumber, WholeFieldOfEightTo512)
 {
     const TypedCase cases[] = {
-        {"100", TypedNumber::valid, 100},
-        {"8", TypedNumber::valid, 8},
-        {"512", TypedNumber::valid, 512},
-        {"+20", TypedNumber::valid, 20},
-        {"", TypedNumber::notANumber, 0},
-        {"-", TypedNumber::notANumber, 0},
-        {"5000", TypedNumber::outOfRange, 5000},
-        {"-1", TypedNumber::outOfRange, -1},
+        {"100", TypedNumber::valid, 100},        {"8", TypedNumber::valid, 8},
+        {"512", TypedNumber::valid, 512},        {"+20", TypedNumber::valid, 20},
+        {"", TypedNumber::notANumber, 0},        {"-", TypedNumber::notANumber, 0},
+        {"5000", TypedNumber::outOfRange, 5000}, {"-1", TypedNumber::outOfRange, -1},
         {"1999", TypedNumber::outOfRange, 1999},  // "1e999" once the field dropped the letter
-        {"7", TypedNumber::outOfRange, 7},
-        {"513", TypedNumber::outOfRange, 513},
-        {"1e999", TypedNumber::notANumber, 0},
-        {"nan", TypedNumber::notANumber, 0},
-        {"inf", TypedNumber::notANumber, 0},
-        {"12 13", TypedNumber::notANumber, 0},
-        {"0x10", TypedNumber::notANumber, 0},
-        {"abc", TypedNumber::notANumber, 0},
+        {"7", TypedNumber::outOfRange, 7},       {"513", TypedNumber::outOfRange, 513},
+        {"1e999", TypedNumber::notANumber, 0},   {"nan", TypedNumber::notANumber, 0},
+        {"inf", TypedNumber::notANumber, 0},     {"12 13", TypedNumber::notANumber, 0},
+        {"0x10", TypedNumber::notANumber, 0},    {"abc", TypedNumber::notANumber, 0},
     };
     checkTable(std::begin(cases), std::end(cases), {8, 512, 0}, 64);
 }
@@ -57,24 +49,18 @@ TEST(TypedNumber, DecimalFieldReadsTheLocaleSeparator)
 {
     const NumberFieldLimits limits{0.01, 3, 2};
     const TypedCase cPoint[] = {
-        {"1.5", TypedNumber::valid, 1.5},
-        {"0.01", TypedNumber::valid, 0.01},
-        {"3.00", TypedNumber::valid, 3},
-        {"3.01", TypedNumber::outOfRange, 3.01},
-        {"0", TypedNumber::outOfRange, 0},
-        {"1.5.", TypedNumber::notANumber, 0},
+        {"1.5", TypedNumber::valid, 1.5},  {"0.01", TypedNumber::valid, 0.01},
+        {"3.00", TypedNumber::valid, 3},   {"3.01", TypedNumber::outOfRange, 3.01},
+        {"0", TypedNumber::outOfRange, 0}, {"1.5.", TypedNumber::notANumber, 0},
     };
     checkTable(std::begin(cPoint), std::end(cPoint), limits, 1);
 
     DecimalCommaLocale german;
-    if(!german.active())
+    if (!german.active())
         GTEST_SKIP() << "the German locale is not available";
     const TypedCase comma[] = {
-        {"1,5", TypedNumber::valid, 1.5},
-        {"1.5", TypedNumber::valid, 1.5},
-        {"0,01", TypedNumber::valid, 0.01},
-        {"3,5", TypedNumber::outOfRange, 3.5},
-        {"1,5,", TypedNumber::notANumber, 0},
+        {"1,5", TypedNumber::valid, 1.5},      {"1.5", TypedNumber::valid, 1.5},     {"0,01", TypedNumber::valid, 0.01},
+        {"3,5", TypedNumber::outOfRange, 3.5}, {"1,5,", TypedNumber::notANumber, 0},
     };
     checkTable(std::begin(comma), std::end(comma), limits, 1);
 }
@@ -120,7 +106,7 @@ TEST(AspectPair, OtherFieldFollows)
         {"copy of a value not a number", AspectPairMode::copyValue, nan, 0.5, 8, 512, std::nullopt},
         {"product overflows", AspectPairMode::keepRatio, 1e308, 1e10, 8, 512, std::nullopt},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(pairedAspectValue(c.mode, c.changed, c.ratio, c.otherMin, c.otherMax), c.expected);
     }
@@ -136,4 +122,4 @@ TEST(AspectPair, RatioOfTwoFields)
     EXPECT_EQ(aspectRatioOf(1e300, 1e-300), std::nullopt);
 }
 
-} // namespace
+}  // namespace

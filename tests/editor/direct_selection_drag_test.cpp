@@ -50,7 +50,7 @@ TEST(DirectSelectionDrag, TwinRules)
         {"Alt wins over Command", true, true, {4, 4}, {10, 4}, {10, -4}},
         {"onto the anchor: twin unchanged", false, false, {4, 0}, {10, 0}, {12, 0}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EditableSVGPath path = parsedPath("M0,0C2,0 6,0 10,0C12,0 16,0 20,0");
         PathNode& handle = path.nodes[2];
@@ -73,7 +73,7 @@ TEST(DirectSelectionDrag, ShiftKeepsFortyFiveDegreeRays)
         {{3, -10}, {1, 1}, {1, -10.1803f}},
         {{5, 5}, {5, 5}, {5, 5}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
         expectPoint(constrainTo45Degrees(c.p, c.reference), c.expected, 1e-3f);
     }
@@ -91,7 +91,7 @@ TEST(DirectSelectionDrag, ASymmetricCubicSplitsInTheMiddleWithoutChangingShape)
         return floatPoint{float(u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x),
                           float(u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y)};
     };
-    for(int k = 0; k <= 10; ++k) {
+    for (int k = 0; k <= 10; ++k) {
         const double t = k / 10.0;
         expectPoint(cubic(p0, split.q0, split.r0, split.s, t), cubic(p0, p1, p2, p3, t / 2));
         expectPoint(cubic(split.s, split.r1, split.q2, p3, t), cubic(p0, p1, p2, p3, 0.5 + t / 2));
@@ -108,7 +108,7 @@ TEST(DirectSelectionDrag, ProjectionIsClampedToTheSegment)
         {{14, -2}, {0, 0}, {10, 0}, {10, 0}},
         {{3, 3}, {2, 2}, {2, 2}, {2, 2}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.s.x << "," << c.s.y);
         expectPoint(projectOntoSegment(c.s, c.a, c.b), c.expected);
     }
@@ -128,7 +128,7 @@ TEST(DirectSelectionDrag, NewAnchorsOnLinesCurvesAndTheClosingSegment)
         {"M0,0C0,10 10,10 10,0", 0, {5, 8}, 3, "M0,0C0,5,2.5,7.5,5,7.5C7.5,7.5,10,5,10,0"},
         {"M0,0L10,0", 1, {5, 0}, -1, "M0,0L10,0"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
         EditableSVGPath path = parsedPath(c.data);
         EXPECT_EQ(insertAnchorOnSegment(path, c.segment, c.s), c.expectedIndex);
@@ -141,7 +141,7 @@ TEST(DirectSelectionDrag, SubPathsKeepTheirOwnNumbers)
 {
     // Three pieces of one element, numbered as the selection numbers them.
     std::vector<EditableSVGPath> paths;
-    for(int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         EditableSVGPath piece = parsedPath("M0,0L10,0L10,10");
         piece.ordinal = 4;
         piece.initializePoints(i);
@@ -160,8 +160,8 @@ TEST(DirectSelectionDrag, SubPathsKeepTheirOwnNumbers)
     ASSERT_EQ(insertAnchorOnSegment(paths[1], 0, floatPoint{5, 0}), 1);
     paths[1].initializePoints(own);
     std::vector<int32_t> numbers;
-    for(int i = 0; i < 3; ++i)
-        for(const PathNode& node : paths[i].nodes)
+    for (int i = 0; i < 3; ++i)
+        for (const PathNode& node : paths[i].nodes)
             numbers.push_back(node.id);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());

@@ -20,14 +20,16 @@
 
 namespace {
 
-std::vector<std::string> labels(const std::vector<ElementListRow>& rows) {
+std::vector<std::string> labels(const std::vector<ElementListRow>& rows)
+{
     std::vector<std::string> texts;
     for (const ElementListRow& row : rows)
         texts.push_back(elementListLabel(row) + "/" + std::to_string(row.depth) + (row.visible ? "" : " hidden"));
     return texts;
 }
 
-TEST(ElementListLabels, RowsOfTheTreeWithNamesOrPlaceholders) {
+TEST(ElementListLabels, RowsOfTheTreeWithNamesOrPlaceholders)
+{
     auto doc = loadIcon(
         "<defs><linearGradient id=\"grad\"><stop offset=\"0\"/><stop offset=\"1\"/></linearGradient></defs>"
         "<rect id=\"A\" width=\"4\" height=\"4\"/>"
@@ -36,9 +38,9 @@ TEST(ElementListLabels, RowsOfTheTreeWithNamesOrPlaceholders) {
         "<polyline points=\"0 0 1 1\"/><polygon points=\"0 0 1 1 1 0\"/><circle r=\"1\" visibility=\"hidden\"/>");
     // The object model reads a circle as an ellipse.
     EXPECT_EQ(labels(buildElementListRows(*doc)),
-              (std::vector<std::string>{"<svg_icon>/0", "<ellipse>/1 hidden", "<polygon>/1", "<polyline>/1",
-                                        "<line>/1", "<ellipse>/1", "<rectangle>/1", "<group>/1", "<path>/1",
-                                        "<compound path>/1", "G/1", "E/2", "P/2", "A/1"}));
+              (std::vector<std::string>{"<svg_icon>/0", "<ellipse>/1 hidden", "<polygon>/1", "<polyline>/1", "<line>/1",
+                                        "<ellipse>/1", "<rectangle>/1", "<group>/1", "<path>/1", "<compound path>/1",
+                                        "G/1", "E/2", "P/2", "A/1"}));
 
     // Named, the compound path shows its name.
     auto named = loadIcon("<path id=\"holes\" d=\"M0 0 L4 4 M8 8 L9 9\"/>");
@@ -46,7 +48,8 @@ TEST(ElementListLabels, RowsOfTheTreeWithNamesOrPlaceholders) {
     EXPECT_EQ(elementListPlaceholder(wxlunasvg::Element()), "<untitled>");
 }
 
-TEST(ElementListPointer, RowsAndBoundariesUnderThePointer) {
+TEST(ElementListPointer, RowsAndBoundariesUnderThePointer)
+{
     struct Case {
         const char* name;
         int y, firstVisible, rowHeight, count;
@@ -77,20 +80,23 @@ TEST(ElementListPointer, RowsAndBoundariesUnderThePointer) {
 
 class ElementListDropTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // Rows: 0 svg, 1 T, 2 G, 3 E, 4 P, 5 A; then 6 H holding 7 Q, the last row.
         doc = loadIcon("<g id=\"H\"><path id=\"Q\" d=\"M0 0 L1 1\"/></g><rect id=\"A\"/>"
                        "<g id=\"G\"><path id=\"P\" d=\"M0 0 L1 1\"/><ellipse id=\"E\"/></g><rect id=\"T\"/>");
         rows = buildElementListRows(*doc);
     }
-    int row(const std::string& id) const {
+    int row(const std::string& id) const
+    {
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].name == id || (id == "svg" && i == 0))
                 return static_cast<int>(i);
         ADD_FAILURE() << "no row " << id;
         return -1;
     }
-    std::vector<wxlunasvg::Element> elements(std::initializer_list<const char*> ids) const {
+    std::vector<wxlunasvg::Element> elements(std::initializer_list<const char*> ids) const
+    {
         std::vector<wxlunasvg::Element> result;
         for (const char* id : ids)
             result.push_back(rows[row(id)].element);
@@ -101,9 +107,10 @@ protected:
     std::vector<ElementListRow> rows;
 };
 
-TEST_F(ElementListDropTest, DecisionTable) {
-    ASSERT_EQ(labels(rows), (std::vector<std::string>{"<svg_icon>/0", "T/1", "G/1", "E/2", "P/2", "A/1", "H/1",
-                                                      "Q/2"}));
+TEST_F(ElementListDropTest, DecisionTable)
+{
+    ASSERT_EQ(labels(rows),
+              (std::vector<std::string>{"<svg_icon>/0", "T/1", "G/1", "E/2", "P/2", "A/1", "H/1", "Q/2"}));
     struct Case {
         const char* name;
         const char* pressed;
@@ -136,7 +143,8 @@ TEST_F(ElementListDropTest, DecisionTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ElementListDrop drop = decideElementListDrop(rows, row(c.pressed), c.insertion, elements(c.selected), c.alt);
+        const ElementListDrop drop =
+            decideElementListDrop(rows, row(c.pressed), c.insertion, elements(c.selected), c.alt);
         EXPECT_EQ(drop.accepted, c.accepted);
         if (!c.accepted || !drop.accepted)
             continue;
@@ -148,16 +156,18 @@ TEST_F(ElementListDropTest, DecisionTable) {
     EXPECT_FALSE(decideElementListDrop(rows, 42, 1, {}, false).accepted);
 }
 
-TEST(ElementListRename, TrailingWhiteSpaceGoesLeadingStays) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"  ab  ", "  ab"}, {"ab\t\n", "ab"}, {"   ", ""}, {"", ""}, {"a b", "a b"}, {"<&\"'>", "<&\"'>"}};
+TEST(ElementListRename, TrailingWhiteSpaceGoesLeadingStays)
+{
+    const std::pair<const char*, const char*> cases[] = {{"  ab  ", "  ab"}, {"ab\t\n", "ab"}, {"   ", ""},
+                                                         {"", ""},           {"a b", "a b"},   {"<&\"'>", "<&\"'>"}};
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(elementListNewName(wxString::FromUTF8(typed)), wxString::FromUTF8(stored));
     }
 }
 
-TEST(ElementListRename, CommitsOnlyWhileTheRowHoldsTheSameElement) {
+TEST(ElementListRename, CommitsOnlyWhileTheRowHoldsTheSameElement)
+{
     auto doc = loadIcon("<rect id=\"A\"/><rect id=\"B\"/>");
     std::vector<ElementListRow> rows = buildElementListRows(*doc);
     const ElementListRenaming renaming = startElementListRenaming(rows, 2);  // svg, B, A
@@ -184,7 +194,8 @@ TEST(ElementListRename, CommitsOnlyWhileTheRowHoldsTheSameElement) {
 class ElementListMarqueeTest : public ::testing::Test {
 protected:
     void TearDown() override { emptySelectedAnchorPoints(); }
-    static std::vector<std::string> selected() {
+    static std::vector<std::string> selected()
+    {
         std::vector<std::string> texts;
         for (const SelectedPoint& point : *getSelectedAnchorPoints())
             texts.push_back(std::to_string(point.nodeId));
@@ -192,7 +203,8 @@ protected:
     }
 };
 
-TEST_F(ElementListMarqueeTest, AnchorsOfEverySubPathHiddenRowsAndTheClosingAnchorSkipped) {
+TEST_F(ElementListMarqueeTest, AnchorsOfEverySubPathHiddenRowsAndTheClosingAnchorSkipped)
+{
     // A compound path of two closed triangles, the second closing with a curve onto its start;
     // a hidden path over the same place.
     auto doc = loadIcon("<path id=\"hidden\" visibility=\"hidden\" d=\"M1 1 L2 2\"/>"

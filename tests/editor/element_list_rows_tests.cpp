@@ -13,7 +13,8 @@
 
 namespace {
 
-std::vector<std::string> describe(const std::vector<ElementListRow>& rows) {
+std::vector<std::string> describe(const std::vector<ElementListRow>& rows)
+{
     std::vector<std::string> texts;
     for (const ElementListRow& row : rows)
         texts.push_back((row.name.empty() ? "root" : row.name) + "/" + std::to_string(row.depth) +
@@ -21,18 +22,20 @@ std::vector<std::string> describe(const std::vector<ElementListRow>& rows) {
     return texts;
 }
 
-TEST(ElementListRows, ChildrenTopmostFirstAndOnlyDrawableKinds) {
-    auto doc = loadIcon(
-        "<defs><linearGradient id=\"grad\"><stop offset=\"0\"/></linearGradient><rect id=\"inDefs\"/></defs>"
-        "<rect id=\"A\"/>"
-        "<g id=\"G\"><path id=\"P\" d=\"M0 0\"/><ellipse id=\"E\"/></g>"
-        "<circle id=\"C\" r=\"1\" visibility=\"hidden\"/><line id=\"L\" display=\"none\"/>"
-        "<clipPath id=\"clip\"><rect id=\"inClip\"/></clipPath>");
+TEST(ElementListRows, ChildrenTopmostFirstAndOnlyDrawableKinds)
+{
+    auto doc =
+        loadIcon("<defs><linearGradient id=\"grad\"><stop offset=\"0\"/></linearGradient><rect id=\"inDefs\"/></defs>"
+                 "<rect id=\"A\"/>"
+                 "<g id=\"G\"><path id=\"P\" d=\"M0 0\"/><ellipse id=\"E\"/></g>"
+                 "<circle id=\"C\" r=\"1\" visibility=\"hidden\"/><line id=\"L\" display=\"none\"/>"
+                 "<clipPath id=\"clip\"><rect id=\"inClip\"/></clipPath>");
     EXPECT_EQ(describe(buildElementListRows(*doc)),
               (std::vector<std::string>{"root/0", "L/1 hidden", "C/1 hidden", "G/1", "E/2", "P/2", "A/1"}));
 }
 
-TEST(ElementListRows, SelectedRowsBecomeTheSelectionLists) {
+TEST(ElementListRows, SelectedRowsBecomeTheSelectionLists)
+{
     auto doc = loadIcon("<rect id=\"A\"/><path id=\"single\" d=\"M0 0 L4 4\"/>"
                         "<path id=\"compound\" d=\"M0 0 L1 1 M2 2 L3 3 M5 5 L6 6\"/>");
     const std::vector<ElementListRow> rows = buildElementListRows(*doc);

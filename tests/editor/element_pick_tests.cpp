@@ -13,14 +13,13 @@ namespace {
 
 // Two overlapping squares (a under b), a circle inside a group, a hidden rect, one with
 // display none and one with visibility hidden, all on their own spots.
-const char* kIcon =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
-    "<rect id=\"a\" x=\"0\" y=\"0\" width=\"20\" height=\"20\"/>"
-    "<rect id=\"b\" x=\"10\" y=\"0\" width=\"20\" height=\"20\"/>"
-    "<g id=\"g\"><circle id=\"c\" cx=\"50\" cy=\"10\" r=\"5\"/></g>"
-    "<rect id=\"none\" x=\"0\" y=\"40\" width=\"10\" height=\"10\" display=\"none\"/>"
-    "<rect id=\"invisible\" x=\"20\" y=\"40\" width=\"10\" height=\"10\" visibility=\"hidden\"/>"
-    "</svg>";
+const char* kIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+                    "<rect id=\"a\" x=\"0\" y=\"0\" width=\"20\" height=\"20\"/>"
+                    "<rect id=\"b\" x=\"10\" y=\"0\" width=\"20\" height=\"20\"/>"
+                    "<g id=\"g\"><circle id=\"c\" cx=\"50\" cy=\"10\" r=\"5\"/></g>"
+                    "<rect id=\"none\" x=\"0\" y=\"40\" width=\"10\" height=\"10\" display=\"none\"/>"
+                    "<rect id=\"invisible\" x=\"20\" y=\"40\" width=\"10\" height=\"10\" visibility=\"hidden\"/>"
+                    "</svg>";
 
 std::string pickedId(const qbSvgDocument& document, floatPoint point, float tolerance, PickHidden hidden)
 {
@@ -40,19 +39,19 @@ TEST(ElementPick, TopmostNearOutlineWins)
         const char* expected;
     };
     const Case cases[] = {
-        {{10, 0}, 1, PickHidden::skip, "b"},       // both outlines pass here: the one drawn last
-        {{20, 10}, 1, PickHidden::skip, "a"},      // only a's right edge: the covered element
-        {{5, 10}, 1, PickHidden::skip, "-"},       // inside a's fill, far from every outline
-        {{3, 10}, 4, PickHidden::skip, "a"},       // nearer a than b with a wider tolerance
-        {{50, 5}, 1, PickHidden::skip, "c"},       // the shape inside the group, never the group
-        {{50, 10}, 1, PickHidden::skip, "-"},      // the circle's centre
-        {{0, 45}, 1, PickHidden::skip, "-"},       // display none
-        {{20, 45}, 1, PickHidden::skip, "-"},      // visibility hidden
+        {{10, 0}, 1, PickHidden::skip, "b"},   // both outlines pass here: the one drawn last
+        {{20, 10}, 1, PickHidden::skip, "a"},  // only a's right edge: the covered element
+        {{5, 10}, 1, PickHidden::skip, "-"},   // inside a's fill, far from every outline
+        {{3, 10}, 4, PickHidden::skip, "a"},   // nearer a than b with a wider tolerance
+        {{50, 5}, 1, PickHidden::skip, "c"},   // the shape inside the group, never the group
+        {{50, 10}, 1, PickHidden::skip, "-"},  // the circle's centre
+        {{0, 45}, 1, PickHidden::skip, "-"},   // display none
+        {{20, 45}, 1, PickHidden::skip, "-"},  // visibility hidden
         {{20, 45}, 1, PickHidden::include, "invisible"},
-        {{30.9f, 10}, 1, PickHidden::skip, "b"},   // just inside the tolerance
-        {{31.1f, 10}, 1, PickHidden::skip, "-"},   // just outside it
+        {{30.9f, 10}, 1, PickHidden::skip, "b"},  // just inside the tolerance
+        {{31.1f, 10}, 1, PickHidden::skip, "-"},  // just outside it
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << " tolerance " << c.tolerance);
         EXPECT_EQ(pickedId(document, c.point, c.tolerance, c.hidden), c.expected);
     }
@@ -66,9 +65,12 @@ TEST(ElementPick, NothingForEmptyListsOrUnusableNumbers)
     document.getLunaDocument()->updateLayout();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for(const auto& [point, tolerance] :
-        {std::pair{floatPoint{nan, 0}, 1.0f}, {floatPoint{10, inf}, 1.0f}, {floatPoint{10, 0}, nan},
-         {floatPoint{10, 0}, inf}, {floatPoint{10, 0}, 0.0f}, {floatPoint{10, 0}, -1.0f}}) {
+    for (const auto& [point, tolerance] : {std::pair{floatPoint{nan, 0}, 1.0f},
+                                           {floatPoint{10, inf}, 1.0f},
+                                           {floatPoint{10, 0}, nan},
+                                           {floatPoint{10, 0}, inf},
+                                           {floatPoint{10, 0}, 0.0f},
+                                           {floatPoint{10, 0}, -1.0f}}) {
         SCOPED_TRACE(testing::Message() << point.x << "," << point.y << " tolerance " << tolerance);
         EXPECT_TRUE(pickTopmostElement(document.getElements(), point, tolerance, PickHidden::include).isNull());
     }
@@ -77,7 +79,7 @@ TEST(ElementPick, NothingForEmptyListsOrUnusableNumbers)
 std::string touchedIds(const qbSvgDocument& document, floatBox rect, PickHidden hidden)
 {
     std::string ids;
-    for(const wxlunasvg::Element& element : elementsTouchedByRect(document.getElements(), rect, hidden))
+    for (const wxlunasvg::Element& element : elementsTouchedByRect(document.getElements(), rect, hidden))
         ids += (ids.empty() ? "" : " ") + element.getAttribute("id");
     return ids;
 }
@@ -104,7 +106,7 @@ TEST(ElementPick, MarqueeReachesShapesTopmostFirstNeverGroups)
         {"empty canvas", {40, 40, 60, 60}, PickHidden::skip, ""},
         {"a corner not a number", {nan, 0, 60, 60}, PickHidden::skip, ""},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(touchedIds(document, c.rect, c.hidden), c.expected);
     }

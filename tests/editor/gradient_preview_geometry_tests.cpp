@@ -12,7 +12,8 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(GradientPreviewGeometry, LinearEndsLieOnTheInscribedEllipse) {
+TEST(GradientPreviewGeometry, LinearEndsLieOnTheInscribedEllipse)
+{
     const double c45 = 50.0 * std::cos(M_PI / 4);  // 35.355...
     const struct {
         double angle;
@@ -37,7 +38,8 @@ TEST(GradientPreviewGeometry, LinearEndsLieOnTheInscribedEllipse) {
     }
 }
 
-TEST(GradientPreviewGeometry, RadialRadiusIsTakenOfTheFarthestCorner) {
+TEST(GradientPreviewGeometry, RadialRadiusIsTakenOfTheFarthestCorner)
+{
     const struct {
         const char* name;
         double cx, cy, r;
@@ -51,8 +53,7 @@ TEST(GradientPreviewGeometry, RadialRadiusIsTakenOfTheFarthestCorner) {
         {"percentages of width and height", 50, 50, 50, 64, 16, 32, 8, std::hypot(32.0, 8.0)},
         {"a centre outside the bitmap", 150, 50, 50, 100, 100, 150, 50, std::hypot(150.0, 50.0)},
         {"negative radius is none", 50, 50, -10, 40, 40, 20, 20, 0},
-        {"values that are not numbers take the defaults", kNaN, kInf, kNaN, 40, 40, 20, 20,
-         std::hypot(20.0, 20.0)},
+        {"values that are not numbers take the defaults", kNaN, kInf, kNaN, 40, 40, 20, 20, std::hypot(20.0, 20.0)},
         {"absurd values are held to a hundred boxes", 1e300, -1e300, 1e300, 10, 10, 1000, -1000,
          200 * std::hypot(1000.0, 1010.0)},
     };
@@ -65,14 +66,14 @@ TEST(GradientPreviewGeometry, RadialRadiusIsTakenOfTheFarthestCorner) {
     }
 }
 
-TEST(GradientPreviewGeometry, SizesOutsideOneToTheLimitAreRefused) {
+TEST(GradientPreviewGeometry, SizesOutsideOneToTheLimitAreRefused)
+{
     const struct {
         int w, h;
         bool allowed;
     } cases[] = {
-        {1, 1, true},  {33, 33, true},  {25, 14, true},  {kMaxPreviewSide, kMaxPreviewSide, true},
-        {0, 10, false}, {10, 0, false}, {-1, 10, false}, {10, -1, false},
-        {kMaxPreviewSide + 1, 1, false}, {1, 1 << 30, false},
+        {1, 1, true},   {33, 33, true},  {25, 14, true},  {kMaxPreviewSide, kMaxPreviewSide, true}, {0, 10, false},
+        {10, 0, false}, {-1, 10, false}, {10, -1, false}, {kMaxPreviewSide + 1, 1, false},          {1, 1 << 30, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h);
@@ -80,13 +81,15 @@ TEST(GradientPreviewGeometry, SizesOutsideOneToTheLimitAreRefused) {
     }
 }
 
-GradientData gradientWith(std::vector<GradientStop> stops) {
+GradientData gradientWith(std::vector<GradientStop> stops)
+{
     GradientData gradient;
     gradient.stops = std::move(stops);
     return gradient;
 }
 
-TEST(GradientPreviewGeometry, StopListIsPaddedWithTheOuterStopsColours) {
+TEST(GradientPreviewGeometry, StopListIsPaddedWithTheOuterStopsColours)
+{
     const wxColour red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), translucent(10, 20, 30, 128);
     const wxColour transparentBlack(0, 0, 0, wxALPHA_TRANSPARENT);
     const struct {
@@ -96,18 +99,35 @@ TEST(GradientPreviewGeometry, StopListIsPaddedWithTheOuterStopsColours) {
         std::vector<PaintStop> expected;
     } cases[] = {
         {"two stops", {{0.0, 1.0, red}, {1.0, 1.0, blue}}, red, blue, {{0.0f, red}, {1.0f, blue}}},
-        {"inner stops pad with their own colours", {{0.25, 1.0, red}, {0.75, 1.0, blue}}, red, blue,
+        {"inner stops pad with their own colours",
+         {{0.25, 1.0, red}, {0.75, 1.0, blue}},
+         red,
+         blue,
          {{0.25f, red}, {0.75f, blue}}},
-        {"stored out of order", {{1.0, 1.0, blue}, {0.5, 1.0, green}, {0.0, 1.0, red}}, red, blue,
+        {"stored out of order",
+         {{1.0, 1.0, blue}, {0.5, 1.0, green}, {0.0, 1.0, red}},
+         red,
+         blue,
          {{0.0f, red}, {0.5f, green}, {1.0f, blue}}},
-        {"equal offsets keep their stored order", {{0.5, 1.0, red}, {0.5, 1.0, blue}}, red, blue,
+        {"equal offsets keep their stored order",
+         {{0.5, 1.0, red}, {0.5, 1.0, blue}},
+         red,
+         blue,
          {{0.5f, red}, {0.5f, blue}}},
         {"offsets outside 0..1 are clamped, not a number is 0",
-         {{-0.5, 1.0, red}, {kNaN, 1.0, green}, {1.5, 1.0, blue}}, red, blue,
+         {{-0.5, 1.0, red}, {kNaN, 1.0, green}, {1.5, 1.0, blue}},
+         red,
+         blue,
          {{0.0f, red}, {0.0f, green}, {1.0f, blue}}},
-        {"opacity is not applied, the colour's own alpha is", {{0.0, 0.3, red}, {1.0, 0.0, translucent}}, red,
-         translucent, {{0.0f, red}, {1.0f, translucent}}},
-        {"an invalid colour is black", {{0.0, 1.0, wxColour()}, {1.0, 1.0, blue}}, wxColour(0, 0, 0), blue,
+        {"opacity is not applied, the colour's own alpha is",
+         {{0.0, 0.3, red}, {1.0, 0.0, translucent}},
+         red,
+         translucent,
+         {{0.0f, red}, {1.0f, translucent}}},
+        {"an invalid colour is black",
+         {{0.0, 1.0, wxColour()}, {1.0, 1.0, blue}},
+         wxColour(0, 0, 0),
+         blue,
          {{0.0f, wxColour(0, 0, 0)}, {1.0f, blue}}},
         {"no stops", {}, transparentBlack, transparentBlack, {}},
     };

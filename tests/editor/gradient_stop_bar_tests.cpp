@@ -17,7 +17,7 @@ GradientData gradientOf(const std::vector<std::pair<double, wxColour>>& stops)
 {
     GradientData gradient;
     gradient.stops.clear();
-    for(const auto& [offset, colour] : stops) {
+    for (const auto& [offset, colour] : stops) {
         GradientStop stop;
         stop.offset = offset;
         stop.opacity = 0.5;
@@ -36,12 +36,12 @@ bool isSorted(const GradientData& gradient)
 std::string colours(const GradientData& gradient)
 {
     std::string text;
-    for(const GradientStop& stop : gradient.stops)
+    for (const GradientStop& stop : gradient.stops)
         text += std::string(stop.color.GetAsString(wxC2S_HTML_SYNTAX).utf8_str()) + " ";
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TEST(GradientStopBar, ClickAddsAStopAtItsShareOfTheWidth)
 {
@@ -50,10 +50,10 @@ TEST(GradientStopBar, ClickAddsAStopAtItsShareOfTheWidth)
         double offset;
         size_t index;  // among the stops at 0.25 and 0.75
     } cases[] = {
-        {0, 350, 0.0, 0},     {175, 350, 0.5, 1},   {350, 350, 1.0, 2},
-        {-30, 350, 0.0, 0},   {900, 350, 1.0, 2},   {10, 0, 0.0, 0},  // a bar squeezed to nothing
+        {0, 350, 0.0, 0},   {175, 350, 0.5, 1}, {350, 350, 1.0, 2},
+        {-30, 350, 0.0, 0}, {900, 350, 1.0, 2}, {10, 0, 0.0, 0},  // a bar squeezed to nothing
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "x " << c.x << " of " << c.width);
         GradientData gradient = gradientOf({{0.25, kRed}, {0.75, kBlue}});
         const size_t index = addStopAt(gradient, c.x, c.width, kWhite);
@@ -74,15 +74,25 @@ TEST(GradientStopBar, PressWithinFivePixelsOfACircleHitsIt)
         int x;
         std::optional<size_t> hit;
     } cases[] = {
-        {4, 0}, {0, 0}, {9, 0}, {10, std::nullopt}, {170, 1}, {180, 1}, {181, std::nullopt},
-        {169, std::nullopt}, {341, 2}, {351, 2}, {352, std::nullopt}, {-5, std::nullopt},
+        {4, 0},
+        {0, 0},
+        {9, 0},
+        {10, std::nullopt},
+        {170, 1},
+        {180, 1},
+        {181, std::nullopt},
+        {169, std::nullopt},
+        {341, 2},
+        {351, 2},
+        {352, std::nullopt},
+        {-5, std::nullopt},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "x " << c.x);
         EXPECT_EQ(hitStop(gradient, c.x, 350), c.hit);
         const StopDrag drag = pressStop(gradient, c.x, 350);
         EXPECT_EQ(drag.dragging, c.hit.has_value());
-        if(c.hit) {
+        if (c.hit) {
             EXPECT_EQ(drag.index, *c.hit);
         }
     }
@@ -110,7 +120,7 @@ TEST(GradientStopBar, DraggedStopStaysTheSameThroughTheSort)
         {"past the right neighbour", 300, 1.0, 2},
         {"back between them", 104, 0.5, 1},
     };
-    for(const auto& s : steps) {
+    for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         dragStopTo(gradient, drag, s.x, 20, size);
         ASSERT_EQ(gradient.stops.size(), 3u);
@@ -150,7 +160,7 @@ TEST(GradientStopBar, RemovalOnlyBelowTheBarAndWithMoreThanTwoStops)
         {"two stops stay", 2, {100}, false, false, false},
         {"capture lost in the zone", 3, {60}, true, false, false},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GradientData gradient = gradientOf({{0.0, kRed}, {0.5, kGreen}, {1.0, kBlue}, {0.9, kWhite}});
         gradient.stops.resize(size_t(c.stops));
@@ -158,9 +168,9 @@ TEST(GradientStopBar, RemovalOnlyBelowTheBarAndWithMoreThanTwoStops)
         const size_t before = gradient.stops.size();
         StopDrag drag = pressStop(gradient, 175, 350);
         ASSERT_EQ(gradient.stops[drag.index].color, kGreen);
-        for(const int y : c.ys)
+        for (const int y : c.ys)
             dragStopTo(gradient, drag, 175, y, {350, 48});
-        if(c.captureLost)
+        if (c.captureLost)
             abandonDrag(drag);
         EXPECT_EQ(drag.removing, c.removingAtEnd);
         EXPECT_EQ(isStopHidden(drag, drag.index), c.removingAtEnd);

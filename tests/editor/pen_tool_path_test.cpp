@@ -46,10 +46,10 @@ TEST(PenToolPath, OnlyTheEndAnchorsOfOpenPathsAreEnds)
         const PathNode* node;
         PenPathEnd expected;
     } cases[] = {
-        {&open.nodes[0], PenPathEnd::first}, {&open.nodes[1], PenPathEnd::none}, {&open.nodes[3], PenPathEnd::none},
+        {&open.nodes[0], PenPathEnd::first}, {&open.nodes[1], PenPathEnd::none},   {&open.nodes[3], PenPathEnd::none},
         {&open.nodes[4], PenPathEnd::last},  {&closed.nodes[0], PenPathEnd::none}, {nullptr, PenPathEnd::none},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.node ? c.node - open.nodes.data() : -1);
         EXPECT_EQ(openPathEnd(c.node), c.expected);
     }

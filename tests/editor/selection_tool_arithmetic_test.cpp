@@ -33,17 +33,17 @@ TEST(SelectionToolArithmetic, HandlePositions)
 {
     const auto handles = resizeHandlePositions(floatBox{10, 20, 30, 60});
     const floatPoint expected[8] = {{10, 20}, {20, 20}, {30, 20}, {10, 40}, {30, 40}, {10, 60}, {20, 60}, {30, 60}};
-    for(int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(handles[size_t(i)].x, expected[i].x);
         EXPECT_EQ(handles[size_t(i)].y, expected[i].y);
     }
-    for(float zoom : {1.0f, 4.0f, 15.0f}) {
+    for (float zoom : {1.0f, 4.0f, 15.0f}) {
         SCOPED_TRACE(zoom);
         const float o = 16.0f / zoom;
         const auto rotation = rotationHandlePositions(floatBox{10, 20, 30, 60}, zoom);
         const floatPoint corners[4] = {{10 - o, 20 - o}, {30 + o, 20 - o}, {10 - o, 60 + o}, {30 + o, 60 + o}};
-        for(int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4; ++i) {
             EXPECT_FLOAT_EQ(rotation[size_t(i)].x, corners[i].x);
             EXPECT_FLOAT_EQ(rotation[size_t(i)].y, corners[i].y);
         }
@@ -56,28 +56,28 @@ TEST(SelectionToolArithmetic, HandlePositions)
 // (handle 1 and the rotation handle before it, whose offset equals the reach).
 TEST(SelectionToolArithmetic, HandleReachIsStrictAtEveryZoom)
 {
-    for(float zoom : {1.0f, 4.0f, 15.0f}) {
+    for (float zoom : {1.0f, 4.0f, 15.0f}) {
         const bool everyRadiusExact = zoom != 15.0f;
         const auto handles = resizeHandlePositions(kBox);
-        for(int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << " handle " << i + 1);
             const floatPoint h = handles[size_t(i)];
             const float reach = 8.0f / zoom;
             EXPECT_EQ(resizeHandleAt(kBox, h, zoom), i + 1);
             EXPECT_EQ(resizeHandleAt(kBox, justInside(h, reach), zoom), i + 1);
-            if(!everyRadiusExact && i != 0)
+            if (!everyRadiusExact && i != 0)
                 continue;
             const floatPoint on = onReach(h, reach);
             ASSERT_EQ(floatDistance(on, h), reach);
             EXPECT_EQ(resizeHandleAt(kBox, on, zoom), 0);
         }
         const auto rotation = rotationHandlePositions(kBox, zoom);
-        for(int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << " rotation handle " << i);
             const floatPoint h = rotation[size_t(i)];
             const float reach = 16.0f / zoom;
             EXPECT_TRUE(isOnRotationHandle(kBox, justInside(h, reach), zoom));
-            if(!everyRadiusExact && i != 0)
+            if (!everyRadiusExact && i != 0)
                 continue;
             const floatPoint on = onReach(h, reach);
             ASSERT_EQ(floatDistance(on, h), reach);
@@ -106,7 +106,11 @@ TEST(SelectionToolArithmetic, PressAndPointerForAPosition)
         {"handle 7", {20, 40}, 1, HandleHit::Kind::resize, 7, SelectionCursor::sizeNs},
         {"handle 8", {40, 40}, 1, HandleHit::Kind::resize, 8, SelectionCursor::sizeNwse},
         {"just outside a corner", {-10, -10}, 1, HandleHit::Kind::rotation, 0, SelectionCursor::rotation},
-        {"outside the bottom-right corner at zoom 4", {42, 42}, 4, HandleHit::Kind::rotation, 0,
+        {"outside the bottom-right corner at zoom 4",
+         {42, 42},
+         4,
+         HandleHit::Kind::rotation,
+         0,
          SelectionCursor::rotation},
         // Within reach of the corner handle and of its rotation handle: the pointer shows
         // rotation while a press resizes.
@@ -114,7 +118,7 @@ TEST(SelectionToolArithmetic, PressAndPointerForAPosition)
         {"inside the box", {20, 20}, 1, HandleHit::Kind::none, 0, SelectionCursor::select},
         {"far outside", {100, 100}, 1, HandleHit::Kind::none, 0, SelectionCursor::select},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HandleHit hit = handleHitAt(kBox, c.point, c.zoom);
         EXPECT_EQ(hit.kind, c.press);
@@ -153,11 +157,13 @@ TEST(SelectionToolArithmetic, ResizeTargetBox)
         {"horizontal line, Shift on handle 1", {0, 5, 10, 5}, {1, 1, 3, true, false}, {1, 8, 10, 5}},
         {"a point, Shift on handle 3", {3, 3, 3, 3}, {3, 2, 1, true, false}, {3, 4, 5, 3}},
         {"a point, no drag", {3, 3, 3, 3}, {8, 0, 0, true, false}, {3, 3, 3.00001f, 3.00001f}},
-        {"offset not a number", {0, 0, 10, 5}, {8, std::numeric_limits<float>::quiet_NaN(), 1, true, false},
+        {"offset not a number",
+         {0, 0, 10, 5},
+         {8, std::numeric_limits<float>::quiet_NaN(), 1, true, false},
          {0, 0, 10, 5}},
         {"no handle", {0, 0, 10, 5}, {9, 1, 1, false, false}, {0, 0, 10, 5}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const floatBox to = resizeTargetBox(c.from, c.drag);
         EXPECT_FLOAT_EQ(to.x1, c.to.x1);
@@ -173,25 +179,25 @@ TEST(SelectionToolArithmetic, ResizeTargetBox)
 TEST(SelectionToolArithmetic, RotationSnapFoldAndMessage)
 {
     const std::pair<double, double> snaps[] = {
-        {0, 0},       {7.4, 0},     {7.5, 15},    {-7.5, -15},   {22.5, 30},  {-22.5, -30},
-        {29, 30},     {-29, -30},   {172.5, 180}, {-172.5, -180}, {180, 180}, {-187.4, -180},
-        {352.5, 360}, {-352.5, -360},
+        {0, 0},     {7.4, 0},     {7.5, 15},      {-7.5, -15}, {22.5, 30},     {-22.5, -30}, {29, 30},
+        {-29, -30}, {172.5, 180}, {-172.5, -180}, {180, 180},  {-187.4, -180}, {352.5, 360}, {-352.5, -360},
     };
-    for(const auto& [angle, snapped] : snaps) {
+    for (const auto& [angle, snapped] : snaps) {
         SCOPED_TRACE(angle);
         EXPECT_DOUBLE_EQ(snapRotationAngle(angle), snapped);
     }
     const std::pair<double, double> folds[] = {
         {0, 0}, {180, 180}, {-180, -180}, {190, -170}, {-190, 170}, {270, -90}, {-270, 90}, {359, -1},
     };
-    for(const auto& [angle, folded] : folds) {
+    for (const auto& [angle, folded] : folds) {
         SCOPED_TRACE(angle);
         EXPECT_DOUBLE_EQ(foldRotationAngle(angle), folded);
     }
     const std::pair<double, const char*> messages[] = {
-        {30, "-30.00 \u00b0"}, {-45, "45.00 \u00b0"}, {0, "0.00 \u00b0"}, {270, "90.00 \u00b0"}, {12.345, "-12.35 \u00b0"},
+        {30, "-30.00 \u00b0"}, {-45, "45.00 \u00b0"},     {0, "0.00 \u00b0"},
+        {270, "90.00 \u00b0"}, {12.345, "-12.35 \u00b0"},
     };
-    for(const auto& [angle, text] : messages) {
+    for (const auto& [angle, text] : messages) {
         SCOPED_TRACE(angle);
         EXPECT_EQ(rotationMessage(angle), text);
     }
@@ -213,7 +219,7 @@ TEST(SelectionToolArithmetic, RotationAngleAboutTheBoxCentre)
         {"snapped", {10, 5}, {9, 8}, true, 30},  // about 36.9 degrees
         {"not finite", {10, 5}, {std::numeric_limits<float>::infinity(), 5}, false, 0},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(rotationAngle(box, c.start, c.p, c.snap), c.angle, 1e-4);
     }
@@ -222,18 +228,21 @@ TEST(SelectionToolArithmetic, RotationAngleAboutTheBoxCentre)
 TEST(SelectionToolArithmetic, CursorMessages)
 {
     const std::tuple<float, float, const char*> moves[] = {
-        {1.5f, -2, "(+1.50, -2.00)"}, {-0.3f, 4, "(-0.30, 4.00)"}, {0, 0, "(+0.00, 0.00)"}, {-0.0f, -0.0f, "(+0.00, 0.00)"},
+        {1.5f, -2, "(+1.50, -2.00)"},
+        {-0.3f, 4, "(-0.30, 4.00)"},
+        {0, 0, "(+0.00, 0.00)"},
+        {-0.0f, -0.0f, "(+0.00, 0.00)"},
     };
-    for(const auto& [dx, dy, text] : moves) {
+    for (const auto& [dx, dy, text] : moves) {
         SCOPED_TRACE(text);
         EXPECT_EQ(moveOffsetMessage(dx, dy), text);
     }
     const floatBox to{1, 2, 12, 11.1f};
     const std::pair<int, const char*> handles[] = {
-        {1, "1.00, 2.00"}, {2, "2.00"}, {3, "12.00, 2.00"}, {4, "1.00"},
-        {5, "12.00"},      {6, "1.00, 11.10"}, {7, "11.10"}, {8, "12.00, 11.10"},
+        {1, "1.00, 2.00"}, {2, "2.00"},        {3, "12.00, 2.00"}, {4, "1.00"},
+        {5, "12.00"},      {6, "1.00, 11.10"}, {7, "11.10"},       {8, "12.00, 11.10"},
     };
-    for(const auto& [handle, text] : handles) {
+    for (const auto& [handle, text] : handles) {
         SCOPED_TRACE(handle);
         EXPECT_EQ(resizeHandleMessage(to, handle), text);
     }

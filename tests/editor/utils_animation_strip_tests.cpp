@@ -7,9 +7,9 @@
 
 namespace {
 
-const Rgba kFrameColours[] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},    {255, 255, 0, 255},
-                              {0, 255, 255, 255}, {255, 0, 255, 255}, {128, 0, 0, 255},    {0, 128, 0, 255},
-                              {0, 0, 128, 255},   {128, 128, 0, 255}, {0, 128, 128, 255},  {128, 0, 128, 255},
+const Rgba kFrameColours[] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},   {255, 255, 0, 255},
+                              {0, 255, 255, 255}, {255, 0, 255, 255}, {128, 0, 0, 255},   {0, 128, 0, 255},
+                              {0, 0, 128, 255},   {128, 128, 0, 255}, {0, 128, 128, 255}, {128, 0, 128, 255},
                               {64, 64, 64, 255}};
 
 // A strip `width` × 80 of 80-wide squares, each filled with its own colour (the last one cut
@@ -18,7 +18,7 @@ std::string colouredStrip(int width)
 {
     std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) +
                       "' height='80' viewBox='0 0 " + std::to_string(width) + " 80'>";
-    for(int i = 0; i * 80 < width; ++i) {
+    for (int i = 0; i * 80 < width; ++i) {
         const Rgba& c = kFrameColours[i];
         svg += "<rect x='" + std::to_string(i * 80) + "' y='0' width='80' height='80' fill='rgb(" +
                std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")'/>";
@@ -26,7 +26,7 @@ std::string colouredStrip(int width)
     return svg + "</svg>";
 }
 
-} // namespace
+}  // namespace
 
 TEST(AnimationStrip, TwelveFramesAtEveryScaleEachInItsPlace)
 {
@@ -34,11 +34,11 @@ TEST(AnimationStrip, TwelveFramesAtEveryScaleEachInItsPlace)
     ASSERT_EQ(strip.frameCount, 12);
     const int sides[] = {84, 105, 126, 168, 252};
     ASSERT_EQ(strip.strips.size(), 5u);
-    for(size_t k = 0; k < 5; ++k) {
+    for (size_t k = 0; k < 5; ++k) {
         SCOPED_TRACE(sides[k]);
         const wxImage& image = strip.strips[k];
         EXPECT_EQ(image.GetSize(), wxSize(12 * sides[k], sides[k]));
-        for(int i = 0; i < 12; ++i)
+        for (int i = 0; i < 12; ++i)
             EXPECT_EQ(rgbaAt(image, i * sides[k] + sides[k] / 2, sides[k] / 2), kFrameColours[i]) << "frame " << i;
     }
 }
@@ -49,7 +49,7 @@ TEST(AnimationStrip, APartFrameAtTheEndIsLeftOut)
     const AnimationStrip strip = sliceAnimationStrip(wxString::FromUTF8(colouredStrip(1000)), 84);
     ASSERT_EQ(strip.frameCount, 12);
     ASSERT_EQ(strip.strips.size(), 5u);
-    for(const wxImage& image : strip.strips) {
+    for (const wxImage& image : strip.strips) {
         SCOPED_TRACE(image.GetHeight());
         EXPECT_GE(image.GetWidth(), strip.frameCount * image.GetHeight());
         EXPECT_EQ(rgbaAt(image, 11 * image.GetHeight() + image.GetHeight() / 2, image.GetHeight() / 2),
@@ -75,7 +75,7 @@ TEST(AnimationStrip, UnusableStripsGiveNoFrames)
         {"absurdly wide", "<svg xmlns='http://www.w3.org/2000/svg' width='1e30' height='80'/>", 84},
         {"absurd frame height", colouredStrip(960), 1 << 30},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const AnimationStrip strip = sliceAnimationStrip(wxString::FromUTF8(c.svg), c.frameHeight);
         EXPECT_EQ(strip.frameCount, 0);

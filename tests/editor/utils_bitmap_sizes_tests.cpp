@@ -15,7 +15,7 @@ namespace {
 std::string describe(const std::vector<wxSize>& sizes)
 {
     std::string text;
-    for(const wxSize& size : sizes)
+    for (const wxSize& size : sizes)
         text += std::to_string(size.x) + "x" + std::to_string(size.y) + " ";
     return text;
 }
@@ -37,7 +37,7 @@ TEST(BundleImageSizes, OneImagePerScaleRoundedHalvesAwayFromZero)
         {"negative", 16, -4, {}},
         {"largest image beyond int", INT_MAX / 2, 16, {}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(describe(bundleImageSizes(c.width, c.height)), describe(c.sizes));
     }
@@ -64,7 +64,7 @@ TEST(DropDownChevron, RightEdgeCentredOnTheIconSizedByTheDisplayScale)
         {"display scale 2", 64, 36, 2.0, {46, 18}, {54, 26}, {62, 18}},
         {"absurd scale held at 16", 200, 40, 1e300, {70, 34}, {134, 98}, {198, 34}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DropDownChevron chevron = dropDownChevron(c.width, c.iconSize, c.scale);
         EXPECT_EQ(chevron.start, c.start);
@@ -74,4 +74,4 @@ TEST(DropDownChevron, RightEdgeCentredOnTheIconSizedByTheDisplayScale)
     }
 }
 
-} // namespace
+}  // namespace

@@ -37,7 +37,7 @@ TEST(ColorizeSvgIconsDarkMode, DarkInterfaceReplacesTheFiveColourTextsInOrder)
         {"#0000FF #FFF000", "#E0E0E00FF none000"},
         {"", ""},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         wxString svg = c.before;
         colorizeSvgIconsDarkMode(svg);
@@ -59,4 +59,4 @@ TEST(ColorizeSvgIconsDarkMode, WholeIconTwice)
     EXPECT_EQ(svg, expected);
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,7 @@ TEST(ProgressFill, WidthAndToneFollowTheRatio)
         {"no width", 50, 100, 0, 0, ProgressFillTone::Fill},
         {"negative width", 50, 100, -5, 0, ProgressFillTone::Fill},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const double ratio = progressRatio(c.value, c.range);
         EXPECT_EQ(progressFillWidth(ratio, c.width), c.filled);

@@ -18,7 +18,7 @@ std::string hex(const char* text)
     std::string bytes;
     std::istringstream in(text);
     std::string token;
-    while(in >> token)
+    while (in >> token)
         bytes.push_back(static_cast<char>(std::stoul(token, nullptr, 16)));
     return bytes;
 }
@@ -31,7 +31,8 @@ wxImage oneTransparentPixel()
 wxImage threeByTwoOpaque()
 {
     return makeImage(
-        3, 2, [](int x, int y) {
+        3, 2,
+        [](int x, int y) {
             const unsigned char base = static_cast<unsigned char>(y * 10 + x * 3 + 1);
             return Rgba{base, static_cast<unsigned char>(base + 1), static_cast<unsigned char>(base + 2), 255};
         },
@@ -48,12 +49,11 @@ TEST_F(BmpWriterTest, FilesMatchTheFormatByteForByte)
         bool v4;
         std::string bytes;
     };
-    const std::string opaque24 =
-        hex("42 4D 4E 00 00 00 00 00 00 00 36 00 00 00"
-            " 28 00 00 00 03 00 00 00 02 00 00 00 01 00 18 00 00 00 00 00 18 00 00 00"
-            " C3 0E 00 00 C3 0E 00 00 00 00 00 00 00 00 00 00"
-            " 0D 0C 0B 10 0F 0E 13 12 11 00 00 00"
-            " 03 02 01 06 05 04 09 08 07 00 00 00");
+    const std::string opaque24 = hex("42 4D 4E 00 00 00 00 00 00 00 36 00 00 00"
+                                     " 28 00 00 00 03 00 00 00 02 00 00 00 01 00 18 00 00 00 00 00 18 00 00 00"
+                                     " C3 0E 00 00 C3 0E 00 00 00 00 00 00 00 00 00 00"
+                                     " 0D 0C 0B 10 0F 0E 13 12 11 00 00 00"
+                                     " 03 02 01 06 05 04 09 08 07 00 00 00");
     const Case cases[] = {
         {"V3, 32 bits: alpha 0 gives four zero bytes", oneTransparentPixel(), false,
          hex("42 4D 3A 00 00 00 00 00 00 00 36 00 00 00"
@@ -71,7 +71,7 @@ TEST_F(BmpWriterTest, FilesMatchTheFormatByteForByte)
         {"24 bits without alpha, bottom row first, rows padded to 12 bytes", threeByTwoOpaque(), false, opaque24},
         {"the V4 switch does not apply without alpha", threeByTwoOpaque(), true, opaque24},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString target = path("image.bmp");
         ASSERT_TRUE(SaveAsBmp(c.image, target, 0, c.v4, nullptr, false));
@@ -89,7 +89,7 @@ TEST_F(BmpWriterTest, ResolutionIsStoredInPixelsPerMetre)
     };
     const Case cases[] = {{96, 0, 3779}, {96, 96, 3779}, {96, 72, 2834}, {96, 300, 11811}, {72, 0, 2834}};
     const int savedDefault = gDefaultSaveBitmapPPI;
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE("default " + std::to_string(c.defaultPpi) + ", given " + std::to_string(c.ppi));
         gDefaultSaveBitmapPPI = c.defaultPpi;
         const wxString target = path("r.bmp");
@@ -108,12 +108,13 @@ TEST_F(BmpWriterTest, IcoEntriesCarryTheirMaskAfterTheColourRows)
         int height;
         uint32_t maskStride;
     };
-    for(const Case c : {Case{16, 16, 4}, Case{33, 2, 8}}) {
+    for (const Case c : {Case{16, 16, 4}, Case{33, 2, 8}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         // Transparent: the bottom-left pixel, the pixel right of the top-left one, and the
         // last pixel of the bottom row; the rest opaque red with some half-transparent pixels.
         const wxImage image = makeImage(c.width, c.height, [&](int x, int y) {
-            const bool clear = (x == 0 && y == c.height - 1) || (x == 1 && y == 0) || (x == c.width - 1 && y == c.height - 1);
+            const bool clear =
+                (x == 0 && y == c.height - 1) || (x == 1 && y == 0) || (x == c.width - 1 && y == c.height - 1);
             return Rgba{200, 0, 0, static_cast<unsigned char>(clear ? 0 : (x == 2 ? 128 : 255))};
         });
         const wxString target = path("entry.bin");
@@ -140,7 +141,8 @@ TEST_F(BmpWriterTest, IcoEntriesCarryTheirMaskAfterTheColourRows)
         EXPECT_EQ(written.substr(40, 8), hex("00 00 00 00 00 00 C8 FF"));
         std::string expectedMask(maskBytes, '\0');
         expectedMask[0] = char(0x80);
-        expectedMask[size_t(c.width - 1) / 8] = char(expectedMask[size_t(c.width - 1) / 8] | (0x80 >> ((c.width - 1) % 8)));
+        expectedMask[size_t(c.width - 1) / 8] =
+            char(expectedMask[size_t(c.width - 1) / 8] | (0x80 >> ((c.width - 1) % 8)));
         expectedMask[c.maskStride * (c.height - 1)] = char(0x40);
         EXPECT_EQ(written.substr(40 + colourBytes), expectedMask);
     }
@@ -168,7 +170,7 @@ TEST_F(BmpWriterTest, RefusesWhatItCannotWriteAndLeavesNoFile)
         {"resolution past the 32-bit field", oneTransparentPixel(), 1000000000, false},
         {"data past the 32-bit size fields", huge, 0, false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(SaveAsBmp(c.image, path("refused.bmp"), c.ppi, false, nullptr, c.icoEntry));
         EXPECT_TRUE(entries().empty());
@@ -178,4 +180,4 @@ TEST_F(BmpWriterTest, RefusesWhatItCannotWriteAndLeavesNoFile)
     ::munmap(pixels, hugeBytes);
 }
 
-} // namespace
+}  // namespace

@@ -11,20 +11,22 @@ namespace {
 
 size_t standardIndex(int size)
 {
-    return size_t(std::find(kStandardExportSizes.begin(), kStandardExportSizes.end(), size) - kStandardExportSizes.begin());
+    return size_t(std::find(kStandardExportSizes.begin(), kStandardExportSizes.end(), size) -
+                  kStandardExportSizes.begin());
 }
 
 size_t scaleIndex(int percent)
 {
-    return size_t(std::find(kExportScalePercents.begin(), kExportScalePercents.end(), percent) - kExportScalePercents.begin());
+    return size_t(std::find(kExportScalePercents.begin(), kExportScalePercents.end(), percent) -
+                  kExportScalePercents.begin());
 }
 
 ExportSizeChoice choose(std::vector<int> standard, std::vector<int> percents, std::vector<int> custom = {})
 {
     ExportSizeChoice choice;
-    for(int size : standard)
+    for (int size : standard)
         choice.standard.at(standardIndex(size)) = true;
-    for(int percent : percents)
+    for (int percent : percents)
         choice.scales.at(scaleIndex(percent)) = true;
     choice.custom = !custom.empty();
     choice.customSizes = custom;
@@ -50,15 +52,20 @@ TEST(ExportSizesTest, ChosenSizesSortedOnceAndOutOfRangeDropped)
              c.customSizes = {99};
              return c;
          }(),
-         32, {16}, {}},
-        {"every standard size", choose({16, 20, 24, 32, 40, 48, 60, 64, 80, 96, 128, 256, 512, 768, 1024, 2048}, {}), 32,
-         {16, 20, 24, 32, 40, 48, 60, 64, 80, 96, 128, 256, 512, 768, 1024, 2048}, {}},
+         32,
+         {16},
+         {}},
+        {"every standard size",
+         choose({16, 20, 24, 32, 40, 48, 60, 64, 80, 96, 128, 256, 512, 768, 1024, 2048}, {}),
+         32,
+         {16, 20, 24, 32, 40, 48, 60, 64, 80, 96, 128, 256, 512, 768, 1024, 2048},
+         {}},
         {"a native size of 0 gives scales of 0", choose({16}, {100, 1000}), 0, {16}, {0}},
         {"a huge native size", choose({}, {100, 1000}), 2000000000, {}, {2000000000, 20000000000}},
         {"bad custom sizes", choose({}, {}, {-5, 0, 8192, 8193}), 32, {8192}, {-5, 0, 8193}},
         {"nothing chosen", ExportSizeChoice{}, 32, {}, {}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ExportSizeList list = BuildExportSizeList(c.choice, c.native);
         EXPECT_EQ(list.sizes, c.sizes);
@@ -76,4 +83,4 @@ TEST(ExportSizesTest, ChoiceFromTheSettings)
     giaCustomSizes.clear();
 }
 
-} // namespace
+}  // namespace

@@ -20,13 +20,13 @@ struct Rgba {
 inline wxImage makeImage(int width, int height, const std::function<Rgba(int, int)>& pixel, bool alpha = true)
 {
     wxImage image(width, height, false);
-    if(alpha)
+    if (alpha)
         image.InitAlpha();
-    for(int y = 0; y < height; ++y)
-        for(int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             const Rgba p = pixel(x, y);
             image.SetRGB(x, y, p.r, p.g, p.b);
-            if(alpha)
+            if (alpha)
                 image.SetAlpha(x, y, p.a);
         }
     return image;
@@ -37,7 +37,8 @@ inline wxImage makeImage(int width, int height, const std::function<Rgba(int, in
 inline wxImage patternImage(int side)
 {
     return makeImage(side, side, [side](int x, int y) {
-        const unsigned char a = x < side / 4 ? 0 : (y < side / 2 ? 255 : static_cast<unsigned char>(40 + (x * 7 + y * 3) % 200));
+        const unsigned char a =
+            x < side / 4 ? 0 : (y < side / 2 ? 255 : static_cast<unsigned char>(40 + (x * 7 + y * 3) % 200));
         return Rgba{static_cast<unsigned char>(x * 255 / side), static_cast<unsigned char>(y * 255 / side),
                     static_cast<unsigned char>((x + y) % 256), a};
     });
@@ -46,7 +47,7 @@ inline wxImage patternImage(int side)
 inline uint32_t le32(const std::string& bytes, size_t at)
 {
     uint32_t value = 0;
-    for(int i = 3; i >= 0; --i)
+    for (int i = 3; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(bytes.at(at + size_t(i)));
     return value;
 }
@@ -54,7 +55,7 @@ inline uint32_t le32(const std::string& bytes, size_t at)
 inline uint32_t be32(const std::string& bytes, size_t at)
 {
     uint32_t value = 0;
-    for(size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i)
         value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
     return value;
 }
@@ -71,4 +72,4 @@ inline bool isPng(const std::string& bytes, size_t at)
 
 using ExportFolderTest = TempFolderTest;
 
-} // namespace exporttest
+}  // namespace exporttest

@@ -22,7 +22,7 @@ void expectPixels(const wxImage& image, const std::vector<Pixel>& pixels)
     ASSERT_TRUE(image.IsOk());
     EXPECT_FALSE(image.HasAlpha());
     ASSERT_EQ(image.GetWidth(), int(pixels.size()));
-    for(size_t x = 0; x < pixels.size(); ++x) {
+    for (size_t x = 0; x < pixels.size(); ++x) {
         SCOPED_TRACE("pixel " + std::to_string(x));
         EXPECT_EQ(image.GetRed(int(x), 0), pixels[x].out[0]);
         EXPECT_EQ(image.GetGreen(int(x), 0), pixels[x].out[1]);
@@ -54,17 +54,18 @@ TEST(FlattenTest, TransparentEnoughPixelsTakeTheKeyColour)
         std::vector<Pixel> pixels;
     };
     const Case cases[] = {
-        {"threshold 64", 64,
-         {{{10, 20, 30, 64}, {255, 0, 255}},    // at the threshold: key
-          {{0, 0, 0, 65}, {167, 167, 167}},     // above: blended over the matte, 225 * 190 / 255
+        {"threshold 64",
+         64,
+         {{{10, 20, 30, 64}, {255, 0, 255}},  // at the threshold: key
+          {{0, 0, 0, 65}, {167, 167, 167}},   // above: blended over the matte, 225 * 190 / 255
           {{10, 20, 30, 255}, {10, 20, 30}},
           {{10, 20, 30, 0}, {255, 0, 255}}}},
-        {"threshold 255 keys everything", 255,
+        {"threshold 255 keys everything",
+         255,
          {{{10, 20, 30, 255}, {255, 0, 255}}, {{10, 20, 30, 200}, {255, 0, 255}}}},
-        {"a negative threshold keys nothing", -1,
-         {{{0, 0, 0, 0}, {225, 225, 225}}, {{10, 20, 30, 255}, {10, 20, 30}}}},
+        {"a negative threshold keys nothing", -1, {{{0, 0, 0, 0}, {225, 225, 225}}, {{10, 20, 30, 255}, {10, 20, 30}}}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wxImage image = imageOf(c.pixels);
         ASSERT_TRUE(ConvertTo24bppTransparentImage(image, key, matte, c.threshold));
@@ -74,7 +75,12 @@ TEST(FlattenTest, TransparentEnoughPixelsTakeTheKeyColour)
 
 TEST(FlattenTest, ImagesWithoutAlphaAndBadArguments)
 {
-    wxImage opaque = makeImage(2, 1, [](int x, int) { return Rgba{static_cast<unsigned char>(x), 7, 9, 0}; }, false);
+    wxImage opaque = makeImage(
+        2, 1,
+        [](int x, int) {
+            return Rgba{static_cast<unsigned char>(x), 7, 9, 0};
+        },
+        false);
     ASSERT_TRUE(ConvertTo24bppImage(opaque, *wxBLACK));
     ASSERT_TRUE(ConvertTo24bppTransparentImage(opaque, *wxBLACK, *wxBLACK, 255));
     EXPECT_EQ(opaque.GetRed(1, 0), 1);  // left as it was
@@ -89,4 +95,4 @@ TEST(FlattenTest, ImagesWithoutAlphaAndBadArguments)
     EXPECT_TRUE(withAlpha.HasAlpha());  // unchanged
 }
 
-} // namespace
+}  // namespace

@@ -26,12 +26,12 @@ struct Element {
 ::testing::AssertionResult readIcns(const std::string& icns, std::vector<Element>& elements)
 {
     elements.clear();
-    if(icns.size() < 8 || icns.compare(0, 4, "icns") != 0)
+    if (icns.size() < 8 || icns.compare(0, 4, "icns") != 0)
         return ::testing::AssertionFailure() << "no icns header";
-    if(be32(icns, 4) != icns.size())
+    if (be32(icns, 4) != icns.size())
         return ::testing::AssertionFailure() << "header length " << be32(icns, 4) << ", file " << icns.size();
-    for(size_t at = 8; at < icns.size();) {
-        if(icns.size() - at < 8 || be32(icns, at + 4) < 8 || be32(icns, at + 4) > icns.size() - at)
+    for (size_t at = 8; at < icns.size();) {
+        if (icns.size() - at < 8 || be32(icns, at + 4) < 8 || be32(icns, at + 4) > icns.size() - at)
             return ::testing::AssertionFailure() << "element at " << at << " does not fit";
         const uint32_t length = be32(icns, at + 4);
         elements.push_back({icns.substr(at, 4), length, icns.substr(at + 8, length - 8)});
@@ -43,7 +43,7 @@ struct Element {
 std::vector<std::string> types(const std::vector<Element>& elements)
 {
     std::vector<std::string> out;
-    for(const Element& element : elements)
+    for (const Element& element : elements)
         out.push_back(element.type);
     return out;
 }
@@ -51,7 +51,7 @@ std::vector<std::string> types(const std::vector<Element>& elements)
 std::vector<wxImage> patterns(const std::vector<int>& sides)
 {
     std::vector<wxImage> images;
-    for(int side : sides)
+    for (int side : sides)
         images.push_back(patternImage(side));
     return images;
 }
@@ -67,17 +67,17 @@ std::vector<unsigned char> bytes(const std::string& text)
     const size_t pixels = size_t(image.GetWidth()) * size_t(image.GetHeight());
     const auto* packed = reinterpret_cast<const unsigned char*>(payload.data());
     size_t at = 0;
-    for(size_t channel = 0; channel < 3; ++channel) {
+    for (size_t channel = 0; channel < 3; ++channel) {
         std::vector<unsigned char> plane;
         size_t used = 0;
-        if(!decodeAppleRle(packed + at, payload.size() - at, plane, pixels, &used) || plane.size() != pixels)
+        if (!decodeAppleRle(packed + at, payload.size() - at, plane, pixels, &used) || plane.size() != pixels)
             return ::testing::AssertionFailure() << "plane " << channel << " does not decode";
         at += used;
-        for(size_t i = 0; i < pixels; ++i)
-            if(plane[i] != image.GetData()[i * 3 + channel])
+        for (size_t i = 0; i < pixels; ++i)
+            if (plane[i] != image.GetData()[i * 3 + channel])
                 return ::testing::AssertionFailure() << "plane " << channel << " differs at " << i;
     }
-    if(at != payload.size())
+    if (at != payload.size())
         return ::testing::AssertionFailure() << payload.size() - at << " bytes after the planes";
     return ::testing::AssertionSuccess();
 }
@@ -106,14 +106,19 @@ TEST_F(IcnsWriterTest, ElementsStandInTypeOrder)
         {"three 32-pixel images", patterns({32, 32, 32}), {"icp5", "icp5", "ic11", "il32", "il32", "l8mk", "l8mk"}},
         {"sizes it does not know are skipped", patterns({20, 48, 768}), {"h8mk", "ih32"}},
         {"sizes it does not know only", patterns({20, 24, 40}), {}},
-        {"not square", {makeImage(16, 32, [](int, int) { return Rgba{1, 2, 3, 4}; })}, {}},
+        {"not square",
+         {makeImage(16, 32,
+                    [](int, int) {
+                        return Rgba{1, 2, 3, 4};
+                    })},
+         {}},
         {"no images", {}, {}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const wxString target = path("icon.icns");
         const bool written = SaveICNS(c.images, target);
-        if(c.expected.empty()) {
+        if (c.expected.empty()) {
             EXPECT_FALSE(written);
             EXPECT_TRUE(entries().empty());
             continue;
@@ -135,20 +140,20 @@ TEST_F(IcnsWriterTest, PayloadsHoldTheImages)
     std::vector<Element> elements;
     ASSERT_TRUE(readIcns(readFile(target), elements));
     const std::map<std::string, int> sideOf = {
-        {"icp4", 16}, {"is32", 16}, {"s8mk", 16},   {"icp5", 32}, {"il32", 32}, {"l8mk", 32},
-        {"ih32", 48}, {"h8mk", 48}, {"icp6", 64},   {"ic07", 128}, {"it32", 128}, {"t8mk", 128},
+        {"icp4", 16},  {"is32", 16},  {"s8mk", 16},  {"icp5", 32},  {"il32", 32},  {"l8mk", 32},
+        {"ih32", 48},  {"h8mk", 48},  {"icp6", 64},  {"ic07", 128}, {"it32", 128}, {"t8mk", 128},
         {"ic08", 256}, {"ic13", 256}, {"ic09", 512}, {"ic14", 512}, {"ic10", 1024}};
-    for(const Element& element : elements) {
+    for (const Element& element : elements) {
         SCOPED_TRACE(element.type);
         ASSERT_EQ(sideOf.count(element.type), 1u);
         const int side = sideOf.at(element.type);
         const wxImage& image = images[size_t(std::find(sides.begin(), sides.end(), side) - sides.begin())];
-        if(element.type.compare(0, 2, "ic") == 0) {
+        if (element.type.compare(0, 2, "ic") == 0) {
             ASSERT_TRUE(isPng(element.payload, 0));
             EXPECT_TRUE(samePixels(image, decodePng(element.payload), true));
-        } else if(element.type.compare(1, 3, "8mk") == 0) {
+        } else if (element.type.compare(1, 3, "8mk") == 0) {
             EXPECT_EQ(element.payload, alphaPlane(image));
-        } else if(element.type == "it32") {
+        } else if (element.type == "it32") {
             // Four zero bytes stand before its planes and count in its length.
             EXPECT_EQ(element.payload.substr(0, 4), std::string(4, '\0'));
             EXPECT_TRUE(samePlanes(image, element.payload.substr(4)));
@@ -176,7 +181,12 @@ TEST_F(IcnsWriterTest, TransparentBlackBytes)
 
 TEST_F(IcnsWriterTest, OpaqueImagesGetAnOpaqueMask)
 {
-    const wxImage opaque = makeImage(16, 16, [](int x, int y) { return Rgba{static_cast<unsigned char>(x), static_cast<unsigned char>(y), 9, 0}; }, false);
+    const wxImage opaque = makeImage(
+        16, 16,
+        [](int x, int y) {
+            return Rgba{static_cast<unsigned char>(x), static_cast<unsigned char>(y), 9, 0};
+        },
+        false);
     const wxString target = path("opaque.icns");
     ASSERT_TRUE(SaveICNS({opaque}, target));
     std::vector<Element> elements;
@@ -190,7 +200,9 @@ TEST_F(IcnsWriterTest, OpaqueImagesGetAnOpaqueMask)
 TEST_F(IcnsWriterTest, TheSecondOfTwo32PixelImagesIsIc11)
 {
     const wxImage first = patternImage(32);
-    const wxImage second = makeImage(32, 32, [](int x, int y) { return Rgba{200, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 180}; });
+    const wxImage second = makeImage(32, 32, [](int x, int y) {
+        return Rgba{200, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 180};
+    });
     const wxString target = path("pair.icns");
     ASSERT_TRUE(SaveICNS({first, second}, target));
     std::vector<Element> elements;
@@ -229,14 +241,20 @@ TEST_F(IcnsWriterTest, APngThatCannotBeMadeWritesNothing)
     const Case cases[] = {
         {"every PNG fails", [](const wxImage&, std::vector<unsigned char>&) { return false; }},
         {"the last PNG fails",
-         [&calls](const wxImage& image, std::vector<unsigned char>& out) { return ++calls < 3 && EncodePng(image, out); }},
-        {"a PNG of no bytes", [](const wxImage&, std::vector<unsigned char>& out) { out.clear(); return true; }},
+         [&calls](const wxImage& image, std::vector<unsigned char>& out) {
+             return ++calls < 3 && EncodePng(image, out);
+         }},
+        {"a PNG of no bytes",
+         [](const wxImage&, std::vector<unsigned char>& out) {
+             out.clear();
+             return true;
+         }},
         {"no encoder", nullptr},
     };
     const wxString target = path("icon.icns");
     const std::string old = "the older file, which must survive";
     writeFile(target, old);
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(SaveICNS(patterns({16, 32, 64}), target, c.encode));
         EXPECT_EQ(readFile(target), old);
@@ -288,4 +306,4 @@ TEST_F(IcnsWriterTest, ExportWithoutKnownSizesOrMaster)
     EXPECT_EQ(entries(), std::vector<wxString>{"plain"});
 }
 
-} // namespace
+}  // namespace

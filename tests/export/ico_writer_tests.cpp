@@ -19,9 +19,9 @@ struct DirEntry {
 std::vector<DirEntry> directory(const std::string& ico)
 {
     std::vector<DirEntry> entries;
-    if(ico.size() < 6 || le16(ico, 0) != 0 || le16(ico, 2) != 1)
+    if (ico.size() < 6 || le16(ico, 0) != 0 || le16(ico, 2) != 1)
         return entries;
-    for(uint32_t i = 0; i < le16(ico, 4); ++i) {
+    for (uint32_t i = 0; i < le16(ico, 4); ++i) {
         const size_t at = 6 + 16 * size_t(i);
         entries.push_back({static_cast<unsigned char>(ico.at(at)), static_cast<unsigned char>(ico.at(at + 1)),
                            static_cast<unsigned char>(ico.at(at + 2)), static_cast<unsigned char>(ico.at(at + 3)),
@@ -45,7 +45,7 @@ TEST_F(IcoWriterTest, BitmapEntriesFollowTheDirectory)
         uint32_t size, offset;
     };
     const Expected expected[] = {{16, 40 + 1024 + 64, 38}, {32, 40 + 4096 + 128, 1166}};
-    for(size_t i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
         const DirEntry& e = entries[i];
         EXPECT_EQ(e.width, expected[i].side);
@@ -72,11 +72,11 @@ TEST_F(IcoWriterTest, LargeEntriesHoldPngStreams)
     EXPECT_EQ(entries[0].width, 255);
     EXPECT_EQ(entries[0].size, 40u + 255 * 255 * 4 + 32 * 255);
     uint32_t next = 6 + 3 * 16;
-    for(size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
         EXPECT_EQ(entries[i].offset, next);
         next += entries[i].size;
-        if(i == 0)
+        if (i == 0)
             continue;
         EXPECT_EQ(entries[i].width, 0);
         EXPECT_EQ(entries[i].height, 0);
@@ -89,13 +89,18 @@ TEST_F(IcoWriterTest, LargeEntriesHoldPngStreams)
 
 TEST_F(IcoWriterTest, OpaqueImagesBecomeOpaqueEntries)
 {
-    const wxImage opaque = makeImage(8, 8, [](int x, int y) { return Rgba{static_cast<unsigned char>(x), static_cast<unsigned char>(y), 9, 0}; }, false);
+    const wxImage opaque = makeImage(
+        8, 8,
+        [](int x, int y) {
+            return Rgba{static_cast<unsigned char>(x), static_cast<unsigned char>(y), 9, 0};
+        },
+        false);
     const wxString target = path("opaque.ico");
     ASSERT_TRUE(SaveICO({opaque}, target));
     const std::string ico = readFile(target);
     ASSERT_EQ(ico.size(), 22u + 40 + 8 * 8 * 4 + 4 * 8);
     const size_t pixels = 22 + 40;
-    for(int i = 0; i < 64; ++i)
+    for (int i = 0; i < 64; ++i)
         EXPECT_EQ(static_cast<unsigned char>(ico[pixels + 4 * size_t(i) + 3]), 255) << "pixel " << i;
     EXPECT_EQ(ico.substr(pixels + 256), std::string(32, '\0'));  // no mask bit set
 }
@@ -144,4 +149,4 @@ TEST_F(IcoWriterTest, ExportWithoutSizesOrMaster)
     EXPECT_EQ(entries(), std::vector<wxString>{"plain"});
 }
 
-} // namespace
+}  // namespace

@@ -23,15 +23,15 @@ struct ReaderRun {
 inline ReaderRun runImageReaders(const std::vector<std::string>& args)
 {
     std::string command = kImageReaders;
-    for(const std::string& arg : args)
+    for (const std::string& arg : args)
         command += " '" + arg + "'";
     ReaderRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if(pipe == nullptr)
+    if (pipe == nullptr)
         return run;
     char buffer[512];
     size_t count = 0;
-    while((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
         run.output.append(buffer, count);
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -42,8 +42,8 @@ inline ReaderRun runImageReaders(const std::vector<std::string>& args)
 inline bool dumpRgba(const wxImage& image, const std::string& path)
 {
     std::ofstream out(path, std::ios::binary);
-    for(int y = 0; y < image.GetHeight(); ++y)
-        for(int x = 0; x < image.GetWidth(); ++x) {
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
             const char pixel[4] = {char(image.GetRed(x, y)), char(image.GetGreen(x, y)), char(image.GetBlue(x, y)),
                                    char(image.HasAlpha() ? image.GetAlpha(x, y) : 255)};
             out.write(pixel, 4);
@@ -51,4 +51,4 @@ inline bool dumpRgba(const wxImage& image, const std::string& path)
     return bool(out);
 }
 
-} // namespace exporttest
+}  // namespace exporttest

@@ -34,7 +34,7 @@ TEST_F(PngWriterTest, AppendsOneCountedStreamAtTheFilePosition)
         EXPECT_EQ(file.tell(), wxFileOffset(prefix.size() + counted));
         ASSERT_TRUE(file.commit());
     }
-    if(oldTmp)
+    if (oldTmp)
         setenv("TMPDIR", savedTmp.c_str(), 1);
     else
         unsetenv("TMPDIR");
@@ -51,12 +51,15 @@ TEST_F(PngWriterTest, AppendsOneCountedStreamAtTheFilePosition)
 
 TEST_F(PngWriterTest, WholeFilesWithAndWithoutAlpha)
 {
-    for(const bool alpha : {true, false}) {
+    for (const bool alpha : {true, false}) {
         SCOPED_TRACE(alpha ? "with alpha" : "without alpha");
-        const wxImage image = makeImage(5, 3, [](int x, int y) {
-            return Rgba{static_cast<unsigned char>(x * 50), static_cast<unsigned char>(y * 80), 7,
-                        static_cast<unsigned char>(x * 60)};
-        }, alpha);
+        const wxImage image = makeImage(
+            5, 3,
+            [](int x, int y) {
+                return Rgba{static_cast<unsigned char>(x * 50), static_cast<unsigned char>(y * 80), 7,
+                            static_cast<unsigned char>(x * 60)};
+            },
+            alpha);
         const wxString target = path("image.png");
         ASSERT_TRUE(SaveAsPng(image, target, 0, nullptr, nullptr));
         const wxImage decoded = decodePng(readFile(target));
@@ -77,4 +80,4 @@ TEST_F(PngWriterTest, FailuresWriteNothing)
     EXPECT_TRUE(entries().empty());
 }
 
-} // namespace
+}  // namespace

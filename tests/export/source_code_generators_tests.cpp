@@ -74,8 +74,7 @@ TEST(SourceCodeGenerators, SymbolTexts)
          "icon",
          "<symbol version=\"1.1\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" x=\"0\" stroke-width=\"2\" "
          "style=\"color:red\" id=\"icon\"></symbol>"},
-        {"attributes across line breaks",
-         "<svg\n\twidth=\"1\"\n\tviewBox=\"0 0 1 1\"\n></svg>", "icon",
+        {"attributes across line breaks", "<svg\n\twidth=\"1\"\n\tviewBox=\"0 0 1 1\"\n></svg>", "icon",
          "<symbol\n\tviewBox=\"0 0 1 1\"\n id=\"icon\"></symbol>"},
         {"a value left open at a line break is not stripped", "<svg width=\"1\n\" x=\"2\"></svg>", "",
          "<symbol width=\"1\n\" x=\"2\"></symbol>"},
@@ -90,8 +89,8 @@ TEST(SourceCodeGenerators, SymbolTexts)
          "<symbol viewBox=\"0 0 1 1\" id=\"icon\"/>"},
         {"name escaped for the attribute", "<svg viewBox=\"0 0 1 1\"></svg>", "a\"b<c&d>",
          "<symbol viewBox=\"0 0 1 1\" id=\"a&quot;b&lt;c&amp;d&gt;\"></symbol>"},
-        {"non-ASCII name and content", "<svg viewBox=\"0 0 1 1\"><title>caf\xC3\xA9</title></svg>",
-         "caf\xC3\xA9", "<symbol viewBox=\"0 0 1 1\" id=\"caf\xC3\xA9\"><title>caf\xC3\xA9</title></symbol>"},
+        {"non-ASCII name and content", "<svg viewBox=\"0 0 1 1\"><title>caf\xC3\xA9</title></svg>", "caf\xC3\xA9",
+         "<symbol viewBox=\"0 0 1 1\" id=\"caf\xC3\xA9\"><title>caf\xC3\xA9</title></symbol>"},
     };
     for (const SymbolCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,8 +134,9 @@ TEST(SourceCodeGenerators, WrappersOfADocument)
 
 TEST(SourceCodeGenerators, WrappersOfTheEmptyText)
 {
-    EXPECT_EQ(toUtf8(SvgToVueTS("", "icon")),
-              "<template>\n  </template>\n\n<script lang=\"ts\">\n  export default {\n    name: 'icon'\n  }\n</script>\n");
+    EXPECT_EQ(
+        toUtf8(SvgToVueTS("", "icon")),
+        "<template>\n  </template>\n\n<script lang=\"ts\">\n  export default {\n    name: 'icon'\n  }\n</script>\n");
     EXPECT_EQ(toUtf8(SvgToReactTS("", "icon")),
               "import type { SVGProps } from 'react';\n\nexport function icon(props: SVGProps<SVGSVGElement>) {\n"
               "  return (\n    \n  )\n}\n");
@@ -146,8 +146,8 @@ TEST(SourceCodeGenerators, WrappersOfTheEmptyText)
 
 struct NameCase {
     const char* name;
-    const char* vueName;   // the text between the quotes of `name: '...'`
-    const char* reactName; // the function's name
+    const char* vueName;    // the text between the quotes of `name: '...'`
+    const char* reactName;  // the function's name
 };
 
 TEST(SourceCodeGenerators, ComponentNameInEachLanguage)
@@ -195,29 +195,24 @@ TEST(SourceCodeGenerators, ReactSpellsNamespacedAttributes)
 struct RawStringCase {
     const char* what;
     const char* svg;
-    const char* literal; // from the delimiter to the end of the literal
+    const char* literal;  // from the delimiter to the end of the literal
 };
 
 TEST(SourceCodeGenerators, CppRawString)
 {
     const RawStringCase cases[] = {
-        {"url values in double quotes go to single quotes",
-         "<path fill=\"url(#g1)\" stroke = \"url(#g2)\"/>",
+        {"url values in double quotes go to single quotes", "<path fill=\"url(#g1)\" stroke = \"url(#g2)\"/>",
          "SVG(\n<path fill='url(#g1)' stroke = 'url(#g2)'/>\n)SVG\""},
         {"other values keep their quotes, rotate included",
          "<linearGradient id=\"g\" gradientTransform=\"rotate(45)\"/><path fill=\"url(#g)\"/>",
          "SVG(\n<linearGradient id=\"g\" gradientTransform=\"rotate(45)\"/><path fill='url(#g)'/>\n)SVG\""},
-        {"a url with more after it is no whole url value",
-         "<path fill=\"url(#a) red\" stroke=\"url(#b)\"/>",
+        {"a url with more after it is no whole url value", "<path fill=\"url(#a) red\" stroke=\"url(#b)\"/>",
          "SVG(\n<path fill=\"url(#a) red\" stroke='url(#b)'/>\n)SVG\""},
-        {"a url holding a single quote keeps double quotes",
-         "<path fill=\"url( '#a' )\"/>",
+        {"a url holding a single quote keeps double quotes", "<path fill=\"url( '#a' )\"/>",
          "SVG(\n<path fill=\"url( '#a' )\"/>\n)SVG\""},
-        {"url in character data is left alone", "<title>\"url(x)\"</title>",
-         "SVG(\n<title>\"url(x)\"</title>\n)SVG\""},
+        {"url in character data is left alone", "<title>\"url(x)\"</title>", "SVG(\n<title>\"url(x)\"</title>\n)SVG\""},
         {"an unclosed url value", "<path fill=\"url(#a)", "SVG(\n<path fill=\"url(#a)\n)SVG\""},
-        {"a text holding the delimiter gets another one", "<g id=')SVG\"'/>",
-         "SVG1(\n<g id=')SVG\"'/>\n)SVG1\""},
+        {"a text holding the delimiter gets another one", "<g id=')SVG\"'/>", "SVG1(\n<g id=')SVG\"'/>\n)SVG1\""},
         {"and the next when that one is taken too", "<g id=')SVG\"' class=')SVG1\" )SVG12\"'/>",
          "SVG2(\n<g id=')SVG\"' class=')SVG1\" )SVG12\"'/>\n)SVG2\""},
     };
@@ -236,8 +231,8 @@ TEST(SourceCodeGenerators, CppRawString)
 // branches.
 wxString randomText(std::mt19937& random, std::size_t length)
 {
-    static const char* const pieces[] = {"<svg", "<SVG ", "</svg", " >", ">", "\"", "'", "=", " width", " xmlns",
-                                         " id", "xml:space", "\n", " ", "url(", ")", ")SVG\"", "\xC3\xA9"};
+    static const char* const pieces[] = {"<svg",   "<SVG ", "</svg",     " >", ">", "\"",   "'", "=",      " width",
+                                         " xmlns", " id",   "xml:space", "\n", " ", "url(", ")", ")SVG\"", "\xC3\xA9"};
     std::uniform_int_distribution<int> pick(0, 39);
     std::string bytes;
     while (bytes.size() < length) {
@@ -286,4 +281,4 @@ TEST(SourceCodeGenerators, HostileInputsComeBackWhole)
     EXPECT_NE(SvgToCpp(delimiters, "icon").find(")SVG20000\"; \n"), wxString::npos);
 }
 
-} // namespace
+}  // namespace

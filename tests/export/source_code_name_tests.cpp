@@ -22,8 +22,8 @@ private:
 
 struct NameCase {
     const char* what;
-    const char* svg;  // null: no document loaded
-    const char* path; // the file the text came from
+    const char* svg;   // null: no document loaded
+    const char* path;  // the file the text came from
     const char* name;
 };
 
@@ -60,4 +60,4 @@ TEST(SourceCodeName, NewDocumentIsNamedAsCreated)
     EXPECT_EQ(std::string(sourceCodeComponentName(document).utf8_str()), "Ic\xC3\xB4ne 1");
 }
 
-} // namespace
+}  // namespace

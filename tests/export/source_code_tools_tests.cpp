@@ -78,12 +78,13 @@ std::vector<wxString> documentTexts()
 {
     std::vector<wxString> texts;
     qbSvgDocument rotated;
-    if (rotated.LoadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"16\" "
-                             "height=\"16\" viewBox=\"0 0 16 16\"><defs><linearGradient id=\"g1\" "
-                             "gradientTransform=\"rotate(45)\"><stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" "
-                             "stop-color=\"#00f\"/></linearGradient></defs><rect width=\"16\" height=\"16\" "
-                             "fill=\"url(#g1)\"/></svg>",
-                             ""))
+    if (rotated.LoadFromData(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"16\" "
+            "height=\"16\" viewBox=\"0 0 16 16\"><defs><linearGradient id=\"g1\" "
+            "gradientTransform=\"rotate(45)\"><stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" "
+            "stop-color=\"#00f\"/></linearGradient></defs><rect width=\"16\" height=\"16\" "
+            "fill=\"url(#g1)\"/></svg>",
+            ""))
         texts.push_back(rotated.getMinifiedSVG(nullptr));
     qbSvgDocument icon;
     if (icon.Load(TRELLISFORM_FIXTURES "/writers/icon.svg"))
@@ -97,8 +98,8 @@ std::vector<wxString> documentTexts()
     return texts;
 }
 
-const char* const kNames[] = {"icon",       "my icon.svg", "3d-icon", "caf\xC3\xA9", "it's",
-                              "a\"b<c&d>", "a</script>b", "back\\slash", "class",  ""};
+const char* const kNames[] = {"icon",      "my icon.svg", "3d-icon",     "caf\xC3\xA9", "it's",
+                              "a\"b<c&d>", "a</script>b", "back\\slash", "class",       ""};
 
 class SourceCodeTools : public ::testing::Test {
 protected:
@@ -135,8 +136,10 @@ TEST_F(SourceCodeTools, ReactTextsCompileWithTypeScript)
         GTEST_SKIP() << "TypeScript not installed: run scripts/install-deps.sh (npm ci in tools/)";
     const std::string files = writeAll("Icon", ".tsx", &SvgToReactTS);
     std::string output;
-    EXPECT_EQ(run(quoted(tsc) + " --noEmit --strict --jsx react-jsx --skipLibCheck --moduleResolution node "
-                      "--typeRoots " + quoted(kTools / "node_modules" / "@types") + files,
+    EXPECT_EQ(run(quoted(tsc) +
+                      " --noEmit --strict --jsx react-jsx --skipLibCheck --moduleResolution node "
+                      "--typeRoots " +
+                      quoted(kTools / "node_modules" / "@types") + files,
                   output),
               0)
         << output;
@@ -232,7 +235,8 @@ std::array<int, 4> pngCentrePixel(const fs::path& png)
     if (!image.LoadFile(png.string(), wxBITMAP_TYPE_PNG) || image.GetWidth() != kSide || image.GetHeight() != kSide)
         return {-2, -2, -2, -2};
     const int c = kSide / 2;
-    return {image.GetRed(c, c), image.GetGreen(c, c), image.GetBlue(c, c), image.HasAlpha() ? image.GetAlpha(c, c) : 255};
+    return {image.GetRed(c, c), image.GetGreen(c, c), image.GetBlue(c, c),
+            image.HasAlpha() ? image.GetAlpha(c, c) : 255};
 }
 
 TEST_F(SourceCodeTools, SymbolDrawsLikeTheDocument)
@@ -283,4 +287,4 @@ TEST_F(SourceCodeTools, SymbolDrawsLikeTheDocument)
     }
 }
 
-} // namespace
+}  // namespace

@@ -27,8 +27,13 @@ std::vector<Case> writers()
     return {
         {"BMP", [](const wxString& target) { return SaveAsBmp(patternImage(64), target, 0, false, nullptr, false); }},
         {"ICO with a PNG entry",
-         [](const wxString& target) { return SaveICO({patternImage(16), patternImage(256)}, target); }},
-        {"ICNS", [](const wxString& target) { return SaveICNS({patternImage(16), patternImage(32), patternImage(128)}, target); }},
+         [](const wxString& target) {
+             return SaveICO({patternImage(16), patternImage(256)}, target);
+         }},
+        {"ICNS",
+         [](const wxString& target) {
+             return SaveICNS({patternImage(16), patternImage(32), patternImage(128)}, target);
+         }},
     };
 }
 
@@ -38,15 +43,15 @@ std::vector<Case> writers()
 int writeOnFullDisk(const Writer& write, const wxString& target, rlim_t limit)
 {
     const pid_t child = ::fork();
-    if(child == 0) {
+    if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit small = {limit, limit};
-        if(::setrlimit(RLIMIT_FSIZE, &small) != 0)
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
             ::_exit(2);
         ::_exit(write(target) ? 0 : 1);
     }
     int status = 0;
-    if(child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
 }
@@ -55,7 +60,7 @@ class WriterFailureTest : public ExportFolderTest {};
 
 TEST_F(WriterFailureTest, AFullDiskKeepsTheOldFile)
 {
-    for(const Case& c : writers()) {
+    for (const Case& c : writers()) {
         SCOPED_TRACE(c.name);
         const wxString target = path("icon.out");
         const std::string old = "the older file, which must survive";
@@ -75,7 +80,7 @@ TEST_F(WriterFailureTest, AFolderPathThroughAFileWritesNothing)
 {
     // Mode bits stop nothing for root; a path through a regular file fails for everyone.
     writeFile(path("plain"), "x");
-    for(const Case& c : writers()) {
+    for (const Case& c : writers()) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.write(path("plain/icon.out")));
         EXPECT_EQ(readFile(path("plain")), "x");
@@ -83,4 +88,4 @@ TEST_F(WriterFailureTest, AFolderPathThroughAFileWritesNothing)
     }
 }
 
-} // namespace
+}  // namespace

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-void fuzzFailure(const char* what) {
+void fuzzFailure(const char* what)
+{
     std::fprintf(stderr, "fuzz target broke a promise: %s\n", what);
     std::abort();
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     FUZZ_TARGET(data, size);
     return 0;
 }

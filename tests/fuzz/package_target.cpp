@@ -25,7 +25,8 @@ class CheckingSink final : public PackageSink {
 public:
     explicit CheckingSink(size_t inputSize) : m_inputSize(inputSize) {}
 
-    bool beginFile(const std::vector<std::string>& components) override {
+    bool beginFile(const std::vector<std::string>& components) override
+    {
         const fs::path destination = "/root/dest";
         fs::path target = destination;
         for (const std::string& component : components)
@@ -41,7 +42,8 @@ public:
         m_written = 0;
         return true;
     }
-    bool writeData(const void*, size_t size) override {
+    bool writeData(const void*, size_t size) override
+    {
         m_written += size;
         if (m_written > m_inputSize)
             fuzzFailure("a file longer than the package");
@@ -58,7 +60,8 @@ private:
 // A private root holding the destination, made once and removed at exit. The path is never
 // destroyed, so the exit handler (registered while it is being made, and so run after the
 // destructors of statics made before it finished) still finds it.
-const fs::path& fuzzRoot() {
+const fs::path& fuzzRoot()
+{
     static const fs::path* root = [] {
         std::string pattern = (fs::temp_directory_path() / "trellisform-package-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
@@ -72,7 +75,8 @@ const fs::path& fuzzRoot() {
     return *root;
 }
 
-void checkRoot(const fs::path& root, const fs::path& destination) {
+void checkRoot(const fs::path& root, const fs::path& destination)
+{
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(root, ec))
         if (entry.path() != destination)
@@ -84,7 +88,8 @@ void checkRoot(const fs::path& root, const fs::path& destination) {
 
 }  // namespace
 
-void fuzzPackage(const uint8_t* data, size_t size) {
+void fuzzPackage(const uint8_t* data, size_t size)
+{
     MemoryByteSource recorded(data, size);
     CheckingSink checking(size);
     ReadPackage(recorded, checking);

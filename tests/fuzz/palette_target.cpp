@@ -13,7 +13,8 @@
 
 namespace {
 
-void checkEntries(const qbAcoPalette& palette, bool opaque) {
+void checkEntries(const qbAcoPalette& palette, bool opaque)
+{
     if (palette.colours.size() != palette.names.size())
         return fuzzFailure("a palette with more colours than names or the other way round");
     for (const wxColour& colour : palette.colours) {
@@ -33,7 +34,8 @@ void checkEntries(const qbAcoPalette& palette, bool opaque) {
 
 }  // namespace
 
-void fuzzPaletteAco(const uint8_t* data, size_t size) {
+void fuzzPaletteAco(const uint8_t* data, size_t size)
+{
     MemoryByteSource source(data, size);
     qbAcoPalette palette;
     const bool read = palette.ReadPaletteACO(source);
@@ -45,11 +47,11 @@ void fuzzPaletteAco(const uint8_t* data, size_t size) {
     checkEntries(palette, true);
 }
 
-void fuzzPaletteQbpal(const uint8_t* data, size_t size) {
+void fuzzPaletteQbpal(const uint8_t* data, size_t size)
+{
     wxLogNull quiet;
     qbAcoPalette palette;
-    if (!palette.ReadPaletteQBPAL(std::string(reinterpret_cast<const char*>(data), size)) &&
-        !palette.colours.empty())
+    if (!palette.ReadPaletteQBPAL(std::string(reinterpret_cast<const char*>(data), size)) && !palette.colours.empty())
         return fuzzFailure("a refused XML palette with entries");
     checkEntries(palette, false);
 }

@@ -16,11 +16,13 @@
 
 namespace {
 
-bool finite(double value) {
+bool finite(double value)
+{
     return std::isfinite(value) && std::fabs(value) <= 3.4e38;
 }
 
-void readAll(std::string_view data, plutovg_path_data_dialect_t dialect) {
+void readAll(std::string_view data, plutovg_path_data_dialect_t dialect)
+{
     wxlunasvg::PathDataReader reader(data, 0.0, 0.0, dialect);
     wxlunasvg::PathSegment segment;
     while (reader.next(segment)) {
@@ -34,7 +36,8 @@ void readAll(std::string_view data, plutovg_path_data_dialect_t dialect) {
         return fuzzFailure("reading stopped outside the text");
 }
 
-std::string rewritten(const std::string& data) {
+std::string rewritten(const std::string& data)
+{
     wxlunasvg::Path path;
     path.parse(data.data(), data.size());
     return serializePlutoVGPath(path.data());
@@ -42,7 +45,8 @@ std::string rewritten(const std::string& data) {
 
 }  // namespace
 
-void fuzzPathData(const uint8_t* bytes, size_t size) {
+void fuzzPathData(const uint8_t* bytes, size_t size)
+{
     const std::string data(reinterpret_cast<const char*>(bytes), size);
     readAll(data, PLUTOVG_PATH_DATA_SVG);
     readAll(data, PLUTOVG_PATH_DATA_LENIENT);

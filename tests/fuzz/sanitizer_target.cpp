@@ -20,14 +20,16 @@
 
 namespace {
 
-bool keptName(const wxString& name) {
+bool keptName(const wxString& name)
+{
     static const std::unordered_set<std::string> kept = {
-        "svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "use", "defs",
-        "title", "desc", "lineargradient", "radialgradient", "stop", "style"};
+        "svg", "g",    "path",  "rect", "circle",         "ellipse",        "line", "polyline", "polygon",
+        "use", "defs", "title", "desc", "lineargradient", "radialgradient", "stop", "style"};
     return kept.count(std::string(name.Lower().utf8_str())) != 0;
 }
 
-bool forbiddenAttribute(const wxXmlAttribute* attribute) {
+bool forbiddenAttribute(const wxXmlAttribute* attribute)
+{
     const wxString name = attribute->GetName().Lower();
     if (name.StartsWith("on") || attribute->GetName() == "transform")
         return true;
@@ -37,7 +39,8 @@ bool forbiddenAttribute(const wxXmlAttribute* attribute) {
 }
 
 // Read back with the toolkit's own XML reader, which shares nothing with the door's.
-void checkResult(const std::string& text) {
+void checkResult(const std::string& text)
+{
     wxXmlDocument reread;
     wxMemoryInputStream stream(text.data(), text.size());
     if (!reread.Load(stream) || !reread.GetRoot())
@@ -59,7 +62,8 @@ void checkResult(const std::string& text) {
     }
 }
 
-void checkSanitized(const wxString& clean, const wxSize& dimensions, const wxString& reason) {
+void checkSanitized(const wxString& clean, const wxSize& dimensions, const wxString& reason)
+{
     if (clean.empty()) {
         if (reason.empty())
             fuzzFailure("a refusal without a reason");
@@ -78,7 +82,8 @@ void checkSanitized(const wxString& clean, const wxSize& dimensions, const wxStr
 
 // Both doors: raw bytes (encoding from the byte-order mark or the XML declaration) and, when
 // the bytes are UTF-8, the same text as pasted from the clipboard.
-void fuzzSanitizer(const uint8_t* data, size_t size) {
+void fuzzSanitizer(const uint8_t* data, size_t size)
+{
     wxLogNull quiet;
     const char* chars = reinterpret_cast<const char*>(data);
     wxSize dimensions;

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-void fuzzStyleSheet(const uint8_t* data, size_t size) {
+void fuzzStyleSheet(const uint8_t* data, size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     wxlunasvg::StyleSheet sheet;
     sheet.parseSheet(text);

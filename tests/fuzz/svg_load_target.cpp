@@ -16,20 +16,20 @@ using namespace wxlunasvg;
 void fuzzSvgLoad(const uint8_t* data, size_t size)
 {
     auto document = Document::loadFromData(reinterpret_cast<const char*>(data), size);
-    if(!document)
+    if (!document)
         return;
 
     SVGRootElement* root = document->rootElement();
     std::vector<std::string> ids;
     std::vector<SVGElement*> pending{root};
-    while(!pending.empty()) {
+    while (!pending.empty()) {
         SVGElement* element = pending.back();
         pending.pop_back();
-        if(element->hasAttribute(PropertyID::Id))
+        if (element->hasAttribute(PropertyID::Id))
             ids.push_back(element->getAttribute(PropertyID::Id));
         element->exactBoundingBox();
-        for(const auto& child : element->children()) {
-            if(child->isElement())
+        for (const auto& child : element->children()) {
+            if (child->isElement())
                 pending.push_back(static_cast<SVGElement*>(child.get()));
         }
     }
@@ -38,9 +38,9 @@ void fuzzSvgLoad(const uint8_t* data, size_t size)
     copy.reset();
 
     // Detach and destroy the first child, then resolve every id once more.
-    if(SVGNode* first = root->firstChild())
+    if (SVGNode* first = root->firstChild())
         root->removeChild(first).reset();
-    for(const std::string& id : ids)
+    for (const std::string& id : ids)
         root->getPainter(id);
     document->updateLayout();
     document->renderToBitmap(32, 32);

@@ -19,10 +19,12 @@ using BPolygon = boost::geometry::model::polygon<BPoint>;
 using BMulti = boost::geometry::model::multi_polygon<BPolygon>;
 
 // The closed, correctly oriented Boost polygon with the vertices of `p` (not empty).
-inline BPolygon toBoost(Poly const& p) {
+inline BPolygon toBoost(Poly const& p)
+{
     namespace bg = boost::geometry;
     BPolygon out;
-    for (auto const& q : p) bg::append(out.outer(), BPoint(q[Geom::X], q[Geom::Y]));
+    for (auto const& q : p)
+        bg::append(out.outer(), BPoint(q[Geom::X], q[Geom::Y]));
     bg::append(out.outer(), BPoint(p[0][Geom::X], p[0][Geom::Y]));
     bg::correct(out);
     return out;

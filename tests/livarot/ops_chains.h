@@ -8,7 +8,8 @@
 
 // The editor's outline-stroke chain: outline with half the stroke width, flattening with
 // back data at 1.0, fill, positive rule, back to path with the outline as source.
-inline Path outlineStroke(Path& p, double halfWidth, JoinType join, ButtType butt, double miter) {
+inline Path outlineStroke(Path& p, double halfWidth, JoinType join, ButtType butt, double miter)
+{
     Path outline;
     p.Outline(&outline, halfWidth, join, butt, miter);
     outline.ConvertWithBackData(1.0);
@@ -24,8 +25,8 @@ inline Path outlineStroke(Path& p, double halfWidth, JoinType join, ButtType but
 // The editor's offset chain up to the normalised result: flattening with back data at 0.03,
 // fill, non-zero rule, offset with the join and miter length, positive rule. Returns the
 // offset's result code.
-inline int offsetShape(Path& p, Shape& out, double distance, JoinType join = JoinMiter,
-                       double miter = 4.0) {
+inline int offsetShape(Path& p, Shape& out, double distance, JoinType join = JoinMiter, double miter = 4.0)
+{
     p.ConvertWithBackData(0.03);
     Shape raw, filled, grown;
     p.Fill(&raw, 0, false, true, false);

@@ -12,7 +12,8 @@ namespace {
 
 // Area of a convex polygon grown by d with mitred corners cut at distance e from each
 // corner: A + d·P + d²·Σcot(θ/2), less (l − e)²·tan(θ/2) for every tip at l = d/sin(θ/2) > e.
-double grownPolygonArea(std::vector<Geom::Point> const& poly, double d, double e) {
+double grownPolygonArea(std::vector<Geom::Point> const& poly, double d, double e)
+{
     double area = 0, extra = 0;
     int const n = static_cast<int>(poly.size());
     for (int i = 0; i < n; ++i) {
@@ -22,15 +23,21 @@ double grownPolygonArea(std::vector<Geom::Point> const& poly, double d, double e
         double const half = std::acos(Geom::dot(Geom::unit_vector(a - b), Geom::unit_vector(c - b))) / 2;
         extra += d * d / std::tan(half);
         double const l = d / std::sin(half);
-        if (l > e) extra -= (l - e) * (l - e) * std::tan(half);
+        if (l > e)
+            extra -= (l - e) * (l - e) * std::tan(half);
     }
     return std::fabs(area) + extra;
 }
 
 }  // namespace
 
-TEST(OpsOffset, SquareGrowsAndShrinks) {
-    struct Case { double d; double area; int code; };
+TEST(OpsOffset, SquareGrowsAndShrinks)
+{
+    struct Case {
+        double d;
+        double area;
+        int code;
+    };
     // Shrinking by 4.9 leaves a square of side 0.2, its corners snapped to the 1/512 grid.
     Case const cases[] = {{1, 144, 0}, {-1, 64, 0}, {-6, 0, 0}, {2.5, 225, 0}, {-4.9, 0.04, 0}};
     for (Case const& c : cases) {
@@ -42,7 +49,8 @@ TEST(OpsOffset, SquareGrowsAndShrinks) {
     }
 }
 
-TEST(OpsOffset, JoinsAtGrownCorners) {
+TEST(OpsOffset, JoinsAtGrownCorners)
+{
     // Round joins approximate quarter circles; bevels cut the corners.
     Path sq = squarePath(10);
     Shape bevel, round;
@@ -57,7 +65,8 @@ TEST(OpsOffset, JoinsAtGrownCorners) {
     EXPECT_NEAR(shapeArea(thin), 100 + 16 + 4 * 0.08, 0.02);  // the grid moves 0.4 to 205/512
 }
 
-TEST(OpsOffset, SharpCornersCutAtMiterLength) {
+TEST(OpsOffset, SharpCornersCutAtMiterLength)
+{
     std::vector<Geom::Point> tri = {{0, 0}, {40, 4}, {0, 8}};  // a spike of about 11 degrees
     Path p = polylinePath(tri, true);
     p.Convert(0.05);
@@ -74,13 +83,17 @@ TEST(OpsOffset, SharpCornersCutAtMiterLength) {
         EXPECT_NEAR(shapeArea(clean), grownPolygonArea(tri, 1, miter), 0.1) << miter;
         // Nothing reaches farther than the miter length from the spike's tip.
         double maxX = 0;
-        for (auto const& pt : grown.points) maxX = std::max(maxX, pt.x[Geom::X]);
-        if (miter < 10) EXPECT_NEAR(maxX, 44, 1e-9);
-        else EXPECT_NEAR(maxX, 40 + 1 / std::sin(std::atan(0.1)), 1e-9);
+        for (auto const& pt : grown.points)
+            maxX = std::max(maxX, pt.x[Geom::X]);
+        if (miter < 10)
+            EXPECT_NEAR(maxX, 44, 1e-9);
+        else
+            EXPECT_NEAR(maxX, 40 + 1 / std::sin(std::atan(0.1)), 1e-9);
     }
 }
 
-TEST(OpsOffset, ResultCodesAndCopies) {
+TEST(OpsOffset, ResultCodesAndCopies)
+{
     Path sq = squarePath(10);
     sq.Convert(0.05);
     Shape raw, poly, dest;
@@ -106,7 +119,8 @@ TEST(OpsOffset, ResultCodesAndCopies) {
     EXPECT_NEAR(shapeArea(out), 142, 1e-6);
 }
 
-TEST(OpsOffset, BackDataFollowsTheSource) {
+TEST(OpsOffset, BackDataFollowsTheSource)
+{
     Path sq = squarePath(10);
     sq.ConvertWithBackData(0.03);
     Shape raw, poly, grown;
@@ -115,14 +129,17 @@ TEST(OpsOffset, BackDataFollowsTheSource) {
     ASSERT_TRUE(poly.hasBackData);
     ASSERT_EQ(grown.MakeOffset(&poly, 1, JoinMiter, 4), 0);
     EXPECT_TRUE(grown.hasBackData);
-    for (int e = 0; e < grown.numberOfEdges(); ++e) EXPECT_EQ(grown.backData[e].pathId, 0) << e;
+    for (int e = 0; e < grown.numberOfEdges(); ++e)
+        EXPECT_EQ(grown.backData[e].pathId, 0) << e;
     // The moved copies keep their source edge's command.
     int withCommand = 0;
-    for (int e = 0; e < grown.numberOfEdges(); ++e) withCommand += grown.backData[e].commandIndex > 0;
+    for (int e = 0; e < grown.numberOfEdges(); ++e)
+        withCommand += grown.backData[e].commandIndex > 0;
     EXPECT_GE(withCommand, 3);
 }
 
-TEST(OpsOffset, TouchingContoursAndHoles) {
+TEST(OpsOffset, TouchingContoursAndHoles)
+{
     // A frame (square with a square hole) grown by 1: the hole shrinks.
     Path frame = squarePath(20);
     frame.MoveTo({5, 5});
@@ -149,7 +166,8 @@ TEST(OpsOffset, TouchingContoursAndHoles) {
     EXPECT_NEAR(shapeArea(both), 2 * 144 - 4, 1e-6);
 }
 
-TEST(OpsOffset, TweakGrowMatchesOffset) {
+TEST(OpsOffset, TweakGrowMatchesOffset)
+{
     Path sq = squarePath(10);
     sq.Convert(0.05);
     Shape raw, poly, tweak, out;

@@ -15,7 +15,8 @@
 namespace {
 
 // A circle of radius r about c from four cubics (tangent form).
-Path circlePath(Geom::Point c, double r) {
+Path circlePath(Geom::Point c, double r)
+{
     double const k = 0.5522847498 * r * 3;
     Path p;
     p.MoveTo(c + Geom::Point(r, 0));
@@ -28,7 +29,8 @@ Path circlePath(Geom::Point c, double r) {
 }
 
 // A path with lines, a sharp corner, a cubic and an arc, open.
-Path mixedPath() {
+Path mixedPath()
+{
     Path p;
     p.MoveTo({0, 0});
     p.LineTo({10, 0});
@@ -41,12 +43,19 @@ Path mixedPath() {
 
 }  // namespace
 
-TEST(OpsOutline, EditorChainAreas) {
+TEST(OpsOutline, EditorChainAreas)
+{
     Path seg;
     seg.MoveTo({0, 0});
     seg.LineTo({10, 0});
     Path square = squarePath(10);
-    struct Case { char const* name; Path* path; JoinType join; ButtType butt; double area; };
+    struct Case {
+        char const* name;
+        Path* path;
+        JoinType join;
+        ButtType butt;
+        double area;
+    };
     Case const cases[] = {
         {"butt", &seg, JoinMiter, ButtFlat, 20},
         {"round", &seg, JoinMiter, ButtRound, 20 + M_PI},
@@ -62,7 +71,8 @@ TEST(OpsOutline, EditorChainAreas) {
     }
 }
 
-TEST(OpsOutline, CurvesGiveAnnuli) {
+TEST(OpsOutline, CurvesGiveAnnuli)
+{
     // Offset cubics and arcs are fitted to the true offset within 0.05·w at the middle of
     // every piece; the cubic circle itself strays about 0.03 from a true circle.
     Path circle = circlePath({0, 0}, 10);
@@ -71,7 +81,10 @@ TEST(OpsOutline, CurvesGiveAnnuli) {
     arcs.ArcTo({-10, 0}, 10, 10, 0, false, true);
     arcs.ArcTo({10, 0}, 10, 10, 0, false, true);
     arcs.Close();
-    struct Case { Path* path; double tolerance; };
+    struct Case {
+        Path* path;
+        double tolerance;
+    };
     for (Case c : {Case{&circle, 0.08}, Case{&arcs, 0.06}}) {
         Path out = outlineStroke(*c.path, 1, JoinRound, ButtFlat, 4);
         EXPECT_EQ(countType(out, descr_moveto), 2);
@@ -87,15 +100,16 @@ TEST(OpsOutline, CurvesGiveAnnuli) {
     }
 }
 
-TEST(OpsOutline, RawShapeOfStraightSegment) {
+TEST(OpsOutline, RawShapeOfStraightSegment)
+{
     Path seg;
     seg.MoveTo({0, 0});
     seg.LineTo({10, 0});
     Path out;
     seg.Outline(&out, 1, JoinMiter, ButtFlat, 4);
     // Reversed side, start cap, forward side, end cap, close: one contour.
-    EXPECT_EQ(commandTypes(out), (std::vector<int>{descr_moveto, descr_lineto, descr_lineto,
-                                                   descr_lineto, descr_lineto, descr_close}));
+    EXPECT_EQ(commandTypes(out),
+              (std::vector<int>{descr_moveto, descr_lineto, descr_lineto, descr_lineto, descr_lineto, descr_close}));
     EXPECT_FALSE(out.hasBackData);
     EXPECT_NEAR(pathArea(out), 20, 1e-9);
 
@@ -110,11 +124,13 @@ TEST(OpsOutline, RawShapeOfStraightSegment) {
     EXPECT_EQ(countType(out, descr_close), 2);
     for (auto const& c : out.commands) {
         int t = c->type;
-        EXPECT_TRUE(t == descr_moveto || t == descr_lineto || t == descr_cubicto || t == descr_arcto || t == descr_close);
+        EXPECT_TRUE(t == descr_moveto || t == descr_lineto || t == descr_cubicto || t == descr_arcto ||
+                    t == descr_close);
     }
 }
 
-TEST(OpsOutline, RepeatableWhateverCameBefore) {
+TEST(OpsOutline, RepeatableWhateverCameBefore)
+{
     // A half turn decides which side gets the join from what earlier joins left behind;
     // every outline starts afresh, so the same input always gives the same text.
     Path back;
@@ -141,7 +157,8 @@ TEST(OpsOutline, RepeatableWhateverCameBefore) {
     EXPECT_NEAR(pathArea(res), 20 + M_PI / 2, 0.05);
 }
 
-TEST(OpsOutline, ThinWidthsStayFinite) {
+TEST(OpsOutline, ThinWidthsStayFinite)
+{
     Path mixed = mixedPath();
     Path circle = circlePath({5, 5}, 3);
     for (double stroke = 0.1; stroke < 0.95; stroke += 0.1) {
@@ -157,11 +174,15 @@ TEST(OpsOutline, ThinWidthsStayFinite) {
     }
 }
 
-TEST(OpsOutline, DotsAndNullSubPaths) {
+TEST(OpsOutline, DotsAndNullSubPaths)
+{
     Path dot;
     dot.MoveTo({3, 4});
     dot.LineTo({3, 4});
-    struct Case { ButtType butt; double area; };
+    struct Case {
+        ButtType butt;
+        double area;
+    };
     Case const cases[] = {{ButtRound, M_PI * 4}, {ButtSquare, 16}, {ButtFlat, 0}, {ButtPointed, 0}};
     for (Case const& c : cases) {
         Path raw;
@@ -205,7 +226,8 @@ TEST(OpsOutline, DotsAndNullSubPaths) {
     EXPECT_NEAR(b2, 31, 1e-6);
 }
 
-TEST(OpsOutline, ArcWithEqualEndsInsideAPath) {
+TEST(OpsOutline, ArcWithEqualEndsInsideAPath)
+{
     Path p;
     p.MoveTo({0, 0});
     p.LineTo({10, 0});
@@ -216,7 +238,8 @@ TEST(OpsOutline, ArcWithEqualEndsInsideAPath) {
     EXPECT_NEAR(pathArea(out), 40, 0.05);
 }
 
-TEST(OpsOutline, MiterBoundAndClosingTip) {
+TEST(OpsOutline, MiterBoundAndClosingTip)
+{
     // A sharp spike: the miter tip lies about 5.8 from the vertex.
     Path spike;
     spike.MoveTo({0, 0});
@@ -247,7 +270,8 @@ TEST(OpsOutline, MiterBoundAndClosingTip) {
     EXPECT_TRUE(tipStart);
 }
 
-TEST(OpsOutline, NothingToDrawAndBadInput) {
+TEST(OpsOutline, NothingToDrawAndBadInput)
+{
     Path keep;
     keep.MoveTo({1, 1});
     keep.LineTo({2, 2});
@@ -278,7 +302,8 @@ TEST(OpsOutline, NothingToDrawAndBadInput) {
     EXPECT_NEAR(pathArea(neg), 20, 0.05);
 }
 
-TEST(OpsOutline, OneSidedVariants) {
+TEST(OpsOutline, OneSidedVariants)
+{
     Path square = squarePath(10);
     Path outside, inside;
     square.OutsideOutline(&outside, 1, JoinMiter, ButtFlat, 4);
@@ -290,7 +315,8 @@ TEST(OpsOutline, OneSidedVariants) {
     auto cleanArea = [](Path p) {
         double best = 0;
         for (int mirror = 0; mirror < 2; ++mirror) {
-            if (mirror) p.Transform(Geom::Scale(-1, 1));
+            if (mirror)
+                p.Transform(Geom::Scale(-1, 1));
             p.Convert(0.05);
             Shape raw, clean;
             p.Fill(&raw, 0);

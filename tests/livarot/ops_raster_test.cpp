@@ -11,7 +11,8 @@
 namespace {
 
 // Normalised shape of a path under the non-zero rule.
-void polygonOf(Path p, Shape& out, double tolerance = 0.05) {
+void polygonOf(Path p, Shape& out, double tolerance = 0.05)
+{
     p.Convert(tolerance);
     Shape raw;
     p.Fill(&raw, 0);
@@ -19,7 +20,8 @@ void polygonOf(Path p, Shape& out, double tolerance = 0.05) {
 }
 
 // Area covered by the shape, strip by strip of height `step` from its top to its bottom.
-double scannedArea(Shape& s, float step) {
+double scannedArea(Shape& s, float step)
+{
     float pos;
     int cur;
     s.BeginRaster(pos, cur);
@@ -40,7 +42,8 @@ double scannedArea(Shape& s, float step) {
 
 }  // namespace
 
-TEST(OpsRaster, BitLigneSpanBits) {
+TEST(OpsRaster, BitLigneSpanBits)
+{
     // Scale 1: the span [2.25, 7.75] touches columns 2 to 7 and covers 3 to 6 wholly.
     BitLigne line(0, 32, 1);
     ASSERT_GE(line.nbInt, 2);
@@ -77,14 +80,17 @@ TEST(OpsRaster, BitLigneSpanBits) {
     EXPECT_FALSE(small.partialBit(0));
 }
 
-TEST(OpsRaster, FloatLigneFlattenAndThresholds) {
+TEST(OpsRaster, FloatLigneFlattenAndThresholds)
+{
     FloatLigne line;
-    line.AddBord(0, 0, 4, 4, -1);   // ramp 0 → 4
-    line.AddBord(2, 1, 6, 1, -1);   // constant 1
-    line.AddBord(6, 2, 8, 2, -1);   // touching, constant 2
+    line.AddBord(0, 0, 4, 4, -1);  // ramp 0 → 4
+    line.AddBord(2, 1, 6, 1, -1);  // constant 1
+    line.AddBord(6, 2, 8, 2, -1);  // touching, constant 2
     line.Flatten();
     ASSERT_EQ(line.runs.size(), 4u);
-    struct R { float st, en, vst, ven; };
+    struct R {
+        float st, en, vst, ven;
+    };
     R const expect[] = {{0, 2, 0, 2}, {2, 4, 3, 5}, {4, 6, 1, 1}, {6, 8, 2, 2}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(line.runs[i].st, expect[i].st) << i;
@@ -98,8 +104,10 @@ TEST(OpsRaster, FloatLigneFlattenAndThresholds) {
     FloatLigne below, above, over, min;
     below.Split(&line, 1.5f, &above);
     EXPECT_DOUBLE_EQ(below.Integral() + above.Integral(), line.Integral());
-    for (auto const& r : below.runs) EXPECT_LE(std::max(r.vst, r.ven), 1.5f);
-    for (auto const& r : above.runs) EXPECT_GE(std::min(r.vst, r.ven), 1.5f);
+    for (auto const& r : below.runs)
+        EXPECT_LE(std::max(r.vst, r.ven), 1.5f);
+    for (auto const& r : above.runs)
+        EXPECT_GE(std::min(r.vst, r.ven), 1.5f);
     over.Over(&line, 1.5f);  // [1.5, 4] and [6, 8] at 1.5; [0.. 1.5] and [4, 6] drop
     ASSERT_EQ(over.runs.size(), 2u);
     EXPECT_FLOAT_EQ(over.runs[0].st, 1.5f);
@@ -123,7 +131,8 @@ TEST(OpsRaster, FloatLigneFlattenAndThresholds) {
     EXPECT_DOUBLE_EQ(app.Integral(), 2);
 }
 
-TEST(OpsRaster, CoverageIntegratesToTheArea) {
+TEST(OpsRaster, CoverageIntegratesToTheArea)
+{
     Shape rect;
     polygonOf(polylinePath({{2.3, 1.7}, {12.3, 1.7}, {12.3, 7.7}, {2.3, 7.7}}, true), rect);
     Path discPath;
@@ -140,7 +149,11 @@ TEST(OpsRaster, CoverageIntegratesToTheArea) {
     ringPath.ArcTo({14, 10}, 4, 4, 0, false, false);
     ringPath.Close();
     polygonOf(ringPath, ring, 0.01);
-    struct Case { char const* name; Shape* shape; double area; };
+    struct Case {
+        char const* name;
+        Shape* shape;
+        double area;
+    };
     Case const cases[] = {{"rect", &rect, 60}, {"disc", &disc, M_PI * 64}, {"ring", &ring, M_PI * 48}};
     for (Case const& c : cases) {
         for (float step : {1.0f, 0.25f, 0.3f}) {
@@ -151,7 +164,8 @@ TEST(OpsRaster, CoverageIntegratesToTheArea) {
     }
 }
 
-TEST(OpsRaster, OneStripOfARectangle) {
+TEST(OpsRaster, OneStripOfARectangle)
+{
     Shape rect;
     polygonOf(polylinePath({{2, 1}, {12, 1}, {12, 7}, {2, 7}}, true), rect);
     float pos;
@@ -181,7 +195,8 @@ TEST(OpsRaster, OneStripOfARectangle) {
     EXPECT_FALSE(rect.hasRasterData);
 }
 
-TEST(OpsRaster, EmptyAndTinyShapes) {
+TEST(OpsRaster, EmptyAndTinyShapes)
+{
     Shape empty;
     float pos = 5;
     int cur = 3;
@@ -195,4 +210,3 @@ TEST(OpsRaster, EmptyAndTinyShapes) {
     EXPECT_TRUE(line.runs.empty());
     empty.EndRaster();
 }
-

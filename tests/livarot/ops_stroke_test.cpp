@@ -13,15 +13,18 @@ namespace {
 
 // Area of the polygon that replaces a half circle of radius w: chords of the step angle
 // 10/(w+10)+0.02 (single precision) and a last chord for what is left of π.
-double halfDiscPolygonArea(double w) {
-    if (w < 0.5) return 0;
+double halfDiscPolygonArea(double w)
+{
+    if (w < 0.5)
+        return 0;
     float q = 10.0f / (static_cast<float>(w) + 10.0f);
     q += 0.02f;
     int const k = static_cast<int>(std::floor(M_PI / q));
     return 0.5 * w * w * (k * std::sin(q) + std::sin(M_PI - k * q));
 }
 
-double strokeArea(Path p, double w, JoinType join, ButtType butt, double miter = 4, bool close = false) {
+double strokeArea(Path p, double w, JoinType join, ButtType butt, double miter = 4, bool close = false)
+{
     Shape out;
     EXPECT_EQ(strokeShape(p, out, w, join, butt, miter, close), 0);
     EXPECT_EQ(polygonFault(out), "");
@@ -30,9 +33,14 @@ double strokeArea(Path p, double w, JoinType join, ButtType butt, double miter =
 
 }  // namespace
 
-TEST(OpsStroke, SegmentAreasByCap) {
+TEST(OpsStroke, SegmentAreasByCap)
+{
     Path seg = polylinePath({{0, 0}, {10, 0}}, false);
-    struct Case { ButtType butt; double w; double area; };
+    struct Case {
+        ButtType butt;
+        double w;
+        double area;
+    };
     Case const cases[] = {
         {ButtFlat, 1, 20},
         {ButtSquare, 1, 20 + 4},  // each square cap adds w·2w
@@ -47,7 +55,8 @@ TEST(OpsStroke, SegmentAreasByCap) {
         EXPECT_NEAR(strokeArea(seg, c.w, JoinMiter, c.butt), c.area, 0.01) << c.butt << " " << c.w;
 }
 
-TEST(OpsStroke, LonePointIsADiscOnlyWithRoundCaps) {
+TEST(OpsStroke, LonePointIsADiscOnlyWithRoundCaps)
+{
     Path dot;
     dot.MoveTo({5, 5});
     dot.LineTo({5, 5});
@@ -65,14 +74,19 @@ TEST(OpsStroke, LonePointIsADiscOnlyWithRoundCaps) {
     EXPECT_EQ(raw.numberOfEdges(), 7);
 }
 
-TEST(OpsStroke, CornerJoins) {
+TEST(OpsStroke, CornerJoins)
+{
     Path corner = polylinePath({{0, 0}, {10, 0}, {10, 10}}, false);
-    struct Case { JoinType join; double miter; double area; };
+    struct Case {
+        JoinType join;
+        double miter;
+        double area;
+    };
     Case const cases[] = {
-        {JoinMiter, 4, 40},                          // tip at √2 from the corner
-        {JoinMiter, 1.2, 39.5},                      // tip too far: bevel
+        {JoinMiter, 4, 40},      // tip at √2 from the corner
+        {JoinMiter, 1.2, 39.5},  // tip too far: bevel
         {JoinBevel, 4, 39.5},
-        {static_cast<JoinType>(7), 4, 39.5},         // unknown joins bevel
+        {static_cast<JoinType>(7), 4, 39.5},  // unknown joins bevel
     };
     for (Case const& c : cases)
         EXPECT_NEAR(strokeArea(corner, 1, c.join, ButtFlat, c.miter), c.area, 0.01) << c.join << " " << c.miter;
@@ -85,7 +99,8 @@ TEST(OpsStroke, CornerJoins) {
     EXPECT_NEAR(strokeArea(mirrored, 1, JoinMiter, ButtFlat), 40, 0.01);
 }
 
-TEST(OpsStroke, ClosedSquareWithFlagOrCoincidentEnd) {
+TEST(OpsStroke, ClosedSquareWithFlagOrCoincidentEnd)
+{
     std::vector<Geom::Point> sq = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     Path byFlag = polylinePath(sq, false);
     EXPECT_NEAR(strokeArea(byFlag, 1, JoinMiter, ButtRound, 4, true), 144 - 64, 0.01);
@@ -96,7 +111,8 @@ TEST(OpsStroke, ClosedSquareWithFlagOrCoincidentEnd) {
     EXPECT_NEAR(strokeArea(closed, 1, JoinBevel, ButtFlat, 4, true), 144 - 64 - 4 * 0.5, 0.01);
 }
 
-TEST(OpsStroke, RepeatedPointsAndHalfTurns) {
+TEST(OpsStroke, RepeatedPointsAndHalfTurns)
+{
     // Points repeated within squared distance 0.001 are no corners.
     Path rep = polylinePath({{0, 0}, {5, 0}, {5.01, 0}, {5.01, 0}, {10, 0}}, false);
     EXPECT_NEAR(strokeArea(rep, 1, JoinMiter, ButtFlat), 20, 0.01);
@@ -109,14 +125,16 @@ TEST(OpsStroke, RepeatedPointsAndHalfTurns) {
     EXPECT_NEAR(strokeArea(loop, 2, JoinRound, ButtFlat), 40 + 2 * halfDiscPolygonArea(2), 0.02);
 }
 
-TEST(OpsStroke, SubPathsAddUp) {
+TEST(OpsStroke, SubPathsAddUp)
+{
     Path two = polylinePath({{0, 0}, {10, 0}}, false);
     two.MoveTo({0, 20});
     two.LineTo({10, 20});
     EXPECT_NEAR(strokeArea(two, 1, JoinMiter, ButtFlat), 40, 0.01);
 }
 
-TEST(OpsStroke, BadInputDrawsNothingOrKeepsContent) {
+TEST(OpsStroke, BadInputDrawsNothingOrKeepsContent)
+{
     Path seg = polylinePath({{0, 0}, {10, 0}}, false);
     seg.Convert(0.05);
     seg.Stroke(nullptr, false, 1, JoinMiter, ButtFlat, 4);  // no destination: nothing happens
@@ -137,14 +155,21 @@ TEST(OpsStroke, BadInputDrawsNothingOrKeepsContent) {
     EXPECT_EQ(out.numberOfEdges(), 0);
 }
 
-TEST(OpsStroke, JoinsAndCapsComeFromTheirNames) {
-    struct J { char const* text; JoinType join; };
+TEST(OpsStroke, JoinsAndCapsComeFromTheirNames)
+{
+    struct J {
+        char const* text;
+        JoinType join;
+    };
     for (J c : {J{"round", JoinRound}, J{"bevel", JoinBevel}, J{"miter", JoinMiter}, J{"", JoinMiter},
                 J{"miter-clip", JoinMiter}, J{"Round", JoinMiter}})
         EXPECT_EQ(joinTypeFromLineJoin(c.text), c.join) << c.text;
-    struct B { char const* text; ButtType butt; };
-    for (B c : {B{"round", ButtRound}, B{"square", ButtSquare}, B{"butt", ButtFlat}, B{"", ButtFlat},
-                B{"inherit", ButtFlat}})
+    struct B {
+        char const* text;
+        ButtType butt;
+    };
+    for (B c :
+         {B{"round", ButtRound}, B{"square", ButtSquare}, B{"butt", ButtFlat}, B{"", ButtFlat}, B{"inherit", ButtFlat}})
         EXPECT_EQ(buttTypeFromLineCap(c.text), c.butt) << c.text;
     // The square cap really is the engine's square: a segment grows by w at both ends.
     Path seg = polylinePath({{0, 0}, {10, 0}}, false);

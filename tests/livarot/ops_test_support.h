@@ -23,8 +23,6 @@ Path polylinePath(std::vector<Geom::Point> const& pts, bool close);
 
 // Stroke polygon of `p` flattened at 0.05, normalised under the non-zero rule. Returns the
 // result code of the normalisation.
-int strokeShape(Path& p, Shape& out, double halfWidth, JoinType join, ButtType butt,
-                double miter, bool close = false);
-
+int strokeShape(Path& p, Shape& out, double halfWidth, JoinType join, ButtType butt, double miter, bool close = false);
 
 #endif

@@ -182,11 +182,11 @@ TEST(PathCommands, CopyClonesAndSelfCopyKeepsCommands)
 TEST(PathCommands, PointAtOnEveryCommandKind)
 {
     Path path;
-    path.MoveTo(P(0, 0));                           // 0
-    path.LineTo(P(10, 0));                          // 1
-    path.ForcePoint();                              // 2
-    path.ArcTo(P(10, 10), 5, 5, 0, false, false);   // 3: half circle bulging to +x
-    path.Close();                                   // 4
+    path.MoveTo(P(0, 0));                          // 0
+    path.LineTo(P(10, 0));                         // 1
+    path.ForcePoint();                             // 2
+    path.ArcTo(P(10, 10), 5, 5, 0, false, false);  // 3: half circle bulging to +x
+    path.Close();                                  // 4
     Geom::Point p, t;
     path.PointAt(1, 0.5, p);
     EXPECT_EQ(p, P(5, 0));

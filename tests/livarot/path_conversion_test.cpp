@@ -168,8 +168,7 @@ TEST(PathConversion, RandomCurvesStayWithinTolerance)
         double const tol = tols[round % 3];
         Path cubic;
         cubic.MoveTo(P(coord(rng), coord(rng)));
-        cubic.CubicTo(P(coord(rng), coord(rng)), P(coord(rng), coord(rng)) * 3,
-                      P(coord(rng), coord(rng)) * 3);
+        cubic.CubicTo(P(coord(rng), coord(rng)), P(coord(rng), coord(rng)) * 3, P(coord(rng), coord(rng)) * 3);
         cubic.Convert(tol);
         Deviation d = deviation(cubic);
         EXPECT_LT(d.onCurve, 1e-6) << round;
@@ -179,8 +178,7 @@ TEST(PathConversion, RandomCurvesStayWithinTolerance)
 
         Path arc;
         arc.MoveTo(P(coord(rng), coord(rng)));
-        arc.ArcTo(P(coord(rng), coord(rng)), radius(rng), radius(rng), angle(rng), flag(rng),
-                  flag(rng));
+        arc.ArcTo(P(coord(rng), coord(rng)), radius(rng), radius(rng), angle(rng), flag(rng), flag(rng));
         for (int mode = 0; mode < 2; ++mode) {
             if (mode == 0)
                 arc.Convert(tol);

@@ -86,12 +86,12 @@ TEST(PathCutting, SubPaths)
 
 TEST(PathCutting, SubPathsWithNestingJoinsHoles)
 {
-    Path path = square(P(0, 0), 10, true);      // commands 0..4
-    path.Close();                               // 5
+    Path path = square(P(0, 0), 10, true);  // commands 0..4
+    path.Close();                           // 5
     Path hole = square(P(2, 2), 2, false);
-    for (auto const& c : hole.commands)         // 6..10
+    for (auto const& c : hole.commands)  // 6..10
         path.commands.emplace_back(c->clone());
-    path.Close();                               // 11 (re-opened by the move at 6)
+    path.Close();  // 11 (re-opened by the move at 6)
     int const conts[] = {0, 6};
     int const nesting[] = {-1, 0};
     auto res = path.SubPathsWithNesting(false, 2, nesting, conts);

@@ -95,8 +95,9 @@ TEST(PathExchange, RandomRoundTripsAreExact)
         Geom::PathVector const pv = path.MakePathVector();
         Path back;
         back.LoadPathVector(pv);
-        ASSERT_EQ(back.commands.size(), path.commands.size())
-            << round << "\n" << path.svg_dump_path() << "\n" << back.svg_dump_path();
+        ASSERT_EQ(back.commands.size(), path.commands.size()) << round << "\n"
+                                                              << path.svg_dump_path() << "\n"
+                                                              << back.svg_dump_path();
         for (std::size_t i = 0; i < path.commands.size(); ++i) {
             ASSERT_EQ(back.commands[i]->type, path.commands[i]->type) << round << " " << i;
             Geom::Point a, b;
@@ -134,9 +135,9 @@ TEST(PathExchange, StraightCubicsLoadAsLines)
 {
     Geom::Path gp(P(0, 0));
     gp.appendNew<Geom::CubicBezier>(P(1, 1), P(2, 2), P(3, 3));
-    gp.appendNew<Geom::CubicBezier>(P(4, 3), P(5, 4), P(3, 3));   // curved
-    gp.appendNew<Geom::CubicBezier>(P(3, 3), P(3, 3), P(3, 3));   // all in one point
-    gp.appendNew<Geom::QuadraticBezier>(P(6, 0), P(9, 3));        // neither line nor cubic
+    gp.appendNew<Geom::CubicBezier>(P(4, 3), P(5, 4), P(3, 3));  // curved
+    gp.appendNew<Geom::CubicBezier>(P(3, 3), P(3, 3), P(3, 3));  // all in one point
+    gp.appendNew<Geom::QuadraticBezier>(P(6, 0), P(9, 3));       // neither line nor cubic
     Path path;
     path.LoadPathVector(Geom::PathVector(gp));
     EXPECT_EQ(path.commands[1]->type, descr_lineto);

@@ -37,9 +37,8 @@ struct Gen {
                 else if (kind < 0.75 || !withArcs)
                     path.appendNew<Geom::CubicBezier>(point(), point(), point());
                 else
-                    path.appendNew<Geom::EllipticalArc>(10 + 40 * unit(rng), 10 + 40 * unit(rng),
-                                                        unit(rng) * M_PI, unit(rng) < 0.5,
-                                                        unit(rng) < 0.5, point());
+                    path.appendNew<Geom::EllipticalArc>(10 + 40 * unit(rng), 10 + 40 * unit(rng), unit(rng) * M_PI,
+                                                        unit(rng) < 0.5, unit(rng) < 0.5, point());
             }
             path.close(closed);
             pv.push_back(path);
@@ -49,8 +48,8 @@ struct Gen {
 
     Geom::Affine affine()
     {
-        return Geom::Affine(0.5 + unit(rng), unit(rng) - 0.5, unit(rng) - 0.5, 0.5 + unit(rng),
-                            coord(rng) - 50, coord(rng) - 50);
+        return Geom::Affine(0.5 + unit(rng), unit(rng) - 0.5, unit(rng) - 0.5, 0.5 + unit(rng), coord(rng) - 50,
+                            coord(rng) - 50);
     }
 };
 
@@ -124,7 +123,8 @@ TEST(PathGeom, WindingAndDistanceAgreeWithLib2geom)
 
     int wind = 5;
     double dist = 0;
-    pathv_matrix_point_bbox_wind_distance(Geom::PathVector(), Geom::identity(), P(0, 0), nullptr, &wind, &dist, 0, nullptr);
+    pathv_matrix_point_bbox_wind_distance(Geom::PathVector(), Geom::identity(), P(0, 0), nullptr, &wind, &dist, 0,
+                                          nullptr);
     EXPECT_EQ(wind, 0);
     EXPECT_TRUE(std::isinf(dist));
 }

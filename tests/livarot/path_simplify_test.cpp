@@ -92,8 +92,9 @@ TEST(PathSimplify, RandomShapesStayWithinThreshold)
         Path input;
         Path out = simplified(src, t, &input);
         out.Convert(0.001);
-        EXPECT_LT(hausdorff(out, input), t + 0.05) << round << " threshold " << t << " in->out "
-            << oneWay(input.points, out.points) << " out->in " << oneWay(out.points, input.points);
+        EXPECT_LT(hausdorff(out, input), t + 0.05)
+            << round << " threshold " << t << " in->out " << oneWay(input.points, out.points) << " out->in "
+            << oneWay(out.points, input.points);
     }
 }
 

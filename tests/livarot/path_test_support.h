@@ -7,7 +7,8 @@
 #include <vector>
 
 // The closed square from (0, 0) to (side, side), drawn towards +x first.
-inline Path squarePath(double side) {
+inline Path squarePath(double side)
+{
     Path p;
     p.MoveTo({0, 0});
     p.LineTo({side, 0});
@@ -18,16 +19,20 @@ inline Path squarePath(double side) {
 }
 
 // The type of every command, in order.
-inline std::vector<int> commandTypes(Path const& p) {
+inline std::vector<int> commandTypes(Path const& p)
+{
     std::vector<int> t;
-    for (auto const& c : p.commands) t.push_back(c->type);
+    for (auto const& c : p.commands)
+        t.push_back(c->type);
     return t;
 }
 
 // How many commands are of `type`.
-inline int countType(Path const& p, int type) {
+inline int countType(Path const& p, int type)
+{
     int n = 0;
-    for (auto const& c : p.commands) n += c->type == type;
+    for (auto const& c : p.commands)
+        n += c->type == type;
     return n;
 }
 

@@ -8,10 +8,14 @@ namespace {
 
 using Poly = std::vector<Geom::Point>;
 
-Poly rect(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+Poly rect(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
 // Normalises raw polygons under a rule into `out`; returns the result code.
-int normalise(Shape& out, std::vector<Poly> const& polys, FillRule rule = FillNonZero, bool invert = false) {
+int normalise(Shape& out, std::vector<Poly> const& polys, FillRule rule = FillNonZero, bool invert = false)
+{
     Shape raw;
     fillPolygons(raw, polys);
     return out.ConvertToShape(&raw, rule, invert);
@@ -19,10 +23,12 @@ int normalise(Shape& out, std::vector<Poly> const& polys, FillRule rule = FillNo
 
 }  // namespace
 
-TEST(ShapeNormalise, SquareIsKeptWithInsideOnTheLeft) {
+TEST(ShapeNormalise, SquareIsKeptWithInsideOnTheLeft)
+{
     for (bool clockwise : {false, true}) {
         Poly p = rect(0, 0, 10, 10);
-        if (clockwise) std::reverse(p.begin(), p.end());
+        if (clockwise)
+            std::reverse(p.begin(), p.end());
         Shape s;
         ASSERT_EQ(normalise(s, {p}), 0);
         EXPECT_EQ(s.kind, 1);
@@ -32,7 +38,8 @@ TEST(ShapeNormalise, SquareIsKeptWithInsideOnTheLeft) {
     }
 }
 
-TEST(ShapeNormalise, FillRulesOnOverlapsAndRepeats) {
+TEST(ShapeNormalise, FillRulesOnOverlapsAndRepeats)
+{
     Poly sq = rect(0, 0, 10, 10);
     Poly rev(sq.rbegin(), sq.rend());
     Poly fig8 = {{0, 0}, {10, 10}, {10, 0}, {0, 10}};  // two triangles meeting at (5,5)
@@ -54,7 +61,14 @@ TEST(ShapeNormalise, FillRulesOnOverlapsAndRepeats) {
         {"figure eight, odd-even", {fig8}, FillOddEven, 50},
         {"figure eight, positive", {fig8}, FillPositive, 25},
         {"nested same direction, odd-even", {rect(0, 0, 10, 10), rect(2, 2, 8, 8)}, FillOddEven, 64},
-        {"nested opposite, non-zero", {rect(0, 0, 10, 10), [] { Poly r = rect(2, 2, 8, 8); return Poly(r.rbegin(), r.rend()); }()}, FillNonZero, 64},
+        {"nested opposite, non-zero",
+         {rect(0, 0, 10, 10),
+          [] {
+              Poly r = rect(2, 2, 8, 8);
+              return Poly(r.rbegin(), r.rend());
+          }()},
+         FillNonZero,
+         64},
     };
     for (auto const& c : cases) {
         Shape s;
@@ -69,7 +83,8 @@ TEST(ShapeNormalise, FillRulesOnOverlapsAndRepeats) {
     }
 }
 
-TEST(ShapeNormalise, DegenerateAndBadInput) {
+TEST(ShapeNormalise, DegenerateAndBadInput)
+{
     Shape s;
     Shape raw;
     raw.AddPoint({0, 0});
@@ -90,8 +105,12 @@ TEST(ShapeNormalise, DegenerateAndBadInput) {
     EXPECT_EQ(s.ConvertToShape(&huge, FillNonZero), ShapeInputError);
 }
 
-TEST(ShapeBoolean, SquaresExactAreas) {
-    struct Case { BooleanOp op; double area; };
+TEST(ShapeBoolean, SquaresExactAreas)
+{
+    struct Case {
+        BooleanOp op;
+        double area;
+    };
     for (Case c : {Case{BooleanUnion, 175}, Case{BooleanIntersection, 25}, Case{BooleanDifference, 75},
                    Case{BooleanExclusion, 150}, Case{static_cast<BooleanOp>(7), 175}}) {
         Shape a, b, r;
@@ -103,7 +122,8 @@ TEST(ShapeBoolean, SquaresExactAreas) {
     }
 }
 
-TEST(ShapeBoolean, SharedSideDisappears) {
+TEST(ShapeBoolean, SharedSideDisappears)
+{
     Shape a, b, r;
     normalise(a, {rect(0, 0, 10, 10)});
     normalise(b, {rect(10, 0, 20, 10)});
@@ -116,10 +136,15 @@ TEST(ShapeBoolean, SharedSideDisappears) {
     }
 }
 
-TEST(ShapeBoolean, EmptyOperands) {
+TEST(ShapeBoolean, EmptyOperands)
+{
     Shape sq, empty;
     normalise(sq, {rect(0, 0, 10, 10)});
-    struct Case { BooleanOp op; bool emptyFirst; double area; };
+    struct Case {
+        BooleanOp op;
+        bool emptyFirst;
+        double area;
+    };
     for (Case c : {Case{BooleanUnion, true, 100}, Case{BooleanUnion, false, 100}, Case{BooleanExclusion, true, 100},
                    Case{BooleanDifference, false, 100}, Case{BooleanDifference, true, 0},
                    Case{BooleanIntersection, false, 0}, Case{BooleanIntersection, true, 0}}) {
@@ -137,7 +162,8 @@ TEST(ShapeBoolean, EmptyOperands) {
     EXPECT_EQ(r.Booleen(&sq, &raw, BooleanUnion), ShapeInputError);  // not a polygon
 }
 
-TEST(ShapeBoolean, HoleAndCover) {
+TEST(ShapeBoolean, HoleAndCover)
+{
     Shape outer, inner, r;
     normalise(outer, {rect(0, 0, 10, 10)});
     normalise(inner, {rect(2, 2, 8, 8)});
@@ -151,7 +177,8 @@ TEST(ShapeBoolean, HoleAndCover) {
 }
 
 // The polygon checker is the oracle of the random tests: make sure it sees faults.
-TEST(ShapeTestSupport, PolygonCheckerReportsFaults) {
+TEST(ShapeTestSupport, PolygonCheckerReportsFaults)
+{
     Shape crossing;
     fillPolygons(crossing, {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}});
     EXPECT_NE(polygonFault(crossing), "");
@@ -169,7 +196,8 @@ TEST(ShapeTestSupport, PolygonCheckerReportsFaults) {
     EXPECT_NE(polygonFault(touching), "");
 }
 
-TEST(ShapeNormalise, KeepAllCutsWithoutChoosing) {
+TEST(ShapeNormalise, KeepAllCutsWithoutChoosing)
+{
     Shape raw, s;
     fillPolygons(raw, {rect(0, 0, 10, 10), rect(5, 5, 15, 15)});
     ASSERT_EQ(s.ConvertToShape(&raw, FillKeepAll), 0);
@@ -178,7 +206,8 @@ TEST(ShapeNormalise, KeepAllCutsWithoutChoosing) {
     EXPECT_EQ(polygonFault(s, false), "");
 }
 
-TEST(ShapeSweep, CoincidentPointsMergeAndIsolatedPointsVanish) {
+TEST(ShapeSweep, CoincidentPointsMergeAndIsolatedPointsVanish)
+{
     // corner-touching squares from two sources share one point of degree 4
     Shape a, b, r;
     normalise(a, {rect(0, 0, 10, 10)});
@@ -187,7 +216,8 @@ TEST(ShapeSweep, CoincidentPointsMergeAndIsolatedPointsVanish) {
     EXPECT_EQ(r.numberOfPoints(), 7);
     int corner = -1;
     for (int i = 0; i < r.numberOfPoints(); ++i)
-        if (r.points[i].x == Geom::Point(10, 10)) corner = i;
+        if (r.points[i].x == Geom::Point(10, 10))
+            corner = i;
     ASSERT_GE(corner, 0);
     EXPECT_EQ(r.points[corner].dI + r.points[corner].dO, 4);
     // an isolated source point and a point less than half a grid step away from a vertex
@@ -209,11 +239,14 @@ TEST(ShapeSweep, CoincidentPointsMergeAndIsolatedPointsVanish) {
 }
 
 // Cut and slice split a shape along the edges of one path (named by its back data).
-TEST(ShapeBoolean, CutAndSliceAlongAPath) {
+TEST(ShapeBoolean, CutAndSliceAlongAPath)
+{
     Shape raw, sq, cut;
-    for (auto p : {Geom::Point(0, 0), Geom::Point(0, 10), Geom::Point(10, 10), Geom::Point(10, 0)}) raw.AddPoint(p);
+    for (auto p : {Geom::Point(0, 0), Geom::Point(0, 10), Geom::Point(10, 10), Geom::Point(10, 0)})
+        raw.AddPoint(p);
     raw.MakeBackData(true);
-    for (int i = 0; i < 4; ++i) raw.backData[raw.AddEdge(i, (i + 1) % 4)] = {0, i + 1, 0, 1};
+    for (int i = 0; i < 4; ++i)
+        raw.backData[raw.AddEdge(i, (i + 1) % 4)] = {0, i + 1, 0, 1};
     ASSERT_EQ(sq.ConvertToShape(&raw, FillNonZero), 0);
     cut.AddPoint({-5, 5});
     cut.AddPoint({15, 5});
@@ -222,7 +255,8 @@ TEST(ShapeBoolean, CutAndSliceAlongAPath) {
     cut.backData[cut.AddEdge(1, 0)] = {1, 2, 0, 1};
     auto has = [](Shape const& s, Geom::Point a, Geom::Point b) {
         for (auto const& e : s.edges)
-            if (s.points[e.st].x == a && s.points[e.en].x == b) return true;
+            if (s.points[e.st].x == a && s.points[e.en].x == b)
+                return true;
         return false;
     };
     Shape c;

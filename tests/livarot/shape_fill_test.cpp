@@ -14,7 +14,8 @@ struct Pt {
     double t;
 };
 
-void polyline(Path& p, std::vector<Pt> const& pts, bool back) {
+void polyline(Path& p, std::vector<Pt> const& pts, bool back)
+{
     p.SetBackData(back);
     p.ResetPoints();
     for (auto const& q : pts) {
@@ -29,9 +30,11 @@ void polyline(Path& p, std::vector<Pt> const& pts, bool back) {
     }
 }
 
-std::vector<std::pair<Geom::Point, Geom::Point>> edgeList(Shape const& s) {
+std::vector<std::pair<Geom::Point, Geom::Point>> edgeList(Shape const& s)
+{
     std::vector<std::pair<Geom::Point, Geom::Point>> out;
-    for (auto const& e : s.edges) out.push_back({s.points[e.st].x, s.points[e.en].x});
+    for (auto const& e : s.edges)
+        out.push_back({s.points[e.st].x, s.points[e.en].x});
     return out;
 }
 
@@ -39,7 +42,8 @@ using Seg = std::pair<Geom::Point, Geom::Point>;
 
 }  // namespace
 
-TEST(ShapeFill, NullAndSinglePoint) {
+TEST(ShapeFill, NullAndSinglePoint)
+{
     Path p;
     polyline(p, {{1, 1, 1, 0, 0}}, false);
     p.Fill(nullptr);
@@ -52,7 +56,8 @@ TEST(ShapeFill, NullAndSinglePoint) {
     EXPECT_EQ(s.numberOfPoints(), 1);
 }
 
-TEST(ShapeFill, SubpathClosingTable) {
+TEST(ShapeFill, SubpathClosingTable)
+{
     struct Case {
         char const* name;
         std::vector<Pt> pts;
@@ -64,17 +69,32 @@ TEST(ShapeFill, SubpathClosingTable) {
     std::vector<Pt> closedSquare = {{0, 0, 1, 0, 0}, {10, 0, 0, 1, 1}, {10, 10, 0, 2, 1}, {0, 0, 0, 3, 1}};
     std::vector<Pt> line = {{0, 0, 1, 0, 0}, {10, 0, 0, 1, 1}};
     std::vector<Case> cases = {
-        {"closed by its last point", closedSquare, true, false, 4,
+        {"closed by its last point",
+         closedSquare,
+         true,
+         false,
+         4,
          {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 0}}}},
-        {"closed, inverted", closedSquare, true, true, 4,
-         {{{10, 0}, {0, 0}}, {{10, 10}, {10, 0}}, {{0, 0}, {10, 10}}}},
+        {"closed, inverted", closedSquare, true, true, 4, {{{10, 0}, {0, 0}}, {{10, 10}, {10, 0}}, {{0, 0}, {10, 10}}}},
         {"open line closed", line, true, false, 2, {{{0, 0}, {10, 0}}, {{10, 0}, {0, 0}}}},
         {"open line left open", line, false, false, 2, {{{0, 0}, {10, 0}}}},
-        {"near-duplicate point", {{0, 0, 1, 0, 0}, {0.000001, 0, 0, 1, 1}, {5, 5, 0, 2, 1}}, false, false, 3,
+        {"near-duplicate point",
+         {{0, 0, 1, 0, 0}, {0.000001, 0, 0, 1, 1}, {5, 5, 0, 2, 1}},
+         false,
+         false,
+         3,
          {{{0, 0}, {5, 5}}}},
-        {"forced point continues", {{0, 0, 1, 0, 0}, {4, 0, 0, 1, 1}, {4, 0, 2, 1, 1}, {4, 4, 0, 2, 1}}, true, false, 4,
+        {"forced point continues",
+         {{0, 0, 1, 0, 0}, {4, 0, 0, 1, 1}, {4, 0, 2, 1, 1}, {4, 4, 0, 2, 1}},
+         true,
+         false,
+         4,
          {{{0, 0}, {4, 0}}, {{4, 0}, {4, 4}}, {{4, 4}, {0, 0}}}},
-        {"two sub-paths", {{0, 0, 1, 0, 0}, {1, 0, 0, 1, 1}, {5, 5, 1, 2, 0}, {6, 5, 0, 3, 1}}, true, false, 4,
+        {"two sub-paths",
+         {{0, 0, 1, 0, 0}, {1, 0, 0, 1, 1}, {5, 5, 1, 2, 0}, {6, 5, 0, 3, 1}},
+         true,
+         false,
+         4,
          {{{0, 0}, {1, 0}}, {{1, 0}, {0, 0}}, {{5, 5}, {6, 5}}, {{6, 5}, {5, 5}}}},
     };
     for (auto const& c : cases) {
@@ -88,7 +108,8 @@ TEST(ShapeFill, SubpathClosingTable) {
     }
 }
 
-TEST(ShapeFill, ClosedSubpathLeavesDuplicateEndIsolated) {
+TEST(ShapeFill, ClosedSubpathLeavesDuplicateEndIsolated)
+{
     Path p;
     polyline(p, {{0, 0, 1, 0, 0}, {10, 0, 0, 1, 1}, {10, 10, 0, 2, 1}, {0, 0, 0, 3, 1}}, false);
     Shape s;
@@ -98,7 +119,8 @@ TEST(ShapeFill, ClosedSubpathLeavesDuplicateEndIsolated) {
     EXPECT_TRUE(directedEulerian(&s));
 }
 
-TEST(ShapeFill, BackDataFollowsDirection) {
+TEST(ShapeFill, BackDataFollowsDirection)
+{
     // move, line (cmd 1), a curve flattened into two pieces (cmd 2), open end
     std::vector<Pt> pts = {{0, 0, 1, 0, 0}, {10, 0, 0, 1, 1}, {10, 5, 0, 2, 0.5}, {10, 10, 0, 2, 1}};
     for (bool invert : {false, true}) {
@@ -108,7 +130,10 @@ TEST(ShapeFill, BackDataFollowsDirection) {
         p.Fill(&s, 7, false, true, invert);
         ASSERT_TRUE(s.hasBackData);
         ASSERT_EQ(s.numberOfEdges(), 4);
-        struct Expect { int cmd; double a, b; };
+        struct Expect {
+            int cmd;
+            double a, b;
+        };
         // segment 0->1: params (0 from another command, 1); 1->2: (0, 0.5); 2->3: (0.5, 1); closing: (0, 1)
         std::vector<Expect> ex = {{1, 0, 1}, {2, 0, 0.5}, {2, 0.5, 1}, {0, 0, 1}};
         for (int e = 0; e < 4; ++e) {
@@ -120,7 +145,8 @@ TEST(ShapeFill, BackDataFollowsDirection) {
     }
 }
 
-TEST(ShapeFill, JustAddAppends) {
+TEST(ShapeFill, JustAddAppends)
+{
     Path a, b;
     polyline(a, {{0, 0, 1, 0, 0}, {1, 0, 0, 1, 1}, {1, 1, 0, 2, 1}}, false);
     polyline(b, {{5, 5, 1, 0, 0}, {6, 5, 0, 1, 1}, {6, 6, 0, 2, 1}}, false);

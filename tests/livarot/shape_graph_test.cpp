@@ -8,13 +8,15 @@
 
 namespace {
 
-void square(Shape& s) {
+void square(Shape& s)
+{
     fillPolygons(s, {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}});
 }
 
 }  // namespace
 
-TEST(ShapeGraph, NewShapeIsEmptyPolygon) {
+TEST(ShapeGraph, NewShapeIsEmptyPolygon)
+{
     Shape s;
     EXPECT_EQ(s.kind, 1);
     EXPECT_EQ(s.numberOfPoints(), 0);
@@ -25,7 +27,8 @@ TEST(ShapeGraph, NewShapeIsEmptyPolygon) {
     EXPECT_FALSE(distanceLessThanOrEqual(&s, {1, 1}, 5));
 }
 
-TEST(ShapeGraph, RefusedEdgesLeaveShapeUnchanged) {
+TEST(ShapeGraph, RefusedEdgesLeaveShapeUnchanged)
+{
     Shape s;
     s.AddPoint({0, 0});
     s.AddPoint({1, 0});
@@ -46,11 +49,13 @@ TEST(ShapeGraph, RefusedEdgesLeaveShapeUnchanged) {
     EXPECT_EQ(shapeInvariantFault(s), "");
 }
 
-TEST(ShapeGraph, SubEdgeRenamesTheFormerLastEdge) {
+TEST(ShapeGraph, SubEdgeRenamesTheFormerLastEdge)
+{
     Shape s;
     square(s);
     s.MakeBackData(true);
-    for (int e = 0; e < 4; ++e) s.backData[e].commandIndex = 100 + e;
+    for (int e = 0; e < 4; ++e)
+        s.backData[e].commandIndex = 100 + e;
     s.SubEdge(1);
     ASSERT_EQ(s.numberOfEdges(), 3);
     // former edge 3 (0,10)->(0,0) now has index 1 and carries its back data
@@ -63,7 +68,8 @@ TEST(ShapeGraph, SubEdgeRenamesTheFormerLastEdge) {
     EXPECT_FALSE(directedEulerian(&s));
 }
 
-TEST(ShapeGraph, InverseTwiceRestoresEdge) {
+TEST(ShapeGraph, InverseTwiceRestoresEdge)
+{
     Shape s;
     square(s);
     s.MakeBackData(true);
@@ -85,7 +91,8 @@ TEST(ShapeGraph, InverseTwiceRestoresEdge) {
     EXPECT_EQ(shapeInvariantFault(s), "");
 }
 
-TEST(ShapeGraph, SortPointsKeepsEdgesOnTheirPositions) {
+TEST(ShapeGraph, SortPointsKeepsEdgesOnTheirPositions)
+{
     Shape s;
     s.AddPoint({1, 2});
     s.AddPoint({0, 2});
@@ -103,7 +110,8 @@ TEST(ShapeGraph, SortPointsKeepsEdgesOnTheirPositions) {
     EXPECT_EQ(shapeInvariantFault(s), "");
 }
 
-TEST(ShapeGraph, SortEdgesTurnsClockwiseFromStraightUp) {
+TEST(ShapeGraph, SortEdgesTurnsClockwiseFromStraightUp)
+{
     Shape s;
     int c = s.AddPoint({0, 0});
     int left = s.AddPoint({-1, 0}), down = s.AddPoint({0, 1}), right = s.AddPoint({1, 0}), up = s.AddPoint({0, -1});
@@ -111,12 +119,14 @@ TEST(ShapeGraph, SortEdgesTurnsClockwiseFromStraightUp) {
     int eIn = s.AddEdge(right, c);  // incoming from the right
     s.SortEdges();
     std::vector<int> order;
-    for (int e = s.getPoint(c).firstEdge; e >= 0; e = s.NextAt(c, e)) order.push_back(e);
+    for (int e = s.getPoint(c).firstEdge; e >= 0; e = s.NextAt(c, e))
+        order.push_back(e);
     EXPECT_EQ(order, (std::vector<int>{eUp, eIn, eRight, eDown, eLeft}));
     EXPECT_EQ(shapeInvariantFault(s), "");
 }
 
-TEST(ShapeGraph, CapacitiesNeverShrinkAndArraysFollow) {
+TEST(ShapeGraph, CapacitiesNeverShrinkAndArraysFollow)
+{
     Shape s;
     s.MakeEdgeData(true);
     s.MakePointData(true);
@@ -125,15 +135,18 @@ TEST(ShapeGraph, CapacitiesNeverShrinkAndArraysFollow) {
     EXPECT_EQ(s.pointCapacity, 100);
     EXPECT_EQ(s.edgeCapacity, 100);
     EXPECT_EQ(s.edgeData.size(), 100u);
-    for (int i = 0; i < 150; ++i) s.AddPoint({double(i), 0});
-    for (int i = 0; i + 1 < 150; ++i) s.AddEdge(i, i + 1);
+    for (int i = 0; i < 150; ++i)
+        s.AddPoint({double(i), 0});
+    for (int i = 0; i + 1 < 150; ++i)
+        s.AddEdge(i, i + 1);
     EXPECT_EQ(s.pointCapacity, 201);
     EXPECT_EQ(s.edgeCapacity, 201);
     EXPECT_EQ(shapeInvariantFault(s), "");
     EXPECT_EQ(s.pointData[149].rounded, Geom::Point(149, 0));
 }
 
-TEST(ShapeGraph, EulerianAndQueries) {
+TEST(ShapeGraph, EulerianAndQueries)
+{
     Shape tri;
     fillPolygons(tri, {{{0, 0}, {4, 0}, {0, 3}}});
     EXPECT_TRUE(directedEulerian(&tri));
@@ -153,7 +166,8 @@ TEST(ShapeGraph, EulerianAndQueries) {
 }
 
 // Random operations must keep every structural invariant.
-TEST(ShapeGraph, InvariantsHoldThroughRandomOperations) {
+TEST(ShapeGraph, InvariantsHoldThroughRandomOperations)
+{
     std::mt19937 rng(12345);
     Shape s;
     s.MakeEdgeData(true);
@@ -170,23 +184,46 @@ TEST(ShapeGraph, InvariantsHoldThroughRandomOperations) {
         case 1: s.AddPoint({double(rng() % 20), double(rng() % 20)}); break;
         case 2:
         case 3:
-            if (np > 1) s.AddEdge(rp(), rp());
+            if (np > 1)
+                s.AddEdge(rp(), rp());
             break;
-        case 4: if (ne) s.SubEdge(re()); break;
-        case 5: if (ne > 1) s.SwapEdges(re(), re(), re()); break;
-        case 6: if (np > 1) s.SwapPoints(rp(), rp()); break;
-        case 7: if (ne) s.Inverse(re()); break;
+        case 4:
+            if (ne)
+                s.SubEdge(re());
+            break;
+        case 5:
+            if (ne > 1)
+                s.SwapEdges(re(), re(), re());
+            break;
+        case 6:
+            if (np > 1)
+                s.SwapPoints(rp(), rp());
+            break;
+        case 7:
+            if (ne)
+                s.Inverse(re());
+            break;
         case 8:
-            if (rng() % 20 == 0) { s.needPointSorting = true; s.SortPoints(); }
-            else if (ne && rng() % 2) { int e = re(); if (s.getEdge(e).en >= 0 && s.getEdge(e).st != rp()) s.DisconnectEnd(e); }
+            if (rng() % 20 == 0) {
+                s.needPointSorting = true;
+                s.SortPoints();
+            } else if (ne && rng() % 2) {
+                int e = re();
+                if (s.getEdge(e).en >= 0 && s.getEdge(e).st != rp())
+                    s.DisconnectEnd(e);
+            }
             break;
         case 9:
-            if (rng() % 10 == 0) { s.needEdgeSorting = true; s.SortEdges(); }
-            else if (np > 2 && rng() % 50 == 0) s.SubPoint(rp());
+            if (rng() % 10 == 0) {
+                s.needEdgeSorting = true;
+                s.SortEdges();
+            } else if (np > 2 && rng() % 50 == 0)
+                s.SubPoint(rp());
             break;
         }
         std::string fault = shapeInvariantFault(s);
         ASSERT_EQ(fault, "") << "after step " << step << " op " << op;
-        if (s.numberOfEdges() > 300) s.Reset(0, 0);
+        if (s.numberOfEdges() > 300)
+            s.Reset(0, 0);
     }
 }

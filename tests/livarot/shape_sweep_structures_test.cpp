@@ -18,47 +18,65 @@ struct KeyNode : AVLTree {
     int key = 0;
 };
 
-int checkSubtree(AVLTree* n, AVLTree* parent, std::vector<AVLTree*>& inorder, std::string& fault) {
-    if (!n) return 0;
-    if (n->parent != parent) fault = "parent link broken";
+int checkSubtree(AVLTree* n, AVLTree* parent, std::vector<AVLTree*>& inorder, std::string& fault)
+{
+    if (!n)
+        return 0;
+    if (n->parent != parent)
+        fault = "parent link broken";
     int hl = checkSubtree(n->children[0], n, inorder, fault);
     inorder.push_back(n);
     int hr = checkSubtree(n->children[1], n, inorder, fault);
-    if (n->balance != hl - hr) fault = "balance field wrong";
-    if (hl - hr > 1 || hr - hl > 1) fault = "unbalanced";
+    if (n->balance != hl - hr)
+        fault = "balance field wrong";
+    if (hl - hr > 1 || hr - hl > 1)
+        fault = "unbalanced";
     return 1 + std::max(hl, hr);
 }
 
-std::string treeFault(AVLTree* root, size_t expected) {
+std::string treeFault(AVLTree* root, size_t expected)
+{
     std::string fault;
     std::vector<AVLTree*> inorder;
     checkSubtree(root, nullptr, inorder, fault);
-    if (!fault.empty()) return fault;
-    if (inorder.size() != expected) return "node count";
-    if (inorder.empty()) return {};
-    if (inorder.front()->leftNeighbour() != nullptr || inorder.back()->rightNeighbour() != nullptr) return "chain ends";
+    if (!fault.empty())
+        return fault;
+    if (inorder.size() != expected)
+        return "node count";
+    if (inorder.empty())
+        return {};
+    if (inorder.front()->leftNeighbour() != nullptr || inorder.back()->rightNeighbour() != nullptr)
+        return "chain ends";
     for (size_t i = 0; i + 1 < inorder.size(); ++i) {
         if (inorder[i]->rightNeighbour() != inorder[i + 1] || inorder[i + 1]->leftNeighbour() != inorder[i])
             return "neighbour chain differs from in-order sequence";
-        if (static_cast<KeyNode*>(inorder[i])->key > static_cast<KeyNode*>(inorder[i + 1])->key) return "order";
+        if (static_cast<KeyNode*>(inorder[i])->key > static_cast<KeyNode*>(inorder[i + 1])->key)
+            return "order";
     }
     return {};
 }
 
 // Finds the place of `key` and inserts n there.
-int insertByKey(AVLTree*& root, KeyNode* n) {
+int insertByKey(AVLTree*& root, KeyNode* n)
+{
     AVLTree* cur = root;
     AVLTree* left = nullptr;
     AVLTree* right = nullptr;
     int kind = avl_not_found;
     while (cur) {
         if (n->key < static_cast<KeyNode*>(cur)->key) {
-            if (cur->children[0]) { cur = cur->children[0]; continue; }
+            if (cur->children[0]) {
+                cur = cur->children[0];
+                continue;
+            }
             right = cur;
             left = cur->leftNeighbour();
             kind = left ? avl_found_between : avl_found_on_left;
         } else {
-            if (cur->children[1]) { cur = cur->children[1]; continue; }
+            if (cur->children[1]) {
+                cur = cur->children[1];
+                continue;
+            }
             left = cur;
             right = cur->rightNeighbour();
             kind = right ? avl_found_between : avl_found_on_right;
@@ -70,7 +88,8 @@ int insertByKey(AVLTree*& root, KeyNode* n) {
 
 }  // namespace
 
-TEST(AVLTree, PlacementErrorsAndEmptyTree) {
+TEST(AVLTree, PlacementErrorsAndEmptyTree)
+{
     KeyNode a, b, c;
     AVLTree* root = nullptr;
     EXPECT_EQ(a.Insert(root, 2, nullptr, nullptr, true), avl_no_err);  // empty: any kind
@@ -86,12 +105,14 @@ TEST(AVLTree, PlacementErrorsAndEmptyTree) {
     EXPECT_EQ(root, nullptr);
 }
 
-TEST(AVLTree, RandomInsertRemoveKeepsBalanceAndChain) {
+TEST(AVLTree, RandomInsertRemoveKeepsBalanceAndChain)
+{
     std::mt19937 rng(7);
     const int N = 2000;
     std::vector<KeyNode> nodes(N);
     std::vector<int> in, out;
-    for (int i = 0; i < N; ++i) out.push_back(i);
+    for (int i = 0; i < N; ++i)
+        out.push_back(i);
     AVLTree* root = nullptr;
     for (int step = 0; step < 100000; ++step) {
         bool ins = out.size() && (in.empty() || rng() % 100 < 55);
@@ -119,15 +140,20 @@ TEST(AVLTree, RandomInsertRemoveKeepsBalanceAndChain) {
     }
 }
 
-TEST(AVLTree, RelocateMovesThePlace) {
+TEST(AVLTree, RelocateMovesThePlace)
+{
     std::vector<KeyNode> nodes(8);
     AVLTree* root = nullptr;
-    for (int i = 0; i < 7; ++i) { nodes[i].key = i; insertByKey(root, &nodes[i]); }
+    for (int i = 0; i < 7; ++i) {
+        nodes[i].key = i;
+        insertByKey(root, &nodes[i]);
+    }
     nodes[7].key = nodes[3].key;
     bool wasRoot = root == &nodes[3];
     nodes[3].Relocate(&nodes[7]);
     nodes[3].MakeNew();  // the old record keeps stale links until it is reset
-    if (wasRoot) root = &nodes[7];
+    if (wasRoot)
+        root = &nodes[7];
     EXPECT_EQ(treeFault(root, 7), "");
     EXPECT_EQ(root->Leftmost(), &nodes[0]);
 }
@@ -136,7 +162,8 @@ namespace {
 // A shape of vertical and sloped edges, with the per-edge data the sweep nodes read.
 struct SweepFixture {
     Shape s;
-    SweepFixture() {
+    SweepFixture()
+    {
         // edges: 0 vertical x=0, 1 vertical x=0 duplicate direction, 2 down-left, 3 down-right
         s.AddPoint({0, 0});
         s.AddPoint({0, 10});
@@ -156,16 +183,21 @@ struct SweepFixture {
 };
 }  // namespace
 
-TEST(SweepTree, FindBreaksTiesByDirection) {
+TEST(SweepTree, FindBreaksTiesByDirection)
+{
     SweepFixture f;
     SweepTreeList list(8);
     SweepEventQueue queue(8);
     SweepTree* base = list.add(&f.s, 0, 1, 0, nullptr);
     ASSERT_EQ(base->Insert(list, queue, &f.s, 0), avl_no_err);
-    struct Case { int edge; int kind; bool rightOfBase; };
+    struct Case {
+        int edge;
+        int kind;
+        bool rightOfBase;
+    };
     // same direction: right; down-left: left; down-right: right
-    for (Case c : {Case{1, avl_found_on_right, true}, Case{2, avl_found_on_left, false},
-                   Case{3, avl_found_on_right, true}}) {
+    for (Case c :
+         {Case{1, avl_found_on_right, true}, Case{2, avl_found_on_left, false}, Case{3, avl_found_on_right, true}}) {
         SweepTree* n = list.add(&f.s, c.edge, 1, 0, nullptr);
         SweepTree *l = nullptr, *r = nullptr;
         EXPECT_EQ(list.root->Find({0, 5}, n, l, r, true), c.kind) << c.edge;
@@ -180,7 +212,8 @@ TEST(SweepTree, FindBreaksTiesByDirection) {
     EXPECT_EQ(l, base);
 }
 
-TEST(SweepTree, PoolRemovalKeepsRootAndEdgePointers) {
+TEST(SweepTree, PoolRemovalKeepsRootAndEdgePointers)
+{
     SweepFixture f;
     SweepTreeList list(4);
     SweepEventQueue queue(4);
@@ -212,19 +245,23 @@ TEST(SweepTree, PoolRemovalKeepsRootAndEdgePointers) {
     EXPECT_EQ(list.root, nullptr);
 }
 
-TEST(SweepEventQueue, HeapOrderLinksAndPendingCounters) {
+TEST(SweepEventQueue, HeapOrderLinksAndPendingCounters)
+{
     std::mt19937 rng(99);
     const int E = 64;
     Shape s;
-    for (int i = 0; i < E + 1; ++i) s.AddPoint({double(i), double(i)});
-    for (int i = 0; i < E; ++i) s.AddEdge(i, i + 1);
+    for (int i = 0; i < E + 1; ++i)
+        s.AddPoint({double(i), double(i)});
+    for (int i = 0; i < E; ++i)
+        s.AddEdge(i, i + 1);
     s.MakePointData(true);
     s.MakeEdgeData(true);
     s.MakeSweepSrcData(true);
     s.initialisePointData();
     SweepTreeList list(E);
     std::vector<SweepTree*> nodes;
-    for (int i = 0; i < E; ++i) nodes.push_back(list.add(&s, i, 1, 0, nullptr));
+    for (int i = 0; i < E; ++i)
+        nodes.push_back(list.add(&s, i, 1, 0, nullptr));
     SweepEventQueue queue(E / 2);
     std::set<int> used;  // node pairs (i, i+1) holding an event
     for (int step = 0; step < 20000; ++step) {
@@ -232,8 +269,10 @@ TEST(SweepEventQueue, HeapOrderLinksAndPendingCounters) {
         if (!used.count(i) && !used.count(i - 1) && !used.count(i + 1) && rng() % 2) {
             Geom::Point pos(double(rng() % 16), double(rng() % 16));
             SweepEvent* ev = queue.add(nodes[i], nodes[i + 1], pos, 0, 0);
-            if (queue.count <= queue.capacity && ev) used.insert(i);
-            else EXPECT_EQ(queue.count, queue.capacity);
+            if (queue.count <= queue.capacity && ev)
+                used.insert(i);
+            else
+                EXPECT_EQ(queue.count, queue.capacity);
         } else if (used.count(i)) {
             queue.remove(nodes[i]->events[1]);
             used.erase(i);
@@ -263,14 +302,18 @@ TEST(SweepEventQueue, HeapOrderLinksAndPendingCounters) {
     }
 }
 
-TEST(SweepEventQueue, SameRowComesOutByX) {
+TEST(SweepEventQueue, SameRowComesOutByX)
+{
     Shape s;
-    for (int i = 0; i < 5; ++i) s.AddPoint({double(i), 0});
-    for (int i = 0; i < 4; ++i) s.AddEdge(i, i + 1);
+    for (int i = 0; i < 5; ++i)
+        s.AddPoint({double(i), 0});
+    for (int i = 0; i < 4; ++i)
+        s.AddEdge(i, i + 1);
     s.MakePointData(true);
     SweepTreeList list(4);
     std::vector<SweepTree*> n;
-    for (int i = 0; i < 4; ++i) n.push_back(list.add(&s, i, 1, 0, nullptr));
+    for (int i = 0; i < 4; ++i)
+        n.push_back(list.add(&s, i, 1, 0, nullptr));
     SweepEventQueue q(2);
     q.add(n[0], n[1], {5, 1}, 0, 0);
     q.add(n[2], n[3], {2, 1}, 0, 0);

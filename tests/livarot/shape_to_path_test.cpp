@@ -13,22 +13,27 @@
 namespace {
 
 // Fills a path (flattened with back data when `back`) and normalises it under non-zero.
-void shapeOf(Path& p, Shape& out, int pathId, bool back) {
-    if (back) p.ConvertWithBackData(0.05);
-    else p.Convert(0.05);
+void shapeOf(Path& p, Shape& out, int pathId, bool back)
+{
+    if (back)
+        p.ConvertWithBackData(0.05);
+    else
+        p.Convert(0.05);
     Shape raw;
     p.Fill(&raw, pathId, false, true, false);
     ASSERT_EQ(out.ConvertToShape(&raw, FillNonZero), 0);
 }
 
-double areaOfPath(Path& p) {
+double areaOfPath(Path& p)
+{
     Shape s;
     shapeOf(p, s, -1, false);
     return shapeArea(s);
 }
 
 // A circle of radius r about c drawn with four cubics, counter-clockwise on screen when `ccw`.
-void circle(Path& p, Geom::Point c, double r, bool ccw = false) {
+void circle(Path& p, Geom::Point c, double r, bool ccw = false)
+{
     const double k = 0.5522847498 * r * 3;  // tangent length of a quarter circle in tangent form
     Geom::Point pts[4] = {c + Geom::Point(r, 0), c + Geom::Point(0, r), c + Geom::Point(-r, 0), c + Geom::Point(0, -r)};
     Geom::Point tan[4] = {{0, k}, {-k, 0}, {0, -k}, {k, 0}};
@@ -43,7 +48,8 @@ void circle(Path& p, Geom::Point c, double r, bool ccw = false) {
     p.Close();
 }
 
-double maxDistance(Path const& from, Path const& to) {
+double maxDistance(Path const& from, Path const& to)
+{
     Geom::PathVector a = from.MakePathVector(), b = to.MakePathVector();
     double worst = 0;
     for (auto const& path : a) {
@@ -60,18 +66,21 @@ double maxDistance(Path const& from, Path const& to) {
 
 }  // namespace
 
-TEST(ShapeToPath, SquareGivesMoveThreeLinesClose) {
+TEST(ShapeToPath, SquareGivesMoveThreeLinesClose)
+{
     Shape s;
     Shape raw;
     fillPolygons(raw, {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}});
     ASSERT_EQ(s.ConvertToShape(&raw, FillNonZero), 0);
     Path out;
     s.ConvertToForme(&out);
-    EXPECT_EQ(commandTypes(out), (std::vector<int>{descr_moveto, descr_lineto, descr_lineto, descr_lineto, descr_close}));
+    EXPECT_EQ(commandTypes(out),
+              (std::vector<int>{descr_moveto, descr_lineto, descr_lineto, descr_lineto, descr_close}));
     EXPECT_NEAR(areaOfPath(out), 100, 1e-9);
 }
 
-TEST(ShapeToPath, TinyShapeLeavesDestinationAlone) {
+TEST(ShapeToPath, TinyShapeLeavesDestinationAlone)
+{
     Shape s;
     Path out;
     out.MoveTo({1, 1});
@@ -80,7 +89,8 @@ TEST(ShapeToPath, TinyShapeLeavesDestinationAlone) {
     EXPECT_EQ(out.commands.size(), 2u);
 }
 
-TEST(ShapeToPath, SquaresTouchingAtACornerGiveTwoContours) {
+TEST(ShapeToPath, SquaresTouchingAtACornerGiveTwoContours)
+{
     Shape raw, s;
     fillPolygons(raw, {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {{10, 10}, {10, 20}, {20, 20}, {20, 10}}});
     ASSERT_EQ(s.ConvertToShape(&raw, FillNonZero), 0);
@@ -93,7 +103,8 @@ TEST(ShapeToPath, SquaresTouchingAtACornerGiveTwoContours) {
     EXPECT_NEAR(areaOfPath(out), 200, 1e-9);
 }
 
-TEST(ShapeToPath, CircleOfCubicsRoundTrips) {
+TEST(ShapeToPath, CircleOfCubicsRoundTrips)
+{
     for (bool ccw : {false, true}) {
         Path src;
         circle(src, {3, 4}, 10, ccw);
@@ -111,7 +122,8 @@ TEST(ShapeToPath, CircleOfCubicsRoundTrips) {
     }
 }
 
-TEST(ShapeToPath, CutCubicsBecomeRunsWithCornersAtCrossings) {
+TEST(ShapeToPath, CutCubicsBecomeRunsWithCornersAtCrossings)
+{
     Path disc, bar;
     circle(disc, {0, 0}, 10);
     bar.MoveTo({-20, -3});
@@ -140,7 +152,8 @@ TEST(ShapeToPath, CutCubicsBecomeRunsWithCornersAtCrossings) {
     EXPECT_EQ(countType(noSplit, descr_forced), 0);
 }
 
-TEST(ShapeToPath, ArcsKeepTheirSideInEitherDirection) {
+TEST(ShapeToPath, ArcsKeepTheirSideInEitherDirection)
+{
     for (bool clockwise : {false, true}) {
         Path half;
         half.MoveTo({-10, 0});

@@ -54,12 +54,12 @@ TEST(PlutovgCanvas, DashesZeroWidthAndBadValues)
     };
     const int solid = strokeWith({}, 2);
     EXPECT_GT(solid, 0);
-    EXPECT_EQ(strokeWith({0, 0}, 2), solid);           // all zero: solid
-    EXPECT_EQ(strokeWith({4, -1}, 2), solid);          // negative: solid
+    EXPECT_EQ(strokeWith({0, 0}, 2), solid);   // all zero: solid
+    EXPECT_EQ(strokeWith({4, -1}, 2), solid);  // negative: solid
     EXPECT_EQ(strokeWith({NAN, 2}, 2), solid);
-    EXPECT_EQ(strokeWith({1e-6f, 1e-6f}, 2), solid);   // absurdly many dashes: solid
-    EXPECT_LT(strokeWith({4, 4}, 2), solid * 3 / 4);   // real dashes leave gaps
-    EXPECT_EQ(strokeWith({}, 0), 0);                   // zero width draws nothing
+    EXPECT_EQ(strokeWith({1e-6f, 1e-6f}, 2), solid);  // absurdly many dashes: solid
+    EXPECT_LT(strokeWith({4, 4}, 2), solid * 3 / 4);  // real dashes leave gaps
+    EXPECT_EQ(strokeWith({}, 0), 0);                  // zero width draws nothing
     EXPECT_EQ(strokeWith({}, -3), 0);
     EXPECT_EQ(strokeWith({}, NAN), 0);
 }
@@ -96,12 +96,8 @@ TEST(PlutovgCanvas, OperatorCodesAreOurs)
         int red;
     };
     const Case cases[] = {
-        {PLUTOVG_OPERATOR_SRC_OVER, 255, 128},
-        {PLUTOVG_OPERATOR_SRC, 128, 128},
-        {PLUTOVG_OPERATOR_DST, 255, 0},
-        {PLUTOVG_OPERATOR_CLEAR, 0, 0},
-        {PLUTOVG_OPERATOR_DST_OVER, 255, 0},
-        {PLUTOVG_OPERATOR_DST_OUT, 127, 0},
+        {PLUTOVG_OPERATOR_SRC_OVER, 255, 128}, {PLUTOVG_OPERATOR_SRC, 128, 128},    {PLUTOVG_OPERATOR_DST, 255, 0},
+        {PLUTOVG_OPERATOR_CLEAR, 0, 0},        {PLUTOVG_OPERATOR_DST_OVER, 255, 0}, {PLUTOVG_OPERATOR_DST_OUT, 127, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((int)c.op);

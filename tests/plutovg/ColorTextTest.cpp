@@ -11,7 +11,7 @@ namespace {
 
 struct ColorCase {
     const char* text;
-    unsigned int rgba;   // expected 0xRRGGBBAA when read fully
+    unsigned int rgba;  // expected 0xRRGGBBAA when read fully
 };
 
 TEST(PlutovgColor, ReadsCssColoursFully)
@@ -28,7 +28,7 @@ TEST(PlutovgColor, ReadsCssColoursFully)
         {"rgba(0,0,255,0.5)", 0x0000ff80},
         {"rgba(0,0,255,50%)", 0x0000ff80},
         {"rgb(0 0 255 / 0.5)", 0x0000ff80},
-        {"rgb(300,-5,0)", 0xff0000ff},      // clamped
+        {"rgb(300,-5,0)", 0xff0000ff},  // clamped
         {"hsl(120, 100%, 50%)", 0x00ff00ff},
         {"RED", 0xff0000ff},
         {"red", 0xff0000ff},
@@ -48,8 +48,8 @@ TEST(PlutovgColor, ReadsCssColoursFully)
 
 TEST(PlutovgColor, PartialOrFailedReads)
 {
-    const char* cases[] = {"#12345", "#", "#ggg", "rgb(255,0", "rgb(255,0,0", "rgb(a,b,c)", "notacolour",
-                           "red)", "#fff x", "", "   ", "rgb(1e40,0,0)"};
+    const char* cases[] = {"#12345",     "#",    "#ggg",   "rgb(255,0", "rgb(255,0,0", "rgb(a,b,c)",
+                           "notacolour", "red)", "#fff x", "",          "   ",         "rgb(1e40,0,0)"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         plutovg_color_t color;
@@ -80,12 +80,16 @@ TEST(PlutovgText, Utf8IteratorReplacesBadBytes)
     };
     const Case cases[] = {
         {"A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {'A', 0xE9, 0x20AC, 0x1F600}},
-        {"\x80" "A", {0xFFFD, 'A'}},                 // stray continuation
-        {"\xC3", {0xFFFD}},                         // truncated at the end
-        {"\xE2\x82" "A", {0xFFFD, 'A'}},            // truncated before an ASCII byte
-        {"\xC0\xAF", {0xFFFD, 0xFFFD}},             // overlong
-        {"\xED\xA0\x80", {0xFFFD}},                 // surrogate
-        {"\xF4\x90\x80\x80", {0xFFFD}},             // beyond U+10FFFF
+        {"\x80"
+         "A",
+         {0xFFFD, 'A'}},     // stray continuation
+        {"\xC3", {0xFFFD}},  // truncated at the end
+        {"\xE2\x82"
+         "A",
+         {0xFFFD, 'A'}},                 // truncated before an ASCII byte
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},  // overlong
+        {"\xED\xA0\x80", {0xFFFD}},      // surrogate
+        {"\xF4\x90\x80\x80", {0xFFFD}},  // beyond U+10FFFF
         {"\xFF", {0xFFFD}},
     };
     for (const auto& c : cases) {
@@ -111,17 +115,11 @@ TEST(PlutovgText, Base64Decode)
         std::string expected;
     };
     const Case cases[] = {
-        {"", true, ""},
-        {"TWFu", true, "Man"},
-        {"TWE=", true, "Ma"},
-        {"TQ==", true, "M"},
-        {"TQ", true, "M"},
-        {"TW Fu\nTWE=", true, "ManMa"},    // white space skipped
-        {"TQ==TWFu", false, ""},          // data after padding
-        {"T W F u", true, "Man"},
-        {"-_8=", true, "\xfb\xff"},
-        {"TWF", true, "Ma"},
-        {"TWFuT", false, ""},             // one dangling symbol
+        {"", true, ""},           {"TWFu", true, "Man"},      {"TWE=", true, "Ma"},
+        {"TQ==", true, "M"},      {"TQ", true, "M"},          {"TW Fu\nTWE=", true, "ManMa"},  // white space skipped
+        {"TQ==TWFu", false, ""},                                                               // data after padding
+        {"T W F u", true, "Man"}, {"-_8=", true, "\xfb\xff"}, {"TWF", true, "Ma"},
+        {"TWFuT", false, ""},  // one dangling symbol
         {"TW*u", false, ""},
     };
     for (const auto& c : cases) {

@@ -117,9 +117,14 @@ TEST(PlutovgFont, BadFontDataIsRefusedAndReleased)
         std::string bytes;
     };
     std::string truncatedDirectory("\0\1\0\0\0\x20\0\0\0\0\0\0", 12);  // claims 32 tables, has none
-    std::string badTable("\0\1\0\0\0\1\0\0\0\0\0\0" "cmap\0\0\0\0\0\0\0\x10\x7f\0\0\0", 28);  // table past the end
-    const Case cases[] = {{"empty", ""}, {"text", "hello, not a font"}, {"directory", truncatedDirectory},
-                          {"table", badTable}, {"collection", std::string("ttcf\0\1\0\0\0\0\0\x05", 12)}};
+    std::string badTable("\0\1\0\0\0\1\0\0\0\0\0\0"
+                         "cmap\0\0\0\0\0\0\0\x10\x7f\0\0\0",
+                         28);  // table past the end
+    const Case cases[] = {{"empty", ""},
+                          {"text", "hello, not a font"},
+                          {"directory", truncatedDirectory},
+                          {"table", badTable},
+                          {"collection", std::string("ttcf\0\1\0\0\0\0\0\x05", 12)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         destroyed = 0;

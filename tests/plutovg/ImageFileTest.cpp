@@ -33,7 +33,7 @@ TEST(PlutovgFontFile, RefusesWhatIsNotARegularFile)
     const fs::path fifo = dir / "pipe.ttf";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
-    for(const fs::path& path : {fifo, dir, fs::path("/dev/zero"), dir / "missing.ttf"})
+    for (const fs::path& path : {fifo, dir, fs::path("/dev/zero"), dir / "missing.ttf"})
         EXPECT_EQ(plutovg_font_face_load_from_file(path.c_str(), 0), nullptr) << path;
 }
 

@@ -78,7 +78,7 @@ TEST(PlutovgMatrix, MapRectGivesTheBoxOfTheCorners)
 struct ParseCase {
     const char* text;
     bool ok;
-    float x, y;      // where (20, 10) maps to
+    float x, y;  // where (20, 10) maps to
 };
 
 TEST(PlutovgMatrix, ParsesTransformLists)
@@ -91,7 +91,7 @@ TEST(PlutovgMatrix, ParsesTransformLists)
         {"scale(2)", true, 40, 20},
         {"scale(2 0.5)", true, 40, 5},
         {"matrix(1 0 0 1 3 4)", true, 23, 14},
-        {"translate(10,0) scale(2)", true, 50, 20},    // scale acts first
+        {"translate(10,0) scale(2)", true, 50, 20},  // scale acts first
         {"translate(10,0),scale(2)", true, 50, 20},
         {"skewX(45)", true, 30, 10},
         {"skewY(45)", true, 20, 30},

@@ -97,12 +97,15 @@ TEST(PlutovgPaint, GradientMatrixActsInUserSpace)
 TEST(PlutovgPaint, SqueezedOrFlattenedGradientsPaintTheirClosestStop)
 {
     const uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
-    enum Kind { Linear, Radial };
+    enum Kind {
+        Linear,
+        Radial
+    };
     struct Case {
         const char* name;
         Kind kind;
-        float a, b, c, d;  // the gradient matrix
-        float x1, x2;      // the linear run along y = 0, or the radial centre x and radius
+        float a, b, c, d;      // the gradient matrix
+        float x1, x2;          // the linear run along y = 0, or the radial centre x and radius
         uint32_t left, right;  // at x 5 and 15 of the shape (0..20)
     };
     const Case cases[] = {
@@ -122,7 +125,8 @@ TEST(PlutovgPaint, SqueezedOrFlattenedGradientsPaintTheirClosestStop)
         if (c.kind == Linear)
             plutovg_canvas_set_linear_gradient(d.c(), c.x1, 0, c.x2, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, &m);
         else
-            plutovg_canvas_set_radial_gradient(d.c(), c.x1, 10, c.x2, c.x1, 10, 0, PLUTOVG_SPREAD_METHOD_PAD, kRedToBlue, 2, &m);
+            plutovg_canvas_set_radial_gradient(d.c(), c.x1, 10, c.x2, c.x1, 10, 0, PLUTOVG_SPREAD_METHOD_PAD,
+                                               kRedToBlue, 2, &m);
         plutovg_canvas_fill_rect(d.c(), 0, 0, 20, 20);
         Pixel left = pixelAt(d.s(), 5, 10), right = pixelAt(d.s(), 15, 10);
         EXPECT_EQ(uint32_t(left.a) << 24 | left.r << 16 | left.g << 8 | left.b, c.left);

@@ -17,11 +17,14 @@ std::string number(double v)
     return buffer;
 }
 
-std::string point(double x, double y) { return number(x) + "," + number(y); }
+std::string point(double x, double y)
+{
+    return number(x) + "," + number(y);
+}
 
 const char* errorName(plutovg_path_data_error_t error)
 {
-    switch(error) {
+    switch (error) {
     case PLUTOVG_PATH_DATA_OK: return "ok";
     case PLUTOVG_PATH_DATA_NO_COMMAND: return "no-command";
     case PLUTOVG_PATH_DATA_NOT_A_MOVE: return "not-a-move";
@@ -43,14 +46,14 @@ std::string read(const char* data, plutovg_path_data_dialect_t dialect = PLUTOVG
     plutovg_path_reader_init(&reader, data, std::strlen(data), dialect, x, y);
     plutovg_path_segment_t s;
     std::string out;
-    while(plutovg_path_reader_next(&reader, &s)) {
+    while (plutovg_path_reader_next(&reader, &s)) {
         out += s.command;
-        switch(s.kind) {
+        switch (s.kind) {
         case 'C': out += point(s.x1, s.y1) + " " + point(s.x2, s.y2) + " "; break;
         case 'Q': out += point(s.x1, s.y1) + " "; break;
         case 'A':
-            out += number(s.rx) + "," + number(s.ry) + "," + number(s.angle) + "," + (s.large_arc ? "1" : "0") + ","
-                   + (s.sweep ? "1" : "0") + " ";
+            out += number(s.rx) + "," + number(s.ry) + "," + number(s.angle) + "," + (s.large_arc ? "1" : "0") + "," +
+                   (s.sweep ? "1" : "0") + " ";
             break;
         default: break;
         }
@@ -101,9 +104,9 @@ TEST(PathDataReader, SegmentsWithAbsolutePoints)
         {"M0 0 A5 5 0 2 0 1 1", "M0,0 | bad-argument@12"},
         {"M0 0 L1e39 0", "M0,0 | out-of-range@6"},
         {"M0 0 L1e999 0", "M0,0 | out-of-range@6"},
-        {"M3e38 0 l3e38 0", "M3e+38,0 | out-of-range@8"}, // each number fits, their sum does not
+        {"M3e38 0 l3e38 0", "M3e+38,0 | out-of-range@8"},  // each number fits, their sum does not
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         EXPECT_EQ(read(c.data), c.read);
     }
@@ -114,10 +117,10 @@ TEST(PathDataReader, LenientDialectAndStartPoint)
     const Case cases[] = {
         {"M0 0 L1 1 ,, 2 2", "M0,0 L1,1 L2,2 | ok@16"},
         {",,M1,,2", "M1,2 | ok@7"},
-        {"l5 5 10 0", "l15,25 l25,25 | ok@9"}, // any first command, from the start point
+        {"l5 5 10 0", "l15,25 l25,25 | ok@9"},  // any first command, from the start point
         {"10 10", "| no-command@0"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
         EXPECT_EQ(read(c.data, PLUTOVG_PATH_DATA_LENIENT, 10, 20), c.read);
     }
@@ -131,11 +134,13 @@ TEST(PathDataScanner, TokensKeepTheirTextAndNumbersBeyondTheFloatRange)
     plutovg_path_scanner_init(&scanner, data, std::strlen(data), PLUTOVG_PATH_DATA_SVG);
     std::string tokens;
     plutovg_path_token_t token;
-    for(;;) {
+    for (;;) {
         const plutovg_path_token_type_t type = plutovg_path_scanner_next(&scanner, &token);
-        if(type == PLUTOVG_PATH_TOKEN_END || type == PLUTOVG_PATH_TOKEN_ERROR)
+        if (type == PLUTOVG_PATH_TOKEN_END || type == PLUTOVG_PATH_TOKEN_ERROR)
             break;
-        const char* kind = type == PLUTOVG_PATH_TOKEN_COMMAND ? "cmd" : type == PLUTOVG_PATH_TOKEN_FLAG ? "flag" : "num";
+        const char* kind = type == PLUTOVG_PATH_TOKEN_COMMAND ? "cmd"
+                           : type == PLUTOVG_PATH_TOKEN_FLAG  ? "flag"
+                                                              : "num";
         tokens += std::string(kind) + ":" + std::string(token.begin, token.end) + (token.in_range ? "" : "!") + " ";
     }
     EXPECT_EQ(tokens, "cmd:M num:1e39! num:-2 cmd:A num:1 num:1 num:0 flag:0 flag:1 num:.5 num:.5 ");
@@ -152,10 +157,10 @@ TEST(NumberReader, GrammarAndFloatRange)
         bool isFloat;
         float value;
     } cases[] = {
-        {"1.5px", 3, true, 1.5f}, {"-.25", 4, true, -0.25f}, {"1e", 1, true, 1.0f}, {"2E-1x", 4, true, 0.2f},
-        {"1e39", 4, false, 0.0f}, {".", 0, false, 0.0f},    {"+-1", 0, false, 0.0f}, {"nan", 0, false, 0.0f},
+        {"1.5px", 3, true, 1.5f}, {"-.25", 4, true, -0.25f}, {"1e", 1, true, 1.0f},   {"2E-1x", 4, true, 0.2f},
+        {"1e39", 4, false, 0.0f}, {".", 0, false, 0.0f},     {"+-1", 0, false, 0.0f}, {"nan", 0, false, 0.0f},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const char* end = c.text + std::strlen(c.text);
         EXPECT_EQ(plutovg_number_length(c.text, end), c.length);
@@ -167,4 +172,4 @@ TEST(NumberReader, GrammarAndFloatRange)
     }
 }
 
-} // namespace
+}  // namespace

@@ -18,28 +18,28 @@ TEST(PlutovgPathParse, CommandsAndSyntax)
         {"", true, ""},
         {"M10 10 L20 20", true, "M10,10 L20,20"},
         {"m10 10 l5 5 5 5", true, "M10,10 L15,15 L20,20"},
-        {"M1 1 2 2 3 3", true, "M1,1 L2,2 L3,3"},           // implicit repeat of a move is a line
+        {"M1 1 2 2 3 3", true, "M1,1 L2,2 L3,3"},  // implicit repeat of a move is a line
         {"m1 1 2 2", true, "M1,1 L3,3"},
-        {"M.5.5L10-5", true, "M0.5,0.5 L10,-5"},           // compact numbers
+        {"M.5.5L10-5", true, "M0.5,0.5 L10,-5"},  // compact numbers
         {"M1e1,2E-1", true, "M10,0.2"},
         {"M0 0H10V5h-2v-1", true, "M0,0 L10,0 L10,5 L8,5 L8,4"},
         {"M0,0 C1,1 2,2 3,3 S5,5 6,6", true, "M0,0 C1,1 2,2 3,3 C4,4 5,5 6,6"},
-        {"M0,0 S1,1 2,0", true, "M0,0 C0,0 1,1 2,0"},       // no previous cubic: control is the point
+        {"M0,0 S1,1 2,0", true, "M0,0 C0,0 1,1 2,0"},  // no previous cubic: control is the point
         {"M0,0 Q10,10 20,0", true, "M0,0 C6.667,6.667 13.333,6.667 20,0"},
         {"M0,0 Q10,10 20,0 T40,0", true, "M0,0 C6.667,6.667 13.333,6.667 20,0 C26.667,-6.667 33.333,-6.667 40,0"},
-        {"M0 0 L10 0 Z L5 5", true, "M0,0 L10,0 Z0,0 M0,0 L5,5"},   // explicit move after a close
+        {"M0 0 L10 0 Z L5 5", true, "M0,0 L10,0 Z0,0 M0,0 L5,5"},  // explicit move after a close
         {"M0 0 L10 0 z m5 5 l1 0", true, "M0,0 L10,0 Z0,0 M5,5 L6,5"},
-        {"M0 0 a5 5 0 0110 0", true, nullptr},               // compact arc flags
+        {"M0 0 a5 5 0 0110 0", true, nullptr},  // compact arc flags
         {"M10 10 L", false, "M10,10"},
         {"M10 10 L 5", false, "M10,10"},
-        {"L10 10", false, ""},                              // must start with a move
+        {"L10 10", false, ""},  // must start with a move
         {"  m1 1", true, "M1,1"},
         {"10 10", false, ""},
         {"M0 0 Z 5 5", false, "M0,0 Z0,0"},
         {"M0 0 X5", false, "M0,0"},
-        {"M0 0 L1e39 0", false, "M0,0"},                   // overflow to infinity
+        {"M0 0 L1e39 0", false, "M0,0"},  // overflow to infinity
         {"M0 0 Lnan 0", false, "M0,0"},
-        {"M0 0 A5 5 0 2 0 10 10", false, "M0,0"},          // flags are 0 or 1
+        {"M0 0 A5 5 0 2 0 10 10", false, "M0,0"},  // flags are 0 or 1
         {"M0 0 L1 1,", true, "M0,0 L1,1"},
         {"M0 0 L1 1 ,, 2 2", false, "M0,0 L1,1"},
     };

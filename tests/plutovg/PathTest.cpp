@@ -156,10 +156,10 @@ TEST(PlutovgPath, ArcsBecomeQuarterCubicsOnTheEllipse)
         size_t cubics;
     };
     const Case cases[] = {
-        {10, 10, 0, false, true, 20, 0, 2},     // half circle
-        {10, 10, 0, true, true, 10, 10, 3},     // three quarters
+        {10, 10, 0, false, true, 20, 0, 2},  // half circle
+        {10, 10, 0, true, true, 10, 10, 3},  // three quarters
         {10, 5, 0.5f, false, false, 7, 3, 1},
-        {1, 1, 0, false, true, 20, 0, 2},       // radius scaled up to 10
+        {1, 1, 0, false, true, 20, 0, 2},  // radius scaled up to 10
     };
     for (const auto& c : cases) {
         auto p = makePath();

@@ -14,7 +14,10 @@ struct PathDeleter {
 };
 using PathPtr = std::unique_ptr<plutovg_path_t, PathDeleter>;
 
-inline PathPtr makePath() { return PathPtr(plutovg_path_create()); }
+inline PathPtr makePath()
+{
+    return PathPtr(plutovg_path_create());
+}
 
 struct Command {
     plutovg_path_command_t command;

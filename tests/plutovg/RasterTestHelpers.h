@@ -37,7 +37,10 @@ inline int countAlphaAtLeast(const plutovg_surface_t* s, int minAlpha)
     return n;
 }
 
-inline int countAlphaAbove(const plutovg_surface_t* s, int threshold) { return countAlphaAtLeast(s, threshold + 1); }
+inline int countAlphaAbove(const plutovg_surface_t* s, int threshold)
+{
+    return countAlphaAtLeast(s, threshold + 1);
+}
 
 // A surface with its canvas.
 struct Drawing {

@@ -19,7 +19,7 @@ TEST(PlutovgSurface, CreateRefusesImpossibleSizes)
         int w, h;
         bool ok;
     };
-    const Case cases[] = {{1, 1, true}, {32, 16, true}, {0, 10, false}, {10, -1, false},
+    const Case cases[] = {{1, 1, true},      {32, 16, true},    {0, 10, false},       {10, -1, false},
                           {32768, 1, false}, {1, 40000, false}, {30000, 30000, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -73,7 +73,8 @@ TEST(PlutovgSurface, ClearPremultiplies)
 TEST(PlutovgSurface, ArgbToRgbaUnpremultipliesWithIntegerDivision)
 {
     uint32_t pixels[4] = {0x80400000u, 0x00123456u, 0xff102030u, 0x40ff0000u};
-    plutovg_convert_argb_to_rgba(reinterpret_cast<unsigned char*>(pixels), reinterpret_cast<unsigned char*>(pixels), 4, 1, 16);
+    plutovg_convert_argb_to_rgba(reinterpret_cast<unsigned char*>(pixels), reinterpret_cast<unsigned char*>(pixels), 4,
+                                 1, 16);
     const unsigned char* b = reinterpret_cast<unsigned char*>(pixels);
     EXPECT_EQ(b[0], 127);  // 64 * 255 / 128
     EXPECT_EQ(b[3], 128);

@@ -28,7 +28,7 @@ void addScribble(plutovg_canvas_t* canvas, int segments, int size)
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(0.f, float(size));
     plutovg_canvas_move_to(canvas, coordinate(random), coordinate(random));
-    for(int i = 0; i < segments; ++i)
+    for (int i = 0; i < segments; ++i)
         plutovg_canvas_line_to(canvas, coordinate(random), coordinate(random));
 }
 
@@ -36,9 +36,10 @@ void addScribble(plutovg_canvas_t* canvas, int segments, int size)
 void addFineCircle(plutovg_canvas_t* canvas, int segments, float centre, float radius)
 {
     plutovg_canvas_move_to(canvas, centre + radius, centre);
-    for(int i = 1; i < segments; ++i) {
+    for (int i = 1; i < segments; ++i) {
         const double angle = 2.0 * M_PI * i / segments;
-        plutovg_canvas_line_to(canvas, centre + radius * float(std::cos(angle)), centre + radius * float(std::sin(angle)));
+        plutovg_canvas_line_to(canvas, centre + radius * float(std::cos(angle)),
+                               centre + radius * float(std::sin(angle)));
     }
     plutovg_canvas_close_path(canvas);
 }
@@ -51,14 +52,14 @@ bool samePixels(const plutovg_surface_t* a, const plutovg_surface_t* b)
 
 TEST(WorkBudget, HostilePathsAreDrawnThinnedWithinTheRunBound)
 {
-    for(bool stroke : {false, true}) {
+    for (bool stroke : {false, true}) {
         SCOPED_TRACE(stroke ? "stroke" : "fill");
         BudgetScope scope;
         Drawing drawing(256, 256);
         plutovg_canvas_set_rgb(drawing.c(), 0, 0, 0);
         plutovg_canvas_set_line_width(drawing.c(), 1.f);
         addScribble(drawing.c(), 60000, 256);
-        if(stroke)
+        if (stroke)
             plutovg_canvas_stroke(drawing.c());
         else
             plutovg_canvas_fill(drawing.c());
@@ -80,7 +81,7 @@ TEST(WorkBudget, OrdinaryPathsAreDrawnExactlyAsWithoutABound)
         plutovg_canvas_set_rgb(canvas.get(), 0, 0, 0);
         plutovg_canvas_stroke(canvas.get());
         // Some hundred separate shapes in one path, as a detailed icon has.
-        for(int i = 0; i < 300; ++i)
+        for (int i = 0; i < 300; ++i)
             plutovg_canvas_rect(canvas.get(), float(i * 3 % 1000), float(i * 7 % 1000), 20.f, 20.f);
         plutovg_canvas_fill(canvas.get());
     };

@@ -15,19 +15,22 @@ using svg_test::loadChecked;
 
 namespace {
 
-const SVGElement* byId(const Document& document, const std::string& id) {
+const SVGElement* byId(const Document& document, const std::string& id)
+{
     const SVGElement* element = document.getElementById(id).element();
     EXPECT_NE(element, nullptr) << id;
     return element;
 }
 
-std::string readFixture(const std::string& name) {
+std::string readFixture(const std::string& name)
+{
     return svg_test::readFile(std::string(TRELLISFORM_FIXTURES) + "/" + name);
 }
 
 // The ids of the elements of "<svg id='root'>body</svg>" that the sheet "<selector>{stroke:red}"
 // selects. The sheet is applied directly so that no style element joins the siblings.
-std::set<std::string> selected(const std::string& body, const std::string& selector) {
+std::set<std::string> selected(const std::string& body, const std::string& selector)
+{
     auto document = Document::loadFromData("<svg id='root'>" + body + "</svg>");
     if (!document)
         return {"<load failed>"};
@@ -53,7 +56,8 @@ std::set<std::string> selected(const std::string& body, const std::string& selec
 }  // namespace
 
 // The fixture holds one element per case; its id names the case.
-TEST(CssPrecedence, SheetMarkupStyleAttributeAndImportantRankAsSpecified) {
+TEST(CssPrecedence, SheetMarkupStyleAttributeAndImportantRankAsSpecified)
+{
     auto document = loadChecked(readFixture("css_precedence.svg"));
     ASSERT_NE(document, nullptr);
     const struct {
@@ -79,10 +83,10 @@ TEST(CssPrecedence, SheetMarkupStyleAttributeAndImportantRankAsSpecified) {
     EXPECT_FALSE(byId(*document, "markup")->hasAttribute(PropertyID::Transform));
 }
 
-TEST(CssPrecedence, DeclarationsStoreSheetAndImportantSpecificities) {
-    auto document = loadChecked(
-        "<svg><style>rect{fill:red;stroke:blue !important;opacity:.5}</style>"
-        "<rect id='r' style='opacity:1'/></svg>");
+TEST(CssPrecedence, DeclarationsStoreSheetAndImportantSpecificities)
+{
+    auto document = loadChecked("<svg><style>rect{fill:red;stroke:blue !important;opacity:.5}</style>"
+                                "<rect id='r' style='opacity:1'/></svg>");
     const SVGElement* rect = byId(*document, "r");
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->findAttribute(PropertyID::Fill)->specificity(), kSpecificityStyleSheet);
@@ -91,12 +95,12 @@ TEST(CssPrecedence, DeclarationsStoreSheetAndImportantSpecificities) {
     EXPECT_EQ(rect->getAttribute(PropertyID::Opacity), "1");
 }
 
-TEST(CssSelectors, StructuralPseudoClassesAndCombinators) {
-    const std::string body =
-        "<g id='g1'><rect id='r1'/><circle id='c1' r='1'/><rect id='r2' class='b a c'/></g>"
-        "<g id='g2'><path id='p1'/></g>"
-        "<g id='g3'/>"
-        "<text id='t1'>hi</text>";
+TEST(CssSelectors, StructuralPseudoClassesAndCombinators)
+{
+    const std::string body = "<g id='g1'><rect id='r1'/><circle id='c1' r='1'/><rect id='r2' class='b a c'/></g>"
+                             "<g id='g2'><path id='p1'/></g>"
+                             "<g id='g3'/>"
+                             "<text id='t1'>hi</text>";
     using Ids = std::set<std::string>;
     const struct {
         const char* selector;
@@ -140,7 +144,8 @@ TEST(CssSelectors, StructuralPseudoClassesAndCombinators) {
         EXPECT_EQ(selected(body, c.selector), c.ids) << "selector '" << c.selector << "'";
 }
 
-TEST(CssSelectors, AttributeSelectorsWithEveryMatchType) {
+TEST(CssSelectors, AttributeSelectorsWithEveryMatchType)
+{
     const std::string body = "<rect id='x' class='icon-big red'/><rect id='' class='plain'/>";
     using Ids = std::set<std::string>;
     const Ids hit{"x"};
@@ -172,8 +177,8 @@ TEST(CssSelectors, AttributeSelectorsWithEveryMatchType) {
         {"[class|='']", none},
         {"[ class = \"plain\" ]", none},  // the operator must follow the name
         {"[ class=\"plain\" ]", {""}},
-        {"[CLASS=plain]", none},          // names are case-sensitive
-        {"[class=Plain]", none},          // so are values
+        {"[CLASS=plain]", none},  // names are case-sensitive
+        {"[class=Plain]", none},  // so are values
     };
     for (const auto& c : cases)
         EXPECT_EQ(selected(body, c.selector), c.ids) << "selector '" << c.selector << "'";
@@ -181,7 +186,8 @@ TEST(CssSelectors, AttributeSelectorsWithEveryMatchType) {
 
 // Circles become ellipse elements when parsed; type selectors still tell them apart, and the
 // of-type tests see one kind.
-TEST(CssSelectors, CircleAndEllipseTypeSelectors) {
+TEST(CssSelectors, CircleAndEllipseTypeSelectors)
+{
     const std::string body = "<circle id='c' r='2'/><ellipse id='e' rx='1' ry='2'/><circle id='d' r='1'/>";
     using Ids = std::set<std::string>;
     EXPECT_EQ(selected(body, "circle"), (Ids{"c", "d"}));
@@ -192,7 +198,8 @@ TEST(CssSelectors, CircleAndEllipseTypeSelectors) {
     EXPECT_EQ(selected(body, "ellipse:first-of-type"), Ids{});
 }
 
-TEST(CssSelectors, MatchingWalksWithoutBacktracking) {
+TEST(CssSelectors, MatchingWalksWithoutBacktracking)
+{
     const std::string body = "<g id='outer' class='k'><g id='inner'><rect id='r'/></g></g>";
     using Ids = std::set<std::string>;
     EXPECT_EQ(selected(body, ".k > g > rect"), Ids{"r"});
@@ -206,14 +213,14 @@ TEST(CssSelectors, MatchingWalksWithoutBacktracking) {
     EXPECT_EQ(selected(deeper, "g.k > g > g > rect"), Ids{"r"});
 }
 
-TEST(CssSheet, RulesSelectorsPositionsAndSpecificities) {
+TEST(CssSheet, RulesSelectorsPositionsAndSpecificities)
+{
     StyleSheet sheet;
-    EXPECT_TRUE(sheet.parseSheet(
-        "rect, .a {fill:red}\n"
-        "#i{fill:blue}\n"
-        "g rect.a[id] > ellipse:first-child {stroke:red}\n"
-        "[id=x]{fill:red}\n"
-        "unknown{fill:red}\n"));
+    EXPECT_TRUE(sheet.parseSheet("rect, .a {fill:red}\n"
+                                 "#i{fill:blue}\n"
+                                 "g rect.a[id] > ellipse:first-child {stroke:red}\n"
+                                 "[id=x]{fill:red}\n"
+                                 "unknown{fill:red}\n"));
     const auto& rules = sheet.rules();
     ASSERT_EQ(rules.size(), 6u);
     EXPECT_EQ(rules[0].position(), 0u);
@@ -235,7 +242,8 @@ TEST(CssSheet, RulesSelectorsPositionsAndSpecificities) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }
 
-TEST(CssSheet, DeclarationBlocks) {
+TEST(CssSheet, DeclarationBlocks)
+{
     const struct {
         const char* text;
         bool ok;
@@ -244,11 +252,15 @@ TEST(CssSheet, DeclarationBlocks) {
     } cases[] = {
         {"{fill:red}", true, {{PropertyID::Fill, "red"}}, {0x10}},
         {"{ fill : red ; }", true, {{PropertyID::Fill, "red"}}, {0x10}},
-        {"{fill:url(#a) blue  ;stroke:none}", true,
-         {{PropertyID::Fill, "url(#a) blue"}, {PropertyID::Stroke, "none"}}, {0x10, 0x10}},
+        {"{fill:url(#a) blue  ;stroke:none}",
+         true,
+         {{PropertyID::Fill, "url(#a) blue"}, {PropertyID::Stroke, "none"}},
+         {0x10, 0x10}},
         {"{fill:red ! important}", true, {{PropertyID::Fill, "red"}}, {0x1000}},
-        {"{fill:red!important;stroke:blue}", true,
-         {{PropertyID::Fill, "red"}, {PropertyID::Stroke, "blue"}}, {0x1000, 0x10}},
+        {"{fill:red!important;stroke:blue}",
+         true,
+         {{PropertyID::Fill, "red"}, {PropertyID::Stroke, "blue"}},
+         {0x1000, 0x10}},
         {"{transform:scale(2);d:none;x:1;fill:red}", true, {{PropertyID::Fill, "red"}}, {0x10}},
         {"{white-space:pre}", true, {{PropertyID::White_Space, "pre"}}, {0x10}},
         {"{fill:}", true, {{PropertyID::Fill, ""}}, {0x10}},
@@ -273,7 +285,8 @@ TEST(CssSheet, DeclarationBlocks) {
 }
 
 // Where the sheet stops and what is kept, as files in the wild rely on it.
-TEST(CssSheet, FailuresEndTheSheetAndAtRulesAreSkipped) {
+TEST(CssSheet, FailuresEndTheSheetAndAtRulesAreSkipped)
+{
     const struct {
         const char* text;
         bool ok;
@@ -309,7 +322,8 @@ TEST(CssSheet, FailuresEndTheSheetAndAtRulesAreSkipped) {
     }
 }
 
-TEST(CssSheet, HostileSheetsStayBounded) {
+TEST(CssSheet, HostileSheetsStayBounded)
+{
     // Deep :not nesting fails instead of recursing without limit.
     std::string deep;
     for (int n = 0; n < 100000; ++n)
@@ -344,13 +358,15 @@ TEST(CssSheet, HostileSheetsStayBounded) {
     EXPECT_EQ(&wide.rules().front().declarations(), &wide.rules().back().declarations());
 }
 
-TEST(CssApply, EmptyOrBrokenSheetsLeaveTheTreeAlone) {
+TEST(CssApply, EmptyOrBrokenSheetsLeaveTheTreeAlone)
+{
     auto document = loadChecked("<svg><style>  </style><style>rect{}</style><rect id='r' fill='blue'/></svg>");
     EXPECT_EQ(byId(*document, "r")->getAttribute(PropertyID::Fill), "blue");
 }
 
 // What the parser gathers from style elements reaches the sheet as one text.
-TEST(CssApply, StyleElementTextFromTheDocument) {
+TEST(CssApply, StyleElementTextFromTheDocument)
+{
     const struct {
         const char* styles;
         const char* fill;
@@ -370,7 +386,8 @@ TEST(CssApply, StyleElementTextFromTheDocument) {
     }
 }
 
-TEST(CssApply, MatchingWorkIsBounded) {
+TEST(CssApply, MatchingWorkIsBounded)
+{
     std::string body;
     for (int n = 0; n < 2000; ++n)
         body += "<rect id='r" + std::to_string(n) + "'/>";

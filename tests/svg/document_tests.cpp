@@ -51,13 +51,11 @@ TEST(DocumentCanvas, SetCanvasWritesRoundedSizes)
         const char* h;
         const char* viewBox;
     } cases[] = {
-        {31.5f, 16.49f, false, "32px", "16px", "0 0 32 16"},
-        {31.5f, 16.49f, true, "", "", "0 0 32 16"},
-        {32, 24, false, "32px", "24px", "0 0 32 24"},
-        {-2.5f, 0, false, "-3px", "0px", "0 0 -3 0"},
+        {31.5f, 16.49f, false, "32px", "16px", "0 0 32 16"}, {31.5f, 16.49f, true, "", "", "0 0 32 16"},
+        {32, 24, false, "32px", "24px", "0 0 32 24"},        {-2.5f, 0, false, "-3px", "0px", "0 0 -3 0"},
         {NAN, 1e30f, false, "0px", "0px", "0 0 0 0"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         auto document = Document::loadFromData("<svg width='10' height='10' viewBox='0 0 10 10'/>");
         ASSERT_TRUE(document);
         document->setCanvas(c.width, c.height, c.responsive);
@@ -83,8 +81,8 @@ TEST(Handles, NullHandlesAnswerNeutralValues)
     const Matrix local = element.getLocalMatrix();
     EXPECT_FLOAT_EQ(local.a, 1);
     EXPECT_FLOAT_EQ(local.e, 0);
-    for(const Box& box : {element.exactBoundingBox(), element.getBoundingBox(), element.getLocalBoundingBox(),
-                          element.getGlobalBoundingBox()}) {
+    for (const Box& box : {element.exactBoundingBox(), element.getBoundingBox(), element.getLocalBoundingBox(),
+                           element.getGlobalBoundingBox()}) {
         EXPECT_EQ(box.x, 0);
         EXPECT_EQ(box.w, 0);
         EXPECT_EQ(box.h, 0);
@@ -131,9 +129,9 @@ TEST(Handles, ChildrenParentsAndConversions)
 
 TEST(Handles, GlobalMatrixWalksToTheRoot)
 {
-    auto document = Document::loadFromData(
-        "<svg width='64' height='64' viewBox='0 0 32 32'><g transform='translate(10 0)'>"
-        "<rect id='r' transform='scale(3)'/></g></svg>");
+    auto document =
+        Document::loadFromData("<svg width='64' height='64' viewBox='0 0 32 32'><g transform='translate(10 0)'>"
+                               "<rect id='r' transform='scale(3)'/></g></svg>");
     ASSERT_TRUE(document);
     Element rect = document->getElementById("r");
     const Transform global(rect.getGlobalMatrix());
@@ -148,8 +146,8 @@ TEST(Handles, GlobalMatrixWalksToTheRoot)
 
 TEST(Handles, ExactBoundingBoxOfAPathElement)
 {
-    auto document = Document::loadFromData(
-        "<svg><path id='p' transform='translate(5 5)' d='M0,0 C0,-10 10,-10 10,0'/></svg>");
+    auto document =
+        Document::loadFromData("<svg><path id='p' transform='translate(5 5)' d='M0,0 C0,-10 10,-10 10,0'/></svg>");
     ASSERT_TRUE(document);
     const Box box = document->getElementById("p").exactBoundingBox();
     EXPECT_NEAR(box.x, 5, 1e-4);
@@ -161,7 +159,7 @@ TEST(Handles, ExactBoundingBoxOfAPathElement)
 TEST(Values, MatrixAndBox)
 {
     Matrix m = Matrix::translated(10, 0);
-    m.scale(2, 2); // the scale acts first
+    m.scale(2, 2);  // the scale acts first
     const Transform t(m);
     EXPECT_FLOAT_EQ(t.mapPoint(1, 1).x, 12);
     Matrix rotation = Matrix::rotated(90, 10, 10);
@@ -235,9 +233,10 @@ TEST(Bitmaps, SurfacesAreSharedAndChecked)
     EXPECT_EQ(bitmap.data()[3], 0x80);
 
     std::string png;
-    EXPECT_TRUE(bitmap.writeToPng(
-        [](void* closure, void* data, int size) { static_cast<std::string*>(closure)->append(static_cast<char*>(data), size); },
-        &png));
+    EXPECT_TRUE(
+        bitmap.writeToPng([](void* closure, void* data,
+                             int size) { static_cast<std::string*>(closure)->append(static_cast<char*>(data), size); },
+                          &png));
     EXPECT_EQ(png.substr(1, 3), "PNG");
 
     plutovg_surface* surface = copy.release();
@@ -255,4 +254,4 @@ TEST(Bitmaps, SurfacesAreSharedAndChecked)
     EXPECT_EQ(other.width(), 2);
 }
 
-} // namespace
+}  // namespace

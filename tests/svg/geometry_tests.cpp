@@ -39,7 +39,7 @@ TEST(PathBoxes, ExactAgainstControlPointBox)
         {"M0,0 L10,0 L10,10 Z", Rect(0, 0, 10, 10), Rect(0, 0, 10, 10)},
         {"M-3,2 L4,-6", Rect(-3, -6, 7, 8), Rect(-3, -6, 7, 8)},
     };
-    for(const BoxCase& c : cases) {
+    for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.data);
         const Path path = parsedPath(c.data);
         const Rect exact = path.exactBoundingBox();
@@ -188,7 +188,7 @@ TEST(TransformMapping, ProductsAndElementaryTransforms)
         {"inverse", Transform(2, 0, 0, 4, 10, 20).inverse(), Point(12, 24), Point(1, 1)},
         {"identity", Transform::Identity, Point(3, 4), Point(3, 4)},
     };
-    for(const MapCase& c : cases) {
+    for (const MapCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Point p = c.transform.mapPoint(c.in);
         EXPECT_NEAR(p.x, c.out.x, 1e-4f);
@@ -245,4 +245,4 @@ TEST(RectValues, ConstantsAndBoxes)
     EXPECT_TRUE(emptyString.empty());
 }
 
-} // namespace
+}  // namespace

@@ -18,11 +18,11 @@ namespace {
 TEST(IconTheme, EveryIconLoads)
 {
     const auto files = iconThemeSvgFiles();
-    if(files.empty())
+    if (files.empty())
         GTEST_SKIP() << kIconTheme << " has no SVG files (package adwaita-icon-theme not installed)";
 
     size_t elements = 0;
-    for(const auto& file : files) {
+    for (const auto& file : files) {
         auto document = Document::loadFromFile(file.string());
         ASSERT_NE(document, nullptr) << file;
         ASSERT_NE(document->rootElement(), nullptr) << file;
@@ -30,10 +30,10 @@ TEST(IconTheme, EveryIconLoads)
 
         // Every prefix of the text is bad input too: it must fail or load, never crash.
         const std::string text = readFile(file.string());
-        for(size_t cut = 0; cut < text.size(); cut += 97)
+        for (size_t cut = 0; cut < text.size(); cut += 97)
             Document::loadFromData(text.data(), cut);
     }
     EXPECT_GT(elements, files.size());
 }
 
-} // namespace
+}  // namespace

@@ -28,11 +28,13 @@ private:
 };
 
 // The document "<svg><g parent-attributes><rect id='e' child-attributes/></g></svg>".
-std::unique_ptr<Document> parentAndChild(const std::string& parent, const std::string& child) {
+std::unique_ptr<Document> parentAndChild(const std::string& parent, const std::string& child)
+{
     return loadChecked("<svg><g " + parent + "><rect id='e' " + child + "/></g></svg>");
 }
 
-const SVGElement* element(const Document& document, const char* id = "e") {
+const SVGElement* element(const Document& document, const char* id = "e")
+{
     return document.getElementById(id).element();
 }
 
@@ -46,7 +48,8 @@ const FloatOf miterlimit = [](const SVGLayoutState& s) { return s.strokeMiterlim
 
 }  // namespace
 
-TEST(LayoutState, NumberReaders) {
+TEST(LayoutState, NumberReaders)
+{
     const struct {
         const char* parent;
         const char* child;
@@ -92,7 +95,8 @@ TEST(LayoutState, NumberReaders) {
     }
 }
 
-TEST(LayoutState, StrokeLengths) {
+TEST(LayoutState, StrokeLengths)
+{
     const struct {
         const char* child;
         std::vector<std::pair<float, LengthUnits>> dashes;
@@ -139,7 +143,8 @@ TEST(LayoutState, StrokeLengths) {
     }
 }
 
-TEST(LayoutState, KeywordReaders) {
+TEST(LayoutState, KeywordReaders)
+{
     using CodeOf = std::function<int(const SVGLayoutState&)>;
     const CodeOf cap = [](const SVGLayoutState& s) { return int(s.strokeLinecap()); };
     const CodeOf join = [](const SVGLayoutState& s) { return int(s.strokeLinejoin()); };
@@ -200,7 +205,8 @@ TEST(LayoutState, KeywordReaders) {
     }
 }
 
-TEST(LayoutState, DefaultsAndTheRootState) {
+TEST(LayoutState, DefaultsAndTheRootState)
+{
     const SVGLayoutState defaults;
     EXPECT_EQ(defaults.parent(), nullptr);
     EXPECT_EQ(defaults.element(), nullptr);
@@ -223,12 +229,13 @@ TEST(LayoutState, DefaultsAndTheRootState) {
     EXPECT_EQ(root.parent()->element(), nullptr);
 }
 
-TEST(LayoutState, WhatPassesToChildren) {
-    auto document = parentAndChild(
-        "fill='red' stroke='blue' color='lime' stop-color='red' opacity='.5' stop-opacity='.5' "
-        "mask='url(#m)' clip-path='url(#c)' mask-type='alpha' display='none' "
-        "marker-start='url(#s)' marker-mid='url(#d)' marker-end='url(#e)' font-family='Arial'",
-        "");
+TEST(LayoutState, WhatPassesToChildren)
+{
+    auto document =
+        parentAndChild("fill='red' stroke='blue' color='lime' stop-color='red' opacity='.5' stop-opacity='.5' "
+                       "mask='url(#m)' clip-path='url(#c)' mask-type='alpha' display='none' "
+                       "marker-start='url(#s)' marker-mid='url(#d)' marker-end='url(#e)' font-family='Arial'",
+                       "");
     StateChain chain;
     const auto& child = chain.of(element(*document));
     EXPECT_EQ(child.fill().color(), Color(0xFFFF0000));
@@ -248,7 +255,8 @@ TEST(LayoutState, WhatPassesToChildren) {
     EXPECT_EQ(child.display(), Display::Inline);
 }
 
-TEST(LayoutState, UrlReferences) {
+TEST(LayoutState, UrlReferences)
+{
     using TextOf = std::function<std::string(const SVGLayoutState&)>;
     const TextOf clip = [](const SVGLayoutState& s) { return s.clipPath(); };
     const TextOf mask = [](const SVGLayoutState& s) { return s.mask(); };
@@ -288,7 +296,8 @@ TEST(LayoutState, UrlReferences) {
     EXPECT_EQ(input, " red");
 }
 
-TEST(LayoutState, Paints) {
+TEST(LayoutState, Paints)
+{
     const Color red(0xFFFF0000);
     const Color blue(0xFF0000FF);
     const struct {
@@ -327,7 +336,8 @@ TEST(LayoutState, Paints) {
     }
 }
 
-TEST(LayoutState, Colors) {
+TEST(LayoutState, Colors)
+{
     const Color lime(0xFF00FF00);
     const Color red(0xFFFF0000);
     const struct {
@@ -361,7 +371,8 @@ TEST(LayoutState, Colors) {
 // The attribute list holds the newest entry first and a clone holds the entries in reverse, so
 // the order in which a state visits them differs between an element and its clone. currentColor
 // must still mean the element's own colour in both.
-TEST(LayoutState, CurrentColorIsTheElementsOwnColourWhateverTheEntryOrder) {
+TEST(LayoutState, CurrentColorIsTheElementsOwnColourWhateverTheEntryOrder)
+{
     const Color red(0xFFFF0000);
     for (const char* attributes : {"color='red' fill='currentColor' stroke='url(#x) currentColor'",
                                    "fill='currentColor' stroke='url(#x) currentColor' color='red'"}) {
@@ -384,7 +395,8 @@ TEST(LayoutState, CurrentColorIsTheElementsOwnColourWhateverTheEntryOrder) {
     }
 }
 
-TEST(LayoutState, FontFamilies) {
+TEST(LayoutState, FontFamilies)
+{
     const struct {
         const char* text;
         std::vector<std::string> families;
@@ -403,13 +415,14 @@ TEST(LayoutState, FontFamilies) {
 
 // A long inherited value must not be copied into every descendant's state: a hostile file with
 // one huge value on the root and many elements would otherwise cost their product.
-TEST(LayoutState, InheritedTextsAndListsAreShared) {
+TEST(LayoutState, InheritedTextsAndListsAreShared)
+{
     const std::string huge(100000, 'x');
     std::string dashes;
     for (int n = 0; n < 10000; ++n)
         dashes += "1 ";
-    auto document = parentAndChild("font-family='" + huge + "' stroke-dasharray='" + dashes
-                                       + "' fill='url(#" + huge + ")' marker-end='url(#" + huge + ")'",
+    auto document = parentAndChild("font-family='" + huge + "' stroke-dasharray='" + dashes + "' fill='url(#" + huge +
+                                       ")' marker-end='url(#" + huge + ")'",
                                    "");
     StateChain chain;
     const SVGLayoutState& child = chain.of(element(*document));

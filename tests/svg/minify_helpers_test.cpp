@@ -24,16 +24,29 @@ struct FloatCase {
 TEST(FloatToStringMinified, RoundsAndTrims)
 {
     const FloatCase cases[] = {
-        {10.0f, 1, "10"},     {20.5f, 1, "20.5"},   {0.5f, 1, ".5"},     {-0.5f, 1, "-.5"},
-        {1.96f, 1, "2"},      {-0.96f, 1, "-1"},    {0.04f, 1, "0"},     {-0.04f, 1, "0"},
-        {12.345f, 2, "12.35"}, {0.0f, 2, "0"},      {100.0f, 0, "100"},  {3.14159f, 3, "3.142"},
-        {7.0f, -3, "7"},       {0.25f, 2, ".25"},   {-12.5f, 1, "-12.5"},
+        {10.0f, 1, "10"},
+        {20.5f, 1, "20.5"},
+        {0.5f, 1, ".5"},
+        {-0.5f, 1, "-.5"},
+        {1.96f, 1, "2"},
+        {-0.96f, 1, "-1"},
+        {0.04f, 1, "0"},
+        {-0.04f, 1, "0"},
+        {12.345f, 2, "12.35"},
+        {0.0f, 2, "0"},
+        {100.0f, 0, "100"},
+        {3.14159f, 3, "3.142"},
+        {7.0f, -3, "7"},
+        {0.25f, 2, ".25"},
+        {-12.5f, 1, "-12.5"},
         // A zero is never written with a sign, whatever the precision.
-        {-0.0f, 1, "0"},       {-0.4f, 0, "0"},     {-0.004f, 2, "0"},   {-0.05f, 0, "0"},
+        {-0.0f, 1, "0"},
+        {-0.4f, 0, "0"},
+        {-0.004f, 2, "0"},
+        {-0.05f, 0, "0"},
     };
     for (const FloatCase& c : cases)
-        EXPECT_EQ(floatToStringMinified(c.value, c.precision), c.text)
-            << c.value << " at precision " << c.precision;
+        EXPECT_EQ(floatToStringMinified(c.value, c.precision), c.text) << c.value << " at precision " << c.precision;
 }
 
 TEST(FloatToStringMinified, ExtremesStayWholeNumbers)
@@ -60,11 +73,20 @@ TEST(FloatToStringMinified, IgnoresTheProcessLocale)
 TEST(MinifyColor, ShortensHexColours)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"#FFAA00", "#fa0"},     {"#ffaa00", "#fa0"},    {"#FFAB00", "#ffab00"},
-        {"#AA22CC", "#a2c"},     {"#AABBCCDD", "#abcd"}, {"#AA22CC44", "#a2c4"},
-        {"#AaBbCc", "#abc"},     {"#FFF", "#FFF"},       {"red", "red"},
-        {"none", "none"},        {"", ""},               {"currentColor", "currentColor"},
-        {"url(#g1)", "url(#g1)"}, {"#AABBCCD", "#AABBCCD"},
+        {"#FFAA00", "#fa0"},
+        {"#ffaa00", "#fa0"},
+        {"#FFAB00", "#ffab00"},
+        {"#AA22CC", "#a2c"},
+        {"#AABBCCDD", "#abcd"},
+        {"#AA22CC44", "#a2c4"},
+        {"#AaBbCc", "#abc"},
+        {"#FFF", "#FFF"},
+        {"red", "red"},
+        {"none", "none"},
+        {"", ""},
+        {"currentColor", "currentColor"},
+        {"url(#g1)", "url(#g1)"},
+        {"#AABBCCD", "#AABBCCD"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(minifyColor(in), out) << in;
@@ -236,8 +258,11 @@ TEST(XmlEscape, EscapesMarkupAndKeepsText)
     EXPECT_EQ(xmlEscaped("a\" onload=\"x"), "a&quot; onload=&quot;x");
     EXPECT_EQ(xmlEscaped("<b>&amp;</b>"), "&lt;b&gt;&amp;amp;&lt;/b&gt;");
     EXPECT_EQ(xmlEscaped("line\nnext\ttab\rcr"), "line&#10;next&#9;tab&#13;cr");
-    EXPECT_EQ(xmlEscaped(std::string("a\x01\x1f" "b", 4)), "ab");
+    EXPECT_EQ(xmlEscaped(std::string("a\x01\x1f"
+                                     "b",
+                                     4)),
+              "ab");
     EXPECT_EQ(xmlEscaped("caf\xc3\xa9 'q'"), "caf\xc3\xa9 'q'");
 }
 
-} // namespace
+}  // namespace

@@ -15,24 +15,41 @@ TEST(NumberReader, LeadingAndWhole)
 {
     struct Case {
         const char* text;
-        std::size_t used; // 0: no number
+        std::size_t used;  // 0: no number
         double value;
         bool whole;
     } cases[] = {
-        {"12", 2, 12, true},        {"  -3.5e1", 8, -35, true}, {"+.5", 3, 0.5, true},
-        {"10px", 2, 10, false},     {"1.", 2, 1, true},         {" 4 ", 2, 4, true},
-        {"", 0, 0, false},          {"px", 0, 0, false},        {"--1", 0, 0, false},
-        {"+-1", 0, 0, false},       {".", 0, 0, false},         {"nan", 0, 0, false},
-        {"inf", 0, 0, false},       {"1e999", 0, 0, false},     {"-", 0, 0, false},
+        {"12", 2, 12, true},
+        {"  -3.5e1", 8, -35, true},
+        {"+.5", 3, 0.5, true},
+        {"10px", 2, 10, false},
+        {"1.", 2, 1, true},
+        {" 4 ", 2, 4, true},
+        {"", 0, 0, false},
+        {"px", 0, 0, false},
+        {"--1", 0, 0, false},
+        {"+-1", 0, 0, false},
+        {".", 0, 0, false},
+        {"nan", 0, 0, false},
+        {"inf", 0, 0, false},
+        {"1e999", 0, 0, false},
+        {"-", 0, 0, false},
         // An exponent counts only with digits; a second point starts the next number.
-        {"7e", 1, 7, false},        {"1e+", 1, 1, false},       {"2em", 1, 2, false},
-        {"1.5.5", 3, 1.5, false},   {"10-5", 2, 10, false},     {"1E+2", 4, 100, true},
+        {"7e", 1, 7, false},
+        {"1e+", 1, 1, false},
+        {"2em", 1, 2, false},
+        {"1.5.5", 3, 1.5, false},
+        {"10-5", 2, 10, false},
+        {"1E+2", 4, 100, true},
         // No hexadecimal form; values too small to hold are zero.
-        {"0x10", 1, 0, false},      {"1e-400", 6, 0, true},     {"\v\f2\t", 3, 2, true},
+        {"0x10", 1, 0, false},
+        {"1e-400", 6, 0, true},
+        {"\v\f2\t", 3, 2, true},
         // Converted exactly, not digit by digit.
-        {"0.3", 3, 0.3, true},      {"1.7976931348623157e308", 22, 1.7976931348623157e308, true},
+        {"0.3", 3, 0.3, true},
+        {"1.7976931348623157e308", 22, 1.7976931348623157e308, true},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         double value = 99.0;
         EXPECT_EQ(readLeadingNumber(c.text, value), c.used);
@@ -49,16 +66,16 @@ TEST(NumberReader, LeadingAndWhole)
 TEST(NumberReader, FloatsStayInTheFloatRange)
 {
     const std::pair<const char*, float> readable[] = {
-        {"12px", 12.0f}, {"50%", 50.0f}, {"  -3.5e1", -35.0f}, {"+.5", 0.5f}, {"1.", 1.0f}, {"7e", 7.0f},
-        {"3.4e38", 3.4e38f}, {"1e-50", 0.0f},
+        {"12px", 12.0f}, {"50%", 50.0f}, {"  -3.5e1", -35.0f}, {"+.5", 0.5f},
+        {"1.", 1.0f},    {"7e", 7.0f},   {"3.4e38", 3.4e38f},  {"1e-50", 0.0f},
     };
-    for(const auto& [text, expected] : readable) {
+    for (const auto& [text, expected] : readable) {
         SCOPED_TRACE(text);
         float value = 0.0f;
         ASSERT_NE(readLeadingNumber(text, value), 0u);
         EXPECT_FLOAT_EQ(value, expected);
     }
-    for(const char* text : {"", "px", "nan", "inf", ".", "-", "1e39", "e5", "-1e39"}) {
+    for (const char* text : {"", "px", "nan", "inf", ".", "-", "1e39", "e5", "-1e39"}) {
         SCOPED_TRACE(text);
         float value = 42.0f;
         EXPECT_EQ(readLeadingNumber(text, value), 0u);
@@ -91,7 +108,7 @@ TEST(NumberReader, ReadAdvancesPastTheNumberOnly)
 TEST(NumberReader, ReadsThePointUnderADecimalCommaLocale)
 {
     DecimalCommaLocale german;
-    if(!german.active())
+    if (!german.active())
         GTEST_SKIP() << "de_DE.UTF-8 locale not available";
     double value = 0.0;
     EXPECT_EQ(readLeadingNumber("1.5px", value), 3u);
@@ -101,4 +118,4 @@ TEST(NumberReader, ReadsThePointUnderADecimalCommaLocale)
     EXPECT_EQ(single, 2.0f);
 }
 
-} // namespace
+}  // namespace

@@ -25,11 +25,12 @@ TEST(StrokeBoxes, GrowthByCapsJoinsAndMiters)
         {"stroke='#000' stroke-width='2' stroke-opacity='0'", 0},
         {"stroke='none' stroke-width='2'", 0},
         {"stroke-width='2'", 0},
-        {"stroke='url(#missing)' stroke-width='2'", 0}, // no fallback: transparent
+        {"stroke='url(#missing)' stroke-width='2'", 0},  // no fallback: transparent
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        auto document = load(std::string("<svg><rect id='r' x='10' y='20' width='30' height='40' ") + c.style + "/></svg>");
+        auto document =
+            load(std::string("<svg><rect id='r' x='10' y='20' width='30' height='40' ") + c.style + "/></svg>");
         ASSERT_TRUE(document);
         const SVGElement* rect = document->getElementById("r").element();
         expectBox(rect->fillBoundingBox(), 10, 20, 30, 40);
@@ -67,7 +68,7 @@ TEST(ContainerBoxes, ChildrenMappedIntoTheContainer)
          "<g id='g' mask='url(#m)'><rect width='10' height='20' stroke='#000' stroke-width='10'/></g>",
          Rect(-1, -2, 12, 24)},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto document = load(std::string("<svg>") + c.content + "</svg>");
         ASSERT_TRUE(document);
@@ -79,7 +80,8 @@ TEST(ContainerBoxes, ChildrenMappedIntoTheContainer)
 
 TEST(ContainerBoxes, RootBoxIsInItsOwnUserSpace)
 {
-    auto document = load("<svg width='64' height='64' viewBox='0 0 32 32'><rect x='4' y='4' width='8' height='8'/></svg>");
+    auto document =
+        load("<svg width='64' height='64' viewBox='0 0 32 32'><rect x='4' y='4' width='8' height='8'/></svg>");
     ASSERT_TRUE(document);
     expectBox(Rect(document->documentElement().getBoundingBox()), 4, 4, 8, 8);
     expectBox(Rect(document->boundingBox()), 8, 8, 16, 16);
@@ -97,4 +99,4 @@ TEST(ContainerBoxes, ReferenceCyclesEndWithAnEmptyBox)
     EXPECT_FALSE(document->renderToBitmap(10, 10).isNull());
 }
 
-} // namespace
+}  // namespace

@@ -21,15 +21,11 @@ TEST(CanvasLayers, SizeAndOffsetFromTheDeviceRectangle)
         int offsetX, offsetY, width, height;
     };
     const Case cases[] = {
-        {0.5f, 0.5f, 10, 10, 0, 0, 11, 11},
-        {0, 0, 0, 10, 0, 0, 1, 1},
-        {0, 0, 10, -1, 0, 0, 1, 1},
-        {-3.25f, 7.75f, 2, 2, -4, 7, 3, 3},
-        {0, 0, 2e7f, 4, 0, 0, 1, 1},
-        {0, 0, nan, 4, 0, 0, 1, 1},
+        {0.5f, 0.5f, 10, 10, 0, 0, 11, 11}, {0, 0, 0, 10, 0, 0, 1, 1},   {0, 0, 10, -1, 0, 0, 1, 1},
+        {-3.25f, 7.75f, 2, 2, -4, 7, 3, 3}, {0, 0, 2e7f, 4, 0, 0, 1, 1}, {0, 0, nan, 4, 0, 0, 1, 1},
         {nan, 0, 4, 4, 0, 0, 1, 1},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
         const CanvasPtr canvas = Canvas::create(c.x, c.y, c.w, c.h);
         ASSERT_FALSE(canvas->isNull());
@@ -86,17 +82,17 @@ TEST(CanvasLayers, LuminanceMaskTakesAlphaFromColour)
         int expectedAlpha;
     };
     const Case cases[] = {
-        {0xFFFFFFFF, 255}, {0xFFFF0000, 85}, {0xFF00FF00, 127}, {0xFF0000FF, 42}, {0x00000000, 0},
-        {0x80808080, 128}, // premultiplied grey: alpha is not used
+        {0xFFFFFFFF, 255}, {0xFFFF0000, 85}, {0xFF00FF00, 127},
+        {0xFF0000FF, 42},  {0x00000000, 0},  {0x80808080, 128},  // premultiplied grey: alpha is not used
     };
     // Seven pixels in a row: four through the grouped loop, the rest one by one.
     Bitmap bitmap(7, 1);
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.argb);
-        for(int x = 0; x < 7; ++x)
+        for (int x = 0; x < 7; ++x)
             std::memcpy(bitmap.data() + x * 4, &c.argb, 4);
         Canvas(bitmap).convertToLuminanceMask();
-        for(int x = 0; x < 7; ++x)
+        for (int x = 0; x < 7; ++x)
             EXPECT_EQ(pixel(bitmap, x, 0), uint32_t(c.expectedAlpha) << 24);
     }
 }
@@ -110,7 +106,7 @@ TEST(Fonts, CacheChoosesTheBestFaceAndRefusesNullFaces)
     EXPECT_EQ(Font(cache.getFontFace("", false, false), 12).measureText(U"abc"), 0.f);
 
     const FontFace system = fontFaceCache()->getFontFace("", false, false);
-    if(system.isNull())
+    if (system.isNull())
         GTEST_SKIP() << "no system sans-serif face installed";
     const FontFace bold = fontFaceCache()->getFontFace("", true, false);
     ASSERT_TRUE(cache.addFontFace("Sans", false, false, system));
@@ -137,4 +133,4 @@ TEST(Fonts, LayoutStateFallsBackToTheDefaultFamily)
     EXPECT_EQ(font.face().get(), fontFaceCache()->getFontFace("", false, false).get());
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,8 @@ TEST(Icons, MatchTheGoldenPictures)
     // Regenerating the pictures is a deliberate act: they are then checked by eye.
     const bool update = std::getenv("TRELLISFORM_UPDATE_GOLDEN") != nullptr;
     int compared = 0;
-    for(const auto& entry : fs::directory_iterator(icons)) {
-        if(entry.path().extension() != ".svg")
+    for (const auto& entry : fs::directory_iterator(icons)) {
+        if (entry.path().extension() != ".svg")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
         auto document = Document::loadFromFile(entry.path().string());
@@ -38,7 +38,7 @@ TEST(Icons, MatchTheGoldenPictures)
         const Bitmap picture = document->renderToBitmap(kGoldenSize, kGoldenSize);
         ASSERT_FALSE(picture.isNull());
         const fs::path png = golden / (entry.path().stem().string() + ".png");
-        if(update) {
+        if (update) {
             ASSERT_TRUE(picture.writeToPng(png.string()));
             continue;
         }
@@ -48,8 +48,8 @@ TEST(Icons, MatchTheGoldenPictures)
         ASSERT_EQ(expected.height(), kGoldenSize);
         // Anti-aliasing may move a little between rasteriser versions; shapes may not.
         int differing = 0;
-        for(int y = 0; y < kGoldenSize; ++y) {
-            for(int x = 0; x < kGoldenSize; ++x) {
+        for (int y = 0; y < kGoldenSize; ++y) {
+            for (int x = 0; x < kGoldenSize; ++x) {
                 const uint32_t a = pixel(picture, x, y), b = pixel(expected, x, y);
                 const int worst = std::max({std::abs(alpha(a) - alpha(b)), std::abs(red(a) - red(b)),
                                             std::abs(green(a) - green(b)), std::abs(blue(a) - blue(b))});
@@ -59,7 +59,7 @@ TEST(Icons, MatchTheGoldenPictures)
         EXPECT_LE(differing, kGoldenSize / 2);
         ++compared;
     }
-    if(!update) {
+    if (!update) {
         EXPECT_GE(compared, 5);
     }
 }
@@ -67,15 +67,15 @@ TEST(Icons, MatchTheGoldenPictures)
 TEST(Icons, EveryInstalledAdwaitaIconRenders)
 {
     const std::vector<fs::path> files = svg_test::iconThemeSvgFiles();
-    if(files.empty())
+    if (files.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
     int rendered = 0;
-    for(const fs::path& file : files) {
+    for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
         auto document = Document::loadFromFile(file.string());
-        if(!document)
-            continue; // the loader's own tests cover refusals
-        for(int size : {16, 64}) {
+        if (!document)
+            continue;  // the loader's own tests cover refusals
+        for (int size : {16, 64}) {
             const Bitmap picture = document->renderToBitmap(size, size);
             EXPECT_EQ(picture.isNull(), document->width() == 0 || document->height() == 0);
         }
@@ -91,12 +91,12 @@ TEST(Icons, EveryInstalledAdwaitaIconRenders)
 TEST(Icons, NoInstalledIconPassesTheWorkBound)
 {
     const std::vector<fs::path> files = svg_test::iconThemeSvgFiles();
-    if(files.empty())
+    if (files.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
-    for(const fs::path& file : files) {
+    for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
         auto document = Document::loadFromFile(file.string());
-        if(!document || document->width() <= 0 || document->height() <= 0)
+        if (!document || document->width() <= 0 || document->height() <= 0)
             continue;
         plutovg_work_budget_t budget;
         plutovg_work_budget_init(&budget);
@@ -107,4 +107,4 @@ TEST(Icons, NoInstalledIconPassesTheWorkBound)
     }
 }
 
-} // namespace
+}  // namespace

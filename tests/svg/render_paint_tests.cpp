@@ -15,8 +15,8 @@ const char* const kStops = "<stop offset='0' stop-color='#ff0000'/><stop offset=
 
 Bitmap draw(const std::string& defs, const std::string& shape, int width = 120, int height = 70)
 {
-    auto document = load("<svg width='" + std::to_string(width) + "' height='" + std::to_string(height) + "'><defs>"
-                         + defs + "</defs>" + shape + "</svg>");
+    auto document = load("<svg width='" + std::to_string(width) + "' height='" + std::to_string(height) + "'><defs>" +
+                         defs + "</defs>" + shape + "</svg>");
     EXPECT_TRUE(document);
     return document ? document->renderToBitmap() : Bitmap();
 }
@@ -49,14 +49,16 @@ TEST(Gradients, DegenerateCasesPaintTheLastStop)
         {"one stop", "<linearGradient id='g'><stop offset='0.7' stop-color='#00ff00'/></linearGradient>", 0xFF00FF00u},
         {"radius zero", std::string("<radialGradient id='g' r='0'>") + kStops + "</radialGradient>", 0xFF0000FFu},
         {"stops through href with own x2",
-         std::string("<linearGradient id='a' x2='0.5'>") + kStops + "</linearGradient>"
+         std::string("<linearGradient id='a' x2='0.5'>") + kStops +
+             "</linearGradient>"
              "<linearGradient id='g' href='#a' x1='0.5'/>",
-         0xFF0000FFu}, // own x1 0.5 with the inherited x2 0.5: one point
-        {"href cycle ends", "<linearGradient id='g' href='#h'><stop stop-color='#00ff00'/></linearGradient>"
-                            "<linearGradient id='h' href='#g'/>",
+         0xFF0000FFu},  // own x1 0.5 with the inherited x2 0.5: one point
+        {"href cycle ends",
+         "<linearGradient id='g' href='#h'><stop stop-color='#00ff00'/></linearGradient>"
+         "<linearGradient id='h' href='#g'/>",
          0xFF00FF00u},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Bitmap bitmap = draw(c.gradient, "<rect x='10' y='10' width='100' height='50' fill='url(#g)'/>");
         ASSERT_FALSE(bitmap.isNull());
@@ -70,9 +72,9 @@ TEST(Gradients, DegenerateCasesPaintTheLastStop)
 // paints its last stop, and the icon draws on.
 TEST(Gradients, SqueezedGradientPaintsItsLastStopAndTheIconDrawsOn)
 {
-    const Bitmap bitmap = draw(std::string("<linearGradient id='l' gradientTransform='scale(0.00001)'>") + kStops
-                                   + "</linearGradient><radialGradient id='r' gradientTransform='scale(0.00001)'>"
-                                   + kStops + "</radialGradient>",
+    const Bitmap bitmap = draw(std::string("<linearGradient id='l' gradientTransform='scale(0.00001)'>") + kStops +
+                                   "</linearGradient><radialGradient id='r' gradientTransform='scale(0.00001)'>" +
+                                   kStops + "</radialGradient>",
                                "<rect x='2' y='2' width='20' height='20' fill='#0f0'/>"
                                "<rect x='30' y='10' width='30' height='50' fill='url(#l)'/>"
                                "<circle cx='80.5' cy='20.5' r='1' fill='url(#r)'/>"
@@ -113,8 +115,8 @@ TEST(Gradients, OwnEndPointWithInheritedUnitsAndStops)
 {
     // User-space units and stops come from the template, x2 60 from the gradient itself: from
     // red at x 0 to blue at x 60, blue beyond.
-    const Bitmap bitmap = draw(std::string("<linearGradient id='a' gradientUnits='userSpaceOnUse' x2='1000'>") + kStops
-                                   + "</linearGradient><linearGradient id='g' href='#a' x2='60'/>",
+    const Bitmap bitmap = draw(std::string("<linearGradient id='a' gradientUnits='userSpaceOnUse' x2='1000'>") +
+                                   kStops + "</linearGradient><linearGradient id='g' href='#a' x2='60'/>",
                                "<rect x='10' y='10' width='100' height='50' fill='url(#g)'/>");
     ASSERT_FALSE(bitmap.isNull());
     EXPECT_NEAR(red(pixel(bitmap, 30, 30)), 127, 8);
@@ -147,16 +149,17 @@ TEST(Gradients, StopsOutOfOrderHoldThePreviousOffset)
 // Each slot names the element of the href chain whose value is used.
 TEST(Gradients, CollectedAttributesNameTheirSourceAlongTheChain)
 {
-    auto document = load("<svg><defs>"
-                         "<linearGradient id='base' x1='0.1' y2='0.3' gradientUnits='userSpaceOnUse' spreadMethod='reflect'>"
-                         "<stop/></linearGradient>"
-                         "<radialGradient id='mid' href='#base' x2='9' cx='0.2' gradientTransform='rotate(5)'/>"
-                         "<linearGradient id='top' href='#mid' x2='0.9'/>"
-                         "<linearGradient id='c1' href='#c2' x1='1'/><linearGradient id='c2' href='#c1' y1='2'><stop/></linearGradient>"
-                         "<pattern id='p0' width='4' viewBox='0 0 1 1'><rect/></pattern>"
-                         "<pattern id='p1' href='#p0' height='5' patternUnits='userSpaceOnUse'/>"
-                         "<pattern id='p2' href='#base' x='1'/>"
-                         "</defs></svg>");
+    auto document = load(
+        "<svg><defs>"
+        "<linearGradient id='base' x1='0.1' y2='0.3' gradientUnits='userSpaceOnUse' spreadMethod='reflect'>"
+        "<stop/></linearGradient>"
+        "<radialGradient id='mid' href='#base' x2='9' cx='0.2' gradientTransform='rotate(5)'/>"
+        "<linearGradient id='top' href='#mid' x2='0.9'/>"
+        "<linearGradient id='c1' href='#c2' x1='1'/><linearGradient id='c2' href='#c1' y1='2'><stop/></linearGradient>"
+        "<pattern id='p0' width='4' viewBox='0 0 1 1'><rect/></pattern>"
+        "<pattern id='p1' href='#p0' height='5' patternUnits='userSpaceOnUse'/>"
+        "<pattern id='p2' href='#base' x='1'/>"
+        "</defs></svg>");
     ASSERT_TRUE(document);
     auto element = [&](const char* id) { return document->getElementById(id).element(); };
     const auto* top = static_cast<const SVGLinearGradientElement*>(element("top"));
@@ -214,26 +217,26 @@ TEST(Gradients, CollectedAttributesNameTheirSourceAlongTheChain)
 TEST(Patterns, TilesRepeatAndEmptyCellsPaintNothing)
 {
     const char* tile = "<rect width='5' height='5' fill='#00f'/>";
-    Bitmap bitmap = draw(std::string("<pattern id='p' width='10' height='10' patternUnits='userSpaceOnUse'>") + tile
-                             + "</pattern>",
-                         "<rect width='40' height='40' fill='url(#p)'/>", 40, 40);
+    Bitmap bitmap =
+        draw(std::string("<pattern id='p' width='10' height='10' patternUnits='userSpaceOnUse'>") + tile + "</pattern>",
+             "<rect width='40' height='40' fill='url(#p)'/>", 40, 40);
     ASSERT_FALSE(bitmap.isNull());
     EXPECT_EQ(pixel(bitmap, 2, 2), 0xFF0000FFu);
     EXPECT_EQ(pixel(bitmap, 7, 2), 0u);
     EXPECT_EQ(pixel(bitmap, 32, 22), 0xFF0000FFu);
     EXPECT_EQ(pixel(bitmap, 37, 37), 0u);
 
-    bitmap = draw(std::string("<pattern id='p' width='0' height='10' patternUnits='userSpaceOnUse'>") + tile
-                      + "</pattern>",
-                  "<rect width='40' height='40' fill='url(#p) #f00'/>", 40, 40);
+    bitmap =
+        draw(std::string("<pattern id='p' width='0' height='10' patternUnits='userSpaceOnUse'>") + tile + "</pattern>",
+             "<rect width='40' height='40' fill='url(#p) #f00'/>", 40, 40);
     EXPECT_EQ(pixel(bitmap, 2, 2), 0u);
 
     // Content reached through href; a cell far larger than any surface still draws (at a
     // coarser resolution).
     bitmap = draw("<pattern id='a'><rect width='1e7' height='1e7' fill='#00f'/></pattern>"
-                      "<pattern id='p' href='#a' width='1e7' height='1e7' patternUnits='userSpaceOnUse'/>",
+                  "<pattern id='p' href='#a' width='1e7' height='1e7' patternUnits='userSpaceOnUse'/>",
                   "<rect width='40' height='40' fill='url(#p)'/>", 40, 40);
     EXPECT_EQ(pixel(bitmap, 2, 2), 0xFF0000FFu);
 }
 
-} // namespace
+}  // namespace

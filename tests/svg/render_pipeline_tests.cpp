@@ -27,7 +27,7 @@ TEST(IntrinsicSize, FromSizeViewBoxOrContent)
         {"content box without size or viewBox", "<svg><rect x='2' y='3' width='10' height='10'/></svg>", 12, 13},
         {"nothing at all", "<svg/>", 0, 0},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto document = load(c.text);
         ASSERT_TRUE(document);
@@ -41,19 +41,15 @@ TEST(RenderToBitmap, SizesFollowTheRequestAndTheAspectRatio)
     struct Case {
         const char* text;
         int requestWidth, requestHeight;
-        int width, height; // 0: null bitmap
+        int width, height;  // 0: null bitmap
     };
     const Case cases[] = {
-        {"<svg width='10.2' height='5'/>", 0, 0, 11, 5},
-        {"<svg width='20' height='10'/>", 100, 0, 100, 50},
-        {"<svg width='20' height='10'/>", 0, 30, 60, 30},
-        {"<svg width='20' height='10'/>", 7, 9, 7, 9},
-        {"<svg width='0' height='10'/>", 0, 0, 0, 0},
-        {"<svg/>", 10, 10, 0, 0},
-        {"<svg width='20' height='10'/>", 100000, 0, 0, 0},
-        {"<svg width='1e30' height='1'/>", 0, 0, 0, 0},
+        {"<svg width='10.2' height='5'/>", 0, 0, 11, 5},    {"<svg width='20' height='10'/>", 100, 0, 100, 50},
+        {"<svg width='20' height='10'/>", 0, 30, 60, 30},   {"<svg width='20' height='10'/>", 7, 9, 7, 9},
+        {"<svg width='0' height='10'/>", 0, 0, 0, 0},       {"<svg/>", 10, 10, 0, 0},
+        {"<svg width='20' height='10'/>", 100000, 0, 0, 0}, {"<svg width='1e30' height='1'/>", 0, 0, 0, 0},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " " << c.requestWidth << "x" << c.requestHeight);
         auto document = load(c.text);
         ASSERT_TRUE(document);
@@ -92,18 +88,27 @@ TEST(PixelProbes, Fixtures)
         {"display_visibility.svg", {{4, 4, none, 0}, {14, 4, none, 0}, {24, 4, opaqueBlue, 0}, {34, 4, opaqueRed, 0}}},
         // A nested svg at x 5 draws shifted; a root's own x and transform do nothing; a nested
         // svg of width 0 draws nothing; overflow clips the nested viewport.
-        {"nested_viewports.svg", {{9, 4, none, 0}, {10, 4, opaqueBlue, 0}, {19, 4, opaqueBlue, 0}, {20, 4, none, 0},
-                                  {30, 14, none, 0}}},
+        {"nested_viewports.svg",
+         {{9, 4, none, 0}, {10, 4, opaqueBlue, 0}, {19, 4, opaqueBlue, 0}, {20, 4, none, 0}, {30, 14, none, 0}}},
         // A fill naming a missing id paints its fallback; fill-opacity 0 paints nothing; a stroke
         // of width 2 around a pixel-aligned rectangle.
-        {"paints.svg", {{2, 2, opaqueRed, 0}, {12, 2, none, 0}, {20, 4, opaqueBlue, 0}, {22, 6, opaqueBlue, 0}, {24, 8, none, 0}}},
+        {"paints.svg",
+         {{2, 2, opaqueRed, 0}, {12, 2, none, 0}, {20, 4, opaqueBlue, 0}, {22, 6, opaqueBlue, 0}, {24, 8, none, 0}}},
         // Bounding-box clips keep the left half of boxes at x 1 and 11 (8 wide): by path on the
         // left, by coverage on the right; edges fall on pixel boundaries.
-        {"half_clip.svg", {{1, 1, none, 0}, {2, 2, opaqueRed, 0}, {9, 10, opaqueRed, 0}, {10, 10, none, 0},
-                           {21, 17, none, 0}, {22, 9, opaqueBlue, 0}, {29, 10, opaqueBlue, 0}, {29, 17, opaqueBlue, 0},
-                           {30, 10, none, 0}, {36, 10, none, 0}}},
+        {"half_clip.svg",
+         {{1, 1, none, 0},
+          {2, 2, opaqueRed, 0},
+          {9, 10, opaqueRed, 0},
+          {10, 10, none, 0},
+          {21, 17, none, 0},
+          {22, 9, opaqueBlue, 0},
+          {29, 10, opaqueBlue, 0},
+          {29, 17, opaqueBlue, 0},
+          {30, 10, none, 0},
+          {36, 10, none, 0}}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         auto document = Document::loadFromFile(fixture(c.file));
         ASSERT_TRUE(document);
@@ -120,7 +125,7 @@ TEST(CompositingGroups, LayerOnlyWhenItChangesTheResult)
     ASSERT_TRUE(document);
     Bitmap bitmap(10, 10);
     const SVGRenderState top(Transform::Identity, SVGRenderMode::Painting, Canvas::create(bitmap));
-    for(const char* id : {"plain", "faded"}) {
+    for (const char* id : {"plain", "faded"}) {
         SCOPED_TRACE(id);
         const SVGElement* group = document->getElementById(id).element();
         const SVGBlendInfo blendInfo(group);
@@ -128,7 +133,7 @@ TEST(CompositingGroups, LayerOnlyWhenItChangesTheResult)
         state.beginGroup(blendInfo);
         const bool layered = state.canvas() != top.canvas();
         EXPECT_EQ(layered, group->opacity() < 1.f);
-        if(layered) {
+        if (layered) {
             // Sized to the element's box, not the whole canvas.
             EXPECT_EQ(state.canvas()->width(), 4);
             EXPECT_EQ(state.canvas()->height(), 4);
@@ -174,14 +179,14 @@ TEST(ElementHandles, ElementPictureTouchesAllFourEdges)
     ASSERT_FALSE(bitmap.isNull());
     const int w = bitmap.width(), h = bitmap.height();
     auto rowInked = [&](int y) {
-        for(int x = 0; x < w; ++x)
-            if(alpha(pixel(bitmap, x, y)) > 0)
+        for (int x = 0; x < w; ++x)
+            if (alpha(pixel(bitmap, x, y)) > 0)
                 return true;
         return false;
     };
     auto columnInked = [&](int x) {
-        for(int y = 0; y < h; ++y)
-            if(alpha(pixel(bitmap, x, y)) > 0)
+        for (int y = 0; y < h; ++y)
+            if (alpha(pixel(bitmap, x, y)) > 0)
                 return true;
         return false;
     };
@@ -228,4 +233,4 @@ TEST(CanvasResize, ResponsiveSizeFollowsTheNewViewBox)
     EXPECT_FLOAT_EQ(document->width(), 16);
 }
 
-} // namespace
+}  // namespace

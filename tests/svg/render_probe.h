@@ -21,10 +21,22 @@ inline uint32_t pixel(const wxlunasvg::Bitmap& bitmap, int x, int y)
     return value;
 }
 
-inline int alpha(uint32_t argb) { return int(argb >> 24); }
-inline int red(uint32_t argb) { return int((argb >> 16) & 0xFF); }
-inline int green(uint32_t argb) { return int((argb >> 8) & 0xFF); }
-inline int blue(uint32_t argb) { return int(argb & 0xFF); }
+inline int alpha(uint32_t argb)
+{
+    return int(argb >> 24);
+}
+inline int red(uint32_t argb)
+{
+    return int((argb >> 16) & 0xFF);
+}
+inline int green(uint32_t argb)
+{
+    return int((argb >> 8) & 0xFF);
+}
+inline int blue(uint32_t argb)
+{
+    return int(argb & 0xFF);
+}
 
 inline std::unique_ptr<wxlunasvg::Document> load(const std::string& text)
 {
@@ -45,7 +57,7 @@ struct Probe {
 
 inline void expectProbes(const wxlunasvg::Bitmap& bitmap, const std::vector<Probe>& probes)
 {
-    for(const Probe& probe : probes) {
+    for (const Probe& probe : probes) {
         SCOPED_TRACE(testing::Message() << "probe " << probe.x << "," << probe.y);
         const uint32_t value = pixel(bitmap, probe.x, probe.y);
         EXPECT_NEAR(alpha(value), alpha(probe.argb), probe.tolerance);
@@ -68,4 +80,4 @@ inline void expectBox(const wxlunasvg::Rect& box, const wxlunasvg::Rect& expecte
     expectBox(box, expected.x, expected.y, expected.w, expected.h, tolerance);
 }
 
-} // namespace render_probe
+}  // namespace render_probe

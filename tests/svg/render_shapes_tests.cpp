@@ -38,7 +38,7 @@ TEST(Shapes, PathsAndFillBoxes)
         {"<path id='s'/>", false, Rect::Empty},
         {"<path id='s' d='M1 1 C1 -9 11 -9 11 1'/>", true, Rect(1, -9, 10, 10)},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);
         auto document = load(std::string("<svg>") + c.markup + "</svg>");
         ASSERT_TRUE(document);
@@ -92,18 +92,21 @@ TEST(Markers, PositionsAtStartBisectorAndEnd)
         std::vector<Position> positions;
     };
     const Case cases[] = {
-        {"start, middle, end", "<polyline id='s' points='0,0 10,0 10,10' marker-start='url(#m)' marker-mid='url(#m)' "
-                               "marker-end='url(#m)'/>",
+        {"start, middle, end",
+         "<polyline id='s' points='0,0 10,0 10,10' marker-start='url(#m)' marker-mid='url(#m)' "
+         "marker-end='url(#m)'/>",
          {{0, 0, 0}, {10, 0, 45}, {10, 10, 90}}},
         {"bisector across the back direction",
-         "<path id='s' d='M0 0 L-9.848 1.7365 L-19.696 0' marker-mid='url(#m)'/>", {{-9.848f, 1.7365f, 180}}},
+         "<path id='s' d='M0 0 L-9.848 1.7365 L-19.696 0' marker-mid='url(#m)'/>",
+         {{-9.848f, 1.7365f, 180}}},
         {"auto-start-reverse", "<line id='s' x2='10' marker-start='url(#r)'/>", {{0, 0, -180}}},
         {"missing marker is ignored", "<line id='s' x2='10' marker-start='url(#nothing)'/>", {}},
         {"no path, no positions", "<path id='s' marker-start='url(#m)' marker-end='url(#m)'/>", {}},
-        {"closed path ends at its start", "<path id='s' d='M0 0 L10 0 L10 10 Z' marker-end='url(#m)'/>",
+        {"closed path ends at its start",
+         "<path id='s' d='M0 0 L10 0 L10 10 Z' marker-end='url(#m)'/>",
          {{0, 0, -135}}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto document = load(std::string("<svg>") + markers + c.markup + "</svg>");
         ASSERT_TRUE(document);
@@ -111,7 +114,7 @@ TEST(Markers, PositionsAtStartBisectorAndEnd)
         ASSERT_NE(element, nullptr);
         const auto& positions = element->markerPositions();
         ASSERT_EQ(positions.size(), c.positions.size());
-        for(size_t i = 0; i < positions.size(); ++i) {
+        for (size_t i = 0; i < positions.size(); ++i) {
             EXPECT_NEAR(positions[i].origin().x, c.positions[i].x, 1e-3f);
             EXPECT_NEAR(positions[i].origin().y, c.positions[i].y, 1e-3f);
             EXPECT_NEAR(positions[i].angle(), c.positions[i].angle, 0.05f);
@@ -149,4 +152,4 @@ TEST(Markers, MarkerDrawingItselfStops)
     EXPECT_GE(document->documentElement().getBoundingBox().w, 4.f);
 }
 
-} // namespace
+}  // namespace

@@ -30,7 +30,7 @@ TEST(TextLayout, WhiteSpaceCollapsesUnlessPreserved)
         {"<text id='t'>a\nb</text>", U"a b"},
         {"<text id='t'>a <tspan> b</tspan></text>", U"a b"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);
         auto document = load(std::string("<svg>") + c.markup + "</svg>");
         ASSERT_TRUE(document);
@@ -52,7 +52,7 @@ TEST(TextLayout, PositionsRotationAndShifts)
 
     document = load("<svg><text id='t' rotate='10'>abc</text></svg>");
     ASSERT_EQ(textElement(*document)->fragments().size(), 3u);
-    for(const SVGTextFragment& fragment : textElement(*document)->fragments())
+    for (const SVGTextFragment& fragment : textElement(*document)->fragments())
         EXPECT_FLOAT_EQ(fragment.angle, 10);
 
     document = load("<svg><text id='t' y='20'>ab<tspan dy='5'>cd</tspan>e</text></svg>");
@@ -74,12 +74,12 @@ TEST(TextLayout, AnchorsAndDrawing)
     auto rtl = load("<svg><text id='t' x='50' text-anchor='end' direction='rtl'>Hello</text></svg>");
     EXPECT_FLOAT_EQ(textElement(*rtl)->fragments()[0].x, 50);
 
-    if(fragments[0].width == 0.f)
+    if (fragments[0].width == 0.f)
         GTEST_SKIP() << "no system sans-serif face installed";
     const Bitmap bitmap = document->renderToBitmap();
     int inked = 0;
-    for(int y = 0; y < 40; ++y)
-        for(int x = 0; x < 100; ++x)
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x)
             inked += alpha(pixel(bitmap, x, y)) > 0;
     EXPECT_GT(inked, 50);
     const Box box = document->getElementById("t").getBoundingBox();
@@ -96,10 +96,10 @@ struct Ink {
 Ink inkBetween(const Bitmap& bitmap, float from, float to, uint32_t colour)
 {
     Ink ink;
-    for(int y = 0; y < bitmap.height(); ++y) {
-        for(int x = std::max(0, int(from)); x < std::min(bitmap.width(), int(to)); ++x) {
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = std::max(0, int(from)); x < std::min(bitmap.width(), int(to)); ++x) {
             const uint32_t value = pixel(bitmap, x, y);
-            if(alpha(value) == 255) {
+            if (alpha(value) == 255) {
                 ++ink.opaque;
                 ink.other += value != colour;
             }
@@ -116,7 +116,7 @@ TEST(TextDrawing, TspanFillAndTextAsClipPath)
     ASSERT_TRUE(document);
     const auto& fragments = textElement(*document)->fragments();
     ASSERT_EQ(fragments.size(), 2u);
-    if(fragments[0].width == 0.f)
+    if (fragments[0].width == 0.f)
         GTEST_SKIP() << "no system sans-serif face installed";
     Bitmap bitmap = document->renderToBitmap();
     const Ink text = inkBetween(bitmap, fragments[0].x, fragments[0].x + fragments[0].width, 0xFFFF0000u);
@@ -137,9 +137,9 @@ TEST(TextDrawing, TspanFillAndTextAsClipPath)
     const Ink inside = inkBetween(bitmap, glyphs.x, glyphs.x + glyphs.width, 0xFF00FF00u);
     EXPECT_GT(inside.opaque, 20);
     EXPECT_EQ(inside.other, 0);
-    EXPECT_LT(inside.opaque, int(glyphs.width) * 40 / 2); // glyphs, not their box
+    EXPECT_LT(inside.opaque, int(glyphs.width) * 40 / 2);  // glyphs, not their box
     EXPECT_EQ(inkBetween(bitmap, glyphs.x + glyphs.width + 2, 160, 0xFF00FF00u).opaque, 0);
     EXPECT_EQ(pixel(bitmap, 150, 20), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -51,15 +51,15 @@ inline std::vector<std::filesystem::path> iconThemeSvgFiles()
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     std::error_code error;
-    if(!fs::is_directory(kIconTheme, error))
+    if (!fs::is_directory(kIconTheme, error))
         return files;
-    for(auto it = fs::recursive_directory_iterator(kIconTheme, error); !error && it != fs::recursive_directory_iterator();
-        it.increment(error)) {
-        if(it->is_regular_file(error) && it->path().extension() == ".svg")
+    for (auto it = fs::recursive_directory_iterator(kIconTheme, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error) && it->path().extension() == ".svg")
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
-} // namespace svg_test
+}  // namespace svg_test

@@ -18,15 +18,22 @@ TEST(NameTables, ElementKinds)
         const char* name;
         ElementID id;
     } cases[] = {
-        {"a", ElementID::G},          {"g", ElementID::G},
-        {"circle", ElementID::Circle}, {"Circle", ElementID::Unknown},
-        {"", ElementID::Unknown},      {"svg", ElementID::Svg},
-        {"svgx", ElementID::Unknown},  {"sv", ElementID::Unknown},
-        {"linearGradient", ElementID::LinearGradient}, {"lineargradient", ElementID::Unknown},
-        {"use", ElementID::Use},       {"tspan", ElementID::Tspan},
-        {"*", ElementID::Unknown},     {"svg:rect", ElementID::Unknown},
+        {"a", ElementID::G},
+        {"g", ElementID::G},
+        {"circle", ElementID::Circle},
+        {"Circle", ElementID::Unknown},
+        {"", ElementID::Unknown},
+        {"svg", ElementID::Svg},
+        {"svgx", ElementID::Unknown},
+        {"sv", ElementID::Unknown},
+        {"linearGradient", ElementID::LinearGradient},
+        {"lineargradient", ElementID::Unknown},
+        {"use", ElementID::Use},
+        {"tspan", ElementID::Tspan},
+        {"*", ElementID::Unknown},
+        {"svg:rect", ElementID::Unknown},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         EXPECT_EQ(elementid(c.name), c.id) << c.name;
     }
 }
@@ -53,7 +60,7 @@ TEST(NameTables, PropertyIdentifiers)
         {"y2", PropertyID::Y2, PropertyID::Unknown},
         {"class", PropertyID::Class, PropertyID::Unknown},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         EXPECT_EQ(propertyid(c.name), c.any) << c.name;
         EXPECT_EQ(csspropertyid(c.name), c.css) << c.name;
     }
@@ -61,9 +68,9 @@ TEST(NameTables, PropertyIdentifiers)
 
 TEST(ElementFactory, KindsAndClasses)
 {
-    for(int code = 0; code <= 30; ++code) {
+    for (int code = 0; code <= 30; ++code) {
         auto element = SVGElement::create(nullptr, ElementID(code));
-        if(code <= 1 || code > 24) {
+        if (code <= 1 || code > 24) {
             EXPECT_EQ(element, nullptr) << code;
             continue;
         }
@@ -114,7 +121,7 @@ TEST(Attributes, SpecificityRule)
         {kSpecificityMarkup, kSpecificityStyleSheet, true},
         {kSpecificityImportant, kSpecificityStyleAttribute, false},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         auto rect = SVGElement::create(nullptr, ElementID::Rect);
         ASSERT_TRUE(rect->setAttribute(c.stored, PropertyID::Fill, "red"));
         EXPECT_EQ(rect->setAttribute(c.incoming, PropertyID::Fill, "blue"), c.accepted)
@@ -139,7 +146,7 @@ TEST(Attributes, ListOrderLookupsAndUnparsableValues)
     // Replacing keeps the entry's place; the list is newest first.
     rect->setAttribute(kSpecificityMarkup, PropertyID::Y, "5");
     std::vector<PropertyID> order;
-    for(const Attribute& a : rect->attributes())
+    for (const Attribute& a : rect->attributes())
         order.push_back(a.id());
     EXPECT_EQ(order, (std::vector<PropertyID>{PropertyID::Width, PropertyID::Y, PropertyID::X}));
 
@@ -175,7 +182,7 @@ TEST(Attributes, RemovedAndPutBackExactlyAsTheyWere)
     EXPECT_FALSE(rect->removeAttribute(PropertyID::Opacity));
     EXPECT_FALSE(rect->hasAttribute("opacity"));
     std::vector<std::string> list;
-    for(const Attribute& a : rect->attributes())
+    for (const Attribute& a : rect->attributes())
         list.push_back(std::to_string(a.specificity()) + ":" + a.value());
     EXPECT_EQ(list, (std::vector<std::string>{"1:2", "256:blue", "1:red"}));
     // The markup origin is back: a style sheet may replace it again.
@@ -209,7 +216,7 @@ std::unique_ptr<SVGElement> makeGroup(SVGElement*& a, SVGElement*& b, SVGElement
 std::vector<SVGNode*> childList(const SVGElement* element)
 {
     std::vector<SVGNode*> nodes;
-    for(const auto& child : element->children())
+    for (const auto& child : element->children())
         nodes.push_back(child.get());
     return nodes;
 }
@@ -235,7 +242,7 @@ TEST(TreeMutation, InsertFallbacks)
         {"before null prepends", false, nullptr, 0},
         {"before a foreign node prepends", false, foreign, 0},
     };
-    for(const Case& k : cases) {
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         auto node = SVGElement::create(nullptr, ElementID::Ellipse);
         SVGNode* raw = node.get();
@@ -291,9 +298,9 @@ TEST(TreeMutation, SiblingElementsSkipTextNodes)
 
 TEST(TreeMutation, DeepCloneReversesAttributesAndTakesFreshOrdinals)
 {
-    auto document = Document::loadFromData(
-        "<svg><g id='g' fill='red' stroke='blue' opacity='.5'><rect id='r' width='3'/>"
-        "<text>hi</text></g></svg>");
+    auto document =
+        Document::loadFromData("<svg><g id='g' fill='red' stroke='blue' opacity='.5'><rect id='r' width='3'/>"
+                               "<text>hi</text></g></svg>");
     ASSERT_TRUE(document);
     SVGElement* source = document->getElementById("g").element();
     ASSERT_NE(source, nullptr);
@@ -304,9 +311,9 @@ TEST(TreeMutation, DeepCloneReversesAttributesAndTakesFreshOrdinals)
     EXPECT_EQ(copy->document(), document.get());
 
     std::vector<std::string> sourceValues, copyValues;
-    for(const Attribute& a : source->attributes())
+    for (const Attribute& a : source->attributes())
         sourceValues.push_back(a.value());
-    for(const Attribute& a : copy->attributes())
+    for (const Attribute& a : copy->attributes())
         copyValues.push_back(a.value());
     EXPECT_EQ(copyValues, std::vector<std::string>(sourceValues.rbegin(), sourceValues.rend()));
 
@@ -399,9 +406,8 @@ TEST(IdMap, DestroyingADetachedElementForgetsItsIds)
 
 TEST(IdMap, ReferencesCheckTheKind)
 {
-    auto document = Document::loadFromData(
-        "<svg><marker id='m'/><clipPath id='c'/><mask id='k'/><pattern id='p'/>"
-        "<radialGradient id='r'/><rect id='x'/></svg>");
+    auto document = Document::loadFromData("<svg><marker id='m'/><clipPath id='c'/><mask id='k'/><pattern id='p'/>"
+                                           "<radialGradient id='r'/><rect id='x'/></svg>");
     ASSERT_TRUE(document);
     SVGRootElement* root = document->rootElement();
     EXPECT_NE(root->getMarker("m"), nullptr);
@@ -420,7 +426,8 @@ TEST(IdMap, ReferencesCheckTheKind)
 class FixedBoxElement : public SVGElement {
 public:
     FixedBoxElement(const Rect& box, const Transform& transform)
-        : SVGElement(nullptr, ElementID::Rect), m_box(box), m_transform(transform) {}
+        : SVGElement(nullptr, ElementID::Rect), m_box(box), m_transform(transform)
+    {}
     Rect fillBoundingBox() const override { return m_box; }
     Transform localTransform() const override { return m_transform; }
 
@@ -434,7 +441,7 @@ TEST(ExactBoundingBox, PathDataAndFillBoxShareOneSpace)
     const Transform shift = Transform::translated(10, 0);
     struct Case {
         const char* name;
-        const char* d; // null: no d attribute
+        const char* d;  // null: no d attribute
         Rect expected;
     };
     const Case cases[] = {
@@ -443,10 +450,10 @@ TEST(ExactBoundingBox, PathDataAndFillBoxShareOneSpace)
         {"empty d uses the fill box", "", Rect(11, 2, 3, 4)},
         {"unparsable d uses the fill box", "M0 0 L", Rect(11, 2, 3, 4)},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FixedBoxElement element(Rect(1, 2, 3, 4), shift);
-        if(c.d)
+        if (c.d)
             element.setAttribute("d", c.d);
         const Rect box = element.exactBoundingBox();
         EXPECT_NEAR(box.x, c.expected.x, 1e-4f);
@@ -465,10 +472,10 @@ TEST(Documents, ReassignDocumentRewritesTheSubtree)
     reassignDocument(copy.get(), target.get());
     EXPECT_EQ(copy->document(), target.get());
     auto* group = static_cast<SVGElement*>(copy.get());
-    for(const auto& child : group->children())
+    for (const auto& child : group->children())
         EXPECT_EQ(child->document(), target.get());
     target->rootElement()->addChild(std::move(copy));
     reassignDocument(nullptr, target.get());
 }
 
-} // namespace
+}  // namespace

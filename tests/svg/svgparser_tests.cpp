@@ -28,35 +28,27 @@ TEST_P(ParserAcceptance, AcceptsOrRejects)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParserAcceptance,
     ::testing::Values(
-        AcceptCase{"EmptyInput", "", false},
-        AcceptCase{"OnlySpaces", "  \n ", false},
-        AcceptCase{"BareRootStartTag", "<svg>", true},
-        AcceptCase{"BareRootStartTagThenLineFeed", "<svg>\n", false},
-        AcceptCase{"EmptyRoot", "<svg/>", true},
-        AcceptCase{"RootWithEndTag", "<svg></svg>\n", true},
+        AcceptCase{"EmptyInput", "", false}, AcceptCase{"OnlySpaces", "  \n ", false},
+        AcceptCase{"BareRootStartTag", "<svg>", true}, AcceptCase{"BareRootStartTagThenLineFeed", "<svg>\n", false},
+        AcceptCase{"EmptyRoot", "<svg/>", true}, AcceptCase{"RootWithEndTag", "<svg></svg>\n", true},
         AcceptCase{"XmlDeclarationDoctypeAndComments",
                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- before -->\n"
                    "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" [ <!ENTITY a \"b\"> [nested] ]>\n"
                    "<svg></svg><!-- after -->",
                    true},
         AcceptCase{"UnknownElementsAroundRoot", "<foo/><svg><bar><g/></bar></svg><baz></baz>", true},
-        AcceptCase{"ByteOrderMark", "\xEF\xBB\xBF<svg/>", false},
-        AcceptCase{"TextBeforeRoot", "hello<svg/>", false},
-        AcceptCase{"FirstElementNotSvg", "<g/>", false},
-        AcceptCase{"SecondTopLevelElement", "<svg/><svg/>", false},
-        AcceptCase{"LessThanAtEnd", "<svg><", false},
-        AcceptCase{"UnterminatedComment", "<svg><!-- x", false},
+        AcceptCase{"ByteOrderMark", "\xEF\xBB\xBF<svg/>", false}, AcceptCase{"TextBeforeRoot", "hello<svg/>", false},
+        AcceptCase{"FirstElementNotSvg", "<g/>", false}, AcceptCase{"SecondTopLevelElement", "<svg/><svg/>", false},
+        AcceptCase{"LessThanAtEnd", "<svg><", false}, AcceptCase{"UnterminatedComment", "<svg><!-- x", false},
         AcceptCase{"UnterminatedCData", "<svg><![CDATA[ x", false},
         AcceptCase{"UnterminatedDoctype", "<!DOCTYPE svg [ <svg/>", false},
         AcceptCase{"UnknownBang", "<!ELEMENT x><svg/>", false},
         AcceptCase{"InstructionWithoutName", "<? ?><svg/>", false},
         AcceptCase{"UnterminatedInstruction", "<?xml <svg/>", false},
-        AcceptCase{"MissingEquals", "<svg width\"1\"/>", false},
-        AcceptCase{"MissingQuote", "<svg width=1/>", false},
+        AcceptCase{"MissingEquals", "<svg width\"1\"/>", false}, AcceptCase{"MissingQuote", "<svg width=1/>", false},
         AcceptCase{"UnterminatedValue", "<svg width=\"1/>", false},
         AcceptCase{"MismatchedEndTag", "<svg><g></rect></svg>", false},
-        AcceptCase{"EndTagWithoutElement", "</svg>", false},
-        AcceptCase{"EndTagNotClosed", "<svg></svg", false},
+        AcceptCase{"EndTagWithoutElement", "</svg>", false}, AcceptCase{"EndTagNotClosed", "<svg></svg", false},
         AcceptCase{"CircleEndTagClosesEllipse", "<svg><circle r=\"1\"></circle></svg>", true},
         AcceptCase{"EndsInsideIgnoredElement", "<svg><foo>", false},
         AcceptCase{"SingleQuotes", "<svg width='10'/>", true},
@@ -75,7 +67,7 @@ TEST(Parser, BuildsTreeWithKindsAndAttributes)
     auto* g = static_cast<SVGElement*>(root->firstChild());
     EXPECT_EQ(g->id(), ElementID::G);
     ASSERT_EQ(g->childCount(), 3u);
-    for(const auto& child : g->children()) {
+    for (const auto& child : g->children()) {
         EXPECT_TRUE(child->isElement());
     }
     auto it = g->children().begin();
@@ -96,9 +88,8 @@ SVGElement* firstElement(const Document& document)
 
 TEST(Parser, StyleAttributeDeclarations)
 {
-    auto document = Document::loadFromData(
-        "<svg><rect style='fill: red;stroke:blue;; opacity:.5' fill='green' x='1' "
-        "style='transform:scale(2); x: 5'/></svg>");
+    auto document = Document::loadFromData("<svg><rect style='fill: red;stroke:blue;; opacity:.5' fill='green' x='1' "
+                                           "style='transform:scale(2); x: 5'/></svg>");
     ASSERT_TRUE(document);
     SVGElement* rect = firstElement(*document);
     const Attribute* fill = rect->findAttribute(PropertyID::Fill);
@@ -145,7 +136,7 @@ TEST(Parser, EntityAndCharacterReferences)
         {"plus sign accepted", "&#+65;", "A"},
         {"named entity unknown", "&nbsp;", ""},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto document = Document::loadFromData(std::string("<svg><g class='") + c.value + "'/></svg>");
         ASSERT_TRUE(document);
@@ -173,16 +164,17 @@ TEST(Parser, IntegerReader)
         uint32_t value;
         const char* rest;
     } cases[] = {
-        {"123;", 10, true, 123, ";"},  {"+7", 10, true, 7, ""},       {"fF", 16, true, 255, ""},
-        {"4294967295", 10, true, 4294967295u, ""}, {"4294967296", 10, false, 0, ""},
-        {"", 10, false, 0, ""},        {"+", 10, false, 0, ""},        {"12a", 10, true, 12, "a"},
+        {"123;", 10, true, 123, ";"},     {"+7", 10, true, 7, ""},
+        {"fF", 16, true, 255, ""},        {"4294967295", 10, true, 4294967295u, ""},
+        {"4294967296", 10, false, 0, ""}, {"", 10, false, 0, ""},
+        {"+", 10, false, 0, ""},          {"12a", 10, true, 12, "a"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::string_view input(c.text);
         uint32_t value = 0;
         EXPECT_EQ(parseInteger(input, value, c.base), c.ok);
-        if(c.ok) {
+        if (c.ok) {
             EXPECT_EQ(value, c.value);
             EXPECT_EQ(input, c.rest);
         }
@@ -195,18 +187,13 @@ TEST(Parser, StyleComments)
         const char* in;
         const char* out;
     } cases[] = {
-        {"a/* x */b", "ab"},
-        {"a/*/b*/c", "ac"},
-        {"a/* open", "a"},
-        {"/* one *//* two */z", "z"},
-        {"x/**/y", "xy"},
-        {"a/ /* x */* b */c", "a/ * b */c"},
-        {"a//* x */* b */c", "ac"},
-        {"//* x */* y */* z */w", "* z */w"},
-        {"//* x */* open", ""},
-        {"no comment", "no comment"},
+        {"a/* x */b", "ab"},        {"a/*/b*/c", "ac"},
+        {"a/* open", "a"},          {"/* one *//* two */z", "z"},
+        {"x/**/y", "xy"},           {"a/ /* x */* b */c", "a/ * b */c"},
+        {"a//* x */* b */c", "ac"}, {"//* x */* y */* z */w", "* z */w"},
+        {"//* x */* open", ""},     {"no comment", "no comment"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         std::string text = c.in;
         removeStyleComments(text);
         EXPECT_EQ(text, c.out) << c.in;
@@ -215,15 +202,15 @@ TEST(Parser, StyleComments)
 
 TEST(Parser, TextNodesOnlyInsideTextElements)
 {
-    auto document = Document::loadFromData(
-        "<svg>stray<text>a &amp; b<!-- note --><tspan>c</tspan><![CDATA[<d&>]]></text>"
-        "<g>ignored</g></svg>");
+    auto document =
+        Document::loadFromData("<svg>stray<text>a &amp; b<!-- note --><tspan>c</tspan><![CDATA[<d&>]]></text>"
+                               "<g>ignored</g></svg>");
     ASSERT_TRUE(document);
     SVGElement* text = firstElement(*document);
     ASSERT_EQ(text->id(), ElementID::Text);
     std::vector<std::string> data;
-    for(const auto& child : text->children()) {
-        if(child->isTextNode())
+    for (const auto& child : text->children()) {
+        if (child->isTextNode())
             data.push_back(static_cast<SVGTextNode*>(child.get())->data());
     }
     // The comment does not become text; CDATA is taken as it stands.
@@ -237,9 +224,9 @@ TEST(Parser, NestingDepthIsBounded)
 {
     auto nested = [](int depth) {
         std::string text = "<svg>";
-        for(int i = 1; i < depth; ++i)
+        for (int i = 1; i < depth; ++i)
             text += "<g>";
-        for(int i = 1; i < depth; ++i)
+        for (int i = 1; i < depth; ++i)
             text += "</g>";
         return text + "</svg>";
     };
@@ -248,9 +235,9 @@ TEST(Parser, NestingDepthIsBounded)
     EXPECT_FALSE(Document::loadFromData(nested(100000)));
     // Unknown elements build no tree, so their nesting costs nothing.
     std::string unknown = "<svg>";
-    for(int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 100000; ++i)
         unknown += "<x>";
-    for(int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 100000; ++i)
         unknown += "</x>";
     EXPECT_TRUE(Document::loadFromData(unknown + "</svg>"));
 }
@@ -264,4 +251,4 @@ TEST(Parser, IdsRegisterFirstElement)
     EXPECT_TRUE(document->getElementById("b").isNull());
 }
 
-} // namespace
+}  // namespace

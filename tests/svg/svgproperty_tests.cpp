@@ -29,7 +29,7 @@ TEST(NumberGrammar, ParseNumber)
         {"1E-2", true, 0.01f, ""},
         {"2em", true, 2, "em"},
         {"3ex", true, 3, "ex"},
-        {"1e", true, 1, "e"}, // one byte left: not an exponent
+        {"1e", true, 1, "e"},  // one byte left: not an exponent
         {"1e+", false, 0, ""},
         {"5.", false, 0, ""},
         {"5.e1", false, 0, ""},
@@ -44,16 +44,16 @@ TEST(NumberGrammar, ParseNumber)
         {"3.4e38", true, 3.4e38f, ""},
         {"1-2", true, 1, "-2"},
     };
-    for(const NumberCase& c : cases) {
+    for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.text);
         std::string_view input(c.text);
         float value = -42;
         EXPECT_EQ(parseNumber(input, value), c.ok);
-        if(c.ok) {
+        if (c.ok) {
             EXPECT_FLOAT_EQ(value, c.value);
             EXPECT_EQ(input, c.rest);
         } else {
-            EXPECT_EQ(input, c.text); // left where it was
+            EXPECT_EQ(input, c.text);  // left where it was
         }
     }
 }
@@ -71,31 +71,22 @@ TEST(Lengths, UnitsAndFailures)
     constexpr auto A = LengthNegativeMode::Allow;
     constexpr auto F = LengthNegativeMode::Forbid;
     const LengthCase cases[] = {
-        {"12", A, true, 12, LengthUnits::None},
-        {" 12 ", A, true, 12, LengthUnits::None},
-        {"1in", A, true, 96, LengthUnits::Px},
-        {"1pc", A, true, 16, LengthUnits::Px},
-        {"2.54cm", A, true, 96, LengthUnits::Px},
-        {"25.4mm", A, true, 96, LengthUnits::Px},
-        {"72pt", A, true, 96, LengthUnits::Px},
-        {"7px", A, true, 7, LengthUnits::Px},
-        {"50%", A, true, 50, LengthUnits::Percent},
-        {"1em", A, true, 1, LengthUnits::Em},
-        {"2ex", A, true, 2, LengthUnits::Ex},
-        {"1e2", A, true, 100, LengthUnits::None},
-        {"1e", A, false, 0, LengthUnits::None},
-        {"1 px", A, false, 0, LengthUnits::None},
-        {"1PX", A, false, 0, LengthUnits::None},
-        {"", A, false, 0, LengthUnits::None},
-        {"-5", F, false, 0, LengthUnits::None},
-        {"-5", A, true, -5, LengthUnits::None},
+        {"12", A, true, 12, LengthUnits::None},     {" 12 ", A, true, 12, LengthUnits::None},
+        {"1in", A, true, 96, LengthUnits::Px},      {"1pc", A, true, 16, LengthUnits::Px},
+        {"2.54cm", A, true, 96, LengthUnits::Px},   {"25.4mm", A, true, 96, LengthUnits::Px},
+        {"72pt", A, true, 96, LengthUnits::Px},     {"7px", A, true, 7, LengthUnits::Px},
+        {"50%", A, true, 50, LengthUnits::Percent}, {"1em", A, true, 1, LengthUnits::Em},
+        {"2ex", A, true, 2, LengthUnits::Ex},       {"1e2", A, true, 100, LengthUnits::None},
+        {"1e", A, false, 0, LengthUnits::None},     {"1 px", A, false, 0, LengthUnits::None},
+        {"1PX", A, false, 0, LengthUnits::None},    {"", A, false, 0, LengthUnits::None},
+        {"-5", F, false, 0, LengthUnits::None},     {"-5", A, true, -5, LengthUnits::None},
         {"3e38in", A, false, 0, LengthUnits::None},
     };
-    for(const LengthCase& c : cases) {
+    for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.text);
         Length length(-1, LengthUnits::Em);
         EXPECT_EQ(length.parse(c.text, c.mode), c.ok);
-        if(c.ok) {
+        if (c.ok) {
             EXPECT_NEAR(length.value(), c.value, 1e-4f);
             EXPECT_EQ(length.units(), c.units);
         } else {
@@ -151,7 +142,7 @@ TEST(Angles, UnitsAndOrientKeywords)
         {"90 deg", false, 0, SVGAngle::OrientType::Angle},
         {"Auto", false, 0, SVGAngle::OrientType::Angle},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SVGAngle angle(PropertyID::Orient);
         angle.parse("12");
@@ -183,10 +174,10 @@ TEST(Numbers, PercentageNumberAndPoint)
         bool ok;
         float value;
     } cases[] = {
-        {"0.5", true, 0.5f}, {"50%", true, 0.5f}, {"2", true, 1},    {"-3%", true, 0},
-        {"5 %", false, 0.25f}, {"", false, 0.25f}, {"x", false, 0.25f},
+        {"0.5", true, 0.5f},   {"50%", true, 0.5f}, {"2", true, 1},      {"-3%", true, 0},
+        {"5 %", false, 0.25f}, {"", false, 0.25f},  {"x", false, 0.25f},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SVGNumberPercentage offset(PropertyID::Offset, 0.25f);
         EXPECT_EQ(offset.parse(c.text), c.ok);
@@ -218,13 +209,13 @@ TEST(Lists, PointsNumbersAndLengths)
         {"  ", true, {}},
         {"1 2,", true, {1, 2}},
     };
-    for(const auto& c : points) {
+    for (const auto& c : points) {
         SCOPED_TRACE(c.text);
         SVGPointList list(PropertyID::Points);
         list.parse("9 9 9 9 9 9");
         EXPECT_EQ(list.parse(c.text), c.ok);
         std::vector<float> got;
-        for(const Point& p : list.values()) {
+        for (const Point& p : list.values()) {
             got.push_back(p.x);
             got.push_back(p.y);
         }
@@ -236,9 +227,12 @@ TEST(Lists, PointsNumbersAndLengths)
         bool ok;
         std::vector<float> values;
     } numbers[] = {
-        {"1 2,3", true, {1, 2, 3}}, {"1-2", true, {1, -2}}, {"  ", true, {}}, {"1 x", false, {1}},
+        {"1 2,3", true, {1, 2, 3}},
+        {"1-2", true, {1, -2}},
+        {"  ", true, {}},
+        {"1 x", false, {1}},
     };
-    for(const auto& c : numbers) {
+    for (const auto& c : numbers) {
         SCOPED_TRACE(c.text);
         SVGNumberList list(PropertyID::Rotate);
         EXPECT_EQ(list.parse(c.text), c.ok);
@@ -252,7 +246,7 @@ TEST(Lists, PointsNumbersAndLengths)
     } lengths[] = {
         {" 1 2", true, 0}, {"1,,2", true, 1}, {"1 2%,3em", true, 3}, {"1 x 3", false, 1}, {"", true, 0},
     };
-    for(const auto& c : lengths) {
+    for (const auto& c : lengths) {
         SCOPED_TRACE(c.text);
         SVGLengthList list(PropertyID::X, LengthDirection::Horizontal, LengthNegativeMode::Allow);
         EXPECT_EQ(list.parse(c.text), c.ok);
@@ -266,10 +260,10 @@ TEST(ViewBox, FourNumbersWithSeparators)
         const char* text;
         bool ok;
     } cases[] = {
-        {"0,0,32,32", true}, {"0 0,32 32", true}, {" 0 0 32 32 ", true}, {"0 0 32-32", false},
-        {"0 0 -32 32", false}, {"0 0 32", false},  {"0 0 32 32 1", false}, {"", false},
+        {"0,0,32,32", true},   {"0 0,32 32", true}, {" 0 0 32 32 ", true},  {"0 0 32-32", false},
+        {"0 0 -32 32", false}, {"0 0 32", false},   {"0 0 32 32 1", false}, {"", false},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SVGRect viewBox(PropertyID::ViewBox, Rect(1, 2, 3, 4));
         EXPECT_EQ(viewBox.parse(c.text), c.ok);
@@ -296,16 +290,12 @@ TEST(AspectRatio, Keywords)
         A align;
         M scale;
     } cases[] = {
-        {"xMidYMid slice", true, A::xMidYMid, M::Slice},
-        {"none slice", true, A::None, M::Meet},
-        {" xMaxYMin ", true, A::xMaxYMin, M::Meet},
-        {"xMinYMax meet", true, A::xMinYMax, M::Meet},
-        {"XMidYMid", false, A::xMinYMin, M::Slice},
-        {"xMidYMidslice", false, A::xMinYMin, M::Slice},
-        {"xMidYMid slice x", false, A::xMinYMin, M::Slice},
-        {"", false, A::xMinYMin, M::Slice},
+        {"xMidYMid slice", true, A::xMidYMid, M::Slice},    {"none slice", true, A::None, M::Meet},
+        {" xMaxYMin ", true, A::xMaxYMin, M::Meet},         {"xMinYMax meet", true, A::xMinYMax, M::Meet},
+        {"XMidYMid", false, A::xMinYMin, M::Slice},         {"xMidYMidslice", false, A::xMinYMin, M::Slice},
+        {"xMidYMid slice x", false, A::xMinYMin, M::Slice}, {"", false, A::xMinYMin, M::Slice},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SVGPreserveAspectRatio ratio(PropertyID::PreserveAspectRatio);
         ratio.parse("xMinYMin slice");
@@ -330,7 +320,7 @@ TEST(AspectRatio, Fitting)
         {"xMinYMax slice", Transform(10, 0, 0, 10, 0, -100), Rect(0, 10, 10, 10)},
         {"none", Transform(10, 0, 0, 5, 0, 0), Rect(0, 0, 10, 20)},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SVGPreserveAspectRatio ratio(PropertyID::PreserveAspectRatio);
         ASSERT_TRUE(ratio.parse(c.text));
@@ -399,4 +389,4 @@ TEST(Strings, TrimmedAndAlwaysAccepted)
     EXPECT_EQ(href.value(), "");
 }
 
-} // namespace
+}  // namespace

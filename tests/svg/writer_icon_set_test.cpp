@@ -72,8 +72,8 @@ std::string compareSegments(const std::string& original, const std::string& mini
             return "command of segment " + std::to_string(i) + " changed";
         const int count = a[i].command == PLUTOVG_PATH_COMMAND_CUBIC_TO ? 3 : 1;
         for (int k = 0; k < count; ++k) {
-            if (std::fabs(a[i].points[k].x - b[i].points[k].x) > tolerance
-                || std::fabs(a[i].points[k].y - b[i].points[k].y) > tolerance)
+            if (std::fabs(a[i].points[k].x - b[i].points[k].x) > tolerance ||
+                std::fabs(a[i].points[k].y - b[i].points[k].y) > tolerance)
                 return "point of segment " + std::to_string(i) + " moved";
         }
     }
@@ -178,4 +178,4 @@ TEST(XamlWriter, EveryIconOfARealSetIsWellFormedXml)
     fs::remove_all(folder, ignored);
 }
 
-} // namespace
+}  // namespace

@@ -88,10 +88,12 @@ TEST(SvgWriter, ElementsAndAttributes)
          "<rect fill=\"#FF0000\" x=\"2\" y=\"2\" width=\"28\" height=\"28\"/>\n"},
         {"<rect width=\"4\" height=\"5\"/>", false, "<rect x=\"0\" y=\"0\" width=\"4\" height=\"5\"/>\n"},
         {"<path/>", false, "<path d=\"\"/>\n"},
-        {"<polygon/><polyline points=\"1,2  3,4\"/>", true, "<polygon points=\"\"/>\n<polyline points=\"1,2  3,4\"/>\n"},
+        {"<polygon/><polyline points=\"1,2  3,4\"/>", true,
+         "<polygon points=\"\"/>\n<polyline points=\"1,2  3,4\"/>\n"},
         {"<line x2=\"3.04\"/>", true, "<line x1=\"0\" y1=\"0\" x2=\"3\" y2=\"0\"/>\n"},
         // Rounded corners are kept, shortened in minified mode.
-        {"<rect width=\"4\" height=\"4\" rx=\"1.25\"/>", false, "<rect x=\"0\" y=\"0\" width=\"4\" height=\"4\" rx=\"1.25\"/>\n"},
+        {"<rect width=\"4\" height=\"4\" rx=\"1.25\"/>", false,
+         "<rect x=\"0\" y=\"0\" width=\"4\" height=\"4\" rx=\"1.25\"/>\n"},
         {"<rect width=\"4\" height=\"4\" rx=\"1.04\" ry=\"0.5\"/>", true,
          "<rect x=\"0\" y=\"0\" width=\"4\" height=\"4\" rx=\"1\" ry=\".5\"/>\n"},
         // Circles are ellipses; a zero radius takes r, shortened first in minified mode.
@@ -112,8 +114,8 @@ TEST(SvgWriter, ElementsAndAttributes)
          "stroke-width=\"3\" stroke-opacity=\"0.25\" stroke-linecap=\"round\" stroke-dasharray=\"1 2\" "
          "stroke-linejoin=\"round\" clip-rule=\"evenodd\" opacity=\"0.5\" transform=\"scale(2)\" "
          "visibility=\"hidden\" display=\"none\" d=\"M0 0\"/>\n"},
-        {"<path id=\"p\" fill=\"#FF0000\" stroke=\"#AABBCC\" opacity=\"0.504\" stroke-opacity=\"0.26\" d=\"M 0.04,1.96\"/>", true,
-         "<path fill=\"#f00\" stroke=\"#abc\" stroke-opacity=\".3\" opacity=\".5\" d=\"M0 2\"/>\n"},
+        {"<path id=\"p\" fill=\"#FF0000\" stroke=\"#AABBCC\" opacity=\"0.504\" stroke-opacity=\"0.26\" d=\"M 0.04,1.96\"/>",
+         true, "<path fill=\"#f00\" stroke=\"#abc\" stroke-opacity=\".3\" opacity=\".5\" d=\"M0 2\"/>\n"},
         // Groups: bare groups vanish only in minified mode.
         {"<g><path d=\"M1 1\"/></g>", false, "<g>\n<path d=\"M1 1\"/>\n</g>\n"},
         {"<g id=\"only-id\"><path d=\"M1 1\"/></g>", true, "<path d=\"M1 1\"/>\n"},
@@ -139,7 +141,8 @@ TEST(SvgWriter, EmptyValuesAreWrittenAsAbsentOnes)
         {"<ellipse rx=\"2\" ry=\"3\"/>", "<ellipse cx=\"\" cy=\"\" rx=\"2\" ry=\"3\"/>"},
         {"<circle cx=\"1\" r=\"2\"/>", "<circle cx=\"1\" cy=\"\" r=\"2\" rx=\"\" ry=\"\"/>"},
         {"<line x2=\"3\"/>", "<line x1=\"\" y1=\"\" x2=\"3\" y2=\"\"/>"},
-        {"<linearGradient id=\"a\"><stop/></linearGradient>", "<linearGradient id=\"a\"><stop offset=\"\"/></linearGradient>"},
+        {"<linearGradient id=\"a\"><stop/></linearGradient>",
+         "<linearGradient id=\"a\"><stop offset=\"\"/></linearGradient>"},
     };
     for (const auto& c : cases) {
         for (bool minify : {false, true}) {
@@ -157,7 +160,8 @@ TEST(SvgWriter, GradientsAndStops)
         {"<radialGradient id=\"g\" cx=\"30%\" gradientUnits=\"userSpaceOnUse\"/>", false,
          "<radialGradient id=\"g\" cx=\"30%\" cy=\"50%\" r=\"50%\" fx=\"30%\" fy=\"50%\" "
          "gradientUnits=\"userSpaceOnUse\">\n</radialGradient>\n"},
-        {"<linearGradient id=\"g\"><stop offset=\"0.5\" stop-color=\"#FFAA00\" stop-opacity=\"0.504\"/><stop/></linearGradient>", true,
+        {"<linearGradient id=\"g\"><stop offset=\"0.5\" stop-color=\"#FFAA00\" stop-opacity=\"0.504\"/><stop/></linearGradient>",
+         true,
          "<linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">\n"
          "<stop offset=\"0.5\" stop-color=\"#fa0\" stop-opacity=\".5\"/>\n<stop offset=\"0\"/>\n</linearGradient>\n"},
         // A gradient takes what its href chain gives it, so its text stands on its own.
@@ -187,17 +191,20 @@ TEST(SvgWriter, GradientsAndStops)
 
 TEST(SvgWriter, RootElement)
 {
-    auto document = loadChecked("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"root\" x=\"1\" width=\"32px\" height=\"32px\" color=\"#123456\"/>");
+    auto document = loadChecked(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"root\" x=\"1\" width=\"32px\" height=\"32px\" color=\"#123456\"/>");
     ASSERT_TRUE(document);
     EXPECT_EQ(document->toSVG(nullptr, false, 2),
               "<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
               "id=\"root\" x=\"1\" width=\"32px\" height=\"32px\">\n</svg>\n");
-    EXPECT_EQ(document->toSVG(nullptr, true, 1),
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32px\" height=\"32px\" viewBox=\"0 0 32 32\">\n</svg>\n");
+    EXPECT_EQ(
+        document->toSVG(nullptr, true, 1),
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32px\" height=\"32px\" viewBox=\"0 0 32 32\">\n</svg>\n");
     // A size that is no number makes no viewBox, and the writer does not fail on it.
     auto odd = loadChecked("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"auto\" height=\"32\"/>");
     ASSERT_TRUE(odd);
-    EXPECT_EQ(odd->toSVG(nullptr, true, 1), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"auto\" height=\"32\">\n</svg>\n");
+    EXPECT_EQ(odd->toSVG(nullptr, true, 1),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"auto\" height=\"32\">\n</svg>\n");
 }
 
 // Minified text keeps what places a nested svg, and makes a viewBox from the size only where
@@ -228,31 +235,37 @@ TEST(SvgWriter, MinifiedSvgKeepsItsDrawing)
 
 TEST(SvgWriter, OrdinalListLimitsTheOutput)
 {
-    auto document = loadChecked(svgOf("<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs>"
-                               "<g id=\"group\"><path id=\"inside\" d=\"M1 1\"/><rect id=\"other\" width=\"1\" height=\"1\"/></g>"
-                               "<path id=\"outside\" d=\"M2 2\"/>"));
+    auto document = loadChecked(
+        svgOf("<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs>"
+              "<g id=\"group\"><path id=\"inside\" d=\"M1 1\"/><rect id=\"other\" width=\"1\" height=\"1\"/></g>"
+              "<path id=\"outside\" d=\"M2 2\"/>"));
     ASSERT_TRUE(document);
-    const std::string head = "<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
-    const std::string gradient = "<linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">\n<stop offset=\"0\"/>\n</linearGradient>\n";
+    const std::string head =
+        "<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n";
+    const std::string gradient =
+        "<linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">\n<stop offset=\"0\"/>\n</linearGradient>\n";
 
     std::vector<unsigned int> onlyPath{ordinalOf(*document, "inside")};
     EXPECT_EQ(document->toSVG(&onlyPath, false, 2), head + gradient + "<path id=\"inside\" d=\"M1 1\"/>\n</svg>\n");
 
     std::vector<unsigned int> group{ordinalOf(*document, "group")};
-    EXPECT_EQ(document->toSVG(&group, false, 2),
-              head + gradient + "<g id=\"group\">\n<path id=\"inside\" d=\"M1 1\"/>\n<rect id=\"other\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>\n</g>\n</svg>\n");
+    EXPECT_EQ(
+        document->toSVG(&group, false, 2),
+        head + gradient +
+            "<g id=\"group\">\n<path id=\"inside\" d=\"M1 1\"/>\n<rect id=\"other\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>\n</g>\n</svg>\n");
 
     std::vector<unsigned int> none;
     EXPECT_EQ(document->toSVG(&none, false, 2), head + gradient + "</svg>\n");
 
     // One element alone, and the empty handle.
-    EXPECT_EQ(document->serializeElement(document->getElementById("outside"), nullptr, false, 2), "<path id=\"outside\" d=\"M2 2\"/>\n");
+    EXPECT_EQ(document->serializeElement(document->getElementById("outside"), nullptr, false, 2),
+              "<path id=\"outside\" d=\"M2 2\"/>\n");
     EXPECT_EQ(document->serializeElement(Element(), nullptr, false, 2), "");
     EXPECT_EQ(document->serializeCommonElementAttributes(document->getElementById("group"), false, 2), " id=\"group\"");
     EXPECT_EQ(document->serializeCommonElementAttributes(Element(), false, 2), "");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -265,8 +278,9 @@ TEST(SvgWriter, HugeAndHostileValuesStayLinear)
     std::string numbers = "M";
     for (int i = 0; i < 100000; ++i)
         numbers += "1.26,";
-    auto document = loadChecked(svgOf("<path id=\"blank\" d=\"" + blanks + "\" fill=\"" + hostilePaint + "\"/><path d=\"" + numbers
-                               + "\" stroke=\"#" + std::string(100000, 'f') + "\"/>"));
+    auto document =
+        loadChecked(svgOf("<path id=\"blank\" d=\"" + blanks + "\" fill=\"" + hostilePaint + "\"/><path d=\"" +
+                          numbers + "\" stroke=\"#" + std::string(100000, 'f') + "\"/>"));
     ASSERT_TRUE(document);
     const std::string minified = document->toSVG(nullptr, true, 1);
     EXPECT_NE(minified.find("<path fill=\"" + hostilePaint + "\" d=\"\"/>"), std::string::npos);
@@ -277,4 +291,4 @@ TEST(SvgWriter, HugeAndHostileValuesStayLinear)
     EXPECT_NE(xaml.find("<Path x:Name=\"blank\""), std::string::npos);
 }
 
-} // namespace
+}  // namespace

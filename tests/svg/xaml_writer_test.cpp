@@ -142,17 +142,20 @@ TEST(XamlWriter, GradientsBecomeResourcesAtTheTop)
 
 TEST(XamlWriter, NamesAreValidAndUnique)
 {
-    const std::string xaml = xamlOf("<g id=\"layer 1\"><path id=\"a&quot;b\" d=\"M0 0\"/><path id=\"1st\" d=\"M0 0\"/>"
-                                    "<path id=\"a-b\" d=\"M0 0\"/></g><text id=\"t\">x &lt; y<tspan>&amp;z</tspan></text>");
-    EXPECT_EQ(xaml,
-              "<Canvas x:Name=\"layer_1\">\n<Path Data=\"F1 M0 0\" x:Name=\"a_b\" Fill=\"#000000\"/>\n"
-              "<Path Data=\"F1 M0 0\" x:Name=\"_1st\" Fill=\"#000000\"/>\n<Path Data=\"F1 M0 0\" x:Name=\"a_b_2\" Fill=\"#000000\"/>\n"
-              "</Canvas>\n<TextBlock x:Name=\"t\">x &lt; y<Run Text=\"&amp;z\"/></TextBlock>\n");
+    const std::string xaml =
+        xamlOf("<g id=\"layer 1\"><path id=\"a&quot;b\" d=\"M0 0\"/><path id=\"1st\" d=\"M0 0\"/>"
+               "<path id=\"a-b\" d=\"M0 0\"/></g><text id=\"t\">x &lt; y<tspan>&amp;z</tspan></text>");
+    EXPECT_EQ(
+        xaml,
+        "<Canvas x:Name=\"layer_1\">\n<Path Data=\"F1 M0 0\" x:Name=\"a_b\" Fill=\"#000000\"/>\n"
+        "<Path Data=\"F1 M0 0\" x:Name=\"_1st\" Fill=\"#000000\"/>\n<Path Data=\"F1 M0 0\" x:Name=\"a_b_2\" Fill=\"#000000\"/>\n"
+        "</Canvas>\n<TextBlock x:Name=\"t\">x &lt; y<Run Text=\"&amp;z\"/></TextBlock>\n");
 }
 
 TEST(XamlWriter, RootSizeAndEmptyHandles)
 {
-    auto document = Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32px\" height=\"100%\" id=\"icon\"/>");
+    auto document = Document::loadFromData(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32px\" height=\"100%\" id=\"icon\"/>");
     ASSERT_TRUE(document);
     EXPECT_EQ(document->toXAML(nullptr, false, 1), "<Canvas Width=\"32\" x:Name=\"icon\">\n</Canvas>\n");
     EXPECT_EQ(document->serializeElementXaml(Element(), nullptr, false, 1), "");
@@ -162,17 +165,21 @@ TEST(XamlWriter, RootSizeAndEmptyHandles)
 TEST(XamlHelpers, RatiosReferencesNamesAndColours)
 {
     const std::pair<const char*, const char*> ratios[] = {
-        {"50%", "0.5"}, {"100%", "1"}, {"0%", "0"}, {"12.5%", "0.125"}, {"33.3333%", "0.333"},
-        {" 0.5 ", "0.5"}, {"1", "1"}, {"-0.0001", "0"}, {"abc", "0"}, {"", "0"},
+        {"50%", "0.5"},   {"100%", "1"}, {"0%", "0"},      {"12.5%", "0.125"}, {"33.3333%", "0.333"},
+        {" 0.5 ", "0.5"}, {"1", "1"},    {"-0.0001", "0"}, {"abc", "0"},       {"", "0"},
     };
     for (const auto& [in, out] : ratios)
         EXPECT_EQ(percent_to_ratio(in), out) << in;
 
     const std::pair<const char*, const char*> references[] = {
-        {"url(#g1)", "{StaticResource g1}"},      {" url( \"#g1\" ) ", "{StaticResource g1}"},
-        {"URL('#g1')", "{StaticResource g1}"},    {"url(#g1) red", "url(#g1) red"},
-        {"url('#g1\")", "url('#g1\")"},           {"url(#)", "url(#)"},
-        {"#g1", "#g1"},                           {"url(#my-grad)", "{StaticResource my_grad}"},
+        {"url(#g1)", "{StaticResource g1}"},
+        {" url( \"#g1\" ) ", "{StaticResource g1}"},
+        {"URL('#g1')", "{StaticResource g1}"},
+        {"url(#g1) red", "url(#g1) red"},
+        {"url('#g1\")", "url('#g1\")"},
+        {"url(#)", "url(#)"},
+        {"#g1", "#g1"},
+        {"url(#my-grad)", "{StaticResource my_grad}"},
     };
     for (const auto& [in, out] : references)
         EXPECT_EQ(svgUrlToXamlStaticResource(in), out) << in;
@@ -196,4 +203,4 @@ TEST(XamlHelpers, HostileUrlIsLinear)
     EXPECT_EQ(svgUrlToXamlStaticResource(hostile), hostile);
 }
 
-} // namespace
+}  // namespace

@@ -18,9 +18,10 @@ namespace {
 const wxColour kBackground(0, 255, 0);
 
 // Left half red, right half blue: both the extent and the scaling of the content show.
-const char* const kHalves = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">"
-                            "<rect width=\"16\" height=\"32\" fill=\"#f00\"/>"
-                            "<rect x=\"16\" width=\"16\" height=\"32\" fill=\"#00f\"/></svg>";
+const char* const kHalves =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">"
+    "<rect width=\"16\" height=\"32\" fill=\"#f00\"/>"
+    "<rect x=\"16\" width=\"16\" height=\"32\" fill=\"#00f\"/></svg>";
 
 struct Drawn {
     bool result = false;
@@ -39,13 +40,13 @@ Drawn drawOnBitmap(const qbSvgDocument& doc, float scale, const wxRect* visible 
         dc.Clear();
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         EXPECT_TRUE(gc);
-        if(gc && visible) {
+        if (gc && visible) {
             gc->Translate(-visible->x, -visible->y);
             drawn.result = drawSvgDocumentPart(gc.get(), doc, scale, *visible);
-        } else if(gc) {
+        } else if (gc) {
             drawn.result = drawSvgDocument(gc.get(), doc, scale);
         }
-    } // the bitmap receives the drawing when the context and the DC go
+    }  // the bitmap receives the drawing when the context and the DC go
     drawn.image = target.ConvertToImage();
     return drawn;
 }
@@ -59,9 +60,9 @@ wxColour at(const wxImage& image, int x, int y)
 wxRect drawnExtent(const wxImage& image)
 {
     wxRect extent;
-    for(int y = 0; y < image.GetHeight(); ++y)
-        for(int x = 0; x < image.GetWidth(); ++x)
-            if(at(image, x, y) != kBackground)
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (at(image, x, y) != kBackground)
                 extent.Union(wxRect(x, y, 1, 1));
     return extent;
 }
@@ -86,8 +87,8 @@ TEST(DocumentDraw, RefusedScalesAndEmptyDocumentDrawNothing)
 {
     qbSvgDocument doc;
     ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
-    for(float scale : {0.0f, -1.5f, 0.01f, 1e6f, std::numeric_limits<float>::quiet_NaN(),
-                       std::numeric_limits<float>::infinity()}) {
+    for (float scale :
+         {0.0f, -1.5f, 0.01f, 1e6f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(scale);
         const Drawn drawn = drawOnBitmap(doc, scale);
         EXPECT_FALSE(drawn.result);
@@ -128,4 +129,4 @@ TEST(DocumentDraw, PartInViewIsDrawnAtItsPlaceWhateverTheZoom)
     EXPECT_FALSE(drawOnBitmap(empty, 1.0f, &around).result);
 }
 
-} // namespace
+}  // namespace

@@ -10,5 +10,5 @@ inline void pumpEventsFor(int ms)
     do {
         wxYield();
         wxMilliSleep(5);
-    } while(watch.Time() < ms);
+    } while (watch.Time() < ms);
 }

@@ -44,7 +44,7 @@ TEST(MenuShortcuts, ItemAcceleratorsAndTitleMnemonics)
         {"a doubled ampersand is no mnemonic", 'R', wxMOD_ALT, false},
         {"Ctrl-E", 'E', wxMOD_CONTROL, false},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(matchesShortcut(shortcuts, c.keyCode, c.modifiers), c.matches);
     }

@@ -23,9 +23,9 @@ const wxString kTitle = "Message box under test";
 
 wxDialog* findDialog()
 {
-    for(wxWindow* window : wxTopLevelWindows) {
+    for (wxWindow* window : wxTopLevelWindows) {
         auto* dialog = wxDynamicCast(window, wxDialog);
-        if(dialog != nullptr && dialog->IsModal() && dialog->GetTitle() == kTitle)
+        if (dialog != nullptr && dialog->IsModal() && dialog->GetTitle() == kTitle)
             return dialog;
     }
     return nullptr;
@@ -34,13 +34,16 @@ wxDialog* findDialog()
 template <class T>
 T* findChild(wxWindow* parent)
 {
-    for(wxWindow* child : parent->GetChildren())
-        if(auto* found = wxDynamicCast(child, T))
+    for (wxWindow* child : parent->GetChildren())
+        if (auto* found = wxDynamicCast(child, T))
             return found;
     return nullptr;
 }
 
-enum class Act { TickThenEscape, PressY };
+enum class Act {
+    TickThenEscape,
+    PressY
+};
 
 struct Case {
     const char* name;
@@ -57,24 +60,23 @@ TEST(QbMessageBoxShown, IconsAndAnswersThroughTheDisplay)
     const Case cases[] = {
         {"warning", tickable | wxICON_WARNING, wxColour(0xF2, 0xB1, 0x34), Act::TickThenEscape, wxCANCEL, true},
         {"error", tickable | wxICON_ERROR, wxColour(0xD6, 0x45, 0x41), Act::TickThenEscape, wxCANCEL, true},
-        {"information", tickable | wxICON_INFORMATION, wxColour(0x2D, 0x7D, 0xD2), Act::TickThenEscape, wxCANCEL,
-         true},
+        {"information", tickable | wxICON_INFORMATION, wxColour(0x2D, 0x7D, 0xD2), Act::TickThenEscape, wxCANCEL, true},
         {"success", tickable | qbMB_ICON_SUCCESS, wxColour(0x3C, 0x9F, 0x5B), Act::TickThenEscape, wxCANCEL, true},
         {"question", wxYES_NO | wxICON_QUESTION, wxColour(0x7A, 0x5B, 0xC7), Act::PressY, wxYES, false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int ticks = 0, stage = 0;
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             ++ticks;
             wxDialog* dialog = findDialog();
-            if(dialog == nullptr) {
-                if(ticks > 50)
+            if (dialog == nullptr) {
+                if (ticks > 50)
                     timer.Stop();
                 return;
             }
-            if(ticks > 80) {
+            if (ticks > 80) {
                 ADD_FAILURE() << "the simulated input did not answer the dialog (stage " << stage << ")";
                 dialog->EndModal(wxID_CANCEL);
                 timer.Stop();
@@ -82,9 +84,9 @@ TEST(QbMessageBoxShown, IconsAndAnswersThroughTheDisplay)
             }
             wxUIActionSimulator input;
             auto* checkBox = findChild<wxCheckBox>(dialog);
-            switch(stage) {
+            switch (stage) {
             case 0:  // let it paint
-                if(dialog->IsShownOnScreen() && ticks > 3)
+                if (dialog->IsShownOnScreen() && ticks > 3)
                     stage = 1;
                 break;
             case 1: {
@@ -96,11 +98,11 @@ TEST(QbMessageBoxShown, IconsAndAnswersThroughTheDisplay)
                 const wxRect area(icon->GetScreenPosition() - dialog->GetScreenPosition(), icon->GetSize());
                 EXPECT_GE(area.width, 50);
                 int coloured = 0;
-                for(int y = area.y; y < area.GetBottom() && y < picture.GetHeight(); ++y)
-                    for(int x = area.x; x < area.GetRight() && x < picture.GetWidth(); ++x)
+                for (int y = area.y; y < area.GetBottom() && y < picture.GetHeight(); ++y)
+                    for (int x = area.x; x < area.GetRight() && x < picture.GetWidth(); ++x)
                         coloured += isNearColour(rgbaAt(picture, x, y), c.drawing, 8);
                 EXPECT_GT(coloured, area.width * area.height / 4);
-                if(c.act == Act::TickThenEscape) {
+                if (c.act == Act::TickThenEscape) {
                     ASSERT_NE(checkBox, nullptr);
                     const wxRect box = checkBox->GetScreenRect();
                     input.MouseMove(box.GetLeftTop() + wxPoint(8, box.height / 2));
@@ -112,13 +114,12 @@ TEST(QbMessageBoxShown, IconsAndAnswersThroughTheDisplay)
                 break;
             }
             case 2:
-                if(checkBox != nullptr && checkBox->GetValue()) {
+                if (checkBox != nullptr && checkBox->GetValue()) {
                     input.Char(WXK_ESCAPE);
                     stage = 3;
                 }
                 break;
-            default:
-                break;
+            default: break;
             }
         });
         timer.Start(100);
@@ -130,11 +131,11 @@ TEST(QbMessageBoxShown, IconsAndAnswersThroughTheDisplay)
         EXPECT_EQ(stored, c.stored);
         EXPECT_EQ(findDialog(), nullptr);
         // Let the closed dialog leave the screen before the next one is shown and grabbed.
-        for(int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 20; ++i) {
             wxYield();
             wxMilliSleep(10);
         }
     }
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,10 @@
 
 namespace {
 
-enum class Act { Button, Key };
+enum class Act {
+    Button,
+    Key
+};
 
 struct Case {
     const char* name;
@@ -28,7 +31,7 @@ struct Case {
 
 void answerDialog(qbMessageBoxDialog& dialog, Act act, int what)
 {
-    if(act == Act::Button) {
+    if (act == Act::Button) {
         wxWindow* button = dialog.FindWindow(what);
         ASSERT_NE(button, nullptr);
         wxCommandEvent click(wxEVT_BUTTON, what);
@@ -57,11 +60,11 @@ TEST(QbMessageBoxDialog, AnswersAndCheckBoxState)
         {"close answers ok", wxCLOSE | qbMB_DONT_SHOW_AGAIN, Act::Button, wxID_CLOSE, true, wxOK, true},
         {"no check box stores false", wxOK, Act::Button, wxID_OK, false, wxOK, false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qbMessageBoxDialog dialog("Message text", wxEmptyString, "Heading", c.style, nullptr);
         ASSERT_EQ(dialog.getCheckBox() != nullptr, (c.style & qbMB_DONT_SHOW_AGAIN) != 0);
-        if(dialog.getCheckBox() != nullptr) {
+        if (dialog.getCheckBox() != nullptr) {
             EXPECT_EQ(dialog.getCheckBox()->GetLabel(), "&Don't show this message again");
             EXPECT_FALSE(dialog.getCheckBox()->GetValue());
             dialog.getCheckBox()->SetValue(c.tick);
@@ -100,16 +103,16 @@ TEST(QbMessageBoxDialog, TitleEnterAndEscape)
 std::vector<wxStaticText*> texts(wxWindow* dialog)
 {
     std::vector<wxStaticText*> found;
-    for(wxWindow* child : dialog->GetChildren())
-        if(auto* text = wxDynamicCast(child, wxStaticText))
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* text = wxDynamicCast(child, wxStaticText))
             found.push_back(text);
     return found;
 }
 
 wxStaticBitmap* iconOf(wxWindow* dialog)
 {
-    for(wxWindow* child : dialog->GetChildren())
-        if(auto* icon = wxDynamicCast(child, wxStaticBitmap))
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* icon = wxDynamicCast(child, wxStaticBitmap))
             return icon;
     return nullptr;
 }
@@ -129,7 +132,7 @@ TEST(QbMessageBoxDialog, IconHeadingAndMessageLayout)
         {"no heading, check box", "", wxOK | qbMB_DONT_SHOW_AGAIN | qbMB_ICON_SUCCESS},
     };
     const wxString message = "A message of one line, longer than its heading.";
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qbMessageBoxDialog dialog(message, wxEmptyString, c.caption, c.style, nullptr);
         dialog.Layout();
@@ -139,13 +142,13 @@ TEST(QbMessageBoxDialog, IconHeadingAndMessageLayout)
         const std::vector<wxStaticText*> labels = texts(&dialog);
         ASSERT_EQ(labels.size(), *c.caption ? 2u : 1u);
         wxStaticText* text = labels.back();
-        if(*c.caption) {
+        if (*c.caption) {
             EXPECT_EQ(labels.front()->GetLabel(), c.caption);
             EXPECT_EQ(labels.front()->GetSize(), wxSize(dialog.GetTextExtent(message).x, dialog.FromDIP(30)));
         } else {
             // With the check box, the message and the box under it are centred together.
             wxRect block = text->GetRect();
-            if(dialog.getCheckBox() != nullptr)
+            if (dialog.getCheckBox() != nullptr)
                 block.Union(dialog.getCheckBox()->GetRect());
             const wxRect iconRect = icon->GetRect();
             EXPECT_NEAR(block.y + block.height / 2, iconRect.y + iconRect.height / 2, dialog.FromDIP(6));
@@ -153,4 +156,4 @@ TEST(QbMessageBoxDialog, IconHeadingAndMessageLayout)
     }
 }
 
-} // namespace
+}  // namespace

@@ -24,22 +24,26 @@ namespace {
 class PathDrawing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_init = new wxInitializer(); }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete s_init;
         s_init = nullptr;
     }
 
-    void SetUp() override {
+    void SetUp() override
+    {
         gDrawingHelperDirectSelectColor = wxColour(70, 255, 50);
         getSelectedAnchorPoints()->clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         getSelectedAnchorPoints()->clear();
         gDisplayScale = 1.0;
     }
 
     // Draws the path on a black 64 x 64 image, handle lines in blue.
-    wxImage draw(const EditableSVGPath& path, float scale, bool showHandles, int subPathIndex = 0) {
+    wxImage draw(const EditableSVGPath& path, float scale, bool showHandles, int subPathIndex = 0)
+    {
         wxImage image(64, 64);
         image.SetRGB(wxRect(0, 0, 64, 64), 0, 0, 0);
         {
@@ -54,7 +58,8 @@ protected:
         return image;
     }
 
-    static wxColour at(const wxImage& image, int x, int y) {
+    static wxColour at(const wxImage& image, int x, int y)
+    {
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
 
@@ -63,24 +68,26 @@ protected:
 
 wxInitializer* PathDrawing::s_init = nullptr;
 
-EditableSVGPath curve() {
+EditableSVGPath curve()
+{
     EditableSVGPath path;
     path.parseSVGPathData("M10,10 C10,40 40,40 40,10", floatPoint{0, 0});
     return path;
 }
 
-TEST_F(PathDrawing, AnchorsHandlesAndLines) {
+TEST_F(PathDrawing, AnchorsHandlesAndLines)
+{
     const wxColour helper(70, 255, 50);
     const wxColour black(0, 0, 0);
     const wxImage image = draw(curve(), 1.0f, true);
     EXPECT_TRUE(writeTestPicture(image, "path-anchors-and-handles"));
-    EXPECT_EQ(at(image, 10, 10), *wxWHITE);    // anchor: white inside
+    EXPECT_EQ(at(image, 10, 10), *wxWHITE);  // anchor: white inside
     EXPECT_EQ(at(image, 40, 10), *wxWHITE);
-    EXPECT_EQ(at(image, 10, 40), helper);      // control point: filled
+    EXPECT_EQ(at(image, 10, 40), helper);  // control point: filled
     EXPECT_EQ(at(image, 40, 40), helper);
     // handle line from the anchor to its control point (a 1-pixel line on a pixel edge)
     EXPECT_EQ(std::max(at(image, 9, 25).Blue(), at(image, 10, 25).Blue()), 255);
-    EXPECT_EQ(at(image, 25, 40), black);       // no line between the two control points
+    EXPECT_EQ(at(image, 25, 40), black);  // no line between the two control points
     EXPECT_EQ(at(image, 25, 25), black);
 
     // Without handles only the anchors are drawn.
@@ -91,7 +98,8 @@ TEST_F(PathDrawing, AnchorsHandlesAndLines) {
     EXPECT_EQ(at(plain, 10, 25), black);
 }
 
-TEST_F(PathDrawing, ScaleAndSelectedAnchors) {
+TEST_F(PathDrawing, ScaleAndSelectedAnchors)
+{
     EditableSVGPath path = curve();
     path.nodes[0].ordinal = 7;
     path.initializePoints(0);
@@ -102,7 +110,7 @@ TEST_F(PathDrawing, ScaleAndSelectedAnchors) {
     const wxImage image = draw(path, 0.5f, true, 2);
     EXPECT_TRUE(writeTestPicture(image, "path-selected-anchor-half-scale"));
     EXPECT_EQ(at(image, 5, 5), wxColour(70, 255, 50));  // selected: filled with the helper colour
-    EXPECT_EQ(at(image, 20, 5), *wxWHITE);             // not selected
+    EXPECT_EQ(at(image, 20, 5), *wxWHITE);              // not selected
     EXPECT_EQ(at(image, 40, 40), wxColour(0, 0, 0));    // nothing at unscaled positions
 
     // The same number in sub-path 0 designates another point.
@@ -111,7 +119,8 @@ TEST_F(PathDrawing, ScaleAndSelectedAnchors) {
 }
 
 // A sub-path of `count` anchors, all beyond the 64 x 64 image except anchor `shown` at (at, at).
-std::string anchorsOutsideBut(int count, int shown, int at) {
+std::string anchorsOutsideBut(int count, int shown, int at)
+{
     std::string data;
     for (int k = 0; k < count; ++k) {
         const int x = k == shown ? at : 100 + k % 50;
@@ -121,12 +130,12 @@ std::string anchorsOutsideBut(int count, int shown, int at) {
     return data;
 }
 
-TEST_F(PathDrawing, SelectedAnchorOfALongSubPathIsItsOwn) {
+TEST_F(PathDrawing, SelectedAnchorOfALongSubPathIsItsOwn)
+{
     // Node 1200 of sub-path 1 and node 200 of sub-path 2 would both be 2200 under a stride of
     // 1000, so selecting one would also show the other as selected.
     const auto document = loadIcon("<path id=\"p\" d=\"" + anchorsOutsideBut(4, -1, 0) + " " +
-                                   anchorsOutsideBut(1500, 1200, 20) + " " + anchorsOutsideBut(300, 200, 40) +
-                                   "\"/>");
+                                   anchorsOutsideBut(1500, 1200, 20) + " " + anchorsOutsideBut(300, 200, 40) + "\"/>");
     ASSERT_TRUE(document);
     const wxlunasvg::Element element = document->getElementById("p");
     EditableSVGPath path;
@@ -150,7 +159,8 @@ TEST_F(PathDrawing, SelectedAnchorOfALongSubPathIsItsOwn) {
     }
 }
 
-TEST_F(PathDrawing, PointSizesFollowTheInterfaceScale) {
+TEST_F(PathDrawing, PointSizesFollowTheInterfaceScale)
+{
     const wxImage small = draw(curve(), 1.0f, true);
     EXPECT_EQ(at(small, 15, 10), wxColour(0, 0, 0));  // outside the 3-pixel anchor
     gDisplayScale = 2.0;
@@ -159,7 +169,8 @@ TEST_F(PathDrawing, PointSizesFollowTheInterfaceScale) {
     EXPECT_EQ(at(large, 10, 10), *wxWHITE);
 }
 
-TEST_F(PathDrawing, EmptyPathAndNoContextDrawNothing) {
+TEST_F(PathDrawing, EmptyPathAndNoContextDrawNothing)
+{
     EditableSVGPath empty;
     const wxImage image = draw(empty, 1.0f, true);
     EXPECT_EQ(at(image, 32, 32), wxColour(0, 0, 0));

@@ -18,7 +18,7 @@ wxString squaresStrip(int width)
 {
     std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) +
                       "' height='80' viewBox='0 0 " + std::to_string(width) + " 80'>";
-    for(int x = 0; x < width; x += 80)
+    for (int x = 0; x < width; x += 80)
         svg += "<rect x='" + std::to_string(x) + "' width='80' height='80' fill='" +
                ((x / 80) % 2 ? "#2040c0" : "#c04020") + "'/>";
     return wxString::FromUTF8(svg + "</svg>");
@@ -26,14 +26,14 @@ wxString squaresStrip(int width)
 
 bool samePixels(const wxBitmap& a, const wxBitmap& b)
 {
-    if(!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
         return false;
     const wxImage ia = a.ConvertToImage();
     const wxImage ib = b.ConvertToImage();
     const size_t bytes = size_t(ia.GetWidth()) * ia.GetHeight() * 3;
-    if(memcmp(ia.GetData(), ib.GetData(), bytes) != 0)
+    if (memcmp(ia.GetData(), ib.GetData(), bytes) != 0)
         return false;
-    if(ia.HasAlpha() != ib.HasAlpha())
+    if (ia.HasAlpha() != ib.HasAlpha())
         return false;
     return !ia.HasAlpha() || memcmp(ia.GetAlpha(), ib.GetAlpha(), bytes / 3) == 0;
 }
@@ -68,7 +68,7 @@ struct PictureFrame {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(AnimatedBitmap, WaitingStripGivesTwelveFramesForEveryScale)
 {
@@ -79,10 +79,10 @@ TEST(AnimatedBitmap, WaitingStripGivesTwelveFramesForEveryScale)
         double scale;
         int side;
     } scales[] = {{1.0, 84}, {1.25, 105}, {1.5, 126}, {2.0, 168}, {3.0, 252}};
-    for(size_t i = 0; i < 12; ++i) {
+    for (size_t i = 0; i < 12; ++i) {
         const wxBitmapBundle frame = shown.picture->GetFrame(i);
         ASSERT_TRUE(frame.IsOk());
-        for(const auto& s : scales) {
+        for (const auto& s : scales) {
             SCOPED_TRACE(s.side);
             EXPECT_EQ(frame.GetPreferredBitmapSizeAtScale(s.scale), wxSize(s.side, s.side)) << "frame " << i;
             EXPECT_EQ(frame.GetBitmap(wxSize(s.side, s.side)).GetSize(), wxSize(s.side, s.side)) << "frame " << i;
@@ -100,7 +100,7 @@ TEST(AnimatedBitmap, TimerTicksStepTheFramesAndWrapAround)
     EXPECT_FALSE(shown.picture->IsRunning());
     EXPECT_EQ(shown.picture->GetCurrentFrame(), 0u);
     EXPECT_TRUE(shown.showsFrame(0));
-    for(size_t step = 1; step <= 12; ++step) {
+    for (size_t step = 1; step <= 12; ++step) {
         shown.tick();
         SCOPED_TRACE(step);
         EXPECT_EQ(shown.picture->GetCurrentFrame(), step % 12);
@@ -162,6 +162,6 @@ TEST(AnimatedBitmap, PartFrameAtTheStripsEndIsLeftOut)
 {
     PictureFrame shown(squaresStrip(1000));
     EXPECT_EQ(shown.picture->GetFrameCount(), 12u);
-    for(size_t i = 0; i < 12; ++i)
+    for (size_t i = 0; i < 12; ++i)
         EXPECT_EQ(shown.picture->GetFrame(i).GetBitmap(wxSize(252, 252)).GetSize(), wxSize(252, 252));
 }

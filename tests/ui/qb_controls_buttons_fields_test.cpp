@@ -95,16 +95,16 @@ void clickAt(wxUIActionSimulator& pointer, const wxPoint& screen)
 // Whether the image holds a pixel within `tolerance` of `colour` in `area`.
 bool holds(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance)
 {
-    for(int y = area.y; y < area.GetBottom(); ++y)
-        for(int x = area.x; x < area.GetRight(); ++x)
-            if(std::abs(image.GetRed(x, y) - colour.Red()) <= tolerance &&
-               std::abs(image.GetGreen(x, y) - colour.Green()) <= tolerance &&
-               std::abs(image.GetBlue(x, y) - colour.Blue()) <= tolerance)
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            if (std::abs(image.GetRed(x, y) - colour.Red()) <= tolerance &&
+                std::abs(image.GetGreen(x, y) - colour.Green()) <= tolerance &&
+                std::abs(image.GetBlue(x, y) - colour.Blue()) <= tolerance)
                 return true;
     return false;
 }
 
-} // namespace
+}  // namespace
 
 TEST(QbLabelFonts, EmptyUntilTheMainWindowGivesItsCaptionFont)
 {
@@ -165,7 +165,7 @@ TEST(QbToggleButton, EachPressFlipsTheStateAndSendsOneEvent)
 
 TEST(QbToggleButton, PaintsItsLabelInTheThemeTextColourOnTheThemeBackground)
 {
-    for(const Theme& theme : kThemes) {
+    for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
         ThemeFor colours(theme.mode, theme.mode == 2);
         ControlFrame frame;
@@ -179,8 +179,8 @@ TEST(QbToggleButton, PaintsItsLabelInTheThemeTextColourOnTheThemeBackground)
         ASSERT_EQ(image.GetSize(), wxSize(120, 30));
         const int labelWidth = toggle->GetTextExtent("Snap").x;
         // Nothing but the background right of the label.
-        for(int y = 0; y < 30; y += 3)
-            for(int x = labelWidth + 4; x < 120; x += 5)
+        for (int y = 0; y < 30; y += 3)
+            for (int x = labelWidth + 4; x < 120; x += 5)
                 ASSERT_EQ(rgbaAt(image, x, y), rgba(gAppBackgroundColor)) << x << ", " << y;
         EXPECT_TRUE(holds(image, wxRect(0, 0, labelWidth, 30), gAppTextColor, 40)) << "the label";
     }
@@ -188,7 +188,7 @@ TEST(QbToggleButton, PaintsItsLabelInTheThemeTextColourOnTheThemeBackground)
 
 TEST(QbCircleButton, TogglesOnlyInToggleModeAndLetsOtherHandlersRun)
 {
-    for(const bool toggleMode : {true, false}) {
+    for (const bool toggleMode : {true, false}) {
         SCOPED_TRACE(toggleMode ? "toggle mode" : "push mode");
         ControlFrame frame;
         auto* button = new qbCircleButton(frame.panel, wxID_ANY, wxPoint(20, 20), wxSize(48, 44));
@@ -237,10 +237,10 @@ TEST(QbBitmapButton, WhiteLabelCentredOnTheRoundedFace)
     EXPECT_EQ(rgbaAt(image, 20, 24), rgba(wxColour(75, 127, 219)));
     // The white label's columns sit around the face's middle, x = 8 + (160 - 8) / 2 = 84.
     int first = -1, last = -1;
-    for(int x = 0; x < 160; ++x)
-        for(int y = 4; y < 44; ++y)
-            if(rgbaAt(image, x, y) == Rgba{255, 255, 255, 255}) {
-                if(first < 0)
+    for (int x = 0; x < 160; ++x)
+        for (int y = 4; y < 44; ++y)
+            if (rgbaAt(image, x, y) == Rgba{255, 255, 255, 255}) {
+                if (first < 0)
                     first = x;
                 last = x;
                 break;
@@ -273,7 +273,8 @@ TEST(QbSpinCtrlDouble, ArrowsStepWithinTheRangeAndTellTheParentTheFieldsValue)
 TEST(QbSpinCtrlDouble, TypedTextIsTakenOnEnterWhichGoesNoFurther)
 {
     ControlFrame frame;
-    auto* field = new wxQbSpinCtrlDouble_beta(frame.panel, wxID_ANY, "4", wxPoint(20, 20), wxSize(120, 34), 0, 0, 50, 0, 1);
+    auto* field =
+        new wxQbSpinCtrlDouble_beta(frame.panel, wxID_ANY, "4", wxPoint(20, 20), wxSize(120, 34), 0, 0, 50, 0, 1);
     auto* fallback = new wxButton(frame.panel, wxID_ANY, "Default", wxPoint(20, 100));
     fallback->SetDefault();
     frame.show();
@@ -351,11 +352,12 @@ TEST(QbChoice, SelectionReachesTheParentFromTheOuterControl)
 TEST(QbFramedFields, FramesInTheThemeColours)
 {
     const wxString items[] = {"Small", "Large"};
-    for(const Theme& theme : kThemes) {
+    for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
         ThemeFor colours(theme.mode, theme.mode == 2);
         ControlFrame frame;
-        auto* field = new wxQbSpinCtrlDouble_beta(frame.panel, wxID_ANY, "", wxPoint(20, 20), wxSize(120, 34), 0, 0, 100, 42);
+        auto* field =
+            new wxQbSpinCtrlDouble_beta(frame.panel, wxID_ANY, "", wxPoint(20, 20), wxSize(120, 34), 0, 0, 100, 42);
         auto* choice = new wxQbChoice(frame.panel, wxID_ANY, wxPoint(20, 70), wxSize(160, 40), 2, items);
         choice->SetSelection(0);
         frame.show();
@@ -371,19 +373,20 @@ TEST(QbFramedFields, FramesInTheThemeColours)
 TEST(QbControls, AllFiveInEachTheme)
 {
     const wxString items[] = {"Linear", "Radial"};
-    for(const Theme& theme : kThemes) {
+    for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
         ThemeFor colours(theme.mode, theme.mode == 2);
         ControlFrame frame;
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(new qbToggleButton(frame.panel, wxID_ANY, "Keep Aspect Ratio", wxDefaultPosition, wxSize(200, 26)), 0,
-                   wxALL, 4);
+        sizer->Add(new qbToggleButton(frame.panel, wxID_ANY, "Keep Aspect Ratio", wxDefaultPosition, wxSize(200, 26)),
+                   0, wxALL, 4);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(new qbCircleButton(frame.panel, wxID_ANY, wxDefaultPosition, wxSize(40, 36)), 0, wxALL, 4);
         row->Add(new qbBitmapButton(frame.panel, wxID_ANY, "Export", wxDefaultPosition, wxSize(140, 40)), 0, wxALL, 4);
         sizer->Add(row);
-        sizer->Add(new wxQbSpinCtrlDouble_beta(frame.panel, wxID_ANY, "", wxDefaultPosition, wxSize(120, 34), 0, 0, 100, 24),
-                   0, wxALL, 4);
+        sizer->Add(
+            new wxQbSpinCtrlDouble_beta(frame.panel, wxID_ANY, "", wxDefaultPosition, wxSize(120, 34), 0, 0, 100, 24),
+            0, wxALL, 4);
         sizer->Add(new wxQbChoice(frame.panel, wxID_ANY, wxDefaultPosition, wxSize(160, 40), 2, items), 0, wxALL, 4);
         frame.panel->SetSizer(sizer);
         frame.panel->Layout();

@@ -34,8 +34,7 @@ struct BarFrame {
         frame->SetClientSize(260, 60);
         // A frame's only child would be stretched over its whole client area.
         wxPanel* holder = new wxPanel(frame.get());
-        bar = new qbProgressBar(holder, wxID_ANY, range, kBack, kFill, kWarn, kErr, wxPoint(10, 10),
-                                wxSize(200, 16));
+        bar = new qbProgressBar(holder, wxID_ANY, range, kBack, kFill, kWarn, kErr, wxPoint(10, 10), wxSize(200, 16));
         bar->SetSize(10, 10, 200, 16);
         frame->Show();
         pumpEventsFor(60);
@@ -50,10 +49,10 @@ struct BarFrame {
         const wxImage shown = readClientPixels(bar);
         writeTestPicture(shown, picture);
         ASSERT_EQ(shown.GetWidth(), 200);
-        for(const int y : {0, shown.GetHeight() / 2, shown.GetHeight() - 1}) {
-            for(int x = 0; x < shown.GetWidth(); ++x) {
+        for (const int y : {0, shown.GetHeight() / 2, shown.GetHeight() - 1}) {
+            for (int x = 0; x < shown.GetWidth(); ++x) {
                 const Rgba expected = x < filled ? rgba(tone) : rgba(kBack);
-                if(rgbaAt(shown, x, y) != expected) {
+                if (rgbaAt(shown, x, y) != expected) {
                     ADD_FAILURE() << "at (" << x << ", " << y << "): " << rgbaAt(shown, x, y) << " instead of "
                                   << expected;
                     return;
@@ -63,7 +62,7 @@ struct BarFrame {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(ProgressBar, FillsInTheColourOfHowFarItHasCome)
 {
@@ -74,7 +73,7 @@ TEST(ProgressBar, FillsInTheColourOfHowFarItHasCome)
         wxColour tone;
     };
     const Case cases[] = {{0, 0, kFill}, {69, 138, kFill}, {70, 140, kWarn}, {100, 200, kErr}};
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         bar.bar->SetValue(c.value);
         bar.expectPainted(c.filled, c.tone, "progress_bar_" + std::to_string(c.value) + "_of_100");
@@ -86,7 +85,7 @@ TEST(ProgressBar, FillsInTheColourOfHowFarItHasCome)
 
 TEST(ProgressBar, RangeAndValueAreKeptInBounds)
 {
-    for(const int range : {0, -7}) {
+    for (const int range : {0, -7}) {
         BarFrame bar(range);
         EXPECT_EQ(bar.bar->GetRange(), 1) << range;
         bar.bar->SetRange(range);

@@ -63,7 +63,7 @@ wxImage drawItem(ProbedToolBarArt& art, wxWindow* window, const wxAuiToolBarItem
                  const wxSize& size = wxSize(80, 60))
 {
     return drawnOn(size, [&](wxDC& dc) {
-        if(dropDown)
+        if (dropDown)
             art.DrawDropDownButton(dc, window, item, wxRect(wxPoint(0, 0), size));
         else
             art.DrawButton(dc, window, item, wxRect(wxPoint(0, 0), size));
@@ -94,11 +94,11 @@ wxBitmapBundle solidIcon(const wxColour& colour)
 std::optional<std::pair<int, int>> inkColumns(const wxImage& image, int top)
 {
     std::optional<std::pair<int, int>> span;
-    for(int y = top; y < image.GetHeight(); ++y) {
-        for(int x = 0; x < image.GetWidth(); ++x) {
-            if(rgbaAt(image, x, y) == rgba(kUntouched))
+    for (int y = top; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (rgbaAt(image, x, y) == rgba(kUntouched))
                 continue;
-            if(!span)
+            if (!span)
                 span = std::make_pair(x, x);
             span->first = std::min(span->first, x);
             span->second = std::max(span->second, x);
@@ -109,9 +109,9 @@ std::optional<std::pair<int, int>> inkColumns(const wxImage& image, int top)
 
 bool holdsColour(const wxImage& image, const wxColour& colour, int top)
 {
-    for(int y = top; y < image.GetHeight(); ++y)
-        for(int x = 0; x < image.GetWidth(); ++x)
-            if(rgbaAt(image, x, y) == rgba(colour))
+    for (int y = top; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (rgbaAt(image, x, y) == rgba(colour))
                 return true;
     return false;
 }
@@ -120,7 +120,7 @@ bool holdsColour(const wxImage& image, const wxColour& colour, int top)
 // `position`.
 void expectSashAcross(const wxImage& image, bool vertical, int position, int along)
 {
-    for(int offset = 0; offset < 6; ++offset) {
+    for (int offset = 0; offset < 6; ++offset) {
         const int x = vertical ? position + offset : along;
         const int y = vertical ? along : position + offset;
         const wxColour& expected = (offset == 0 || offset == 5) ? gPaneBackgroundColor : gSashColor;
@@ -128,11 +128,11 @@ void expectSashAcross(const wxImage& image, bool vertical, int position, int alo
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(QuorbelDockArt, SashIsABarWithAPaneColouredMargin)
 {
-    for(const int mode : {1, 2}) {
+    for (const int mode : {1, 2}) {
         ThemeFor theme(mode, mode == 2);
         QuorbelDockArtProvider art;
         const wxImage drawn = drawnOn(wxSize(200, 200), [&](wxDC& dc) {
@@ -154,8 +154,8 @@ TEST(QuorbelDockArt, SashesOfARealDockingLayout)
     };
     const Layout layouts[] = {{"left pane", true, wxAuiPaneInfo().Left().BestSize(100, -1).MinSize(100, -1)},
                               {"top pane", false, wxAuiPaneInfo().Top().BestSize(-1, 100).MinSize(-1, 100)}};
-    for(const int mode : {1, 2}) {
-        for(const Layout& layout : layouts) {
+    for (const int mode : {1, 2}) {
+        for (const Layout& layout : layouts) {
             SCOPED_TRACE(std::string(layout.name) + (mode == 2 ? " dark" : " light"));
             ThemeFor theme(mode, mode == 2);
             FramePtr frame = newFrame(wxSize(400, 300));
@@ -204,31 +204,37 @@ TEST(QuorbelToolBarArt, StateBackgroundsOfBothThemes)
         {"pressed and checked", wxAUI_BUTTON_STATE_PRESSED | wxAUI_BUTTON_STATE_CHECKED, false, {60, 120}, {90, 110}},
         {"hover", wxAUI_BUTTON_STATE_HOVER, false, {80, 90}, {100, 100}},
         {"sticky", 0, true, {80, 90}, {100, 100}},
-        {"hover and checked", wxAUI_BUTTON_STATE_HOVER | wxAUI_BUTTON_STATE_CHECKED, false, {70, 130},
+        {"hover and checked",
+         wxAUI_BUTTON_STATE_HOVER | wxAUI_BUTTON_STATE_CHECKED,
+         false,
+         {70, 130},
          {kHighlight, kHighlight}},
         {"checked", wxAUI_BUTTON_STATE_CHECKED, false, {kFixed, kFixed}, {95, 105}},
-        {"disabled and pressed", wxAUI_BUTTON_STATE_DISABLED | wxAUI_BUTTON_STATE_PRESSED, false, {kNone, kNone},
+        {"disabled and pressed",
+         wxAUI_BUTTON_STATE_DISABLED | wxAUI_BUTTON_STATE_PRESSED,
+         false,
+         {kNone, kNone},
          {kNone, kNone}},
         {"no state", 0, false, {kNone, kNone}, {kNone, kNone}},
     };
     FramePtr frame = newFrame(wxSize(100, 100));
-    for(const int mode : {1, 2}) {
+    for (const int mode : {1, 2}) {
         const bool dark = mode == 2;
         ThemeFor theme(mode, dark);
         ProbedToolBarArt art;
-        for(const Row& row : rows) {
-            for(const bool dropDown : {false, true}) {
+        for (const Row& row : rows) {
+            for (const bool dropDown : {false, true}) {
                 SCOPED_TRACE(std::string(row.name) + (dropDown ? " drop-down" : " tool") + (dark ? " dark" : " light"));
                 wxAuiToolBarItem item = itemWith(row.state);
                 item.SetSticky(row.sticky);
                 const wxImage drawn = drawItem(art, frame.get(), item, dropDown);
                 const int lightness = (dropDown ? row.dropDown : row.tool)[dark ? 1 : 0];
                 wxColour expected = kUntouched;
-                if(lightness == kFixed)
+                if (lightness == kFixed)
                     expected = dark ? wxColour(100, 60, 120) : wxColour(230, 210, 250);
-                else if(lightness == kHighlight)
+                else if (lightness == kHighlight)
                     expected = art.highlight().ChangeLightness(dark ? 50 : 180);
-                else if(lightness != kNone)
+                else if (lightness != kNone)
                     expected = gPaneDarkerBackgroundColor.ChangeLightness(lightness);
                 EXPECT_EQ(rgbaAt(drawn, 40, 30), rgba(expected));
             }
@@ -264,15 +270,14 @@ TEST(QuorbelToolBarArt, LabelsInTheirColours)
     const wxBitmapBundle icon = solidIcon(*wxBLUE);
 
     // A disabled, pressed button: no background, a grey label.
-    const wxImage disabled =
-        drawItem(art, frame.get(), itemWith(wxAUI_BUTTON_STATE_DISABLED | wxAUI_BUTTON_STATE_PRESSED, "Word"), false,
-                 size);
+    const wxImage disabled = drawItem(
+        art, frame.get(), itemWith(wxAUI_BUTTON_STATE_DISABLED | wxAUI_BUTTON_STATE_PRESSED, "Word"), false, size);
     writeTestPicture(disabled, "toolbar_label_disabled");
     EXPECT_EQ(rgbaAt(disabled, 5, 5), rgba(kUntouched));
     EXPECT_TRUE(holdsColour(disabled, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), labelTop));
 
     // "!Word": the word alone in red on a tool, the whole label in red on a drop-down.
-    for(const bool dropDown : {false, true}) {
+    for (const bool dropDown : {false, true}) {
         SCOPED_TRACE(dropDown ? "drop-down" : "tool");
         const wxImage warning = drawItem(art, frame.get(), itemWith(0, "!Word", icon), dropDown, size);
         const wxImage plain = drawItem(art, frame.get(), itemWith(0, "Word", icon), dropDown, size);
@@ -284,7 +289,7 @@ TEST(QuorbelToolBarArt, LabelsInTheirColours)
         ASSERT_TRUE(warningInk && plainInk);
         const int warningWidth = warningInk->second - warningInk->first;
         const int plainWidth = plainInk->second - plainInk->first;
-        if(dropDown)
+        if (dropDown)
             EXPECT_GT(warningWidth, plainWidth + 2);
         else
             EXPECT_EQ(warningWidth, plainWidth);
@@ -293,9 +298,9 @@ TEST(QuorbelToolBarArt, LabelsInTheirColours)
     // A drop-down without an icon: its background only, no chevron, no label.
     const wxImage bare = drawItem(art, frame.get(), itemWith(wxAUI_BUTTON_STATE_PRESSED, "Word"), true, size);
     const Rgba background = rgba(gPaneDarkerBackgroundColor.ChangeLightness(90));
-    for(int y = 6; y < size.y - 6; ++y)
-        for(int x = 6; x < size.x - 6; ++x)
-            if(rgbaAt(bare, x, y) != background) {
+    for (int y = 6; y < size.y - 6; ++y)
+        for (int x = 6; x < size.x - 6; ++x)
+            if (rgbaAt(bare, x, y) != background) {
                 ADD_FAILURE() << "drawn at (" << x << ", " << y << "): " << rgbaAt(bare, x, y);
                 return;
             }
@@ -347,7 +352,7 @@ TEST(QuorbelToolBarArt, HoverAndPressInARealToolBar)
 
 TEST(QuorbelToolBarArt, PlainBackgroundInTheAppColour)
 {
-    for(const int mode : {1, 2}) {
+    for (const int mode : {1, 2}) {
         ThemeFor theme(mode, mode == 2);
         QuorbelToolBarArtProvider art;
         const wxImage drawn =
@@ -361,11 +366,11 @@ TEST(QuorbelArtProvider, StockArtStaysTheToolkits)
 {
     const wxArtID ids[] = {wxART_FILE_OPEN, wxART_ERROR, wxART_GO_FORWARD};
     std::vector<wxSize> before;
-    for(const wxArtID& id : ids)
+    for (const wxArtID& id : ids)
         before.push_back(wxArtProvider::GetBitmapBundle(id, wxART_TOOLBAR).GetDefaultSize());
     QuorbelArtProvider* ours = new QuorbelArtProvider;
     wxArtProvider::Push(ours);
-    for(size_t i = 0; i < std::size(ids); ++i) {
+    for (size_t i = 0; i < std::size(ids); ++i) {
         SCOPED_TRACE(std::string(ids[i].utf8_str()));
         const wxBitmapBundle art = wxArtProvider::GetBitmapBundle(ids[i], wxART_TOOLBAR);
         EXPECT_TRUE(art.IsOk());
@@ -386,7 +391,7 @@ TEST(InterfaceColors, LightAndDarkValues)
         {2, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}},
         {3, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         setInterfaceColors(c.mode);
         EXPECT_EQ(gAppBackgroundColor, c.app);

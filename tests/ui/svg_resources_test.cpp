@@ -31,7 +31,7 @@ std::string ascii(const wxString& text)
 int occurrences(const std::string& text, const std::string& what)
 {
     int count = 0;
-    for(size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++count;
     return count;
 }
@@ -49,11 +49,11 @@ Picture render(const wxString& svg, wxSize size)
 {
     const wxlunasvg::Bitmap bitmap = RenderSvgResource(svg, size.x, size.y, 0);
     Picture picture;
-    if(bitmap.isNull() || bitmap.data() == nullptr)
+    if (bitmap.isNull() || bitmap.data() == nullptr)
         return picture;
     picture.width = int(bitmap.width());
     picture.height = int(bitmap.height());
-    for(int y = 0; y < picture.height; ++y) {
+    for (int y = 0; y < picture.height; ++y) {
         const unsigned char* row = bitmap.data() + size_t(y) * bitmap.stride();
         picture.bytes.insert(picture.bytes.end(), row, row + 4 * picture.width);
     }
@@ -63,7 +63,7 @@ Picture render(const wxString& svg, wxSize size)
 int maxAlpha(const Picture& picture)
 {
     int most = 0;
-    for(size_t i = 3; i < picture.bytes.size(); i += 4)
+    for (size_t i = 3; i < picture.bytes.size(); i += 4)
         most = std::max<int>(most, picture.bytes[i]);
     return most;
 }
@@ -78,9 +78,9 @@ struct Ink {
 Ink inkOf(const Picture& picture)
 {
     int painted = 0, left = picture.width, right = -1, top = picture.height, bottom = -1;
-    for(int y = 0; y < picture.height; ++y)
-        for(int x = 0; x < picture.width; ++x)
-            if(picture.alpha(x, y) > 0) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.alpha(x, y) > 0) {
                 ++painted;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -88,7 +88,7 @@ Ink inkOf(const Picture& picture)
                 bottom = std::max(bottom, y);
             }
     Ink ink;
-    if(painted == 0)
+    if (painted == 0)
         return ink;
     ink.covered = double(painted) / (picture.width * picture.height);
     ink.spanX = double(right - left + 1) / picture.width;
@@ -99,12 +99,12 @@ Ink inkOf(const Picture& picture)
 // Pixels of two same-sized pictures whose premultiplied channels differ by more than `level`.
 double differingShare(const Picture& a, const Picture& b, int level)
 {
-    if(a.width != b.width || a.height != b.height || a.bytes.empty())
+    if (a.width != b.width || a.height != b.height || a.bytes.empty())
         return 1.0;
     int differing = 0;
-    for(size_t i = 0; i < a.bytes.size(); i += 4)
-        for(size_t c = 0; c < 4; ++c)
-            if(std::abs(int(a.bytes[i + c]) - int(b.bytes[i + c])) > level) {
+    for (size_t i = 0; i < a.bytes.size(); i += 4)
+        for (size_t c = 0; c < 4; ++c)
+            if (std::abs(int(a.bytes[i + c]) - int(b.bytes[i + c])) > level) {
                 ++differing;
                 break;
             }
@@ -115,20 +115,19 @@ double differingShare(const Picture& a, const Picture& b, int level)
 Picture readPng(const std::string& path)
 {
     Picture picture;
-    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxImage image;
-    if(!image.LoadFile(path, wxBITMAP_TYPE_PNG))
+    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG))
         return picture;
     picture.width = image.GetWidth();
     picture.height = image.GetHeight();
-    for(int y = 0; y < picture.height; ++y)
-        for(int x = 0; x < picture.width; ++x) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
             const int a = image.HasAlpha() ? image.GetAlpha(x, y) : 255;
             const auto pre = [a](int c) { return static_cast<unsigned char>((c * a + 127) / 255); };
-            picture.bytes.insert(picture.bytes.end(),
-                                 {pre(image.GetBlue(x, y)), pre(image.GetGreen(x, y)), pre(image.GetRed(x, y)),
-                                  static_cast<unsigned char>(a)});
+            picture.bytes.insert(picture.bytes.end(), {pre(image.GetBlue(x, y)), pre(image.GetGreen(x, y)),
+                                                       pre(image.GetRed(x, y)), static_cast<unsigned char>(a)});
         }
     return picture;
 }
@@ -152,7 +151,7 @@ constexpr double kNearShare = 0.01;
 TEST(SvgResources, EachParsesFillsItsFrameAndIsUnlikeTheOthers)
 {
     std::vector<Picture> thumbnails;
-    for(const SvgResource& resource : svgResources()) {
+    for (const SvgResource& resource : svgResources()) {
         SCOPED_TRACE(resource.name);
         const std::string text = ascii(*resource.svg);
         const auto document = wxlunasvg::Document::loadFromData(text);
@@ -171,19 +170,19 @@ TEST(SvgResources, EachParsesFillsItsFrameAndIsUnlikeTheOthers)
         thumbnails.push_back(render(*resource.svg, wxSize(32, 32)));
     }
     const auto& table = svgResources();
-    for(size_t i = 0; i < thumbnails.size(); ++i)
-        for(size_t j = i + 1; j < thumbnails.size(); ++j)
+    for (size_t i = 0; i < thumbnails.size(); ++i)
+        for (size_t j = i + 1; j < thumbnails.size(); ++j)
             EXPECT_GT(differingShare(thumbnails[i], thumbnails[j], kNearLevel), 0.02)
                 << table[i].name << " looks like " << table[j].name;
 }
 
 TEST(SvgResources, OutsideReadersAcceptThemAndRenderThemAlike)
 {
-    if(!haveProgram("xmllint") || !haveProgram("rsvg-convert"))
+    if (!haveProgram("xmllint") || !haveProgram("rsvg-convert"))
         GTEST_SKIP() << "xmllint or rsvg-convert is not installed";
     TempFolder folder("trellisform-resources-");
     ASSERT_FALSE(folder.path().empty());
-    for(const SvgResource& resource : svgResources()) {
+    for (const SvgResource& resource : svgResources()) {
         SCOPED_TRACE(resource.name);
         const std::string svg = (folder.path() / (std::string(resource.name) + ".svg")).string();
         const std::string png = (folder.path() / (std::string(resource.name) + ".png")).string();
@@ -192,8 +191,8 @@ TEST(SvgResources, OutsideReadersAcceptThemAndRenderThemAlike)
         // Small pictures are mostly edge pixels; compare at a size where shapes dominate.
         const int scale = resource.shown.x < 48 ? 3 : 1;
         const wxSize size(resource.shown.x * scale, resource.shown.y * scale);
-        ASSERT_TRUE(run("rsvg-convert -w " + std::to_string(size.x) + " -h " + std::to_string(size.y) +
-                        " -f png -o '" + png + "' '" + svg + "'"));
+        ASSERT_TRUE(run("rsvg-convert -w " + std::to_string(size.x) + " -h " + std::to_string(size.y) + " -f png -o '" +
+                        png + "' '" + svg + "'"));
         EXPECT_LE(differingShare(render(*resource.svg, size), readPng(png), kNearLevel), kNearShare);
     }
 }
@@ -206,14 +205,14 @@ bool isHex(char c)
 // Every "#000" or "#FFF" in the text is the whole colour "#000", "#000000", "#FFF" or "#FFFFFF".
 std::string strayRecolouredPrefix(const std::string& text)
 {
-    for(const char* prefix : {"#000", "#FFF"}) {
-        for(size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+    for (const char* prefix : {"#000", "#FFF"}) {
+        for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
             size_t end = at + 1;
-            while(end < text.size() && isHex(text[end]))
+            while (end < text.size() && isHex(text[end]))
                 ++end;
-            if(end - at != 4 && end - at != 7)
+            if (end - at != 4 && end - at != 7)
                 return text.substr(at, end - at);
-            if(end - at == 7 && text.compare(at, 7, std::string(prefix) + (prefix[1] == '0' ? "000" : "FFF")) != 0)
+            if (end - at == 7 && text.compare(at, 7, std::string(prefix) + (prefix[1] == '0' ? "000" : "FFF")) != 0)
                 return text.substr(at, end - at);
         }
     }
@@ -222,15 +221,15 @@ std::string strayRecolouredPrefix(const std::string& text)
 
 TEST(SvgResources, TextsKeepToWhatRecolouringAndGreyingRelyOn)
 {
-    for(const SvgResource& resource : svgResources()) {
+    for (const SvgResource& resource : svgResources()) {
         SCOPED_TRACE(resource.name);
         const std::string text = ascii(*resource.svg);
         EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; }));
-        for(const char* banned : {"<text", "<tspan", "<filter", "filter=", "<image", "href", "url(", "<use",
-                                  "fill-opacity=\"1\"", "stroke-opacity=\"1\"", "@import"})
+        for (const char* banned : {"<text", "<tspan", "<filter", "filter=", "<image", "href", "url(", "<use",
+                                   "fill-opacity=\"1\"", "stroke-opacity=\"1\"", "@import"})
             EXPECT_EQ(text.find(banned), std::string::npos) << banned;
-        for(const ColourText& colour : resource.colours) {
-            if(colour.count > 0)
+        for (const ColourText& colour : resource.colours) {
+            if (colour.count > 0)
                 EXPECT_EQ(occurrences(text, colour.text), colour.count) << colour.text;
             else
                 EXPECT_GT(occurrences(text, colour.text), 0) << colour.text;
@@ -238,7 +237,7 @@ TEST(SvgResources, TextsKeepToWhatRecolouringAndGreyingRelyOn)
         EXPECT_EQ(strayRecolouredPrefix(text), "");
         EXPECT_EQ(text.find("opacity=\"1\"") != std::string::npos, resource.greyable);
 
-        if(resource.greyable) {
+        if (resource.greyable) {
             wxString greyed = *resource.svg;
             disableSvgIcons(greyed);
             EXPECT_EQ(maxAlpha(render(*resource.svg, resource.shown)), 255);
@@ -249,8 +248,8 @@ TEST(SvgResources, TextsKeepToWhatRecolouringAndGreyingRelyOn)
         wxString recoloured = *resource.svg;
         colorizeSvgIconsDarkMode(recoloured);
         const std::string after = ascii(recoloured);
-        for(const char* inserted : {"#E0E0E0", "none"})
-            for(size_t at = after.find(inserted); at != std::string::npos; at = after.find(inserted, at + 1)) {
+        for (const char* inserted : {"#E0E0E0", "none"})
+            for (size_t at = after.find(inserted); at != std::string::npos; at = after.find(inserted, at + 1)) {
                 const size_t next = at + std::string(inserted).size();
                 EXPECT_FALSE(next < after.size() && isHex(after[next])) << after.substr(at, 12);
             }
@@ -259,8 +258,8 @@ TEST(SvgResources, TextsKeepToWhatRecolouringAndGreyingRelyOn)
 
 TEST(SvgResources, CursorsAreOpaqueAtTheirHotSpot)
 {
-    for(const SvgResource& resource : svgResources()) {
-        if(resource.role != ResourceRole::Cursor)
+    for (const SvgResource& resource : svgResources()) {
+        if (resource.role != ResourceRole::Cursor)
             continue;
         SCOPED_TRACE(resource.name);
         const Picture picture = render(*resource.svg, resource.shown);
@@ -268,9 +267,9 @@ TEST(SvgResources, CursorsAreOpaqueAtTheirHotSpot)
         EXPECT_EQ(picture.alpha(resource.hotSpot.x, resource.hotSpot.y), 255);
     }
     // The rotation cursor marks its centre: the hot spot is on its dark dot, not on an outline.
-    const SvgResource& rotation =
-        *std::find_if(svgResources().begin(), svgResources().end(),
-                      [](const SvgResource& r) { return std::string(r.name) == "CursorRotation"; });
+    const SvgResource& rotation = *std::find_if(svgResources().begin(), svgResources().end(), [](const SvgResource& r) {
+        return std::string(r.name) == "CursorRotation";
+    });
     const Picture picture = render(*rotation.svg, rotation.shown);
     EXPECT_LT(picture.at(rotation.hotSpot.x, rotation.hotSpot.y)[2], 96);
 }
@@ -280,10 +279,10 @@ TEST(SvgResources, WaitingStripTurnsThirtyDegreesAFrame)
     const Picture strip = render(resSvgAnimWaitingCircle, wxSize(960, 80));
     ASSERT_EQ(strip.width, 960);
     std::vector<double> angles;
-    for(int frame = 0; frame < 12; ++frame) {
+    for (int frame = 0; frame < 12; ++frame) {
         double sumX = 0, sumY = 0, weight = 0;
-        for(int y = 0; y < 80; ++y)
-            for(int x = 0; x < 80; ++x) {
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x) {
                 const unsigned char* p = strip.at(frame * 80 + x, y);
                 // The arc is blue (#238bcb); the grey ring has no more blue than red.
                 const double blue = std::max(0, int(p[0]) - int(p[2]));
@@ -294,11 +293,11 @@ TEST(SvgResources, WaitingStripTurnsThirtyDegreesAFrame)
         ASSERT_GT(weight, 0) << "frame " << frame;
         angles.push_back(std::atan2(sumY, sumX) * 180 / M_PI);
     }
-    for(int frame = 1; frame < 12; ++frame) {
+    for (int frame = 1; frame < 12; ++frame) {
         SCOPED_TRACE(frame);
         const double turn = std::remainder(angles[frame] - angles[frame - 1], 360.0);
         EXPECT_NEAR(turn, 30.0, 3.0);
     }
 }
 
-} // namespace
+}  // namespace

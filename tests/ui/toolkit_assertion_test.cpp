@@ -20,11 +20,11 @@ TEST(ToolkitAssertion, BecomesATestFailure)
         wxCursor cursor{wxImage()};
     }
     ASSERT_GE(failures.size(), 1);
-    for(int i = 0; i < failures.size(); ++i) {
+    for (int i = 0; i < failures.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(failures.GetTestPartResult(i).nonfatally_failed());
         EXPECT_NE(std::string(failures.GetTestPartResult(i).message()).find("toolkit assertion"), std::string::npos);
     }
 }
 
-} // namespace
+}  // namespace

@@ -44,35 +44,44 @@ TEST(BitmapsFromSvg, EachMakerGivesItsPictureAtItsSize)
         Rgba centre;
     };
     const Row rows[] = {
-        {"CreateBitmapFromSvgResource", [] { return CreateBitmapFromSvgResource(kRedSquare, 20, 14).ConvertToImage(); },
-         {20, 14}, kRed},
+        {"CreateBitmapFromSvgResource",
+         [] { return CreateBitmapFromSvgResource(kRedSquare, 20, 14).ConvertToImage(); },
+         {20, 14},
+         kRed},
         {"ConvertLunaSVGARGBBitmapToWxBitmap",
-         [] { return ConvertLunaSVGARGBBitmapToWxBitmap(renderedRedSquare(16)).ConvertToImage(); }, {16, 16}, kRed},
+         [] { return ConvertLunaSVGARGBBitmapToWxBitmap(renderedRedSquare(16)).ConvertToImage(); },
+         {16, 16},
+         kRed},
         {"ConvertLunaSVGARGBBitmapToWxBitmap_slow",
-         [] { return ConvertLunaSVGARGBBitmapToWxBitmap_slow(renderedRedSquare(16)).ConvertToImage(); }, {16, 16}, kRed},
+         [] { return ConvertLunaSVGARGBBitmapToWxBitmap_slow(renderedRedSquare(16)).ConvertToImage(); },
+         {16, 16},
+         kRed},
         {"ConvertLunaSVGBitmapToWxBitmap",
          [] {
              wxlunasvg::Bitmap bitmap = renderedRedSquare(12);
              bitmap.convertToRGBA();
              return ConvertLunaSVGBitmapToWxBitmap(bitmap).ConvertToImage();
          },
-         {12, 12}, kRed},
+         {12, 12},
+         kRed},
         {"FlattenBitmap over blue",
          [] {
              const wxString halfRed = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">"
                                       "<rect width=\"24\" height=\"24\" fill=\"#FF0000\" opacity=\"0.5\"/></svg>";
              return FlattenBitmap(CreateBitmapFromSvgResource(halfRed, 10, 10), *wxBLUE).ConvertToImage();
          },
-         {10, 10}, {128, 0, 127, 255}},
+         {10, 10},
+         {128, 0, 127, 255}},
         {"CreateIconFromSvgResource",
          [] {
              wxBitmap bitmap;
              bitmap.CopyFromIcon(CreateIconFromSvgResource(kRedSquare, 32));
              return bitmap.ConvertToImage();
          },
-         {32, 32}, kRed},
+         {32, 32},
+         kRed},
     };
-    for(const Row& row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const wxImage image = row.make();
         ASSERT_TRUE(image.IsOk());
@@ -93,13 +102,10 @@ TEST(BitmapsFromSvg, FailuresGiveInvalidPicturesAndLogNothing)
         int size;
     };
     const Input inputs[] = {
-        {"not SVG", kNotSvg, 18},
-        {"empty text", "", 18},
-        {"root of zero width", kZeroWidth, 18},
-        {"size 0", kRedSquare, 0},
-        {"size below 0", kRedSquare, -5},
+        {"not SVG", kNotSvg, 18},  {"empty text", "", 18},           {"root of zero width", kZeroWidth, 18},
+        {"size 0", kRedSquare, 0}, {"size below 0", kRedSquare, -5},
     };
-    for(const Input& input : inputs) {
+    for (const Input& input : inputs) {
         SCOPED_TRACE(input.name);
         LogCapture log;
         EXPECT_FALSE(CreateBitmapFromSvgResource(input.svg, input.size, input.size).IsOk());
@@ -130,7 +136,7 @@ void expectBundleImages(const wxBitmapBundle& bundle, int side, const std::vecto
     EXPECT_EQ(bundle.GetDefaultSize(), wxSize(side, side));
     const auto& factors = bundleScaleFactors();
     ASSERT_EQ(sizes.size(), factors.size());
-    for(size_t i = 0; i < sizes.size(); ++i) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
         SCOPED_TRACE("scale " + std::to_string(factors[i]));
         EXPECT_EQ(bundle.GetPreferredBitmapSizeAtScale(factors[i]), sizes[i]);
         const wxBitmap bitmap = bundle.GetBitmap(sizes[i]);
@@ -149,11 +155,11 @@ TEST(BitmapBundleFromSvg, ImagesForTheFiveScales)
         {16, {{16, 16}, {20, 20}, {24, 24}, {32, 32}, {48, 48}}},
         {18, {{18, 18}, {23, 23}, {27, 27}, {36, 36}, {54, 54}}},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
         const wxBitmapBundle bundle = BitmapBundleFromSvg(kRedSquare, c.side, c.side);
         expectBundleImages(bundle, c.side, c.sizes);
-        for(const wxSize& size : c.sizes) {
+        for (const wxSize& size : c.sizes) {
             const wxImage image = bundle.GetBitmap(size).ConvertToImage();
             EXPECT_EQ(rgbaAt(image, size.x / 2, size.y / 2), kRed);
             EXPECT_EQ(rgbaAt(image, 0, 0), kRed) << "resampling keeps the edges";
@@ -167,8 +173,8 @@ wxImage irregularPicture()
     wxImage image(6, 6);
     image.SetAlpha();
     unsigned seed = 7;
-    for(int y = 0; y < 6; ++y)
-        for(int x = 0; x < 6; ++x) {
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
             seed = seed * 1103515245u + 12345u;
             image.SetRGB(x, y, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF, (seed >> 24) & 0xFF);
             image.SetAlpha(x, y, 255);
@@ -203,4 +209,4 @@ TEST(LoadBitmapBundleFromPNGFile, PictureOnDiskOrEmpty)
     wxRemoveFile(folder);
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,7 @@ TEST(Clipboard, NonAsciiTextRoundTrip)
 TEST(Clipboard, ABitmapIsNoText)
 {
     // The toolkit offers bitmaps on the clipboard as PNG.
-    if(!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     ASSERT_TRUE(copyToClipboard("something before"));
     ASSERT_TRUE(wxTheClipboard->Open());
@@ -33,4 +33,4 @@ TEST(Clipboard, ABitmapIsNoText)
     EXPECT_EQ(getClipboardText(), wxString());
 }
 
-} // namespace
+}  // namespace

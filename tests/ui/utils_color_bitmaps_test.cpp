@@ -39,10 +39,10 @@ private:
 wxImage imageOf(const wxBitmap& bitmap)
 {
     EXPECT_TRUE(bitmap.IsOk());
-    if(!bitmap.IsOk())
+    if (!bitmap.IsOk())
         return wxImage();
     wxImage image = bitmap.ConvertToImage();
-    if(!image.HasAlpha())
+    if (!image.HasAlpha())
         image.InitAlpha();
     return image;
 }
@@ -57,19 +57,19 @@ void expectNear(const Rgba& actual, const Rgba& expected, int tolerance, int x, 
 // Every pixel of the rectangle fully transparent.
 void expectTransparent(const wxImage& image, const wxRect& rect)
 {
-    for(int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
-        for(int x = rect.GetLeft(); x <= rect.GetRight(); ++x)
+    for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+        for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x)
             ASSERT_EQ(image.GetAlpha(x, y), 0) << "at " << x << ", " << y;
 }
 
 // Every pixel of the rectangle `colour` (within `tolerance` per channel).
 void expectFilled(const wxImage& image, const wxRect& rect, const Rgba& colour, int tolerance = 0)
 {
-    for(int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
-        for(int x = rect.GetLeft(); x <= rect.GetRight(); ++x) {
+    for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+        for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) {
             const Rgba pixel = rgbaAt(image, x, y);
-            if(std::abs(pixel.r - colour.r) > tolerance || std::abs(pixel.g - colour.g) > tolerance ||
-               std::abs(pixel.b - colour.b) > tolerance || std::abs(pixel.a - colour.a) > tolerance) {
+            if (std::abs(pixel.r - colour.r) > tolerance || std::abs(pixel.g - colour.g) > tolerance ||
+                std::abs(pixel.b - colour.b) > tolerance || std::abs(pixel.a - colour.a) > tolerance) {
                 ADD_FAILURE() << "at " << x << ", " << y << ": " << pixel << " instead of " << colour;
                 return;
             }
@@ -81,13 +81,14 @@ void expectFilled(const wxImage& image, const wxRect& rect, const Rgba& colour, 
 void expectPictureAt(const wxImage& image, const wxImage& expected, int left, int top)
 {
     ASSERT_TRUE(expected.IsOk());
-    for(int y = 0; y < expected.GetHeight(); ++y)
-        for(int x = 0; x < expected.GetWidth(); ++x) {
+    for (int y = 0; y < expected.GetHeight(); ++y)
+        for (int x = 0; x < expected.GetWidth(); ++x) {
             const Rgba want = rgbaAt(expected, x, y);
             const Rgba got = rgbaAt(image, left + x, top + y);
             const auto pre = [](const Rgba& p, int c) { return c * p.a / 255; };
-            if(std::abs(got.a - want.a) > 2 || std::abs(pre(got, got.r) - pre(want, want.r)) > 3 ||
-               std::abs(pre(got, got.g) - pre(want, want.g)) > 3 || std::abs(pre(got, got.b) - pre(want, want.b)) > 3) {
+            if (std::abs(got.a - want.a) > 2 || std::abs(pre(got, got.r) - pre(want, want.r)) > 3 ||
+                std::abs(pre(got, got.g) - pre(want, want.g)) > 3 ||
+                std::abs(pre(got, got.b) - pre(want, want.b)) > 3) {
                 ADD_FAILURE() << "at " << left + x << ", " << top + y << ": " << got << " instead of " << want;
                 return;
             }
@@ -118,23 +119,23 @@ const wxPoint kOnChevron[] = {{21, 8}, {22, 9}, {23, 10}, {24, 10}, {25, 9}, {26
 
 void expectChevron(const wxImage& image, const Mode& mode)
 {
-    for(const wxPoint& p : kOnChevron)
+    for (const wxPoint& p : kOnChevron)
         expectNear(rgbaAt(image, p.x, p.y), mode.chevron, 5, p.x, p.y);
 }
 
 TEST(ColorBitmap, SwatchesOfColoursAndMarkers)
 {
     const DisplayScaleFor scale(1.0);
-    for(const Mode& mode : kModes) {
+    for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         const InterfaceModeFor interfaceMode(mode.mode);
 
         // "none": a red diagonal from (8, 13) to (20, 1), nothing in the corners.
         const wxImage none = imageOf(CreateColorBitmap(gColorMarkerNone, 25, 14));
         ASSERT_EQ(none.GetSize(), wxSize(25, 14));
-        for(int x = 10; x <= 18; ++x)
+        for (int x = 10; x <= 18; ++x)
             expectNear(rgbaAt(none, x, 20 - x), {255, 0, 0, 255}, 0, x, 20 - x);
-        for(const wxPoint& corner : {wxPoint(0, 0), wxPoint(24, 0), wxPoint(0, 13), wxPoint(24, 13)})
+        for (const wxPoint& corner : {wxPoint(0, 0), wxPoint(24, 0), wxPoint(0, 13), wxPoint(24, 13)})
             EXPECT_EQ(none.GetAlpha(corner.x, corner.y), 0);
         writeTestPicture(none, std::string("swatch_none_") + mode.name);
 
@@ -162,7 +163,7 @@ TEST(ColorBitmap, CurrentColorFollowsEachChangeOfAppearance)
     const DisplayScaleFor scale(1.0);
     wxImage pictures[3];
     const int modes[3] = {1, 2, 1};
-    for(int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const InterfaceModeFor mode(modes[i]);
         pictures[i] = imageOf(CreateColorBitmap(gColorMarkerCurrentColor, 25, 14));
     }
@@ -170,9 +171,9 @@ TEST(ColorBitmap, CurrentColorFollowsEachChangeOfAppearance)
     // light picture after a dark one is light again (the icon text is not recoloured for good).
     const auto brightest = [](const wxImage& image) {
         int best = 0;
-        for(int y = 0; y < image.GetHeight(); ++y)
-            for(int x = 0; x < image.GetWidth(); ++x)
-                if(image.GetAlpha(x, y) == 255)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetAlpha(x, y) == 255)
                     best = std::max(best, int(image.GetRed(x, y)));
         return best;
     };
@@ -189,15 +190,15 @@ TEST(ColorBitmap, BundleSizesAndLengthsFollowTheDisplayScale)
     EXPECT_EQ(bundle.GetDefaultSize(), wxSize(25, 14));
     const wxSize sizes[] = {{25, 14}, {31, 18}, {38, 21}, {50, 28}, {75, 42}};
     // Each image is a swatch drawn at its own size, not a resampled one.
-    for(const wxSize& size : sizes) {
+    for (const wxSize& size : sizes) {
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
-        EXPECT_TRUE(samePixels(imageOf(bundle.GetBitmap(size)),
-                               imageOf(CreateColorBitmap(gColorMarkerNone, size.x, size.y))));
+        EXPECT_TRUE(
+            samePixels(imageOf(bundle.GetBitmap(size)), imageOf(CreateColorBitmap(gColorMarkerNone, size.x, size.y))));
     }
     // The 50 × 28 image is drawn afresh with the lengths of scale 1: the line starts 8 pixels in
     // and stays 2 pixels wide, from (8, 27) to (34, 1).
     const wxImage large = imageOf(bundle.GetBitmap(wxSize(50, 28)));
-    for(int x = 10; x <= 32; ++x)
+    for (int x = 10; x <= 32; ++x)
         expectNear(rgbaAt(large, x, 34 - x), {255, 0, 0, 255}, 0, x, 34 - x);
     EXPECT_EQ(large.GetAlpha(10, 21), 0) << "three pixels off the line";
 
@@ -205,7 +206,7 @@ TEST(ColorBitmap, BundleSizesAndLengthsFollowTheDisplayScale)
     // (14, 13) to (26, 1).
     const DisplayScaleFor doubled(2.0);
     const wxImage scaled = imageOf(CreateColorBitmap(gColorMarkerNone, 25, 14));
-    for(int x = 16; x <= 22; ++x) {
+    for (int x = 16; x <= 22; ++x) {
         expectNear(rgbaAt(scaled, x, 26 - x), {255, 0, 0, 255}, 0, x, 26 - x);
         expectNear(rgbaAt(scaled, x, 25 - x), {255, 0, 0, 255}, 0, x, 25 - x);
     }
@@ -217,7 +218,7 @@ TEST(ColorFaces, FillFaceSwatchGapAndChevron)
 {
     const DisplayScaleFor scale(1.0);
     gGlobalFillGradient = GradientData();
-    for(const Mode& mode : kModes) {
+    for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         const InterfaceModeFor interfaceMode(mode.mode);
         const wxImage colour = imageOf(CreateFillColorBitmapDropDown(kGreen, 30, 16));
@@ -231,7 +232,7 @@ TEST(ColorFaces, FillFaceSwatchGapAndChevron)
         const wxImage gradient = imageOf(CreateFillColorBitmapDropDown(gColorMarkerGradient, 30, 16));
         ASSERT_TRUE(gradient.IsOk());
         wxImage preview = gGlobalFillGradient.MakePreviewBitmap(16, 16).ConvertToImage();
-        if(!preview.HasAlpha())
+        if (!preview.HasAlpha())
             preview.InitAlpha();
         expectPictureAt(gradient, preview, 0, 0);
         EXPECT_LT(gradient.GetRed(0, 8), 30) << "black at the left";
@@ -256,7 +257,7 @@ TEST(ColorFaces, StrokeFaceFrames)
 {
     const DisplayScaleFor scale(1.0);
     gGlobalStrokeGradient = GradientData();
-    for(const Mode& mode : kModes) {
+    for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         const InterfaceModeFor interfaceMode(mode.mode);
         // A frame of the colour five pixels wide around a transparent middle.
@@ -286,7 +287,7 @@ TEST(ColorFaces, FacesAtDisplayScaleTwo)
 {
     const DisplayScaleFor scale(2.0);
     gGlobalFillGradient = GradientData();
-    for(const Mode& mode : kModes) {
+    for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         const InterfaceModeFor interfaceMode(mode.mode);
         // The chevron takes 17 pixels and the gap 10: a 60 × 32 face has a 33-pixel swatch.
@@ -303,7 +304,7 @@ TEST(ColorFaces, FacesAtDisplayScaleTwo)
         writeTestPicture(stroke, std::string("stroke_face_colour_scale2_") + mode.name);
         const std::pair<const char*, wxColour> markers[] = {
             {"none", gColorMarkerNone}, {"currentcolor", gColorMarkerCurrentColor}, {"gradient", gColorMarkerGradient}};
-        for(const auto& [name, marker] : markers) {
+        for (const auto& [name, marker] : markers) {
             const std::string suffix = std::string(name) + "_scale2_" + mode.name;
             writeTestPicture(imageOf(CreateFillColorBitmapDropDown(marker, 60, 32)), "fill_face_" + suffix);
             writeTestPicture(imageOf(CreateStrokeColorBitmapDropDown(marker, 60, 32)), "stroke_face_" + suffix);
@@ -317,11 +318,11 @@ TEST(ColorFaces, BundlesHoldTheFiveSizes)
 {
     const DisplayScaleFor scale(1.0);
     const wxSize sizes[] = {{30, 16}, {38, 20}, {45, 24}, {60, 32}, {90, 48}};
-    for(const wxBitmapBundle& bundle : {CreateFillColorBitmapBundleDropDown(kGreen, 30, 16),
-                                        CreateStrokeColorBitmapBundleDropDown(kGreen, 30, 16)}) {
+    for (const wxBitmapBundle& bundle :
+         {CreateFillColorBitmapBundleDropDown(kGreen, 30, 16), CreateStrokeColorBitmapBundleDropDown(kGreen, 30, 16)}) {
         ASSERT_TRUE(bundle.IsOk());
         EXPECT_EQ(bundle.GetDefaultSize(), wxSize(30, 16));
-        for(const wxSize& size : sizes) {
+        for (const wxSize& size : sizes) {
             // The chevron keeps its scale-1 place relative to the right edge.
             const wxImage image = imageOf(bundle.GetBitmap(size));
             ASSERT_EQ(image.GetSize(), size);
@@ -335,9 +336,9 @@ TEST(ColorFaces, TooSmallForASwatch)
 {
     const DisplayScaleFor scale(1.0);
     const wxColour colours[] = {kGreen, gColorMarkerNone, gColorMarkerCurrentColor, gColorMarkerGradient};
-    for(const wxColour& colour : colours) {
+    for (const wxColour& colour : colours) {
         SCOPED_TRACE(colour.GetAsString(wxC2S_CSS_SYNTAX).ToStdString());
-        for(auto face : {CreateFillColorBitmapDropDown, CreateStrokeColorBitmapDropDown}) {
+        for (auto face : {CreateFillColorBitmapDropDown, CreateStrokeColorBitmapDropDown}) {
             // 14 wide leaves no swatch: only the chevron at the right.
             const wxImage narrow = imageOf(face(colour, 14, 16));
             ASSERT_EQ(narrow.GetSize(), wxSize(14, 16));
@@ -355,4 +356,4 @@ TEST(ColorFaces, TooSmallForASwatch)
     }
 }
 
-} // namespace
+}  // namespace

@@ -36,9 +36,9 @@ const wxPoint kOnChevron[] = {{23, 9}, {24, 10}, {25, 11}, {26, 11}, {27, 10}, {
 wxRect paintedFrom(const wxImage& image, int from)
 {
     wxRect painted;
-    for(int y = 0; y < image.GetHeight(); ++y)
-        for(int x = from; x < image.GetWidth(); ++x)
-            if(image.GetAlpha(x, y) != 0)
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = from; x < image.GetWidth(); ++x)
+            if (image.GetAlpha(x, y) != 0)
                 painted.Union(wxRect(x, y, 1, 1));
     return painted;
 }
@@ -49,20 +49,20 @@ class PictureSheet {
 public:
     void add(const wxImage& image, const wxColour& background)
     {
-        if(image.IsOk())
+        if (image.IsOk())
             images_.push_back(FlattenImage(image, background));
     }
     bool write(const std::string& name) const
     {
         int width = 0, height = 0;
-        for(const wxImage& image : images_) {
+        for (const wxImage& image : images_) {
             width += image.GetWidth() + kGap;
             height = std::max(height, image.GetHeight());
         }
         wxImage sheet(std::max(width, 1), std::max(height, 1));
         sheet.SetRGB(wxRect(sheet.GetSize()), 128, 128, 128);
         int x = 0;
-        for(const wxImage& image : images_) {
+        for (const wxImage& image : images_) {
             sheet.Paste(image, x, 0);
             x += image.GetWidth() + kGap;
         }
@@ -87,7 +87,7 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
         {"dark", 2, {225, 225, 225, 255}, wxColour(55, 55, 55)},
     };
     PictureSheet sheet;
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const InterfaceModeFor mode(c.mode);
         const wxBitmap face = CreateBitmapFromSvgResourceDropDown(kRedSquare, 32, 18);
@@ -95,10 +95,11 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
         ASSERT_EQ(face.GetSize(), wxSize(32, 18));
         const wxImage image = face.ConvertToImage();
         ASSERT_TRUE(image.HasAlpha());
-        for(int y = 0; y < 18; ++y)
-            for(int x = 0; x < 18; ++x)
-                ASSERT_EQ(image.GetRed(x, y) == 255 && image.GetAlpha(x, y) == 255, true) << "icon at " << x << ", " << y;
-        for(const wxPoint& p : kOnChevron) {
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x)
+                ASSERT_EQ(image.GetRed(x, y) == 255 && image.GetAlpha(x, y) == 255, true)
+                    << "icon at " << x << ", " << y;
+        for (const wxPoint& p : kOnChevron) {
             const Rgba pixel = rgbaAt(image, p.x, p.y);
             EXPECT_NEAR(pixel.r, c.chevron.r, 2) << "at " << p.x << ", " << p.y << ": " << pixel;
             EXPECT_NEAR(pixel.g, c.chevron.g, 2) << "at " << p.x << ", " << p.y;
@@ -116,7 +117,7 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
         // Larger faces of the bundle: the chevron keeps its size in pixels at the right edge.
         const wxBitmapBundle bundle = CreateBitmapBundleFromSvgResourceDropDown(kRedSquare, 32, 18);
         ASSERT_TRUE(bundle.IsOk());
-        for(const wxSize& size : bundleImageSizes(32, 18)) {
+        for (const wxSize& size : bundleImageSizes(32, 18)) {
             SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
             const wxBitmap bitmap = bundle.GetBitmap(size);
             ASSERT_EQ(bitmap.GetSize(), size);
@@ -149,7 +150,7 @@ TEST(BundlePictures, EveryImageWrittenForALook)
     PictureSheet sheet;
     const wxBitmapBundle bundle = BitmapBundleFromSvg(kArrow, 18, 18);
     ASSERT_TRUE(bundle.IsOk());
-    for(const wxSize& size : bundleImageSizes(18, 18))
+    for (const wxSize& size : bundleImageSizes(18, 18))
         sheet.add(bundle.GetBitmap(size).ConvertToImage(), wxColour(246, 241, 247));
     EXPECT_TRUE(sheet.write("bundle_images"));
 }
@@ -192,13 +193,13 @@ TEST(CursorFromSvg, InitFromHiDpiImage)
         {"no hot spot given: 0, 0", withoutHotSpot, true},
         {"invalid image", wxImage(), false},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         HiDpiCursor cursor;
         EXPECT_EQ(cursor.InitFromHiDpiImage(c.image), c.made);
         EXPECT_EQ(cursor.IsOk(), c.made);
-        if(c.made) {
+        if (c.made) {
             EXPECT_TRUE(log.messages().empty());
         } else {
             ASSERT_EQ(log.messages().size(), 1u);
@@ -212,4 +213,4 @@ TEST(CursorFromSvg, InitFromHiDpiImage)
     EXPECT_TRUE(kept.IsOk()) << "a refused image leaves the cursor as it was";
 }
 
-} // namespace
+}  // namespace

@@ -38,7 +38,7 @@ TEST(QbSetFontFaceName, KeepsSizeWeightAndStyleWhenTheFaceIsMissing)
         {"bold italic label", wxFont(wxFontInfo(11).Bold().Italic()), QbSetFontFaceName},
         {"mono", wxFont(wxFontInfo(wxSize(0, 15)).Light()), QbSetFontFaceNameMono},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.font.IsOk());
         wxFont font = c.font;
@@ -58,7 +58,7 @@ TEST(QbSetFontFaceName, KeepsSizeWeightAndStyleWhenTheFaceIsMissing)
 
 TEST(CreateFixedFont, FixedWidthAtTheAskedPointSize)
 {
-    for(int size : {12, 9, 20}) {
+    for (int size : {12, 9, 20}) {
         SCOPED_TRACE(size);
         const wxFont font = CreateFixedFont(size);
         ASSERT_TRUE(font.IsOk());
@@ -108,4 +108,4 @@ TEST(Appearance, OverrideFlipsTheSystemTestButNotTheInterfaceMode)
     EXPECT_FALSE(IsExcludedFromDarkExplorerTheme(nullptr));
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,7 @@ namespace {
 // Lets the display deliver what the simulator sent.
 void settle()
 {
-    for(int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i) {
         wxYield();
         wxMilliSleep(10);
     }
@@ -37,14 +37,14 @@ TEST(KeyState, FollowsModifierKeysPressedAndReleased)
         {"Alt", WXK_ALT, IsAltDown},
     };
     wxUIActionSimulator keyboard;
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.query());
         ASSERT_TRUE(keyboard.KeyDown(c.key));
         settle();
         EXPECT_TRUE(c.query());
-        for(const Case& other : cases) {
-            if(other.key != c.key) {
+        for (const Case& other : cases) {
+            if (other.key != c.key) {
                 EXPECT_FALSE(other.query()) << other.name;
             }
         }
@@ -54,4 +54,4 @@ TEST(KeyState, FollowsModifierKeysPressedAndReleased)
     }
 }
 
-} // namespace
+}  // namespace

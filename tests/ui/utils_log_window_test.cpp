@@ -14,9 +14,9 @@ namespace {
 
 wxDialog* findLogWindow()
 {
-    for(wxWindow* window : wxTopLevelWindows) {
+    for (wxWindow* window : wxTopLevelWindows) {
         auto* dialog = wxDynamicCast(window, wxDialog);
-        if(dialog != nullptr && dialog->IsModal() && dialog->GetTitle() == kLogWindowTitle)
+        if (dialog != nullptr && dialog->IsModal() && dialog->GetTitle() == kLogWindowTitle)
             return dialog;
     }
     return nullptr;
@@ -24,8 +24,8 @@ wxDialog* findLogWindow()
 
 wxTextCtrl* findTextView(wxWindow* parent)
 {
-    for(wxWindow* child : parent->GetChildren()) {
-        if(auto* text = wxDynamicCast(child, wxTextCtrl))
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* text = wxDynamicCast(child, wxTextCtrl))
             return text;
     }
     return nullptr;
@@ -33,7 +33,8 @@ wxTextCtrl* findTextView(wxWindow* parent)
 
 TEST(ShowLogs, ShowsTheTextReadOnlyAndReturnsOnOk)
 {
-    const wxString text = wxString::FromUTF8("12:00:01 Error: Cannot open file '/tmp/a.svg'.\n12:00:02 Warning: caf\xC3\xA9");
+    const wxString text =
+        wxString::FromUTF8("12:00:01 Error: Cannot open file '/tmp/a.svg'.\n12:00:02 Warning: caf\xC3\xA9");
     bool seen = false;
     bool pressed = false;
     int ticks = 0;
@@ -41,33 +42,33 @@ TEST(ShowLogs, ShowsTheTextReadOnlyAndReturnsOnOk)
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         ++ticks;
         wxDialog* dialog = findLogWindow();
-        if(dialog == nullptr) {
+        if (dialog == nullptr) {
             // Never wait for ever: after 5 s the test fails instead of hanging.
-            if(ticks > 50)
+            if (ticks > 50)
                 timer.Stop();
             return;
         }
-        if(!seen) {
+        if (!seen) {
             seen = true;
             wxTextCtrl* view = findTextView(dialog);
             EXPECT_NE(view, nullptr);
-            if(view != nullptr) {
+            if (view != nullptr) {
                 EXPECT_EQ(view->GetValue(), text);
                 EXPECT_FALSE(view->IsEditable());
                 EXPECT_TRUE(view->IsMultiLine());
             }
             EXPECT_NE(dialog->FindWindow(wxID_OK), nullptr);
         }
-        if(ticks > 50) {
+        if (ticks > 50) {
             ADD_FAILURE() << "the simulated key did not close the window";
             dialog->EndModal(wxID_CANCEL);
             timer.Stop();
             return;
         }
-        if(!pressed) {
+        if (!pressed) {
             pressed = true;
             wxWindow* ok = dialog->FindWindow(wxID_OK);
-            if(ok != nullptr) {
+            if (ok != nullptr) {
                 ok->SetFocus();
                 wxUIActionSimulator keyboard;
                 keyboard.MouseMove(dialog->GetScreenPosition() + wxPoint(20, 20));
@@ -83,4 +84,4 @@ TEST(ShowLogs, ShowsTheTextReadOnlyAndReturnsOnOk)
     EXPECT_EQ(findLogWindow(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -34,17 +34,17 @@ void expectItem(const wxMenuItem* item, int id, const wxString& label, const std
     EXPECT_TRUE(item->GetHelp().empty());
     EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
     const wxBitmapBundle bundle = item->GetBitmapBundle();
-    if(sizes.empty()) {
+    if (sizes.empty()) {
         EXPECT_FALSE(bundle.IsOk());
         return;
     }
     ASSERT_TRUE(bundle.IsOk());
     EXPECT_EQ(bundle.GetDefaultSize(), sizes.front());
-    for(size_t i = 0; i < sizes.size(); ++i) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
         SCOPED_TRACE(std::to_string(sizes[i].x) + " x " + std::to_string(sizes[i].y));
         const wxBitmap bitmap = bundle.GetBitmap(sizes[i]);
         EXPECT_EQ(bitmap.GetSize(), sizes[i]);
-        if(colour) {
+        if (colour) {
             EXPECT_TRUE(samePixels(bitmap.ConvertToImage(),
                                    CreateColorBitmap(*colour, sizes[i].x, sizes[i].y).ConvertToImage()));
         }
@@ -63,8 +63,7 @@ TEST(MenuItems, SwatchGradientIconAndPlainItemsInAMenuBar)
     const wxMenuItem* none = AppendMenuItemWithPaletteColor(menu, 10003, "&None", gColorMarkerNone);
     const wxMenuItem* white = AppendMenuItemWithPaletteColor(menu, 10006, "&White", *wxWHITE);
     const wxMenuItem* gradient = AppendMenuItemWithGradient(menu, 10072, "Recent: #000000 - #FFFFFF", GradientData());
-    const wxMenuItem* icon =
-        AppendMenuItemWithIcon(menu, 6200, "Round cap", CreateColorBitmapBundle(*wxRED, 25, 14));
+    const wxMenuItem* icon = AppendMenuItemWithIcon(menu, 6200, "Round cap", CreateColorBitmapBundle(*wxRED, 25, 14));
     const wxMenuItem* bitmapIcon = AppendMenuItemWithIcon(menu, 6201, "Square cap", CreateColorBitmap(*wxBLUE, 20, 20));
     const wxMenuItem* plain = AppendMenuItem(menu, 10000, "&Choose Color...");
     const wxMenuItem* black = InsertMenuItemWithPaletteColor(menu, 10005, 1, "&Black", *wxBLACK);
@@ -82,7 +81,7 @@ TEST(MenuItems, SwatchGradientIconAndPlainItemsInAMenuBar)
     // The inserted item sits at its position; the others keep their order around it.
     const int order[] = {10003, 10005, 10006, 10072, 6200, 6201, 10000};
     ASSERT_EQ(menu->GetMenuItemCount(), std::size(order));
-    for(size_t i = 0; i < std::size(order); ++i)
+    for (size_t i = 0; i < std::size(order); ++i)
         EXPECT_EQ(menu->FindItemByPosition(i)->GetId(), order[i]) << "position " << i;
 
     // The gradient's larger images are enlargements of its 25 × 14 preview: black at the left.
@@ -119,19 +118,19 @@ TEST(ColorFromAttributeText, FillAndStrokeReaders)
         {"#12ab3", invalid, invalid},
         {"not a colour", invalid, invalid},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         const wxColour fill = getColorFromTextAttribute(c.text);
         const wxColour stroke = getStrokeColorFromTextAttribute(c.text);
         EXPECT_EQ(fill.IsOk(), c.fill.IsOk());
         EXPECT_EQ(stroke.IsOk(), c.stroke.IsOk());
-        if(c.fill.IsOk()) {
+        if (c.fill.IsOk()) {
             EXPECT_TRUE(isSameColor(fill, c.fill)) << fill.GetAsString(wxC2S_CSS_SYNTAX);
         }
-        if(c.stroke.IsOk()) {
+        if (c.stroke.IsOk()) {
             EXPECT_TRUE(isSameColor(stroke, c.stroke)) << stroke.GetAsString(wxC2S_CSS_SYNTAX);
         }
     }
 }
 
-} // namespace
+}  // namespace

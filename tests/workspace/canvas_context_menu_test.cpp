@@ -25,21 +25,37 @@ const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' he
 std::vector<std::string> entriesOf(const wxMenu& menu)
 {
     std::vector<std::string> entries;
-    for(const wxMenuItem* item : menu.GetMenuItems())
-        entries.push_back(item->IsSeparator() ? std::string("-")
-                                              : std::to_string(item->GetId()) + " "
-                                                    + std::string(item->GetItemLabel().utf8_str()));
+    for (const wxMenuItem* item : menu.GetMenuItems())
+        entries.push_back(item->IsSeparator()
+                              ? std::string("-")
+                              : std::to_string(item->GetId()) + " " + std::string(item->GetItemLabel().utf8_str()));
     return entries;
 }
 
 TEST(CanvasElementMenu, EditArrangeGroupAndPathCommands)
 {
     const std::vector<std::string> expected = {
-        "6027 &Cut", "6028 &Copy", "6029 Copy &Minified", "6030 &Paste", "6025 Du&plicate", "-",
-        "6054 Bring to &Top", "6055 Bring &Up", "6056 Send &Down", "6057 Send to &Bottom", "-",
-        "6058 &Group", "6061 &Ungroup", "-",
-        "6062 Con&vert To Path", "6063 Make &Compound Path", "6064 Re&lease Compound Path", "6065 &Outline Stroke", "-",
-        "6031 &Rename", "6026 Cl&ear",
+        "6027 &Cut",
+        "6028 &Copy",
+        "6029 Copy &Minified",
+        "6030 &Paste",
+        "6025 Du&plicate",
+        "-",
+        "6054 Bring to &Top",
+        "6055 Bring &Up",
+        "6056 Send &Down",
+        "6057 Send to &Bottom",
+        "-",
+        "6058 &Group",
+        "6061 &Ungroup",
+        "-",
+        "6062 Con&vert To Path",
+        "6063 Make &Compound Path",
+        "6064 Re&lease Compound Path",
+        "6065 &Outline Stroke",
+        "-",
+        "6031 &Rename",
+        "6026 Cl&ear",
     };
     EXPECT_EQ(entriesOf(*makeCanvasElementMenu()), expected);
 }
@@ -54,15 +70,15 @@ protected:
     }
     wxlunasvg::Element element(const char* id)
     {
-        for(const wxlunasvg::Element& e : frame->canvas().m_document->getElements())
-            if(e.getAttribute("id") == id)
+        for (const wxlunasvg::Element& e : frame->canvas().m_document->getElements())
+            if (e.getAttribute("id") == id)
                 return e;
         return {};
     }
     std::vector<std::string> selectedIds()
     {
         std::vector<std::string> ids;
-        for(const wxlunasvg::Element& e : *getSelectedElements())
+        for (const wxlunasvg::Element& e : *getSelectedElements())
             ids.push_back(e.getAttribute("id"));
         std::sort(ids.begin(), ids.end());
         return ids;
@@ -95,10 +111,10 @@ TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
         {"the shape inside a group, never the group", {}, {28, 22}, true, {"b"}},
         {"one of several selected", {"a", "b"}, {4, 8}, true, {"a", "b"}},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<wxlunasvg::Element> before;
-        for(const char* id : c.selectedBefore)
+        for (const char* id : c.selectedBefore)
             before.push_back(element(id));
         frame->selectFromElements(before);
         shown.clear();
@@ -106,7 +122,7 @@ TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
         rightClick(c.at);
         EXPECT_EQ(shown.size(), c.opens ? 1u : 0u);
         EXPECT_EQ(selectedIds(), c.selectedAfter);
-        if(c.opens) {
+        if (c.opens) {
             EXPECT_EQ(frame->keyTarget, EditorHost::KeyTarget::canvas);
         }
     }

@@ -34,16 +34,16 @@ public:
     void OnDraw(wxGraphicsContext*) override {}
     void OnKeyDown(wxKeyEvent* event) override
     {
-        m_log.push_back(std::string(event->GetEventType() == wxEVT_KEY_UP ? "key up " : "key down ")
-                        + std::to_string(event->GetKeyCode()));
+        m_log.push_back(std::string(event->GetEventType() == wxEVT_KEY_UP ? "key up " : "key down ") +
+                        std::to_string(event->GetKeyCode()));
     }
 
 private:
     void note(const char* what, wxMouseEvent& event)
     {
         const floatPoint p = SnapTo(canvas->deviceToDocumentLogicalPosition(event.GetPosition()));
-        m_log.push_back(std::string(what) + " " + std::to_string(int(std::lround(p.x))) + ","
-                        + std::to_string(int(std::lround(p.y))));
+        m_log.push_back(std::string(what) + " " + std::to_string(int(std::lround(p.x))) + "," +
+                        std::to_string(int(std::lround(p.y))));
     }
     std::vector<std::string>& m_log;
 };

@@ -33,7 +33,7 @@ public:
     void OnDraw(wxGraphicsContext*) override {}
     void OnKeyDown(wxKeyEvent* event) override
     {
-        if(event->GetEventType() == wxEVT_KEY_DOWN)
+        if (event->GetEventType() == wxEVT_KEY_DOWN)
             m_log.push_back(std::to_string(m_id) + " saw " + std::to_string(event->GetKeyCode()));
     }
 
@@ -78,8 +78,8 @@ protected:
     std::string text() { return std::string(frame->canvas().getSVG(nullptr, true).utf8_str()); }
     wxlunasvg::Element element(const char* id)
     {
-        for(const wxlunasvg::Element& e : frame->canvas().m_document->getElements())
-            if(e.getAttribute("id") == id)
+        for (const wxlunasvg::Element& e : frame->canvas().m_document->getElements())
+            if (e.getAttribute("id") == id)
                 return e;
         return {};
     }
@@ -96,12 +96,12 @@ TEST_F(CanvasKeys, ShortcutsRaiseTheirCommandsWithAnyModifierAfterTheToolSawTheK
         int key;
         int command;
     } shortcuts[] = {
-        {'V', kToolSelection}, {'A', kToolDirectSelection}, {'P', kToolPen}, {'M', kToolRectangle},
-        {'L', kToolEllipse},   {'K', kToolLine},            {'G', kShowGrid}, {WXK_NUMPAD_ADD, kZoomIn},
-        {WXK_NUMPAD_SUBTRACT, kZoomOut},
+        {'V', kToolSelection}, {'A', kToolDirectSelection}, {'P', kToolPen},
+        {'M', kToolRectangle}, {'L', kToolEllipse},         {'K', kToolLine},
+        {'G', kShowGrid},      {WXK_NUMPAD_ADD, kZoomIn},   {WXK_NUMPAD_SUBTRACT, kZoomOut},
     };
-    for(int modifiers : {int(wxMOD_NONE), int(wxMOD_SHIFT), int(wxMOD_ALT)}) {
-        for(const auto& s : shortcuts) {
+    for (int modifiers : {int(wxMOD_NONE), int(wxMOD_SHIFT), int(wxMOD_ALT)}) {
+        for (const auto& s : shortcuts) {
             SCOPED_TRACE(testing::Message() << "key " << s.key << " modifiers " << modifiers);
             const std::string seenBy = std::to_string(frame->toolId) + " saw " + std::to_string(s.key);
             log.clear();
@@ -113,7 +113,7 @@ TEST_F(CanvasKeys, ShortcutsRaiseTheirCommandsWithAnyModifierAfterTheToolSawTheK
             const auto seen = std::find(log.begin(), log.end(), seenBy);
             EXPECT_NE(seen, log.end());
             EXPECT_LT(seen, std::find(log.begin(), log.end(), "made " + std::to_string(s.command)));
-            if(s.command == kShowGrid) {
+            if (s.command == kShowGrid) {
                 EXPECT_NE(frame->canvas().m_showGrid, grid);
             }
         }
@@ -170,7 +170,7 @@ TEST_F(CanvasKeys, ArrowsMoveOrCopyTheSelectionOneStepPerPress)
         {"shift up", WXK_UP, wxMOD_SHIFT, "4.2", "4"},
     };
     std::size_t depth = 0;
-    for(const auto& m : moves) {
+    for (const auto& m : moves) {
         SCOPED_TRACE(m.name);
         press(m.key, m.modifiers);
         EXPECT_EQ(frame->undoManager().undoDepth(), ++depth);

@@ -32,8 +32,7 @@ struct Rgb {
 
 bool near(const Rgba& pixel, const Rgb& colour)
 {
-    return std::abs(pixel.r - colour.r) <= 3 && std::abs(pixel.g - colour.g) <= 3 &&
-           std::abs(pixel.b - colour.b) <= 3;
+    return std::abs(pixel.r - colour.r) <= 3 && std::abs(pixel.g - colour.g) <= 3 && std::abs(pixel.b - colour.b) <= 3;
 }
 
 // `top` with alpha `alpha` (0 to 255) over `below`.
@@ -50,10 +49,16 @@ struct Palette {
 };
 
 const Palette kPalettes[] = {
-    {"light", 1, {195, 195, 195}, {190, 190, 190}, {175, 175, 175}, {166, 166, 166}, {60, 60, 60}, {210, 210, 210},
+    {"light",
+     1,
+     {195, 195, 195},
+     {190, 190, 190},
+     {175, 175, 175},
+     {166, 166, 166},
+     {60, 60, 60},
+     {210, 210, 210},
      {255, 255, 255}},
-    {"dark", 2, {46, 46, 46}, {30, 30, 30}, {50, 50, 50}, {42, 42, 42}, {0, 0, 0}, {120, 120, 120},
-     {170, 170, 170}},
+    {"dark", 2, {46, 46, 46}, {30, 30, 30}, {50, 50, 50}, {42, 42, 42}, {0, 0, 0}, {120, 120, 120}, {170, 170, 170}},
 };
 
 const Rgb kRed{0xd0, 0x20, 0x20};
@@ -109,10 +114,10 @@ protected:
         wxlunasvg::Element root = canvas().m_document->getLunaDocument()->documentElement();
         const wxlunasvg::NodeList children = root.children();
         std::vector<wxlunasvg::Element> elements;
-        for(const wxlunasvg::Node& node : children)
-            if(node.isElement())
+        for (const wxlunasvg::Node& node : children)
+            if (node.isElement())
                 elements.push_back(node.toElement());
-        for(int index : childIndexes)
+        for (int index : childIndexes)
             getSelectedElements()->push_back(elements.at(size_t(index)));
     }
 
@@ -128,13 +133,13 @@ TEST_F(CanvasPainting, AreaCheckerboardPlainFillAndBorderInBothAppearances)
     ASSERT_TRUE(frame->openSvg(workspaceFixture("two_squares.svg")));
     ASSERT_EQ(canvas().m_zoom, 15);
     canvas().m_showGrid = false;
-    for(const Palette& palette : kPalettes) {
+    for (const Palette& palette : kPalettes) {
         SCOPED_TRACE(palette.name);
         gInterfaceColorMode = palette.mode;
         gDrawCheckerBoard = true;
-        for(int scroll = 0; scroll < 2; ++scroll) {
+        for (int scroll = 0; scroll < 2; ++scroll) {
             SCOPED_TRACE(scroll);
-            if(scroll == 1) {
+            if (scroll == 1) {
                 int x = 0, y = 0;
                 canvas().GetViewStart(&x, &y);
                 canvas().Scroll(x + 3, y + 2);  // 45 and 30 pixels: not whole cells
@@ -143,8 +148,8 @@ TEST_F(CanvasPainting, AreaCheckerboardPlainFillAndBorderInBothAppearances)
             EXPECT_TRUE(near(rgbaAt(image, 2, 2), palette.area)) << rgbaAt(image, 2, 2);
             EXPECT_TRUE(near(at(image, -10, 100), palette.area)) << at(image, -10, 100);
             // The empty top-right quarter: cells of 8 pixels from the document's corner.
-            for(const wxPoint& p : {wxPoint(250, 3), wxPoint(258, 3), wxPoint(250, 11), wxPoint(301, 77),
-                                    wxPoint(470, 230)}) {
+            for (const wxPoint& p :
+                 {wxPoint(250, 3), wxPoint(258, 3), wxPoint(250, 11), wxPoint(301, 77), wxPoint(470, 230)}) {
                 SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
                 EXPECT_TRUE(near(at(image, p.x, p.y), checker(palette, p.x, p.y))) << at(image, p.x, p.y);
             }
@@ -172,15 +177,15 @@ TEST_F(CanvasPainting, GridBehindAndOverTheArtworkBehindOnlyOrNone)
     // Lines every 15 pixels; a 32-unit icon has its majors every 8 units (120 pixels).
     const int y = 100;
     const wxPoint minorOnArt(75, y), majorOnArt(120, y), minorEmpty(300, y), majorEmpty(360, y);
-    for(const Palette& palette : kPalettes) {
+    for (const Palette& palette : kPalettes) {
         SCOPED_TRACE(palette.name);
         gInterfaceColorMode = palette.mode;
         struct Mode {
             const char* name;
             bool show, inBack;
         };
-        for(const Mode& mode : {Mode{"both", true, false}, Mode{"back", true, true}, Mode{"off", false, false},
-                                Mode{"off-back", false, true}}) {
+        for (const Mode& mode : {Mode{"both", true, false}, Mode{"back", true, true}, Mode{"off", false, false},
+                                 Mode{"off-back", false, true}}) {
             SCOPED_TRACE(mode.name);
             canvas().m_showGrid = mode.show;
             gDrawGridInBack = mode.inBack;
@@ -188,9 +193,9 @@ TEST_F(CanvasPainting, GridBehindAndOverTheArtworkBehindOnlyOrNone)
             auto expected = [&](const Rgb& line, const wxPoint& p, bool onArt) {
                 const Rgb below = checker(palette, p.x, p.y);
                 Rgb colour = onArt ? kRed : below;
-                if(mode.show && !onArt)
+                if (mode.show && !onArt)
                     colour = over(line, 220, below);
-                if(mode.show && !mode.inBack)
+                if (mode.show && !mode.inBack)
                     colour = over(line, 120, colour);
                 return colour;
             };
@@ -202,7 +207,7 @@ TEST_F(CanvasPainting, GridBehindAndOverTheArtworkBehindOnlyOrNone)
                           {majorOnArt, palette.major, true},
                           {minorEmpty, palette.minor, false},
                           {majorEmpty, palette.major, false}};
-            for(const auto& probe : probes) {
+            for (const auto& probe : probes) {
                 SCOPED_TRACE(std::to_string(probe.p.x));
                 const Rgb want = expected(probe.line, probe.p, probe.onArt);
                 const Rgba got = at(image, probe.p.x, probe.p.y);
@@ -218,11 +223,11 @@ TEST_F(CanvasPainting, GridBehindAndOverTheArtworkBehindOnlyOrNone)
 // outline of a circle of `radius` pixels about (cx, cy), on its left side.
 wxPoint pixelOnCircleOutline(double cx, double cy, double radius)
 {
-    for(int row = int(cy - radius * 0.8); row < int(cy); ++row) {
+    for (int row = int(cy - radius * 0.8); row < int(cy); ++row) {
         const double dy = cy - (row + 0.5);
         const double x = cx - std::sqrt(radius * radius - dy * dy);
         const int column = int(std::floor(x));
-        if(std::fabs(column + 0.5 - x) < 0.2)
+        if (std::fabs(column + 0.5 - x) < 0.2)
             return wxPoint(column, row);
     }
     return wxPoint(-1, -1);
@@ -241,7 +246,7 @@ TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
     ASSERT_TRUE(circle.element() != nullptr);
     getSelectedElements()->push_back(circle);
     const Rgb select{205, 80, 230};
-    for(const Palette& palette : kPalettes) {
+    for (const Palette& palette : kPalettes) {
         SCOPED_TRACE(palette.name);
         gInterfaceColorMode = palette.mode;
         const wxImage image = shot(std::string("canvas-selection-") + palette.name);
@@ -254,7 +259,7 @@ TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
         const wxRect box = expected.frame;
         EXPECT_TRUE(near(at(image, box.x + 30, box.y), select)) << at(image, box.x + 30, box.y);
         EXPECT_TRUE(near(at(image, box.GetRight() + 1, box.y + 30), select));
-        for(const wxPoint& handle : expected.handles) {
+        for (const wxPoint& handle : expected.handles) {
             SCOPED_TRACE(std::to_string(handle.x) + "," + std::to_string(handle.y));
             EXPECT_TRUE(near(at(image, handle.x, handle.y), Rgb{255, 255, 255})) << at(image, handle.x, handle.y);
         }
@@ -273,7 +278,7 @@ TEST_F(CanvasPainting, AnchorsWithPathEditionWithoutHandlesWithThePenNoneWhenHid
     select({2, 3});  // the curved path and the hidden triangle
     const Rgb direct{gDrawingHelperDirectSelectColor.Red(), gDrawingHelperDirectSelectColor.Green(),
                      gDrawingHelperDirectSelectColor.Blue()};
-    for(const Palette& palette : kPalettes) {
+    for (const Palette& palette : kPalettes) {
         SCOPED_TRACE(palette.name);
         gInterfaceColorMode = palette.mode;
         // The curve's anchor (4, 20) and its control point (4, 28); the hidden triangle's
@@ -296,7 +301,7 @@ TEST_F(CanvasPainting, AnchorsWithPathEditionWithoutHandlesWithThePenNoneWhenHid
 TEST_F(CanvasPainting, WelcomeScreenShowsTheLogoAndTheHint)
 {
     ASSERT_FALSE(canvas().isDocumentLoaded());
-    for(const Palette& palette : kPalettes) {
+    for (const Palette& palette : kPalettes) {
         SCOPED_TRACE(palette.name);
         gInterfaceColorMode = palette.mode;
         // The main window sets the theme colours for the appearance; the welcome texts use them.
@@ -306,8 +311,8 @@ TEST_F(CanvasPainting, WelcomeScreenShowsTheLogoAndTheHint)
         const int left = (client.x - 400) / 2, top = (client.y - 350) / 2;
         auto marked = [&](const wxRect& region) {
             int count = 0;
-            for(int y = region.y; y < region.GetBottom(); ++y)
-                for(int x = region.x; x < region.GetRight(); ++x)
+            for (int y = region.y; y < region.GetBottom(); ++y)
+                for (int x = region.x; x < region.GetRight(); ++x)
                     count += near(rgbaAt(image, x, y), palette.area) ? 0 : 1;
             return count;
         };
@@ -319,8 +324,8 @@ TEST_F(CanvasPainting, WelcomeScreenShowsTheLogoAndTheHint)
         // The hint is drawn in the theme's text colour: some of its pixels stand well apart
         // from the area, light on dark and dark on light.
         int strongest = 0;
-        for(int y = top + 210; y < top + 240; ++y)
-            for(int x = left; x < left + 400; ++x)
+        for (int y = top + 210; y < top + 240; ++y)
+            for (int x = left; x < left + 400; ++x)
                 strongest = std::max(strongest, std::abs(int(image.GetRed(x, y)) - palette.area.r));
         EXPECT_GT(strongest, 100) << "hint readable";
     }
@@ -331,11 +336,11 @@ TEST_F(CanvasPainting, WelcomeScreenShowsTheLogoAndTheHint)
 std::string attributeLists(wxlunasvg::SVGElement* element)
 {
     std::string text = std::to_string(int(element->id())) + "{";
-    for(const wxlunasvg::Attribute& attribute : element->attributes())
+    for (const wxlunasvg::Attribute& attribute : element->attributes())
         text += std::to_string(int(attribute.id())) + ":" + std::to_string(attribute.specificity()) + "=" +
                 attribute.value() + ";";
-    for(const auto& child : element->children())
-        if(child->isElement())
+    for (const auto& child : element->children())
+        if (child->isElement())
             text += attributeLists(static_cast<wxlunasvg::SVGElement*>(child.get()));
     return text + "}";
 }
@@ -359,9 +364,9 @@ TEST_F(CanvasPainting, PaintingWithASelectionLeavesTheDocumentAsItWas)
     getSelectedElements()->push_back(circle);
     const wxString minified = canvas().getSVG(nullptr, true);
     const std::string lists = attributeLists(tree->rootElement());
-    for(int tool : {6001, 6002}) {
+    for (int tool : {6001, 6002}) {
         frame->toolId = tool;
-        for(int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i) {
             wxBitmap bitmap(canvas().GetClientSize());
             wxMemoryDC dc(bitmap);
             canvas().paint(dc);

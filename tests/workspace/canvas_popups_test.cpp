@@ -43,7 +43,7 @@ TEST_F(CanvasPopups, ConfirmationFollowsItsTimelineOnTheInjectedClock)
     struct Step {
         const char* name;
         int64_t atMs;
-        const char* set;  // through setInfoMessage at this time; null: the timer only
+        const char* set;    // through setInfoMessage at this time; null: the timer only
         const char* shown;  // the popup's text after the step; "" hidden
     };
     const Step steps[] = {
@@ -57,10 +57,10 @@ TEST_F(CanvasPopups, ConfirmationFollowsItsTimelineOnTheInjectedClock)
         {"shown again", 9000, "Exported", "Exported"},
         {"the empty text hides", 9000, "", ""},
     };
-    for(const Step& step : steps) {
+    for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         nowMs = 1000000 + step.atMs;
-        if(step.set)
+        if (step.set)
             setInfoMessage(step.set);
         else
             frame->tick();
@@ -87,7 +87,7 @@ TEST_F(CanvasPopups, ConfirmationAtTopCentreAndHelpAtBottomCentreAlsoAfterResizi
     const wxWindow* help = canvas.helpPopup();
     ASSERT_TRUE(help && help->IsShown());
 
-    for(const wxSize client : {wxSize(800, 600), wxSize(520, 380)}) {
+    for (const wxSize client : {wxSize(800, 600), wxSize(520, 380)}) {
         SCOPED_TRACE(testing::Message() << client.x << " x " << client.y);
         frame->setCanvasClientSize(client);
         ASSERT_TRUE(pumpUntil([&] { return canvas.GetClientSize() == client; }));
@@ -150,7 +150,7 @@ TEST_F(CanvasPopups, BoxesInLightAndDark)
         {"light", 1, {186, 186, 186, 255}, {255, 255, 255, 255}},
         {"dark", 2, {46, 46, 46, 255}, {10, 10, 10, 255}},
     };
-    for(const auto& look : looks) {
+    for (const auto& look : looks) {
         SCOPED_TRACE(look.name);
         InterfaceModeFor mode(look.mode);
         setInfoMessage(wxString("Save Successful ") + look.name);
@@ -177,8 +177,8 @@ TEST_F(CanvasPopups, BoxesInLightAndDark)
         EXPECT_EQ(rgbaAt(infoPicture, w - 8, h / 2), look.infoBox);
         // The OK icon, left of the text, is drawn in colours of its own.
         bool icon = false;
-        for(int y = 5; y < 21; ++y)
-            for(int x = 6; x < 22; ++x)
+        for (int y = 5; y < 21; ++y)
+            for (int x = 6; x < 22; ++x)
                 icon = icon || rgbaAt(infoPicture, x, y) != look.infoBox;
         EXPECT_TRUE(icon);
 
@@ -187,8 +187,8 @@ TEST_F(CanvasPopups, BoxesInLightAndDark)
         EXPECT_EQ(rgbaAt(helpPicture, hw - 4, hh / 2), (Rgba{helpBox.Red(), helpBox.Green(), helpBox.Blue(), 255}));
         // White text on the box.
         bool text = false;
-        for(int y = 0; y < hh; ++y)
-            for(int x = 10; x < hw - 10; ++x)
+        for (int y = 0; y < hh; ++y)
+            for (int x = 10; x < hw - 10; ++x)
                 text = text || rgbaAt(helpPicture, x, y) == Rgba{255, 255, 255, 255};
         EXPECT_TRUE(text);
         setInfoMessage("");

@@ -92,7 +92,7 @@ TEST_F(CanvasView, DocumentWithoutWidthOrHeightIsRefusedAndNotKept)
         {"no height", "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='0'><g/></svg>"},
         {"no size at all", "<svg xmlns='http://www.w3.org/2000/svg'/>"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(frame->openSvg(twoSquares()));
         const float zoom = canvas.m_zoom;
@@ -145,7 +145,7 @@ TEST_F(CanvasView, ZoomKeepsTheDocumentPointAtTheViewCentre)
     EXPECT_LE(std::abs(same.x - before.x), 1);
     EXPECT_LE(std::abs(same.y - before.y), 1);
 
-    for(const float zoom : {20.0f, 9.0f, 150.0f}) {
+    for (const float zoom : {20.0f, 9.0f, 150.0f}) {
         SCOPED_TRACE(zoom);
         const wxPoint middle(canvas.GetClientSize().x / 2, canvas.GetClientSize().y / 2);
         const floatPoint centre = canvas.deviceToDocumentLogicalPosition(middle);
@@ -203,7 +203,7 @@ TEST_F(CanvasView, ControlWheelScrollsSidewaysOneUnitPerDelta)
         {"clamped at the start", 120 * 500, 0},
         {"clamped at the end", -120 * 500, last},
     };
-    for(const Step& step : steps) {
+    for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         EXPECT_TRUE(sendWheel(canvas, step.rotation, false, true));
         EXPECT_EQ(viewStart(canvas).x, step.expectedX);

@@ -33,13 +33,13 @@ const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' he
 std::vector<std::string> describe(const wxMenu& menu)
 {
     std::vector<std::string> lines;
-    for(size_t i = 0; i < menu.GetMenuItemCount(); ++i) {
+    for (size_t i = 0; i < menu.GetMenuItemCount(); ++i) {
         const wxMenuItem* item = menu.FindItemByPosition(i);
-        if(item->IsSeparator()) {
+        if (item->IsSeparator()) {
             lines.push_back("-");
-        } else if(item->IsSubMenu()) {
+        } else if (item->IsSubMenu()) {
             std::string line = "[" + item->GetItemLabel().utf8_string() + "]";
-            for(const std::string& inner : describe(*item->GetSubMenu()))
+            for (const std::string& inner : describe(*item->GetSubMenu()))
                 line += " " + inner;
             lines.push_back(line);
         } else {
@@ -119,19 +119,19 @@ protected:
         ColorMenuDialogs dialogs;
         dialogs.chooseColor = [this, confirm](wxColour& colour, const wxString& title, wxWindow* parent) {
             calls.push_back({"picker", title, parent, colour.GetAsString(wxC2S_HTML_SYNTAX)});
-            if(confirm)
+            if (confirm)
                 colour = pickerAnswer;
             return confirm;
         };
         dialogs.editGradient = [this, confirm](GradientData& gradient, const wxString& title, wxWindow* parent) {
             calls.push_back({"gradient", title, parent, gradient.ToSvg()});
-            if(confirm)
+            if (confirm)
                 gradient = editorAnswer;
             return confirm;
         };
         dialogs.enterHtmlColor = [this, confirm](wxString& text, const wxString& title, wxWindow* parent) {
             calls.push_back({"html", title, parent, text});
-            if(confirm)
+            if (confirm)
                 text = htmlAnswer;
             return confirm;
         };
@@ -159,16 +159,16 @@ TEST_F(ColorMenuTest, FirstBuildHoldsTheFixedItemsAndNothingAfterEmptyLists)
     EXPECT_EQ(describe(menu), kFixedPart);
     // Swatches on the colour items, plain items for the dialogs; the gradient submenu has an id
     // of its own and no help.
-    for(size_t i : {0, 1, 2, 3})
+    for (size_t i : {0, 1, 2, 3})
         EXPECT_TRUE(menu.FindItemByPosition(i)->GetBitmapBundle().IsOk()) << i;
-    for(size_t i : {5, 6})
+    for (size_t i : {5, 6})
         EXPECT_FALSE(menu.FindItemByPosition(i)->GetBitmapBundle().IsOk()) << i;
     const wxMenuItem* gradients = menu.FindItemByPosition(8);
     EXPECT_LT(gradients->GetId(), 0);
     EXPECT_TRUE(gradients->GetHelp().empty());
 
     // Later openings neither move nor duplicate anything.
-    for(int opening = 1; opening <= 4; ++opening) {
+    for (int opening = 1; opening <= 4; ++opening) {
         SCOPED_TRACE(opening);
         EXPECT_EQ(describe(bar().prepareColorMenu(opening % 2)), kFixedPart);
     }
@@ -176,22 +176,23 @@ TEST_F(ColorMenuTest, FirstBuildHoldsTheFixedItemsAndNothingAfterEmptyLists)
 
 TEST_F(ColorMenuTest, ListsAreRebuiltAtEachOpening)
 {
-    for(int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i)
         gRecentColors.emplace_back(i, 0x40, 0x80);
     ASSERT_TRUE(frame->openSvg(kIcon));
     std::vector<std::string> rest;
-    for(int i = 0; i < 10; ++i)
-        rest.push_back(std::to_string(10007 + i) + " Recent: " + wxColour(i, 0x40, 0x80).GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
+    for (int i = 0; i < 10; ++i)
+        rest.push_back(std::to_string(10007 + i) +
+                       " Recent: " + wxColour(i, 0x40, 0x80).GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
     rest.push_back("-");
     // The document's colours in use, the root's colour among them.
     const std::vector<wxColour>& inUse = frame->canvas().m_document->getUniqueColors();
     ASSERT_GE(inUse.size(), 2u);
-    for(size_t i = 0; i < inUse.size(); ++i)
+    for (size_t i = 0; i < inUse.size(); ++i)
         rest.push_back(std::to_string(10022 + i) + " Icon: " + inUse[i].GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
     rest.push_back("-");
     EXPECT_NE(std::find(rest.begin(), rest.end(), "10023 Icon: #3366CC"), rest.end());
     const std::vector<std::string> expected = fixedPartWith(rest);
-    for(int opening = 1; opening <= 4; ++opening) {
+    for (int opening = 1; opening <= 4; ++opening) {
         SCOPED_TRACE(opening);
         EXPECT_EQ(describe(bar().prepareColorMenu(0)), expected);
     }
@@ -208,7 +209,7 @@ TEST_F(ColorMenuTest, GradientSubmenuGainsAGradientOnceUsed)
     scriptDialogs(true);
     EXPECT_EQ(describe(bar().prepareColorMenu(0))[8], "[&Gradient] 10001 Set &Gradient...");
     pick(0, kSetGradientMenuId);
-    for(int opening = 1; opening <= 3; ++opening) {
+    for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
         EXPECT_EQ(describe(bar().prepareColorMenu(0))[8],
                   "[&Gradient] 10001 Set &Gradient... - 10072 Recent: #000000 - #12AB34");
@@ -219,10 +220,10 @@ TEST_F(ColorMenuTest, GradientSubmenuGainsAGradientOnceUsed)
 
 TEST_F(ColorMenuTest, PalettesBecomeSubmenusWithinTheirIds)
 {
-    for(int k = 0; k < 25; ++k) {
+    for (int k = 0; k < 25; ++k) {
         qbAcoPalette palette(wxString::Format("Palette number %d", k));
         const int entries = k == 0 ? 120 : 5;
-        for(int j = 0; j < entries; ++j) {
+        for (int j = 0; j < entries; ++j) {
             palette.colours.emplace_back(k, j, 7);
             palette.names.push_back(wxString::Format("c%d", j));
         }
@@ -272,11 +273,11 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
         {10008, [] { return gRecentColors.at(1); }, true},
         {10023, [this] { return frame->canvas().m_document->getUniqueColors().at(1); }, false},
     };
-    for(bool selected : {false, true}) {
-        if(selected)
+    for (bool selected : {false, true}) {
+        if (selected)
             selectBox();
-        for(int target : {0, 1}) {
-            for(const Case& c : cases) {
+        for (int target : {0, 1}) {
+            for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << "id " << c.id << " target " << target << " selected " << selected);
                 frame->barChanges.clear();
                 const wxColour fillBefore = gGlobalFillColor;
@@ -284,9 +285,10 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
                 const wxColour colour = c.colour();
                 pick(target, c.id);
                 EXPECT_TRUE(isSameColor(target == 0 ? bar().fillColor() : bar().strokeColor(), colour));
-                if(selected) {
+                if (selected) {
                     ASSERT_EQ(frame->barChanges.size(), 1u);
-                    EXPECT_EQ(frame->barChanges[0].type, target == 0 ? EVT_FILL_COLOR_CHANGED : EVT_STROKE_COLOR_CHANGED);
+                    EXPECT_EQ(frame->barChanges[0].type,
+                              target == 0 ? EVT_FILL_COLOR_CHANGED : EVT_STROKE_COLOR_CHANGED);
                     EXPECT_TRUE(isSameColor(frame->barChanges[0].colour, colour));
                     EXPECT_TRUE(isSameColor(gGlobalFillColor, fillBefore));
                     EXPECT_TRUE(isSameColor(gGlobalStrokeColor, strokeBefore));
@@ -296,10 +298,10 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
                     EXPECT_TRUE(isSameColor(target == 0 ? gGlobalStrokeColor : gGlobalFillColor,
                                             target == 0 ? strokeBefore : fillBefore));
                 }
-                if(c.entersRecents) {
+                if (c.entersRecents) {
                     EXPECT_TRUE(isSameColor(gRecentColors.front(), colour));
                 }
-                for(const wxColour& recent : gRecentColors)
+                for (const wxColour& recent : gRecentColors)
                     EXPECT_FALSE(isSameColor(recent, wxColour(0, 0, 0, 255)) || isNoneColorMarker(recent));
             }
         }
@@ -312,7 +314,7 @@ TEST_F(ColorMenuTest, IdsBeyondTheirListsDoNothing)
     gRecentGradients = {GradientData()};
     ASSERT_TRUE(frame->openSvg(kIcon));
     selectBox();
-    for(int id : {10008, 10016, 10021, 10030, 10071, 10073, 10091, 8000, 9999}) {
+    for (int id : {10008, 10016, 10021, 10030, 10071, 10073, 10091, 8000, 9999}) {
         SCOPED_TRACE(id);
         pick(0, id);
     }
@@ -352,14 +354,14 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
     gGlobalFillColor = gColorMarkerNone;
     gGlobalStrokeColor = wxColour(0x12, 0xAB, 0x34);
     scriptDialogs(false);
-    for(bool selected : {false, true}) {
-        if(selected)
+    for (bool selected : {false, true}) {
+        if (selected)
             selectBox();
         const int changeCounter = frame->canvas().m_document->getChangeCounter();
         const StyleDefaults before;
         calls.clear();
-        for(int target : {0, 1})
-            for(int id : {kChooseColorMenuId, kSetGradientMenuId, kSetHtmlColorMenuId})
+        for (int target : {0, 1})
+            for (int id : {kChooseColorMenuId, kSetGradientMenuId, kSetHtmlColorMenuId})
                 pick(target, id);
         SCOPED_TRACE(selected);
         EXPECT_TRUE(frame->barChanges.empty());
@@ -376,7 +378,7 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
         const char* dialogs[] = {"picker", "gradient", "html", "picker", "gradient", "html"};
         const char* titles[] = {"Choose Fill Color",   "Set Fill Gradient",   "Set Fill Color",
                                 "Choose Stroke Color", "Set Stroke Gradient", "Set Stroke Color"};
-        for(size_t i = 0; i < calls.size(); ++i) {
+        for (size_t i = 0; i < calls.size(); ++i) {
             SCOPED_TRACE(titles[i]);
             EXPECT_EQ(calls[i].dialog, dialogs[i]);
             EXPECT_EQ(calls[i].title, titles[i]);
@@ -421,7 +423,7 @@ bool clickAndPictureMenu(ControlBar& bar, wxBitmapButton* button, const std::str
     bar.Bind(wxEVT_MENU_OPEN, onOpen);
     wxTimer whileOpen;
     whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if(!opened || pictured)
+        if (!opened || pictured)
             return;
         pictured = true;
         wxMilliSleep(150);
@@ -452,7 +454,7 @@ TEST_F(ColorMenuTest, EachButtonOpensTheMenuUnderItself)
         {"control-bar-fill-color-menu", bar().fillColorButton(), 0},
         {"control-bar-stroke-color-menu", bar().strokeColorButton(), 1},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         ASSERT_TRUE(clickAndPictureMenu(bar(), c.button, c.picture));
         const wxRect rect = c.button->GetRect();

@@ -38,12 +38,12 @@ wxImage imageOf(const wxBitmap& bitmap)
 
 bool samePixels(const wxImage& a, const wxImage& b)
 {
-    if(!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
         return false;
     const size_t bytes = size_t(a.GetWidth()) * a.GetHeight() * 3;
-    if(std::memcmp(a.GetData(), b.GetData(), bytes) != 0)
+    if (std::memcmp(a.GetData(), b.GetData(), bytes) != 0)
         return false;
-    if(a.HasAlpha() != b.HasAlpha())
+    if (a.HasAlpha() != b.HasAlpha())
         return false;
     return !a.HasAlpha() || std::memcmp(a.GetAlpha(), b.GetAlpha(), size_t(a.GetWidth()) * a.GetHeight()) == 0;
 }
@@ -97,21 +97,21 @@ protected:
     {
         wxUIActionSimulator simulator;
         const wxRect rect = field->GetScreenRect();
-        if(!simulator.MouseMove(rect.x + rect.width / 4, rect.y + rect.height / 2))
+        if (!simulator.MouseMove(rect.x + rect.width / 4, rect.y + rect.height / 2))
             return false;
         pumpFor(20);
-        if(!simulator.MouseClick())
+        if (!simulator.MouseClick())
             return false;
         pumpFor(40);
         field->SetFocus();
         pumpFor(20);
-        if(!simulator.Char('a', wxMOD_CONTROL))
+        if (!simulator.Char('a', wxMOD_CONTROL))
             return false;
         pumpFor(20);
-        if(!simulator.Text(text.c_str()))
+        if (!simulator.Text(text.c_str()))
             return false;
         pumpFor(20);
-        if(!simulator.Char(WXK_RETURN))
+        if (!simulator.Char(WXK_RETURN))
             return false;
         pumpFor(80);
         return true;
@@ -126,14 +126,14 @@ private:
 TEST_F(ControlBarTest, StartsWithNoSelectionTheDefaultsAndNoPositionFields)
 {
     EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "No selection");
-    EXPECT_TRUE(samePixels(faceOf(bar().fillColorButton()),
-                           imageOf(CreateFillColorBitmapDropDown(gGlobalFillColor, 30, 16))));
+    EXPECT_TRUE(
+        samePixels(faceOf(bar().fillColorButton()), imageOf(CreateFillColorBitmapDropDown(gGlobalFillColor, 30, 16))));
     EXPECT_TRUE(samePixels(faceOf(bar().strokeColorButton()),
                            imageOf(CreateStrokeColorBitmapDropDown(gGlobalStrokeColor, 30, 16))));
     EXPECT_DOUBLE_EQ(bar().strokeWidthField()->GetValue(), 1.0);
     EXPECT_DOUBLE_EQ(bar().opacityField()->GetValue(), 70.0);
     EXPECT_FALSE(bar().posAndSizeShown());
-    for(wxWindow* field : {bar().xField(), bar().yField(), bar().widthField(), bar().heightField()})
+    for (wxWindow* field : {bar().xField(), bar().yField(), bar().widthField(), bar().heightField()})
         EXPECT_FALSE(field->IsShown());
     EXPECT_TRUE(bar().mousePositionCtrl()->GetLabel().empty());
     EXPECT_TRUE(frame->barChanges.empty());
@@ -276,19 +276,20 @@ TEST_F(ControlBarTest, NonFiniteTextInAnyFieldIsNeverSentNorStored)
         const char* name;
         wxSpinCtrlDouble* field;
     };
-    const Field fields[] = {{"stroke width", bar().strokeWidthField()}, {"opacity", bar().opacityField()},
+    const Field fields[] = {{"stroke width", bar().strokeWidthField()},
+                            {"opacity", bar().opacityField()},
                             {"x", bar().xField()},
                             {"y", bar().yField()},
                             {"width", bar().widthField()},
                             {"height", bar().heightField()}};
-    for(const Field& f : fields)
-        for(const char* text : {"nan", "inf", "1e999", "-nan"}) {
+    for (const Field& f : fields)
+        for (const char* text : {"nan", "inf", "1e999", "-nan"}) {
             SCOPED_TRACE(testing::Message() << f.name << " " << text);
             ASSERT_TRUE(typeInto(f.field, text));
             EXPECT_TRUE(std::isfinite(f.field->GetValue()));
-            for(const WorkspaceTestFrame::BarChange& change : frame->barChanges) {
+            for (const WorkspaceTestFrame::BarChange& change : frame->barChanges) {
                 EXPECT_TRUE(std::isfinite(change.number));
-                for(float v : {change.box.x1, change.box.y1, change.box.x2, change.box.y2})
+                for (float v : {change.box.x1, change.box.y1, change.box.x2, change.box.y2})
                     EXPECT_TRUE(std::isfinite(v));
             }
         }
@@ -296,15 +297,15 @@ TEST_F(ControlBarTest, NonFiniteTextInAnyFieldIsNeverSentNorStored)
     EXPECT_EQ(after.find("nan"), std::string::npos) << after;
     EXPECT_EQ(after.find("inf"), std::string::npos) << after;
     EXPECT_TRUE(std::isfinite(bar().strokeWidth()));
-    for(float v : {bar().storedPosAndSize().x1, bar().storedPosAndSize().y1, bar().storedPosAndSize().x2,
-                   bar().storedPosAndSize().y2})
+    for (float v : {bar().storedPosAndSize().x1, bar().storedPosAndSize().y1, bar().storedPosAndSize().x2,
+                    bar().storedPosAndSize().y2})
         EXPECT_TRUE(std::isfinite(v));
 
     // Without a selection nothing non-finite becomes a default.
     clearSelectedElements();
     frame->updateSelectedElementsInfo();
-    for(wxSpinCtrlDouble* field : {bar().strokeWidthField(), bar().opacityField()})
-        for(const char* text : {"nan", "inf", "1e999"}) {
+    for (wxSpinCtrlDouble* field : {bar().strokeWidthField(), bar().opacityField()})
+        for (const char* text : {"nan", "inf", "1e999"}) {
             SCOPED_TRACE(text);
             ASSERT_TRUE(typeInto(field, text));
         }
@@ -349,9 +350,9 @@ TEST_F(ControlBarTest, CapAndJoinMenusHoldTheirItemsAndIcons)
         {bar().makeLineCapMenu(), 10092, {"&Butt Line Cap", "&Round Line Cap", "&Square Line Cap"}},
         {bar().makeLineJoinMenu(), 10095, {"&Miter Line Join", "&Round Line Join", "&Bevel Line Join"}},
     };
-    for(const Expected& e : menus) {
+    for (const Expected& e : menus) {
         ASSERT_EQ(e.menu->GetMenuItemCount(), 3u);
-        for(size_t i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < 3; ++i) {
             const wxMenuItem* item = e.menu->FindItemByPosition(i);
             SCOPED_TRACE(item->GetItemLabel());
             EXPECT_EQ(item->GetId(), e.firstId + int(i));
@@ -428,13 +429,13 @@ TEST_F(ControlBarTest, ColourChoicesGoToTheSelectionOrTheDefaults)
 bool clickTool(wxAuiToolBar* toolBar, int id)
 {
     const wxRect rect = toolBar->GetToolRect(id);
-    if(rect.IsEmpty())
+    if (rect.IsEmpty())
         return false;
     wxUIActionSimulator simulator;
-    if(!simulator.MouseMove(toolBar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2))))
+    if (!simulator.MouseMove(toolBar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2))))
         return false;
     pumpFor(30);
-    if(!simulator.MouseClick())
+    if (!simulator.MouseClick())
         return false;
     pumpFor(80);
     return true;
@@ -452,7 +453,7 @@ TEST_F(ControlBarTest, ViewToolsRaiseTheMainWindowsCommandsAndFollowItsState)
     EXPECT_FALSE(tools->GetToolToggled(kViewCodeToolId));
 
     frame->raisedCommands.clear();
-    for(int id : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId})
+    for (int id : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId})
         ASSERT_TRUE(clickTool(tools, id)) << id;
     ASSERT_TRUE(clickTool(bar().rightToolBar(), kSuggestToolId));
     EXPECT_EQ(frame->raisedCommands, (std::vector<int>{6075, 6073, 6074, 6080}));
@@ -474,16 +475,14 @@ TEST_F(ControlBarTest, ZoomToolsAreEnabledOnlyWithADocument)
 {
     wxAuiToolBar* tools = bar().viewToolBar();
     // The tool bar's idle pass asks the main window (here the frame) for each tool's state.
-    const auto idleUpdate = [&] {
-        tools->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
-    };
+    const auto idleUpdate = [&] { tools->UpdateWindowUI(wxUPDATE_UI_FROMIDLE); };
     idleUpdate();
-    for(int id : {6007, 6008, 6009})
+    for (int id : {6007, 6008, 6009})
         EXPECT_FALSE(tools->GetToolEnabled(id)) << id;
     EXPECT_TRUE(tools->GetToolEnabled(kViewGridToolId));
     ASSERT_TRUE(frame->openSvg(kIcon));
     idleUpdate();
-    for(int id : {6007, 6008, 6009})
+    for (int id : {6007, 6008, 6009})
         EXPECT_TRUE(tools->GetToolEnabled(id)) << id;
     frame->raisedCommands.clear();
     const float zoom = frame->canvas().m_zoom;

@@ -22,7 +22,7 @@ protected:
     {
         WorkspaceFrameTest::SetUp();
         frame->makeTool = [](int id, SvgCanvas* canvas) -> std::unique_ptr<Tool> {
-            if(id == kToolDirectSelection)
+            if (id == kToolDirectSelection)
                 return std::make_unique<DirectSelectionTool>(canvas);
             return nullptr;
         };
@@ -30,8 +30,8 @@ protected:
     // Opens a 32 x 24 icon with `body` and picks the tool.
     void open(const std::string& body)
     {
-        ASSERT_TRUE(frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='24'>" + body
-                                   + "</svg>"));
+        ASSERT_TRUE(
+            frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='24'>" + body + "</svg>"));
         frame->processMenuCommand(kToolDirectSelection);
         ASSERT_NE(dynamic_cast<DirectSelectionTool*>(canvas().tool()), nullptr);
     }
@@ -47,12 +47,12 @@ protected:
         const std::vector<int> keys = modifierKeysOf(modifiers);
         ASSERT_TRUE(simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), p))));
         pumpFor(30);
-        for(int key : keys)
+        for (int key : keys)
             simulator.KeyDown(key);
         pumpFor(20);
         simulator.MouseClick();
         pumpFor(40);
-        for(auto key = keys.rbegin(); key != keys.rend(); ++key)
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
             simulator.KeyUp(*key);
         // Far enough apart that the next click is no double click.
         pumpFor(450);
@@ -74,28 +74,28 @@ protected:
         pumpFor(30);
         simulator.MouseDown();
         pumpFor(30);
-        for(int key : keys)
+        for (int key : keys)
             simulator.KeyDown(key);
         pumpFor(20);
-        for(int i = 1; i <= 4; ++i) {
+        for (int i = 1; i <= 4; ++i) {
             simulator.MouseMove(start + (end - start) * i / 4);
             pumpFor(20);
         }
         simulator.MouseUp();
         pumpFor(30);
-        for(auto key = keys.rbegin(); key != keys.rend(); ++key)
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
             simulator.KeyUp(*key);
         pumpFor(450);
     }
     void hover(floatPoint p, int modifiers = wxMOD_NONE)
     {
         wxUIActionSimulator simulator;
-        for(int key : modifierKeysOf(modifiers))
+        for (int key : modifierKeysOf(modifiers))
             simulator.KeyDown(key);
         pumpFor(modifiers ? 30 : 0);
         ASSERT_TRUE(simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), p))));
         pumpFor(60);
-        for(int key : modifierKeysOf(modifiers))
+        for (int key : modifierKeysOf(modifiers))
             wxUIActionSimulator().KeyUp(key);
         pumpFor(modifiers ? 60 : 0);
     }
@@ -145,7 +145,7 @@ TEST_F(DirectSelectionToolTest, HandlesDragWithTheirTwinsByTheKeys)
         {"Alt: the twin mirrors", wxMOD_ALT, "M2,2C2,8,12,8,12,12C12,16,20,8,20,2"},
         {"Ctrl: the twin stays", wxMOD_CONTROL, "M2,2C2,8,12,8,12,12C14,12,20,8,20,2"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open(std::string("<path id='p' d='") + data + "' fill='none' stroke='#000'/>");
         const std::string before = d("p");
@@ -253,15 +253,15 @@ TEST_F(DirectSelectionToolTest, CursorsTellWhatAClickWouldDo)
         {{12, 2}, wxMOD_CONTROL, "select-smooth"},  // a corner: a click makes it smooth
         {{20, 20}, wxMOD_ALT, "select"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         wxUIActionSimulator simulator;
-        for(int key : modifierKeysOf(c.modifiers))
+        for (int key : modifierKeysOf(c.modifiers))
             simulator.KeyDown(key);
         pumpFor(30);
         hover(c.at);
         EXPECT_EQ(canvas().toolCursorKind(), c.expected);
-        for(int key : modifierKeysOf(c.modifiers))
+        for (int key : modifierKeysOf(c.modifiers))
             simulator.KeyUp(key);
         pumpFor(30);
         // The modifier's release, as the toolkit reports it (the state from before the key),
@@ -272,7 +272,7 @@ TEST_F(DirectSelectionToolTest, CursorsTellWhatAClickWouldDo)
         release.m_altDown = c.modifiers == wxMOD_ALT;
         release.m_controlDown = c.modifiers == wxMOD_CONTROL;
         canvas().GetEventHandler()->ProcessEvent(release);
-        if(c.at.x != 20) {
+        if (c.at.x != 20) {
             EXPECT_EQ(canvas().toolCursorKind(), c.at.x == 7 ? "select-add" : "select-point");
         }
     }

@@ -36,7 +36,7 @@ wxPoint rowPoint(ElementListPanel& list, int row, int x = 150)
 void pressingAt(wxPoint screen)
 {
     static wxPoint last;
-    if(screen == last)
+    if (screen == last)
         pumpFor(600);
     last = screen;
 }
@@ -46,15 +46,15 @@ bool click(wxPoint screen, int modifier = 0, bool twice = false)
 {
     pressingAt(screen);
     wxUIActionSimulator input;
-    if(!input.MouseMove(screen))
+    if (!input.MouseMove(screen))
         return false;
     pumpFor(30);
-    if(modifier && !input.KeyDown(modifier))
+    if (modifier && !input.KeyDown(modifier))
         return false;
     pumpFor(20);
     const bool clicked = twice ? input.MouseDblClick() : input.MouseClick();
     pumpFor(60);
-    if(modifier)
+    if (modifier)
         input.KeyUp(modifier);
     pumpFor(30);
     return clicked;
@@ -69,23 +69,23 @@ bool drag(ElementListPanel& list, int from, int toY, int modifierAtRelease = 0,
     const wxPoint start = rowPoint(list, from);
     const wxPoint end = list.ClientToScreen(wxPoint(150, toY));
     pressingAt(start);
-    if(!input.MouseMove(start))
+    if (!input.MouseMove(start))
         return false;
     pumpFor(30);
     input.MouseDown();
     pumpFor(40);
-    for(int step = 1; step <= 4; ++step) {
+    for (int step = 1; step <= 4; ++step) {
         input.MouseMove(start + (end - start) * step / 4);
         pumpFor(30);
     }
-    if(whileHeld)
+    if (whileHeld)
         whileHeld();
-    if(modifierAtRelease)
+    if (modifierAtRelease)
         input.KeyDown(modifierAtRelease);
     pumpFor(20);
     input.MouseUp();
     pumpFor(60);
-    if(modifierAtRelease)
+    if (modifierAtRelease)
         input.KeyUp(modifierAtRelease);
     pumpFor(30);
     return true;
@@ -107,7 +107,7 @@ std::vector<std::string> idsInText(const std::string& text)
 {
     std::vector<std::string> ids;
     const std::regex id("id=\"([^\"]*)\"");
-    for(auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
         ids.push_back((*it)[1]);
     return ids;
 }
@@ -115,7 +115,7 @@ std::vector<std::string> idsInText(const std::string& text)
 std::vector<std::string> rowNames(ElementListPanel& list)
 {
     std::vector<std::string> names;
-    for(const ElementListRow& row : list.rows())
+    for (const ElementListRow& row : list.rows())
         names.push_back(row.name);
     return names;
 }
@@ -123,17 +123,20 @@ std::vector<std::string> rowNames(ElementListPanel& list)
 std::vector<std::string> selectedNames()
 {
     std::vector<std::string> names;
-    for(const wxlunasvg::Element& element : *getSelectedElements())
+    for (const wxlunasvg::Element& element : *getSelectedElements())
         names.push_back(element.getAttribute("id"));
     return names;
 }
 
-std::vector<int32_t> selectedRows() { return *getSelectedIndexes(); }
+std::vector<int32_t> selectedRows()
+{
+    return *getSelectedIndexes();
+}
 
 bool near(const Rgba& pixel, int r, int g, int b, int tolerance = 3)
 {
-    return std::abs(pixel.r - r) <= tolerance && std::abs(pixel.g - g) <= tolerance
-           && std::abs(pixel.b - b) <= tolerance;
+    return std::abs(pixel.r - r) <= tolerance && std::abs(pixel.g - g) <= tolerance &&
+           std::abs(pixel.b - b) <= tolerance;
 }
 
 class ElementListWindow : public WorkspaceFrameTest {
@@ -242,15 +245,15 @@ TEST_F(ElementListWindow, RefusedDropsChangeNothing)
         // The pressed row is A; the group travels with it and the target lies inside the group.
         {"group and sibling, inside the group", {1, 4}, 4, 3},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         list().DeselectCurrent();
-        for(std::size_t i = 0; i < c.selectWithCtrl.size(); ++i)
+        for (std::size_t i = 0; i < c.selectWithCtrl.size(); ++i)
             ASSERT_TRUE(click(rowPoint(list(), c.selectWithCtrl[i]), i == 0 ? 0 : WXK_CONTROL));
         const int y = c.insertion < 0 ? 3 : boundaryY(list(), c.insertion);
         int seen = -2;
         ASSERT_TRUE(drag(list(), c.pressed, y, 0, [&] { seen = list().insertionRow(); }));
-        if(c.insertion < 0) {
+        if (c.insertion < 0) {
             EXPECT_EQ(seen, -1);
         }
         EXPECT_EQ(documentText(*frame), original);
@@ -273,13 +276,13 @@ TEST_F(ElementListWindow, EyeHidesAsOneStepKeepsTheThumbnailAndSelects)
     const int top = 4 * list().rowHeight();
     // The eye's pixels are gone; the thumbnail (A is red) is still there.
     int eyeBefore = 0, eyeAfter = 0, red = 0;
-    for(int y = top + 6; y < top + 24; ++y)
-        for(int x = 2; x < 20; ++x) {
+    for (int y = top + 6; y < top + 24; ++y)
+        for (int x = 2; x < 20; ++x) {
             eyeBefore += !near(rgbaAt(before, x, y), 245, 245, 245, 20);
             eyeAfter += !near(rgbaAt(after, x, y), 230, 210, 250, 20);
         }
-    for(int y = top + 4; y < top + 26; ++y)
-        for(int x = 53; x < 75; ++x)
+    for (int y = top + 4; y < top + 26; ++y)
+        for (int x = 53; x < 75; ++x)
             red += near(rgbaAt(after, x, y), 255, 0, 0, 30);
     EXPECT_GT(eyeBefore, 10);
     EXPECT_EQ(eyeAfter, 0);
@@ -339,8 +342,8 @@ TEST_F(ElementListWindow, RenameCommitsOnlyWhileItsRowHoldsTheSameElement)
     ASSERT_TRUE(list().isRenaming());
     list().renameField()->SetValue("renamed");
     std::vector<wxlunasvg::Element> a{list().rows()[4].element};
-    frame->undoManager().executeCommand(std::make_unique<ArrangeCommand>(
-        frame->canvas().m_document->getLunaDocument(), a, ArrangeCommand::BringToTop, 0, false));
+    frame->undoManager().executeCommand(std::make_unique<ArrangeCommand>(frame->canvas().m_document->getLunaDocument(),
+                                                                         a, ArrangeCommand::BringToTop, 0, false));
     ASSERT_EQ(rowNames(list()), (std::vector<std::string>{"", "A", "G", "E", ""}));
     ASSERT_TRUE(list().isRenaming());
     const std::string arranged = documentText(*frame);
@@ -360,7 +363,7 @@ TEST_F(ElementListWindow, RenameCommitsOnlyWhileItsRowHoldsTheSameElement)
 TEST_F(ElementListWindow, UserTextNamesDrawRenameAndSurviveSaveAndReload)
 {
     const std::string names[] = {"<b>&amp;\"'", "line\nbreak", std::string(5000, 'n') + "<&>"};
-    for(const std::string& name : names) {
+    for (const std::string& name : names) {
         SCOPED_TRACE(name.substr(0, 20));
         list().StartRenaming(4);
         ASSERT_TRUE(list().isRenaming());
@@ -383,8 +386,9 @@ TEST_F(ElementListWindow, UserTextNamesDrawRenameAndSurviveSaveAndReload)
 TEST_F(ElementListWindow, DropLineSitsOnTheBoundaryUnderThePointerWhenScrolled)
 {
     std::string many = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">";
-    for(int i = 0; i < 60; ++i)
-        many += "<rect id=\"r" + std::to_string(i) + "\" x=\"" + std::to_string(i % 30) + "\" y=\"1\" width=\"2\" height=\"2\"/>";
+    for (int i = 0; i < 60; ++i)
+        many += "<rect id=\"r" + std::to_string(i) + "\" x=\"" + std::to_string(i % 30) +
+                "\" y=\"1\" width=\"2\" height=\"2\"/>";
     many += "</svg>";
     ASSERT_TRUE(frame->openSvg(many));
     const std::string text = documentText(*frame);
@@ -401,8 +405,8 @@ TEST_F(ElementListWindow, DropLineSitsOnTheBoundaryUnderThePointerWhenScrolled)
         pumpFor(50);
         held = readClientPixels(&list());
         lineThere = near(rgbaAt(held, 100, boundary), 215, 120, 245);
-        lineElsewhere = near(rgbaAt(held, 100, boundary + list().rowHeight()), 215, 120, 245)
-                        || near(rgbaAt(held, 100, boundary - list().rowHeight()), 215, 120, 245);
+        lineElsewhere = near(rgbaAt(held, 100, boundary + list().rowHeight()), 215, 120, 245) ||
+                        near(rgbaAt(held, 100, boundary - list().rowHeight()), 215, 120, 245);
         // Let go back on the pressed row's own edge: nothing is dropped.
         wxUIActionSimulator input;
         input.MouseMove(list().ClientToScreen(wxPoint(150, boundaryY(list(), 25) + 2)));
@@ -417,7 +421,7 @@ TEST_F(ElementListWindow, DropLineSitsOnTheBoundaryUnderThePointerWhenScrolled)
 
 TEST_F(ElementListWindow, RowPixelsInLightAndDark)
 {
-    for(const int mode : {1, 2}) {
+    for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode == 2 ? "dark" : "light");
         InterfaceModeFor appearance(mode);
         const bool dark = mode == 2;
@@ -437,7 +441,7 @@ TEST_F(ElementListWindow, RowPixelsInLightAndDark)
         EXPECT_TRUE(near(rgbaAt(image, right, 2 * h - 1), dark ? 30 : 180, dark ? 30 : 180, dark ? 30 : 180));
         // Thumbnail frames indented by depth: the root at 28, G at 52, E (depth 2) at 76.
         const int frameColour = dark ? 220 : 0;
-        for(const auto& [row, x] : std::vector<std::pair<int, int>>{{0, 28}, {1, 52}, {2, 76}}) {
+        for (const auto& [row, x] : std::vector<std::pair<int, int>>{{0, 28}, {1, 52}, {2, 76}}) {
             SCOPED_TRACE(row);
             const int y = row * h + (h - 24) / 2;
             EXPECT_TRUE(near(rgbaAt(image, x, y + 12), frameColour, frameColour, frameColour));
@@ -445,12 +449,12 @@ TEST_F(ElementListWindow, RowPixelsInLightAndDark)
             EXPECT_FALSE(near(rgbaAt(image, x - 2, y + 12), frameColour, frameColour, frameColour));
         }
         // The label (name or placeholder) is drawn right of the thumbnail of each row.
-        for(int row = 0; row < 5; ++row) {
+        for (int row = 0; row < 5; ++row) {
             SCOPED_TRACE(row);
             const int x0 = 28 + 24 * list().rows()[row].depth + 32;
             int ink = 0;
-            for(int y = row * h + 5; y < row * h + h - 5; ++y)
-                for(int x = x0; x < x0 + 60; ++x)
+            for (int y = row * h + 5; y < row * h + h - 5; ++y)
+                for (int x = x0; x < x0 + 60; ++x)
                     ink += near(rgbaAt(image, x, y), frameColour, frameColour, frameColour, 60);
             EXPECT_GT(ink, 5);
         }

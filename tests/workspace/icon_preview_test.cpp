@@ -62,7 +62,7 @@ TEST_F(IconPreview, ShowsASanitisedIconScaledToThePanel)
     frame->SetClientSize(400, 200);
     frame->Show();
     panel->Refresh();
-    for(int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20; ++i) {
         wxYield();
         wxMilliSleep(10);
     }
@@ -71,8 +71,8 @@ TEST_F(IconPreview, ShowsASanitisedIconScaledToThePanel)
     EXPECT_TRUE(writeTestPicture(shown, "icon-preview"));
     ASSERT_TRUE(shown.IsOk());
     long dark = 0;
-    for(int y = 0; y < shown.GetHeight(); ++y)
-        for(int x = 0; x < shown.GetWidth(); ++x)
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
             dark += shown.GetRed(x, y) < 60 && shown.GetGreen(x, y) < 60 && shown.GetBlue(x, y) < 60;
     // A 40 x 40 pixel black square, give or take its anti-aliased edges.
     EXPECT_NEAR(double(dark), 1600.0, 200.0);
@@ -91,7 +91,7 @@ TEST_F(IconPreview, FailuresBecomeMessagesAndLeaveThePanelEmpty)
         {writeFile("empty.svg", ""), "failed to load SVG file", "Loading Error"},
         {fs::path(std::getenv("HOME")).string(), "cannot find the specified file", "File Not Found"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         wxString caption;
         const wxString message = panel->OpenFile(c.path, caption);
         EXPECT_NE(message.Find(c.phrase), wxNOT_FOUND) << message;
@@ -102,4 +102,4 @@ TEST_F(IconPreview, FailuresBecomeMessagesAndLeaveThePanelEmpty)
     }
 }
 
-} // namespace
+}  // namespace

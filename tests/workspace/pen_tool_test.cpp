@@ -26,7 +26,7 @@ protected:
     {
         WorkspaceFrameTest::SetUp();
         frame->makeTool = [](int id, SvgCanvas* canvas) -> std::unique_ptr<Tool> {
-            if(id == kToolPen)
+            if (id == kToolPen)
                 return std::make_unique<PenTool>(canvas);
             return nullptr;
         };
@@ -69,7 +69,7 @@ protected:
     {
         frame->list().DeselectCurrent();
         std::vector<wxlunasvg::Element> elements;
-        for(const std::string& id : ids)
+        for (const std::string& id : ids)
             elements.push_back(canvas().m_document->getLunaDocument()->getElementById(id));
         frame->selectFromElements(elements);
     }
@@ -121,10 +121,9 @@ TEST_F(PenToolTest, ACommandRightAfterStoppingThePenStays)
     select({"r"});
     std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     std::vector<ElementAttributes> snapshots(elements.size());
-    for(size_t i = 0; i < elements.size(); ++i)
+    for (size_t i = 0; i < elements.size(); ++i)
         snapshots[i].getAttributesFromElement(elements[i].element());
-    frame->undoManager().executeCommand(
-        std::make_unique<MoveCommand>(elements, snapshots, 3.0f, 0.0f));
+    frame->undoManager().executeCommand(std::make_unique<MoveCommand>(elements, snapshots, 3.0f, 0.0f));
     pumpFor(100);
     EXPECT_TRUE(contains(text(), "x=\"5\"")) << text();
     EXPECT_FALSE(contains(text(), "<path")) << text();
@@ -163,7 +162,7 @@ TEST_F(PenToolTest, ATakenUpPathEndingInAHandleClosesWithTwo)
     click({12, 12});  // the last anchor: taken up, nothing recorded
     EXPECT_TRUE(pen()->isDrawing());
     EXPECT_EQ(undoDepth(), 0u);
-    click({2, 2});    // the first anchor closes
+    click({2, 2});  // the first anchor closes
     EXPECT_FALSE(pen()->isDrawing());
     EXPECT_TRUE(contains(text(), "d=\"M2,2C8,2,12,6,12,12C12,12,8.67,8.67,2,2z\"")) << text();
     EXPECT_EQ(undoDepth(), 1u);
@@ -219,7 +218,7 @@ TEST_F(PenToolTest, CursorsAndMessagesTellWhatAClickWouldDo)
     select({"p"});
     hover({12, 12});  // an end of a selected open path: a click takes it up
     EXPECT_EQ(canvas().toolCursorKind(), "pen-point");
-    hover({12, 2});   // a middle anchor
+    hover({12, 2});  // a middle anchor
     EXPECT_EQ(canvas().toolCursorKind(), "pen");
     click({12, 12});
     hover({2, 2});

@@ -19,15 +19,14 @@ namespace {
 
 // Two overlapping squares (back under front), two circles in a group below them, and two
 // squares the user cannot see at the top right.
-const char* const kIcon =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
-    "<rect id='back' x='2' y='2' width='16' height='16' fill='#d02020'/>"
-    "<rect id='front' x='10' y='10' width='16' height='16' fill='#2040d0'/>"
-    "<g id='grp'><circle id='c1' cx='6' cy='29' r='2' fill='#20a040'/>"
-    "<circle id='c2' cx='14' cy='29' r='2' fill='#20a040'/></g>"
-    "<rect id='hidden' x='24' y='2' width='6' height='6' visibility='hidden'/>"
-    "<rect id='gone' x='24' y='2' width='6' height='6' display='none'/>"
-    "</svg>";
+const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                          "<rect id='back' x='2' y='2' width='16' height='16' fill='#d02020'/>"
+                          "<rect id='front' x='10' y='10' width='16' height='16' fill='#2040d0'/>"
+                          "<g id='grp'><circle id='c1' cx='6' cy='29' r='2' fill='#20a040'/>"
+                          "<circle id='c2' cx='14' cy='29' r='2' fill='#20a040'/></g>"
+                          "<rect id='hidden' x='24' y='2' width='6' height='6' visibility='hidden'/>"
+                          "<rect id='gone' x='24' y='2' width='6' height='6' display='none'/>"
+                          "</svg>";
 
 // One square with a stroke, for the handles.
 const char* const kSquare = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
@@ -53,14 +52,14 @@ protected:
     std::string selectedIds()
     {
         std::string ids;
-        for(const wxlunasvg::Element& element : *getSelectedElements())
+        for (const wxlunasvg::Element& element : *getSelectedElements())
             ids += (ids.empty() ? "" : " ") + element.getAttribute("id");
         return ids;
     }
     wxlunasvg::Element byId(const std::string& id)
     {
-        for(const wxlunasvg::Element& element : canvas().m_document->getElements())
-            if(element.getAttribute("id") == id)
+        for (const wxlunasvg::Element& element : canvas().m_document->getElements())
+            if (element.getAttribute("id") == id)
                 return element;
         return {};
     }
@@ -74,7 +73,7 @@ protected:
     int undoAll()
     {
         int steps = 0;
-        while(frame->undoManager().canUndo() && steps < 10) {
+        while (frame->undoManager().canUndo() && steps < 10) {
             frame->undoManager().undo();
             ++steps;
         }
@@ -92,7 +91,7 @@ protected:
     // A click, with Shift held when `modifiers` is wxMOD_SHIFT.
     bool click(floatPoint point, int modifiers = wxMOD_NONE)
     {
-        if(modifiers == wxMOD_NONE)
+        if (modifiers == wxMOD_NONE)
             return clickAtDocumentPoint(canvas(), point);
         // Shift held around a click without motion.
         wxUIActionSimulator simulator;
@@ -113,13 +112,13 @@ class HeldDrag {
 public:
     HeldDrag(SvgCanvas& canvas, floatPoint from, int modifiers = wxMOD_NONE) : m_canvas(canvas)
     {
-        if(modifiers & wxMOD_SHIFT)
+        if (modifiers & wxMOD_SHIFT)
             m_keys.push_back(WXK_SHIFT);
-        if(modifiers & wxMOD_ALT)
+        if (modifiers & wxMOD_ALT)
             m_keys.push_back(WXK_ALT);
         m_ok = m_simulator.MouseMove(screenOf(from));
         pumpFor(30);
-        for(int key : m_keys)
+        for (int key : m_keys)
             m_ok = m_simulator.KeyDown(key) && m_ok;
         m_ok = m_simulator.MouseDown() && m_ok;
         pumpFor(30);
@@ -134,7 +133,7 @@ public:
     {
         m_ok = m_simulator.MouseUp() && m_ok;
         pumpFor(30);
-        for(auto key = m_keys.rbegin(); key != m_keys.rend(); ++key)
+        for (auto key = m_keys.rbegin(); key != m_keys.rend(); ++key)
             m_ok = m_simulator.KeyUp(*key) && m_ok;
         pumpFor(50);
         return m_ok;
@@ -163,7 +162,7 @@ TEST_F(SelectionToolTest, PicksByOutlineTopmostFirstAndSkipsWhatCannotBeSeen)
         {"on the outline of hidden squares", {24, 5}, ""},
         {"a shape in a group, never the group", {6, 27}, "c1"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(click(c.point));
         EXPECT_EQ(selectedIds(), c.selected);
@@ -268,7 +267,7 @@ TEST_F(SelectionToolTest, ResizeThroughTheHandles)
         {"corner with Shift", {16, 16}, {20, 17}, wxMOD_SHIFT, "8", "8", "12", "12"},
         {"edge with Alt", {16, 12}, {18, 12}, wxMOD_ALT, "6", "8", "12", "8"},
     };
-    for(const Case& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open(kSquare);
         ASSERT_TRUE(click(floatPoint{8, 12}));
@@ -299,7 +298,7 @@ TEST_F(SelectionToolTest, ResizeWithCtrlScalesStrokeWidths)
 
 TEST_F(SelectionToolTest, AVerticalLineResizedThroughItsMiddleHandleStaysFinite)
 {
-    for(int modifiers : {int(wxMOD_NONE), int(wxMOD_SHIFT)}) {
+    for (int modifiers : {int(wxMOD_NONE), int(wxMOD_SHIFT)}) {
         SCOPED_TRACE(modifiers);
         open(kLine);
         ASSERT_TRUE(click(floatPoint{16, 10}));

@@ -41,7 +41,7 @@ protected:
     {
         const std::string now = text();
         const std::string head = m_opened.substr(0, m_opened.rfind("</svg>"));
-        if(now.compare(0, head.size(), head) != 0)
+        if (now.compare(0, head.size(), head) != 0)
             return "changed: " + now;
         return now.substr(head.size(), now.rfind("</svg>") - head.size());
     }
@@ -67,28 +67,114 @@ TEST_F(ShapeTools, DragsWithShiftAndAltAsShapesAndAsPaths)
         bool asPath;
         const char* element;
     } cases[] = {
-        {"rect", kToolRectangle, wxMOD_NONE, {8, 8}, {16, 12}, false, "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"8\" height=\"4\"/>"},
-        {"rect-shift", kToolRectangle, wxMOD_SHIFT, {8, 8}, {16, 12}, false, "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"4\"/>"},
-        {"rect-alt", kToolRectangle, wxMOD_ALT, {10, 10}, {13, 8}, false, "<rect fill=\"#fff\" stroke=\"#000\" x=\"7\" y=\"8\" width=\"6\" height=\"4\"/>"},
-        {"rect-alt-shift", kToolRectangle, wxMOD_ALT | wxMOD_SHIFT, {10, 10}, {13, 8}, false,
+        {"rect",
+         kToolRectangle,
+         wxMOD_NONE,
+         {8, 8},
+         {16, 12},
+         false,
+         "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"8\" height=\"4\"/>"},
+        {"rect-shift",
+         kToolRectangle,
+         wxMOD_SHIFT,
+         {8, 8},
+         {16, 12},
+         false,
          "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"4\"/>"},
-        {"rect-up-left", kToolRectangle, wxMOD_NONE, {16, 12}, {8, 8}, false, "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"8\" height=\"4\"/>"},
-        {"rect-path", kToolRectangle, wxMOD_SHIFT, {8, 8}, {16, 12}, true,
+        {"rect-alt",
+         kToolRectangle,
+         wxMOD_ALT,
+         {10, 10},
+         {13, 8},
+         false,
+         "<rect fill=\"#fff\" stroke=\"#000\" x=\"7\" y=\"8\" width=\"6\" height=\"4\"/>"},
+        {"rect-alt-shift",
+         kToolRectangle,
+         wxMOD_ALT | wxMOD_SHIFT,
+         {10, 10},
+         {13, 8},
+         false,
+         "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"4\"/>"},
+        {"rect-up-left",
+         kToolRectangle,
+         wxMOD_NONE,
+         {16, 12},
+         {8, 8},
+         false,
+         "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"8\" height=\"4\"/>"},
+        {"rect-path",
+         kToolRectangle,
+         wxMOD_SHIFT,
+         {8, 8},
+         {16, 12},
+         true,
          "<path fill=\"#fff\" stroke=\"#000\" d=\"M8 8L12 8L12 12L8 12z\"/>"},
-        {"ellipse", kToolEllipse, wxMOD_NONE, {8, 8}, {16, 12}, false, "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"12\" cy=\"10\" rx=\"4\" ry=\"2\"/>"},
-        {"ellipse-shift", kToolEllipse, wxMOD_SHIFT, {8, 8}, {16, 12}, false, "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"10\" cy=\"10\" rx=\"2\" ry=\"2\"/>"},
-        {"ellipse-alt", kToolEllipse, wxMOD_ALT, {10, 10}, {13, 8}, false, "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"10\" cy=\"10\" rx=\"3\" ry=\"2\"/>"},
-        {"ellipse-path", kToolEllipse, wxMOD_ALT | wxMOD_SHIFT, {10, 10}, {13, 8}, true,
+        {"ellipse",
+         kToolEllipse,
+         wxMOD_NONE,
+         {8, 8},
+         {16, 12},
+         false,
+         "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"12\" cy=\"10\" rx=\"4\" ry=\"2\"/>"},
+        {"ellipse-shift",
+         kToolEllipse,
+         wxMOD_SHIFT,
+         {8, 8},
+         {16, 12},
+         false,
+         "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"10\" cy=\"10\" rx=\"2\" ry=\"2\"/>"},
+        {"ellipse-alt",
+         kToolEllipse,
+         wxMOD_ALT,
+         {10, 10},
+         {13, 8},
+         false,
+         "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"10\" cy=\"10\" rx=\"3\" ry=\"2\"/>"},
+        {"ellipse-path",
+         kToolEllipse,
+         wxMOD_ALT | wxMOD_SHIFT,
+         {10, 10},
+         {13, 8},
+         true,
          "<path fill=\"#fff\" stroke=\"#000\" d=\"M8 10C8 8.9 8.9 8 10 8C11.1 8 12 8.9 12 10C12 11.1 11.1 12 10 12C8.9 12 8 11.1 8 10z\"/>"},
-        {"line", kToolLine, wxMOD_NONE, {8, 8}, {18, 12}, false, "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"12\"/>"},
-        {"line-shift", kToolLine, wxMOD_SHIFT, {8, 8}, {18, 12}, false, "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"8\"/>"},
-        {"line-shift-diagonal", kToolLine, wxMOD_SHIFT, {8, 8}, {18, 15}, false,
+        {"line",
+         kToolLine,
+         wxMOD_NONE,
+         {8, 8},
+         {18, 12},
+         false,
+         "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"12\"/>"},
+        {"line-shift",
+         kToolLine,
+         wxMOD_SHIFT,
+         {8, 8},
+         {18, 12},
+         false,
+         "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"8\"/>"},
+        {"line-shift-diagonal",
+         kToolLine,
+         wxMOD_SHIFT,
+         {8, 8},
+         {18, 15},
+         false,
          "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"15.1\" y2=\"15.1\"/>"},
-        {"line-alt", kToolLine, wxMOD_ALT, {8, 8}, {18, 12}, false, "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"12\"/>"},
-        {"line-path", kToolLine, wxMOD_SHIFT, {8, 8}, {18, 12}, true, "<path fill=\"none\" stroke=\"#000\" d=\"M8 8L18 8\"/>"},
+        {"line-alt",
+         kToolLine,
+         wxMOD_ALT,
+         {8, 8},
+         {18, 12},
+         false,
+         "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"12\"/>"},
+        {"line-path",
+         kToolLine,
+         wxMOD_SHIFT,
+         {8, 8},
+         {18, 12},
+         true,
+         "<path fill=\"none\" stroke=\"#000\" d=\"M8 8L18 8\"/>"},
     };
     SvgCanvas& canvas = frame->canvas();
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gNewDrawingAsPath = c.asPath;
         frame->processMenuCommand(c.tool);
@@ -105,7 +191,7 @@ TEST_F(ShapeTools, DragsWithShiftAndAltAsShapesAndAsPaths)
 
 TEST_F(ShapeTools, AClickCreatesNothing)
 {
-    for(int tool : {kToolRectangle, kToolEllipse, kToolLine}) {
+    for (int tool : {kToolRectangle, kToolEllipse, kToolLine}) {
         SCOPED_TRACE(tool);
         frame->processMenuCommand(tool);
         ASSERT_TRUE(clickAtDocumentPoint(frame->canvas(), floatPoint{12, 12}));
@@ -135,7 +221,7 @@ TEST_F(ShapeTools, TheLineEndsWhereTheButtonGoesUpTheBoxesAtTheLastMotion)
         {kToolLine, "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"20\" y2=\"16\"/>"},
         {kToolRectangle, "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"2\"/>"},
     };
-    for(const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
         frame->processMenuCommand(c.tool);
         SvgCanvas& canvas = frame->canvas();

@@ -61,7 +61,7 @@ bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
         return m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client;
     };
     SetClientSize(client.x + m_list->GetSize().x, client.y + m_controlBar->GetSize().y);
-    if(pumpUntil(canvasHasIt, 1000))
+    if (pumpUntil(canvasHasIt, 1000))
         return true;
     SetClientSize(GetClientSize() + (client - m_canvas->GetClientSize()));
     return pumpUntil(canvasHasIt);
@@ -69,7 +69,7 @@ bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
 
 WorkspaceTestFrame::~WorkspaceTestFrame()
 {
-    if(getEditorHost() == this)
+    if (getEditorHost() == this)
         setEditorHost(m_previousHost);
 }
 
@@ -87,7 +87,7 @@ bool WorkspaceTestFrame::openSvg(const std::string& svgText)
 {
     wxSize size;
     const wxString clean = SanitizeSVGData(wxString::FromUTF8(svgText), size);
-    if(clean.empty() || !m_canvas->LoadSVGFromData(clean, wxString()))
+    if (clean.empty() || !m_canvas->LoadSVGFromData(clean, wxString()))
         return false;
     m_undoManager.clear();
     clearSelectedElements();
@@ -122,13 +122,13 @@ void WorkspaceTestFrame::showInfoMessage(const wxString& text)
 bool WorkspaceTestFrame::processMenuCommand(int id)
 {
     raisedCommands.push_back(id);
-    if(id >= kToolSelection && id <= kToolLine)
+    if (id >= kToolSelection && id <= kToolLine)
         chooseTool(id);
-    else if(id == kZoomIn)
+    else if (id == kZoomIn)
         stepZoom(1);
-    else if(id == kZoomOut)
+    else if (id == kZoomOut)
         stepZoom(-1);
-    else if(id == kShowGrid || id == kSnapToGrid || id == kViewSourceCode) {
+    else if (id == kShowGrid || id == kSnapToGrid || id == kViewSourceCode) {
         bool& toggle = id == kShowGrid     ? m_canvas->m_showGrid
                        : id == kSnapToGrid ? m_canvas->m_snapToGrid
                                            : sourceCodeWindowOpen;
@@ -140,10 +140,10 @@ bool WorkspaceTestFrame::processMenuCommand(int id)
 
 bool WorkspaceTestFrame::openAndSelect(const std::string& svgText, size_t index)
 {
-    if(!openSvg(svgText))
+    if (!openSvg(svgText))
         return false;
     const std::vector<wxlunasvg::Element>& elements = m_canvas->m_document->getElements();
-    if(index >= elements.size())
+    if (index >= elements.size())
         return false;
     selectFromElements({elements[index]});
     updateSelectedElementsInfo();
@@ -155,7 +155,7 @@ void WorkspaceTestFrame::updateSelectedElementsInfo()
 {
     ControlBar& bar = *m_controlBar;
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
-    if(selected.empty()) {
+    if (selected.empty()) {
         bar.setInfoText(_("No selection"));
         bar.setFillColor(gGlobalFillColor);
         bar.setStrokeColor(gGlobalStrokeColor);
@@ -167,7 +167,8 @@ void WorkspaceTestFrame::updateSelectedElementsInfo()
     } else {
         const wxlunasvg::Element& first = selected.front();
         const auto text = [&](const char* name) { return wxString::FromUTF8(first.getAttribute(name)); };
-        bar.setInfoText(selected.size() == 1 ? wxString("1 element") : wxString::Format("%zu elements", selected.size()));
+        bar.setInfoText(selected.size() == 1 ? wxString("1 element")
+                                             : wxString::Format("%zu elements", selected.size()));
         bar.setFillColor(getColorFromTextAttribute(text("fill")));
         bar.setStrokeColor(getStrokeColorFromTextAttribute(text("stroke")));
         double width = 1;
@@ -184,17 +185,20 @@ void WorkspaceTestFrame::updateSelectedElementsInfo()
 
 void WorkspaceTestFrame::bindStyleBarEvents()
 {
-    for(const wxEventTypeTag<wxCommandEvent>& type : {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED,
-                                  EVT_OPACITY_CHANGED, EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED,
-                                  EVT_POS_AND_SIZE_CHANGED})
+    for (const wxEventTypeTag<wxCommandEvent>& type :
+         {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
+          EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED})
         m_controlBar->Bind(type, &WorkspaceTestFrame::OnBarChange, this);
     // The zoom tools' clicks and update-UI passes travel up from the bar to the frame.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomIn); }, kZoomIn);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomOut); }, kZoomOut);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCenterCanvas); },
-         kCenterCanvas);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_canvas->isDocumentLoaded()); }, kZoomIn,
-         kCenterCanvas);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomIn); }, kZoomIn);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomOut); }, kZoomOut);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCenterCanvas); }, kCenterCanvas);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_canvas->isDocumentLoaded()); }, kZoomIn,
+        kCenterCanvas);
 }
 
 void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
@@ -203,47 +207,47 @@ void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
     change.type = event.GetEventType();
     std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     std::vector<ElementAttributes> snapshots(elements.size());
-    for(std::size_t i = 0; i < elements.size(); ++i)
+    for (std::size_t i = 0; i < elements.size(); ++i)
         snapshots[i].getStyleAttributesFromElement(elements[i].element());
     std::unique_ptr<Command> command;
-    if(change.type == EVT_FILL_COLOR_CHANGED || change.type == EVT_STROKE_COLOR_CHANGED) {
+    if (change.type == EVT_FILL_COLOR_CHANGED || change.type == EVT_STROKE_COLOR_CHANGED) {
         change.colour = *payloadOf<wxColour>(event);
-        if(change.type == EVT_FILL_COLOR_CHANGED)
+        if (change.type == EVT_FILL_COLOR_CHANGED)
             command = std::make_unique<SetFillColorCommand>(elements, snapshots, change.colour);
         else
             command = std::make_unique<SetStrokeColorCommand>(elements, snapshots, change.colour);
-    } else if(change.type == EVT_STROKE_WIDTH_CHANGED) {
+    } else if (change.type == EVT_STROKE_WIDTH_CHANGED) {
         change.number = *payloadOf<double>(event);
         command = std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(change.number));
-    } else if(change.type == EVT_POS_AND_SIZE_CHANGED) {
+    } else if (change.type == EVT_POS_AND_SIZE_CHANGED) {
         change.box = *payloadOf<floatBox>(event);
     } else {
         const int value = *payloadOf<int>(event);
         change.number = value;
-        if(change.type == EVT_OPACITY_CHANGED)
+        if (change.type == EVT_OPACITY_CHANGED)
             command = std::make_unique<SetOpacityCommand>(elements, snapshots, value);
-        else if(change.type == EVT_LINE_CAP_CHANGED)
+        else if (change.type == EVT_LINE_CAP_CHANGED)
             command = std::make_unique<SetLineCapCommand>(elements, snapshots, value);
         else
             command = std::make_unique<SetLineJoinCommand>(elements, snapshots, value);
     }
     barChanges.push_back(change);
-    if(command && !elements.empty())
+    if (command && !elements.empty())
         m_undoManager.executeCommand(std::move(command));
 }
 
 void WorkspaceTestFrame::penUndoDrawing(const EditableSVGPath& path)
 {
-    if(auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
+    if (auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
         pen->UndoDrawing(path);
 }
 
 void WorkspaceTestFrame::chooseTool(int id)
 {
-    if(!m_canvas->isDocumentLoaded())
+    if (!m_canvas->isDocumentLoaded())
         return;
     // As the main window does: the pen ends its path before it goes, also for the pen again.
-    if(auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
+    if (auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
         pen->StopDrawing();
     toolId = id;
     // Always a fresh tool, also for the tool already chosen: its drag state is dropped.
@@ -253,17 +257,12 @@ void WorkspaceTestFrame::chooseTool(int id)
 
 std::unique_ptr<Tool> makeWorkspaceTool(int id, SvgCanvas* canvas)
 {
-    switch(id) {
-    case kToolPen:
-        return std::make_unique<PenTool>(canvas);
-    case kToolRectangle:
-        return std::make_unique<RectangleTool>(canvas);
-    case kToolEllipse:
-        return std::make_unique<EllipseTool>(canvas);
-    case kToolLine:
-        return std::make_unique<LineTool>(canvas);
-    default:
-        return nullptr;
+    switch (id) {
+    case kToolPen: return std::make_unique<PenTool>(canvas);
+    case kToolRectangle: return std::make_unique<RectangleTool>(canvas);
+    case kToolEllipse: return std::make_unique<EllipseTool>(canvas);
+    case kToolLine: return std::make_unique<LineTool>(canvas);
+    default: return nullptr;
     }
 }
 
@@ -282,8 +281,9 @@ void WorkspaceTestFrame::addShortcutMenus()
     SetAcceleratorTable(wxAcceleratorTable(1, table));
     m_menuShortcuts = menuBarShortcuts(*bar);
     m_menuShortcuts.insert(m_menuShortcuts.end(), std::begin(table), std::end(table));
-    for(int id : {kPaste, kBringUp})
-        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { menuEvents.push_back(event.GetId()); }, id);
+    for (int id : {kPaste, kBringUp})
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent& event) { menuEvents.push_back(event.GetId()); }, id);
     m_ready = setCanvasClientSize(m_canvas->GetClientSize());
 }
 
@@ -294,10 +294,10 @@ bool WorkspaceTestFrame::isMenuShortcut(int keyCode, int modifiers) const
 
 void WorkspaceTestFrame::stepZoom(int by)
 {
-    if(!m_canvas->isDocumentLoaded())
+    if (!m_canvas->isDocumentLoaded())
         return;
     const int index = currentZoomIndex + by;
-    if(index < 0 || index >= int(zoomLevels.size()))
+    if (index < 0 || index >= int(zoomLevels.size()))
         return;
     currentZoomIndex = index;
     m_canvas->Freeze();
@@ -320,7 +320,7 @@ void pumpFor(int ms)
     do {
         wxYield();
         wxMilliSleep(5);
-    } while(watch.Time() < ms);
+    } while (watch.Time() < ms);
 }
 
 wxPoint clientPixelOf(const SvgCanvas& canvas, floatPoint point)
@@ -332,10 +332,10 @@ bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point)
 {
     wxUIActionSimulator simulator;
     const wxPoint screen = canvas.ClientToScreen(clientPixelOf(canvas, point));
-    if(!simulator.MouseMove(screen))
+    if (!simulator.MouseMove(screen))
         return false;
     pumpFor(30);
-    if(!simulator.MouseClick())
+    if (!simulator.MouseClick())
         return false;
     pumpFor(50);
     return true;
@@ -344,11 +344,11 @@ bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point)
 std::vector<int> modifierKeysOf(int modifiers)
 {
     std::vector<int> keys;
-    if(modifiers & wxMOD_CONTROL)
+    if (modifiers & wxMOD_CONTROL)
         keys.push_back(WXK_CONTROL);
-    if(modifiers & wxMOD_SHIFT)
+    if (modifiers & wxMOD_SHIFT)
         keys.push_back(WXK_SHIFT);
-    if(modifiers & wxMOD_ALT)
+    if (modifiers & wxMOD_ALT)
         keys.push_back(WXK_ALT);
     return keys;
 }
@@ -361,7 +361,7 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
     const wxPoint end = canvas.ClientToScreen(clientPixelOf(canvas, to));
     bool ok = simulator.MouseMove(start);
     pumpFor(30);
-    for(int key : keys)
+    for (int key : keys)
         ok = simulator.KeyDown(key) && ok;
     pumpFor(20);
     ok = ok && simulator.MouseDown();
@@ -378,7 +378,7 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
         }
     } watch;
     canvas.Bind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
-    for(int i = 1; ok && i <= steps; ++i) {
+    for (int i = 1; ok && i <= steps; ++i) {
         ok = simulator.MouseMove(start + (end - start) * i / steps);
         pumpFor(20);
     }
@@ -387,7 +387,7 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
     canvas.Unbind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
     ok = simulator.MouseUp() && ok;
     pumpFor(30);
-    for(auto key = keys.rbegin(); key != keys.rend(); ++key)
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         ok = simulator.KeyUp(*key) && ok;
     pumpFor(50);
     return ok;
@@ -405,4 +405,3 @@ bool sendWheel(SvgCanvas& canvas, int rotation, bool alt, bool control, int delt
     event.SetPosition(wxPoint(canvas.GetClientSize().x / 2, canvas.GetClientSize().y / 2));
     return canvas.GetEventHandler()->ProcessEvent(event);
 }
-

@@ -103,7 +103,10 @@ public:
     void listUpdateElements(wxlunasvg::Document& document) override { m_list->UpdateElements(document); }
     void listDeselectCurrent() override { m_list->DeselectCurrent(); }
     void listSelectFromOrdinal(uint32_t ordinal) override { m_list->SelectFromOrdinal(ordinal); }
-    void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override { m_list->SelectFromOrdinals(ordinals); }
+    void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override
+    {
+        m_list->SelectFromOrdinals(ordinals);
+    }
     void listUnselectFromOrdinal(uint32_t ordinal) override { m_list->UnselectFromOrdinal(ordinal); }
     void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle) override
     {
@@ -129,9 +132,9 @@ private:
     void bindStyleBarEvents();
     void OnBarChange(wxCommandEvent& event);
 
-    SvgCanvas* m_canvas = nullptr;        // child window
-    ElementListPanel* m_list = nullptr;    // child window
-    ControlBar* m_controlBar = nullptr;    // child window
+    SvgCanvas* m_canvas = nullptr;       // child window
+    ElementListPanel* m_list = nullptr;  // child window
+    ControlBar* m_controlBar = nullptr;  // child window
     UndoManager m_undoManager;
     EditorHost* m_previousHost = nullptr;
     std::vector<wxAcceleratorEntry> m_menuShortcuts;

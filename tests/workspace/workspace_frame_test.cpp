@@ -29,7 +29,7 @@ TEST_F(WorkspaceFrame, SimulatedClickReachesTheCanvasAtTheMappedPixel)
         presses.push_back(event.GetPosition());
         event.Skip();
     });
-    for(const floatPoint point : {floatPoint{3, 4}, floatPoint{31, 23}, floatPoint{16.5f, 0.5f}}) {
+    for (const floatPoint point : {floatPoint{3, 4}, floatPoint{31, 23}, floatPoint{16.5f, 0.5f}}) {
         SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
         presses.clear();
         ASSERT_TRUE(clickAtDocumentPoint(canvas, point));
@@ -82,8 +82,8 @@ TEST_F(WorkspaceFrame, RaisedToolCommandsReplaceTheToolWithAFreshOne)
     getEditorHost()->processMenuCommand(kToolPen);
     EXPECT_EQ(frame->toolId, kToolPen);
     EXPECT_TRUE(getEditorHost()->isPenToolCurrent());
-    EXPECT_EQ(log, (std::vector<std::string>{"made 6004", "made 6004", "destroyed 6004", "made 6003",
-                                             "destroyed 6004"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"made 6004", "made 6004", "destroyed 6004", "made 6003", "destroyed 6004"}));
     EXPECT_EQ(frame->raisedCommands, (std::vector<int>{kToolRectangle, kToolRectangle, kToolRectangle, kToolPen}));
     frame->canvas().m_snapToGrid = true;
     EXPECT_TRUE(getEditorHost()->isSnapToGridOn());

@@ -19,4 +19,4 @@ public:
     Bitmap renderToBitmap(int width = -1, int height = -1, unsigned int backgroundColor = 0) const;
 };
 
-} // namespace lunasvg
+}  // namespace lunasvg
