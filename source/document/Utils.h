@@ -97,6 +97,25 @@ float calculateAngleFromPoints(const floatPoint& from, const floatPoint& to);
 
 // ---- Attribute texts ----
 
+// Line caps and joins as the style bar's buttons, the stored defaults and the style commands
+// number them; the stored settings and the bar's events carry the plain number.
+enum class LineCap : int {
+    butt = 0,
+    round = 1,
+    square = 2
+};
+enum class LineJoin : int {
+    miter = 0,
+    round = 1,
+    bevel = 2
+};
+// The colour of an element that a colour choice is for (the style bar's fill and stroke
+// buttons and their menu).
+enum class ColorTarget : int {
+    fill = 0,
+    stroke = 1
+};
+
 // Empty for the defaults (butt, miter) and unknown values, so nothing is written for them.
 wxString lineCapAttributeFromType(int type);   // 1 "round", 2 "square"
 wxString lineJoinAttributeFromType(int type);  // 1 "round", 2 "bevel"
