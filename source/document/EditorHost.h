@@ -58,6 +58,17 @@ public:
     virtual void canvasSetSelectedElements() {}
     // Fits the zoom to the document and centres it, with the canvas frozen meanwhile.
     virtual void canvasFitAndCentre() {}
+    // Centres the document in the canvas at the zoom it has.
+    virtual void canvasCentre() {}
+    // The canvas's document is replaced by sanitised SVG text (read from `path`, which may be
+    // empty), with the margin and the zoom that fits it; false when the text was refused, and
+    // then no document is open.
+    virtual bool canvasLoadSvg(const wxString& text, const wxString& path)
+    {
+        (void)text;
+        (void)path;
+        return false;
+    }
     // The canvas shows `text` in its information popup at the top (it stores the text with the
     // time and shows the popup at once; hiding it later is the canvas's own business). Hosts
     // without a canvas ignore it.
@@ -66,6 +77,8 @@ public:
     // ---- Element list ----
     // Rebuilds every row from the tree of `document`; the selected row numbers stay.
     virtual void listUpdateElements(wxlunasvg::Document& document) { (void)document; }
+    // Empties the list (no document is open).
+    virtual void listClearElements() {}
     // Clears the row selection without telling anyone.
     virtual void listDeselectCurrent() {}
     // Adds the row(s) of the element(s) with these ordinals to the selection, then rebuilds

@@ -1,6 +1,9 @@
 #pragma once
 // Where a resize through one of the selection's handles takes the box, without a window.
 #include "Utils.h"
+#include "document.h"
+
+#include <vector>
 
 // A box edge that would coincide with its opposite edge is pushed this far past it (document
 // units), so that the elements keep a box with an extent to map onto.
@@ -25,3 +28,6 @@ floatBox resizeTargetBox(const floatBox& from, const ResizeDrag& drag);
 // "x, y" for a corner, the x alone for the middle left and right handles, the y alone for the
 // middle top and bottom ones.
 std::string resizeHandleMessage(const floatBox& to, int handle);
+
+// The exact box of each element as corners x1, y1, x2, y2: the boxes a resize maps from.
+std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elements);

@@ -268,6 +268,21 @@ void ControlBar::buildRightToolBar()
     m_rightToolBar->Realize();
 }
 
+void ControlBar::showState(const ControlBarState& state)
+{
+    setInfoText(state.infoText);
+    if (state.style) {
+        setFillColor(state.style->fill);
+        setStrokeColor(state.style->stroke);
+        setStrokeWidth(state.style->strokeWidth);
+        setOpacity(state.style->opacity);
+        setLineCap(int(state.style->cap));
+        setLineJoin(int(state.style->join));
+    }
+    setPosAndSize(state.x, state.y, state.width, state.height);
+    UpdateControls();
+}
+
 void ControlBar::setPosAndSize(float x, float y, float width, float height)
 {
     m_x = x;
@@ -285,6 +300,20 @@ void ControlBar::showFieldValue(wxSpinCtrlDouble* field, double value)
 {
     FlagGuard writing(m_writingFields);
     field->SetValue(value);
+}
+
+void ControlBar::showPosAndSize()
+{
+    showFieldValue(m_xCtrl, m_x);
+    showFieldValue(m_yCtrl, m_y);
+    showFieldValue(m_widthCtrl, m_width);
+    showFieldValue(m_heightCtrl, m_height);
+    rememberShownPosAndSize();
+}
+
+void ControlBar::rememberShownPosAndSize()
+{
+    m_shownPosAndSize = {m_xCtrl->GetValue(), m_yCtrl->GetValue(), m_widthCtrl->GetValue(), m_heightCtrl->GetValue()};
 }
 
 void ControlBar::UpdateControls()
@@ -323,10 +352,7 @@ void ControlBar::UpdateControls()
         m_lineJoinButton->Update();
     }
 
-    showFieldValue(m_xCtrl, m_x);
-    showFieldValue(m_yCtrl, m_y);
-    showFieldValue(m_widthCtrl, m_width);
-    showFieldValue(m_heightCtrl, m_height);
+    showPosAndSize();
     const bool shown = positionFieldsShown(m_x, m_y, m_width, m_height);
     if (shown != m_posAndSizeShown)
         showPosAndSizeShown(shown);
@@ -356,6 +382,7 @@ void ControlBar::LiveUpdatePosAndSizeControls(const floatBox& box)
         field->Refresh();
         field->Update();
     }
+    rememberShownPosAndSize();
 }
 
 void ControlBar::setMousePosition(floatPoint point)
@@ -442,13 +469,16 @@ void ControlBar::OnPosAndSizeChanged(wxSpinDoubleEvent&)
                              m_heightCtrl->GetValue()};
     for (const double value : values) {
         if (!isUsableFieldValue(value) || !isUsableFieldValue(float(value))) {
-            showFieldValue(m_xCtrl, m_x);
-            showFieldValue(m_yCtrl, m_y);
-            showFieldValue(m_widthCtrl, m_width);
-            showFieldValue(m_heightCtrl, m_height);
+            showPosAndSize();
             return;
         }
     }
+    // GTK's spin buttons report their value again when their text is committed late (losing
+    // the focus, or an update of the window while the typed text is still pending); a value
+    // the fields already showed is no change, and sending it would resize the selection onto
+    // itself, refresh the fields and start over.
+    if (std::equal(std::begin(values), std::end(values), m_shownPosAndSize.begin()))
+        return;
     notifyPosAndSizeChanged(float(values[0]), float(values[1]), float(values[2]), float(values[3]));
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "ControlBarColorDialogs.h"
+#include "ControlBarState.h"
 #include "ControlBarValues.h"
 #include "Utils.h"
 
@@ -48,6 +49,9 @@ public:
     void setLineCap(int cap) { m_lineCap = cap; }
     void setLineJoin(int join) { m_lineJoin = join; }
     void setPosAndSize(float x, float y, float width, float height);
+    // Stores every value of `state` (the style fields only when it has them), then
+    // UpdateControls.
+    void showState(const ControlBarState& state);
 
     // Puts every stored value into its widget (a none stroke shows and stores width 0), the
     // canvas's grid and snap switches and the source-code window's state into the view tools,
@@ -123,6 +127,9 @@ private:
 
     // Writes a value into a field without its change event.
     void showFieldValue(wxSpinCtrlDouble* field, double value);
+    // Writes the stored position and size into their fields and remembers what they show.
+    void showPosAndSize();
+    void rememberShownPosAndSize();
     void showPosAndSizeShown(bool shown);
 
     // Field handlers (spin events) and the Enter key.
@@ -212,4 +219,7 @@ private:
     // Set while the bar itself writes into its fields: a change event raised meanwhile (GTK
     // may emit one from a programmatic value) is not the user's and is dropped.
     bool m_writingFields = false;
+    // What the four position fields showed when the bar last wrote them (their values read
+    // back, rounded as they display them).
+    std::array<double, 4> m_shownPosAndSize{};
 };

@@ -61,17 +61,6 @@ wxCursor cursorOfKind(const std::string& kind)
     return selectCursor();
 }
 
-std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elements)
-{
-    std::vector<floatBox> boxes;
-    boxes.reserve(elements.size());
-    for (const wxlunasvg::Element& element : elements) {
-        const wxlunasvg::Box box = element.exactBoundingBox();
-        boxes.push_back(floatBox{box.x, box.y, box.x + box.w, box.y + box.h});
-    }
-    return boxes;
-}
-
 }  // namespace
 
 void SelectionTool::UpdateCursor(const wxPoint& position)

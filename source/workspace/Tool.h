@@ -3,6 +3,10 @@
 // tool and hands it the mouse gestures on a loaded document, its key presses and a chance to
 // draw an overlay; the main window creates the tools and replaces the current one. Tools
 // change the document only through commands handed to the undo manager.
+#include "ToolKind.h"
+
+#include <memory>
+
 class SvgCanvas;
 class wxGraphicsContext;
 class wxKeyEvent;
@@ -33,3 +37,6 @@ protected:
     // The canvas the tool works on; not owned (the canvas owns its current tool).
     SvgCanvas* canvas;
 };
+
+// A fresh tool of `kind` working on `canvas`.
+std::unique_ptr<Tool> makeTool(ToolKind kind, SvgCanvas* canvas);

@@ -87,6 +87,26 @@ bool RecordingHost::loadUnsanitised(const std::string& svgText)
     return true;
 }
 
+bool RecordingHost::canvasLoadSvg(const wxString& text, const wxString& path)
+{
+    record("canvasLoadSvg", std::string(path.utf8_str()));
+    m_rows.clear();
+    m_selectedRows.clear();
+    m_currentRow = -1;
+    if (!m_document.LoadFromData(text, path))
+        return false;
+    rebuildRows(tree());
+    return true;
+}
+
+void RecordingHost::listClearElements()
+{
+    record("listClearElements");
+    m_rows.clear();
+    m_selectedRows.clear();
+    m_currentRow = -1;
+}
+
 wxlunasvg::Element RecordingHost::element(const std::string& id)
 {
     wxlunasvg::Element found;

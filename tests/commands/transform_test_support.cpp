@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-std::vector<floatBox> exactBoxesOf(const std::vector<wxlunasvg::Element>& elements)
-{
-    std::vector<floatBox> boxes;
-    for (const wxlunasvg::Element& element : elements) {
-        const wxlunasvg::Box box = element.exactBoundingBox();
-        boxes.push_back({box.x, box.y, box.x + box.w, box.y + box.h});
-    }
-    return boxes;
-}
-
 std::string lineOf(const std::string& text, const std::string& id)
 {
     std::istringstream in(text);

@@ -290,8 +290,8 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
                     EXPECT_EQ(frame->barChanges[0].type,
                               target == 0 ? EVT_FILL_COLOR_CHANGED : EVT_STROKE_COLOR_CHANGED);
                     EXPECT_TRUE(isSameColor(frame->barChanges[0].colour, colour));
-                    EXPECT_TRUE(isSameColor(gGlobalFillColor, fillBefore));
-                    EXPECT_TRUE(isSameColor(gGlobalStrokeColor, strokeBefore));
+                    // The main window makes the change the next new shape's too.
+                    EXPECT_TRUE(isSameColor(target == 0 ? gGlobalFillColor : gGlobalStrokeColor, colour));
                 } else {
                     EXPECT_TRUE(frame->barChanges.empty());
                     EXPECT_TRUE(isSameColor(target == 0 ? gGlobalFillColor : gGlobalStrokeColor, colour));
@@ -384,8 +384,9 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
             EXPECT_EQ(calls[i].title, titles[i]);
             EXPECT_EQ(calls[i].parent, &frame->canvas());
         }
-        EXPECT_EQ(calls[2].start, "#000000");
-        EXPECT_EQ(calls[5].start, "#12AB34");
+        // Selecting one element made its colours the defaults, and so the dialogs' start.
+        EXPECT_EQ(calls[2].start, selected ? bar().fillColor().GetAsString(wxC2S_HTML_SYNTAX) : "#000000");
+        EXPECT_EQ(calls[5].start, selected ? bar().strokeColor().GetAsString(wxC2S_HTML_SYNTAX) : "#12AB34");
         EXPECT_EQ(calls[4].start, gGlobalStrokeGradient.ToSvg());
     }
 }

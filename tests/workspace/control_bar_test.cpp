@@ -162,7 +162,7 @@ TEST_F(ControlBarTest, SettersShowNothingUntilUpdateControlsWhichRaisesNoChangeE
     bar().setLineJoin(1);
     bar().setPosAndSize(1.5f, 2.5f, 7, 8);
     pumpFor(50);
-    EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "1 element");
+    EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "Rectangle");
     EXPECT_TRUE(samePixels(faceOf(bar().fillColorButton()), fillBefore));
     EXPECT_TRUE(samePixels(faceOf(bar().lineCapButton()), capBefore));
     EXPECT_DOUBLE_EQ(bar().strokeWidthField()->GetValue(), 1.0);
@@ -256,7 +256,8 @@ TEST_F(ControlBarTest, TypedStrokeWidthWithASelectionSendsOneEventAndReturnsTheF
     EXPECT_DOUBLE_EQ(frame->barChanges[0].number, 2.5);
     EXPECT_NE(documentText().find("stroke-width=\"2.5\""), std::string::npos) << documentText();
     EXPECT_EQ(steps(), 1);
-    EXPECT_DOUBLE_EQ(gGlobalStrokeWidth, 1.0);
+    // A change made in the bar is also the next new shape's.
+    EXPECT_DOUBLE_EQ(gGlobalStrokeWidth, 2.5);
     EXPECT_TRUE(pumpUntil([&] { return wxWindow::FindFocus() == &frame->canvas(); }, 1000));
 }
 

@@ -1,18 +1,13 @@
 #include "workspace_frame.h"
 
+#include "ControlBarChange.h"
 #include "ControlBarEvents.h"
-#include "EllipseTool.h"
-#include "LineTool.h"
+#include "ControlBarState.h"
+#include "DocumentOpening.h"
 #include "MenuShortcuts.h"
-#include "RectangleTool.h"
-#include "ElementAttributes.h"
 #include "PenTool.h"
-#include "Globals.h"
-#include "CommandsStyle.h"
 #include "Selection.h"
-#include "SvgTextUtils.h"
-#include "Utils.h"
-#include "SvgSanitizer.h"
+#include "ToolKind.h"
 #include "WorkspaceCommandIds.h"
 
 #include <wx/app.h>
@@ -85,24 +80,29 @@ void WorkspaceTestFrame::close()
 
 bool WorkspaceTestFrame::openSvg(const std::string& svgText)
 {
-    wxSize size;
-    const wxString clean = SanitizeSVGData(wxString::FromUTF8(svgText), size);
-    if (clean.empty() || !m_canvas->LoadSVGFromData(clean, wxString()))
-        return false;
-    m_undoManager.clear();
-    clearSelectedElements();
-    m_canvas->clearSelection();
-    m_canvas->Freeze();
-    m_canvas->centerDocumentInView(false);
-    m_canvas->Thaw();
-    m_canvas->Refresh();
-    m_list->UpdateElements(*m_canvas->m_document->getLunaDocument());
-    return true;
+    return openSvgText(wxString::FromUTF8(svgText), wxString(), m_undoManager).opened();
 }
 
 void WorkspaceTestFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
 {
     m_list->SelectFromElements(&elements);
+}
+
+bool WorkspaceTestFrame::canvasLoadSvg(const wxString& text, const wxString& path)
+{
+    m_canvas->Freeze();
+    const bool loaded = m_canvas->LoadSVGFromData(text, path);
+    m_canvas->Thaw();
+    m_canvas->Refresh();
+    return loaded;
+}
+
+void WorkspaceTestFrame::canvasCentre()
+{
+    m_canvas->Freeze();
+    m_canvas->centerDocumentInView(false);
+    m_canvas->Thaw();
+    m_canvas->Refresh();
 }
 
 void WorkspaceTestFrame::canvasFitAndCentre()
@@ -153,34 +153,7 @@ bool WorkspaceTestFrame::openAndSelect(const std::string& svgText, size_t index)
 
 void WorkspaceTestFrame::updateSelectedElementsInfo()
 {
-    ControlBar& bar = *m_controlBar;
-    const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
-    if (selected.empty()) {
-        bar.setInfoText(_("No selection"));
-        bar.setFillColor(gGlobalFillColor);
-        bar.setStrokeColor(gGlobalStrokeColor);
-        bar.setStrokeWidth(gGlobalStrokeWidth);
-        bar.setOpacity(gGlobalOpacityValue);
-        bar.setLineCap(gGlobalLineCap);
-        bar.setLineJoin(gGlobalLineJoin);
-        bar.setPosAndSize(0, 0, 0, 0);
-    } else {
-        const wxlunasvg::Element& first = selected.front();
-        const auto text = [&](const char* name) { return wxString::FromUTF8(first.getAttribute(name)); };
-        bar.setInfoText(selected.size() == 1 ? wxString("1 element")
-                                             : wxString::Format("%zu elements", selected.size()));
-        bar.setFillColor(getColorFromTextAttribute(text("fill")));
-        bar.setStrokeColor(getStrokeColorFromTextAttribute(text("stroke")));
-        double width = 1;
-        text("stroke-width").ToCDouble(&width);
-        bar.setStrokeWidth(width);
-        bar.setOpacity(opacityToInt(text("opacity")));
-        bar.setLineCap(text("stroke-linecap") == "round" ? 1 : text("stroke-linecap") == "square" ? 2 : 0);
-        bar.setLineJoin(text("stroke-linejoin") == "round" ? 1 : text("stroke-linejoin") == "bevel" ? 2 : 0);
-        const floatBox box = getSelectedBoundingBox();
-        bar.setPosAndSize(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
-    }
-    bar.UpdateControls();
+    m_controlBar->showState(controlBarStateOfSelection());
 }
 
 void WorkspaceTestFrame::bindStyleBarEvents()
@@ -203,37 +176,10 @@ void WorkspaceTestFrame::bindStyleBarEvents()
 
 void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
 {
-    BarChange change;
-    change.type = event.GetEventType();
-    std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    std::vector<ElementAttributes> snapshots(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        snapshots[i].getStyleAttributesFromElement(elements[i].element());
-    std::unique_ptr<Command> command;
-    if (change.type == EVT_FILL_COLOR_CHANGED || change.type == EVT_STROKE_COLOR_CHANGED) {
-        change.colour = *payloadOf<wxColour>(event);
-        if (change.type == EVT_FILL_COLOR_CHANGED)
-            command = std::make_unique<SetFillColorCommand>(elements, snapshots, change.colour);
-        else
-            command = std::make_unique<SetStrokeColorCommand>(elements, snapshots, change.colour);
-    } else if (change.type == EVT_STROKE_WIDTH_CHANGED) {
-        change.number = *payloadOf<double>(event);
-        command = std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(change.number));
-    } else if (change.type == EVT_POS_AND_SIZE_CHANGED) {
-        change.box = *payloadOf<floatBox>(event);
-    } else {
-        const int value = *payloadOf<int>(event);
-        change.number = value;
-        if (change.type == EVT_OPACITY_CHANGED)
-            command = std::make_unique<SetOpacityCommand>(elements, snapshots, value);
-        else if (change.type == EVT_LINE_CAP_CHANGED)
-            command = std::make_unique<SetLineCapCommand>(elements, snapshots, value);
-        else
-            command = std::make_unique<SetLineJoinCommand>(elements, snapshots, value);
+    if (const std::optional<ControlBarChange> change = controlBarChangeOf(event)) {
+        barChanges.push_back({event.GetEventType(), change->colour, change->number, change->box});
+        applyControlBarChange(*change, m_undoManager);
     }
-    barChanges.push_back(change);
-    if (command && !elements.empty())
-        m_undoManager.executeCommand(std::move(command));
 }
 
 void WorkspaceTestFrame::penUndoDrawing(const EditableSVGPath& path)
@@ -244,26 +190,15 @@ void WorkspaceTestFrame::penUndoDrawing(const EditableSVGPath& path)
 
 void WorkspaceTestFrame::chooseTool(int id)
 {
-    if (!m_canvas->isDocumentLoaded())
+    const std::optional<ToolKind> kind = toolToChoose(id, m_canvas->isDocumentLoaded());
+    if (!kind)
         return;
     // As the main window does: the pen ends its path before it goes, also for the pen again.
     if (auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
         pen->StopDrawing();
     toolId = id;
-    // Always a fresh tool, also for the tool already chosen: its drag state is dropped.
-    m_canvas->setTool(makeTool ? makeTool(id, m_canvas) : makeWorkspaceTool(id, m_canvas));
+    m_canvas->setTool(makeTool ? makeTool(id, m_canvas) : ::makeTool(*kind, m_canvas));
     m_canvas->Refresh();
-}
-
-std::unique_ptr<Tool> makeWorkspaceTool(int id, SvgCanvas* canvas)
-{
-    switch (id) {
-    case kToolPen: return std::make_unique<PenTool>(canvas);
-    case kToolRectangle: return std::make_unique<RectangleTool>(canvas);
-    case kToolEllipse: return std::make_unique<EllipseTool>(canvas);
-    case kToolLine: return std::make_unique<LineTool>(canvas);
-    default: return nullptr;
-    }
 }
 
 void WorkspaceTestFrame::addShortcutMenus()

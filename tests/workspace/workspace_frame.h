@@ -65,8 +65,8 @@ public:
     std::vector<int> raisedCommands;  // every id given to processMenuCommand, in order
     KeyTarget keyTarget = KeyTarget::none;
     int toolId = 0;
-    // Builds the tool for a tool id (6001 to 6006); unset, or null from it: the id is only
-    // recorded as the current tool.
+    // Builds the tool for a tool id (6001 to 6006) in place of the editor's own tools; null
+    // from it: the id is only recorded as the current tool.
     std::function<std::unique_ptr<Tool>(int id, SvgCanvas* canvas)> makeTool;
     // Gives the frame a small menu bar as the main window's: "&Edit" with "&Paste\tCtrl-V"
     // (6030) and "E&lement" with "Bring &Up\tCtrl-Up" (6055), the latter also in the frame's
@@ -91,6 +91,8 @@ public:
     void canvasRepaint() override { m_canvas->Refresh(); }
     void canvasClearSelection() override { m_canvas->clearSelection(); }
     void canvasSetSelectedElements() override { m_canvas->setSelectedElements(); }
+    bool canvasLoadSvg(const wxString& text, const wxString& path) override;
+    void canvasCentre() override;
     void canvasFitAndCentre() override;
     void showInfoMessage(const wxString& text) override;
     int currentToolId() const override { return toolId; }
@@ -101,6 +103,7 @@ public:
     // Hands the history's step back to the pen when it is the canvas's tool.
     void penUndoDrawing(const EditableSVGPath& path) override;
     void listUpdateElements(wxlunasvg::Document& document) override { m_list->UpdateElements(document); }
+    void listClearElements() override { m_list->ClearElements(); }
     void listDeselectCurrent() override { m_list->DeselectCurrent(); }
     void listSelectFromOrdinal(uint32_t ordinal) override { m_list->SelectFromOrdinal(ordinal); }
     void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override
@@ -140,10 +143,6 @@ private:
     std::vector<wxAcceleratorEntry> m_menuShortcuts;
     bool m_ready = false;
 };
-
-// The tools the frame builds while makeTool is unset: the pen and the shape tools for 6003 to
-// 6006, null for the others.
-std::unique_ptr<Tool> makeWorkspaceTool(int id, SvgCanvas* canvas);
 
 // A test with a fresh frame, closed after the test.
 class WorkspaceFrameTest : public ::testing::Test {

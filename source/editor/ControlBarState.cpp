@@ -1,0 +1,181 @@
+#include "ControlBarState.h"
+
+#include "EditorHost.h"
+#include "Globals.h"
+#include "GradientDefinitions.h"
+#include "PathEditor.h"
+#include "Selection.h"
+#include "SvgDocument.h"
+#include "SvgTextUtils.h"
+
+#include "svgelement.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using wxlunasvg::Element;
+using wxlunasvg::ElementID;
+
+namespace {
+
+// The stored defaults are plain numbers; anything outside the list is the default kind.
+LineCap lineCapFromIndex(int index)
+{
+    return index == 1 ? LineCap::round : index == 2 ? LineCap::square : LineCap::butt;
+}
+
+LineJoin lineJoinFromIndex(int index)
+{
+    return index == 1 ? LineJoin::round : index == 2 ? LineJoin::bevel : LineJoin::miter;
+}
+
+wxString attributeText(const Element& element, const char* name)
+{
+    return wxString::FromUTF8(element.getAttribute(name));
+}
+
+// A paint attribute as the bar shows it. A reference to a gradient the document defines shows
+// the gradient marker and hands the gradient on; one it does not define shows opaque black.
+wxColour paintOf(const wxString& text, wxlunasvg::Document* document, wxColour (*colourOfText)(const wxString&),
+                 std::optional<GradientData>& gradient)
+{
+    if (!text.StartsWith("url(#"))
+        return colourOfText(text);
+    wxString id = text.Mid(5);
+    id.Replace(")", "");
+    const wxString definition = document ? getGradientString(*document, id) : wxString();
+    GradientData parsed;
+    if (!definition.empty() && GradientData::FromSvg(definition, parsed)) {
+        gradient = parsed;
+        return gColorMarkerGradient;
+    }
+    // An unreadable definition still shows the marker; the current gradient stays as it was.
+    if (!definition.empty())
+        return gColorMarkerGradient;
+    return wxColour(0, 0, 0, 255);
+}
+
+ControlBarStyle styleOf(const Element& element, wxlunasvg::Document* document, ControlBarState& state)
+{
+    ControlBarStyle style;
+    style.stroke =
+        paintOf(attributeText(element, "stroke"), document, getStrokeColorFromTextAttribute, state.strokeGradient);
+    style.fill = paintOf(attributeText(element, "fill"), document, getColorFromTextAttribute, state.fillGradient);
+    const wxString width = attributeText(element, "stroke-width");
+    // The C library's reading: a leading number counts ("2px" is 2), no number is 0.
+    style.strokeWidth = width.empty() ? 1.0 : std::atof(width.utf8_str());
+    style.opacity = opacityToInt(attributeText(element, "opacity"));
+    const wxString cap = attributeText(element, "stroke-linecap");
+    style.cap = cap == "round" ? LineCap::round : cap == "square" ? LineCap::square : LineCap::butt;
+    const wxString join = attributeText(element, "stroke-linejoin");
+    style.join = join == "round" ? LineJoin::round : join == "bevel" ? LineJoin::bevel : LineJoin::miter;
+    return style;
+}
+
+ControlBarStyle newShapeDefaults()
+{
+    ControlBarStyle style;
+    style.fill = gGlobalFillColor;
+    style.stroke = gGlobalStrokeColor;
+    style.strokeWidth = gGlobalStrokeWidth;
+    style.opacity = gGlobalOpacityValue;
+    style.cap = lineCapFromIndex(gGlobalLineCap);
+    style.join = lineJoinFromIndex(gGlobalLineJoin);
+    return style;
+}
+
+bool isGroupOrRoot(const Element& element)
+{
+    const ElementID kind = element.element() ? element.element()->id() : ElementID::Unknown;
+    return kind == ElementID::G || kind == ElementID::Svg;
+}
+
+}  // namespace
+
+wxString elementKindName(const Element& element)
+{
+    if (!element.element())
+        return wxString();
+    switch (element.element()->id()) {
+    case ElementID::Circle: return "Circle";
+    case ElementID::Ellipse: return "Ellipse";
+    case ElementID::G: return "Group";
+    case ElementID::Line: return "Line";
+    case ElementID::Polygon: return "Polygon";
+    case ElementID::Polyline: return "Polyline";
+    case ElementID::Rect: return "Rectangle";
+    case ElementID::Svg: return "SVG";
+    case ElementID::Path: {
+        EditableSVGPath path;
+        return path.loadFromSVGElement(element) && path.subPaths.size() >= 2 ? "Compound Path" : "Path";
+    }
+    default: return wxString();
+    }
+}
+
+ControlBarState controlBarStateOf(const Element& styleElement, wxlunasvg::Document* document)
+{
+    const std::vector<Element>& selected = *getSelectedElements();
+    ControlBarState state;
+    if (selected.empty()) {
+        state.infoText = _("No Selection");
+        state.style = newShapeDefaults();
+        return state;
+    }
+    state.infoText = selected.size() == 1 ? elementKindName(selected.front()) : _("Multi-Selection");
+    if (!styleElement.isNull())
+        state.style = styleOf(styleElement, document, state);
+    state.styleBecomesDefault = selected.size() == 1 && state.style.has_value();
+    const floatBox box = getSelectedBoundingBox();
+    state.x = box.x1;
+    state.y = box.y1;
+    state.width = box.x2 - box.x1;
+    state.height = box.y2 - box.y1;
+    return state;
+}
+
+void adoptNewShapeDefaults(const ControlBarState& state)
+{
+    if (state.strokeGradient) {
+        gGlobalStrokeColor = gColorMarkerGradient;
+        gGlobalStrokeGradient = *state.strokeGradient;
+    }
+    if (state.fillGradient) {
+        gGlobalFillColor = gColorMarkerGradient;
+        gGlobalFillGradient = *state.fillGradient;
+    }
+    if (!state.styleBecomesDefault)
+        return;
+    const ControlBarStyle& style = *state.style;
+    if (!state.strokeGradient)
+        gGlobalStrokeColor = style.stroke;
+    if (!state.fillGradient)
+        gGlobalFillColor = style.fill;
+    gGlobalStrokeWidth = style.strokeWidth;
+    gGlobalOpacityValue = style.opacity;
+    gGlobalLineCap = int(style.cap);
+    gGlobalLineJoin = int(style.join);
+}
+
+ControlBarState controlBarStateOfSelection()
+{
+    EditorHost* host = getEditorHost();
+    Element styleElement;
+    if (host) {
+        std::vector<int32_t> rows = *getSelectedIndexes();
+        std::sort(rows.begin(), rows.end());
+        for (int32_t row : rows) {
+            const Element element = host->listRowElement(row);
+            if (!element.isNull() && !isGroupOrRoot(element)) {
+                styleElement = element;
+                break;
+            }
+        }
+    }
+    qbSvgDocument* document = host ? host->getDocument() : nullptr;
+    const ControlBarState state = controlBarStateOf(styleElement, document ? document->getLunaDocument() : nullptr);
+    adoptNewShapeDefaults(state);
+    return state;
+}

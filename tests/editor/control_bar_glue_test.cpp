@@ -1,0 +1,297 @@
+// The style bar's glue without a window: what the bar shows for a selection and hands on to
+// the defaults for new shapes, and what a change made in the bar does to the selection.
+#include <gtest/gtest.h>
+
+#include "ControlBarChange.h"
+#include "ControlBarEvents.h"
+#include "ControlBarState.h"
+#include "Globals.h"
+#include "Selection.h"
+#include "UndoManager.h"
+#include "commands/command_harness.h"
+#include "commands/style_test_support.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kFixture = "editor/style_bar.svg";
+
+// Known defaults for new shapes, put back after each test.
+class ControlBarGlue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = {gGlobalFillColor, gGlobalStrokeColor, gGlobalStrokeWidth,  gGlobalOpacityValue,
+                 gGlobalLineCap,   gGlobalLineJoin,    gGlobalFillGradient, gGlobalStrokeGradient};
+        gGlobalFillColor = wxColour(255, 255, 255);
+        gGlobalStrokeColor = wxColour(0, 0, 0);
+        gGlobalStrokeWidth = 1.0;
+        gGlobalOpacityValue = 100;
+        gGlobalLineCap = 0;
+        gGlobalLineJoin = 0;
+        gGlobalFillGradient = GradientData();
+        gGlobalStrokeGradient = GradientData();
+        ASSERT_TRUE(host.loadSanitised(readFixture(kFixture)));
+    }
+    void TearDown() override
+    {
+        gGlobalFillColor = saved.fill;
+        gGlobalStrokeColor = saved.stroke;
+        gGlobalStrokeWidth = saved.width;
+        gGlobalOpacityValue = saved.opacity;
+        gGlobalLineCap = saved.cap;
+        gGlobalLineJoin = saved.join;
+        gGlobalFillGradient = saved.fillGradient;
+        gGlobalStrokeGradient = saved.strokeGradient;
+    }
+
+    // Selects the rows of these elements, as clicks in the element list would.
+    void selectIds(const std::vector<const char*>& ids)
+    {
+        host.listDeselectCurrent();
+        std::vector<uint32_t> ordinals;
+        for (const char* id : ids)
+            ordinals.push_back(host.element(id).getOrdinal());
+        host.listSelectFromOrdinals(ordinals);
+    }
+
+    struct Defaults {
+        wxColour fill, stroke;
+        double width;
+        int opacity, cap, join;
+        GradientData fillGradient, strokeGradient;
+    } saved;
+    RecordingHost host;
+};
+
+// One attribute of one element in a document text.
+struct Expected {
+    std::string id, name, value;
+};
+
+std::string colourText(const wxColour& colour)
+{
+    return std::string(
+        wxString::Format("#%02X%02X%02X/%d", colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()).utf8_str());
+}
+
+// "fill stroke width opacity% cap N join N".
+std::string styleText(const ControlBarStyle& style)
+{
+    return colourText(style.fill) + " " + colourText(style.stroke) + " " +
+           wxString::FromCDouble(style.strokeWidth).ToStdString() + " " + std::to_string(style.opacity) + "% cap " +
+           std::to_string(int(style.cap)) + " join " + std::to_string(int(style.join));
+}
+
+}  // namespace
+
+TEST_F(ControlBarGlue, WhatTheBarShowsForASelection)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> ids;
+        std::string info;
+        std::string style;  // styleText of the style shown; empty: the bar keeps its style
+    };
+    const std::string marker = colourText(gColorMarkerGradient);
+    const Case cases[] = {
+        {"one styled rectangle", {"red"}, "Rectangle", "#FF0000/255 #0000FF/255 2 50% cap 1 join 2"},
+        // The first selected row shows its style: the list shows the topmost element first.
+        {"two rectangles", {"red", "blue"}, "Multi-Selection", "#0000FF/255 #000000/0 1 100% cap 0 join 0"},
+        {"a group alone", {"pair"}, "Group", ""},
+        // The group's row comes first and is passed over for the first shape inside it.
+        {"a group and a child", {"pair", "inner1"}, "Multi-Selection", "#00FF00/255 #000000/0 1 100% cap 0 join 0"},
+        {"two sub-paths", {"twin"}, "Compound Path", "#000000/255 #000000/0 1 100% cap 0 join 0"},
+        // "Round" is not "round"; "2px" reads as 2; the gradient shows as the marker.
+        {"a stroke gradient", {"single"}, "Path", "#000000/255 " + marker + " 2 100% cap 0 join 0"},
+        // A reference to a gradient that does not exist shows opaque black; "wide" reads as 0.
+        {"a lost gradient", {"lost"}, "Path", marker + " #000000/255 0 100% cap 0 join 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectIds(c.ids);
+        const ControlBarState state = controlBarStateOfSelection();
+        EXPECT_EQ(state.infoText, c.info);
+        EXPECT_EQ(state.style ? styleText(*state.style) : std::string(), c.style);
+        const floatBox box = getSelectedBoundingBox();
+        EXPECT_FLOAT_EQ(state.x, box.x1);
+        EXPECT_FLOAT_EQ(state.y, box.y1);
+        EXPECT_FLOAT_EQ(state.width, box.x2 - box.x1);
+        EXPECT_FLOAT_EQ(state.height, box.y2 - box.y1);
+        EXPECT_GT(state.width, 0);
+    }
+}
+
+TEST_F(ControlBarGlue, NothingSelectedShowsTheDefaultsAndNoBox)
+{
+    gGlobalFillColor = wxColour(1, 2, 3);
+    gGlobalLineJoin = 2;
+    selectIds({});
+    const ControlBarState state = controlBarStateOfSelection();
+    EXPECT_EQ(state.infoText, "No Selection");
+    ASSERT_TRUE(state.style);
+    EXPECT_EQ(colourText(state.style->fill), "#010203/255");
+    EXPECT_EQ(state.style->join, LineJoin::bevel);
+    EXPECT_EQ(state.x + state.y + state.width + state.height, 0);
+}
+
+TEST_F(ControlBarGlue, OneSelectedElementHandsItsStyleToNewShapes)
+{
+    host.selectIds({"red"});
+    controlBarStateOfSelection();
+    EXPECT_EQ(colourText(gGlobalFillColor), "#FF0000/255");
+    EXPECT_EQ(colourText(gGlobalStrokeColor), "#0000FF/255");
+    EXPECT_EQ(gGlobalStrokeWidth, 2);
+    EXPECT_EQ(gGlobalOpacityValue, 50);
+    EXPECT_EQ(gGlobalLineCap, 1);
+    EXPECT_EQ(gGlobalLineJoin, 2);
+}
+
+TEST_F(ControlBarGlue, SeveralSelectedLeaveTheDefaultsButAResolvedGradientBecomesCurrent)
+{
+    selectIds({"red", "blue"});
+    controlBarStateOfSelection();
+    EXPECT_EQ(colourText(gGlobalFillColor), "#FFFFFF/255");
+    EXPECT_EQ(gGlobalStrokeWidth, 1);
+
+    selectIds({"single", "blue"});
+    controlBarStateOfSelection();
+    EXPECT_TRUE(isGradientColorMarker(gGlobalStrokeColor));
+    ASSERT_EQ(gGlobalStrokeGradient.stops.size(), 2u);
+    EXPECT_EQ(colourText(gGlobalStrokeGradient.stops[0].color), "#0000FF/255");
+    EXPECT_EQ(colourText(gGlobalFillColor), "#FFFFFF/255");
+}
+
+TEST_F(ControlBarGlue, ALostGradientWithOneSelectedMakesTheDefaultBlack)
+{
+    host.selectIds({"lost"});
+    controlBarStateOfSelection();
+    EXPECT_EQ(colourText(gGlobalStrokeColor), "#000000/255");
+}
+
+TEST_F(ControlBarGlue, EachChangeBecomesItsCommandOnTheSelection)
+{
+    using Kind = ControlBarChange::Kind;
+    struct Case {
+        const char* name;
+        ControlBarChange change;
+        std::vector<const char*> ids;
+        std::vector<Expected> expected;
+    };
+    ControlBarChange fill{Kind::fillColor, wxColour(0, 128, 0)};
+    ControlBarChange gradient{Kind::strokeColor, gColorMarkerGradient};
+    ControlBarChange width{Kind::strokeWidth, wxColour(), 3.5};
+    ControlBarChange opacity{Kind::opacity, wxColour(), 25};
+    ControlBarChange cap{Kind::lineCap, wxColour(), 2};
+    ControlBarChange join{Kind::lineJoin, wxColour(), 1};
+    ControlBarChange box{Kind::posAndSize, wxColour(), 0, floatBox{4, 4, 24, 16}};
+    const Case cases[] = {
+        {"fill", fill, {"red", "blue"}, {{"red", "fill", "#008000"}, {"blue", "fill", "#008000"}}},
+        {"stroke gradient", gradient, {"blue"}, {{"blue", "stroke", "url(#SVGID_1_)"}}},
+        {"width", width, {"blue"}, {{"blue", "stroke-width", "3.5"}}},
+        {"opacity", opacity, {"blue"}, {{"blue", "opacity", ".25"}}},
+        {"cap", cap, {"red"}, {{"red", "stroke-linecap", "square"}}},
+        {"join", join, {"red"}, {{"red", "stroke-linejoin", "round"}}},
+        // The two rectangles span 2..24 by 2..8; the box they go to is 4..24 by 4..16.
+        {"position and size",
+         box,
+         {"red", "blue"},
+         {{"red", "x", "4"}, {"red", "y", "4"}, {"blue", "x", "14.91"}, {"blue", "height", "12"}}},
+    };
+    gGlobalStrokeGradient = GradientData();
+    GradientData::FromSvg("<linearGradient x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\"><stop offset=\"0%\" "
+                          "stop-color=\"#FF0000\"/><stop offset=\"100%\" stop-color=\"#00FF00\"/></linearGradient>",
+                          gGlobalStrokeGradient);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HarnessResult result = runCommandHarness(
+            host, readFixture(kFixture),
+            [&](RecordingHost& h) {
+                std::vector<uint32_t> ordinals;
+                for (const char* id : c.ids)
+                    ordinals.push_back(h.element(id).getOrdinal());
+                h.selectIds({});
+                h.listSelectFromOrdinals(ordinals);
+                return commandForControlBarChange(c.change, *getSelectedElements());
+            },
+            HarnessOptions{c.change.kind == Kind::posAndSize ? 3 : 0});
+        EXPECT_TRUE(harnessPassed(result));
+        for (const Expected& e : c.expected)
+            EXPECT_EQ(attributeOf(result.text1, e.id, e.name), e.value) << e.id << " " << e.name;
+    }
+}
+
+TEST_F(ControlBarGlue, AChangeWithoutSelectionOnlySetsTheDefault)
+{
+    UndoManager history;
+    host.selectIds({});
+    using Kind = ControlBarChange::Kind;
+    EXPECT_FALSE(applyControlBarChange({Kind::lineJoin, wxColour(), 2}, history));
+    EXPECT_EQ(gGlobalLineJoin, 2);
+    EXPECT_FALSE(history.canUndo());
+    // A width of 0 makes the default stroke none, and a later width does not bring it back.
+    applyControlBarChange({Kind::strokeWidth, wxColour(), 0}, history);
+    applyControlBarChange({Kind::strokeWidth, wxColour(), 2}, history);
+    EXPECT_TRUE(isNoneColorMarker(gGlobalStrokeColor));
+    EXPECT_EQ(gGlobalStrokeWidth, 2);
+    // A position change stores nothing.
+    applyControlBarChange({Kind::posAndSize, wxColour(), 0, floatBox{1, 1, 2, 2}}, history);
+    EXPECT_FALSE(history.canUndo());
+}
+
+TEST_F(ControlBarGlue, AChangeOnAGroupReachesEveryElementInsideAndKeepsThemSelected)
+{
+    UndoManager history;
+    host.selectIds({"pair"});
+    ASSERT_TRUE(applyControlBarChange({ControlBarChange::Kind::fillColor, wxColour(255, 0, 255)}, history));
+    EXPECT_EQ(history.undoDepth(), 1u);
+    EXPECT_EQ(colourText(gGlobalFillColor), "#FF00FF/255");
+    std::vector<std::string> selected;
+    for (const wxlunasvg::Element& element : *getSelectedElements())
+        selected.push_back(element.getAttribute("id"));
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (std::vector<std::string>{"inner1", "inner2", "pair"}));
+    const std::string text = documentText(host.document());
+    EXPECT_EQ(attributeOf(text, "inner1", "fill"), "#FF00FF");
+    EXPECT_EQ(attributeOf(text, "inner2", "fill"), "#FF00FF");
+    EXPECT_EQ(attributeOf(text, "red", "fill"), "#FF0000");
+}
+
+TEST(ControlBarChangeOfEvent, ReadsEachEventOfTheBarAndNothingElse)
+{
+    using Kind = ControlBarChange::Kind;
+    wxEvtHandler receiver;
+    std::vector<std::optional<ControlBarChange>> seen;
+    const auto record = [&](wxCommandEvent& event) { seen.push_back(controlBarChangeOf(event)); };
+    for (wxEventType type :
+         {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
+          EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED, wxEVT_BUTTON})
+        receiver.Bind(wxEventTypeTag<wxCommandEvent>(type), record);
+    sendPayloadEvent(receiver, EVT_FILL_COLOR_CHANGED, 1, wxColour(1, 2, 3));
+    sendPayloadEvent(receiver, EVT_STROKE_COLOR_CHANGED, 1, wxColour(4, 5, 6));
+    sendPayloadEvent(receiver, EVT_STROKE_WIDTH_CHANGED, 1, 2.5);
+    sendPayloadEvent(receiver, EVT_OPACITY_CHANGED, 1, 40);
+    sendPayloadEvent(receiver, EVT_LINE_CAP_CHANGED, 1, 1);
+    sendPayloadEvent(receiver, EVT_LINE_JOIN_CHANGED, 1, 2);
+    sendPayloadEvent(receiver, EVT_POS_AND_SIZE_CHANGED, 1, floatBox{1, 2, 3, 4});
+    sendPayloadEvent(receiver, wxEVT_BUTTON, 1, 7);
+    wxCommandEvent bare(EVT_OPACITY_CHANGED);
+    receiver.ProcessEvent(bare);
+    ASSERT_EQ(seen.size(), 9u);
+    const Kind kinds[] = {Kind::fillColor, Kind::strokeColor, Kind::strokeWidth, Kind::opacity,
+                          Kind::lineCap,   Kind::lineJoin,    Kind::posAndSize};
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(seen[i]) << i;
+        EXPECT_EQ(seen[i]->kind, kinds[i]);
+    }
+    EXPECT_EQ(seen[1]->colour, wxColour(4, 5, 6));
+    EXPECT_EQ(seen[2]->number, 2.5);
+    EXPECT_EQ(seen[5]->number, 2);
+    EXPECT_EQ(seen[6]->box.y2, 4);
+    EXPECT_FALSE(seen[7]) << "another event of the toolkit";
+    EXPECT_FALSE(seen[8]) << "an event without its payload";
+}
