@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int kReturnKey = 13;
-constexpr int kNumpadEnterKey = 370;
-constexpr int kEscapeKey = 27;
-
 // A caption as a message names it: without its mnemonic and its trailing colon.
 wxString fieldName(const wxString& caption)
 {
@@ -167,9 +163,9 @@ void ParameterDialog::finishLayout(wxWindow* focus)
 void ParameterDialog::OnKeyDown(wxKeyEvent& event)
 {
     switch (event.GetKeyCode()) {
-    case kReturnKey:
-    case kNumpadEnterKey: CallAfter(&ParameterDialog::confirmOk); return;
-    case kEscapeKey: CallAfter(&ParameterDialog::confirmCancel); return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: CallAfter(&ParameterDialog::confirmOk); return;
+    case WXK_ESCAPE: CallAfter(&ParameterDialog::confirmCancel); return;
     default: event.Skip();
     }
 }
