@@ -21,6 +21,7 @@
 #include "UtilsBitmaps.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
+#include "WorkspaceCommandIds.h"
 #include "svgelement.h"
 #include "svglayoutstate.h"
 
@@ -36,9 +37,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kPathEditionToolId = 6002;
-constexpr int kPenToolId = 6003;
 
 wxColour dark(bool isDark, const wxColour& darkColour, const wxColour& lightColour)
 {
@@ -199,9 +197,9 @@ void SvgCanvas::paint(wxDC& dc)
     std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
     EditorHost* host = getEditorHost();
     const int toolId = host ? host->currentToolId() : 0;
-    if (toolId == kPathEditionToolId || toolId == kPenToolId) {
+    if (toolId == kToolDirectSelection || toolId == kToolPen) {
         drawWireframe(selected, gc.get(), gDrawingHelperDirectSelectColor);
-        drawControlPoints(selected, gc.get(), m_zoom, toolId != kPenToolId);
+        drawControlPoints(selected, gc.get(), m_zoom, toolId != kToolPen);
     } else {
         drawWireframe(selected, gc.get(), gDrawingHelperSelectColor);
         drawSelection(gc.get(), m_zoom);
