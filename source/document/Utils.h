@@ -74,16 +74,18 @@ bool isGradientColorMarker(const wxColour& colour);
 
 // ---- Snapping and rounding ----
 
-// The value rounded to one decimal, halves away from zero.
+// Rounds only: the value to one decimal, halves away from zero; the grid plays no part (the
+// floatPoint overload below is the one that snaps to the grid).
 float SnapTo(float value);
 float roundToOneDecimal(float value);
 floatPoint roundToOneDecimal(floatPoint point);
 float SnapToOne(float value);   // rounded to a whole unit
 float SnapToHalf(float value);  // the centre of the unit cell that holds the value
 
-// Grid snapping of a pointer position. With snapping on: whole units when new shapes have no
-// stroke, unit-cell centres for stroke widths 1 and 3 (so odd strokes stay crisp), whole
-// units otherwise. With snapping off, or no editor window: one decimal.
+// Snaps a pointer position to the grid (SnapTo(float) above only rounds). With snapping on:
+// whole units when new shapes have no stroke, unit-cell centres for stroke widths 1 and 3 (so
+// odd strokes stay crisp), whole units otherwise. With snapping off, or no editor window: one
+// decimal.
 floatPoint SnapTo(floatPoint point);
 
 // ---- Geometry ----
