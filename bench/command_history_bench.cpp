@@ -265,9 +265,12 @@ std::vector<Kind> kinds()
          }},
         {"SetStrokeWidth",
          [=](HistoryHost&) { return std::make_unique<SetStrokeWidthCommand>(sel(), snapshotsOf(sel()), 2.5f); }},
-        {"SetLineCap", [=](HistoryHost&) { return std::make_unique<SetLineCapCommand>(sel(), snapshotsOf(sel()), 1); }},
+        {"SetLineCap",
+         [=](HistoryHost&) { return std::make_unique<SetLineCapCommand>(sel(), snapshotsOf(sel()), LineCap::round); }},
         {"SetLineJoin",
-         [=](HistoryHost&) { return std::make_unique<SetLineJoinCommand>(sel(), snapshotsOf(sel()), 2); }},
+         [=](HistoryHost&) {
+             return std::make_unique<SetLineJoinCommand>(sel(), snapshotsOf(sel()), LineJoin::bevel);
+         }},
         {"SetOpacity",
          [=](HistoryHost&) { return std::make_unique<SetOpacityCommand>(sel(), snapshotsOf(sel()), 60); }},
         {"Rename",

@@ -45,7 +45,7 @@ void BM_ColorMenuFirstBuild(benchmark::State& state)
     for (auto _ : state) {
         // A fresh bar builds its menu afresh.
         auto* bar = new ControlBar(frame, wxID_ANY, nullptr);
-        benchmark::DoNotOptimize(bar->prepareColorMenu(0).GetMenuItemCount());
+        benchmark::DoNotOptimize(bar->prepareColorMenu(ColorTarget::fill).GetMenuItemCount());
         state.PauseTiming();
         bar->Destroy();
         state.ResumeTiming();
@@ -76,10 +76,10 @@ void BM_ColorMenuRefresh(benchmark::State& state)
     icon += "</svg>";
     canvas->m_document->LoadFromData(icon, "");
     auto* bar = new ControlBar(frame, wxID_ANY, canvas);
-    bar->prepareColorMenu(0);
+    bar->prepareColorMenu(ColorTarget::fill);
     state.counters["in_use"] = double(canvas->m_document->getUniqueColors().size());
     for (auto _ : state)
-        benchmark::DoNotOptimize(bar->prepareColorMenu(1).GetMenuItemCount());
+        benchmark::DoNotOptimize(bar->prepareColorMenu(ColorTarget::stroke).GetMenuItemCount());
     frame->Destroy();
     acoPalettes.clear();
 }

@@ -161,8 +161,13 @@ void SetStrokeWidthCommand::undo()
 // ---- Line cap and join ----
 
 SetLineCapCommand::SetLineCapCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
-                                     int cap)
+                                     LineCap cap)
     : StyleCommand(std::move(elements), std::move(snapshots)), m_cap(cap)
+{}
+
+SetLineCapCommand::SetLineCapCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                                     int cap)
+    : SetLineCapCommand(std::move(elements), std::move(snapshots), lineCapFromInt(cap).value_or(LineCap::butt))
 {}
 
 void SetLineCapCommand::execute()
@@ -178,8 +183,13 @@ void SetLineCapCommand::undo()
 }
 
 SetLineJoinCommand::SetLineJoinCommand(std::vector<wxlunasvg::Element> elements,
-                                       std::vector<ElementAttributes> snapshots, int join)
+                                       std::vector<ElementAttributes> snapshots, LineJoin join)
     : StyleCommand(std::move(elements), std::move(snapshots)), m_join(join)
+{}
+
+SetLineJoinCommand::SetLineJoinCommand(std::vector<wxlunasvg::Element> elements,
+                                       std::vector<ElementAttributes> snapshots, int join)
+    : SetLineJoinCommand(std::move(elements), std::move(snapshots), lineJoinFromInt(join).value_or(LineJoin::miter))
 {}
 
 void SetLineJoinCommand::execute()

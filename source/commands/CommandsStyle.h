@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "CommandsTreePlace.h"
 #include "ElementAttributes.h"
+#include "Utils.h"
 
 #include "document.h"
 
@@ -83,26 +84,33 @@ private:
     float m_width;
 };
 
-// "stroke-linecap" from the index: 1 round, 2 square, anything else (butt) empty.
+// "stroke-linecap": "round" or "square", empty for butt.
 class SetLineCapCommand : public StyleCommand {
 public:
+    SetLineCapCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, LineCap cap);
+    // The cap as the style bar's event numbers it (0 butt, 1 round, 2 square); any other
+    // number is butt.
     SetLineCapCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, int cap);
     void execute() override;
     void undo() override;
 
 private:
-    int m_cap;
+    LineCap m_cap;
 };
 
-// "stroke-linejoin" from the index: 1 round, 2 bevel, anything else (miter) empty.
+// "stroke-linejoin": "round" or "bevel", empty for miter.
 class SetLineJoinCommand : public StyleCommand {
 public:
+    SetLineJoinCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                       LineJoin join);
+    // The join as the style bar's event numbers it (0 miter, 1 round, 2 bevel); any other
+    // number is miter.
     SetLineJoinCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, int join);
     void execute() override;
     void undo() override;
 
 private:
-    int m_join;
+    LineJoin m_join;
 };
 
 // "opacity" from the percentage through intToOpacity: empty at 100 and above, 0 for negative

@@ -240,22 +240,54 @@ float calculateAngleFromPoints(const floatPoint& from, const floatPoint& to)
     return angle;
 }
 
+std::optional<LineCap> lineCapFromInt(int value)
+{
+    switch (value) {
+    case int(LineCap::butt): return LineCap::butt;
+    case int(LineCap::round): return LineCap::round;
+    case int(LineCap::square): return LineCap::square;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<LineJoin> lineJoinFromInt(int value)
+{
+    switch (value) {
+    case int(LineJoin::miter): return LineJoin::miter;
+    case int(LineJoin::round): return LineJoin::round;
+    case int(LineJoin::bevel): return LineJoin::bevel;
+    default: return std::nullopt;
+    }
+}
+
+wxString lineCapAttributeFromType(LineCap cap)
+{
+    switch (cap) {
+    case LineCap::round: return "round";
+    case LineCap::square: return "square";
+    case LineCap::butt: break;
+    }
+    return wxString();
+}
+
+wxString lineJoinAttributeFromType(LineJoin join)
+{
+    switch (join) {
+    case LineJoin::round: return "round";
+    case LineJoin::bevel: return "bevel";
+    case LineJoin::miter: break;
+    }
+    return wxString();
+}
+
 wxString lineCapAttributeFromType(int type)
 {
-    switch (type) {
-    case 1: return "round";
-    case 2: return "square";
-    default: return wxString();
-    }
+    return lineCapAttributeFromType(lineCapFromInt(type).value_or(LineCap::butt));
 }
 
 wxString lineJoinAttributeFromType(int type)
 {
-    switch (type) {
-    case 1: return "round";
-    case 2: return "bevel";
-    default: return wxString();
-    }
+    return lineJoinAttributeFromType(lineJoinFromInt(type).value_or(LineJoin::miter));
 }
 
 std::string intToOpacity(int percent)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -118,9 +119,16 @@ enum class ColorTarget : int {
     stroke = 1
 };
 
-// Empty for the defaults (butt, miter) and unknown values, so nothing is written for them.
-wxString lineCapAttributeFromType(int type);   // 1 "round", 2 "square"
-wxString lineJoinAttributeFromType(int type);  // 1 "round", 2 "bevel"
+// The cap or join a plain number names; nothing for a number outside the list.
+std::optional<LineCap> lineCapFromInt(int value);
+std::optional<LineJoin> lineJoinFromInt(int value);
+
+// Empty for the defaults (butt, miter), so nothing is written for them.
+wxString lineCapAttributeFromType(LineCap cap);     // "round", "square"
+wxString lineJoinAttributeFromType(LineJoin join);  // "round", "bevel"
+// The same for a plain number; a number outside the list stands for the default.
+wxString lineCapAttributeFromType(int type);
+wxString lineJoinAttributeFromType(int type);
 
 // Percent (clamped to 0..100) to opacity text: empty at 100 and above, else the fraction
 // through floatToStringClean at gDecimalPrecision (50 -> ".5", 0 -> "0").

@@ -41,10 +41,10 @@ bool isUsableFieldValue(double value)
     return std::isfinite(value);
 }
 
-void recordColorChoice(int target, const wxColour& colour)
+void recordColorChoice(ColorTarget target, const wxColour& colour)
 {
     if (isGradientColorMarker(colour)) {
-        AddGradientToRecents(target == 0 ? gGlobalFillGradient : gGlobalStrokeGradient);
+        AddGradientToRecents(target == ColorTarget::fill ? gGlobalFillGradient : gGlobalStrokeGradient);
         return;
     }
     static const wxColour black(0, 0, 0, 255);
@@ -53,11 +53,6 @@ void recordColorChoice(int target, const wxColour& colour)
         isCurrentColorMarker(colour))
         return;
     AddColorToRecents(colour);
-}
-
-int styleFaceIndex(int value)
-{
-    return value >= 0 && value <= 2 ? value : -1;
 }
 
 int hostCommandForViewTool(int toolId)

@@ -51,11 +51,11 @@ float boxHeight(const floatBox& box);
 // default.
 bool isUsableFieldValue(double value);
 
-// What choosing a colour for `target` (0 fill, 1 stroke) adds to the recent lists: the gradient
-// marker adds that target's current gradient (gGlobalFillGradient or gGlobalStrokeGradient) to
-// the recent gradients; black, white, none and currentColor add nothing; any other colour moves
-// to the front of the recent colours.
-void recordColorChoice(int target, const wxColour& colour);
+// What choosing a colour for `target` adds to the recent lists: the gradient marker adds that
+// target's current gradient (gGlobalFillGradient or gGlobalStrokeGradient) to the recent
+// gradients; black, white, none and currentColor add nothing; any other colour moves to the
+// front of the recent colours.
+void recordColorChoice(ColorTarget target, const wxColour& colour);
 
 // With a selection a change travels to it as an event (true: send it); without one `value`
 // becomes the default for new shapes (`defaultValue`) and nothing is sent.
@@ -67,10 +67,6 @@ bool sendOrStoreDefault(bool hasSelection, const T& value, T& defaultValue)
     defaultValue = value;
     return false;
 }
-
-// The face index of a stored line cap or join (0, 1 or 2); -1 for any other value, which
-// leaves the button's face as it was.
-int styleFaceIndex(int value);
 
 // The main window's command a view tool or the Suggest tool raises: 6110 source code (6075),
 // 6111 grid (6073), 6112 snap (6074), 6114 suggest (6080); 0 for any other id.

@@ -108,8 +108,8 @@ private:
 ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL), m_svgCanvas(canvas),
       m_infoText(_("No selection")), m_fillColor(gGlobalFillColor), m_strokeColor(gGlobalStrokeColor),
-      m_strokeWidth(gGlobalStrokeWidth), m_lineCap(gGlobalLineCap), m_lineJoin(gGlobalLineJoin),
-      m_opacity(gGlobalOpacityValue)
+      m_strokeWidth(gGlobalStrokeWidth), m_lineCap(lineCapFromInt(gGlobalLineCap)),
+      m_lineJoin(lineJoinFromInt(gGlobalLineJoin)), m_opacity(gGlobalOpacityValue)
 {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(sizer);
@@ -341,13 +341,13 @@ void ControlBar::UpdateControls()
 
     showFieldValue(m_opacityCtrl, m_opacity);
 
-    if (const int cap = styleFaceIndex(m_lineCap); cap >= 0) {
-        m_lineCapButton->SetBitmapLabel(m_lineCapIcons[cap]);
+    if (m_lineCap) {
+        m_lineCapButton->SetBitmapLabel(m_lineCapIcons[size_t(*m_lineCap)]);
         m_lineCapButton->Refresh();
         m_lineCapButton->Update();
     }
-    if (const int join = styleFaceIndex(m_lineJoin); join >= 0) {
-        m_lineJoinButton->SetBitmapLabel(m_lineJoinIcons[join]);
+    if (m_lineJoin) {
+        m_lineJoinButton->SetBitmapLabel(m_lineJoinIcons[size_t(*m_lineJoin)]);
         m_lineJoinButton->Refresh();
         m_lineJoinButton->Update();
     }
@@ -396,11 +396,11 @@ void ControlBar::send(wxEventType type, const T& value)
     sendPayloadEvent(*GetEventHandler(), type, GetId(), value);
 }
 
-void ControlBar::notifyColorChanged(int target, const wxColour& colour)
+void ControlBar::notifyColorChanged(ColorTarget target, const wxColour& colour)
 {
     recordColorChoice(target, colour);
     const bool selected = hasSelectedElements();
-    if (target == 1) {
+    if (target == ColorTarget::stroke) {
         m_strokeColor = colour;
         if (sendOrStoreDefault(selected, colour, gGlobalStrokeColor))
             send(EVT_STROKE_COLOR_CHANGED, colour);
@@ -519,23 +519,28 @@ void ControlBar::OnClickLineJoinBtn(wxCommandEvent&)
     popUpUnder(m_lineJoinButton, *menu);
 }
 
+template <class Style>
+void ControlBar::chooseStrokeStyle(std::optional<Style>& stored, Style value, int& defaultValue,
+                                   const wxEventTypeTag<wxCommandEvent>& type)
+{
+    stored = value;
+    // The stored default and the event carry the plain number.
+    const int number = int(value);
+    if (sendOrStoreDefault(hasSelectedElements(), number, defaultValue))
+        send(type, number);
+    UpdateControls();
+}
+
 void ControlBar::OnChooseLineCap(wxCommandEvent& event)
 {
-    chooseStrokeStyle(m_lineCap, event.GetId() - kLineCapMenuFirstId, gGlobalLineCap, EVT_LINE_CAP_CHANGED);
+    const LineCap cap = lineCapFromInt(event.GetId() - kLineCapMenuFirstId).value_or(LineCap::butt);
+    chooseStrokeStyle(m_lineCap, cap, gGlobalLineCap, EVT_LINE_CAP_CHANGED);
 }
 
 void ControlBar::OnChooseLineJoin(wxCommandEvent& event)
 {
-    chooseStrokeStyle(m_lineJoin, event.GetId() - kLineJoinMenuFirstId, gGlobalLineJoin, EVT_LINE_JOIN_CHANGED);
-}
-
-void ControlBar::chooseStrokeStyle(int& stored, int value, int& defaultValue,
-                                   const wxEventTypeTag<wxCommandEvent>& type)
-{
-    stored = value;
-    if (sendOrStoreDefault(hasSelectedElements(), value, defaultValue))
-        send(type, value);
-    UpdateControls();
+    const LineJoin join = lineJoinFromInt(event.GetId() - kLineJoinMenuFirstId).value_or(LineJoin::miter);
+    chooseStrokeStyle(m_lineJoin, join, gGlobalLineJoin, EVT_LINE_JOIN_CHANGED);
 }
 
 void ControlBar::OnViewTool(wxCommandEvent& event)

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "ControlBarColorDialogs.h"
 #include "ControlBarState.h"
@@ -46,8 +47,12 @@ public:
     void setStrokeColor(const wxColour& colour) { m_strokeColor = colour; }
     void setStrokeWidth(double width) { m_strokeWidth = width; }
     void setOpacity(int percent) { m_opacity = percent; }
-    void setLineCap(int cap) { m_lineCap = cap; }
-    void setLineJoin(int join) { m_lineJoin = join; }
+    void setLineCap(LineCap cap) { m_lineCap = cap; }
+    void setLineJoin(LineJoin join) { m_lineJoin = join; }
+    // A cap or join as the defaults store it (0, 1, 2); another number leaves the button's face
+    // as it was at the next UpdateControls.
+    void setLineCap(int cap) { m_lineCap = lineCapFromInt(cap); }
+    void setLineJoin(int join) { m_lineJoin = lineJoinFromInt(join); }
     void setPosAndSize(float x, float y, float width, float height);
     // Stores every value of `state` (the style fields only when it has them), then
     // UpdateControls.
@@ -65,20 +70,20 @@ public:
     void setMousePosition(floatPoint point);
 
     // ---- Changes: to the selection as an event, or to the defaults for new shapes ----
-    // target 0 fill, 1 stroke; markers included. Updates the recent lists and the bar.
-    void notifyColorChanged(int target, const wxColour& colour);
+    // Markers included. Updates the recent lists and the bar.
+    void notifyColorChanged(ColorTarget target, const wxColour& colour);
     void notifyStrokeChanged(double width);
     void notifyOpacityChanged(int percent);
     // Always sends x, y, x + width, y + height; no default is written.
     void notifyPosAndSizeChanged(float x, float y, float width, float height);
 
     // The colour menu of the fill and stroke buttons (ControlBarColorMenuItems.h lists its
-    // items), ready for `target` (0 fill, 1 stroke): the palettes are loaded (once per run),
-    // the menu is built the first time and its lists of recent and used colours and recent
-    // gradients are rebuilt after that, and the target is set. The buttons pop it up; picking
-    // an item sends its id to the bar as a menu event, and the pick becomes the target's
-    // colour through notifyColorChanged. The menu stays the bar's.
-    wxMenu& prepareColorMenu(int target);
+    // items), ready for `target`: the palettes are loaded (once per run), the menu is built the
+    // first time and its lists of recent and used colours and recent gradients are rebuilt
+    // after that, and the target is set. The buttons pop it up; picking an item sends its id to
+    // the bar as a menu event, and the pick becomes the target's colour through
+    // notifyColorChanged. The menu stays the bar's.
+    wxMenu& prepareColorMenu(ColorTarget target);
     // The dialogs the colour menu opens (the program's own unless replaced).
     void setColorMenuDialogs(const ColorMenuDialogs& dialogs) { m_colorDialogs = dialogs; }
     // Where the last pop-up menu of the bar opened, in the bar's coordinates.
@@ -95,11 +100,12 @@ public:
     const wxColour& strokeColor() const { return m_strokeColor; }
     double strokeWidth() const { return m_strokeWidth; }
     int opacity() const { return m_opacity; }
-    int lineCap() const { return m_lineCap; }
-    int lineJoin() const { return m_lineJoin; }
+    // Nothing after a number outside the list was stored.
+    std::optional<LineCap> lineCap() const { return m_lineCap; }
+    std::optional<LineJoin> lineJoin() const { return m_lineJoin; }
     floatBox storedPosAndSize() const;
     bool posAndSizeShown() const { return m_posAndSizeShown; }
-    int colorTarget() const { return m_colorTarget; }
+    ColorTarget colorTarget() const { return m_colorTarget; }
 
     wxStaticText* infoTextCtrl() const { return m_infoTextCtrl; }
     wxBitmapButton* fillColorButton() const { return m_fillColorButton; }
@@ -143,8 +149,11 @@ private:
     void OnClickLineJoinBtn(wxCommandEvent& event);
     void OnChooseLineCap(wxCommandEvent& event);
     void OnChooseLineJoin(wxCommandEvent& event);
-    // Stores a picked cap or join, then sends it (with a selection) or makes it the default.
-    void chooseStrokeStyle(int& stored, int value, int& defaultValue, const wxEventTypeTag<wxCommandEvent>& type);
+    // Stores a picked cap or join, then sends its number (with a selection) or makes that the
+    // default.
+    template <class Style>
+    void chooseStrokeStyle(std::optional<Style>& stored, Style value, int& defaultValue,
+                           const wxEventTypeTag<wxCommandEvent>& type);
     void popUpUnder(wxWindow* button, wxMenu& menu);
 
     // Colour buttons and the colour menu (ControlBarColorMenu.cpp).
@@ -198,11 +207,11 @@ private:
     wxSpinCtrlDouble* m_widthCtrl = nullptr;
     bool m_posAndSizeShown = true;
     wxStaticText* m_mousePositionCtrl = nullptr;
-    int m_lineCap;
+    std::optional<LineCap> m_lineCap;
     wxBitmapButton* m_lineCapButton = nullptr;
     std::array<wxBitmapBundle, 3> m_lineCapIcons;
     std::array<wxBitmapBundle, 3> m_lineCapMenuIcons;
-    int m_lineJoin;
+    std::optional<LineJoin> m_lineJoin;
     wxBitmapButton* m_lineJoinButton = nullptr;
     std::array<wxBitmapBundle, 3> m_lineJoinIcons;
     std::array<wxBitmapBundle, 3> m_lineJoinMenuIcons;
@@ -211,7 +220,7 @@ private:
     wxSpinCtrlDouble* m_opacityCtrl = nullptr;
     wxAuiToolBar* m_rightToolBar = nullptr;
     wxAuiToolBar* m_viewToolBar = nullptr;
-    int m_colorTarget = 0;
+    ColorTarget m_colorTarget = ColorTarget::fill;
     std::unique_ptr<wxMenu> m_colorMenu;  // null until first needed
     wxMenu* m_gradientMenu = nullptr;     // submenu owned by m_colorMenu
     ColorMenuDialogs m_colorDialogs = programColorMenuDialogs();

@@ -61,15 +61,15 @@ void ControlBar::bindColorMenu()
 
 void ControlBar::OnClickFillColorBtn(wxCommandEvent&)
 {
-    popUpUnder(m_fillColorButton, prepareColorMenu(0));
+    popUpUnder(m_fillColorButton, prepareColorMenu(ColorTarget::fill));
 }
 
 void ControlBar::OnClickStrokeColorBtn(wxCommandEvent&)
 {
-    popUpUnder(m_strokeColorButton, prepareColorMenu(1));
+    popUpUnder(m_strokeColorButton, prepareColorMenu(ColorTarget::stroke));
 }
 
-wxMenu& ControlBar::prepareColorMenu(int target)
+wxMenu& ControlBar::prepareColorMenu(ColorTarget target)
 {
     LoadPalettes();
     MakeColorMenu();
@@ -165,7 +165,7 @@ void ControlBar::OnChooseFixedColor(wxCommandEvent& event)
 
 void ControlBar::OnChooseColor(wxCommandEvent&)
 {
-    const bool stroke = m_colorTarget == 1;
+    const bool stroke = m_colorTarget == ColorTarget::stroke;
     wxColour colour = stroke ? gGlobalStrokeColor : gGlobalFillColor;
     const wxString title = stroke ? _("Choose Stroke Color") : _("Choose Fill Color");
     if (m_colorDialogs.chooseColor && m_colorDialogs.chooseColor(colour, title, dialogParent()))
@@ -174,7 +174,7 @@ void ControlBar::OnChooseColor(wxCommandEvent&)
 
 void ControlBar::OnChooseGradient(wxCommandEvent&)
 {
-    const bool stroke = m_colorTarget == 1;
+    const bool stroke = m_colorTarget == ColorTarget::stroke;
     GradientData& current = stroke ? gGlobalStrokeGradient : gGlobalFillGradient;
     GradientData gradient = current;
     const wxString title = stroke ? _("Set Stroke Gradient") : _("Set Fill Gradient");
@@ -186,7 +186,7 @@ void ControlBar::OnChooseGradient(wxCommandEvent&)
 
 void ControlBar::OnChooseColorHtml(wxCommandEvent&)
 {
-    const bool stroke = m_colorTarget == 1;
+    const bool stroke = m_colorTarget == ColorTarget::stroke;
     const wxString title = stroke ? "Set Stroke Color" : "Set Fill Color";
     const wxString start = htmlColorStartText(stroke ? gGlobalStrokeColor : gGlobalFillColor);
     wxColour colour;
@@ -231,7 +231,7 @@ void ControlBar::OnChooseGradientInRecent(wxCommandEvent& event)
     if (index < 0 || size_t(index) >= gRecentGradients.size())
         return;
     const GradientData gradient = gRecentGradients[size_t(index)];
-    (m_colorTarget == 1 ? gGlobalStrokeGradient : gGlobalFillGradient) = gradient;
+    (m_colorTarget == ColorTarget::stroke ? gGlobalStrokeGradient : gGlobalFillGradient) = gradient;
     notifyColorChanged(m_colorTarget, gColorMarkerGradient);
 }
 

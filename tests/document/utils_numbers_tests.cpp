@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -96,6 +97,29 @@ TEST(LineStyleTexts, CapAndJoinByType)
     for (const auto& c : cases) {
         EXPECT_EQ(lineCapAttributeFromType(c.type), c.cap) << c.type;
         EXPECT_EQ(lineJoinAttributeFromType(c.type), c.join) << c.type;
+    }
+}
+
+// The stored defaults and the style bar's events carry plain numbers; only 0, 1 and 2 name a cap
+// or join (the bar then keeps its button's face), and the attribute text of a named one is that
+// of its number.
+TEST(LineStyleTexts, CapAndJoinFromNumber)
+{
+    const struct {
+        int value;
+        std::optional<LineCap> cap;
+        std::optional<LineJoin> join;
+    } cases[] = {{0, LineCap::butt, LineJoin::miter},   {1, LineCap::round, LineJoin::round},
+                 {2, LineCap::square, LineJoin::bevel}, {3, std::nullopt, std::nullopt},
+                 {-1, std::nullopt, std::nullopt},      {std::numeric_limits<int>::min(), std::nullopt, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(lineCapFromInt(c.value), c.cap);
+        EXPECT_EQ(lineJoinFromInt(c.value), c.join);
+        if (c.cap)
+            EXPECT_EQ(lineCapAttributeFromType(*c.cap), lineCapAttributeFromType(c.value));
+        if (c.join)
+            EXPECT_EQ(lineJoinAttributeFromType(*c.join), lineJoinAttributeFromType(c.value));
     }
 }
 

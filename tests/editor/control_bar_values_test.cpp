@@ -108,10 +108,10 @@ TEST_F(RecentChoices, BlackWhiteNoneAndCurrentColorNeverEnterTheRecentColours)
     const std::vector<wxColour> before = gRecentColors;
     const wxColour kept[] = {wxColour(0, 0, 0, 255), wxColour(255, 255, 255, 255), gColorMarkerNone,
                              gColorMarkerCurrentColor, wxColour(1, 0, 1, 0)};
-    for (int target : {0, 1})
+    for (ColorTarget target : {ColorTarget::fill, ColorTarget::stroke})
         for (const wxColour& colour : kept) {
             SCOPED_TRACE(testing::Message() << colour.GetAsString(wxC2S_HTML_SYNTAX) << " alpha " << int(colour.Alpha())
-                                            << " target " << target);
+                                            << " target " << int(target));
             recordColorChoice(target, colour);
             EXPECT_EQ(gRecentColors, before);
             EXPECT_TRUE(gRecentGradients.empty());
@@ -120,13 +120,13 @@ TEST_F(RecentChoices, BlackWhiteNoneAndCurrentColorNeverEnterTheRecentColours)
 
 TEST_F(RecentChoices, AnotherColourMovesToTheFront)
 {
-    recordColorChoice(0, wxColour(40, 50, 60));
+    recordColorChoice(ColorTarget::fill, wxColour(40, 50, 60));
     EXPECT_EQ(gRecentColors, (std::vector<wxColour>{wxColour(40, 50, 60), wxColour(10, 20, 30)}));
-    recordColorChoice(1, wxColour(200, 0, 0, 128));
+    recordColorChoice(ColorTarget::stroke, wxColour(200, 0, 0, 128));
     ASSERT_EQ(gRecentColors.size(), 3u);
     EXPECT_EQ(gRecentColors.front(), wxColour(200, 0, 0, 128));
     // Nearly black is a colour of its own.
-    recordColorChoice(0, wxColour(0, 0, 0, 254));
+    recordColorChoice(ColorTarget::fill, wxColour(0, 0, 0, 254));
     EXPECT_EQ(gRecentColors.front(), wxColour(0, 0, 0, 254));
 }
 
@@ -137,10 +137,10 @@ TEST_F(RecentChoices, TheGradientMarkerAddsTheTargetsGradient)
     gGlobalStrokeGradient = GradientData();
     gGlobalStrokeGradient.type = 1;
     const std::vector<wxColour> before = gRecentColors;
-    recordColorChoice(1, gColorMarkerGradient);
+    recordColorChoice(ColorTarget::stroke, gColorMarkerGradient);
     ASSERT_EQ(gRecentGradients.size(), 1u);
     EXPECT_EQ(gRecentGradients.front().type, 1);
-    recordColorChoice(0, wxColour(1, 1, 0, 0));
+    recordColorChoice(ColorTarget::fill, wxColour(1, 1, 0, 0));
     ASSERT_EQ(gRecentGradients.size(), 2u);
     EXPECT_EQ(gRecentGradients.front().type, 0);
     EXPECT_EQ(gRecentColors, before);
@@ -160,11 +160,8 @@ TEST(ControlBarValues, AChangeGoesToTheSelectionOrBecomesTheDefault)
     EXPECT_EQ(colorToAttributeText(defaultFill), "currentColor");
 }
 
-TEST(ControlBarValues, FaceIndexAndViewToolCommands)
+TEST(ControlBarValues, ViewToolCommands)
 {
-    const std::pair<int, int> faces[] = {{0, 0}, {1, 1}, {2, 2}, {3, -1}, {-1, -1}};
-    for (const auto& [value, index] : faces)
-        EXPECT_EQ(styleFaceIndex(value), index) << value;
     const std::pair<int, int> commands[] = {{6110, 6075}, {6111, 6073}, {6112, 6074},
                                             {6114, 6080}, {6113, 0},    {6007, 0}};
     for (const auto& [tool, command] : commands)

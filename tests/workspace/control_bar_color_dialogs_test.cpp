@@ -73,7 +73,7 @@ protected:
         m_defaults.restore();
     }
 
-    void pick(int target, int id)
+    void pick(ColorTarget target, int id)
     {
         bar->prepareColorMenu(target);
         wxCommandEvent event(wxEVT_MENU, id);
@@ -99,7 +99,7 @@ TEST_F(ColorMenuDialogsTest, RefusedHtmlEntryWarnsAndAsksAgainFromTheStartingCol
     };
     bar->setColorMenuDialogs(dialogs);
     wxString warning;
-    wxTEST_DIALOG(pick(0, kSetHtmlColorMenuId), ExpectMessageBox(&warning));
+    wxTEST_DIALOG(pick(ColorTarget::fill, kSetHtmlColorMenuId), ExpectMessageBox(&warning));
     EXPECT_EQ(warning, kInvalidHtmlMessage);
     EXPECT_EQ(starts, (std::vector<wxString>{"Set Fill Color #000000", "Set Fill Color #000000"}));
     EXPECT_TRUE(isSameColor(gGlobalFillColor, wxColour(255, 0, 170, 255)));
@@ -111,20 +111,20 @@ TEST_F(ColorMenuDialogsTest, ProgramDialogsAnsweredUnderTest)
     gUseQuorbelColorPicker = true;
     // The picker confirmed as it opened: the stroke keeps its colour, which now leads the
     // recent colours.
-    wxTEST_DIALOG(pick(1, kChooseColorMenuId), AnswerDialog<ColorPickerDialog>(wxID_OK));
+    wxTEST_DIALOG(pick(ColorTarget::stroke, kChooseColorMenuId), AnswerDialog<ColorPickerDialog>(wxID_OK));
     EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(10, 20, 30)));
     ASSERT_FALSE(gRecentColors.empty());
     EXPECT_TRUE(isSameColor(gRecentColors.front(), wxColour(10, 20, 30)));
-    wxTEST_DIALOG(pick(1, kChooseColorMenuId), AnswerDialog<ColorPickerDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(pick(ColorTarget::stroke, kChooseColorMenuId), AnswerDialog<ColorPickerDialog>(wxID_CANCEL));
     EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(10, 20, 30)));
 
     // The gradient editor: Cancel keeps everything; OK as it opened makes the stroke gradient
     // a recent one and the stroke the gradient marker.
     gRecentGradients.clear();
-    wxTEST_DIALOG(pick(1, kSetGradientMenuId), AnswerDialog<GradientEditorDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(pick(ColorTarget::stroke, kSetGradientMenuId), AnswerDialog<GradientEditorDialog>(wxID_CANCEL));
     EXPECT_TRUE(gRecentGradients.empty());
     EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(10, 20, 30)));
-    wxTEST_DIALOG(pick(1, kSetGradientMenuId), AnswerDialog<GradientEditorDialog>(wxID_OK));
+    wxTEST_DIALOG(pick(ColorTarget::stroke, kSetGradientMenuId), AnswerDialog<GradientEditorDialog>(wxID_OK));
     EXPECT_TRUE(isGradientColorMarker(gGlobalStrokeColor));
     ASSERT_EQ(gRecentGradients.size(), 1u);
     EXPECT_TRUE(gRecentGradients.front().isSameAs(gGlobalStrokeGradient));
@@ -133,13 +133,13 @@ TEST_F(ColorMenuDialogsTest, ProgramDialogsAnsweredUnderTest)
     // The HTML dialog: a refused entry, the warning, then an accepted one.
     std::vector<wxString> seen;
     wxString warning;
-    wxTEST_DIALOG(pick(1, kSetHtmlColorMenuId), AnswerHtmlColorDialog("#1234", &seen), ExpectMessageBox(&warning),
-                  AnswerHtmlColorDialog(" 12ab34 ", &seen));
+    wxTEST_DIALOG(pick(ColorTarget::stroke, kSetHtmlColorMenuId), AnswerHtmlColorDialog("#1234", &seen),
+                  ExpectMessageBox(&warning), AnswerHtmlColorDialog(" 12ab34 ", &seen));
     EXPECT_EQ(seen, (std::vector<wxString>{"Set Stroke Color #0A141E", "Set Stroke Color #0A141E"}));
     EXPECT_EQ(warning, kInvalidHtmlMessage);
     EXPECT_TRUE(isSameColor(gGlobalStrokeColor, wxColour(0x12, 0xAB, 0x34, 255)));
 
-    wxTEST_DIALOG(pick(0, kSetHtmlColorMenuId), AnswerDialog<HtmlColorDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(pick(ColorTarget::fill, kSetHtmlColorMenuId), AnswerDialog<HtmlColorDialog>(wxID_CANCEL));
     EXPECT_TRUE(isNoneColorMarker(gGlobalFillColor));
 }
 

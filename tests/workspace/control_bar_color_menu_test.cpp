@@ -104,7 +104,7 @@ protected:
 
     // Opens the menu for `target` as the button does (without popping it up) and sends the
     // pick of item `id`, as the toolkit does when the user clicks it.
-    void pick(int target, int id)
+    void pick(ColorTarget target, int id)
     {
         bar().prepareColorMenu(target);
         wxCommandEvent event(wxEVT_MENU, id);
@@ -155,7 +155,7 @@ private:
 
 TEST_F(ColorMenuTest, FirstBuildHoldsTheFixedItemsAndNothingAfterEmptyLists)
 {
-    const wxMenu& menu = bar().prepareColorMenu(0);
+    const wxMenu& menu = bar().prepareColorMenu(ColorTarget::fill);
     EXPECT_EQ(describe(menu), kFixedPart);
     // Swatches on the colour items, plain items for the dialogs; the gradient submenu has an id
     // of its own and no help.
@@ -170,7 +170,7 @@ TEST_F(ColorMenuTest, FirstBuildHoldsTheFixedItemsAndNothingAfterEmptyLists)
     // Later openings neither move nor duplicate anything.
     for (int opening = 1; opening <= 4; ++opening) {
         SCOPED_TRACE(opening);
-        EXPECT_EQ(describe(bar().prepareColorMenu(opening % 2)), kFixedPart);
+        EXPECT_EQ(describe(bar().prepareColorMenu(opening % 2 ? ColorTarget::stroke : ColorTarget::fill)), kFixedPart);
     }
 }
 
@@ -194,27 +194,28 @@ TEST_F(ColorMenuTest, ListsAreRebuiltAtEachOpening)
     const std::vector<std::string> expected = fixedPartWith(rest);
     for (int opening = 1; opening <= 4; ++opening) {
         SCOPED_TRACE(opening);
-        EXPECT_EQ(describe(bar().prepareColorMenu(0)), expected);
+        EXPECT_EQ(describe(bar().prepareColorMenu(ColorTarget::fill)), expected);
     }
 
     // A colour just picked comes first next time; the icon's colours follow the document.
-    pick(1, 10023);
+    pick(ColorTarget::stroke, 10023);
     gRecentColors.resize(1);
     frame->canvas().m_document->unLoad();
-    EXPECT_EQ(describe(bar().prepareColorMenu(0)), fixedPartWith({"10007 Recent: #3366CC", "-"}));
+    EXPECT_EQ(describe(bar().prepareColorMenu(ColorTarget::fill)), fixedPartWith({"10007 Recent: #3366CC", "-"}));
 }
 
 TEST_F(ColorMenuTest, GradientSubmenuGainsAGradientOnceUsed)
 {
     scriptDialogs(true);
-    EXPECT_EQ(describe(bar().prepareColorMenu(0))[8], "[&Gradient] 10001 Set &Gradient...");
-    pick(0, kSetGradientMenuId);
+    EXPECT_EQ(describe(bar().prepareColorMenu(ColorTarget::fill))[8], "[&Gradient] 10001 Set &Gradient...");
+    pick(ColorTarget::fill, kSetGradientMenuId);
     for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
-        EXPECT_EQ(describe(bar().prepareColorMenu(0))[8],
+        EXPECT_EQ(describe(bar().prepareColorMenu(ColorTarget::fill))[8],
                   "[&Gradient] 10001 Set &Gradient... - 10072 Recent: #000000 - #12AB34");
     }
-    const wxMenuItem* recent = bar().prepareColorMenu(0).FindItemByPosition(8)->GetSubMenu()->FindItemByPosition(2);
+    const wxMenuItem* recent =
+        bar().prepareColorMenu(ColorTarget::fill).FindItemByPosition(8)->GetSubMenu()->FindItemByPosition(2);
     EXPECT_TRUE(recent->GetBitmapBundle().IsOk());
 }
 
@@ -232,7 +233,7 @@ TEST_F(ColorMenuTest, PalettesBecomeSubmenusWithinTheirIds)
     acoPalettes[1].name = "Salt & Pepper\t2";
     acoPalettes[1].names[2].clear();
 
-    const wxMenu& menu = bar().prepareColorMenu(0);
+    const wxMenu& menu = bar().prepareColorMenu(ColorTarget::fill);
     ASSERT_EQ(menu.GetMenuItemCount(), 10u + 20u);
     EXPECT_EQ(menu.FindItemByPosition(10)->GetItemLabel(), "Palette number 0");
     const wxMenu* first = menu.FindItemByPosition(10)->GetSubMenu();
@@ -245,12 +246,12 @@ TEST_F(ColorMenuTest, PalettesBecomeSubmenusWithinTheirIds)
 
     // The lists go in front of the palettes, which stay as they were.
     gRecentColors = {wxColour(1, 2, 3)};
-    const wxMenu& again = bar().prepareColorMenu(0);
+    const wxMenu& again = bar().prepareColorMenu(ColorTarget::fill);
     ASSERT_EQ(again.GetMenuItemCount(), 12u + 20u);
     EXPECT_EQ(describe(again)[10], "10007 Recent: #010203");
     EXPECT_EQ(again.FindItemByPosition(12)->GetItemLabel(), "Palette number 0");
 
-    pick(1, 8103);
+    pick(ColorTarget::stroke, 8103);
     EXPECT_EQ(gGlobalStrokeColor, wxColour(1, 3, 7));
 }
 
@@ -276,27 +277,29 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
     for (bool selected : {false, true}) {
         if (selected)
             selectBox();
-        for (int target : {0, 1}) {
+        for (ColorTarget target : {ColorTarget::fill, ColorTarget::stroke}) {
             for (const Case& c : cases) {
-                SCOPED_TRACE(testing::Message() << "id " << c.id << " target " << target << " selected " << selected);
+                SCOPED_TRACE(testing::Message()
+                             << "id " << c.id << " target " << int(target) << " selected " << selected);
                 frame->barChanges.clear();
                 const wxColour fillBefore = gGlobalFillColor;
                 const wxColour strokeBefore = gGlobalStrokeColor;
                 const wxColour colour = c.colour();
                 pick(target, c.id);
-                EXPECT_TRUE(isSameColor(target == 0 ? bar().fillColor() : bar().strokeColor(), colour));
+                EXPECT_TRUE(isSameColor(target == ColorTarget::fill ? bar().fillColor() : bar().strokeColor(), colour));
                 if (selected) {
                     ASSERT_EQ(frame->barChanges.size(), 1u);
                     EXPECT_EQ(frame->barChanges[0].type,
-                              target == 0 ? EVT_FILL_COLOR_CHANGED : EVT_STROKE_COLOR_CHANGED);
+                              target == ColorTarget::fill ? EVT_FILL_COLOR_CHANGED : EVT_STROKE_COLOR_CHANGED);
                     EXPECT_TRUE(isSameColor(frame->barChanges[0].colour, colour));
                     // The main window makes the change the next new shape's too.
                     EXPECT_TRUE(isSameColor(target == 0 ? gGlobalFillColor : gGlobalStrokeColor, colour));
                 } else {
                     EXPECT_TRUE(frame->barChanges.empty());
-                    EXPECT_TRUE(isSameColor(target == 0 ? gGlobalFillColor : gGlobalStrokeColor, colour));
-                    EXPECT_TRUE(isSameColor(target == 0 ? gGlobalStrokeColor : gGlobalFillColor,
-                                            target == 0 ? strokeBefore : fillBefore));
+                    EXPECT_TRUE(
+                        isSameColor(target == ColorTarget::fill ? gGlobalFillColor : gGlobalStrokeColor, colour));
+                    EXPECT_TRUE(isSameColor(target == ColorTarget::fill ? gGlobalStrokeColor : gGlobalFillColor,
+                                            target == ColorTarget::fill ? strokeBefore : fillBefore));
                 }
                 if (c.entersRecents) {
                     EXPECT_TRUE(isSameColor(gRecentColors.front(), colour));
@@ -316,7 +319,7 @@ TEST_F(ColorMenuTest, IdsBeyondTheirListsDoNothing)
     selectBox();
     for (int id : {10008, 10016, 10021, 10030, 10071, 10073, 10091, 8000, 9999}) {
         SCOPED_TRACE(id);
-        pick(0, id);
+        pick(ColorTarget::fill, id);
     }
     EXPECT_TRUE(frame->barChanges.empty());
     EXPECT_EQ(gRecentColors.size(), 1u);
@@ -332,7 +335,7 @@ TEST_F(ColorMenuTest, RecentGradientBecomesTheTargetsGradient)
     gRecentGradients = {red, blue};
 
     // Fill, nothing selected: the new-shape fill gradient and the gradient marker as default.
-    pick(0, 10073);
+    pick(ColorTarget::fill, 10073);
     EXPECT_TRUE(gGlobalFillGradient.isSameAs(blue));
     EXPECT_TRUE(isGradientColorMarker(gGlobalFillColor));
     EXPECT_TRUE(gRecentGradients.front().isSameAs(blue));
@@ -341,7 +344,7 @@ TEST_F(ColorMenuTest, RecentGradientBecomesTheTargetsGradient)
 
     // Stroke with a selection: the marker travels, the gradient sits in the stroke gradient.
     selectBox();
-    pick(1, 10073);
+    pick(ColorTarget::stroke, 10073);
     EXPECT_TRUE(gGlobalStrokeGradient.isSameAs(red));
     ASSERT_EQ(frame->barChanges.size(), 1u);
     EXPECT_EQ(frame->barChanges[0].type, EVT_STROKE_COLOR_CHANGED);
@@ -360,7 +363,7 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
         const int changeCounter = frame->canvas().m_document->getChangeCounter();
         const StyleDefaults before;
         calls.clear();
-        for (int target : {0, 1})
+        for (ColorTarget target : {ColorTarget::fill, ColorTarget::stroke})
             for (int id : {kChooseColorMenuId, kSetGradientMenuId, kSetHtmlColorMenuId})
                 pick(target, id);
         SCOPED_TRACE(selected);
@@ -394,18 +397,18 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
 TEST_F(ColorMenuTest, ConfirmedDialogsSetTheTarget)
 {
     scriptDialogs(true);
-    pick(0, kChooseColorMenuId);
+    pick(ColorTarget::fill, kChooseColorMenuId);
     EXPECT_EQ(gGlobalFillColor, pickerAnswer);
     EXPECT_EQ(gRecentColors.front(), pickerAnswer);
 
-    pick(1, kSetGradientMenuId);
+    pick(ColorTarget::stroke, kSetGradientMenuId);
     EXPECT_TRUE(gGlobalStrokeGradient.isSameAs(editorAnswer));
     EXPECT_TRUE(isGradientColorMarker(gGlobalStrokeColor));
     ASSERT_EQ(gRecentGradients.size(), 1u);
     EXPECT_TRUE(gRecentGradients.front().isSameAs(editorAnswer));
 
     selectBox();
-    pick(0, kSetHtmlColorMenuId);
+    pick(ColorTarget::fill, kSetHtmlColorMenuId);
     ASSERT_EQ(frame->barChanges.size(), 1u);
     EXPECT_EQ(frame->barChanges[0].colour, wxColour(0xAA, 0xBB, 0xCC, 255));
     EXPECT_EQ(gRecentColors.front(), wxColour(0xAA, 0xBB, 0xCC, 255));
@@ -449,11 +452,11 @@ TEST_F(ColorMenuTest, EachButtonOpensTheMenuUnderItself)
     struct Case {
         const char* picture;
         wxBitmapButton* button;
-        int target;
+        ColorTarget target;
     };
     const Case cases[] = {
-        {"control-bar-fill-color-menu", bar().fillColorButton(), 0},
-        {"control-bar-stroke-color-menu", bar().strokeColorButton(), 1},
+        {"control-bar-fill-color-menu", bar().fillColorButton(), ColorTarget::fill},
+        {"control-bar-stroke-color-menu", bar().strokeColorButton(), ColorTarget::stroke},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

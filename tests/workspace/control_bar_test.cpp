@@ -158,8 +158,8 @@ TEST_F(ControlBarTest, SettersShowNothingUntilUpdateControlsWhichRaisesNoChangeE
     bar().setStrokeColor(wxColour(30, 200, 30));
     bar().setStrokeWidth(3.5);
     bar().setOpacity(40);
-    bar().setLineCap(2);
-    bar().setLineJoin(1);
+    bar().setLineCap(LineCap::square);
+    bar().setLineJoin(LineJoin::round);
     bar().setPosAndSize(1.5f, 2.5f, 7, 8);
     pumpFor(50);
     EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "Rectangle");
@@ -230,8 +230,8 @@ TEST_F(ControlBarTest, NoneStrokeShowsAndStoresWidthZero)
 
 TEST_F(ControlBarTest, UnknownCapOrJoinKeepsTheOldFace)
 {
-    bar().setLineCap(1);
-    bar().setLineJoin(2);
+    bar().setLineCap(LineCap::round);
+    bar().setLineJoin(LineJoin::bevel);
     bar().UpdateControls();
     const wxImage cap = faceOf(bar().lineCapButton());
     const wxImage join = faceOf(bar().lineJoinButton());
@@ -240,7 +240,7 @@ TEST_F(ControlBarTest, UnknownCapOrJoinKeepsTheOldFace)
     bar().UpdateControls();
     EXPECT_TRUE(samePixels(faceOf(bar().lineCapButton()), cap));
     EXPECT_TRUE(samePixels(faceOf(bar().lineJoinButton()), join));
-    bar().setLineCap(0);
+    bar().setLineCap(LineCap::butt);
     bar().UpdateControls();
     EXPECT_FALSE(samePixels(faceOf(bar().lineCapButton()), cap));
 }
@@ -388,7 +388,7 @@ TEST_F(ControlBarTest, RoundCapWithASelectionReachesTheFramesHandler)
     EXPECT_NE(documentText().find("stroke-linecap=\"round\""), std::string::npos);
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(gGlobalLineCap, 0);
-    EXPECT_EQ(bar().lineCap(), 1);
+    EXPECT_EQ(bar().lineCap(), LineCap::round);
 }
 
 TEST_F(ControlBarTest, TwoChangesInARowSendTwoPayloads)
@@ -412,15 +412,15 @@ TEST_F(ControlBarTest, TwoChangesInARowSendTwoPayloads)
 
 TEST_F(ControlBarTest, ColourChoicesGoToTheSelectionOrTheDefaults)
 {
-    bar().notifyColorChanged(0, wxColour(1, 0, 1, 0));
+    bar().notifyColorChanged(ColorTarget::fill, wxColour(1, 0, 1, 0));
     EXPECT_TRUE(isCurrentColorMarker(gGlobalFillColor));
-    bar().notifyColorChanged(1, wxColour(12, 34, 56));
+    bar().notifyColorChanged(ColorTarget::stroke, wxColour(12, 34, 56));
     EXPECT_EQ(gGlobalStrokeColor, wxColour(12, 34, 56));
     EXPECT_EQ(gRecentColors.front(), wxColour(12, 34, 56));
     EXPECT_TRUE(frame->barChanges.empty());
 
     selectBox();
-    bar().notifyColorChanged(0, wxColour(1, 0, 1, 0));
+    bar().notifyColorChanged(ColorTarget::fill, wxColour(1, 0, 1, 0));
     ASSERT_EQ(frame->barChanges.size(), 1u);
     EXPECT_EQ(frame->barChanges[0].type, EVT_FILL_COLOR_CHANGED);
     EXPECT_NE(documentText().find("fill=\"currentColor\""), std::string::npos);
@@ -504,7 +504,7 @@ TEST(ControlBarPictures, DarkInterface)
     EXPECT_TRUE(writeTestPicture(pictureOf(bar), "control-bar-no-selection-dark"));
     bar.setPosAndSize(10, 20, 30, 40);
     bar.setFillColor(gColorMarkerNone);
-    bar.setLineJoin(1);
+    bar.setLineJoin(LineJoin::round);
     bar.UpdateControls();
     EXPECT_TRUE(writeTestPicture(pictureOf(bar), "control-bar-with-position-dark"));
     frame->close();
