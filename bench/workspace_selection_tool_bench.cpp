@@ -79,7 +79,8 @@ BENCHMARK(BM_MoveMotion)->Unit(benchmark::kMillisecond);
 void BM_ResizeMotion(benchmark::State& state)
 {
     motions(state, [](const Press& p, float offset) {
-        const floatBox to = resizeTargetBox(p.from, ResizeDrag{8, offset, offset * 0.5f, true, false});
+        const floatBox to =
+            resizeTargetBox(p.from, ResizeDrag{ResizeHandle::bottomRight, offset, offset * 0.5f, true, false});
         return std::make_unique<ResizeCommand>(p.elements, p.snapshots, p.boxes, p.from, to, false);
     });
 }

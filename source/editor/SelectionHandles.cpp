@@ -27,14 +27,14 @@ std::array<floatPoint, 4> rotationHandlePositions(const floatBox& box, float zoo
             floatPoint{box.x2 + o, box.y2 + o}};
 }
 
-int resizeHandleAt(const floatBox& box, floatPoint point, float zoom)
+ResizeHandle resizeHandleAt(const floatBox& box, floatPoint point, float zoom)
 {
     const float reach = kResizeHandleReachPixels / zoom;
     const auto handles = resizeHandlePositions(box);
     for (int i = 0; i < kResizeHandleCount; ++i)
         if (within(point, handles[size_t(i)], reach))
-            return i + 1;
-    return 0;
+            return ResizeHandle(int(ResizeHandle::topLeft) + i);
+    return ResizeHandle::none;
 }
 
 bool isOnRotationHandle(const floatBox& box, floatPoint point, float zoom)
@@ -49,7 +49,7 @@ bool isOnRotationHandle(const floatBox& box, floatPoint point, float zoom)
 HandleHit handleHitAt(const floatBox& box, floatPoint point, float zoom)
 {
     HandleHit hit;
-    if (const int handle = resizeHandleAt(box, point, zoom)) {
+    if (const ResizeHandle handle = resizeHandleAt(box, point, zoom); handle != ResizeHandle::none) {
         hit.kind = HandleHit::Kind::resize;
         hit.handle = handle;
     } else if (isOnRotationHandle(box, point, zoom)) {
@@ -58,17 +58,17 @@ HandleHit handleHitAt(const floatBox& box, floatPoint point, float zoom)
     return hit;
 }
 
-const std::string& resizeCursorKind(int handle)
+const std::string& resizeCursorKind(ResizeHandle handle)
 {
     switch (handle) {
-    case 1:
-    case 8: return SelectionCursor::sizeNwse;
-    case 2:
-    case 7: return SelectionCursor::sizeNs;
-    case 3:
-    case 6: return SelectionCursor::sizeNesw;
-    case 4:
-    case 5: return SelectionCursor::sizeWe;
+    case ResizeHandle::topLeft:
+    case ResizeHandle::bottomRight: return SelectionCursor::sizeNwse;
+    case ResizeHandle::top:
+    case ResizeHandle::bottom: return SelectionCursor::sizeNs;
+    case ResizeHandle::topRight:
+    case ResizeHandle::bottomLeft: return SelectionCursor::sizeNesw;
+    case ResizeHandle::left:
+    case ResizeHandle::right: return SelectionCursor::sizeWe;
     default: return SelectionCursor::select;
     }
 }

@@ -12,8 +12,19 @@
 
 #include "Utils.h"
 
-// Resize handles numbered 1 to 8: top left, top middle, top right, middle left, middle right,
-// bottom left, bottom middle, bottom right.
+// The resize handles (the selection tool's resize anchors), numbered 1 to 8 around the box;
+// none where no handle is hit.
+enum class ResizeHandle : int {
+    none = 0,
+    topLeft = 1,
+    top = 2,
+    topRight = 3,
+    left = 4,
+    right = 5,
+    bottomLeft = 6,
+    bottom = 7,
+    bottomRight = 8
+};
 constexpr int kResizeHandleCount = 8;
 constexpr float kResizeHandleReachPixels = 8.0f;
 constexpr float kRotationHandleReachPixels = 16.0f;
@@ -21,14 +32,14 @@ constexpr float kRotationHandleReachPixels = 16.0f;
 // in both directions.
 constexpr int kRotationHandleOffsetPixels = 16;
 
-// Positions of resize handles 1 to 8 (index 0 holds handle 1) on `box`.
+// Positions of resize handles 1 to 8 (index 0 holds topLeft, handle 1) on `box`.
 std::array<floatPoint, kResizeHandleCount> resizeHandlePositions(const floatBox& box);
 // The four rotation handles: outside the top-left, top-right, bottom-left and bottom-right
 // corners at the zoom.
 std::array<floatPoint, 4> rotationHandlePositions(const floatBox& box, float zoom);
 
-// The first resize handle (1 to 8, in that order) within reach of `point`; 0 for none.
-int resizeHandleAt(const floatBox& box, floatPoint point, float zoom);
+// The first resize handle (tested in the order 1 to 8) within reach of `point`; none for none.
+ResizeHandle resizeHandleAt(const floatBox& box, floatPoint point, float zoom);
 bool isOnRotationHandle(const floatBox& box, floatPoint point, float zoom);
 
 // What a press at a point starts: a resize handle wins over a rotation handle in reach of
@@ -40,7 +51,7 @@ struct HandleHit {
         rotation
     };
     Kind kind = Kind::none;
-    int handle = 0;  // 1 to 8 for a resize
+    ResizeHandle handle = ResizeHandle::none;  // set for a resize
 };
 HandleHit handleHitAt(const floatBox& box, floatPoint point, float zoom);
 
@@ -48,10 +59,10 @@ HandleHit handleHitAt(const floatBox& box, floatPoint point, float zoom);
 namespace SelectionCursor {
 inline const std::string select = "selection";
 inline const std::string rotation = "rotation";
-inline const std::string sizeNwse = "size-nwse";  // handles 1 and 8
-inline const std::string sizeNs = "size-ns";      // handles 2 and 7
-inline const std::string sizeNesw = "size-nesw";  // handles 3 and 6
-inline const std::string sizeWe = "size-we";      // handles 4 and 5
+inline const std::string sizeNwse = "size-nwse";  // topLeft and bottomRight (1 and 8)
+inline const std::string sizeNs = "size-ns";      // top and bottom (2 and 7)
+inline const std::string sizeNesw = "size-nesw";  // topRight and bottomLeft (3 and 6)
+inline const std::string sizeWe = "size-we";      // left and right (4 and 5)
 }  // namespace SelectionCursor
 
 // The pointer for `point` (document units, rounded to one decimal by the caller): the
@@ -59,5 +70,6 @@ inline const std::string sizeWe = "size-we";      // handles 4 and 5
 // first resize handle in reach, and the rotation pointer wherever a rotation handle is in
 // reach, even over a resize handle (where a press still resizes).
 const std::string& selectionCursorKind(bool hasSelection, const floatBox& box, floatPoint point, float zoom);
-// The sizing pointer of resize handle 1 to 8; the selection arrow for any other number.
-const std::string& resizeCursorKind(int handle);
+// The sizing pointer of a resize handle; the selection arrow for none (or any number outside
+// 1 to 8).
+const std::string& resizeCursorKind(ResizeHandle handle);

@@ -8,7 +8,7 @@ namespace {
 
 // The width-to-height ratio constraint of the corner handles; the offset unchanged for the
 // middle handles and for a box with no extent in either direction.
-void keepAspect(const floatBox& from, int handle, float& dx, float& dy)
+void keepAspect(const floatBox& from, ResizeHandle handle, float& dx, float& dy)
 {
     const float width = from.x2 - from.x1, height = from.y2 - from.y1;
     if (width == 0.0f || height == 0.0f)
@@ -16,11 +16,12 @@ void keepAspect(const floatBox& from, int handle, float& dx, float& dy)
     const float ratio = width / height;
     if (!std::isfinite(ratio) || ratio == 0.0f)
         return;
-    // Handles 1 and 8 grow along the main diagonal, 3 and 6 along the other one.
+    // Top left and bottom right grow along the main diagonal, the other two corners along the
+    // other one.
     float sign = 0.0f;
-    if (handle == 1 || handle == 8)
+    if (handle == ResizeHandle::topLeft || handle == ResizeHandle::bottomRight)
         sign = 1.0f;
-    else if (handle == 3 || handle == 6)
+    else if (handle == ResizeHandle::topRight || handle == ResizeHandle::bottomLeft)
         sign = -1.0f;
     else
         return;
@@ -49,18 +50,20 @@ void keepExtent(float& first, float& second)
 
 floatBox resizeTargetBox(const floatBox& from, const ResizeDrag& drag)
 {
-    const int h = drag.handle;
-    if (h < 1 || h > 8 || !std::isfinite(drag.dx) || !std::isfinite(drag.dy))
+    const ResizeHandle h = drag.handle;
+    if (h < ResizeHandle::topLeft || h > ResizeHandle::bottomRight || !std::isfinite(drag.dx) ||
+        !std::isfinite(drag.dy))
         return from;
     float dx = drag.dx, dy = drag.dy;
     if (drag.keepAspect)
         keepAspect(from, h, dx, dy);
 
     floatBox to = from;
-    const bool movesLeft = h == 1 || h == 4 || h == 6;
-    const bool movesRight = h == 3 || h == 5 || h == 8;
-    const bool movesTop = h == 1 || h == 2 || h == 3;
-    const bool movesBottom = h == 6 || h == 7 || h == 8;
+    const bool movesLeft = h == ResizeHandle::topLeft || h == ResizeHandle::left || h == ResizeHandle::bottomLeft;
+    const bool movesRight = h == ResizeHandle::topRight || h == ResizeHandle::right || h == ResizeHandle::bottomRight;
+    const bool movesTop = h == ResizeHandle::topLeft || h == ResizeHandle::top || h == ResizeHandle::topRight;
+    const bool movesBottom =
+        h == ResizeHandle::bottomLeft || h == ResizeHandle::bottom || h == ResizeHandle::bottomRight;
     if (movesLeft)
         moveEdge(to.x1, to.x2, from.x1, from.x2, dx, drag.fromCentre);
     if (movesRight)
@@ -74,17 +77,17 @@ floatBox resizeTargetBox(const floatBox& from, const ResizeDrag& drag)
     return to;
 }
 
-std::string resizeHandleMessage(const floatBox& to, int handle)
+std::string resizeHandleMessage(const floatBox& to, ResizeHandle handle)
 {
     switch (handle) {
-    case 1: return pointText(floatPoint{to.x1, to.y1});
-    case 3: return pointText(floatPoint{to.x2, to.y1});
-    case 6: return pointText(floatPoint{to.x1, to.y2});
-    case 8: return pointText(floatPoint{to.x2, to.y2});
-    case 4: return floatToString(to.x1, 2);
-    case 5: return floatToString(to.x2, 2);
-    case 2: return floatToString(to.y1, 2);
-    case 7: return floatToString(to.y2, 2);
+    case ResizeHandle::topLeft: return pointText(floatPoint{to.x1, to.y1});
+    case ResizeHandle::topRight: return pointText(floatPoint{to.x2, to.y1});
+    case ResizeHandle::bottomLeft: return pointText(floatPoint{to.x1, to.y2});
+    case ResizeHandle::bottomRight: return pointText(floatPoint{to.x2, to.y2});
+    case ResizeHandle::left: return floatToString(to.x1, 2);
+    case ResizeHandle::right: return floatToString(to.x2, 2);
+    case ResizeHandle::top: return floatToString(to.y1, 2);
+    case ResizeHandle::bottom: return floatToString(to.y2, 2);
     default: return std::string();
     }
 }

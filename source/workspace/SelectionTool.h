@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ElementAttributes.h"
+#include "SelectionHandles.h"
 #include "Tool.h"
 #include "Utils.h"
 #include "document.h"
@@ -68,13 +69,13 @@ private:
     bool m_pressed = false;   // the press landed on a handle or an element
     bool m_resizing = false;
     bool m_rotating = false;
-    bool m_shift = false;          // at the press; refreshed on every resize motion
-    bool m_strokeScaling = false;  // Ctrl on the last resize motion
-    bool m_alt = false;            // of the last motion
-    bool m_firstMove = false;      // no move or rotation motion handled since the press
-    bool m_marquee = false;        // the press landed on empty canvas
-    int m_anchor = 0;              // resize handle 1 to 8
-    floatPoint m_start;            // press position, document units, unsnapped
+    bool m_shift = false;                        // at the press; refreshed on every resize motion
+    bool m_strokeScaling = false;                // Ctrl on the last resize motion
+    bool m_alt = false;                          // of the last motion
+    bool m_firstMove = false;                    // no move or rotation motion handled since the press
+    bool m_marquee = false;                      // the press landed on empty canvas
+    ResizeHandle m_anchor = ResizeHandle::none;  // the resize handle pressed
+    floatPoint m_start;                          // press position, document units, unsnapped
     float m_dx = 0.0f;
     float m_dy = 0.0f;
     double m_angle = 0.0;  // degrees, within -180 to 180 after each motion

@@ -63,13 +63,13 @@ TEST(SelectionToolArithmetic, HandleReachIsStrictAtEveryZoom)
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << " handle " << i + 1);
             const floatPoint h = handles[size_t(i)];
             const float reach = 8.0f / zoom;
-            EXPECT_EQ(resizeHandleAt(kBox, h, zoom), i + 1);
-            EXPECT_EQ(resizeHandleAt(kBox, justInside(h, reach), zoom), i + 1);
+            EXPECT_EQ(int(resizeHandleAt(kBox, h, zoom)), i + 1);
+            EXPECT_EQ(int(resizeHandleAt(kBox, justInside(h, reach), zoom)), i + 1);
             if (!everyRadiusExact && i != 0)
                 continue;
             const floatPoint on = onReach(h, reach);
             ASSERT_EQ(floatDistance(on, h), reach);
-            EXPECT_EQ(resizeHandleAt(kBox, on, zoom), 0);
+            EXPECT_EQ(resizeHandleAt(kBox, on, zoom), ResizeHandle::none);
         }
         const auto rotation = rotationHandlePositions(kBox, zoom);
         for (int i = 0; i < 4; ++i) {
@@ -93,7 +93,7 @@ TEST(SelectionToolArithmetic, PressAndPointerForAPosition)
         floatPoint point;
         float zoom;
         HandleHit::Kind press;
-        int handle;
+        int handle;  // as numbered 1 to 8, 0 for none
         const std::string& cursor;
     };
     const Case cases[] = {
@@ -122,7 +122,7 @@ TEST(SelectionToolArithmetic, PressAndPointerForAPosition)
         SCOPED_TRACE(c.name);
         const HandleHit hit = handleHitAt(kBox, c.point, c.zoom);
         EXPECT_EQ(hit.kind, c.press);
-        EXPECT_EQ(hit.handle, c.handle);
+        EXPECT_EQ(int(hit.handle), c.handle);
         EXPECT_EQ(selectionCursorKind(true, kBox, c.point, c.zoom), c.cursor);
     }
     // Without a selection there are no handles.
@@ -138,30 +138,52 @@ TEST(SelectionToolArithmetic, ResizeTargetBox)
         floatBox to;
     };
     const Case cases[] = {
-        {"moved edges land on one decimal", {0, 0, 10, 10}, {8, 2.04f, 1.06f, false, false}, {0, 0, 12, 11.1f}},
-        {"Shift, wider drag", {0, 0, 10, 5}, {8, 4, 1, true, false}, {0, 0, 14, 7}},
-        {"Shift, taller drag", {0, 0, 10, 5}, {8, 1, 4, true, false}, {0, 0, 18, 9}},
-        {"Shift on handle 1", {0, 0, 10, 5}, {1, -4, 1, true, false}, {-4, -2, 10, 5}},
-        {"Shift on handle 3", {0, 0, 10, 5}, {3, 4, 1, true, false}, {0, -2, 14, 5}},
-        {"Shift on handle 6", {0, 0, 10, 5}, {6, 1, 4, true, false}, {-8, 0, 10, 9}},
-        {"Shift on a middle handle changes nothing", {0, 0, 10, 5}, {5, 4, 1, true, false}, {0, 0, 14, 5}},
-        {"Shift on the top middle handle", {0, 0, 10, 5}, {2, 4, 1, true, false}, {0, 1, 10, 5}},
-        {"Alt widens both sides", {0, 0, 10, 5}, {5, 3, 0, false, true}, {-3, 0, 13, 5}},
-        {"Alt on handle 1", {0, 0, 10, 10}, {1, 1, 2, false, true}, {1, 2, 9, 8}},
-        {"Alt on handle 7", {0, 0, 10, 10}, {7, 0, 2, false, true}, {0, -2, 10, 12}},
-        {"onto the opposite edge: smallest width", {0, 0, 10, 5}, {4, 10, 0, false, false}, {10, 0, 10.00001f, 5}},
-        {"onto the opposite edge: smallest height", {0, 0, 10, 5}, {2, 0, 5, false, false}, {0, 5, 10, 5.00001f}},
-        {"across the opposite edge stays mirrored", {0, 0, 10, 5}, {4, 15, 0, false, false}, {15, 0, 10, 5}},
-        {"vertical line, Shift on handle 5", {5, 0, 5, 10}, {5, 3, 1, true, false}, {5, 0, 8, 10}},
-        {"vertical line, Shift on handle 8", {5, 0, 5, 10}, {8, 3, 1, true, false}, {5, 0, 8, 11}},
-        {"horizontal line, Shift on handle 1", {0, 5, 10, 5}, {1, 1, 3, true, false}, {1, 8, 10, 5}},
-        {"a point, Shift on handle 3", {3, 3, 3, 3}, {3, 2, 1, true, false}, {3, 4, 5, 3}},
-        {"a point, no drag", {3, 3, 3, 3}, {8, 0, 0, true, false}, {3, 3, 3.00001f, 3.00001f}},
+        {"moved edges land on one decimal",
+         {0, 0, 10, 10},
+         {ResizeHandle::bottomRight, 2.04f, 1.06f, false, false},
+         {0, 0, 12, 11.1f}},
+        {"Shift, wider drag", {0, 0, 10, 5}, {ResizeHandle::bottomRight, 4, 1, true, false}, {0, 0, 14, 7}},
+        {"Shift, taller drag", {0, 0, 10, 5}, {ResizeHandle::bottomRight, 1, 4, true, false}, {0, 0, 18, 9}},
+        {"Shift on handle 1", {0, 0, 10, 5}, {ResizeHandle::topLeft, -4, 1, true, false}, {-4, -2, 10, 5}},
+        {"Shift on handle 3", {0, 0, 10, 5}, {ResizeHandle::topRight, 4, 1, true, false}, {0, -2, 14, 5}},
+        {"Shift on handle 6", {0, 0, 10, 5}, {ResizeHandle::bottomLeft, 1, 4, true, false}, {-8, 0, 10, 9}},
+        {"Shift on a middle handle changes nothing",
+         {0, 0, 10, 5},
+         {ResizeHandle::right, 4, 1, true, false},
+         {0, 0, 14, 5}},
+        {"Shift on the top middle handle", {0, 0, 10, 5}, {ResizeHandle::top, 4, 1, true, false}, {0, 1, 10, 5}},
+        {"Alt widens both sides", {0, 0, 10, 5}, {ResizeHandle::right, 3, 0, false, true}, {-3, 0, 13, 5}},
+        {"Alt on handle 1", {0, 0, 10, 10}, {ResizeHandle::topLeft, 1, 2, false, true}, {1, 2, 9, 8}},
+        {"Alt on handle 7", {0, 0, 10, 10}, {ResizeHandle::bottom, 0, 2, false, true}, {0, -2, 10, 12}},
+        {"onto the opposite edge: smallest width",
+         {0, 0, 10, 5},
+         {ResizeHandle::left, 10, 0, false, false},
+         {10, 0, 10.00001f, 5}},
+        {"onto the opposite edge: smallest height",
+         {0, 0, 10, 5},
+         {ResizeHandle::top, 0, 5, false, false},
+         {0, 5, 10, 5.00001f}},
+        {"across the opposite edge stays mirrored",
+         {0, 0, 10, 5},
+         {ResizeHandle::left, 15, 0, false, false},
+         {15, 0, 10, 5}},
+        {"vertical line, Shift on handle 5", {5, 0, 5, 10}, {ResizeHandle::right, 3, 1, true, false}, {5, 0, 8, 10}},
+        {"vertical line, Shift on handle 8",
+         {5, 0, 5, 10},
+         {ResizeHandle::bottomRight, 3, 1, true, false},
+         {5, 0, 8, 11}},
+        {"horizontal line, Shift on handle 1",
+         {0, 5, 10, 5},
+         {ResizeHandle::topLeft, 1, 3, true, false},
+         {1, 8, 10, 5}},
+        {"a point, Shift on handle 3", {3, 3, 3, 3}, {ResizeHandle::topRight, 2, 1, true, false}, {3, 4, 5, 3}},
+        {"a point, no drag", {3, 3, 3, 3}, {ResizeHandle::bottomRight, 0, 0, true, false}, {3, 3, 3.00001f, 3.00001f}},
         {"offset not a number",
          {0, 0, 10, 5},
-         {8, std::numeric_limits<float>::quiet_NaN(), 1, true, false},
+         {ResizeHandle::bottomRight, std::numeric_limits<float>::quiet_NaN(), 1, true, false},
          {0, 0, 10, 5}},
-        {"no handle", {0, 0, 10, 5}, {9, 1, 1, false, false}, {0, 0, 10, 5}},
+        {"no handle", {0, 0, 10, 5}, {ResizeHandle::none, 1, 1, false, false}, {0, 0, 10, 5}},
+        {"a number past the handles", {0, 0, 10, 5}, {ResizeHandle(9), 1, 1, false, false}, {0, 0, 10, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,12 +260,14 @@ TEST(SelectionToolArithmetic, CursorMessages)
         EXPECT_EQ(moveOffsetMessage(dx, dy), text);
     }
     const floatBox to{1, 2, 12, 11.1f};
-    const std::pair<int, const char*> handles[] = {
-        {1, "1.00, 2.00"}, {2, "2.00"},        {3, "12.00, 2.00"}, {4, "1.00"},
-        {5, "12.00"},      {6, "1.00, 11.10"}, {7, "11.10"},       {8, "12.00, 11.10"},
+    const std::pair<ResizeHandle, const char*> handles[] = {
+        {ResizeHandle::topLeft, "1.00, 2.00"},   {ResizeHandle::top, "2.00"},
+        {ResizeHandle::topRight, "12.00, 2.00"}, {ResizeHandle::left, "1.00"},
+        {ResizeHandle::right, "12.00"},          {ResizeHandle::bottomLeft, "1.00, 11.10"},
+        {ResizeHandle::bottom, "11.10"},         {ResizeHandle::bottomRight, "12.00, 11.10"},
     };
     for (const auto& [handle, text] : handles) {
-        SCOPED_TRACE(handle);
+        SCOPED_TRACE(int(handle));
         EXPECT_EQ(resizeHandleMessage(to, handle), text);
     }
 }
