@@ -171,7 +171,7 @@ wxStaticText* ColorPickerDialog::makeTitle(const wxString& text, int width, bool
 {
     auto* title =
         new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, wxSize(ScreenScale(width), ScreenScale(16)), 0);
-    title->SetForegroundColour(gInterfaceColorMode == 2 ? wxColour(255, 255, 255) : wxColour(20, 20, 20));
+    title->SetForegroundColour(isUIDarkMode() ? wxColour(255, 255, 255) : wxColour(20, 20, 20));
     if (bold)
         title->SetFont(gBoldFont.IsOk() ? gBoldFont : title->GetFont().Bold());
     ExcludeFromDarkExplorerTheme(title);

@@ -4,7 +4,7 @@ wxString gsAppName = "Trellisform";
 wxString gsVendorName = "Quorbel";
 wxString gsFullAppName = "Quorbel Trellisform";
 
-int gInterfaceColorMode = 1;
+int gInterfaceColorMode = int(InterfaceColorMode::light);
 double gDisplayScale = 1.0;
 int gToolbarIconNativeSize = 20;
 

@@ -14,7 +14,14 @@ extern wxString gsAppName;      // product name shown to the user
 extern wxString gsVendorName;   // maker's name
 extern wxString gsFullAppName;  // vendor, a blank and the product name
 
-// Effective appearance of the interface: 1 light, 2 dark.
+// The interface's appearance as the settings number it: the requested mode may follow the
+// system, which start-up resolves to light or dark.
+enum class InterfaceColorMode : int {
+    system = 0,
+    light = 1,
+    dark = 2
+};
+// Effective appearance of the interface, an InterfaceColorMode number: light or dark.
 extern int gInterfaceColorMode;
 // Interface scale factor; sizes pass through it only when it exceeds 1.
 extern double gDisplayScale;

@@ -8,6 +8,7 @@
 #include "TransformFlattening.h"
 #include "VectorHelpers.h"
 #include "Utils.h"
+#include "UtilsInterface.h"
 
 #include "document.h"
 #include "geometry.h"
@@ -134,7 +135,7 @@ void qbSvgDocument::setRootColor(const char* light, const char* dark)
 {
     wxlunasvg::Element root = m_document->documentModifiableElement();
     if (!root.isNull())
-        root.setAttribute("color", gInterfaceColorMode == 2 ? dark : light);
+        root.setAttribute("color", isUIDarkMode() ? dark : light);
 }
 
 bool qbSvgDocument::New(wxString name, int width, int height)

@@ -15,7 +15,8 @@ double ScreenScale(double value);
 // Sizes are given for three platforms side by side; this one is the second.
 int cpValue(int a, int b, int c);
 
-// True exactly when the interface runs dark (gInterfaceColorMode 2), whatever the system says.
+// True exactly when the interface runs dark (gInterfaceColorMode is InterfaceColorMode::dark),
+// whatever the system says.
 bool isUIDarkMode();
 
 // `count` blanks, the label, `count` blanks: the spacing of the message box's button captions.

@@ -1,5 +1,6 @@
 #include "InterfaceColors.h"
 
+#include "Globals.h"
 #include "UtilsInterface.h"
 
 namespace {
@@ -36,7 +37,8 @@ wxColour gAppTextColor = lightTheme().appText;
 
 void setInterfaceColors(int mode)
 {
-    const ThemeColors& theme = (mode == 0 || mode == 1) ? lightTheme() : darkTheme();
+    const bool light = mode == int(InterfaceColorMode::system) || mode == int(InterfaceColorMode::light);
+    const ThemeColors& theme = light ? lightTheme() : darkTheme();
     gAppBackgroundColor = theme.appBackground;
     gPaneBackgroundColor = theme.paneBackground;
     gPaneDarkerBackgroundColor = theme.paneDarkerBackground;

@@ -10,8 +10,8 @@ extern wxColour gPaneDarkerBackgroundColor;
 extern wxColour gSashColor;
 extern wxColour gAppTextColor;
 
-// Sets the theme colours: mode 0 (follow the system, not yet resolved) or 1 gives the light
-// values, any other mode the dark ones.
+// Sets the theme colours for an InterfaceColorMode number (Globals.h): system (not yet
+// resolved) or light gives the light values, any other number the dark ones.
 void setInterfaceColors(int mode);
 
 // The colour of dialog captions and message texts: (210, 210, 210) in the dark interface,

@@ -34,7 +34,7 @@ std::optional<wxColour> stateBackground(ButtonKind kind, const wxAuiToolBarItem&
     const bool checked = state & wxAUI_BUTTON_STATE_CHECKED;
     const wxColour& base = gPaneDarkerBackgroundColor;
     if (kind == ButtonKind::Tool) {
-        const bool dark = gInterfaceColorMode == 2;
+        const bool dark = isUIDarkMode();
         if (pressed)
             return base.ChangeLightness(dark ? 120 : (checked ? 60 : 70));
         if (hover)

@@ -24,7 +24,7 @@ const wxBitmap& eyeBitmap()
 {
     static const wxBitmap eye = [] {
         wxString svg = kEyeSvg;
-        if (gInterfaceColorMode == 2)
+        if (isUIDarkMode())
             svg.Replace("#000000", "#EEE");
         const int size = ScreenScale(18);
         return CreateBitmapFromSvgResource(svg, size, size);
@@ -50,7 +50,7 @@ void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {
     if (n >= m_rows.size())
         return;
-    const bool dark = gInterfaceColorMode == 2;
+    const bool dark = isUIDarkMode();
     const ElementListRow& row = m_rows[n];
 
     const wxColour background = IsSelected(n) ? pick(dark, wxColour(90, 50, 110), wxColour(230, 210, 250))
