@@ -28,9 +28,9 @@ struct FieldSpec {
     const char* label;
     double upper;
 };
-// H, S, B; R, G, B; C, M, Y, K.
-const FieldSpec kFields[10] = {{"H:", 359}, {"S:", 100}, {"B:", 100}, {"R:", 255}, {"G:", 255},
-                               {"B:", 255}, {"C:", 100}, {"M:", 100}, {"Y:", 100}, {"K:", 100}};
+// In the order of ColorField: H, S, B; R, G, B; C, M, Y, K.
+const FieldSpec kFields[kColorFieldCount] = {{"H:", 359}, {"S:", 100}, {"B:", 100}, {"R:", 255}, {"G:", 255},
+                                             {"B:", 255}, {"C:", 100}, {"M:", 100}, {"Y:", 100}, {"K:", 100}};
 
 int whole(const wxSpinCtrlDouble* field)
 {
@@ -75,7 +75,7 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     m_satVal = new SatValBox(this);
     m_hueBar = new HueBar(this);
     m_preview = new PreviewPanel(this, this, wxSize(ScreenScale(95), ScreenScale(80)));
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kColorFieldCount; ++i)
         m_fields[i] = MakeSpin(this, 0, kFields[i].upper, kFields[i].label, &m_labels[i]);
     m_html = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
     m_html->SetMinSize(wxSize(ScreenScale(80), -1));
@@ -97,8 +97,9 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     column3->AddSpacer(ScreenScale(5));
     column3->Add(m_preview, 0, wxLEFT, 0);
     column3->AddSpacer(ScreenScale(10));
+    // H, S, B, R, G, B.
     const int rowBorders[6] = {5, 5, 12, 5, 5, 10};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = int(ColorField::hue); i <= int(ColorField::blue); ++i) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->AddSpacer(ScreenScale(15));
         row->Add(m_labels[i], 0, wxTOP, ScreenScale(3));
@@ -122,7 +123,7 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     column4->AddSpacer(ScreenScale(10));
     column4->Add(cancel, 0, wxBOTTOM, ScreenScale(10));
     column4->AddSpacer(ScreenScale(108));
-    for (int i = 6; i < 10; ++i) {
+    for (int i = int(ColorField::cyan); i <= int(ColorField::black); ++i) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(m_labels[i], 0, wxLEFT | wxTOP, ScreenScale(3));
         row->Add(m_fields[i]);
@@ -199,12 +200,12 @@ void ColorPickerDialog::BuildRecentSwatches()
 
 void ColorPickerDialog::BindEventHandlers()
 {
-    for (int i = 0; i < 3; ++i)
-        m_fields[i]->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinHSV, this);
-    for (int i = 3; i < 6; ++i)
-        m_fields[i]->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinRGB, this);
-    for (int i = 6; i < 10; ++i)
-        m_fields[i]->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinCMYK, this);
+    for (ColorField f : {ColorField::hue, ColorField::saturation, ColorField::brightness})
+        field(f)->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinHSV, this);
+    for (ColorField f : {ColorField::red, ColorField::green, ColorField::blue})
+        field(f)->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinRGB, this);
+    for (ColorField f : {ColorField::cyan, ColorField::magenta, ColorField::yellow, ColorField::black})
+        field(f)->Bind(wxEVT_SPINCTRLDOUBLE, &ColorPickerDialog::OnSpinCMYK, this);
     Bind(wxEVT_SLIDER, &ColorPickerDialog::OnFromSatVal, this, m_satVal->GetId());
     Bind(wxEVT_SLIDER, &ColorPickerDialog::OnFromHue, this, m_hueBar->GetId());
     Bind(wxEVT_BUTTON, &ColorPickerDialog::OnRecentClicked, this, kFirstRecentId, kLastRecentId);
@@ -217,20 +218,20 @@ void ColorPickerDialog::refresh(FromSource source)
     const detail::RGB& rgb = m_model.rgb();
     const detail::CMYK cmyk = m_model.cmyk();
     if (source != fromHSB) {
-        m_fields[0]->SetValue(m_model.barHue());
-        m_fields[1]->SetValue(hsv.saturation);
-        m_fields[2]->SetValue(hsv.value);
+        field(ColorField::hue)->SetValue(m_model.barHue());
+        field(ColorField::saturation)->SetValue(hsv.saturation);
+        field(ColorField::brightness)->SetValue(hsv.value);
     }
     if (source != fromRGB) {
-        m_fields[3]->SetValue(rgb.red);
-        m_fields[4]->SetValue(rgb.green);
-        m_fields[5]->SetValue(rgb.blue);
+        field(ColorField::red)->SetValue(rgb.red);
+        field(ColorField::green)->SetValue(rgb.green);
+        field(ColorField::blue)->SetValue(rgb.blue);
     }
     if (source != fromCMYK) {
-        m_fields[6]->SetValue(cmyk.cyan);
-        m_fields[7]->SetValue(cmyk.magenta);
-        m_fields[8]->SetValue(cmyk.yellow);
-        m_fields[9]->SetValue(cmyk.black);
+        field(ColorField::cyan)->SetValue(cmyk.cyan);
+        field(ColorField::magenta)->SetValue(cmyk.magenta);
+        field(ColorField::yellow)->SetValue(cmyk.yellow);
+        field(ColorField::black)->SetValue(cmyk.black);
     }
     m_preview->Refresh();
     if (source != fromHtml)
@@ -254,7 +255,8 @@ void ColorPickerDialog::OnSpinHSV(wxSpinDoubleEvent&)
 {
     if (m_refreshing)
         return;
-    m_model.applyHSV({whole(m_fields[0]), whole(m_fields[1]), whole(m_fields[2])});
+    m_model.applyHSV(
+        {whole(field(ColorField::hue)), whole(field(ColorField::saturation)), whole(field(ColorField::brightness))});
     refresh(fromHSB);
 }
 
@@ -262,7 +264,7 @@ void ColorPickerDialog::OnSpinRGB(wxSpinDoubleEvent&)
 {
     if (m_refreshing)
         return;
-    m_model.applyRGB({whole(m_fields[3]), whole(m_fields[4]), whole(m_fields[5])});
+    m_model.applyRGB({whole(field(ColorField::red)), whole(field(ColorField::green)), whole(field(ColorField::blue))});
     refresh(fromRGB);
 }
 
@@ -270,7 +272,8 @@ void ColorPickerDialog::OnSpinCMYK(wxSpinDoubleEvent&)
 {
     if (m_refreshing)
         return;
-    m_model.applyCMYK({whole(m_fields[6]), whole(m_fields[7]), whole(m_fields[8]), whole(m_fields[9])});
+    m_model.applyCMYK({whole(field(ColorField::cyan)), whole(field(ColorField::magenta)),
+                       whole(field(ColorField::yellow)), whole(field(ColorField::black))});
     refresh(fromCMYK);
 }
 

@@ -47,8 +47,7 @@ public:
     HueBar* hueBar() const { return m_hueBar; }
     PreviewPanel* preview() const { return m_preview; }
     wxTextCtrl* htmlField() const { return m_html; }
-    // 0..2 H, S, B; 3..5 R, G, B; 6..9 C, M, Y, K.
-    wxSpinCtrlDouble* field(int index) const { return m_fields[index]; }
+    wxSpinCtrlDouble* field(ColorField which) const { return m_fields[int(which)]; }
     wxBoxSizer* recentSizer() const { return m_recent; }
 
 private:
@@ -76,10 +75,10 @@ private:
     SatValBox* m_satVal = nullptr;
     HueBar* m_hueBar = nullptr;
     PreviewPanel* m_preview = nullptr;
-    wxSpinCtrlDouble* m_fields[10] = {};
+    wxSpinCtrlDouble* m_fields[kColorFieldCount] = {};
     wxTextCtrl* m_html = nullptr;
     wxBoxSizer* m_recent = nullptr;
-    wxStaticText* m_labels[10] = {};
+    wxStaticText* m_labels[kColorFieldCount] = {};
     ColorPickerModel m_model;
     // Field writes of the refresh are never taken as the user's changes.
     bool m_refreshing = false;

@@ -10,6 +10,21 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+// The picker's ten number fields, in the order the picker makes and lays them out.
+enum class ColorField : int {
+    hue = 0,
+    saturation = 1,
+    brightness = 2,
+    red = 3,
+    green = 4,
+    blue = 5,
+    cyan = 6,
+    magenta = 7,
+    yellow = 8,
+    black = 9
+};
+constexpr int kColorFieldCount = 10;
+
 class ColorPickerModel {
 public:
     // An invalid colour, or one with alpha 0 (the marker for none), starts from opaque black,

@@ -50,7 +50,8 @@ std::string text(const wxColour& colour)
 
 detail::HSV fieldsHSV(const ColorPickerDialog& dialog)
 {
-    return {int(dialog.field(0)->GetValue()), int(dialog.field(1)->GetValue()), int(dialog.field(2)->GetValue())};
+    return {int(dialog.field(ColorField::hue)->GetValue()), int(dialog.field(ColorField::saturation)->GetValue()),
+            int(dialog.field(ColorField::brightness)->GetValue())};
 }
 
 }  // namespace
@@ -156,9 +157,9 @@ TEST(ColorPickerDialog, HueFieldKeepsToItsRangeAndInvalidColourOpensOnBlack)
     EXPECT_EQ(text(dialog.GetCurrentColour()), text(wxColour(0, 0, 0)));
     EXPECT_FALSE(dialog.IsInitialColourShown());
     showModalDriven(dialog, [&] {
-        dialog.field(0)->SetFocus();
+        dialog.field(ColorField::hue)->SetFocus();
         settle(100);
-        wxSpinCtrlDouble* hue = dialog.field(0);
+        wxSpinCtrlDouble* hue = dialog.field(ColorField::hue);
         hue->SetFocus();
         settle(50);
         pressKey('A', wxMOD_CONTROL);
