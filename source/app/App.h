@@ -2,6 +2,7 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+// The application object ("My" marks a thin subclass of a toolkit class).
 class MyApp : public wxApp {
 public:
     bool OnInit() override;

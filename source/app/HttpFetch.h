@@ -3,6 +3,7 @@
 // keeps turning (timers, input, repaints) until it has ended. Only one request runs at a time:
 // a call made while another waits (from a handler run during that wait) is refused at once.
 // Must be called on the user-interface thread.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/string.h>
 
 // The body of the small text at host (no scheme, no trailing "/") and path (beginning with

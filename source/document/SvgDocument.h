@@ -37,6 +37,7 @@ void reportDocumentMessage(const wxString& message, const wxString& caption, lon
 constexpr int kMaxDrawSide = 32767;
 constexpr long long kMaxDrawPixels = 32LL * 1024 * 1024;
 
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own classes.
 class qbSvgDocument {
 public:
     qbSvgDocument();

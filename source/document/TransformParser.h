@@ -8,6 +8,7 @@
 #include <vector>
 
 // A point (x, y) maps to (a*x + c*y + e, b*x + d*y + f). Default: the identity.
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own names.
 struct qbMatrix {
     double a = 1.0;
     double b = 0.0;

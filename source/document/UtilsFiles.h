@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders on disk. Paths are toolkit strings with the slash as separator; a folder
 // may be given with or without a separator at its end. Failures are a false result.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/string.h>
 
 // False for the empty text (the file system is not asked); otherwise whether the path names

@@ -1,6 +1,7 @@
 #pragma once
 // Pages that carry one block per interface language, each between "<!-- START:code -->" and
 // "<!-- END:code -->".
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/string.h>
 
 // The page with text outside any block kept, the blocks of `language` kept without their

@@ -2,6 +2,7 @@
 // Interface helpers that need no window: scaling of interface sizes, the per-platform value
 // picker, the dark-interface test, button-caption spacing, translated texts and the short
 // confirmation over the canvas.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/string.h>
 
 // Interface sizes in logical pixels, scaled by gDisplayScale when it exceeds 1 (it stays 1 in

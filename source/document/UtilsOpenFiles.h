@@ -1,5 +1,6 @@
 #pragma once
 // Whole open files: read into memory, or copied into another open file.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/file.h>
 
 // Reads the whole file (from its start) into a buffer from the C library's allocator, which

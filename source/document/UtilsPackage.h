@@ -1,6 +1,7 @@
 #pragma once
 // Unpacking a sample-icon package file into a folder (the format: UtilsPackageReader.h; the
 // writing: UtilsPackageFolder.h).
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/string.h>
 
 // 1 when the package at `packagePath` was read to its end byte and every file in it was

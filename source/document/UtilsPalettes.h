@@ -25,6 +25,8 @@ constexpr size_t kMaxSwatchNameLength = 259;
 // An XML palette larger than this is refused unread; real ones are a few kilobytes.
 constexpr size_t kMaxPaletteXmlBytes = 1u << 20;
 
+// One palette, from either kind of file: "Aco" in the name is the Adobe swatch format it was
+// first made for, and qb the vendor's (Quorbel's) mark on the program's own classes.
 class qbAcoPalette {
 public:
     explicit qbAcoPalette(const wxString& name = wxString()) : name(name) {}

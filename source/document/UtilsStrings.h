@@ -2,6 +2,7 @@
 // Text splitting: fields cut at a separator, path names cut at their last slash, labels cut
 // at their last bar, the test for SVG text on the clipboard, and the test for well-formed
 // UTF-8 bytes.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/string.h>
 
 #include <string_view>

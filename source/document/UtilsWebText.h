@@ -1,6 +1,7 @@
 #pragma once
 // Texts that go into web requests: percent-encoded query values and the value of a Basic
 // proxy authorisation header.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/string.h>
 
 // Letters and digits of ASCII and & - . / = ? _ stay; a space becomes "+"; every other

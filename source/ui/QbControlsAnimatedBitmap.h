@@ -9,6 +9,7 @@
 
 #include <vector>
 
+// An inherited name: the program's own control, not the toolkit's, despite the wx prefix.
 class wxAnimatedBitmapCtrl : public wxStaticBitmap {
 public:
     // `size` is one frame's size at scale 1; the control runs at once when the strip gives two

@@ -2,6 +2,7 @@
 // A rounded button in the interface blue with its label in white, centred on the face.
 #include "QbControlsPaintedButton.h"
 
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own controls.
 class qbBitmapButton : public qbPaintedButton {
 public:
     qbBitmapButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,

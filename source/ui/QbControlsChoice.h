@@ -5,6 +5,8 @@
 
 #include <wx/choice.h>
 
+// An inherited name: the program's own control, not the toolkit's, despite the wx prefix (Qb is
+// the vendor's, Quorbel's, mark).
 class wxQbChoice : public qbFramedField {
 public:
     wxQbChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,

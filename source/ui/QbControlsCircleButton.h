@@ -3,6 +3,7 @@
 // outside flag can mirror; the click still reaches every other handler.
 #include "QbControlsPaintedButton.h"
 
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own controls.
 class qbCircleButton : public qbPaintedButton {
 public:
     qbCircleButton(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,

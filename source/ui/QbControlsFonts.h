@@ -3,6 +3,7 @@
 // font of the main window's docking art, which only the main window knows: it registers a
 // source for it once it exists. Until then the fonts stay empty and the buttons paint with
 // their window's own font.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <functional>
 
 #include <wx/font.h>

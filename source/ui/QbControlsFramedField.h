@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/control.h>
 
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own controls.
 class qbFramedField : public wxControl {
 public:
     // Background and border colours follow the interface appearance at construction; the

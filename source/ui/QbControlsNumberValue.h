@@ -4,6 +4,7 @@
 // locale. Typed text that is not a finite number is refused and leaves the value as it was.
 #include <wx/string.h>
 
+// The Qb prefix is the vendor's (Quorbel's) mark on the program's own names.
 class QbNumberValue {
 public:
     // A range given upside down is put the right way round; the value is held within it.

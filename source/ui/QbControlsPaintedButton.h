@@ -7,6 +7,7 @@
 #include <wx/colour.h>
 #include <wx/control.h>
 
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own controls.
 class qbPaintedButton : public wxControl {
 public:
     qbPaintedButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,

@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/panel.h>
 
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own controls.
 class qbProgressBar : public wxPanel {
 public:
     // A range of 0 or less becomes 1; the value starts at 0.

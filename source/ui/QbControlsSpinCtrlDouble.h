@@ -9,6 +9,8 @@
 class qbPaintedButton;
 class wxTextCtrl;
 
+// An inherited name: the program's own control, not the toolkit's, despite the wx prefix (Qb is
+// the vendor's, Quorbel's, mark); "_beta" says nothing about its state.
 class wxQbSpinCtrlDouble_beta : public qbFramedField {
 public:
     // `value` is the text shown at first when it reads as a number (else `initial` is shown).

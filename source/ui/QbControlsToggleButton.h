@@ -4,6 +4,7 @@
 // theme's text colour on the theme's background.
 #include <wx/window.h>
 
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own controls.
 class qbToggleButton : public wxWindow {
 public:
     // The window takes the default place and size; `size` becomes its minimum size, so a

@@ -3,6 +3,7 @@
 // use the toolkit's wxMessageBox (same style flags, same answer codes); when they want the
 // user to be able to silence a message, they pass a flag that the program's own dialog fills
 // from its check box.
+// The qb prefix is the vendor's (Quorbel's) mark on the program's own names.
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 #include <wx/string.h>

@@ -3,6 +3,7 @@
 // (InterfaceColors.h), read at every repaint: the sashes between docked panes, the tool-bar
 // background and buttons, and the program's entry in the stock-art lookup. Everything else
 // (captions, grippers, separators, overflow button) stays the toolkit's default drawing.
+// Quorbel, the word in the providers' names, is the vendor's name.
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/dockart.h>

@@ -2,6 +2,7 @@
 // The system's light or dark appearance, and the hooks windows call after creation so that a
 // platform needing it could adapt them to a dark interface (here the toolkit follows the
 // system appearance by itself, so the hooks do nothing).
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <optional>
 
 class wxWindow;

@@ -1,5 +1,6 @@
 #pragma once
 // Font faces of the interface and the source-code pages, and the width of translated texts.
+// The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
 #include <wx/font.h>
 #include <wx/string.h>
 

@@ -34,6 +34,7 @@ class wxSpinCtrlDouble;
 class wxSpinDoubleEvent;
 class wxStaticText;
 
+// ControlBar is the style bar's inherited name.
 class ControlBar : public wxPanel {
 public:
     // Builds the widgets. The owner calls UpdateControls once right after, which gives the

@@ -18,6 +18,7 @@
 
 #include <vector>
 
+// DirectSelectionTool is the path-edition tool's inherited name.
 class DirectSelectionTool : public Tool {
 public:
     explicit DirectSelectionTool(SvgCanvas* canvas);
