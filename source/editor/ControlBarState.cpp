@@ -20,17 +20,6 @@ using wxlunasvg::ElementID;
 
 namespace {
 
-// The stored defaults are plain numbers; anything outside the list is the default kind.
-LineCap lineCapFromIndex(int index)
-{
-    return index == 1 ? LineCap::round : index == 2 ? LineCap::square : LineCap::butt;
-}
-
-LineJoin lineJoinFromIndex(int index)
-{
-    return index == 1 ? LineJoin::round : index == 2 ? LineJoin::bevel : LineJoin::miter;
-}
-
 wxString attributeText(const Element& element, const char* name)
 {
     return wxString::FromUTF8(element.getAttribute(name));
@@ -81,8 +70,8 @@ ControlBarStyle newShapeDefaults()
     style.stroke = gGlobalStrokeColor;
     style.strokeWidth = gGlobalStrokeWidth;
     style.opacity = gGlobalOpacityValue;
-    style.cap = lineCapFromIndex(gGlobalLineCap);
-    style.join = lineJoinFromIndex(gGlobalLineJoin);
+    style.cap = lineCapFromInt(gGlobalLineCap).value_or(LineCap::butt);
+    style.join = lineJoinFromInt(gGlobalLineJoin).value_or(LineJoin::miter);
     return style;
 }
 

@@ -276,8 +276,8 @@ void ControlBar::showState(const ControlBarState& state)
         setStrokeColor(state.style->stroke);
         setStrokeWidth(state.style->strokeWidth);
         setOpacity(state.style->opacity);
-        setLineCap(int(state.style->cap));
-        setLineJoin(int(state.style->join));
+        setLineCap(state.style->cap);
+        setLineJoin(state.style->join);
     }
     setPosAndSize(state.x, state.y, state.width, state.height);
     UpdateControls();
