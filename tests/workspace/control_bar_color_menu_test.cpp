@@ -293,7 +293,8 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
                               target == ColorTarget::fill ? EVT_FILL_COLOR_CHANGED : EVT_STROKE_COLOR_CHANGED);
                     EXPECT_TRUE(isSameColor(frame->barChanges[0].colour, colour));
                     // The main window makes the change the next new shape's too.
-                    EXPECT_TRUE(isSameColor(target == 0 ? gGlobalFillColor : gGlobalStrokeColor, colour));
+                    EXPECT_TRUE(
+                        isSameColor(target == ColorTarget::fill ? gGlobalFillColor : gGlobalStrokeColor, colour));
                 } else {
                     EXPECT_TRUE(frame->barChanges.empty());
                     EXPECT_TRUE(
