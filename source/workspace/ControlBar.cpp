@@ -318,6 +318,9 @@ void ControlBar::rememberShownPosAndSize()
 
 void ControlBar::UpdateControls()
 {
+    // The window updates below let GTK deliver what its fields still had pending; nothing the
+    // bar hears while it puts its own values on screen is a change made by the user.
+    FlagGuard writing(m_writingFields);
     m_infoTextCtrl->SetLabel(m_infoText);
 
     m_fillColorButton->SetBitmapLabel(
@@ -371,6 +374,7 @@ void ControlBar::showPosAndSizeShown(bool shown)
 
 void ControlBar::LiveUpdatePosAndSizeControls(const floatBox& box)
 {
+    FlagGuard writing(m_writingFields);
     m_x = box.x1;
     m_y = box.y1;
     m_width = boxWidth(box);

@@ -271,6 +271,9 @@ TEST_F(ControlBarTest, TypedOpacityWithoutASelectionBecomesTheDefault)
 
 TEST_F(ControlBarTest, NonFiniteTextInAnyFieldIsNeverSentNorStored)
 {
+    // The bar alone: what it sends is recorded, not applied (the fields clamp "1e999" to their
+    // largest value, which would resize the box 24 times over).
+    frame->applyBarChanges = false;
     selectBox();
     const std::string before = documentText();
     struct Field {
@@ -329,6 +332,8 @@ TEST_F(ControlBarTest, NotifyRefusesNonFiniteValues)
 
 TEST_F(ControlBarTest, WidthTypedIntoWSendsTheBoxCorners)
 {
+    // The bar alone: the resize that the change makes is the glue's, tested without a window.
+    frame->applyBarChanges = false;
     selectBox();
     ASSERT_TRUE(bar().posAndSizeShown());
     ASSERT_TRUE(typeInto(bar().widthField(), "50"));
@@ -387,7 +392,8 @@ TEST_F(ControlBarTest, RoundCapWithASelectionReachesTheFramesHandler)
     EXPECT_EQ(frame->barChanges[0].number, 1);
     EXPECT_NE(documentText().find("stroke-linecap=\"round\""), std::string::npos);
     EXPECT_EQ(steps(), 1);
-    EXPECT_EQ(gGlobalLineCap, 0);
+    // A change made in the bar is also the next new shape's.
+    EXPECT_EQ(gGlobalLineCap, 1);
     EXPECT_EQ(bar().lineCap(), LineCap::round);
 }
 

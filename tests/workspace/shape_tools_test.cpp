@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "Selection.h"
 #include "WorkspaceCommandIds.h"
+#include "style_defaults.h"
 #include "window_picture.h"
 #include "workspace_frame.h"
 
@@ -26,14 +27,23 @@ protected:
     {
         WorkspaceFrameTest::SetUp();
         m_asPath = gNewDrawingAsPath;
+        // Selections hand their style on to new shapes: every test starts from the same one.
+        gGlobalFillColor = wxColour(255, 255, 255);
+        gGlobalStrokeColor = wxColour(0, 0, 0);
+        gGlobalStrokeWidth = 1;
+        gGlobalOpacityValue = 100;
+        gGlobalLineCap = 0;
+        gGlobalLineJoin = 0;
         ASSERT_TRUE(frame->openSvg(kIcon));
         m_opened = text();
     }
     void TearDown() override
     {
         gNewDrawingAsPath = m_asPath;
+        m_defaults.restore();
         WorkspaceFrameTest::TearDown();
     }
+    StyleDefaults m_defaults;
     std::string text() { return std::string(frame->canvas().getSVG(nullptr, true).utf8_str()); }
     // The document's text with the opened icon's closing tag cut off, so that what a drag
     // added reads on its own.
@@ -219,7 +229,8 @@ TEST_F(ShapeTools, TheLineEndsWhereTheButtonGoesUpTheBoxesAtTheLastMotion)
         const char* element;
     } cases[] = {
         {kToolLine, "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"20\" y2=\"16\"/>"},
-        {kToolRectangle, "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"2\"/>"},
+        // The line drawn first was selected and handed its style on: no fill.
+        {kToolRectangle, "<rect fill=\"none\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"2\"/>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -256,7 +267,8 @@ TEST_F(ShapeTools, TheNewElementFollowsTheSelectedOneOrEndsTheRoot)
     clearSelectedElements();
     frame->list().DeselectCurrent();
     ASSERT_TRUE(dragBetweenDocumentPoints(canvas, floatPoint{8, 8}, floatPoint{12, 12}));
-    EXPECT_EQ(added(), "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"4\"/>");
+    // The undo selected the first rectangle again, which handed its style on to new shapes.
+    EXPECT_EQ(added(), "<rect fill=\"#d02020\" x=\"8\" y=\"8\" width=\"4\" height=\"4\"/>");
     picture("after-nothing-selected");
 }
 

@@ -178,7 +178,8 @@ void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
 {
     if (const std::optional<ControlBarChange> change = controlBarChangeOf(event)) {
         barChanges.push_back({event.GetEventType(), change->colour, change->number, change->box});
-        applyControlBarChange(*change, m_undoManager);
+        if (applyBarChanges)
+            applyControlBarChange(*change, m_undoManager);
     }
 }
 

@@ -81,6 +81,8 @@ public:
         floatBox box;
     };
     std::vector<BarChange> barChanges;
+    // False: the bar's changes are only recorded, for tests of the bar alone.
+    bool applyBarChanges = true;
     // Whether the source-code window counts as open (the host command 6075 toggles it).
     bool sourceCodeWindowOpen = false;
 
