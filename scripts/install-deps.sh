@@ -8,6 +8,8 @@ packages=(
   lib2geom-dev libboost-dev libexpat1-dev
   libcairo2-dev libstb-dev
   libcurl4-openssl-dev libsecret-1-dev
+  # msgfmt, for the message catalogues of the language tests
+  gettext
   # the web-request tests serve HTTPS with a certificate they make
   libssl-dev
   fonts-liberation2
@@ -24,6 +26,8 @@ packages=(
   librsvg2-bin librsvg2-dev
   # independent readers of written ICO, ICNS and BMP files (tests/image-readers.py)
   icoutils icnsutils python3-pil imagemagick
+  # the independent reader of the written configuration file (tests/read-ini.py)
+  python3
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "Globals.h"
 
+#include <wx/language.h>
+
 wxString gsAppName = "Trellisform";
 wxString gsVendorName = "Quorbel";
 wxString gsFullAppName = "Quorbel Trellisform";
@@ -42,3 +44,15 @@ bool gUseQuorbelColorPicker = true;
 std::vector<GradientData> gRecentGradients;
 
 wxConfigBase* gAppConfig = nullptr;
+
+int gApplicationLanguage = wxLANGUAGE_ENGLISH;
+wxLocale* gLocale = nullptr;
+int gInterfaceColorModeRequested = 0;
+bool gNewDocumentAtStartup = true;
+int gAutoSaveIntervalSec = 30;
+bool gUpdateAutoApplication = true;
+int gDefaultDocWidth = 32;
+int gDefaultDocHeight = 32;
+bool gFileDimensionsMessageNotAgain = false;
+wxString gLastOpenDir;
+wxString gLastSaveAsDir;

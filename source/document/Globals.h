@@ -77,3 +77,27 @@ extern std::vector<GradientData> gRecentGradients;
 // The application's configuration; null until the application opens its file (until then no
 // setting can be read or written through it).
 extern wxConfigBase* gAppConfig;
+
+// Options that the configuration loads at start-up (see MyApp::LoadAppConfig).
+class wxLocale;
+// The interface language as the toolkit's language identifier; English (wxLANGUAGE_ENGLISH) is
+// built in and needs no catalogue.
+extern int gApplicationLanguage;
+// The interface locale: created at start-up, deleted at exit; null before and after.
+extern wxLocale* gLocale;
+// Requested appearance: 0 follow the system, 1 light, 2 dark.
+extern int gInterfaceColorModeRequested;
+// A new document is created at start-up when no other file is to be opened.
+extern bool gNewDocumentAtStartup;  // true
+// Seconds between two writes of the recovery file while the document has unsaved changes.
+extern int gAutoSaveIntervalSec;  // 30
+// The update check runs by itself once a day.
+extern bool gUpdateAutoApplication;  // true
+// Size of a new document in user units.
+extern int gDefaultDocWidth;   // 32
+extern int gDefaultDocHeight;  // 32
+// The user asked not to be warned again before opening a file with large dimensions.
+extern bool gFileDimensionsMessageNotAgain;  // false
+// The folders the file dialogs last used; empty means the documents folder.
+extern wxString gLastOpenDir;
+extern wxString gLastSaveAsDir;

@@ -147,3 +147,11 @@ bool LastUpdateCheckMoreThan24h()
         return true;
     return (now - last).GetMilliseconds().GetValue() >= kDayMilliseconds;
 }
+
+void saveFolderLocations()
+{
+    if (gAppConfig == nullptr)
+        return;
+    gAppConfig->Write("Folders/LastOpenDir", gLastOpenDir);
+    gAppConfig->Write("Folders/LastSaveAsDir", gLastSaveAsDir);
+}

@@ -41,3 +41,7 @@ extern const char* const kLastUpdateCheckKey;
 // False only when gAppConfig holds a readable time under kLastUpdateCheckKey that lies less
 // than 24 hours back, or in the future; true otherwise (no configuration, no key, no date).
 bool LastUpdateCheckMoreThan24h();
+
+// Writes "Folders/LastOpenDir" = gLastOpenDir and then "Folders/LastSaveAsDir" = gLastSaveAsDir
+// into gAppConfig; nothing without a configuration.
+void saveFolderLocations();
