@@ -8,6 +8,10 @@ packages=(
   lib2geom-dev libboost-dev libexpat1-dev
   libcairo2-dev libstb-dev
   libcurl4-openssl-dev libsecret-1-dev
+  # the toolkit's prefer-dark setting (the dark appearance) is set through GTK directly
+  libgtk-3-dev
+  # the secret-store tests: a private session bus, a keyring daemon and a second reader
+  dbus-daemon gnome-keyring libsecret-tools
   # msgfmt, for the message catalogues of the language tests
   gettext
   # the web-request tests serve HTTPS with a certificate they make

@@ -2,6 +2,8 @@
 
 #include <wx/settings.h>
 
+#include <gtk/gtk.h>
+
 namespace {
 std::optional<bool> gSystemDarkOverride;
 }  // namespace
@@ -36,4 +38,21 @@ void ExcludeFromDarkExplorerTheme(wxWindow*) {}
 bool IsExcludedFromDarkExplorerTheme(wxWindow*)
 {
     return false;
+}
+
+void qbSetApplicationAppearance(bool dark)
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    if (settings != nullptr)
+        g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
+}
+
+bool qbApplicationAppearanceIsDark()
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    if (settings == nullptr)
+        return false;
+    gboolean dark = FALSE;
+    g_object_get(settings, "gtk-application-prefer-dark-theme", &dark, nullptr);
+    return dark != FALSE;
 }

@@ -23,3 +23,9 @@ void SetTextDarkTheme(wxWindow* window);
 void ExcludeFromDarkExplorerTheme(wxWindow* window);
 // Always false here.
 bool IsExcludedFromDarkExplorerTheme(wxWindow* window);
+
+// The toolkit's appearance for the whole application: dark or light widgets. On this desktop
+// it is the toolkit's prefer-dark setting; without a display nothing happens.
+void qbSetApplicationAppearance(bool dark);
+// Whether the application currently asks for dark widgets (false without a display).
+bool qbApplicationAppearanceIsDark();

@@ -1,0 +1,107 @@
+// The start-up choices of the interface language (from a resources folder with catalogues made
+// at build time) and of the appearance.
+#include <gtest/gtest.h>
+
+#include "AppLanguage.h"
+#include "Globals.h"
+#include "UtilsAppearance.h"
+
+#include <wx/intl.h>
+#include <wx/translation.h>
+
+#include <optional>
+
+namespace {
+
+bool catalogueLoaded(const wxString& name)
+{
+    wxTranslations* translations = wxTranslations::Get();
+    return translations != nullptr && translations->IsLoaded(name);
+}
+
+class InterfaceLanguageTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ReleaseInterfaceLanguage();
+        gApplicationLanguage = wxLANGUAGE_ENGLISH;
+    }
+};
+
+TEST_F(InterfaceLanguageTest, AnInstalledLanguageTranslatesTheInterface)
+{
+    const wxLanguageInfo* french = wxLocale::FindLanguageInfo("fr");
+    ASSERT_NE(french, nullptr);
+    gApplicationLanguage = french->Language;
+    ChooseInterfaceLanguage(TRELLISFORM_TEST_RESOURCES);
+    EXPECT_EQ(gApplicationLanguage, french->Language);
+    EXPECT_EQ(_("Layers"), "Calques");
+    EXPECT_TRUE(catalogueLoaded("Trellisform"));
+
+    ReleaseInterfaceLanguage();
+    EXPECT_EQ(_("Layers"), "Layers");
+}
+
+TEST_F(InterfaceLanguageTest, AnythingElseStartsInEnglishWithoutCatalogues)
+{
+    const wxLanguageInfo* italian = wxLocale::FindLanguageInfo("it");
+    const wxLanguageInfo* portuguese = wxLocale::FindLanguageInfo("pt_BR");
+    ASSERT_TRUE(italian && portuguese);
+    struct Case {
+        const char* name;
+        int language;
+    };
+    const Case cases[] = {
+        {"English itself", wxLANGUAGE_ENGLISH},
+        {"a language folder without the catalogue", italian->Language},
+        {"a file named like a language", portuguese->Language},
+        {"an identifier the toolkit does not know", 1 << 20},
+        {"no language at all", -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gApplicationLanguage = c.language;
+        ChooseInterfaceLanguage(TRELLISFORM_TEST_RESOURCES);
+        EXPECT_EQ(gApplicationLanguage, wxLANGUAGE_ENGLISH);
+        EXPECT_NE(gLocale, nullptr);
+        EXPECT_FALSE(catalogueLoaded("Trellisform"));
+        EXPECT_FALSE(catalogueLoaded("wxstd"));
+        EXPECT_EQ(_("Layers"), "Layers");
+        ReleaseInterfaceLanguage();
+    }
+}
+
+TEST(InterfaceAppearance, FollowsTheRequest)
+{
+    const bool initial = qbApplicationAppearanceIsDark();
+    ASSERT_FALSE(initial) << "the virtual display starts light";
+    struct Case {
+        const char* name;
+        int requested;
+        std::optional<bool> systemDark;  // nullopt: as the system reports it
+        int mode;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"the system, light under the virtual display", 0, std::nullopt, 1, false},
+        {"the system, dark", 0, true, 2, true},
+        {"light on a dark system", 1, true, 1, false},
+        {"dark on a light system", 2, false, 2, true},
+        {"outside the list", 3, std::nullopt, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qbSetApplicationAppearance(initial);
+        qbSetSystemDarkThemeOverride(c.systemDark);
+        gInterfaceColorModeRequested = c.requested;
+        ChooseInterfaceAppearance();
+        EXPECT_EQ(gInterfaceColorMode, c.mode);
+        EXPECT_EQ(qbApplicationAppearanceIsDark(), c.dark);
+    }
+    qbSetSystemDarkThemeOverride(std::nullopt);
+    qbSetApplicationAppearance(initial);
+    gInterfaceColorModeRequested = 0;
+    gInterfaceColorMode = 1;
+}
+
+}  // namespace
