@@ -97,7 +97,7 @@ bool AddElementCommand::makeElement()
 // The fill and stroke references and the definitions they need, decided once.
 void AddElementCommand::choosePaint()
 {
-    std::vector<wxString> taken = m_savedGradients;
+    std::vector<wxString> taken = m_savedGradients.texts;
     const struct {
         const wxColour& colour;
         const GradientData& gradient;
@@ -144,7 +144,7 @@ void AddElementCommand::execute()
     if (target && target != m_document->rootElement() && !standsInTree(target))
         return;
     if (!m_made) {
-        m_savedGradients = extractGradientStrings(*m_document);
+        m_savedGradients = snapshotGradients(*m_document);
         if (!makeElement())
             return;
         choosePaint();
@@ -153,7 +153,7 @@ void AddElementCommand::execute()
     if (!insert())
         return;
     if (m_paintsWithGradient) {
-        std::vector<wxString> texts = m_savedGradients;
+        std::vector<wxString> texts = m_savedGradients.texts;
         texts.insert(texts.end(), m_addedGradients.begin(), m_addedGradients.end());
         purgeUnreferencedGradients(*m_document, texts, wxString());
     }
@@ -169,7 +169,7 @@ void AddElementCommand::undo()
     clearSelectedElements();
     // Exactly what the document held before: a definition nothing used stays too.
     if (m_paintsWithGradient)
-        replaceGradientStrings(*m_document, m_savedGradients);
+        restoreGradients(*m_document, m_savedGradients);
     SVGElement* target = m_target.element();
     m_ordinalToSelect = target && (target == m_document->rootElement() || standsInTree(target)) ? target->ordinal() : 0;
     m_document->updateLayout();

@@ -11,6 +11,7 @@
 // definitions. Redo puts the very same node back with the same definitions, whatever the
 // defaults for new shapes became in between; undo takes it out and gives back exactly the
 // definitions the document held before.
+#include "GradientDefinitions.h"
 #include "Command.h"
 #include "ElementAttributes.h"
 
@@ -52,7 +53,7 @@ private:
     wxlunasvg::Document* m_document;  // not owned
     wxlunasvg::Element m_target;
     bool m_made = false;
-    std::vector<wxString> m_savedGradients;      // the definitions before the first run
+    GradientSnapshot m_savedGradients;           // the definitions before the first run
     std::vector<wxString> m_addedGradients;      // the definitions the first run added, in order
     bool m_paintsWithGradient = false;           // the definitions are purged and restored
     std::unique_ptr<wxlunasvg::SVGNode> m_held;  // the element while it is out of the tree

@@ -50,7 +50,7 @@ void DeleteCommand::execute()
     if (!document || !m_removed.empty())
         return;
     if (!m_saved) {
-        m_savedGradients = extractGradientStrings(*document);
+        m_savedGradients = snapshotGradients(*document);
         m_saved = true;
     }
     m_definitionsPlace = rootDefinitionsPlace(*document);
@@ -78,8 +78,8 @@ void DeleteCommand::execute()
         if (inDocument(before) && std::find(m_ordinalsToSelect.begin(), m_ordinalsToSelect.end(), before->ordinal()) ==
                                       m_ordinalsToSelect.end())
             m_ordinalsToSelect.push_back(before->ordinal());
-    if (!m_savedGradients.empty())
-        purgeUnreferencedGradients(*document, m_savedGradients, wxString());
+    if (!m_savedGradients.texts.empty())
+        purgeUnreferencedGradients(*document, m_savedGradients.texts, wxString());
     document->updateLayout();
 }
 
@@ -88,9 +88,6 @@ void DeleteCommand::undo()
     wxlunasvg::Document* document = documentOf(m_elements);
     if (!document || m_removed.empty())
         return;
-    // Exactly what the document held before: a definition nothing used comes back too.
-    if (!m_savedGradients.empty())
-        replaceGradientStrings(*document, m_savedGradients);
     m_ordinalsToSelect.clear();
     // The last taken out first: each goes back into the tree as it was when it was taken out.
     while (!m_removed.empty()) {
@@ -100,8 +97,12 @@ void DeleteCommand::undo()
         putAt(removed.place, removed.node);
     }
     m_opacities.restore();
-    if (!m_savedGradients.empty())
+    // Exactly what the document held before, once the tree stands as it did: a definition
+    // nothing used comes back too, in its place.
+    if (!m_savedGradients.texts.empty()) {
+        restoreGradients(*document, m_savedGradients);
         moveRootDefinitionsTo(*document, m_definitionsPlace);
+    }
     clearSelectedElements();
     document->updateLayout();
 }

@@ -2,6 +2,7 @@
 // Edit > Delete, Edit > Cut and the badge cut-out: the elements leave the tree and the
 // command keeps them, each with its place, so that undo puts the very same nodes back where
 // they stood. Gradient definitions that only the deleted elements used leave with them.
+#include "GradientDefinitions.h"
 #include "Command.h"
 #include "CommandsGroupOpacity.h"
 #include "CommandsTreePlace.h"
@@ -37,7 +38,7 @@ public:
 
 private:
     std::vector<wxlunasvg::Element> m_elements;
-    std::vector<wxString> m_savedGradients;  // the definitions before the first run
+    GradientSnapshot m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
     TreePlace m_definitionsPlace;  // of the root's defs element before each run
     // An element taken out, with its place (never kept by a definition, which the command's

@@ -95,7 +95,7 @@ wxString textOf(wxlunasvg::Document& document, SVGElement* element)
 GradientMerge mergeIncomingGradients(wxlunasvg::Document& document, wxlunasvg::Document& incoming)
 {
     GradientMerge merge;
-    merge.documentTexts = extractGradientStrings(document);
+    merge.documentDefinitions = snapshotGradients(document);
     const std::vector<SVGElement*> gradients = gradientsOf(incoming);
     merge.incomingHasGradients = !gradients.empty();
     if (gradients.empty())
@@ -115,7 +115,7 @@ GradientMerge mergeIncomingGradients(wxlunasvg::Document& document, wxlunasvg::D
         const wxString id = wxString::FromUTF8(rawId.data(), rawId.size());
         const wxString text = textOf(incoming, gradient);
         const wxString* equal = nullptr;
-        for (const wxString& existing : merge.documentTexts)
+        for (const wxString& existing : merge.documentDefinitions.texts)
             if (!gradientIdFromText(existing).empty() && paintAlike(text, existing)) {
                 equal = &existing;
                 break;
@@ -143,6 +143,7 @@ GradientMerge mergeIncomingGradients(wxlunasvg::Document& document, wxlunasvg::D
         added[i]->setAttribute("id", std::string(newIds[i].utf8_str()));
         merge.mergedTexts.push_back(textOf(incoming, added[i]));
     }
-    merge.mergedTexts.insert(merge.mergedTexts.begin(), merge.documentTexts.begin(), merge.documentTexts.end());
+    merge.mergedTexts.insert(merge.mergedTexts.begin(), merge.documentDefinitions.texts.begin(),
+                             merge.documentDefinitions.texts.end());
     return merge;
 }

@@ -4,6 +4,8 @@
 // its users take the document's; every other one is added as its own text, under a new
 // "SVGID_n_" id when its id is taken in the document. All ids are chosen first and the
 // references rewritten afterwards in one pass, so renames never chain.
+#include "GradientDefinitions.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -13,9 +15,9 @@ class Document;
 }
 
 struct GradientMerge {
-    std::vector<wxString> documentTexts;  // the document's definitions before the merge
-    std::vector<wxString> mergedTexts;    // the document's definitions after it
-    bool incomingHasGradients = false;    // without, the document's definitions stay as they are
+    GradientSnapshot documentDefinitions;  // the document's definitions before the merge
+    std::vector<wxString> mergedTexts;     // the document's definitions after it
+    bool incomingHasGradients = false;     // without, the document's definitions stay as they are
 };
 
 // Renames the references (and the renamed gradients' ids) inside `incoming` and gives the

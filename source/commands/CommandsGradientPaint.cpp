@@ -37,8 +37,8 @@ void GradientPaintCommand::execute()
     if (!m_saved) {
         // Chosen once: a later run (redo, or a repeated run) finds the document holding the
         // definition the first run added, whose id is then taken.
-        m_savedGradients = extractGradientStrings(document);
-        m_choice = chooseGradient(document, m_savedGradients, m_gradient);
+        m_savedGradients = snapshotGradients(document);
+        m_choice = chooseGradient(document, m_savedGradients.texts, m_gradient);
         m_saved = true;
     }
     const GradientChoice& choice = m_choice;
@@ -57,7 +57,7 @@ void GradientPaintCommand::execute()
         m_gradient.id = choice.id;
         added = m_gradient.ToSvg();
     }
-    purgeUnreferencedGradients(document, m_savedGradients, added);
+    purgeUnreferencedGradients(document, m_savedGradients.texts, added);
     document.updateLayout();
 }
 
@@ -67,7 +67,7 @@ void GradientPaintCommand::undo()
     if (!shown || m_elements.size() != m_snapshots.size())
         return;
     if (m_saved)
-        replaceGradientStrings(*shown->getLunaDocument(), m_savedGradients);
+        restoreGradients(*shown->getLunaDocument(), m_savedGradients);
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         if (isPaintable(m_elements[i]))
             m_elements[i].setAttribute(m_attribute, m_snapshots[i].*m_snapshotText);

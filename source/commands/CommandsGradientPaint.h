@@ -9,6 +9,7 @@
 // redo makes exactly the choices of the first run, and undo puts exactly those definitions
 // back together with each element's old paint text. Element and snapshot lists of different
 // lengths make execute and undo do nothing.
+#include "GradientDefinitions.h"
 #include "Command.h"
 #include "ElementAttributes.h"
 #include "GradientChoice.h"
@@ -40,8 +41,8 @@ protected:
 private:
     std::vector<wxlunasvg::Element> m_elements;
     std::vector<ElementAttributes> m_snapshots;
-    std::vector<wxString> m_savedGradients;  // the definitions before the first run
-    GradientChoice m_choice;                 // made on the first run
+    GradientSnapshot m_savedGradients;  // the definitions before the first run
+    GradientChoice m_choice;            // made on the first run
     bool m_saved = false;
     GradientData m_gradient;
     const char* m_attribute;

@@ -72,5 +72,5 @@ void IncomingElements::takeBack(wxlunasvg::Document& document)
     }
     m_inserted.clear();
     if (m_merge.incomingHasGradients)
-        replaceGradientStrings(document, m_merge.documentTexts);
+        restoreGradients(document, m_merge.documentDefinitions);
 }

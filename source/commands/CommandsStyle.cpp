@@ -68,7 +68,7 @@ void SetFillColorCommand::execute()
         return;
     qbSvgDocument* document = getShownDocument();
     if (document && !m_saved) {
-        m_savedGradients = extractGradientStrings(*document->getLunaDocument());
+        m_savedGradients = snapshotGradients(*document->getLunaDocument());
         m_saved = true;
     }
     writeAll("fill", colorToAttributeText(m_colour));
@@ -76,9 +76,9 @@ void SetFillColorCommand::execute()
         return;
     // Without definitions there is nothing to drop; installing an empty list would take the
     // root's first defs element away with whatever else it holds.
-    if (!m_savedGradients.empty()) {
+    if (!m_savedGradients.texts.empty()) {
         m_definitionsPlace = rootDefinitionsPlace(*document->getLunaDocument());
-        purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients, wxString());
+        purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients.texts, wxString());
     }
     document->getLunaDocument()->updateLayout();
 }
@@ -88,8 +88,8 @@ void SetFillColorCommand::undo()
     if (!fits(false))
         return;
     qbSvgDocument* document = getShownDocument();
-    if (document && !m_savedGradients.empty()) {
-        replaceGradientStrings(*document->getLunaDocument(), m_savedGradients);
+    if (document && !m_savedGradients.texts.empty()) {
+        restoreGradients(*document->getLunaDocument(), m_savedGradients);
         moveRootDefinitionsTo(*document->getLunaDocument(), m_definitionsPlace);
     }
     restoreAll({{"fill", &ElementAttributes::fill}});

@@ -5,6 +5,7 @@
 // per element (taken before the change) and its undo writes the snapshot's texts of the
 // attributes it changed back, byte for byte (an empty text stands for an absent attribute).
 // Element and snapshot lists of different lengths make execute and undo do nothing.
+#include "GradientDefinitions.h"
 #include "Command.h"
 #include "CommandsTreePlace.h"
 #include "ElementAttributes.h"
@@ -51,7 +52,7 @@ public:
     void undo() override;
 
 private:
-    std::vector<wxString> m_savedGradients;  // the definitions before the first run
+    GradientSnapshot m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
     TreePlace m_definitionsPlace;  // of the root's defs element before each run
     wxColour m_colour;

@@ -6,6 +6,7 @@
 #include "document.h"
 #include "svgelement.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -127,6 +128,37 @@ SVGElement* firstDefsOfRoot(Document& document)
     return nullptr;
 }
 
+std::vector<SVGElement*> elementChildren(const SVGElement* parent)
+{
+    std::vector<SVGElement*> children;
+    for (const auto& child : parent->children())
+        if (child->isElement())
+            children.push_back(static_cast<SVGElement*>(child.get()));
+    return children;
+}
+
+// The root's first defs element, made first in the root when there is none; null when it
+// cannot be made.
+SVGElement* rootDefsMade(Document& document)
+{
+    if (SVGElement* defs = firstDefsOfRoot(document))
+        return defs;
+    std::unique_ptr<SVGElement> created = SVGElement::create(&document, ElementID::Defs);
+    if (!created)
+        return nullptr;
+    SVGElement* defs = created.get();
+    document.rootElement()->prependChild(std::move(created));
+    return defs;
+}
+
+// A root defs element left without any element in it goes; one holding anything else stays.
+void removeRootDefsIfEmpty(Document& document)
+{
+    SVGElement* defs = firstDefsOfRoot(document);
+    if (defs && elementChildren(defs).empty())
+        document.rootElement()->removeChild(defs);  // the returned owner destroys it
+}
+
 void registerId(Document& document, SVGElement* element)
 {
     const std::string id = element->getAttribute("id");
@@ -199,15 +231,6 @@ bool replaceGradientStrings(Document& document, const std::vector<wxString>& tex
         }
     }
 
-    SVGElement* defs = firstDefsOfRoot(document);
-    if (!defs) {
-        std::unique_ptr<SVGElement> created = SVGElement::create(&document, ElementID::Defs);
-        if (!created)
-            return false;
-        defs = created.get();
-        root->prependChild(std::move(created));
-    }
-
     // Old definitions go, except one per id whose new text did not parse: that one stays.
     std::map<std::string, std::unique_ptr<SVGNode>> keptOld;
     for (SVGElement* gradient : outermostGradients(document)) {
@@ -222,10 +245,13 @@ bool replaceGradientStrings(Document& document, const std::vector<wxString>& tex
     }
 
     if (texts.empty()) {
-        root->removeChild(defs);  // the returned owner destroys it with its content
+        removeRootDefsIfEmpty(document);
         return true;
     }
 
+    SVGElement* defs = rootDefsMade(document);
+    if (!defs)
+        return false;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::unique_ptr<SVGNode> node = std::move(parsed[i]);
         if (!node) {
@@ -238,6 +264,88 @@ bool replaceGradientStrings(Document& document, const std::vector<wxString>& tex
         registerId(document, element);
     }
     return allParsed;
+}
+
+GradientSnapshot snapshotGradients(Document& document)
+{
+    GradientSnapshot snapshot;
+    SVGElement* root = document.rootElement();
+    if (!root)
+        return snapshot;
+    const SVGElement* rootDefs = firstDefsOfRoot(document);
+    // Pre-order with the index path of each element; a gradient's subtree is not entered.
+    std::vector<std::pair<SVGElement*, std::vector<std::size_t>>> stack{{root, {}}};
+    while (!stack.empty()) {
+        auto [current, path] = std::move(stack.back());
+        stack.pop_back();
+        if (current == rootDefs)
+            snapshot.places.push_back({path, -1});
+        if (isGradient(current)) {
+            snapshot.places.push_back({path, static_cast<int>(snapshot.texts.size())});
+            snapshot.texts.push_back(gradientText(document, current));
+            continue;
+        }
+        const std::vector<SVGElement*> children = elementChildren(current);
+        for (std::size_t i = children.size(); i-- > 0;) {
+            std::vector<std::size_t> childPath = path;
+            childPath.push_back(i);
+            stack.emplace_back(children[i], std::move(childPath));
+        }
+    }
+    return snapshot;
+}
+
+void restoreGradients(Document& document, const GradientSnapshot& snapshot)
+{
+    SVGElement* root = document.rootElement();
+    if (!root)
+        return;
+    for (SVGElement* gradient : outermostGradients(document))
+        destroyElement(document, gradient);
+
+    // The root's first defs element is taken out and put back at its place in document order,
+    // or goes when the snapshot saw none and it holds nothing now.
+    const bool hadRootDefs = std::any_of(snapshot.places.begin(), snapshot.places.end(),
+                                         [](const GradientSnapshot::Place& place) { return place.text < 0; });
+    std::unique_ptr<SVGNode> heldDefs;
+    if (SVGElement* defs = firstDefsOfRoot(document)) {
+        if (hadRootDefs)
+            heldDefs = root->removeChild(defs);
+        else
+            removeRootDefsIfEmpty(document);
+    }
+
+    for (const GradientSnapshot::Place& place : snapshot.places) {
+        std::unique_ptr<SVGNode> node;
+        if (place.text < 0) {
+            node = heldDefs ? std::move(heldDefs) : SVGElement::create(&document, ElementID::Defs);
+        } else {
+            node = parseGradient(document, snapshot.texts[static_cast<std::size_t>(place.text)]);
+        }
+        if (!node || place.path.empty())
+            continue;
+        SVGElement* parent = root;
+        for (std::size_t depth = 0; parent && depth + 1 < place.path.size(); ++depth) {
+            const std::vector<SVGElement*> children = elementChildren(parent);
+            parent = place.path[depth] < children.size() ? children[place.path[depth]] : nullptr;
+        }
+        SVGNode* inserted = nullptr;
+        if (parent) {
+            const std::vector<SVGElement*> children = elementChildren(parent);
+            const std::size_t at = place.path.back();
+            if (at < children.size())
+                inserted = parent->insertChildBefore(children[at], std::move(node));
+            else if (at == children.size())
+                inserted = parent->addChild(std::move(node));
+        }
+        if (!inserted && place.text >= 0) {
+            // The tree no longer has the place: the definition is kept all the same.
+            if (SVGElement* defs = rootDefsMade(document))
+                inserted = defs->addChild(std::move(node));
+        }
+        if (inserted && place.text >= 0)
+            registerId(document, static_cast<SVGElement*>(inserted));
+    }
 }
 
 bool isGradientReferenced(Document& document, const wxString& id)

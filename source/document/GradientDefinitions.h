@@ -8,6 +8,7 @@
 // fill, stroke or style attribute of an element.
 #include <wx/string.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,31 @@ wxString getGradientString(wxlunasvg::Document& document, const wxString& id);
 
 // Makes the given texts the document's only gradient definitions, in this order, as the
 // children of the root's first defs element (created first in the root when missing). An
-// empty list removes that defs element with everything in it. A text that does not parse
+// empty list removes every definition, and that defs element too when nothing else is left
+// in it; whatever else a defs element holds (paths, styles) stays. A text that does not parse
 // installs nothing; when a definition with the same id was in the document, that one is
 // kept in its place. False when a text did not parse or no defs element could be made.
 bool replaceGradientStrings(wxlunasvg::Document& document, const std::vector<wxString>& texts);
+
+// The gradient definitions as they stand, for undo: the text of each (extractGradientStrings)
+// and where each stood, with the place of the root's first defs element, so that definitions
+// beside other content of a defs element (paths, copies of symbols) go back where they were.
+struct GradientSnapshot {
+    struct Place {
+        std::vector<std::size_t> path;  // element-child indices from the root, the last one its own
+        int text = -1;                  // index into texts; -1 for the root's first defs element
+    };
+    std::vector<wxString> texts;
+    std::vector<Place> places;  // in document order
+};
+
+GradientSnapshot snapshotGradients(wxlunasvg::Document& document);
+// Puts the document's gradient definitions and the root's first defs element back as the
+// snapshot saw them: every definition now in the document goes, each saved one goes back to
+// its place. Call it once the rest of the tree stands as it did when the snapshot was taken
+// (elements taken out put back, elements added taken out). A place that no longer exists puts
+// the definition into the root's first defs element rather than losing it.
+void restoreGradients(wxlunasvg::Document& document, const GradientSnapshot& snapshot);
 
 // Keeps the texts whose gradient is referenced by some element (or by a kept gradient's href),
 // appends `extra` when it is not empty, installs the result with replaceGradientStrings and

@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kCommandFixtures[] = {"arrange.svg", "booleans.svg",  "colors.svg", "compound.svg", "conversion.svg",
-                                        "group.svg",   "kinds.svg",     "offset.svg", "outline.svg",  "paste.svg",
-                                        "paths.svg",   "structure.svg", "style.svg"};
+const char* const kCommandFixtures[] = {
+    "arrange.svg", "booleans.svg", "colors.svg", "compound.svg", "conversion.svg", "group.svg", "kinds.svg",
+    "offset.svg",  "outline.svg",  "paste.svg",  "paths.svg",    "structure.svg",  "style.svg", "defs_content.svg"};
 const char* const kAdwaita = "/usr/share/icons/Adwaita";
 
 std::string fileText(const fs::path& path)
@@ -120,13 +120,15 @@ TEST(RandomHistories, EveryCommandFixtureUnderSeveralSeeds)
     std::cout << "[ command fixtures: " << executed << " commands executed ]\n";
 }
 
-// Each of the 39 kinds alone, many times over, so that none is left to chance.
+// Each of the 39 kinds alone, many times over, so that none is left to chance; one icon's defs
+// element holds paths beside its gradients.
 TEST(RandomHistories, EachKindAlone)
 {
     for (int k = 0; k < kCommandKindCount; ++k) {
         const CommandKind kind = static_cast<CommandKind>(k);
         SCOPED_TRACE(commandKindName(kind));
-        for (const char* name : {"commands/kinds.svg", "commands/structure.svg", "commands/paths.svg"}) {
+        for (const char* name :
+             {"commands/kinds.svg", "commands/structure.svg", "commands/paths.svg", "commands/defs_content.svg"}) {
             HistoryPlan plan = fixturePlan(name, 100 + k, 16);
             plan.kinds = {kind};
             EXPECT_TRUE(historyPasses(plan));

@@ -61,13 +61,23 @@ std::vector<std::string> defsGradientIds(const Document& doc)
     return ids;
 }
 
-TEST(GradientDefinitions, EmptyListCreatesThenRemovesDefs)
+// An empty list takes the defs element away only when nothing else is in it.
+TEST(GradientDefinitions, EmptyListRemovesDefsLeftEmpty)
 {
-    for (const std::string body : {"<rect/>", "<defs><style>rect{fill:red}</style></defs><rect/>"}) {
-        auto doc = loadIcon(body);
-        EXPECT_TRUE(extractGradientStrings(*doc).empty());
+    const struct {
+        std::string body;
+        const char* children;
+    } cases[] = {
+        {"<rect/>", "rect"},
+        {"<defs>" + linear("g") + "</defs><rect/>", "rect"},
+        {"<defs><style>rect{fill:red}</style></defs><rect/>", "defs rect"},
+        {"<defs>" + linear("g") + "<path id=\"shape\" d=\"M0,0h4v4z\"/></defs><rect/>", "defs rect"},
+    };
+    for (const auto& c : cases) {
+        auto doc = loadIcon(c.body);
         EXPECT_TRUE(replaceGradientStrings(*doc, {}));
-        EXPECT_EQ(rootChildren(*doc), "rect") << body;
+        EXPECT_EQ(rootChildren(*doc), c.children) << c.body;
+        EXPECT_TRUE(extractGradientStrings(*doc).empty());
     }
 }
 
