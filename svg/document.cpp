@@ -447,8 +447,9 @@ void Document::setCanvas(float width, float height, bool responsive)
     const std::string w = std::to_string(roundToInteger(width));
     const std::string h = std::to_string(roundToInteger(height));
     if (responsive) {
-        m_rootElement->setAttribute("width", std::string());
-        m_rootElement->setAttribute("height", std::string());
+        // Kept as empty texts of the highest specificity, so that no style rule sizes it.
+        m_rootElement->setAttribute(kSpecificityImportant, PropertyID::Width, std::string());
+        m_rootElement->setAttribute(kSpecificityImportant, PropertyID::Height, std::string());
     } else {
         m_rootElement->setAttribute("width", w + "px");
         m_rootElement->setAttribute("height", h + "px");

@@ -166,7 +166,8 @@ public:
 
     bool hasAttribute(const std::string& name) const;
     const std::string& getAttribute(const std::string& name) const;
-    // Stored with the highest specificity; nothing for an unknown name.
+    // Stored with the highest specificity; nothing for an unknown name; an empty value removes
+    // the attribute.
     void setAttribute(const std::string& name, const std::string& value);
     // Takes the attribute away; false when the element did not carry it (or for an unknown
     // name or a null handle).

@@ -300,6 +300,12 @@ bool SVGElement::setAttribute(std::string_view name, const std::string& value)
     const PropertyID id = propertyid(name);
     if (id == PropertyID::Unknown)
         return false;
+    // The editing code writes an empty text for "no such attribute" (an undo giving back one
+    // the element never had); kept as an empty attribute it would still count as present.
+    if (value.empty()) {
+        removeAttribute(id);
+        return true;
+    }
     return setAttribute(kSpecificityImportant, id, value);
 }
 

@@ -260,7 +260,8 @@ public:
     // Stores the value unless a stored one has a higher specificity; true when stored. The
     // text is stored even when the element's property cannot parse it.
     bool setAttribute(int specificity, PropertyID id, const std::string& value);
-    // By name, with the highest specificity; false for an unknown name.
+    // By name, with the highest specificity; false for an unknown name. An empty value removes
+    // the attribute.
     bool setAttribute(std::string_view name, const std::string& value);
     bool setAttribute(const Attribute& attribute);
     void setAttributes(const AttributeList& attributes);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -191,6 +192,43 @@ TEST(ColorizeIcon, UndoReachesStopsRebuiltByALaterCommand)
     EXPECT_EQ(describeTextDifference(original, documentText(host.document())), "");
     manager.redo();
     EXPECT_EQ(describeTextDifference(recoloured, documentText(host.document())), "");
+}
+
+// Make Disabled dims what carries a colour attribute; a style change undone in between must
+// leave an attribute the element never had absent, or redo dims shapes the first run left alone.
+TEST(ColorizeIcon, RedoAfterAnUndoneStyleChangeRepeatsTheFirstRun)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<Command>(const std::vector<wxlunasvg::Element>&)> make;
+    } changes[] = {
+        {"fill colour",
+         [](const std::vector<wxlunasvg::Element>& e) {
+             return std::make_unique<SetFillColorCommand>(e, snapshotsOf(e), kRed);
+         }},
+        {"stroke colour",
+         [](const std::vector<wxlunasvg::Element>& e) {
+             return std::make_unique<SetStrokeColorCommand>(e, snapshotsOf(e), kRed);
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        RecordingHost host;
+        ASSERT_TRUE(host.loadSanitised(kUnsanitisedIcon));
+        const std::string original = documentText(host.document());
+        UndoManager manager;
+        manager.executeCommand(std::make_unique<ColorizeIconCommand>(&host.tree(), kColorAdjustDisabled, 0, 0));
+        const std::string disabled = documentText(host.document());
+        ASSERT_EQ(attributeOf(disabled, "colourless", "opacity"), "");
+        manager.executeCommand(change.make(elementsOf(host, {"colourless"})));
+        manager.undo();
+        EXPECT_FALSE(host.element("colourless").hasAttribute("fill"));
+        EXPECT_FALSE(host.element("colourless").hasAttribute("stroke"));
+        manager.undo();
+        EXPECT_EQ(describeTextDifference(original, documentText(host.document())), "");
+        manager.redo();
+        EXPECT_EQ(describeTextDifference(disabled, documentText(host.document())), "");
+    }
 }
 
 }  // namespace

@@ -160,8 +160,12 @@ TEST(Attributes, ListOrderLookupsAndUnparsableValues)
     rect->setAttribute("width", "-4");
     EXPECT_FLOAT_EQ(typed->width().value().value(), 3);
 
-    // An empty value is present, not absent.
-    rect->setAttribute("fill", "");
+    // By name, an empty value takes the attribute away (the editing code's "absent"); with an
+    // origin given it is stored, present though empty.
+    rect->setAttribute("fill", "red");
+    EXPECT_TRUE(rect->setAttribute("fill", ""));
+    EXPECT_FALSE(rect->hasAttribute("fill"));
+    rect->setAttribute(kSpecificityMarkup, PropertyID::Fill, "");
     EXPECT_TRUE(rect->hasAttribute("fill"));
     EXPECT_TRUE(rect->hasAttribute(PropertyID::Fill));
 }
