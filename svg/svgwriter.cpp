@@ -282,6 +282,7 @@ void SvgWriter::commonAttributes(const SVGElement& element)
 {
     if (!m_minify || isGradientElement(element))
         attributeIfNotEmpty("id", element.getAttribute(PropertyID::Id));
+    attributeIfNotEmpty("class", element.getAttribute(PropertyID::Class));
     attributeIfNotEmpty("fill", color(element.getAttribute(PropertyID::Fill)));
     attributeIfNotEmpty("fill-opacity", element.getAttribute(PropertyID::Fill_Opacity));
     attributeIfNotEmpty("fill-rule", element.getAttribute(PropertyID::Fill_Rule));
@@ -292,12 +293,36 @@ void SvgWriter::commonAttributes(const SVGElement& element)
     attributeIfNotEmpty("stroke-opacity", number(element.getAttribute(PropertyID::Stroke_Opacity)));
     attributeIfNotEmpty("stroke-linecap", element.getAttribute(PropertyID::Stroke_Linecap));
     attributeIfNotEmpty("stroke-dasharray", element.getAttribute(PropertyID::Stroke_Dasharray));
+    attributeIfNotEmpty("stroke-dashoffset", number(element.getAttribute(PropertyID::Stroke_Dashoffset)));
     attributeIfNotEmpty("stroke-linejoin", element.getAttribute(PropertyID::Stroke_Linejoin));
+    attributeIfNotEmpty("stroke-miterlimit", number(element.getAttribute(PropertyID::Stroke_Miterlimit)));
     attributeIfNotEmpty("clip-rule", element.getAttribute(PropertyID::Clip_Rule));
     attributeIfNotEmpty("opacity", number(element.getAttribute(PropertyID::Opacity)));
     attributeIfNotEmpty("transform", element.getAttribute(PropertyID::Transform));
     attributeIfNotEmpty("visibility", element.getAttribute(PropertyID::Visibility));
     attributeIfNotEmpty("display", element.getAttribute(PropertyID::Display));
+    // The rest of what the import keeps: most of it does nothing in an icon (no text, markers,
+    // clip paths or masks reach the tree), but a file saved and opened again keeps it all;
+    // `color` feeds currentColor.
+    const std::pair<const char*, PropertyID> kept[] = {
+        {"color", PropertyID::Color},
+        {"clip-path", PropertyID::Clip_Path},
+        {"mask", PropertyID::Mask},
+        {"mask-type", PropertyID::Mask_Type},
+        {"marker-start", PropertyID::Marker_Start},
+        {"marker-mid", PropertyID::Marker_Mid},
+        {"marker-end", PropertyID::Marker_End},
+        {"overflow", PropertyID::Overflow},
+        {"direction", PropertyID::Direction},
+        {"font-family", PropertyID::Font_Family},
+        {"font-size", PropertyID::Font_Size},
+        {"font-style", PropertyID::Font_Style},
+        {"font-weight", PropertyID::Font_Weight},
+        {"text-anchor", PropertyID::Text_Anchor},
+        {"white-space", PropertyID::White_Space},
+    };
+    for (const auto& [name, id] : kept)
+        attributeIfNotEmpty(name, element.getAttribute(id));
 }
 
 }  // namespace

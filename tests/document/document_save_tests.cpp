@@ -12,6 +12,9 @@
 #include <wx/filename.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -147,6 +150,75 @@ TEST_F(DocumentSaveTest, LoadPassesTheFileThroughTheImportSanitiser)
     // Transforms are baked into the geometry on the way in.
     EXPECT_EQ(text.find("transform"), std::string::npos) << text;
     EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Open, then save: every attribute the import keeps is in the saved file with its value, as
+// the object model reads the file back, in a file xmllint accepts.
+TEST_F(DocumentSaveTest, SavingKeepsEveryAttributeTheImportKeeps)
+{
+    const struct {
+        const char* written;  // as the opened file has it
+        const char* name;     // as the saved file must have it
+        const char* value;
+    } cases[] = {
+        {"class='shape'", "class", "shape"},
+        {"clip-path='url(#clip)'", "clip-path", "url(#clip)"},
+        {"clip-rule='evenodd'", "clip-rule", "evenodd"},
+        {"color='#FF0000'", "color", "#FF0000"},
+        {"direction='rtl'", "direction", "rtl"},
+        {"display='inline'", "display", "inline"},
+        {"fill='#00FF00'", "fill", "#00FF00"},
+        {"fill-opacity='0.5'", "fill-opacity", "0.5"},
+        {"fill-rule='evenodd'", "fill-rule", "evenodd"},
+        {"font-family='Sans'", "font-family", "Sans"},
+        {"font-size='12'", "font-size", "12"},
+        {"font-style='italic'", "font-style", "italic"},
+        {"font-weight='bold'", "font-weight", "bold"},
+        {"marker-start='url(#m)'", "marker-start", "url(#m)"},
+        {"marker-mid='url(#m)'", "marker-mid", "url(#m)"},
+        {"marker-end='url(#m)'", "marker-end", "url(#m)"},
+        {"mask='url(#mask)'", "mask", "url(#mask)"},
+        {"mask-type='alpha'", "mask-type", "alpha"},
+        {"opacity='0.75'", "opacity", "0.75"},
+        {"overflow='hidden'", "overflow", "hidden"},
+        {"stroke='#0000FF'", "stroke", "#0000FF"},
+        {"stroke-dasharray='2 1'", "stroke-dasharray", "2 1"},
+        {"stroke-dashoffset='0.5'", "stroke-dashoffset", "0.5"},
+        {"stroke-linecap='round'", "stroke-linecap", "round"},
+        {"stroke-linejoin='bevel'", "stroke-linejoin", "bevel"},
+        {"stroke-miterlimit='8'", "stroke-miterlimit", "8"},
+        {"stroke-opacity='0.25'", "stroke-opacity", "0.25"},
+        {"stroke-width='3'", "stroke-width", "3"},
+        {"text-anchor='middle'", "text-anchor", "middle"},
+        {"visibility='hidden'", "visibility", "hidden"},
+        {"white-space='pre'", "white-space", "pre"},
+        {"style='stroke-miterlimit:6'", "stroke-miterlimit", "6"},
+    };
+    std::string body;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        body += "<path id='p" + std::to_string(i) + "' d='M1,1h4v4h-4z' " + cases[i].written + "/>";
+    const wxString opened = path("opened.svg");
+    writeFile(opened, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'>" + body + "</svg>");
+    ASSERT_TRUE(doc.Load(opened));
+    const wxString saved = path("saved.svg");
+    ASSERT_TRUE(doc.SaveAs(saved));
+
+    const std::unique_ptr<wxlunasvg::Document> reread = wxlunasvg::Document::loadFromFile(std::string(saved.fn_str()));
+    ASSERT_TRUE(reread);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].written);
+        const wxlunasvg::Element element = reread->getElementById("p" + std::to_string(i));
+        ASSERT_FALSE(element.isNull());
+        EXPECT_EQ(element.getAttribute(cases[i].name), cases[i].value);
+    }
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
+    const std::string command = "xmllint --noout '" + std::string(saved.fn_str()) + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace

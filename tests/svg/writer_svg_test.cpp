@@ -104,16 +104,16 @@ TEST(SvgWriter, ElementsAndAttributes)
         {"<path stroke-width=\"1\"/><path stroke-width=\"1px\"/><path stroke-width=\"1.000\"/>", false,
          "<path d=\"\"/>\n<path d=\"\"/>\n<path stroke-width=\"1.000\" d=\"\"/>\n"},
         {"<path stroke-width=\"1.04\"/>", true, "<path stroke-width=\"1\" d=\"\"/>\n"},
-        // Common attributes in their fixed order; others are not written.
+        // Common attributes in their fixed order, the rest of what the import keeps after them.
         {"<path d=\"M0 0\" display=\"none\" visibility=\"hidden\" transform=\"scale(2)\" opacity=\"0.5\" "
          "clip-rule=\"evenodd\" stroke-linejoin=\"round\" stroke-dasharray=\"1 2\" stroke-linecap=\"round\" "
          "stroke-opacity=\"0.25\" stroke-width=\"3\" stroke=\"#00FF00\" fill-rule=\"evenodd\" "
          "fill-opacity=\"0.5\" fill=\"#FF0000\" id=\"p\" class=\"c\" stroke-miterlimit=\"3\" mask=\"url(#m)\"/>",
          false,
-         "<path id=\"p\" fill=\"#FF0000\" fill-opacity=\"0.5\" fill-rule=\"evenodd\" stroke=\"#00FF00\" "
+         "<path id=\"p\" class=\"c\" fill=\"#FF0000\" fill-opacity=\"0.5\" fill-rule=\"evenodd\" stroke=\"#00FF00\" "
          "stroke-width=\"3\" stroke-opacity=\"0.25\" stroke-linecap=\"round\" stroke-dasharray=\"1 2\" "
-         "stroke-linejoin=\"round\" clip-rule=\"evenodd\" opacity=\"0.5\" transform=\"scale(2)\" "
-         "visibility=\"hidden\" display=\"none\" d=\"M0 0\"/>\n"},
+         "stroke-linejoin=\"round\" stroke-miterlimit=\"3\" clip-rule=\"evenodd\" opacity=\"0.5\" "
+         "transform=\"scale(2)\" visibility=\"hidden\" display=\"none\" mask=\"url(#m)\" d=\"M0 0\"/>\n"},
         {"<path id=\"p\" fill=\"#FF0000\" stroke=\"#AABBCC\" opacity=\"0.504\" stroke-opacity=\"0.26\" d=\"M 0.04,1.96\"/>",
          true, "<path fill=\"#f00\" stroke=\"#abc\" stroke-opacity=\".3\" opacity=\".5\" d=\"M0 2\"/>\n"},
         // Groups: bare groups vanish only in minified mode.
