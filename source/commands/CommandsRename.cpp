@@ -1,8 +1,11 @@
 #include "CommandsRename.h"
 
 #include "EditorHost.h"
+#include "Selection.h"
+#include "SvgDocument.h"
 
 #include "document.h"
+#include "svgelement.h"
 
 #include <string>
 
@@ -15,15 +18,38 @@ void RenameCommand::applyName(const wxString& name)
     EditorHost* host = getEditorHost();
     if (!host)
         return;
-    wxlunasvg::Element element = host->listRowElement(m_row);
+    wxlunasvg::Element element;
+    qbSvgDocument* document = host->getDocument();
+    if (m_ordinal != 0 && document && document->getLunaDocument())
+        element = getElementByOrdinal(*document->getLunaDocument(), static_cast<int32_t>(m_ordinal));
+    else
+        element = host->listRowElement(m_row);
+    if (!element)
+        return;
+    m_ordinal = element.getOrdinal();
     if (!element)
         return;
     // ToStdString would convert through the C library's locale, which turns every character
     // beyond ASCII into nothing under the "C" locale the program runs in.
     const wxScopedCharBuffer utf8 = name.utf8_str();
     const std::string text(utf8.data(), utf8.length());
+    wxlunasvg::SVGElement* node = element.element();
+    if (wxlunasvg::SVGRootElement* root = node->rootElement()) {
+        root->removeElementById(node->getAttribute(wxlunasvg::PropertyID::Id), node);
+        if (!text.empty())
+            root->addElementById(text, node);
+    }
     element.setAttribute("id", text);
-    host->listSetRowName(m_row, text);
+    // The element's row now, which need not be the row it had on the first run.
+    for (int row = 0;; ++row) {
+        const wxlunasvg::Element shown = host->listRowElement(row);
+        if (!shown)
+            break;
+        if (shown.element() == node) {
+            host->listSetRowName(row, text);
+            break;
+        }
+    }
 }
 
 void RenameCommand::execute()

@@ -3,10 +3,14 @@
 // shown name become the new identifier; undo gives both the old one back. Neither emptiness
 // nor uniqueness is checked. The identifiers are written as UTF-8 whatever the C library's
 // locale, so names beyond ASCII survive. The row is reached through the editor host; without
-// a host or such a row nothing happens.
+// a host or such a row nothing happens. The first run finds the element by its row; undo and
+// redo find it by its ordinal, since rows move as other commands change the tree. The
+// document's id lookup follows every change.
 #include "Command.h"
 
 #include <wx/string.h>
+
+#include <cstdint>
 
 class RenameCommand : public Command {
 public:
@@ -21,6 +25,7 @@ private:
     void applyName(const wxString& name);
 
     int m_row;
+    uint32_t m_ordinal = 0;  // of the renamed element, from the first run on
     wxString m_newId;
     wxString m_oldId;
 };

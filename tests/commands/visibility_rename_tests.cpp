@@ -2,6 +2,7 @@
 #include "style_test_support.h"
 #include "transform_test_support.h"
 
+#include "CommandsDelete.h"
 #include "CommandsRename.h"
 #include "CommandsVisibility.h"
 
@@ -141,6 +142,36 @@ TEST(Rename, ARowThatDoesNotExistChangesNothing)
     });
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1, result.text0);
+}
+
+// Undo and redo find the renamed element itself, wherever its row went meanwhile, and the
+// document's id lookup follows every step.
+TEST(Rename, FindsItsElementWhereverItsRowWentAndKeepsTheIdLookup)
+{
+    RecordingHost host;
+    ASSERT_TRUE(host.loadSanitised(kNestedIcon));
+    const wxlunasvg::Element deep = host.element("deep");
+    RenameCommand rename(rowOf(host, "deep"), "renamed", "deep");
+    rename.execute();
+    EXPECT_EQ(host.tree().getElementById("renamed").element(), deep.element());
+    EXPECT_TRUE(host.tree().getElementById("deep").isNull());
+
+    // An element before it goes, and the rows follow: its row is another one now.
+    DeleteCommand removal(elementsOf(host, {"hiddenChild"}));
+    removal.execute();
+    host.listUpdateElements(host.tree());
+    rename.undo();
+    EXPECT_EQ(deep.getAttribute("id"), "deep");
+    EXPECT_EQ(host.tree().getElementById("deep").element(), deep.element());
+    EXPECT_TRUE(host.tree().getElementById("renamed").isNull());
+    EXPECT_EQ(host.rows()[rowOf(host, "deep")].element.element(), deep.element());
+    for (const char* id : {"outer", "plain", "inner"})
+        EXPECT_FALSE(host.element(id).isNull()) << id;
+
+    rename.execute();
+    EXPECT_EQ(deep.getAttribute("id"), "renamed");
+    EXPECT_EQ(host.tree().getElementById("renamed").element(), deep.element());
+    removal.undo();
 }
 
 }  // namespace
