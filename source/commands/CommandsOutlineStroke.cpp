@@ -8,6 +8,7 @@
 #include "VectorHelpersLivarot.h"
 
 #include "svgelement.h"
+#include "svggeometryelement.h"
 
 #include <wx/defs.h>
 #include <wx/intl.h>
@@ -68,9 +69,12 @@ void OutlineStrokeCommand::makeOutlines()
         const float width = strokeWidthOf(strokeWidthText);
         if (!(width > 0.0f))
             continue;  // a stroke without width paints nothing
-        const LivarotResult<std::string> data = generateStrokeOutlinePath(
-            source->getAttribute("d"), width, source->getAttribute("stroke-linecap"),
-            source->getAttribute("stroke-linejoin"), source->getAttribute("stroke-miterlimit"));
+        // The dashes as the renderer draws them (lengths resolved by the last layout).
+        const wxlunasvg::StrokeData& drawn = static_cast<const wxlunasvg::SVGGeometryElement*>(source)->strokeData();
+        const LivarotResult<std::string> data =
+            generateStrokeOutlinePath(source->getAttribute("d"), width, source->getAttribute("stroke-linecap"),
+                                      source->getAttribute("stroke-linejoin"),
+                                      source->getAttribute("stroke-miterlimit"), drawn.dashArray, drawn.dashOffset);
         if (!data.done()) {
             refused = true;
             continue;

@@ -260,9 +260,67 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 
 // ---- Text to text ----
 
+namespace {
+
+// Flattening tolerance of a path about to be dashed: the dashes are outlined as lines.
+constexpr double kDashFlattening = 0.01;
+// More dashes than an icon can show (a pattern far finer than a pixel on a long path) would
+// only make an outline too large to edit; such a stroke is refused.
+constexpr std::size_t kMaxDashes = 20000;
+
+// The switch abscissas of one period of the pattern (the end of every dash and every gap but
+// the last) and the period; false when the pattern draws a plain line.
+bool dashPattern(std::vector<float> dashes, std::vector<float>& switches, float& period)
+{
+    if (dashes.empty())
+        return false;
+    if (dashes.size() % 2 != 0)
+        dashes.insert(dashes.end(), dashes.begin(), dashes.end());
+    double sum = 0.0;
+    for (float dash : dashes) {
+        if (!std::isfinite(dash) || dash < 0.0f)
+            return false;
+        sum += dash;
+    }
+    if (!(sum > 0.0) || !std::isfinite(static_cast<float>(sum)))
+        return false;
+    switches.clear();
+    double at = 0.0;
+    for (std::size_t i = 0; i + 1 < dashes.size(); ++i) {
+        at += dashes[i];
+        switches.push_back(static_cast<float>(at));
+    }
+    period = static_cast<float>(sum);
+    return true;
+}
+
+// The path cut into its dashes: each dash a sub-path of lines. Null when there would be more
+// than kMaxDashes.
+std::unique_ptr<Path> dashedPath(Path& source, const std::vector<float>& switches, float period, float offset)
+{
+    source.Convert(kDashFlattening);
+    source.DashPolyline(0.0f, 0.0f, period, static_cast<int>(switches.size()), switches.data(), true,
+                        std::isfinite(offset) ? offset : 0.0f);
+    auto dashed = std::make_unique<Path>();
+    std::size_t count = 0;
+    for (const Path::path_lineto& point : source.points) {
+        if (point.kind == polyline_moveto) {
+            if (++count > kMaxDashes)
+                return nullptr;
+            dashed->MoveTo(point.position);
+        } else {
+            dashed->LineTo(point.position);
+        }
+    }
+    return dashed;
+}
+
+}  // namespace
+
 LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
                                                      const std::string& lineCap, const std::string& lineJoin,
-                                                     const std::string& miterLimit)
+                                                     const std::string& miterLimit, const std::vector<float>& dashes,
+                                                     float dashOffset)
 {
     LivarotResult<std::string> result;
     if (!usablePositive(strokeWidth))
@@ -270,6 +328,17 @@ LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData
     std::unique_ptr<Path> source = readPath(pathData);
     if (source->commands.empty())
         return result;
+    std::vector<float> switches;
+    float period = 0.0f;
+    if (dashPattern(dashes, switches, period)) {
+        source = dashedPath(*source, switches, period, dashOffset);
+        if (!source)
+            return result;
+        if (source->commands.empty()) {
+            result.status = ShapeDone;
+            return result;  // every dash fell into a gap: nothing is painted
+        }
+    }
     const double halfWidth = strokeWidth * 0.5;
 
     auto outline = std::make_unique<Path>();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <wx/string.h>
@@ -102,9 +103,14 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 
 // The area painted by a stroke of the given width as closed path data of lines and curves
 // (cap and join words compared exactly; miter limit as for newFilledShapeFromPath_Livarot).
+// With `dashes` (dash and gap lengths in turn, as the renderer reads stroke-dasharray) the
+// stroke is dashed first, the pattern starting `dashOffset` into it; an odd list repeats
+// once, and a list with a negative or unusable length or nothing to draw leaves the stroke
+// solid, as the renderer draws it. Dashed outlines are made of lines.
 LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
                                                      const std::string& lineCap, const std::string& lineJoin,
-                                                     const std::string& miterLimit);
+                                                     const std::string& miterLimit,
+                                                     const std::vector<float>& dashes = {}, float dashOffset = 0.0f);
 
 // The filled area (under `fillRule`, an SVG "fill-rule" value) grown (positive distance) or
 // shrunk (negative) with mitred corners; a miter is cut at four times the distance from the

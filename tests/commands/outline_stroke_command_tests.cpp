@@ -9,8 +9,12 @@
 
 #include "svgelement.h"
 
-#include <gtest/gtest.h>
+#include "temp_folder.h"
 
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -162,6 +166,77 @@ TEST(OutlineStrokeCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
     }));
+}
+
+// The alpha of every pixel of a PNG; empty when it does not load.
+std::vector<int> alphaOfPng(const std::string& path, int& width)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    std::vector<int> alpha;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG))
+        return alpha;
+    width = image.GetWidth();
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            alpha.push_back(image.HasAlpha() ? image.GetAlpha(x, y) : 255);
+    return alpha;
+}
+
+// An outside renderer draws the outline of a dashed stroke as it draws the stroke itself.
+TEST(OutlineStrokeCommand, DashedStrokesOutlineTheirDashes)
+{
+    if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
+    const struct {
+        const char* name;
+        const char* path;  // the attributes of the one stroked path "dashed"
+    } cases[] = {
+        {"dashes and an offset on a closed square",
+         "d=\"M4,4H28V28H4Z\" stroke-width=\"2\" stroke-dasharray=\"4 2\" stroke-dashoffset=\"1\""},
+        {"an odd list on a curve, round caps",
+         "d=\"M4,16C4,4 28,4 28,16S4,28 4,16\" stroke-width=\"1.5\" stroke-dasharray=\"3\" "
+         "stroke-linecap=\"round\""},
+        {"a negative length draws a solid line",
+         "d=\"M4,8L28,8M4,20L28,24\" stroke-width=\"3\" stroke-dasharray=\"4 -1\""},
+    };
+    TempFolder folder("trellisform-outline-");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string icon = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                                             "viewBox=\"0 0 32 32\"><path id=\"dashed\" fill=\"none\" "
+                                             "stroke=\"#000000\" ") +
+                                 c.path + "/></svg>";
+        RecordingHost host;
+        const HarnessResult result = runCommandHarness(
+            host, icon,
+            [](RecordingHost& h) -> std::unique_ptr<Command> {
+                return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector{h.element("dashed")});
+            },
+            HarnessOptions{0, true});
+        EXPECT_TRUE(harnessPassed(result));
+        ASSERT_TRUE(holdsId(result.text1, "dashed-stroke"));
+        std::vector<int> alpha[2];
+        int width = 0;
+        const std::string* texts[2] = {&result.text0, &result.text1};
+        for (int i = 0; i < 2; ++i) {
+            const std::string svg = folder.write("picture.svg", *texts[i]).string();
+            const std::string png = (folder.path() / "picture.png").string();
+            ASSERT_EQ(std::system(("rsvg-convert -w 128 -h 128 -f png -o '" + png + "' '" + svg + "'").c_str()), 0);
+            alpha[i] = alphaOfPng(png, width);
+            ASSERT_FALSE(alpha[i].empty());
+        }
+        ASSERT_EQ(alpha[0].size(), alpha[1].size());
+        // Anti-aliased edges may differ a little; a dash drawn into a gap differs fully.
+        int inked = 0, apart = 0;
+        for (std::size_t i = 0; i < alpha[0].size(); ++i) {
+            inked += alpha[0][i] > 128 ? 1 : 0;
+            apart += std::abs(alpha[0][i] - alpha[1][i]) > 96 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 0);
+        EXPECT_LE(apart, inked / 50) << result.text1;
+    }
 }
 
 }  // namespace
