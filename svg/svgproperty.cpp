@@ -269,13 +269,15 @@ bool SVGNumberList::parse(std::string_view input)
 
 bool SVGPath::parse(std::string_view input)
 {
-    // Like every single-valued property, a failed parse keeps the previous shape; the partial
-    // path that Path::parse leaves is dropped.
+    // Unlike other single-valued properties, path data with an error is not dropped: SVG draws
+    // what came before the error, and so do the editable path and the renderer.
     Path value;
-    if (!value.parse(input.data(), input.size()))
-        return false;
-    m_value = std::move(value);
-    return true;
+    const bool whole = value.parse(input.data(), input.size());
+    if (whole || !value.isEmpty())
+        m_value = std::move(value);
+    else
+        m_value = Path();  // an error before the first segment: nothing is drawn
+    return whole;
 }
 
 bool SVGPoint::parse(std::string_view input)

@@ -37,6 +37,11 @@ TEST(Shapes, PathsAndFillBoxes)
         {"<polyline id='s' points=''/>", false, Rect::Empty},
         {"<path id='s'/>", false, Rect::Empty},
         {"<path id='s' d='M1 1 C1 -9 11 -9 11 1'/>", true, Rect(1, -9, 10, 10)},
+        // Data with an error draws what came before it.
+        {"<path id='s' d='M1 1 L11 1 L11 5 L7'/>", true, Rect(1, 1, 10, 4)},
+        {"<path id='s' d='M1 1 L11 5 X 3 3 L40 40'/>", true, Rect(1, 1, 10, 4)},
+        {"<path id='s' d='M1 1 L11 5 L 1e999 2'/>", true, Rect(1, 1, 10, 4)},
+        {"<path id='s' d='L1 1 L11 5'/>", false, Rect::Empty},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);

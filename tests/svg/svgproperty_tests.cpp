@@ -369,13 +369,16 @@ TEST(AspectRatio, ImageRectangles)
     EXPECT_FLOAT_EQ(dst.h, 100);
 }
 
-TEST(PathData, FailedParseKeepsThePreviousShape)
+// As SVG draws path data with an error: what came before the error.
+TEST(PathData, DataWithAnErrorKeepsWhatCameBeforeIt)
 {
     SVGPath d(PropertyID::D);
     EXPECT_TRUE(d.value().isNull());
     EXPECT_TRUE(d.parse("M0 0 L10 10"));
     EXPECT_FALSE(d.parse("M0 0 L20 20 L"));
-    EXPECT_FLOAT_EQ(d.value().boundingRect().w, 10);
+    EXPECT_FLOAT_EQ(d.value().boundingRect().w, 20);
+    EXPECT_FALSE(d.parse("L5 5"));
+    EXPECT_TRUE(d.value().isNull());
     EXPECT_TRUE(d.parse(""));
     EXPECT_TRUE(d.value().isEmpty());
 }
