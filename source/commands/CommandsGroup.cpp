@@ -3,9 +3,14 @@
 #include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
+#include "SvgDocument.h"
 #include "VectorHelpers.h"
 
+#include "svgclippingelement.h"
 #include "svgelement.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
 
 #include <set>
 #include <utility>
@@ -108,6 +113,41 @@ void GroupCommand::updateUI()
 
 // ---- UngroupCommand ----
 
+namespace {
+
+// Whether the group's clip-path (or mask) drawn on each child alone looks as it does on the
+// whole group. A reference to nothing clips nothing wherever it stands. A clip path in user
+// space clips each child as it clips the group, unless the child moves its user space or has
+// a clip of its own; one sized by the bounding box would follow each child's box instead. A
+// mask multiplies the group's picture as one, which differs where children overlap, and its
+// region follows the bounding box too.
+bool carriesToChildren(const SVGElement* group, PropertyID id, const std::vector<SVGElement*>& children)
+{
+    if (!group->findAttribute(id))
+        return true;
+    for (const SVGElement* child : children)
+        if (child->hasAttribute(id))
+            return false;
+    if (id == PropertyID::Mask)
+        return group->masker() == nullptr;
+    const wxlunasvg::SVGClipPathElement* clipper = group->clipper();
+    if (!clipper)
+        return true;
+    if (clipper->clipPathUnits().value() != wxlunasvg::Units::UserSpaceOnUse)
+        return false;
+    for (const SVGElement* child : children)
+        if (child->hasAttribute(PropertyID::Transform))
+            return false;
+    return true;
+}
+
+void carryInto(SVGElement* child, const wxlunasvg::Attribute& attribute)
+{
+    child->setAttribute(attribute.specificity(), attribute.id(), attribute.value());
+}
+
+}  // namespace
+
 UngroupCommand::UngroupCommand(wxlunasvg::Document* document, std::vector<Element> elements)
     : m_document(document), m_elements(std::move(elements))
 {}
@@ -128,6 +168,7 @@ void UngroupCommand::execute()
         if (!standsInTree(element.element()))
             return;
     m_ordinalsToSelect.clear();
+    bool refused = false;
     for (const Element& element : m_elements) {
         SVGElement* group = element.element();
         // A group listed twice, or already dissolved with an outer group listed before it
@@ -140,11 +181,24 @@ void UngroupCommand::execute()
         for (const auto& child : group->children())
             if (child->isElement())
                 dissolved.children.push_back(static_cast<SVGElement*>(child.get()));
+        if (!carriesToChildren(group, PropertyID::Clip_Path, dissolved.children) ||
+            !carriesToChildren(group, PropertyID::Mask, dissolved.children)) {
+            refused = true;
+            continue;
+        }
         const wxlunasvg::Attribute* opacity = group->findAttribute(PropertyID::Opacity);
+        const wxlunasvg::Attribute* clip = group->findAttribute(PropertyID::Clip_Path);
+        const wxlunasvg::Attribute* mask = group->findAttribute(PropertyID::Mask);
+        dissolved.clipCarried = clip != nullptr;
+        dissolved.maskCarried = mask != nullptr;
         for (SVGElement* child : dissolved.children) {
             dissolved.opacities.push_back(child->getAttribute(PropertyID::Opacity));
             if (opacity)
                 multiplyOpacityInto(child, opacity->value(), opacity->specificity());
+            if (clip)
+                carryInto(child, *clip);
+            if (mask)
+                carryInto(child, *mask);
         }
         for (auto child = dissolved.children.rbegin(); child != dissolved.children.rend(); ++child) {
             std::unique_ptr<SVGNode> taken = takeOut(*child);
@@ -155,6 +209,12 @@ void UngroupCommand::execute()
         m_dissolved.push_back(std::move(dissolved));
     }
     layOut();
+    if (refused && !m_refusalShown) {
+        m_refusalShown = true;
+        reportDocumentMessage(_("Some groups were left as they are: their clipping or mask would not look the same "
+                                "on their elements."),
+                              _("Ungroup"), wxOK | wxICON_WARNING);
+    }
 }
 
 void UngroupCommand::undo()
@@ -172,6 +232,10 @@ void UngroupCommand::undo()
                 continue;
             m_ordinalsToSelect.push_back(child->ordinal());
             child->setAttribute("opacity", dissolved->opacities[k]);
+            if (dissolved->clipCarried)
+                child->removeAttribute(PropertyID::Clip_Path);
+            if (dissolved->maskCarried)
+                child->removeAttribute(PropertyID::Mask);
             dissolved->group->addChild(std::move(taken));
         }
     }

@@ -7,7 +7,8 @@
 //
 // UngroupCommand dissolves the groups of its list: their element children take the group's
 // place in its parent, in their order, and the group leaves the tree. Other elements of the
-// list are ignored.
+// list are ignored. A group's clip-path and mask go to each child; a group whose clipping or
+// mask would then draw differently is left as it is, with a message.
 #include "Command.h"
 #include "CommandsGroupOpacity.h"
 #include "CommandsTreePlace.h"
@@ -77,6 +78,8 @@ private:
         TreePlace place;                            // where the group stood
         std::vector<wxlunasvg::SVGElement*> children;
         std::vector<std::string> opacities;  // each child's own opacity text before
+        bool clipCarried = false;            // the group's clip-path went to each child
+        bool maskCarried = false;            // the group's mask went to each child
     };
 
     void layOut();
@@ -85,4 +88,5 @@ private:
     std::vector<wxlunasvg::Element> m_elements;
     std::vector<Dissolved> m_dissolved;
     std::vector<uint32_t> m_ordinalsToSelect;
+    bool m_refusalShown = false;  // the message about kept groups, once
 };

@@ -5,6 +5,7 @@
 #include "arrange_test_support.h"
 #include "command_harness.h"
 #include "definitions_rebuild.h"
+#include "message_capture.h"
 #include "structure_test_support.h"
 
 #include "Selection.h"
@@ -145,6 +146,73 @@ TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook)
 
     command.undo();
     EXPECT_EQ(documentText(host.document()), textBefore);
+}
+
+const char* const kClippedGroups =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\"><defs>"
+    "<clipPath id=\"userClip\"><rect x=\"0\" y=\"0\" width=\"16\" height=\"32\"/></clipPath>"
+    "<clipPath id=\"boxClip\" clipPathUnits=\"objectBoundingBox\"><rect width=\"0.5\" height=\"1\"/></clipPath>"
+    "<mask id=\"fade\"><rect width=\"32\" height=\"32\" fill=\"#808080\"/></mask></defs>"
+    "<g id=\"clipped\" clip-path=\"url(#userClip)\"><rect id=\"c1\" x=\"2\" y=\"2\" width=\"28\" height=\"4\" "
+    "fill=\"#FF0000\"/><rect id=\"c2\" x=\"8\" y=\"4\" width=\"20\" height=\"4\" fill=\"#0000FF\"/></g>"
+    "<g id=\"boxed\" clip-path=\"url(#boxClip)\"><rect id=\"b1\" x=\"2\" y=\"10\" width=\"28\" height=\"4\"/>"
+    "<rect id=\"b2\" x=\"20\" y=\"12\" width=\"10\" height=\"4\"/></g>"
+    "<g id=\"masked\" mask=\"url(#fade)\"><rect id=\"m1\" x=\"2\" y=\"18\" width=\"28\" height=\"4\"/>"
+    "<rect id=\"m2\" x=\"8\" y=\"20\" width=\"10\" height=\"4\" fill=\"#00FF00\"/></g>"
+    "<g id=\"missing\" clip-path=\"url(#nowhere)\"><rect id=\"n1\" x=\"2\" y=\"26\" width=\"12\" height=\"4\"/>"
+    "<rect id=\"n2\" x=\"16\" y=\"26\" width=\"12\" height=\"4\"/></g>"
+    "<g id=\"ownClip\" clip-path=\"url(#userClip)\"><rect id=\"o1\" x=\"20\" y=\"26\" width=\"10\" height=\"4\" "
+    "clip-path=\"url(#nowhere)\"/><rect id=\"o2\" x=\"2\" y=\"28\" width=\"10\" height=\"4\"/></g></svg>";
+
+// A group's clip-path or mask is never dropped: it goes to each child where it draws the same
+// there, and otherwise the group stays, with a message.
+TEST(UngroupCommand, ClippingAndMasksKeepTheirLook)
+{
+    const struct {
+        const char* group;
+        const char* child;
+        const char* childClip;  // after execute; empty when the group stays
+        const char* childMask;
+    } cases[] = {
+        {"clipped", "c2", "url(#userClip)", ""},
+        {"missing", "n1", "url(#nowhere)", ""},
+        {"boxed", "b1", "", ""},
+        {"masked", "m1", "", ""},
+        {"ownClip", "o2", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        RecordingHost host;
+        ASSERT_TRUE(host.loadUnsanitised(kClippedGroups));
+        host.tree().updateLayout();
+        const wxlunasvg::Bitmap before = host.tree().renderToBitmap(64, 64, 0);
+        const std::string textBefore = documentText(host.document());
+        const bool dissolves = *c.childClip != '\0' || *c.childMask != '\0';
+
+        MessageCapture capture;
+        UngroupCommand command(&host.tree(), {host.element(c.group)});
+        command.execute();
+        host.tree().updateLayout();
+        EXPECT_EQ(host.element(c.child).element()->parentElement()->getAttribute("id") != c.group, dissolves);
+        EXPECT_EQ(host.element(c.child).getAttribute("clip-path"), c.childClip);
+        EXPECT_EQ(host.element(c.child).getAttribute("mask"), c.childMask);
+        ASSERT_EQ(capture.messages.size(), dissolves ? 0u : 1u);
+        if (!dissolves)
+            EXPECT_EQ(capture.messages[0].caption, "Ungroup");
+        const wxlunasvg::Bitmap after = host.tree().renderToBitmap(64, 64, 0);
+        ASSERT_EQ(before.height(), after.height());
+        int worst = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width() * 4; ++x)
+                worst = std::max(
+                    worst, std::abs(before.data()[y * before.stride() + x] - after.data()[y * after.stride() + x]));
+        EXPECT_LE(worst, 1);
+
+        command.undo();
+        EXPECT_EQ(documentText(host.document()), textBefore);
+        EXPECT_FALSE(host.element(c.child).hasAttribute("clip-path"));
+        EXPECT_FALSE(host.element(c.child).hasAttribute("mask"));
+    }
 }
 
 // The members, or the group, stood right after the defs element, which a later fill change
