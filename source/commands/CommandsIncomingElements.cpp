@@ -1,6 +1,7 @@
 #include "CommandsIncomingElements.h"
 
 #include "CommandsTreePlace.h"
+#include "ElementIds.h"
 #include "ElementWalk.h"
 #include "GradientDefinitions.h"
 
@@ -8,6 +9,7 @@
 #include "svgelement.h"
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 using wxlunasvg::ElementID;
@@ -39,7 +41,28 @@ bool IncomingElements::make(wxlunasvg::Document& document, const wxString& text)
         m_copies.push_back(std::move(copy));
     }
     m_merge = std::move(merge);
+    giveFreshIds(document);
     return true;
+}
+
+void IncomingElements::giveFreshIds(wxlunasvg::Document& document)
+{
+    // An id the document has already would name two elements: saved and opened again, a
+    // reference (a gradient's above all) would find whichever comes first.
+    std::unordered_set<std::string> taken = elementIdsUnder(document.rootElement());
+    for (const wxString& text : m_merge.mergedTexts)
+        taken.insert(std::string(gradientIdFromText(text).utf8_str()));
+    for (const std::unique_ptr<SVGNode>& copy : m_copies)
+        walkElements(static_cast<SVGElement*>(copy.get()), [&taken](SVGElement* element) {
+            const std::string id = element->getAttribute("id");
+            if (id.empty())
+                return true;
+            const std::string fresh = unusedId(taken, id);
+            if (fresh != id)
+                element->setAttribute("id", fresh);
+            taken.insert(fresh);
+            return true;
+        });
 }
 
 const std::vector<SVGElement*>& IncomingElements::insert(wxlunasvg::Document& document,

@@ -1,7 +1,8 @@
 #pragma once
 // What paste and insert-file bring into the open document: copies of the top-level elements of
 // SVG text, made once on the first run, with the text's gradient definitions merged into the
-// document's (CommandsGradientMerge.h). The copies then move between the tree and this holder
+// document's (CommandsGradientMerge.h). A copy whose id the document already has gets a free
+// one, so that no id names two elements. The copies then move between the tree and this holder
 // and keep their ordinals; inserting puts the merged definitions in, taking back restores the
 // document's own byte for byte.
 #include "CommandsGradientMerge.h"
@@ -47,6 +48,10 @@ public:
     void takeBack(wxlunasvg::Document& document);
 
 private:
+    // Gives each copy whose id an element of the document (or a merged gradient, or an earlier
+    // copy) carries the first free id-2, id-3, ...
+    void giveFreshIds(wxlunasvg::Document& document);
+
     GradientMerge m_merge;
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_copies;  // null entries while in the tree
     std::vector<wxlunasvg::SVGElement*> m_inserted;

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base)
+std::unordered_set<std::string> elementIdsUnder(wxlunasvg::SVGElement* root)
 {
     std::unordered_set<std::string> used;
     walkElements(root, [&used](wxlunasvg::SVGElement* element) {
@@ -14,6 +14,11 @@ std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base
             used.insert(id);
         return true;
     });
+    return used;
+}
+
+std::string unusedId(const std::unordered_set<std::string>& used, const std::string& base)
+{
     if (!used.count(base))
         return base;
     // At most used.size() + 1 candidates can be tried before one is free.
@@ -22,4 +27,9 @@ std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base
         if (!used.count(candidate))
             return candidate;
     }
+}
+
+std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base)
+{
+    return unusedId(elementIdsUnder(root), base);
 }

@@ -407,6 +407,31 @@ TEST(PasteCommand, GradientsJoinTheDocumentsDefinitions)
     }
 }
 
+// A pasted element whose id the document already has (an element's, a gradient's, or that of an
+// element pasted with it) gets a free one, so that no id names two elements once the file is
+// opened again; other ids stay.
+TEST(PasteCommand, PastedElementsGetFreeIdsWhereTheirsAreTaken)
+{
+    const std::string body = "<rect id=\"base\" x=\"20\" y=\"20\" width=\"3\" height=\"3\"/>"
+                             "<rect id=\"g1\" x=\"24\" y=\"20\" width=\"3\" height=\"3\"/>"
+                             "<rect id=\"new\" x=\"20\" y=\"24\" width=\"3\" height=\"3\"/>"
+                             "<rect id=\"new\" x=\"24\" y=\"24\" width=\"3\" height=\"3\"/>"
+                             "<g id=\"grp\"><rect id=\"inner\" x=\"12\" y=\"12\" width=\"2\" height=\"2\"/></g>";
+    const std::vector<std::string> expected = {"base-2", "g1-2", "new", "new-2", "grp-2", "inner-2"};
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, fixture(), paste(sanitised(icon(body))), noPreview());
+    EXPECT_TRUE(harnessPassed(result));
+    ASSERT_EQ(result.list1.size(), result.list0.size() + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(result.list1[result.list0.size() + i].id, expected[i]) << i;
+    // Opened again, the fixture's own elements and gradients are still the ones their ids name.
+    RecordingHost reopened;
+    ASSERT_TRUE(reopened.loadSanitised(result.text1));
+    EXPECT_EQ(reopened.tree().getElementById("base").getAttribute("x"), "1");
+    ASSERT_FALSE(reopened.tree().getElementById("g1").isNull());
+    EXPECT_EQ(reopened.tree().getElementById("g1").element()->id(), wxlunasvg::ElementID::LinearGradient);
+}
+
 // What the gradient model cannot read or does not model (units, an unreadable stop) arrives
 // as the incoming text, with only its id changed when it clashes.
 TEST(PasteCommand, IncomingGradientTextsAreKept)
