@@ -26,7 +26,12 @@ ElementListDrop decideElementListDrop(const std::vector<ElementListRow>& rows, i
     const int count = static_cast<int>(rows.size());
     if (count == 0 || pressedRow < 0 || pressedRow >= count || insertion <= 0 || insertion > count)
         return {};
-    if (insertion == pressedRow || insertion == pressedRow + 1)
+    // The pressed row's bottom edge is that of its subtree: a group dropped right below its
+    // own children would go back after the element it already follows.
+    int below = pressedRow + 1;
+    while (below < count && rows[below].depth > rows[pressedRow].depth)
+        ++below;
+    if (insertion == pressedRow || insertion == below)
         return {};
     const wxlunasvg::Element& target = rows[insertion < count ? insertion : count - 1].element;
     if (target.isNull() || isSelfOrInside(target, rows[pressedRow].element))

@@ -16,7 +16,7 @@ struct ElementListDrop {
 // The drop of pressed row `pressedRow` on insertion index `insertion` (the boundary above that
 // row; the row count for the boundary below the last row) with `selected` the elements that
 // travel. Refused when there is no row or no insertion index, on the pressed row's own top or
-// bottom edge, and when the target (the row below the boundary, or the last row for the
+// bottom edge (for a group, the bottom edge of its rows and its subtree's), and when the target (the row below the boundary, or the last row for the
 // boundary below it) is one of the travelling elements or lies inside one of them: the
 // arrange step would then put an element into its own subtree. Every travelling element is
 // tested, not only the pressed one, and the root among them refuses every target. The rows

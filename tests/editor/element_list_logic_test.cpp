@@ -132,6 +132,7 @@ TEST_F(ElementListDropTest, DecisionTable)
         {"into the group above E", "A", {"A"}, 3, false, true, 5, "E"},
         {"below the last row", "T", {"T"}, 8, false, true, 6, "Q"},
         {"group into its own subtree", "G", {"G"}, 4, false, false, 0, ""},
+        {"group just below its own subtree", "G", {"G"}, 5, false, false, 0, ""},
         {"group on the boundary above its last row", "H", {"H"}, 7, false, false, 0, ""},
         {"group below the last row, its own", "H", {"H"}, 8, false, false, 0, ""},
         {"group below the last row of another", "G", {"G"}, 8, false, true, 6, "Q"},
