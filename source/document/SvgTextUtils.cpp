@@ -1,6 +1,7 @@
 #include "SvgTextUtils.h"
 
 #include "Globals.h"
+#include "Utils.h"
 #include "document.h"
 #include "xmlescape.h"
 
@@ -42,11 +43,6 @@ const std::array<unsigned, 256>& reciprocalTable()
     return table;
 }
 
-bool isAsciiHexDigit(wxUniChar ch)
-{
-    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
-}
-
 }  // namespace
 
 wxColour getColorFromTextAttribute(const wxString& text)
@@ -61,13 +57,7 @@ wxColour getStrokeColorFromTextAttribute(const wxString& text)
 
 bool ValidateHtmlColor(const wxString& text)
 {
-    if (!text.StartsWith("#") || (text.length() != 4 && text.length() != 7))
-        return false;
-    for (size_t i = 1; i < text.length(); ++i) {
-        if (!isAsciiHexDigit(text[i]))
-            return false;
-    }
-    return true;
+    return readHexColor(text, HexColorText::Typed).has_value();
 }
 
 wxString WrapSvgElementsInGroup(const wxString& svg, const wxString& groupId)

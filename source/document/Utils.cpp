@@ -49,13 +49,20 @@ void putFirst(std::vector<T>& recents, const T& item, Same same, std::size_t lim
 
 int hexDigitValue(wxUniChar c)
 {
-    if (c >= '0' && c <= '9')
-        return static_cast<int>(c.GetValue() - '0');
-    if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c.GetValue() - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c.GetValue() - 'A' + 10);
-    return -1;
+    const wxUniChar::value_type v = c.GetValue();
+    if (v >= '0' && v <= '9')
+        return static_cast<int>(v - '0');
+    if (v >= 'a' && v <= 'f')
+        return static_cast<int>(v - 'a' + 10);
+    if (v >= 'A' && v <= 'F')
+        return static_cast<int>(v - 'A' + 10);
+    return -1;  // anything else, every code beyond ASCII included
+}
+
+// The white space that wxString::Trim removes.
+bool isTrimmedBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 }  // namespace
@@ -127,30 +134,51 @@ std::string colorToAttributeText(const wxColour& colour)
     return colorToHexString(colour).ToStdString();
 }
 
+wxColour uint32ToWxColor(uint32_t rgba)
+{
+    return wxColour(static_cast<unsigned char>(rgba >> 24), static_cast<unsigned char>(rgba >> 16),
+                    static_cast<unsigned char>(rgba >> 8), static_cast<unsigned char>(rgba));
+}
+
+std::optional<uint32_t> readHexColor(const wxString& text, HexColorText form)
+{
+    // Works on the characters in place: the colour picker reads every keystroke, and its tests
+    // read the whole 8-bit cube.
+    wxString::const_iterator begin = text.begin(), end = text.end();
+    if (form != HexColorText::Typed) {
+        while (begin != end && isTrimmedBlank(*begin))
+            ++begin;
+        while (end != begin && isTrimmedBlank(*(end - 1)))
+            --end;
+    }
+    const bool hash = begin != end && *begin == '#';
+    if (hash)
+        ++begin;
+    else if (form == HexColorText::Typed)
+        return std::nullopt;
+    const auto count = end - begin;
+    const bool withAlpha = count == 4 || count == 8;
+    if (count != 3 && count != 6 && !(withAlpha && form == HexColorText::WithAlpha))
+        return std::nullopt;
+    const bool shortForm = count == 3 || count == 4;
+    uint32_t value = 0;
+    for (wxString::const_iterator p = begin; p != end; ++p) {
+        const int digit = hexDigitValue(*p);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<uint32_t>(digit);
+        if (shortForm)
+            value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return withAlpha ? value : (value << 8) | 0xFFu;
+}
+
 bool colorFromHexString(const wxString& text, wxColour& colour)
 {
-    wxString digits = text;
-    digits.Trim(true).Trim(false);
-    if (digits.StartsWith("#"))
-        digits.Remove(0, 1);
-    const std::size_t n = digits.length();
-    if (n != 3 && n != 4 && n != 6 && n != 8)
+    const std::optional<uint32_t> rgba = readHexColor(text, HexColorText::WithAlpha);
+    if (!rgba)
         return false;
-    int values[8];
-    for (std::size_t i = 0; i < n; ++i) {
-        values[i] = hexDigitValue(digits[i]);
-        if (values[i] < 0)
-            return false;
-    }
-    unsigned char channel[4] = {0, 0, 0, 255};
-    if (n == 3 || n == 4) {
-        for (std::size_t i = 0; i < n; ++i)
-            channel[i] = static_cast<unsigned char>(values[i] * 17);
-    } else {
-        for (std::size_t i = 0; i < n / 2; ++i)
-            channel[i] = static_cast<unsigned char>(values[2 * i] * 16 + values[2 * i + 1]);
-    }
-    colour.Set(channel[0], channel[1], channel[2], channel[3]);
+    colour = uint32ToWxColor(*rgba);
     return true;
 }
 

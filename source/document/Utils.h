@@ -54,14 +54,34 @@ using wxlunasvg::readWholeNumber;
 
 // ---- Colours ----
 
-// 0xRRGGBBAA, the form in which the renderer takes background colours.
+// 0xRRGGBBAA, the form in which the renderer takes background colours, and back.
 uint32_t wxColorToUint32(const wxColour& colour);
+wxColour uint32ToWxColor(uint32_t rgba);
+
+// The forms of hexadecimal colour text that the editor's entry points take.
+enum class HexColorText {
+    // "#" optional, 3, 4, 6 or 8 digits (alpha in the fourth or the last two), white space at
+    // both ends allowed: colours in attributes and palettes (colorFromHexString).
+    WithAlpha,
+    // "#" optional, 3 or 6 digits, white space at both ends allowed: the colour picker's HTML
+    // field (isHtmlColor).
+    PickerField,
+    // "#" required, 3 or 6 digits, nothing around them: a colour the user typed for the style
+    // bar (ValidateHtmlColor).
+    Typed,
+};
+// The one reader of hexadecimal colour text, as 0xRRGGBBAA. Digits are 0-9, a-f and A-F only
+// (every other character, any beyond ASCII included, refuses the text); a short form counts
+// each digit twice (abc is aabbcc); without alpha digits the colour is opaque. White space is
+// what the toolkit's Trim removes. Nothing for a text outside `form`.
+std::optional<uint32_t> readHexColor(const wxString& text, HexColorText form);
 
 // "#RRGGBB" in upper case for an opaque colour, "#RRGGBBAA" otherwise; empty for an
 // invalid colour. Every colour the editor writes into an attribute goes through this.
 wxString colorToHexString(const wxColour& colour);
-// Reads "#" (optional) and 3, 4, 6 or 8 hexadecimal digits (RGB, RGBA, RRGGBB, RRGGBBAA).
-// False, leaving `colour` unchanged, for anything else.
+// Reads "#" (optional) and 3, 4, 6 or 8 hexadecimal digits (RGB, RGBA, RRGGBB, RRGGBBAA),
+// white space around them allowed (readHexColor, WithAlpha). False, leaving `colour`
+// unchanged, for anything else.
 bool colorFromHexString(const wxString& text, wxColour& colour);
 // The paint text of a colour: "none" for the none marker, "currentColor" for the currentColor
 // marker, colorToHexString for any other colour (the gradient marker included).

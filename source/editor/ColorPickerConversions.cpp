@@ -1,5 +1,6 @@
 #include "ColorPickerConversions.h"
 
+#include "Utils.h"
 #include "UtilsColorConversions.h"
 
 #include <algorithm>
@@ -16,53 +17,6 @@ int clampTo(int value, int low, int high)
 int rounded(double value)
 {
     return static_cast<int>(std::round(value));
-}
-
-// The white space that may surround an HTML colour (what wxString::Trim removes).
-bool isBlank(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-int hexValue(wxUniChar c)
-{
-    const wxUniChar::value_type v = c.GetValue();
-    if (v >= '0' && v <= '9')
-        return static_cast<int>(v - '0');
-    if (v >= 'a' && v <= 'f')
-        return static_cast<int>(v - 'a' + 10);
-    if (v >= 'A' && v <= 'F')
-        return static_cast<int>(v - 'A' + 10);
-    return -1;  // anything else, every code beyond ASCII included
-}
-
-// The one reader of HTML colour text: white space at both ends, one optional "#", then three or
-// six hexadecimal digits. A three-digit colour counts each digit twice (abc is aabbcc).
-// `rgb` receives 0xRRGGBB. Works on the characters in place: the colour picker checks every
-// keystroke and the tests read the whole 8-bit cube.
-bool readHtmlColor(const wxString& text, unsigned long& rgb)
-{
-    wxString::const_iterator begin = text.begin(), end = text.end();
-    while (begin != end && isBlank(*begin))
-        ++begin;
-    while (end != begin && isBlank(*(end - 1)))
-        --end;
-    if (begin != end && *begin == '#')
-        ++begin;
-    const auto count = end - begin;
-    if (count != 3 && count != 6)
-        return false;
-    unsigned long value = 0;
-    for (wxString::const_iterator p = begin; p != end; ++p) {
-        const int digit = hexValue(*p);
-        if (digit < 0)
-            return false;
-        value = value * 16 + digit;
-        if (count == 3)
-            value = value * 16 + digit;
-    }
-    rgb = value;
-    return true;
 }
 
 }  // namespace
@@ -153,24 +107,23 @@ wxString RGBtoHtmlColor(int red, int green, int blue)
 
 wxString NormalizeHtmlColor(const wxString& text)
 {
-    unsigned long rgb = 0;
-    if (!readHtmlColor(text, rgb))
+    const std::optional<uint32_t> rgba = readHexColor(text, HexColorText::PickerField);
+    if (!rgba)
         return wxString();
-    return RGBtoHtmlColor((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+    return RGBtoHtmlColor((*rgba >> 24) & 255, (*rgba >> 16) & 255, (*rgba >> 8) & 255);
 }
 
 wxColour HtmlColorToRGB(const wxString& text)
 {
-    unsigned long rgb = 0;
-    if (!readHtmlColor(text, rgb))
+    const std::optional<uint32_t> rgba = readHexColor(text, HexColorText::PickerField);
+    if (!rgba)
         return wxColour();  // the toolkit's invalid colour
-    return wxColour((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+    return uint32ToWxColor(*rgba);
 }
 
 }  // namespace detail
 
 bool isHtmlColor(wxString text)
 {
-    unsigned long unused = 0;
-    return readHtmlColor(text, unused);
+    return readHexColor(text, HexColorText::PickerField).has_value();
 }

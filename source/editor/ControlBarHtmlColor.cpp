@@ -1,7 +1,6 @@
 #include "ControlBarHtmlColor.h"
 
 #include "ControlBarColorMenuItems.h"
-#include "SvgTextUtils.h"
 #include "Utils.h"
 
 wxString htmlColorStartText(const wxColour& current)
@@ -22,14 +21,11 @@ wxString normalizedHtmlColorEntry(const wxString& typed)
 
 bool colorFromHtmlEntry(const wxString& typed, wxColour& colour)
 {
-    const wxString text = normalizedHtmlColorEntry(typed);
-    if (!ValidateHtmlColor(text))
+    // The check and the reading are one: what ValidateHtmlColor accepts is exactly what this
+    // reads, so no colour can pass the one and be misread by the other.
+    const std::optional<uint32_t> rgba = readHexColor(normalizedHtmlColorEntry(typed), HexColorText::Typed);
+    if (!rgba)
         return false;
-    // The check above and the toolkit's reader are two readers: whatever the first lets
-    // through, only a colour the second actually read may go on.
-    wxColour read;
-    if (!read.Set(text) || !read.IsOk())
-        return false;
-    colour = wxColour(read.Red(), read.Green(), read.Blue(), wxALPHA_OPAQUE);
+    colour = uint32ToWxColor(*rgba);
     return true;
 }

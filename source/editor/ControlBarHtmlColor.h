@@ -12,6 +12,6 @@ wxString htmlColorStartText(const wxColour& current);
 wxString normalizedHtmlColorEntry(const wxString& typed);
 
 // The opaque colour an entry gives: its normalised text must be "#" and 3 or 6 hexadecimal
-// digits (3 digits double each), and the toolkit's colour reader must take it. False, with
-// `colour` untouched, for anything else: the caller then asks again.
+// digits (ValidateHtmlColor; 3 digits double each). False, with `colour` untouched, for
+// anything else: the caller then asks again.
 bool colorFromHtmlEntry(const wxString& typed, wxColour& colour);
