@@ -39,6 +39,7 @@
 
 #include "command_bench_icon.h"
 #include "document.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -114,7 +115,7 @@ class HistoryHost : public bench_icon::BenchHost {
 public:
     explicit HistoryHost(int groups = kGroups) : m_previous(setEditorHost(this))
     {
-        document.LoadFromData(iconText(groups), wxString());
+        document.LoadFromData(testSvgAsWritten(iconText(groups)), wxString());
         document.updateElements();
         rows = buildElementListRows(*document.getLunaDocument());
     }
@@ -316,9 +317,13 @@ std::vector<Kind> kinds()
              return std::make_unique<UngroupCommand>(&h.tree(), groups);
          }},
         {"Paste",
-         [](HistoryHost& h) { return std::make_unique<PasteCommand>(kPasteText, &h.tree(), wxlunasvg::Element()); }},
+         [](HistoryHost& h) {
+             return std::make_unique<PasteCommand>(testSvgAsWritten(kPasteText), &h.tree(), wxlunasvg::Element());
+         }},
         {"InsertSvgFile",
-         [](HistoryHost& h) { return std::make_unique<InsertSvgFileCommand>(kPasteText, "placed", false, &h.tree()); }},
+         [](HistoryHost& h) {
+             return std::make_unique<InsertSvgFileCommand>(testSvgAsWritten(kPasteText), "placed", false, &h.tree());
+         }},
         {"DuplicateToPath", [=](HistoryHost& h) { return std::make_unique<DuplicateToPathCommand>(&h.tree(), sel()); }},
         {"ConvertToPath", [=](HistoryHost& h) { return std::make_unique<ConvertToPathCommand>(&h.tree(), sel()); }},
         {"MakeCompoundPath",

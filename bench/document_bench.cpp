@@ -4,6 +4,7 @@
 // generated icon of a few thousand elements.
 #include "SvgDocument.h"
 #include "SvgSanitizer.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/log.h>
@@ -94,7 +95,7 @@ std::string largestAdwaitaIcon()
 void updateElements500Paths(benchmark::State& state)
 {
     qbSvgDocument doc;
-    if (!doc.LoadFromData(wxString::FromUTF8(fiveHundredPaths()), wxEmptyString)) {
+    if (!doc.LoadFromData(testSvgAsWritten(wxString::FromUTF8(fiveHundredPaths())), wxEmptyString)) {
         state.SkipWithError("document did not load");
         return;
     }
@@ -115,10 +116,9 @@ void fullLoad(benchmark::State& state, const std::string& bytes)
     wxLogNull quiet;
     const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
     for (auto _ : state) {
-        wxSize size;
-        const wxString clean = SanitizeSVGData(text, size);
+        const SanitizeResult clean = SanitizeSVGData(text);
         qbSvgDocument doc;
-        if (!doc.LoadFromData(clean, wxEmptyString)) {
+        if (!doc.LoadFromData(clean.svg(), wxEmptyString)) {
             state.SkipWithError("icon did not load");
             return;
         }

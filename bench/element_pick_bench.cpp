@@ -4,6 +4,7 @@
 // across half of it and over all of it.
 #include "ElementPick.h"
 #include "command_bench_icon.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 bool load(benchmark::State& state, qbSvgDocument& document)
 {
-    if (!document.LoadFromData(bench_icon::iconText(), "")) {
+    if (!document.LoadFromData(testSvgAsWritten(bench_icon::iconText()), "")) {
         state.SkipWithError("the icon does not load");
         return false;
     }

@@ -5,6 +5,7 @@
 #include "command_bench_icon.h"
 
 #include "document.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,12 +60,12 @@ void BM_PasteWithGradientsExecuteUndo(benchmark::State& state)
 {
     bench_icon::BenchHost host;
     EditorHost* previous = setEditorHost(&host);
-    if (!host.document.LoadFromData(wxString::FromUTF8(documentText()), wxString())) {
+    if (!host.document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(documentText())), wxString())) {
         state.SkipWithError("the document did not load");
         setEditorHost(previous);
         return;
     }
-    const wxString text = wxString::FromUTF8(pastedText());
+    const SanitizedSvg text = testSvgAsWritten(pastedText());
     for (auto _ : state) {
         PasteCommand command(text, host.document.getLunaDocument(), wxlunasvg::Element());
         command.execute();

@@ -5,6 +5,7 @@
 #include "SvgDocument.h"
 
 #include "document.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +45,7 @@ void BM_ConvertToPathExecuteUndo(benchmark::State& state)
 {
     DocumentHost host;
     EditorHost* previous = setEditorHost(&host);
-    if (!host.document.LoadFromData(wxString::FromUTF8(shapesText()), wxString())) {
+    if (!host.document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(shapesText())), wxString())) {
         state.SkipWithError("the shapes did not load");
         setEditorHost(previous);
         return;

@@ -75,12 +75,10 @@ void BM_Sanitize(benchmark::State& state)
     const std::string input = Make(targetBytes(state));
     wxLogNull quiet;
     for (auto _ : state) {
-        wxSize size;
-        wxString reason;
-        const wxString out = SanitizeSVGBytes(input, size, reason);
-        if (out.empty())
+        const SanitizeResult out = SanitizeSVGBytes(input);
+        if (!out.ok())
             state.SkipWithError("refused");
-        benchmark::DoNotOptimize(out);
+        benchmark::DoNotOptimize(out.svg().text());
     }
     const double megabytes = double(input.size()) / double(kMegabyte);
     state.counters["MB"] = megabytes;

@@ -2,6 +2,7 @@
 // every command while the source-code window is open.
 #include "SourceCodeGenerators.h"
 #include "SvgDocument.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ wxString minifiedDocumentText()
     }
     svg += "</svg>";
     qbSvgDocument document;
-    if (!document.LoadFromData(wxString::FromUTF8(svg), "/tmp/bench icon.svg"))
+    if (!document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(svg)), "/tmp/bench icon.svg"))
         return wxString();
     return document.getMinifiedSVG(nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "command_bench_icon.h"
 #include "document.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ void BM_AddShapeWithGradientFill(benchmark::State& state)
 {
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
-    host.document.LoadFromData(iconText(), wxString());
+    host.document.LoadFromData(testSvgAsWritten(iconText()), wxString());
     const wxColour fill = gGlobalFillColor;
     gGlobalFillColor = gColorMarkerGradient;
     ElementAttributes snapshot;
@@ -46,7 +47,7 @@ void BM_DeleteHalfOfTheElements(benchmark::State& state)
 {
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
-    host.document.LoadFromData(iconText(), wxString());
+    host.document.LoadFromData(testSvgAsWritten(iconText()), wxString());
     wxlunasvg::Document& tree = *host.document.getLunaDocument();
     std::vector<wxlunasvg::Element> elements;
     for (int e = 0; e < kElements; e += 2)

@@ -9,6 +9,7 @@
 
 #include "command_bench_icon.h"
 #include "document.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ void BM_FillColourWithGradientPurge(benchmark::State& state)
 {
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
-    host.document.LoadFromData(iconText(), wxString());
+    host.document.LoadFromData(testSvgAsWritten(iconText()), wxString());
     wxlunasvg::Document& tree = *host.document.getLunaDocument();
     std::vector<wxlunasvg::Element> elements;
     std::vector<ElementAttributes> snapshots;
@@ -47,7 +48,7 @@ void BM_ColorizeExecuteAndUndo(benchmark::State& state)
 {
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
-    host.document.LoadFromData(iconText(), wxString());
+    host.document.LoadFromData(testSvgAsWritten(iconText()), wxString());
     ColorizeIconCommand command(host.document.getLunaDocument(), kColorAdjustHueSaturation, 40, -20);
     for (auto _ : state) {
         command.execute();

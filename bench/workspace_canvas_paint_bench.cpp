@@ -9,6 +9,7 @@
 
 #include "Selection.h"
 #include "SvgCanvas.h"
+#include "test_svg_as_written.h"
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -58,7 +59,7 @@ void BM_CanvasPaint(benchmark::State& state)
     auto* canvas = new SvgCanvas(frame);
     frame->SetClientSize(800, 600);
     canvas->SetSize(frame->GetClientSize());
-    if (!canvas->LoadSVGFromData(icon(size), wxString())) {
+    if (!canvas->LoadSVGFromData(testSvgAsWritten(icon(size)), wxString())) {
         state.SkipWithError("the icon did not load");
         frame->Destroy();
         return;

@@ -14,6 +14,7 @@
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "UndoManager.h"
+#include "test_svg_as_written.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -92,7 +93,7 @@ public:
         canvas->setUndoManager(&history);
         m_host = std::make_unique<BenchHost>(*canvas);
         m_previous = setEditorHost(m_host.get());
-        if (!canvas->LoadSVGFromData(zigzagIcon(), wxString()))
+        if (!canvas->LoadSVGFromData(testSvgAsWritten(zigzagIcon()), wxString()))
             return;
         canvas->m_document->getLunaDocument()->updateLayout();
         // The window is never shown, so the canvas's own centring would wait for it.

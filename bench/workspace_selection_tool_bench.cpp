@@ -7,6 +7,7 @@
 #include "ElementAttributes.h"
 #include "SelectionResizeBox.h"
 #include "command_bench_icon.h"
+#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ struct Press {
 // The first 200 rects selected, their snapshots and boxes taken as a press on a handle does.
 bool press(Press& p)
 {
-    if (!p.document.LoadFromData(bench_icon::iconText(), ""))
+    if (!p.document.LoadFromData(testSvgAsWritten(bench_icon::iconText()), ""))
         return false;
     p.document.updateLayout();
     for (const wxlunasvg::Element& element : p.document.getElements()) {

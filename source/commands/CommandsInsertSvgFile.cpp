@@ -28,19 +28,19 @@ FitArea areaFor(double w, double h, bool badgeInQuarter)
 
 }  // namespace
 
-InsertSvgFileCommand::InsertSvgFileCommand(const wxString& text, const wxString& groupName, bool asBadge,
+InsertSvgFileCommand::InsertSvgFileCommand(const SanitizedSvg& svg, const wxString& groupName, bool asBadge,
                                            wxlunasvg::Document* document)
-    : m_document(document), m_groupName(groupName), m_text(text), m_asBadge(asBadge)
+    : m_document(document), m_groupName(groupName), m_svg(svg), m_asBadge(asBadge)
 {}
 
 InsertSvgFileCommand::~InsertSvgFileCommand() = default;
 
 void InsertSvgFileCommand::execute()
 {
-    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_text) || m_incoming.inTree())
+    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree())
         return;
     const bool firstRun = !m_incoming.hasCopies();
-    if (!m_incoming.make(*m_document, WrapSvgElementsInGroup(m_text, m_groupName)) || !m_incoming.hasContent())
+    if (!m_incoming.make(*m_document, WrapSvgElementsInGroup(m_svg.text(), m_groupName)) || !m_incoming.hasContent())
         return;
     SVGElement* root = m_document->rootElement();
     const std::vector<SVGElement*>& inserted =

@@ -7,6 +7,7 @@
 // name holds "overlay" in any case), with its stroke widths kept.
 #include "Command.h"
 #include "CommandsIncomingElements.h"
+#include "SvgSanitizerDoor.h"
 
 #include "document.h"
 
@@ -17,8 +18,9 @@
 
 class InsertSvgFileCommand : public Command {
 public:
-    // Copies the text and the name; changes nothing.
-    InsertSvgFileCommand(const wxString& text, const wxString& groupName, bool asBadge, wxlunasvg::Document* document);
+    // Copies the text (only what passed the import door) and the name; changes nothing.
+    InsertSvgFileCommand(const SanitizedSvg& svg, const wxString& groupName, bool asBadge,
+                         wxlunasvg::Document* document);
     ~InsertSvgFileCommand() override;
 
     // Does nothing without a document or root, for text without both svg tags, text the object
@@ -33,7 +35,7 @@ public:
 private:
     wxlunasvg::Document* m_document;
     wxString m_groupName;
-    wxString m_text;
+    SanitizedSvg m_svg;
     bool m_asBadge;
     IncomingElements m_incoming;
     std::vector<uint32_t> m_ordinalsToSelect;

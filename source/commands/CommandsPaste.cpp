@@ -26,8 +26,8 @@ bool takesChildren(const SVGElement* target)
 
 }  // namespace
 
-PasteCommand::PasteCommand(const wxString& text, wxlunasvg::Document* document, wxlunasvg::Element target)
-    : m_document(document), m_target(target), m_text(text)
+PasteCommand::PasteCommand(const SanitizedSvg& svg, wxlunasvg::Document* document, wxlunasvg::Element target)
+    : m_document(document), m_target(target), m_svg(svg)
 {}
 
 PasteCommand::~PasteCommand() = default;
@@ -42,10 +42,11 @@ bool PasteCommand::targetFits() const
 
 void PasteCommand::execute()
 {
-    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_text) || m_incoming.inTree() || !targetFits())
+    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree() ||
+        !targetFits())
         return;
     const bool firstRun = !m_incoming.hasCopies();
-    if (!m_incoming.make(*m_document, m_text) || !m_incoming.hasContent())
+    if (!m_incoming.make(*m_document, m_svg.text()) || !m_incoming.hasContent())
         return;
     SVGElement* target = m_target.element();
     SVGElement* parent = !target ? m_document->rootElement() : takesChildren(target) ? target : target->parentElement();

@@ -6,6 +6,7 @@
 // icon less a one-unit margin is scaled down with its stroke widths (CommandsFitting.h).
 #include "Command.h"
 #include "CommandsIncomingElements.h"
+#include "SvgSanitizerDoor.h"
 
 #include "document.h"
 
@@ -16,8 +17,9 @@
 
 class PasteCommand : public Command {
 public:
-    // Copies the text and the target (null for none); changes nothing.
-    PasteCommand(const wxString& text, wxlunasvg::Document* document, wxlunasvg::Element target);
+    // Copies the text (only what passed the import door) and the target (null for none);
+    // changes nothing.
+    PasteCommand(const SanitizedSvg& svg, wxlunasvg::Document* document, wxlunasvg::Element target);
     ~PasteCommand() override;
 
     // Does nothing without a document or root, for text without both svg tags, text the object
@@ -35,7 +37,7 @@ private:
 
     wxlunasvg::Document* m_document;
     wxlunasvg::Element m_target;
-    wxString m_text;
+    SanitizedSvg m_svg;
     IncomingElements m_incoming;
     std::vector<uint32_t> m_ordinalsToSelect;
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 class EditableSVGPath;
+class SanitizedSvg;
 class qbSvgDocument;
 
 namespace wxlunasvg {
@@ -60,12 +61,12 @@ public:
     virtual void canvasFitAndCentre() {}
     // Centres the document in the canvas at the zoom it has.
     virtual void canvasCentre() {}
-    // The canvas's document is replaced by sanitised SVG text (read from `path`, which may be
-    // empty), with the margin and the zoom that fits it; false when the text was refused, and
-    // then no document is open.
-    virtual bool canvasLoadSvg(const wxString& text, const wxString& path)
+    // The canvas's document is replaced by SVG text that passed the import door (read from
+    // `path`, which may be empty), with the margin and the zoom that fits it; false when the
+    // text was refused, and then no document is open.
+    virtual bool canvasLoadSvg(const SanitizedSvg& svg, const wxString& path)
     {
-        (void)text;
+        (void)svg;
         (void)path;
         return false;
     }

@@ -162,10 +162,10 @@ bool qbSvgDocument::New(wxString name, int width, int height)
     return true;
 }
 
-bool qbSvgDocument::LoadFromData(const wxString& text, wxString path)
+bool qbSvgDocument::LoadFromData(const SanitizedSvg& svg, wxString path)
 {
     release();
-    const std::string data = toUtf8(text);
+    const std::string data = toUtf8(svg.text());
     m_document = wxlunasvg::Document::loadFromData(data);
     if (!m_document)
         return false;
@@ -188,15 +188,13 @@ bool qbSvgDocument::Load(const wxString& path)
                               wxOK | wxICON_WARNING);
         return false;
     }
-    wxSize size;
-    wxString reason;
-    const wxString text = LoadAndSanitizeSVG(path, size, reason);
-    if (text.empty() || !LoadFromData(text, path)) {
+    const SanitizeResult clean = LoadAndSanitizeSVG(path);
+    if (!clean.ok() || !LoadFromData(clean.svg(), path)) {
         release();
         // A file refused at the door says why; one the object model refuses has no more to say.
         wxString message = gsFullAppName + _(" failed to load SVG file:\n") + path;
-        if (text.empty() && !reason.empty())
-            message += "\n\n" + wxGetTranslation(reason);
+        if (!clean.ok())
+            message += "\n\n" + wxGetTranslation(clean.reason());
         reportDocumentMessage(message, _("Loading Error"), wxOK | wxICON_WARNING);
         return false;
     }

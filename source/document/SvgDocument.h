@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "SvgSanitizerDoor.h"
 #include "document.h"
 
 namespace wxlunasvg {
@@ -48,10 +49,10 @@ public:
     // A new empty document of the given size whose root id is `name` (escaped as XML). False,
     // and no document held, for a size below 1 or a failed parse.
     bool New(wxString name, int width, int height);
-    // A document from SVG text; `path` is the file it came from (empty keeps the current name
-    // and path). On failure no document is held and the lists are empty; name, path and
-    // change counter keep their values.
-    bool LoadFromData(const wxString& text, wxString path);
+    // A document from SVG text that passed the import door; `path` is the file it came from
+    // (empty keeps the current name and path). On failure no document is held and the lists
+    // are empty; name, path and change counter keep their values.
+    bool LoadFromData(const SanitizedSvg& svg, wxString path);
     // A document read from a file through the import sanitiser, as every outside file is.
     // Reports a missing file or one that does not sanitise or load.
     bool Load(const wxString& path);

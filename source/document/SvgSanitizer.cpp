@@ -2,8 +2,11 @@
 
 #include "RegularFile.h"
 #include "SvgSanitizerTransforms.h"
+#include "UserFolders.h"
+#include "UtilsTextFiles.h"
 #include "Utils.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
@@ -152,49 +155,91 @@ bool parseLoadedDocument(wxXmlDocument& document, const std::string& bytes, bool
            CheckPathLimits(document.GetRoot(), reason);
 }
 
-wxString sanitizeLoaded(wxXmlDocument& document, wxSize& size, wxString& reason)
+// What one pass through the door found: the clean text, or the reason it refused; the size once
+// the dimension step was reached.
+struct DoorRun {
+    wxString text;
+    wxString reason;
+    wxSize size{-1, -1};
+    bool measured = false;
+};
+
+DoorRun refusal(const wxString& reason)
+{
+    DoorRun run;
+    run.reason = reason;
+    return run;
+}
+
+DoorRun loggedRefusal(const wxString& reason)
+{
+    wxLogError("%s", reason);
+    return refusal(reason);
+}
+
+DoorRun sanitizeLoaded(wxXmlDocument& document)
 {
     wxXmlNode* root = document.GetRoot();
-    if (!root || root->GetName().Lower() != "svg") {
-        reason = "The file does not contain a valid SVG root element";
-        return wxString();
-    }
-    if (!InlineUseElements(root)) {
-        reason = "The file copies its elements too often through use";
-        return wxString();
-    }
+    if (!root || root->GetName().Lower() != "svg")
+        return refusal("The file does not contain a valid SVG root element");
+    if (!InlineUseElements(root))
+        return refusal("The file copies its elements too often through use");
     SanitizeAttributes(root);
     PropagateTransformToChildren(root);
     PropagateStyleAttributesToChildren(root);
     ApplyAndRemoveTransform(root);
     TraverseAndSanitizeKeepAllowed(root);
 
-    size = getDimensions(document);
-    if (size.x == -1 && size.y == -1) {
-        reason = "The file does not contain valid dimensions";
-        return wxString();
+    DoorRun run;
+    run.size = getDimensions(document);
+    run.measured = true;
+    if (run.size.x == -1 && run.size.y == -1) {
+        run.reason = "The file does not contain valid dimensions";
+        return run;
     }
-    wxString text = SerializeXmlDocumentToString(document);
-    if (text.empty())
-        reason = "Serialization returned empty SVG string after sanitization";
-    return text;
-}
-
-wxString sanitizeText(const std::string& bytes, bool alreadyUtf8, wxSize& size, wxString& reason)
-{
-    wxXmlDocument document;
-    if (!parseLoadedDocument(document, bytes, alreadyUtf8, reason))
-        return wxString();
-    return sanitizeLoaded(document, size, reason);
+    run.text = SerializeXmlDocumentToString(document);
+    if (run.text.empty())
+        run.reason = "Serialization returned empty SVG string after sanitization";
+    return run;
 }
 
 // Every refusal is logged as well as returned, so that a caller that shows no reason still
 // leaves a trace.
-wxString logged(const wxString& text, const wxString& reason)
+DoorRun sanitizeText(const std::string& bytes, bool alreadyUtf8)
 {
-    if (text.empty())
-        wxLogError("%s", reason);
-    return text;
+    DoorRun run;
+    wxXmlDocument document;
+    if (bytes.empty())
+        run.reason = "SVG data string is empty";
+    else if (parseLoadedDocument(document, bytes, alreadyUtf8, run.reason))
+        run = sanitizeLoaded(document);
+    if (run.text.empty())
+        wxLogError("%s", run.reason);
+    return run;
+}
+
+// A file the recovery writer makes: "AutoSave_" and a process id, ".svg", directly in the user
+// data folder.
+bool isOwnRecoveryFile(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    wxFileName file(path);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    wxFileName folder = wxFileName::DirName(qbUserDataFolder());
+    folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    wxString id;
+    const wxString name = file.GetFullName();
+    return file.GetPath() == folder.GetPath() && name.StartsWith("AutoSave_", &id) && id.EndsWith(".svg", &id) &&
+           !id.empty() && id.find_first_not_of("0123456789") == wxString::npos;
+}
+
+// The plain forms of the Part's interface over the door's answer.
+wxString plainText(const SanitizeResult& result, wxSize& size)
+{
+    if (result.measured())
+        size = result.size();
+    return result.svg().text();
 }
 
 }  // namespace
@@ -345,64 +390,63 @@ wxSize getDimensions(const wxXmlDocument& document)
     return wxSize(width, height);
 }
 
-wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size, wxString& reason)
+SanitizeResult SanitizeSVGBytes(const std::string& bytes)
 {
-    reason.clear();
-    if (bytes.empty()) {
-        reason = "SVG data string is empty";
-        return logged(wxString(), reason);
-    }
-    return logged(sanitizeText(bytes, false, size, reason), reason);
+    const DoorRun run = sanitizeText(bytes, false);
+    return {!run.text.empty(), run.text, run.reason, run.size, run.measured};
 }
 
-wxString SanitizeSVGData(const wxString& data, wxSize& size, wxString& reason)
+SanitizeResult SanitizeSVGData(const wxString& data)
 {
-    reason.clear();
-    if (data.empty()) {
-        reason = "SVG data string is empty";
-        return logged(wxString(), reason);
-    }
     // The text is already characters: its declaration may name the encoding it was saved in,
     // which no longer applies.
-    return logged(sanitizeText(narrow(data), true, size, reason), reason);
+    const DoorRun run = sanitizeText(narrow(data), true);
+    return {!run.text.empty(), run.text, run.reason, run.size, run.measured};
 }
 
-wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason)
+SanitizeResult LoadAndSanitizeSVG(const wxString& path)
 {
-    reason.clear();
-    if (path.empty()) {
-        reason = "SVG file path is empty";
-        return logged(wxString(), reason);
-    }
     std::string bytes;
-    const RegularFileRead status = readRegularFile(path, kSanitizerMaxInputBytes, bytes);
-    if (status != RegularFileRead::Read) {
-        reason = status == RegularFileRead::TooLarge         ? wxString("The file is too large")
-                 : status == RegularFileRead::NotRegularFile ? wxString::Format("Not a regular file: %s", path)
-                                                             : wxString::Format("Failed to load SVG file: %s", path);
-        return logged(wxString(), reason);
-    }
-    if (bytes.empty()) {
-        reason = "The file is empty";
-        return logged(wxString(), reason);
-    }
-    return logged(sanitizeText(bytes, false, size, reason), reason);
+    const RegularFileRead status =
+        path.empty() ? RegularFileRead::CannotOpen : readRegularFile(path, kSanitizerMaxInputBytes, bytes);
+    DoorRun run;
+    if (path.empty())
+        run = loggedRefusal("SVG file path is empty");
+    else if (status == RegularFileRead::TooLarge)
+        run = loggedRefusal("The file is too large");
+    else if (status == RegularFileRead::NotRegularFile)
+        run = loggedRefusal(wxString::Format("Not a regular file: %s", path));
+    else if (status != RegularFileRead::Read)
+        run = loggedRefusal(wxString::Format("Failed to load SVG file: %s", path));
+    else if (bytes.empty())
+        run = loggedRefusal("The file is empty");
+    else
+        run = sanitizeText(bytes, false);
+    return {!run.text.empty(), run.text, run.reason, run.size, run.measured};
 }
 
-wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size)
+SanitizeResult LoadRecoveryFileSVG(const wxString& path)
 {
-    wxString reason;
-    return SanitizeSVGBytes(bytes, size, reason);
+    // The program wrote this file itself, with its own writer, from a document that had passed
+    // the door: it is read back exactly as written, not cleaned and not measured. Anything
+    // else, whatever its name holds, goes through the sanitiser.
+    if (!isOwnRecoveryFile(path)) {
+        const wxString reason = wxString::Format("Not a recovery file of this program: %s", path);
+        wxLogError("%s", reason);
+        return {false, wxString(), reason, wxSize(-1, -1), false};
+    }
+    const wxString text = LoadTextFileToString(path);
+    if (text.empty())
+        return {false, wxString(), wxString::Format("Failed to load SVG file: %s", path), wxSize(-1, -1), false};
+    return {true, text, wxString(), wxSize(-1, -1), false};
 }
 
 wxString SanitizeSVGData(const wxString& data, wxSize& size)
 {
-    wxString reason;
-    return SanitizeSVGData(data, size, reason);
+    return plainText(SanitizeSVGData(data), size);
 }
 
 wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size)
 {
-    wxString reason;
-    return LoadAndSanitizeSVG(path, size, reason);
+    return plainText(LoadAndSanitizeSVG(path), size);
 }

@@ -8,7 +8,9 @@
 //
 // Untrusted input is expected: oversized input, deep nesting, huge element counts, entity
 // expansion, runaway `use` copies and non-finite numbers end in an empty result, never in a
-// crash, a hang or unbounded memory. Every failure is logged with wxLogError and returns "".
+// crash, a hang or unbounded memory. Every refusal is also logged with wxLogError.
+#include "SvgSanitizerDoor.h"
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -18,19 +20,24 @@ class wxXmlDocument;
 class wxXmlNode;
 
 // Loads the regular file at `path` (no devices, FIFOs or directories; at most
-// kSanitizerMaxInputBytes) and sanitises it. `size` is written only when the dimension step
-// is reached: the icon's whole-unit width and height, or (-1, -1) when it has none. On
-// failure the result is "" and `reason` says why, in words fit for the user.
-wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size, wxString& reason);
+// kSanitizerMaxInputBytes) and sanitises it: the clean text with the icon's size, or the reason.
+SanitizeResult LoadAndSanitizeSVG(const wxString& path);
 // The same for SVG text held in memory (already characters: a declared encoding is ignored).
-wxString SanitizeSVGData(const wxString& data, wxSize& size, wxString& reason);
+SanitizeResult SanitizeSVGData(const wxString& data);
 // The same for raw bytes: UTF-16 with a byte-order mark, or eight-bit text in the encoding
 // its XML declaration names (UTF-8 by default).
-wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size, wxString& reason);
-// The same, for callers that show no reason (it is still logged).
+SanitizeResult SanitizeSVGBytes(const std::string& bytes);
+// The program's own recovery file, read as text and passed on unchanged: the one input that
+// does not go through the sanitiser, since the program's writer made it. Not measured. Only
+// "AutoSave_<process id>.svg" directly in the user data folder counts as one; any other path
+// is refused with its reason (a file from elsewhere goes through LoadAndSanitizeSVG, whatever
+// its name holds).
+SanitizeResult LoadRecoveryFileSVG(const wxString& path);
+
+// The plain forms: the clean text, "" on any failure. `size` is written only when the
+// dimension step is reached (SanitizeResult::measured).
 wxString LoadAndSanitizeSVG(const wxString& path, wxSize& size);
 wxString SanitizeSVGData(const wxString& data, wxSize& size);
-wxString SanitizeSVGBytes(const std::string& bytes, wxSize& size);
 
 // ---- Limits that keep hostile input bounded ----
 

@@ -3,25 +3,24 @@
 #include "EditorHost.h"
 #include "Selection.h"
 #include "SvgDocument.h"
-#include "SvgSanitizer.h"
 #include "UndoManager.h"
 
-OpenOutcome openSvgText(const wxString& svgText, const wxString& path, UndoManager& history,
+OpenOutcome openSvgText(const SanitizeResult& clean, const wxString& path, UndoManager& history,
                         const std::function<bool(wxSize)>& confirmLargeSize)
 {
     OpenOutcome outcome;
-    wxSize size(0, 0);
-    const wxString clean = SanitizeSVGData(svgText, size, outcome.reason);
-    if (confirmLargeSize && (size.x > kLargeIconSize || size.y > kLargeIconSize) && !confirmLargeSize(size)) {
+    const wxSize size = clean.size();
+    if (confirmLargeSize && clean.ok() && (size.x > kLargeIconSize || size.y > kLargeIconSize) &&
+        !confirmLargeSize(size)) {
         outcome.result = OpenOutcome::Result::declined;
-        outcome.reason.clear();
         return outcome;
     }
+    outcome.reason = clean.reason();
     EditorHost* host = getEditorHost();
     history.clear();
     // The selection holds handles into the tree that loading replaces.
     clearSelectedElements();
-    if (!host || !host->canvasLoadSvg(clean, path)) {
+    if (!host || !host->canvasLoadSvg(clean.svg(), path)) {
         if (host) {
             host->listClearElements();
             host->canvasClearSelection();

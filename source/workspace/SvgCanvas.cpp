@@ -42,9 +42,9 @@ SvgCanvas::SvgCanvas(wxWindow* parent)
 
 SvgCanvas::~SvgCanvas() = default;
 
-bool SvgCanvas::LoadSVGFromData(const wxString& text, const wxString& path)
+bool SvgCanvas::LoadSVGFromData(const SanitizedSvg& svg, const wxString& path)
 {
-    m_document->LoadFromData(text, path);
+    m_document->LoadFromData(svg, path);
     if (!isDocumentLoaded())
         return false;
     const float width = m_document->getIntrinsicWidth();

@@ -26,6 +26,7 @@
 class ControlBar;
 class HelpMessagePopupWindow;
 class InfoMessagePopupWindow;
+class SanitizedSvg;
 class Tool;
 class UndoManager;
 class wxCursor;
@@ -39,11 +40,12 @@ public:
     ~SvgCanvas() override;
 
     // ---- Document ----
-    // Loads SVG text (`path` is its file, empty for text without one), sets the margin, the
-    // best-fit zoom and the scrollable size; no centring and no repaint (the caller does
-    // both). False when the text does not parse, and for a document of zero width or height,
-    // which is then unloaded again: nothing counts as loaded after a failure.
-    bool LoadSVGFromData(const wxString& text, const wxString& path);
+    // Loads SVG text that passed the import door (`path` is its file, empty for text without
+    // one), sets the margin, the best-fit zoom and the scrollable size; no centring and no
+    // repaint (the caller does both). False when the text does not parse, and for a document
+    // of zero width or height, which is then unloaded again: nothing counts as loaded after a
+    // failure.
+    bool LoadSVGFromData(const SanitizedSvg& svg, const wxString& path);
     // The document's SVG text (minified or indented with the creator comment), limited to the
     // listed element ordinals when `ordinals` is not null.
     wxString getSVG(const std::vector<unsigned int>* ordinals, bool minified) const;

@@ -37,6 +37,7 @@
 #include "transform_test_support.h"
 
 #include "svgelement.h"
+#include "test_svg_as_written.h"
 
 #include <algorithm>
 #include <cmath>
@@ -445,7 +446,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
     case CommandKind::Paste: {
         const std::string text = pasteText();
         const Element target = chance(0.4) ? Element() : randomRowElement(true);
-        return {std::make_unique<PasteCommand>(wxString::FromUTF8(text), document, target),
+        return {std::make_unique<PasteCommand>(testSvgAsWritten(text), document, target),
                 describe(kind, {std::to_string(text.size()) + " bytes",
                                 target.isNull() ? "no target" : "target @" + std::to_string(target.getOrdinal())})};
     }
@@ -454,7 +455,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
         const bool badge = chance(0.5);
         const std::string name = chance(0.2) ? "icon <overlay> & more" : "placed" + std::to_string(++m_names);
         return {
-            std::make_unique<InsertSvgFileCommand>(wxString::FromUTF8(text), wxString::FromUTF8(name), badge, document),
+            std::make_unique<InsertSvgFileCommand>(testSvgAsWritten(text), wxString::FromUTF8(name), badge, document),
             describe(kind, {std::to_string(text.size()) + " bytes", name, badge ? "badge" : "file"})};
     }
     }

@@ -17,6 +17,7 @@
 #include "CommandsStyle.h"
 #include "Selection.h"
 #include "transform_test_support.h"
+#include "test_svg_as_written.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,7 @@ TEST(OwnershipRegressions, PasteThenGroupUndoneAndRedoneWholly)
 {
     History history("commands/structure.svg");
     history.execute([](History& h) {
-        return std::make_unique<PasteCommand>(wxString::FromUTF8(readFixture("commands/compound.svg")), &h.tree(),
+        return std::make_unique<PasteCommand>(testSvgAsWritten(readFixture("commands/compound.svg")), &h.tree(),
                                               wxlunasvg::Element());
     });
     ASSERT_FALSE(history.selected().empty());

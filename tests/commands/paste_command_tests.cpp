@@ -12,6 +12,7 @@
 #include "SvgSanitizer.h"
 
 #include "svgelement.h"
+#include "test_svg_as_written.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// Paste and place take only what passed the import door.
+static_assert(std::is_constructible_v<PasteCommand, SanitizedSvg, wxlunasvg::Document*, wxlunasvg::Element>);
+static_assert(!std::is_constructible_v<PasteCommand, wxString, wxlunasvg::Document*, wxlunasvg::Element>);
+static_assert(!std::is_constructible_v<PasteCommand, const char*, wxlunasvg::Document*, wxlunasvg::Element>);
+static_assert(std::is_constructible_v<InsertSvgFileCommand, SanitizedSvg, wxString, bool, wxlunasvg::Document*>);
+static_assert(!std::is_constructible_v<InsertSvgFileCommand, wxString, wxString, bool, wxlunasvg::Document*>);
 
 const char* const kSvgOpen = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
 
@@ -41,15 +50,14 @@ std::string icon(const std::string& body, int width = 32, int height = 32)
 }
 
 // As the main window hands clipboard text and placed files over: through the sanitiser.
-wxString sanitised(const std::string& text)
+SanitizedSvg sanitised(const std::string& text)
 {
-    wxSize size;
-    const wxString clean = SanitizeSVGData(wxString::FromUTF8(text), size);
-    EXPECT_FALSE(clean.empty()) << text;
-    return clean;
+    const SanitizeResult clean = SanitizeSVGData(wxString::FromUTF8(text));
+    EXPECT_TRUE(clean.ok()) << text << clean.reason();
+    return clean.svg();
 }
 
-CommandMaker paste(const wxString& text, const char* target = nullptr)
+CommandMaker paste(const SanitizedSvg& text, const char* target = nullptr)
 {
     return [text, target](RecordingHost& h) -> std::unique_ptr<Command> {
         wxlunasvg::Element element;
@@ -59,7 +67,7 @@ CommandMaker paste(const wxString& text, const char* target = nullptr)
     };
 }
 
-CommandMaker insertFile(const wxString& text, const wxString& name, bool asBadge)
+CommandMaker insertFile(const SanitizedSvg& text, const wxString& name, bool asBadge)
 {
     return [text, name, asBadge](RecordingHost& h) -> std::unique_ptr<Command> {
         return std::make_unique<InsertSvgFileCommand>(text, name, asBadge, &h.tree());
@@ -128,7 +136,7 @@ TEST(PasteCommand, CopiesGoNextToOrIntoTheTarget)
         {"a group: its last children", "grp", "svg(base,shade,grp(inner,after,p1,p2))"},
         {"the root: its last children", "svg", "svg(base,shade,grp(inner,after),p1,p2)"},
     };
-    const wxString text = sanitised(icon(kTwoRects));
+    const SanitizedSvg text = sanitised(icon(kTwoRects));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingHost host;
@@ -284,7 +292,7 @@ TEST(PasteCommand, ContentIsFittedIntoTheIcon)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const wxString text = sanitised(icon(c.body, c.width, c.height));
+        const SanitizedSvg text = sanitised(icon(c.body, c.width, c.height));
         const CommandMaker make =
             c.kind == 0 ? paste(text) : insertFile(text, wxString::FromUTF8(c.groupName), c.kind == 2);
         RecordingHost host;
@@ -306,9 +314,9 @@ TEST(PasteCommand, ContentIsFittedIntoTheIcon)
 // A badge keeps its stroke widths, a placed file scales them.
 TEST(InsertSvgFileCommand, StrokeWidthsFollowOnlyAPlacedFile)
 {
-    const wxString text = sanitised(icon("<rect id=\"w\" x=\"0\" y=\"0\" width=\"60\" height=\"30\" "
-                                         "stroke=\"#000000\" stroke-width=\"2\"/>",
-                                         64, 64));
+    const SanitizedSvg text = sanitised(icon("<rect id=\"w\" x=\"0\" y=\"0\" width=\"60\" height=\"30\" "
+                                             "stroke=\"#000000\" stroke-width=\"2\"/>",
+                                             64, 64));
     for (const bool badge : {false, true}) {
         SCOPED_TRACE(badge ? "badge" : "file");
         RecordingHost host;
@@ -487,7 +495,8 @@ TEST(PasteCommand, HostileTextChangesNothingAndIsStillAStep)
         SCOPED_TRACE(c.name);
         for (const bool place : {false, true}) {
             RecordingHost host;
-            const wxString text = wxString::FromUTF8(c.text);
+            // Past the door: the commands themselves must refuse what it would have stopped.
+            const SanitizedSvg text = testSvgAsWritten(c.text);
             const HarnessResult result =
                 runCommandHarness(host, fixture(), place ? insertFile(text, "x", false) : paste(text), noPreview());
             EXPECT_TRUE(harnessPassed(result));  // among its checks: the step is counted

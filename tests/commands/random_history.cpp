@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "SvgDocument.h"
 #include "UndoManager.h"
+#include "test_svg_as_written.h"
 
 #include <wx/log.h>
 
@@ -44,7 +45,7 @@ constexpr int kSettleRounds = 4;
 std::string settledText(const std::string& text)
 {
     qbSvgDocument document;
-    if (!document.LoadFromData(wxString::FromUTF8(text.data(), text.size()), wxString()))
+    if (!document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(text.data(), text.size())), wxString()))
         return text;
     std::string settled = documentText(document);
     for (int round = 0; round < kSettleRounds; ++round) {

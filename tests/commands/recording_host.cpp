@@ -6,6 +6,7 @@
 #include "SvgSanitizer.h"
 
 #include "svgelement.h"
+#include "test_svg_as_written.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ bool RecordingHost::loadUnsanitised(const std::string& svgText)
     m_rows.clear();
     m_selectedRows.clear();
     m_currentRow = -1;
-    if (!m_document.LoadFromData(wxString::FromUTF8(svgText.data(), svgText.size()), wxString()))
+    if (!m_document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(svgText.data(), svgText.size())), wxString()))
         return false;
     rebuildRows(tree());
     m_calls.clear();
@@ -87,13 +88,13 @@ bool RecordingHost::loadUnsanitised(const std::string& svgText)
     return true;
 }
 
-bool RecordingHost::canvasLoadSvg(const wxString& text, const wxString& path)
+bool RecordingHost::canvasLoadSvg(const SanitizedSvg& svg, const wxString& path)
 {
     record("canvasLoadSvg", std::string(path.utf8_str()));
     m_rows.clear();
     m_selectedRows.clear();
     m_currentRow = -1;
-    if (!m_document.LoadFromData(text, path))
+    if (!m_document.LoadFromData(svg, path))
         return false;
     rebuildRows(tree());
     return true;

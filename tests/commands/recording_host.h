@@ -87,7 +87,7 @@ public:
     void canvasCentre() override { record("canvasCentre"); }
     // Loads the text into the document without the sanitiser (the caller passed it) and
     // rebuilds the rows, as the canvas and the list would.
-    bool canvasLoadSvg(const wxString& text, const wxString& path) override;
+    bool canvasLoadSvg(const SanitizedSvg& svg, const wxString& path) override;
     void listClearElements() override;
     void showInfoMessage(const wxString& text) override { record("showInfoMessage", std::string(text.utf8_str())); }
     void listUpdateElements(wxlunasvg::Document& document) override;

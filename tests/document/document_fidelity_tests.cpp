@@ -227,10 +227,9 @@ Outcome drawThemeIcons(const std::string& renderer, const std::vector<fs::path>&
         icon.originalPng = temp / (stem + "-original.png");
         icon.writtenPng = temp / (stem + "-written.png");
         wxLogNull quiet;
-        wxSize size;
-        const wxString clean = LoadAndSanitizeSVG(files[i].string(), size);
+        const SanitizeResult clean = LoadAndSanitizeSVG(files[i].string());
         qbSvgDocument doc;
-        if (clean.empty() || !doc.LoadFromData(clean, wxEmptyString))
+        if (!clean.ok() || !doc.LoadFromData(clean.svg(), wxEmptyString))
             continue;
         const wxString svg = write(doc);
         const wxScopedCharBuffer text = svg.utf8_str();  // may point into svg

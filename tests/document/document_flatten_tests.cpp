@@ -9,6 +9,7 @@
 
 #include "document.h"
 #include "svgelement.h"
+#include "test_svg_as_written.h"
 
 #include <wx/ffile.h>
 
@@ -55,7 +56,7 @@ TEST(DocumentFlatten, FixturesDrawTheSameAfterLoading)
         auto original = Document::loadFromData(text);
         ASSERT_TRUE(original);
         qbSvgDocument doc;
-        ASSERT_TRUE(doc.LoadFromData(wxString::FromUTF8(text), ""));
+        ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(wxString::FromUTF8(text)), ""));
         const int w = int(original->width()) * 2;
         const int h = int(original->height()) * 2;
         const auto before = original->renderToBitmap(w, h);
@@ -78,7 +79,7 @@ TEST(DocumentFlatten, FixturesDrawTheSameAfterLoading)
 TEST(DocumentFlatten, TransformsAreRemovedOnceBaked)
 {
     qbSvgDocument doc;
-    ASSERT_TRUE(doc.LoadFromData(wxString::FromUTF8(fixture("nested_transforms.svg")), ""));
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(wxString::FromUTF8(fixture("nested_transforms.svg"))), ""));
     Element root = doc.getLunaDocument()->documentModifiableElement();
     std::string where;
     EXPECT_FALSE(anyTransformLeft(root, where)) << where;
@@ -98,7 +99,7 @@ TEST(DocumentFlatten, TransformsAreRemovedOnceBaked)
 TEST(DocumentFlatten, GroupWithContentThatCannotAbsorbKeepsItsTransform)
 {
     qbSvgDocument doc;
-    ASSERT_TRUE(doc.LoadFromData(wxString::FromUTF8(fixture("nested_svg.svg")), ""));
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(wxString::FromUTF8(fixture("nested_svg.svg"))), ""));
     Element rect = doc.getLunaDocument()->getElementById("withText");
     ASSERT_FALSE(rect.isNull());
     // The group's transform stays with the text; after pushing group attributes down, the

@@ -8,6 +8,7 @@
 
 #include "document.h"
 #include "svgelement.h"
+#include "test_svg_as_written.h"
 
 #include <functional>
 #include <string>
@@ -71,7 +72,7 @@ TEST_F(DocumentTest, NewEscapesTheNameAndRefusesEmptySizes)
     EXPECT_EQ(root().getAttribute("id"), "a\"b<c>&d");
     // The written text must load again with the same name.
     qbSvgDocument again;
-    ASSERT_TRUE(again.LoadFromData(doc.getSVG(nullptr, true), ""));
+    ASSERT_TRUE(again.LoadFromData(testSvgAsWritten(doc.getSVG(nullptr, true)), ""));
     EXPECT_EQ(again.getLunaDocument()->documentElement().getAttribute("id"), "a\"b<c>&d");
 
     for (auto size : {std::pair{0, 32}, std::pair{32, -1}}) {
@@ -83,15 +84,15 @@ TEST_F(DocumentTest, NewEscapesTheNameAndRefusesEmptySizes)
 
 TEST_F(DocumentTest, FailedLoadReleasesTreeAndListsButKeepsNameAndCounter)
 {
-    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-                                 "<rect width='4' height='4' fill='red'/></svg>",
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                                  "<rect width='4' height='4' fill='red'/></svg>"),
                                  "/tmp/some/first.svg"));
     EXPECT_EQ(doc.getFileName(), "first.svg");
     EXPECT_EQ(doc.getElements().size(), 2u);
     doc.addChanges(3);
     for (const char* bad : {"", "not svg", "<svg", "<rect/>"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(doc.LoadFromData(bad, "/tmp/other.svg"));
+        EXPECT_FALSE(doc.LoadFromData(testSvgAsWritten(bad), "/tmp/other.svg"));
         EXPECT_FALSE(doc.isLoaded());
         EXPECT_TRUE(doc.getElements().empty());
         EXPECT_TRUE(doc.getUniqueColors().empty());
@@ -105,7 +106,8 @@ TEST_F(DocumentTest, FailedLoadReleasesTreeAndListsButKeepsNameAndCounter)
         EXPECT_EQ(doc.getIntrinsicWidth(), 0.0f);
     }
     // An empty path keeps the name and path; the counter starts again.
-    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>", ""));
+    ASSERT_TRUE(
+        doc.LoadFromData(testSvgAsWritten("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>"), ""));
     EXPECT_EQ(doc.getFileName(), "first.svg");
     EXPECT_EQ(doc.getChangeCounter(), 0);
     EXPECT_EQ(root().getAttribute("color"), "#000");
@@ -123,8 +125,8 @@ TEST_F(DocumentTest, EveryReplacedOrDroppedTreeGrowsTheGeneration)
         std::function<void()> step;
     } steps[] = {
         {"new", [&] { doc.New("icon", 16, 16); }},
-        {"load", [&] { doc.LoadFromData(icon, ""); }},
-        {"failed load", [&] { doc.LoadFromData("not svg", ""); }},
+        {"load", [&] { doc.LoadFromData(testSvgAsWritten(icon), ""); }},
+        {"failed load", [&] { doc.LoadFromData(testSvgAsWritten("not svg"), ""); }},
         {"unload", [&] { doc.unLoad(); }},
     };
     for (const auto& step : steps) {
@@ -134,7 +136,7 @@ TEST_F(DocumentTest, EveryReplacedOrDroppedTreeGrowsTheGeneration)
         EXPECT_GT(doc.generation(), before);
     }
     // Edits of the tree leave it alone.
-    ASSERT_TRUE(doc.LoadFromData(icon, ""));
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(icon), ""));
     const uint64_t loaded = doc.generation();
     doc.updateElements();
     doc.addChanges(1);
@@ -144,12 +146,13 @@ TEST_F(DocumentTest, EveryReplacedOrDroppedTreeGrowsTheGeneration)
 TEST_F(DocumentTest, ElementListIsPreOrderOfEditableKindsOnly)
 {
     ASSERT_TRUE(doc.LoadFromData(
-        "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' id='root'>"
-        "<defs><linearGradient id='lg'><stop offset='0'/></linearGradient><rect id='hidden' width='1' height='1'/></defs>"
-        "<g id='g1'><rect id='r' width='2' height='2'/><circle id='c' cx='5' cy='5' r='5'/></g>"
-        "<text id='t'>x</text><line id='l' x1='0' y1='0' x2='3' y2='3' stroke='blue'/>"
-        "<polyline id='pl' points='0 0 1 1'/><polygon id='pg' points='0 0 1 1 1 0'/>"
-        "<svg id='inner'><ellipse id='e' cx='3' cy='3' rx='0' ry='2'/></svg></svg>",
+        testSvgAsWritten(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' id='root'>"
+            "<defs><linearGradient id='lg'><stop offset='0'/></linearGradient><rect id='hidden' width='1' height='1'/></defs>"
+            "<g id='g1'><rect id='r' width='2' height='2'/><circle id='c' cx='5' cy='5' r='5'/></g>"
+            "<text id='t'>x</text><line id='l' x1='0' y1='0' x2='3' y2='3' stroke='blue'/>"
+            "<polyline id='pl' points='0 0 1 1'/><polygon id='pg' points='0 0 1 1 1 0'/>"
+            "<svg id='inner'><ellipse id='e' cx='3' cy='3' rx='0' ry='2'/></svg></svg>"),
         ""));
     std::string order;
     for (const Element& e : doc.getElements())
@@ -168,8 +171,8 @@ TEST_F(DocumentTest, EllipseRadiiReadInTheCLocaleUnderADecimalCommaLocale)
     if (!german.active())
         GTEST_SKIP() << "de_DE.UTF-8 locale not available";
     // Read as 0 in the process locale, the radii would count as missing and be rewritten.
-    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-                                 "<ellipse id='e' cx='3' cy='3' rx='0.5' ry='0.25'/></svg>",
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                                  "<ellipse id='e' cx='3' cy='3' rx='0.5' ry='0.25'/></svg>"),
                                  ""));
     EXPECT_EQ(byId("e").getAttribute("rx"), "0.5");
     EXPECT_EQ(byId("e").getAttribute("ry"), "0.25");
@@ -177,11 +180,11 @@ TEST_F(DocumentTest, EllipseRadiiReadInTheCLocaleUnderADecimalCommaLocale)
 
 TEST_F(DocumentTest, UniqueColoursInOrderOfFirstUseWithoutMarkers)
 {
-    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
-                                 "<rect width='2' height='2' fill='none' stroke='currentColor'/>"
-                                 "<rect width='2' height='2' fill='#FF0000' stroke='#00FF00'/>"
-                                 "<rect width='2' height='2' fill='#00ff00' stroke='#FF0000'/>"
-                                 "<path d='M0 0L1 1' fill='currentColor'/></svg>",
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                                                  "<rect width='2' height='2' fill='none' stroke='currentColor'/>"
+                                                  "<rect width='2' height='2' fill='#FF0000' stroke='#00FF00'/>"
+                                                  "<rect width='2' height='2' fill='#00ff00' stroke='#FF0000'/>"
+                                                  "<path d='M0 0L1 1' fill='currentColor'/></svg>"),
                                  ""));
     const auto& colours = doc.getUniqueColors();
     ASSERT_EQ(colours.size(), 3u);
@@ -206,7 +209,7 @@ TEST_F(DocumentTest, SingleSubPathDataIsRewrittenOthersKept)
         const std::string text = std::string("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
                                              "<path id='p' d='") +
                                  c.d + "'/></svg>";
-        ASSERT_TRUE(doc.LoadFromData(wxString::FromUTF8(text), ""));
+        ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(wxString::FromUTF8(text)), ""));
         const std::string d = byId("p").getAttribute("d");
         if (c.rewritten) {
             EXPECT_NE(d, c.d);
@@ -231,8 +234,8 @@ TEST_F(DocumentTest, ChangeCounterCountsModifiedBothWays)
 
 TEST_F(DocumentTest, TextFormsAndIntros)
 {
-    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='31.9' height='24'>\n"
-                                 "<rect x='1' y='1' width='4.25' height='4' fill='#FF0000'/>\n</svg>",
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten("<svg xmlns='http://www.w3.org/2000/svg' width='31.9' height='24'>\n"
+                                                  "<rect x='1' y='1' width='4.25' height='4' fill='#FF0000'/>\n</svg>"),
                                  ""));
     const wxString svg = doc.getSVG(nullptr, false);
     EXPECT_TRUE(svg.StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg")) << svg;

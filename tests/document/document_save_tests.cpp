@@ -6,6 +6,7 @@
 #include "SvgDocument.h"
 
 #include "document.h"
+#include "test_svg_as_written.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -44,8 +45,8 @@ protected:
 
 TEST_F(DocumentSaveTest, SaveAsWritesTheDocumentAndAdoptsThePath)
 {
-    ASSERT_TRUE(doc.LoadFromData("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
-                                 "<rect width='4' height='4' fill='#FF0000'/></svg>",
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                                  "<rect width='4' height='4' fill='#FF0000'/></svg>"),
                                  ""));
     doc.addChanges(2);
     const wxString target = path("icon.svg");

@@ -91,9 +91,10 @@ TEST(SvgSanitizerEncoding, BytesAreReadInTheirEncodingOrRefusedWithAReason)
     for (const EncodingCase& c : cases) {
         SCOPED_TRACE(c.what);
         wxLogNull quiet;
-        wxSize size;
-        wxString reason;
-        const wxString out = SanitizeSVGBytes(c.bytes, size, reason);
+        const SanitizeResult result = SanitizeSVGBytes(c.bytes);
+        const wxString& out = result.svg().text();
+        const wxString& reason = result.reason();
+        const wxSize size = result.size();
         if (c.kept) {
             EXPECT_TRUE(reason.empty()) << reason;
             EXPECT_NE(std::string(out.utf8_str()).find(c.kept), std::string::npos) << out;
@@ -112,10 +113,9 @@ TEST(SvgSanitizerEncoding, PastedTextIgnoresTheDeclaredEncoding)
     const wxString pasted =
         wxString::FromUTF8((std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + kIcon).c_str());
     wxLogNull quiet;
-    wxSize size;
-    wxString reason;
-    const wxString out = SanitizeSVGData(pasted, size, reason);
-    EXPECT_NE(std::string(out.utf8_str()).find("caf\xC3\xA9"), std::string::npos) << reason;
+    const SanitizeResult result = SanitizeSVGData(pasted);
+    const wxString& out = result.svg().text();
+    EXPECT_NE(std::string(out.utf8_str()).find("caf\xC3\xA9"), std::string::npos) << result.reason();
     EXPECT_TRUE(wellFormed(out));
 }
 

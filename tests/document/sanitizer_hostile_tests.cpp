@@ -119,8 +119,7 @@ TEST(SvgSanitizerHostile, EndsEmptyOrBounded)
         SCOPED_TRACE(c.what);
         const std::string input = c.make();
         wxLogNull quiet;
-        wxSize size;
-        const wxString out = SanitizeSVGBytes(input, size);
+        const wxString out = SanitizeSVGBytes(input).svg().text();
         if (c.empty) {
             EXPECT_TRUE(out.empty());
         } else {
@@ -179,9 +178,9 @@ TEST(SvgSanitizerHostile, LargeInputsAreAcceptedOrRefusedWithAReason)
         SCOPED_TRACE(c.what);
         const std::string input = c.make();
         wxLogNull quiet;
-        wxSize size;
-        wxString reason;
-        const wxString out = SanitizeSVGBytes(input, size, reason);
+        const SanitizeResult result = SanitizeSVGBytes(input);
+        const wxString& out = result.svg().text();
+        const wxString& reason = result.reason();
         if (c.reason) {
             EXPECT_TRUE(out.empty());
             EXPECT_NE(reason.Find(c.reason), wxNOT_FOUND) << reason;

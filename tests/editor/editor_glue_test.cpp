@@ -4,6 +4,7 @@
 
 #include "DocumentOpening.h"
 #include "Selection.h"
+#include "SvgSanitizer.h"
 #include "SvgDocument.h"
 #include "ToolKind.h"
 #include "UndoManager.h"
@@ -61,7 +62,8 @@ TEST(DocumentOpening, OpensThroughTheDoorAndStartsTheViewsAfresh)
         *getSelectedElements(), snapshotsOf(*getSelectedElements()), "fill", "red"));
     host.clearCalls();
 
-    const OpenOutcome outcome = openSvgText(wxString::FromUTF8(iconOfSize(48, 24)), "/icons/a.svg", history);
+    const OpenOutcome outcome =
+        openSvgText(SanitizeSVGData(wxString::FromUTF8(iconOfSize(48, 24))), "/icons/a.svg", history);
     ASSERT_TRUE(outcome.opened());
     EXPECT_FALSE(history.canUndo());
     EXPECT_FALSE(hasSelectedElements());
@@ -96,12 +98,12 @@ TEST(DocumentOpening, ALargeIconIsOpenedOnlyWhenTheUserAgrees)
         host.clearCalls();
         UndoManager history;
         bool asked = false;
-        const OpenOutcome outcome =
-            openSvgText(wxString::FromUTF8(iconOfSize(c.width, c.height)), wxString(), history, [&](wxSize size) {
-                asked = true;
-                EXPECT_EQ(size, wxSize(c.width, c.height));
-                return c.answer;
-            });
+        const OpenOutcome outcome = openSvgText(SanitizeSVGData(wxString::FromUTF8(iconOfSize(c.width, c.height))),
+                                                wxString(), history, [&](wxSize size) {
+                                                    asked = true;
+                                                    EXPECT_EQ(size, wxSize(c.width, c.height));
+                                                    return c.answer;
+                                                });
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(outcome.opened(), c.opened);
         if (c.asked && !c.answer) {
@@ -117,7 +119,7 @@ TEST(DocumentOpening, ARefusedTextLeavesNoDocumentAndSaysWhy)
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(iconOfSize(32, 32)));
     UndoManager history;
-    const OpenOutcome outcome = openSvgText("<svg><unclosed", wxString(), history);
+    const OpenOutcome outcome = openSvgText(SanitizeSVGData("<svg><unclosed"), wxString(), history);
     EXPECT_EQ(outcome.result, OpenOutcome::Result::rejected);
     EXPECT_FALSE(outcome.reason.empty());
     EXPECT_FALSE(host.document().isLoaded());

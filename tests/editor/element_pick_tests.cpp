@@ -4,6 +4,7 @@
 
 #include "ElementPick.h"
 #include "SvgDocument.h"
+#include "test_svg_as_written.h"
 
 #include <cmath>
 #include <limits>
@@ -30,7 +31,7 @@ std::string pickedId(const qbSvgDocument& document, floatPoint point, float tole
 TEST(ElementPick, TopmostNearOutlineWins)
 {
     qbSvgDocument document;
-    ASSERT_TRUE(document.LoadFromData(kIcon, ""));
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kIcon), ""));
     document.getLunaDocument()->updateLayout();
     struct Case {
         floatPoint point;
@@ -61,7 +62,7 @@ TEST(ElementPick, NothingForEmptyListsOrUnusableNumbers)
 {
     EXPECT_TRUE(pickTopmostElement({}, floatPoint{0, 0}, 8, PickHidden::include).isNull());
     qbSvgDocument document;
-    ASSERT_TRUE(document.LoadFromData(kIcon, ""));
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kIcon), ""));
     document.getLunaDocument()->updateLayout();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -87,7 +88,7 @@ std::string touchedIds(const qbSvgDocument& document, floatBox rect, PickHidden 
 TEST(ElementPick, MarqueeReachesShapesTopmostFirstNeverGroups)
 {
     qbSvgDocument document;
-    ASSERT_TRUE(document.LoadFromData(kIcon, ""));
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kIcon), ""));
     document.getLunaDocument()->updateLayout();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {

@@ -2,6 +2,7 @@
 // UTF-8 whatever the C library's locale.
 #include "SourceCodeName.h"
 #include "SvgDocument.h"
+#include "test_svg_as_written.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(SourceCodeName, FromRootIdFileNameOrIcon)
         SCOPED_TRACE(c.what);
         qbSvgDocument document;
         if (c.svg) {
-            ASSERT_TRUE(document.LoadFromData(wxString::FromUTF8(c.svg), wxString::FromUTF8(c.path)));
+            ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(c.svg)), wxString::FromUTF8(c.path)));
         }
         EXPECT_EQ(std::string(sourceCodeComponentName(document).utf8_str()), c.name);
     }

@@ -9,6 +9,7 @@
 #include "document.h"
 #include "temp_folder.h"
 #include "xmlescape.h"
+#include "test_svg_as_written.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -79,11 +80,12 @@ std::vector<wxString> documentTexts()
     std::vector<wxString> texts;
     qbSvgDocument rotated;
     if (rotated.LoadFromData(
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"16\" "
-            "height=\"16\" viewBox=\"0 0 16 16\"><defs><linearGradient id=\"g1\" "
-            "gradientTransform=\"rotate(45)\"><stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" "
-            "stop-color=\"#00f\"/></linearGradient></defs><rect width=\"16\" height=\"16\" "
-            "fill=\"url(#g1)\"/></svg>",
+            testSvgAsWritten(
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"16\" "
+                "height=\"16\" viewBox=\"0 0 16 16\"><defs><linearGradient id=\"g1\" "
+                "gradientTransform=\"rotate(45)\"><stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" "
+                "stop-color=\"#00f\"/></linearGradient></defs><rect width=\"16\" height=\"16\" "
+                "fill=\"url(#g1)\"/></svg>"),
             ""))
         texts.push_back(rotated.getMinifiedSVG(nullptr));
     qbSvgDocument icon;
@@ -267,7 +269,7 @@ TEST_F(SourceCodeTools, SymbolDrawsLikeTheDocument)
     for (const Drawing& drawing : drawings) {
         SCOPED_TRACE(drawing.what);
         qbSvgDocument document;
-        ASSERT_TRUE(document.LoadFromData(drawing.svg, drawing.path));
+        ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(drawing.svg), drawing.path));
         const wxString name = sourceCodeComponentName(document);
         const wxString minified = document.getMinifiedSVG(nullptr);
         const fs::path svg = m_temp.path() / ("use" + std::to_string(n) + ".svg");

@@ -62,16 +62,20 @@ void checkResult(const std::string& text)
     }
 }
 
-void checkSanitized(const wxString& clean, const wxSize& dimensions, const wxString& reason)
+void checkSanitized(const SanitizeResult& result)
 {
-    if (clean.empty()) {
-        if (reason.empty())
+    if (!result.ok()) {
+        if (result.reason().empty())
             fuzzFailure("a refusal without a reason");
+        if (!result.svg().empty())
+            fuzzFailure("a refusal that still hands on text");
         return;
     }
-    if (dimensions.x <= 0 || dimensions.y <= 0)
+    if (!result.reason().empty())
+        fuzzFailure("an accepted file with a reason");
+    if (result.size().x <= 0 || result.size().y <= 0)
         return fuzzFailure("an accepted file without a positive size");
-    const wxScopedCharBuffer text = clean.utf8_str();
+    const wxScopedCharBuffer text = result.svg().text().utf8_str();
     checkResult(std::string(text.data(), text.length()));
     auto document = wxlunasvg::Document::loadFromData(text.data(), text.length());
     if (document)
@@ -86,15 +90,8 @@ void fuzzSanitizer(const uint8_t* data, size_t size)
 {
     wxLogNull quiet;
     const char* chars = reinterpret_cast<const char*>(data);
-    wxSize dimensions;
-    wxString reason;
-    const wxString clean = SanitizeSVGBytes(std::string(chars, size), dimensions, reason);
-    checkSanitized(clean, dimensions, reason);
+    checkSanitized(SanitizeSVGBytes(std::string(chars, size)));
     const wxString pasted = wxString::FromUTF8(chars, size);
-    if (!pasted.empty()) {
-        wxSize pastedDimensions;
-        wxString pastedReason;
-        const wxString pastedClean = SanitizeSVGData(pasted, pastedDimensions, pastedReason);
-        checkSanitized(pastedClean, pastedDimensions, pastedReason);
-    }
+    if (!pasted.empty())
+        checkSanitized(SanitizeSVGData(pasted));
 }

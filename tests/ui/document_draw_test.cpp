@@ -4,6 +4,7 @@
 #include "SvgDocument.h"
 #include "SvgDocumentDrawing.h"
 #include "window_picture.h"
+#include "test_svg_as_written.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -70,7 +71,7 @@ wxRect drawnExtent(const wxImage& image)
 TEST(DocumentDraw, ScaleOneAndAHalfDrawsFortyEightPixelsSquare)
 {
     qbSvgDocument doc;
-    ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(kHalves), wxEmptyString));
     const Drawn drawn = drawOnBitmap(doc, 1.5f);
     ASSERT_TRUE(drawn.result);
     EXPECT_TRUE(writeTestPicture(drawn.image, "document-at-one-and-a-half"));
@@ -86,7 +87,7 @@ TEST(DocumentDraw, ScaleOneAndAHalfDrawsFortyEightPixelsSquare)
 TEST(DocumentDraw, RefusedScalesAndEmptyDocumentDrawNothing)
 {
     qbSvgDocument doc;
-    ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(kHalves), wxEmptyString));
     for (float scale :
          {0.0f, -1.5f, 0.01f, 1e6f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(scale);
@@ -104,7 +105,7 @@ TEST(DocumentDraw, RefusedScalesAndEmptyDocumentDrawNothing)
 TEST(DocumentDraw, PartInViewIsDrawnAtItsPlaceWhateverTheZoom)
 {
     qbSvgDocument doc;
-    ASSERT_TRUE(doc.LoadFromData(kHalves, wxEmptyString));
+    ASSERT_TRUE(doc.LoadFromData(testSvgAsWritten(kHalves), wxEmptyString));
     const wxColour red(255, 0, 0), blue(0, 0, 255);
     // At 1000 the whole document (32000 pixels square) is refused; the part around the
     // border of the halves, at x = 16000, is not.

@@ -8,14 +8,20 @@
 #include "image_pixels.h"
 #include "window_picture.h"
 #include "workspace_frame.h"
+#include "test_svg_as_written.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// The canvas loads only what passed the import door.
+static_assert(std::is_invocable_v<decltype(&SvgCanvas::LoadSVGFromData), SvgCanvas&, SanitizedSvg, wxString>);
+static_assert(!std::is_invocable_v<decltype(&SvgCanvas::LoadSVGFromData), SvgCanvas&, wxString, wxString>);
 
 std::string twoSquares()
 {
@@ -97,7 +103,7 @@ TEST_F(CanvasView, DocumentWithoutWidthOrHeightIsRefusedAndNotKept)
         ASSERT_TRUE(frame->openSvg(twoSquares()));
         const float zoom = canvas.m_zoom;
         const float margin = canvas.m_margin;
-        EXPECT_FALSE(canvas.LoadSVGFromData(c.svg, "/tmp/flat.svg"));
+        EXPECT_FALSE(canvas.LoadSVGFromData(testSvgAsWritten(c.svg), "/tmp/flat.svg"));
         EXPECT_FALSE(canvas.isDocumentLoaded());
         EXPECT_TRUE(canvas.getSVG(nullptr, false).empty());
         EXPECT_TRUE(canvas.m_document->getFilePath().empty());
@@ -105,7 +111,7 @@ TEST_F(CanvasView, DocumentWithoutWidthOrHeightIsRefusedAndNotKept)
         EXPECT_EQ(canvas.m_margin, margin);
         EXPECT_EQ(canvas.GetVirtualSize(), canvas.GetClientSize());
     }
-    EXPECT_FALSE(canvas.LoadSVGFromData("not svg", ""));
+    EXPECT_FALSE(canvas.LoadSVGFromData(testSvgAsWritten("not svg"), ""));
     EXPECT_FALSE(canvas.isDocumentLoaded());
 }
 
@@ -114,7 +120,7 @@ TEST_F(CanvasView, CentringAskedWhileHiddenHappensOnceShown)
     SvgCanvas& canvas = frame->canvas();
     canvas.Hide();
     pumpFor(30);
-    ASSERT_TRUE(canvas.LoadSVGFromData(wxString::FromUTF8(twoSquares()), ""));
+    ASSERT_TRUE(canvas.LoadSVGFromData(testSvgAsWritten(wxString::FromUTF8(twoSquares())), ""));
     canvas.centerViewOnPoint(floatPoint{0, 0});
     canvas.centerDocumentInView(false);
     // One point waits, the later request in place of the earlier; nothing scrolls meanwhile.

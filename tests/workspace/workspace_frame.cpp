@@ -7,6 +7,7 @@
 #include "MenuShortcuts.h"
 #include "PenTool.h"
 #include "Selection.h"
+#include "SvgSanitizer.h"
 #include "ToolKind.h"
 #include "WorkspaceCommandIds.h"
 
@@ -80,7 +81,7 @@ void WorkspaceTestFrame::close()
 
 bool WorkspaceTestFrame::openSvg(const std::string& svgText)
 {
-    return openSvgText(wxString::FromUTF8(svgText), wxString(), m_undoManager).opened();
+    return openSvgText(SanitizeSVGData(wxString::FromUTF8(svgText)), wxString(), m_undoManager).opened();
 }
 
 void WorkspaceTestFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
@@ -88,10 +89,10 @@ void WorkspaceTestFrame::selectFromElements(const std::vector<wxlunasvg::Element
     m_list->SelectFromElements(&elements);
 }
 
-bool WorkspaceTestFrame::canvasLoadSvg(const wxString& text, const wxString& path)
+bool WorkspaceTestFrame::canvasLoadSvg(const SanitizedSvg& svg, const wxString& path)
 {
     m_canvas->Freeze();
-    const bool loaded = m_canvas->LoadSVGFromData(text, path);
+    const bool loaded = m_canvas->LoadSVGFromData(svg, path);
     m_canvas->Thaw();
     m_canvas->Refresh();
     return loaded;

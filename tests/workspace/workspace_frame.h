@@ -93,7 +93,7 @@ public:
     void canvasRepaint() override { m_canvas->Refresh(); }
     void canvasClearSelection() override { m_canvas->clearSelection(); }
     void canvasSetSelectedElements() override { m_canvas->setSelectedElements(); }
-    bool canvasLoadSvg(const wxString& text, const wxString& path) override;
+    bool canvasLoadSvg(const SanitizedSvg& svg, const wxString& path) override;
     void canvasCentre() override;
     void canvasFitAndCentre() override;
     void showInfoMessage(const wxString& text) override;
