@@ -234,7 +234,7 @@ bool isOwnRecoveryFile(const wxString& path)
            !id.empty() && id.find_first_not_of("0123456789") == wxString::npos;
 }
 
-// The plain forms of the Part's interface over the door's answer.
+// The plain forms (the clean text or "") over the door's answer.
 wxString plainText(const SanitizeResult& result, wxSize& size)
 {
     if (result.measured())

@@ -63,7 +63,7 @@ TEST(SvgSanitizerDoor, OneAnswerCarriesTheTextOrTheReason)
             EXPECT_EQ(result.svg().text().Find("transform"), wxNOT_FOUND) << result.svg().text();
         }
 
-        // The Part's plain form: the same text, the size written only once measured.
+        // The plain form: the same text, the size written only once measured.
         wxSize size(7, 7);
         EXPECT_EQ(SanitizeSVGData(c.input, size), result.svg().text());
         EXPECT_EQ(size, c.measured ? c.size : wxSize(7, 7));
