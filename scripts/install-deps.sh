@@ -32,6 +32,9 @@ packages=(
   icoutils icnsutils python3-pil imagemagick
   # the independent reader of the written configuration file (tests/read-ini.py)
   python3
+  # the tests of the real program: its file accesses traced, its window found and closed by a
+  # small X client of the tests (Xlib)
+  strace libx11-dev
 )
 
 missing=()

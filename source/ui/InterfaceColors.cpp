@@ -11,19 +11,20 @@ struct ThemeColors {
     wxColour paneDarkerBackground;
     wxColour sash;
     wxColour appText;
+    wxColour paneCaptionText;
 };
 
 const ThemeColors& lightTheme()
 {
     static const ThemeColors theme{wxColour(246, 241, 247), wxColour(241, 236, 242), wxColour(231, 226, 232),
-                                   wxColour(197, 195, 198), wxColour(50, 50, 50)};
+                                   wxColour(197, 195, 198), wxColour(50, 50, 50),    wxColour(70, 65, 72)};
     return theme;
 }
 
 const ThemeColors& darkTheme()
 {
-    static const ThemeColors theme{wxColour(55, 55, 55), wxColour(40, 40, 40), wxColour(50, 50, 50),
-                                   wxColour(90, 90, 90), wxColour(230, 230, 230)};
+    static const ThemeColors theme{wxColour(55, 55, 55), wxColour(40, 40, 40),    wxColour(50, 50, 50),
+                                   wxColour(90, 90, 90), wxColour(230, 230, 230), wxColour(150, 150, 150)};
     return theme;
 }
 
@@ -34,16 +35,20 @@ wxColour gPaneBackgroundColor = lightTheme().paneBackground;
 wxColour gPaneDarkerBackgroundColor = lightTheme().paneDarkerBackground;
 wxColour gSashColor = lightTheme().sash;
 wxColour gAppTextColor = lightTheme().appText;
+wxColour gPaneCaptionTextColor = lightTheme().paneCaptionText;
 
 void setInterfaceColors(int mode)
 {
     const bool light = mode == int(InterfaceColorMode::system) || mode == int(InterfaceColorMode::light);
+    if (!light && mode != int(InterfaceColorMode::dark))
+        return;
     const ThemeColors& theme = light ? lightTheme() : darkTheme();
     gAppBackgroundColor = theme.appBackground;
     gPaneBackgroundColor = theme.paneBackground;
     gPaneDarkerBackgroundColor = theme.paneDarkerBackground;
     gSashColor = theme.sash;
     gAppTextColor = theme.appText;
+    gPaneCaptionTextColor = theme.paneCaptionText;
 }
 
 wxColour dialogLabelColour()

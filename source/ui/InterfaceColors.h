@@ -9,9 +9,13 @@ extern wxColour gPaneBackgroundColor;
 extern wxColour gPaneDarkerBackgroundColor;
 extern wxColour gSashColor;
 extern wxColour gAppTextColor;
+// The text of the docked panes' captions ("Layers").
+extern wxColour gPaneCaptionTextColor;
 
 // Sets the theme colours for an InterfaceColorMode number (Globals.h): system (not yet
-// resolved) or light gives the light values, any other number the dark ones.
+// resolved) or light gives the light values, dark the dark ones; any other number leaves
+// every colour as it is (a stored mode the program does not know must not give dark colours
+// to an interface whose icons were made for the light one).
 void setInterfaceColors(int mode);
 
 // The colour of dialog captions and message texts: (210, 210, 210) in the dark interface,

@@ -382,23 +382,29 @@ TEST(QuorbelArtProvider, StockArtStaysTheToolkits)
 TEST(InterfaceColors, LightAndDarkValues)
 {
     struct Case {
+        int previousMode;  // the colours set before
         int mode;
-        wxColour app, pane, darker, sash, text;
+        wxColour app, pane, darker, sash, text, caption;
     };
     const Case cases[] = {
-        {0, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}},
-        {1, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}},
-        {2, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}},
-        {3, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}},
+        {2, 0, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
+        {2, 1, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
+        {1, 2, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}, {150, 150, 150}},
+        // A mode the program does not know keeps the colours it finds, light or dark.
+        {1, 3, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
+        {2, 3, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}, {150, 150, 150}},
+        {1, -1, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(testing::Message() << c.previousMode << " then " << c.mode);
+        setInterfaceColors(c.previousMode);
         setInterfaceColors(c.mode);
         EXPECT_EQ(gAppBackgroundColor, c.app);
         EXPECT_EQ(gPaneBackgroundColor, c.pane);
         EXPECT_EQ(gPaneDarkerBackgroundColor, c.darker);
         EXPECT_EQ(gSashColor, c.sash);
         EXPECT_EQ(gAppTextColor, c.text);
+        EXPECT_EQ(gPaneCaptionTextColor, c.caption);
     }
     setInterfaceColors(1);
 }

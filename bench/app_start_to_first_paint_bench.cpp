@@ -1,0 +1,92 @@
+// From starting the real program to the first paint of its canvas, in a fresh home each time
+// (no configuration, no stored layout: a first run). The program reports the paint on standard
+// error when TRELLISFORM_REPORT_FIRST_PAINT is set. Needs a display: run it under
+// tests/with-display.sh.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Starts the program in a fresh home and returns the seconds until it reported its first
+// canvas paint; a negative value when it never did.
+double secondsToFirstPaint()
+{
+    std::string home = (std::filesystem::temp_directory_path() / "trellisform-bench-XXXXXX").string();
+    if (::mkdtemp(home.data()) == nullptr)
+        return -1;
+    std::vector<std::string> environment = {"HOME=" + home,
+                                            "XDG_CONFIG_HOME=" + home + "/.config",
+                                            "XDG_DATA_HOME=" + home + "/.local/share",
+                                            "XDG_CACHE_HOME=" + home + "/.cache",
+                                            "XDG_RUNTIME_DIR=" + home,
+                                            "TRELLISFORM_REPORT_FIRST_PAINT=1",
+                                            "NO_AT_BRIDGE=1"};
+    for (const char* name : {"PATH", "DISPLAY", "XAUTHORITY"})
+        if (const char* value = std::getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    char program[] = TRELLISFORM_EXECUTABLE;
+    char* argv[] = {program, nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    double seconds = -1;
+    if (started) {
+        FILE* errors = ::fdopen(pipeEnds[0], "r");
+        char line[512];
+        while (errors != nullptr && std::fgets(line, sizeof(line), errors) != nullptr)
+            if (std::string(line).find("first canvas paint") != std::string::npos) {
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                break;
+            }
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+        if (errors != nullptr)
+            std::fclose(errors);
+    } else {
+        ::close(pipeEnds[0]);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return seconds;
+}
+
+void BM_StartToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double seconds = secondsToFirstPaint();
+        if (seconds < 0) {
+            state.SkipWithError("the program did not report a first paint");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "AppStartup.h"
+
+#include "App.h"
+#include "AppConfig.h"
+#include "AppLanguage.h"
+#include "Globals.h"
+#include "MainFrame.h"
+#include "QbMessageBox.h"
+#include "SvgDocument.h"
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/settings.h>
+
+#include <clocale>
+
+int gScreenWidth = 0;
+int gScreenHeight = 0;
+
+void StartApplication(const wxString& resourcesFolder)
+{
+    if (wxTheApp != nullptr) {
+        wxTheApp->SetAppName(gsAppName);
+        wxTheApp->SetVendorName(gsVendorName);
+    }
+    // Once per process: a second start in the same process (the tests') finds them in place.
+    static bool imageHandlersAdded = false;
+    if (!imageHandlersAdded)
+        wxInitAllImageHandlers();
+    imageHandlersAdded = true;
+    gScreenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    gScreenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    OpenAppConfig();
+    MyApp::LoadAppConfig();
+    ChooseInterfaceLanguage(resourcesFolder);
+    ChooseInterfaceAppearance();
+    std::setlocale(LC_NUMERIC, "C");
+    // The document layer has no windows of its own; its warnings and errors reach the user here.
+    setDocumentMessageHandler([](const wxString& message, const wxString& caption, long style) {
+        qbMessageBox(message, int(style), caption, wxEmptyString, nullptr, nullptr);
+    });
+}
+
+MainFrame* OpenMainWindow(const wxString& launchFile)
+{
+    gsFileToOpenAtLaunch = launchFile;
+    auto* frame = new MainFrame(gsFullAppName);
+    frame->Show();
+    frame->Raise();
+    PlatformActivateApp();
+    frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kPreliminaryTasksCommand));
+    return frame;
+}
+
+void PlatformActivateApp() {}
+
+void EndApplication()
+{
+    ReleaseInterfaceLanguage();
+    MyApp::SaveAppConfig();
+    CloseAppConfig();
+}

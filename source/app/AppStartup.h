@@ -1,0 +1,32 @@
+#pragma once
+// The application's start and end as steps of their own, so that a test can run the real
+// start-up, build the real main window and end it as the program does.
+#include <wx/string.h>
+
+class MainFrame;
+
+// The screen's size in pixels, read once at start-up.
+extern int gScreenWidth;
+extern int gScreenHeight;
+
+// Everything before the main window, in this order: the application's names, the image
+// handlers, the screen size, the configuration opened and read, the interface language, the
+// light or dark appearance, and last the C library's number format (the language's locale
+// would reset it), so that every number is written and read with a point. The catalogues of
+// the interface languages are looked for in `resourcesFolder` ("languages" in it).
+void StartApplication(const wxString& resourcesFolder);
+
+// Creates the main window for `launchFile` (the first command-line argument, or empty), shows
+// and raises it, brings the program to the front and queues the tasks after start-up (after
+// the start-up action the window queued itself).
+MainFrame* OpenMainWindow(const wxString& launchFile);
+
+// Brings the program to the front of the desktop. The window manager does that for a newly
+// shown window here, so there is nothing more to do. (The toolkit's request for the user's
+// attention is left out too: on this desktop it crashes when no window manager runs, and a
+// window that was just shown and raised has the attention already.)
+void PlatformActivateApp();
+
+// After the main window is gone: the interface language is released, the options are written
+// back and the configuration file is written and closed.
+void EndApplication();

@@ -1,0 +1,618 @@
+#include "MainFrame.h"
+
+#include "ControlBar.h"
+#include "ControlBarChange.h"
+#include "ControlBarEvents.h"
+#include "ControlBarState.h"
+#include "ElementListPanel.h"
+#include "Globals.h"
+#include "InterfaceColors.h"
+#include "MainWindowChoices.h"
+#include "MainWindowLayout.h"
+#include "MenuShortcuts.h"
+#include "PenTool.h"
+#include "QbControlsFonts.h"
+#include "QuorbelArtProviders.h"
+#include "Resources.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "AppStartup.h"
+#include "SvgCanvasZoom.h"
+#include "ToolKind.h"
+#include "UserFolders.h"
+#include "UtilsAppearance.h"
+#include "UtilsBitmaps.h"
+#include "UtilsFiles.h"
+#include "UtilsFonts.h"
+#include "UtilsInterface.h"
+#include "UtilsPalettes.h"
+#include "WorkspaceCommandIds.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/config.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/filefn.h>
+#include <wx/memconf.h>
+#include <wx/menu.h>
+#include <wx/persist.h>
+#include <wx/persist/toplevel.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <memory>
+
+MainFrame* mainFrame = nullptr;
+wxString gsFileToOpenAtLaunch;
+wxString gFilenameToLoadAuto;
+bool bAskNewParameters = false;
+int newNameIndex = 1;
+int gScreenPPI = 0;
+bool gScreenPPIChanged = false;
+wxString gsDocumentDir;
+wxString gsAppDataDir;
+wxString gsAppRoamingDataDir;
+
+namespace {
+
+// The window's geometry goes into the program's configuration, in the toolkit's own section
+// for persistent windows (apart from the program's keys); without a configuration (tests that
+// build the window alone) into memory that is forgotten with the process.
+class MainWindowPersistence : public wxPersistenceManager {
+public:
+    wxConfigBase* GetConfig() const override
+    {
+        if (gAppConfig != nullptr)
+            return gAppConfig;
+        static wxMemoryConfig memory;
+        return &memory;
+    }
+};
+
+void usePersistenceInConfiguration()
+{
+    static MainWindowPersistence persistence;
+    wxPersistenceManager::Set(persistence);
+}
+
+// The toolkit's stock art is hidden once per process: the providers' stack outlives windows.
+void hideStockArt()
+{
+    static bool pushed = false;
+    if (!pushed)
+        wxArtProvider::Push(new QuorbelArtProvider);
+    pushed = true;
+}
+
+wxString withSlash(const wxString& folder)
+{
+    return folder.EndsWith("/") ? folder : folder + "/";
+}
+
+// The interface fonts start from the docking art's caption font, in the interface's face.
+wxFont interfaceFont(const wxFont& caption, int pixelHeight, wxFontWeight weight)
+{
+    wxFont font = caption;
+    QbSetFontFaceName(font);
+    font.SetPixelSize(wxSize(0, pixelHeight));
+    font.SetWeight(weight);
+    return font;
+}
+
+// With TRELLISFORM_REPORT_FIRST_PAINT in the environment the window says on standard error
+// when the canvas painted for the first time: the start-up benchmark times it from the start.
+void reportFirstPaintWhenAsked(wxWindow* canvas)
+{
+    if (!wxGetEnv("TRELLISFORM_REPORT_FIRST_PAINT", nullptr))
+        return;
+    auto reported = std::make_shared<bool>(false);
+    canvas->Bind(wxEVT_PAINT, [reported](wxPaintEvent& event) {
+        event.Skip();
+        if (*reported)
+            return;
+        *reported = true;
+        std::fputs("trellisform: first canvas paint\n", stderr);
+        std::fflush(stderr);
+    });
+}
+
+}  // namespace
+
+MyStatusBar::MyStatusBar(wxWindow* parent, wxWindowID id) : wxStatusBar(parent, id, wxSTB_DEFAULT_STYLE, "statusBar")
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &MyStatusBar::OnPaint, this);
+}
+
+void MyStatusBar::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBrush(wxBrush(GetBackgroundColour()));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(wxPoint(0, 0), GetClientSize());
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(gAppTextColor);
+    for (int field = 0; field < GetFieldsCount(); ++field) {
+        wxRect rect;
+        if (GetFieldRect(field, rect))
+            dc.DrawText(GetStatusText(field), rect.x + 2, rect.y + 2);
+    }
+}
+
+MainFrame::MainFrame(const wxString& title)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1900, 1200)),
+      m_auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE)
+{
+    mainFrame = this;
+    m_previousHost = setEditorHost(this);
+    clearSelectedElements();
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    gScreenPPI = wxClientDC(this).GetPPI().y;
+    gDisplayScale = 1.0;
+    SetIcon(CreateIconFromSvgResource(resSvgLogo, ScreenScale(128)));
+
+    long storedPpi = 0;
+    if (gAppConfig != nullptr) {
+        gAppConfig->Read("UI/ScreenPPI", &storedPpi);
+        gAppConfig->Write("UI/ScreenPPI", long(gScreenPPI));
+    }
+    gScreenPPIChanged = storedPpi != gScreenPPI;
+
+    hideStockArt();
+    m_auiManager.SetManagedWindow(this);
+    m_auiManager.SetFlags(m_auiManager.GetFlags() ^ wxAUI_MGR_LIVE_RESIZE);
+    m_auiManager.SetArtProvider(new QuorbelDockArtProvider);
+
+    restoreGeometry();
+    setUpFolders();
+    setUpFonts();
+    setInterfaceColors(gInterfaceColorMode);
+
+    MakeMenuBar();
+    SetMinSize(wxSize(ScreenScale(600), ScreenScale(400)));
+
+    m_svgCanvas = new SvgCanvas(this);
+    currentZoomIndex = 8;
+    m_svgCanvas->SetZoom(zoomLevels[currentZoomIndex]);
+    m_svgCanvas->m_statusCallback = [this] { updateStatusBar(); };
+    m_svgCanvas->setUndoManager(&m_undoManager);
+
+    MakeToolBar();
+
+    m_elementListPanel = new ElementListPanel(this, m_undoManager);
+    m_elementListPanel->setArrowKeyTarget(m_svgCanvas);
+    m_elementListPanel->Bind(EVT_ELEMENT_SELECTED, &MainFrame::OnElementSelected, this);
+
+    m_controlBar = new ControlBar(this, wxID_ANY, m_svgCanvas);
+    m_svgCanvas->setControlBar(m_controlBar);
+    for (const wxEventTypeTag<wxCommandEvent>& type :
+         {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
+          EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED})
+        m_controlBar->Bind(type, &MainFrame::OnStyleBarChange, this);
+
+    addPanes();
+
+    m_currentToolId = kToolSelection;
+    m_svgCanvas->setTool(makeTool(ToolKind::selection, m_svgCanvas));
+    m_svgCanvas->Refresh();
+
+    auto* statusBar = new MyStatusBar(this, wxID_ANY);
+    SetStatusBar(statusBar);
+    const int widths[] = {-1, 150, 100};
+    statusBar->SetFieldsCount(3, widths);
+    updateStatusBar();
+
+    restoreLayout();
+
+    m_timer = new wxTimer(this, kMainTimerId);
+    Bind(wxEVT_TIMER, &MainFrame::OnTimer, this, kMainTimerId);
+    m_timer->Start(100);
+
+    QbSetDarkModeWithChildrenIfNecessary(this);
+    m_controlBar->UpdateControls();
+    reportFirstPaintWhenAsked(m_svgCanvas);
+
+    Bind(wxEVT_MENU, &MainFrame::OnNew, this, kNewCommand);
+    Bind(wxEVT_MENU, &MainFrame::OnOpen, this, kOpenCommand);
+    Bind(wxEVT_MENU, &MainFrame::OnToolCommand, this, kToolSelection, kToolLine);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    queueStartupAction();
+}
+
+MainFrame::~MainFrame()
+{
+    if (wxMenuBar* bar = GetMenuBar()) {
+        SetMenuBar(nullptr);
+        delete bar;
+    }
+    if (gAppConfig != nullptr)
+        gAppConfig->Write("UI/perspective", m_auiManager.SavePerspective());
+    delete m_timer;
+    m_timer = nullptr;
+    QbSetCaptionFontSource({});
+    // Nothing may reach the window through the host, the selection or the canvas's links
+    // while its parts go.
+    if (getEditorHost() == this)
+        setEditorHost(m_previousHost);
+    clearSelectedElements();
+    m_svgCanvas->setControlBar(nullptr);
+    m_svgCanvas->setUndoManager(nullptr);
+    m_auiManager.UnInit();
+}
+
+void MainFrame::restoreGeometry()
+{
+    usePersistenceInConfiguration();
+    // The toolkit stores the geometry again when the window is destroyed.
+    if (wxPersistentRegisterAndRestore(this, "MainFrame"))
+        return;
+    const wxRect area = firstRunFrameRect(wxSize(gScreenWidth, gScreenHeight));
+    Move(area.GetPosition());
+    SetSize(area.GetSize());
+}
+
+void MainFrame::setUpFolders()
+{
+    const wxString documents = qbDocumentsFolder();
+    gsDocumentDir = withSlash(documents.empty() ? wxString("/") : withSlash(documents) + gsAppName + " Icons");
+    QbEnsureFolderExists(gsDocumentDir);
+    gLastOpenDir.clear();
+    gLastSaveAsDir.clear();
+    if (gAppConfig != nullptr) {
+        gAppConfig->Read("Folders/LastOpenDir", &gLastOpenDir);
+        gAppConfig->Read("Folders/LastSaveAsDir", &gLastSaveAsDir);
+    }
+    if (gLastOpenDir.empty())
+        gLastOpenDir = gsDocumentDir;
+    if (gLastSaveAsDir.empty())
+        gLastSaveAsDir = gsDocumentDir;
+    // This desktop keeps one user data folder; the local and the roaming one are the same.
+    gsAppRoamingDataDir = withSlash(qbUserDataFolder());
+    gsAppDataDir = gsAppRoamingDataDir;
+    QbEnsureFolderExists(gsAppRoamingDataDir);
+    gsColorPalettesDir = gsAppRoamingDataDir + "Color Palettes";
+    QbEnsureFolderExists(gsColorPalettesDir);
+    // Left by an updater of another platform; nothing here makes it.
+    const wxString updater = gsAppDataDir + "update.exe";
+    if (QbFileExists(updater))
+        wxRemoveFile(updater);
+}
+
+void MainFrame::setUpFonts()
+{
+    wxAuiDockArt* art = m_auiManager.GetArtProvider();
+    const wxFont caption = art->GetFont(wxAUI_DOCKART_CAPTION_FONT);
+    if (!gBoldFont.IsOk())
+        gBoldFont = interfaceFont(caption, ScreenScale(14), wxFONTWEIGHT_BOLD);
+    if (!gNormalFont.IsOk())
+        gNormalFont = interfaceFont(caption, ScreenScale(14), caption.GetWeight());
+    art->SetMetric(wxAUI_DOCKART_CAPTION_SIZE, ScreenScale(36));
+    art->SetFont(wxAUI_DOCKART_CAPTION_FONT, interfaceFont(caption, ScreenScale(20), wxFONTWEIGHT_LIGHT));
+    art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_NONE);
+    art->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
+    art->SetMetric(wxAUI_DOCKART_SASH_SIZE, 3);
+    QbSetCaptionFontSource([this] { return m_auiManager.GetArtProvider()->GetFont(wxAUI_DOCKART_CAPTION_FONT); });
+}
+
+void MainFrame::setInterfaceColors(int mode)
+{
+    ::setInterfaceColors(mode);
+    wxAuiDockArt* art = m_auiManager.GetArtProvider();
+    if (mode == int(InterfaceColorMode::system) || mode == int(InterfaceColorMode::light))
+        art->SetColour(wxAUI_DOCKART_BORDER_COLOUR, wxColour(255, 255, 255));
+    else if (mode == int(InterfaceColorMode::dark))
+        art->SetColour(wxAUI_DOCKART_BORDER_COLOUR, wxColour(20, 20, 20));
+    art->SetColour(wxAUI_DOCKART_SASH_COLOUR, gSashColor);
+    art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, gAppBackgroundColor);
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR, gAppBackgroundColor);
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR, gAppBackgroundColor);
+    art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, gPaneCaptionTextColor);
+    art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, gPaneCaptionTextColor);
+}
+
+void MainFrame::MakeMenuBar()
+{
+    // The menus are filled by the menu commands; the bar is in place so that the layout is.
+    SetMenuBar(new wxMenuBar);
+    collectMenuShortcuts({});
+}
+
+void MainFrame::collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators)
+{
+    if (!accelerators.empty())
+        SetAcceleratorTable(wxAcceleratorTable(int(accelerators.size()), accelerators.data()));
+    m_menuShortcuts = menuBarShortcuts(*GetMenuBar());
+    m_menuShortcuts.insert(m_menuShortcuts.end(), accelerators.begin(), accelerators.end());
+}
+
+void MainFrame::MakeToolBar()
+{
+    // The tools' buttons come with the tool commands; the bar stands in its pane already.
+    m_toolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_TB_VERTICAL | wxAUI_TB_PLAIN_BACKGROUND);
+    m_toolBar->SetArtProvider(new QuorbelToolBarArtProvider);
+    m_toolBar->SetToolBitmapSize(wxSize(gToolbarIconNativeSize, gToolbarIconNativeSize));
+    m_toolBar->Realize();
+}
+
+void MainFrame::addPanes()
+{
+    m_auiManager.AddPane(m_controlBar, wxAuiPaneInfo()
+                                           .Name(kPaneControlBar)
+                                           .Top()
+                                           .Layer(1)
+                                           .Resizable(false)
+                                           .Fixed()
+                                           .Gripper(false)
+                                           .GripperTop(false)
+                                           .CaptionVisible(false)
+                                           .MinSize(350, -1)
+                                           .CloseButton(false)
+                                           .MaximizeButton(false));
+    m_auiManager.AddPane(m_toolBar, wxAuiPaneInfo()
+                                        .Name(kPaneToolBar)
+                                        .Left()
+                                        .Layer(1)
+                                        .Resizable(false)
+                                        .CloseButton(false)
+                                        .MaximizeButton(false)
+                                        .CaptionVisible(false));
+    m_auiManager.AddPane(m_svgCanvas, wxAuiPaneInfo().Name(kPaneCanvas).CenterPane());
+    m_auiManager.AddPane(m_elementListPanel, wxAuiPaneInfo()
+                                                 .Name(kPaneLayers)
+                                                 .Right()
+                                                 .Layer(1)
+                                                 .Movable(false)
+                                                 .Caption(_("Layers"))
+                                                 .MinSize(ScreenScale(200), -1)
+                                                 .CloseButton(false)
+                                                 .MaximizeButton(false));
+    m_auiManager.Update();
+}
+
+void MainFrame::restoreLayout()
+{
+    if (gAppConfig != nullptr)
+        gAppConfig->Write("UI/perspective_default", m_auiManager.SavePerspective());
+    m_savedLayoutApplied = false;
+    if (gAppConfig != nullptr && !gScreenPPIChanged) {
+        wxString saved;
+        gAppConfig->Read("UI/perspective", &saved);
+        // The text is the user's to edit: one that would lose, hide or crush a pane is left.
+        if (isUsableLayout(saved, wxSize(gScreenWidth, gScreenHeight))) {
+            m_savedLayoutApplied = m_auiManager.LoadPerspective(saved, false);
+            // The saved text carries the caption in the language of the run that wrote it.
+            m_auiManager.GetPane(kPaneLayers).Caption(_("Layers"));
+        }
+    }
+    m_auiManager.Update();
+}
+
+void MainFrame::queueStartupAction()
+{
+    // A recovery file of an earlier run is looked for by the autosave, which is not yet here.
+    const std::optional<StartupCommand> command =
+        startupCommandOf(false, !gsFileToOpenAtLaunch.empty(), gNewDocumentAtStartup);
+    bAskNewParameters = command != StartupCommand::newDocument;
+    if (!command)
+        return;
+    if (*command == StartupCommand::open)
+        gFilenameToLoadAuto = gsFileToOpenAtLaunch;
+    GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, int(*command)));
+}
+
+bool MainFrame::ProcessEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_KEY_DOWN) {
+        if (m_keyTarget == KeyTarget::canvas && m_svgCanvas != nullptr)
+            return m_svgCanvas->GetEventHandler()->ProcessEvent(event);
+        if (m_keyTarget == KeyTarget::elementList && m_elementListPanel != nullptr)
+            return m_elementListPanel->GetEventHandler()->ProcessEvent(event);
+    }
+    return wxFrame::ProcessEvent(event);
+}
+
+void MainFrame::OnTimer(wxTimerEvent&)
+{
+    // A tick that arrives while one is being served (a modal loop inside it) does nothing.
+    if (m_inTimer)
+        return;
+    m_inTimer = true;
+    if (m_svgCanvas != nullptr)
+        m_svgCanvas->UpdateInfoWindowMessage();
+    m_inTimer = false;
+}
+
+void MainFrame::OnToolCommand(wxCommandEvent& event)
+{
+    const std::optional<ToolKind> kind = toolToChoose(event.GetId(), m_svgCanvas->isDocumentLoaded());
+    if (!kind)
+        return;
+    // The pen ends its path before it goes, also when the pen is chosen again.
+    if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
+        pen->StopDrawing();
+    m_currentToolId = event.GetId();
+    m_svgCanvas->setTool(makeTool(*kind, m_svgCanvas));
+    m_svgCanvas->Refresh();
+}
+
+void MainFrame::OnElementSelected(wxCommandEvent&)
+{
+    m_svgCanvas->Refresh();
+    updateSelectedElementsInfo();
+}
+
+void MainFrame::OnStyleBarChange(wxCommandEvent& event)
+{
+    if (const std::optional<ControlBarChange> change = controlBarChangeOf(event))
+        applyControlBarChange(*change, m_undoManager);
+}
+
+// ---- EditorHost ----
+
+bool MainFrame::isSnapToGridOn() const
+{
+    return m_svgCanvas != nullptr && m_svgCanvas->m_snapToGrid;
+}
+
+void MainFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
+{
+    m_elementListPanel->SelectFromElements(&elements);
+}
+
+qbSvgDocument* MainFrame::getDocument()
+{
+    return m_svgCanvas != nullptr ? m_svgCanvas->m_document.get() : nullptr;
+}
+
+void MainFrame::UpdateTitle()
+{
+    const qbSvgDocument* document = getDocument();
+    if (document == nullptr)
+        return;
+    SetTitle(documentWindowTitle(gsFullAppName, document->getFileName(), document->isModified()));
+}
+
+void MainFrame::updateSelectedElementsInfo()
+{
+    m_controlBar->showState(controlBarStateOfSelection());
+}
+
+void MainFrame::canvasRepaint()
+{
+    m_svgCanvas->Refresh();
+}
+
+void MainFrame::canvasClearSelection()
+{
+    m_svgCanvas->clearSelection();
+}
+
+void MainFrame::canvasSetSelectedElements()
+{
+    m_svgCanvas->setSelectedElements();
+}
+
+bool MainFrame::canvasLoadSvg(const SanitizedSvg& svg, const wxString& path)
+{
+    m_svgCanvas->Freeze();
+    const bool loaded = m_svgCanvas->LoadSVGFromData(svg, path);
+    m_svgCanvas->Thaw();
+    m_svgCanvas->Refresh();
+    return loaded;
+}
+
+void MainFrame::canvasCentre()
+{
+    m_svgCanvas->Freeze();
+    m_svgCanvas->centerDocumentInView(false);
+    m_svgCanvas->Thaw();
+    m_svgCanvas->Refresh();
+}
+
+void MainFrame::canvasFitAndCentre()
+{
+    m_svgCanvas->Freeze();
+    m_svgCanvas->centerDocumentInView(true);
+    m_svgCanvas->Thaw();
+    m_svgCanvas->Refresh();
+}
+
+void MainFrame::showInfoMessage(const wxString& text)
+{
+    m_svgCanvas->SetInfoWindowMessage(text);
+    m_svgCanvas->UpdateInfoWindowMessage();
+}
+
+bool MainFrame::processMenuCommand(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(this);
+    return ProcessWindowEvent(event);
+}
+
+void MainFrame::setKeyTarget(KeyTarget target)
+{
+    m_keyTarget = target;
+}
+
+bool MainFrame::isMenuShortcut(int keyCode, int modifiers) const
+{
+    return matchesShortcut(m_menuShortcuts, keyCode, modifiers);
+}
+
+bool MainFrame::isPenToolCurrent() const
+{
+    return m_currentToolId == kToolPen;
+}
+
+void MainFrame::penUndoDrawing(const EditableSVGPath& path)
+{
+    if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
+        pen->UndoDrawing(path);
+}
+
+void MainFrame::listUpdateElements(wxlunasvg::Document& document)
+{
+    m_elementListPanel->UpdateElements(document);
+}
+
+void MainFrame::listClearElements()
+{
+    m_elementListPanel->ClearElements();
+}
+
+void MainFrame::listDeselectCurrent()
+{
+    m_elementListPanel->DeselectCurrent();
+}
+
+void MainFrame::listSelectFromOrdinal(uint32_t ordinal)
+{
+    m_elementListPanel->SelectFromOrdinal(ordinal);
+}
+
+void MainFrame::listSelectFromOrdinals(const std::vector<uint32_t>& ordinals)
+{
+    m_elementListPanel->SelectFromOrdinals(ordinals);
+}
+
+void MainFrame::listUnselectFromOrdinal(uint32_t ordinal)
+{
+    m_elementListPanel->UnselectFromOrdinal(ordinal);
+}
+
+void MainFrame::listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle)
+{
+    m_elementListPanel->selectAnchorPointsFromRect(rect, toggle);
+}
+
+void MainFrame::listToggleSelectFromOrdinal(uint32_t ordinal)
+{
+    m_elementListPanel->ToggleSelectFromOrdinal(ordinal);
+}
+
+void MainFrame::listUpdateGlobalSelections()
+{
+    m_elementListPanel->updateGlobalSelections();
+}
+
+void MainFrame::listRefresh()
+{
+    m_elementListPanel->Refresh();
+}
+
+wxlunasvg::Element MainFrame::listRowElement(int row) const
+{
+    return m_elementListPanel->rowElement(row);
+}
+
+std::string MainFrame::listRowName(int row) const
+{
+    return m_elementListPanel->rowName(row);
+}
+
+void MainFrame::listSetRowName(int row, const std::string& name)
+{
+    m_elementListPanel->setRowName(row, name);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The one main window: the docked workspace (the style bar above, the tool bar at the left,
+// the canvas in the middle, the element list "Layers" at the right) with the status bar, the
+// undo history, the 100 ms timer and the start-up action; and, as the editor host, the place
+// every part of the editor reaches the window through. Registered as the editor host for its
+// whole life.
+#include "EditorHost.h"
+#include "UndoManager.h"
+
+#include <wx/accel.h>
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+
+#include <vector>
+
+class ControlBar;
+class ElementListPanel;
+class SvgCanvas;
+class qbSvgDocument;
+class wxAcceleratorEntry;
+class wxAuiToolBar;
+
+// The docking manager; a subclass of the toolkit's with nothing of its own ("My" marks a thin
+// subclass of a toolkit class).
+class wxMyAuiManager : public wxAuiManager {
+public:
+    using wxAuiManager::wxAuiManager;
+};
+
+// The status bar: three fields painted in the interface's text colour.
+class MyStatusBar : public wxStatusBar {
+public:
+    MyStatusBar(wxWindow* parent, wxWindowID id);
+
+private:
+    void OnPaint(wxPaintEvent& event);
+};
+
+// The menu command that runs the tasks after start-up (queued once by the start-up).
+constexpr int kPreliminaryTasksCommand = 6092;
+constexpr int kNewCommand = 6010;
+constexpr int kOpenCommand = 6011;
+// The main window's timer.
+constexpr int kMainTimerId = 10;
+
+class MainFrame : public wxFrame, public EditorHost {
+public:
+    // Builds the whole window (hidden; the start-up shows it) and queues the start-up action.
+    explicit MainFrame(const wxString& title);
+    ~MainFrame() override;
+
+    // Key presses reaching the window go to the canvas or the element list, whichever was
+    // last clicked or focused; everything else takes the frame's usual way.
+    bool ProcessEvent(wxEvent& event) override;
+
+    // ---- Documents ----
+    // Loads the file into the workspace: sanitised, asked about when it is larger than an icon
+    // should be, then shown with the history cleared. False (the user having been told why)
+    // when it was declined or could not be opened.
+    bool DoFileOpen(const wxString& path);
+    // Whether the open document may be discarded: true without unsaved changes, after No, or
+    // after it was saved; false after Cancel, a cancelled save dialog or a failed save.
+    bool AskToSave();
+
+    // ---- The workspace, for the application layer ----
+    SvgCanvas* getSvgCanvas() const { return m_svgCanvas; }
+    ControlBar* getControlBar() const { return m_controlBar; }
+    ElementListPanel* getElementListPanel() const { return m_elementListPanel; }
+    wxAuiToolBar* getToolBar() const { return m_toolBar; }
+    wxMyAuiManager& auiManager() { return m_auiManager; }
+    UndoManager& undoManager() { return m_undoManager; }
+    // Whether the layout saved at the last exit was applied at this start.
+    bool savedLayoutApplied() const { return m_savedLayoutApplied; }
+
+    // ---- EditorHost ----
+    bool isSnapToGridOn() const override;
+    void selectFromElements(const std::vector<wxlunasvg::Element>& elements) override;
+    qbSvgDocument* getDocument() override;
+    void UpdateTitle() override;
+    void updateSelectedElementsInfo() override;
+    void updateStatusBar() override {}
+    void canvasRepaint() override;
+    void canvasClearSelection() override;
+    void canvasSetSelectedElements() override;
+    bool canvasLoadSvg(const SanitizedSvg& svg, const wxString& path) override;
+    void canvasCentre() override;
+    void canvasFitAndCentre() override;
+    void showInfoMessage(const wxString& text) override;
+    int currentToolId() const override { return m_currentToolId; }
+    bool processMenuCommand(int id) override;
+    void setKeyTarget(KeyTarget target) override;
+    bool isMenuShortcut(int keyCode, int modifiers) const override;
+    bool isPenToolCurrent() const override;
+    void penUndoDrawing(const EditableSVGPath& path) override;
+    void listUpdateElements(wxlunasvg::Document& document) override;
+    void listClearElements() override;
+    void listDeselectCurrent() override;
+    void listSelectFromOrdinal(uint32_t ordinal) override;
+    void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override;
+    void listUnselectFromOrdinal(uint32_t ordinal) override;
+    void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle) override;
+    void listToggleSelectFromOrdinal(uint32_t ordinal) override;
+    void listUpdateGlobalSelections() override;
+    void listRefresh() override;
+    wxlunasvg::Element listRowElement(int row) const override;
+    std::string listRowName(int row) const override;
+    void listSetRowName(int row, const std::string& name) override;
+
+private:
+    // Construction steps.
+    void restoreGeometry();
+    void setUpFolders();
+    void setUpFonts();
+    void setInterfaceColors(int mode);
+    void MakeMenuBar();
+    void MakeToolBar();
+    void addPanes();
+    void restoreLayout();
+    void queueStartupAction();
+
+    // The menu bar and the accelerator table, as isMenuShortcut answers them.
+    void collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators);
+
+    // Handlers.
+    void OnNew(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnToolCommand(wxCommandEvent& event);
+    void OnElementSelected(wxCommandEvent& event);
+    void OnStyleBarChange(wxCommandEvent& event);
+
+    // After the document was discarded: the history, the selection, the element list and the
+    // canvas start empty, and the title, the style bar and the status bar follow.
+    void emptyWorkspace();
+    // Empties the selection and the element list, which hold handles into a tree that is
+    // about to go or has gone; done before anything modal can repaint them.
+    void forgetDocumentHandles();
+
+    wxMyAuiManager m_auiManager;
+    wxAuiToolBar* m_toolBar = nullptr;               // child window
+    ControlBar* m_controlBar = nullptr;              // child window
+    SvgCanvas* m_svgCanvas = nullptr;                // child window
+    ElementListPanel* m_elementListPanel = nullptr;  // child window
+    UndoManager m_undoManager;
+    KeyTarget m_keyTarget = KeyTarget::none;
+    int m_currentToolId = 0;
+    wxTimer* m_timer = nullptr;  // owned
+    bool m_inTimer = false;
+    bool m_savedLayoutApplied = false;
+    std::vector<wxAcceleratorEntry> m_menuShortcuts;
+    EditorHost* m_previousHost = nullptr;
+};
+
+// The one main window; set by its constructor and never cleared.
+extern MainFrame* mainFrame;
+
+// The file named on the command line, or empty.
+extern wxString gsFileToOpenAtLaunch;
+// When not empty, Open takes it instead of asking for a file, and empties it.
+extern wxString gFilenameToLoadAuto;
+// Whether New asks for the document's parameters first (false only for the new document of
+// the start-up).
+extern bool bAskNewParameters;
+// The number in the name of the next new document ("Icon 1", "Icon 2" ...).
+extern int newNameIndex;
+
+// The screen's pixels per inch, read by the main window; whether they differ from the last run.
+extern int gScreenPPI;
+extern bool gScreenPPIChanged;
+// The per-user folders the main window sets up, each ending in "/": the icons folder in the
+// user's documents, and the user data folders.
+extern wxString gsDocumentDir;
+extern wxString gsAppDataDir;
+extern wxString gsAppRoamingDataDir;

@@ -1,0 +1,32 @@
+#include "MainWindowChoices.h"
+
+#include <wx/intl.h>
+
+std::optional<StartupCommand> startupCommandOf(bool hasOrphanBackup, bool hasLaunchFile, bool newDocumentAtStartup)
+{
+    if (hasOrphanBackup)
+        return StartupCommand::recoverWork;
+    if (hasLaunchFile)
+        return StartupCommand::open;
+    if (newDocumentAtStartup)
+        return StartupCommand::newDocument;
+    return std::nullopt;
+}
+
+wxString documentWindowTitle(const wxString& fullAppName, const wxString& fileName, bool modified)
+{
+    wxString title = fullAppName;
+    if (!fileName.empty())
+        title += " - " + fileName;
+    if (modified)
+        title += "*";
+    return title;
+}
+
+wxString unsavedChangesQuestion(const wxString& fileName)
+{
+    if (fileName.empty())
+        return _("The document has unsaved changes.\nDo you want to save before quitting?");
+    return wxString::Format(_("The document \"%s\" has unsaved changes.\nDo you want to save before quitting?"),
+                            fileName);
+}

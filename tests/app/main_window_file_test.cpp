@@ -1,0 +1,177 @@
+// The main window's file roads: the launch file (and one opened later) through the size
+// question and the refusal of a file that is no icon, and the question before a modified
+// document is lost when the window closes. While any box is up, nothing holds a handle into a
+// tree that was discarded.
+#include "main_window_support.h"
+
+#include "ControlBarChange.h"
+#include "ElementListPanel.h"
+#include "QbMessageBox.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "SvgDocument.h"
+
+#include <wx/checkbox.h>
+#include <wx/timer.h>
+
+namespace {
+
+// Whether the selection and the element list hold nothing, as they must while a document is
+// gone or being replaced.
+bool workspaceForgotTheDocument(MainFrame& frame)
+{
+    return !hasSelectedElements() && frame.getElementListPanel()->GetItemCount() == 0;
+}
+
+// Answers the program's own message dialog, when one opens, by real clicks: ticks its check box
+// when asked, then presses `button`. `whenUp` runs first, while the dialog is up.
+class OwnDialogClicker {
+public:
+    OwnDialogClicker(int button, bool tick, std::function<void()> whenUp)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this, button, tick, whenUp](wxTimerEvent&) {
+            qbMessageBoxDialog* dialog = nullptr;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* own = dynamic_cast<qbMessageBoxDialog*>(window); own && own->IsModal())
+                    dialog = own;
+            if (dialog == nullptr || m_answered)
+                return;
+            m_answered = true;
+            m_timer.Stop();
+            pumpUntil([&] { return dialog->IsShownOnScreen(); });
+            settle(150);
+            shownCaption = dialog->GetTitle();
+            if (whenUp)
+                whenUp();
+            if (tick && dialog->getCheckBox() != nullptr)
+                clickOn(dialog->getCheckBox());
+            clickOn(dialog->FindWindow(button));
+        });
+        m_timer.Start(30);
+    }
+    bool answered() const { return m_answered; }
+    wxString shownCaption;
+
+private:
+    wxTimer m_timer;
+    bool m_answered = false;
+};
+
+}  // namespace
+
+class MainWindowFileTest : public MainWindowTest {
+protected:
+    // The window with `name` open and its first drawn element selected, as a click in the list
+    // leaves it.
+    void startWithSelection(const std::string& name)
+    {
+        start(fixturePath(name));
+        ASSERT_TRUE(frame->getSvgCanvas()->isDocumentLoaded());
+        frame->selectFromElements({frame->getDocument()->getElements().back()});
+        ASSERT_TRUE(hasSelectedElements());
+    }
+    // Opens `path` as the start-up opens the launch file.
+    void openLater(const std::string& path)
+    {
+        gFilenameToLoadAuto = wxString::FromUTF8(path);
+        frame->processMenuCommand(kOpenCommand);
+        settle(100);
+    }
+    // One undoable change of the open document: the selected element turns blue.
+    void editDocument()
+    {
+        frame->selectFromElements({frame->getDocument()->getElements().back()});
+        ControlBarChange change;
+        change.kind = ControlBarChange::Kind::fillColor;
+        change.colour = wxColour(0, 0, 255);
+        ASSERT_TRUE(applyControlBarChange(change, frame->undoManager()));
+        ASSERT_TRUE(frame->getDocument()->isModified());
+    }
+};
+
+TEST_F(MainWindowFileTest, AnIconOf512OpensWithoutAsking)
+{
+    MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
+    start(fixturePath("wide-512.svg"));
+    EXPECT_TRUE(frame->getSvgCanvas()->isDocumentLoaded());
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform - wide-512.svg");
+    EXPECT_TRUE(stop());
+}
+
+TEST_F(MainWindowFileTest, ALargerIconAsksAndNoLeavesNoDocumentWithTheChoiceKept)
+{
+    startWithSelection("red-square.svg");
+    bool forgotten = false;
+    OwnDialogClicker clicker(wxID_NO, true, [&] { forgotten = workspaceForgotTheDocument(*frame); });
+    openLater(fixturePath("wide-513.svg"));
+    ASSERT_TRUE(clicker.answered());
+    EXPECT_EQ(clicker.shownCaption, gsFullAppName);
+    EXPECT_TRUE(forgotten) << "the selection or the list still held the discarded document";
+    EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    EXPECT_EQ(frame->getElementListPanel()->GetItemCount(), 0u);
+    EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform");
+    EXPECT_TRUE(gFileDimensionsMessageNotAgain);
+    ASSERT_TRUE(stop());
+    const IniEntry* kept = findEntry(readIni(home_.config()), "Options", "FileDimensionsMessageNotAgain");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->value, "1");
+}
+
+TEST_F(MainWindowFileTest, AFileThatIsNoIconIsRefusedWithNoDocumentLeft)
+{
+    startWithSelection("red-square.svg");
+    bool forgotten = false;
+    MessageBoxAnswers boxes([&](wxMessageDialog&) {
+        forgotten = workspaceForgotTheDocument(*frame);
+        return wxID_OK;
+    });
+    const std::string path = fixturePath("not-an-icon.svg");
+    openLater(path);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Error Opening File");
+    EXPECT_TRUE(boxes.boxes[0].message.Contains(wxString::FromUTF8(path)));
+    EXPECT_TRUE(forgotten) << "the selection or the list still held the discarded document";
+    EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform");
+    EXPECT_TRUE(stop());
+}
+
+TEST_F(MainWindowFileTest, ClosingAModifiedLaunchFileAsksFirst)
+{
+    const std::string path = fixturePath("red-square.svg");
+    const std::string original = readFile(wxString::FromUTF8(path));
+
+    start(path);
+    editDocument();
+    EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform - red-square.svg*");
+    {
+        MessageBoxAnswers cancel([](wxMessageDialog&) { return wxID_CANCEL; });
+        EXPECT_FALSE(closeWindow());
+        ASSERT_EQ(cancel.boxes.size(), 1u);
+        EXPECT_EQ(cancel.boxes[0].caption, "Unsaved Changes");
+        EXPECT_EQ(cancel.boxes[0].message,
+                  "The document \"red-square.svg\" has unsaved changes.\nDo you want to save before quitting?");
+    }
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(frame->getDocument()->isModified());
+    {
+        MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+        EXPECT_TRUE(stop());
+        EXPECT_EQ(no.boxes.size(), 1u);
+    }
+    EXPECT_EQ(readFile(wxString::FromUTF8(path)), original) << "No wrote the file";
+
+    start(path);
+    editDocument();
+    {
+        MessageBoxAnswers yes([](wxMessageDialog&) { return wxID_YES; });
+        EXPECT_TRUE(stop());
+        EXPECT_EQ(yes.boxes.size(), 1u);
+    }
+    const std::string saved = readFile(wxString::FromUTF8(path));
+    EXPECT_NE(saved, original);
+    EXPECT_NE(saved.find("#0000FF"), std::string::npos) << saved;
+    std::string output;
+    EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(path), output, true), 0) << output;
+}

@@ -1,0 +1,151 @@
+// The real main window in a test: the program's own start-up in a fresh home (with the
+// configuration text the test gives), the window it opens, the commands it queues, and its end
+// by the real close and the program's own exit. Message boxes are answered by a modal hook
+// the test sets up, the program's own dialogs by real clicks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "AppStartup.h"
+#include "Globals.h"
+#include "InterfaceColors.h"
+#include "MainFrame.h"
+#include "UtilsAppearance.h"
+#include "config_test_support.h"
+#include "modal_run.h"
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Answers the toolkit's message boxes: `answer` sees each and gives the answer code; every box
+// is kept with its caption and message.
+class MessageBoxAnswers : public wxModalDialogHook {
+public:
+    struct Box {
+        wxString caption;
+        wxString message;
+    };
+    explicit MessageBoxAnswers(std::function<int(wxMessageDialog&)> answer) : answer_(std::move(answer)) { Register(); }
+    ~MessageBoxAnswers() override { Unregister(); }
+    std::vector<Box> boxes;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (box == nullptr)
+            return wxID_NONE;
+        boxes.push_back({box->GetCaption(), box->GetMessage()});
+        return answer_(*box);
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<int(wxMessageDialog&)> answer_;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (alive()) {
+            // A test that failed half-way leaves the window as it was: it goes without saving.
+            MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+            closeWindow();
+        }
+        if (started_)
+            EndApplication();
+        started_ = false;
+        gsFileToOpenAtLaunch.clear();
+        gFilenameToLoadAuto.clear();
+        newNameIndex = 1;
+        restoreOptionDefaults();
+        gInterfaceColorMode = 1;
+        setInterfaceColors(1);
+        qbSetApplicationAppearance(false);
+    }
+
+    // The configuration file the next start reads.
+    void writeConfig(const std::string& text) const
+    {
+        std::filesystem::create_directories(home_.path() / ".config");
+        std::ofstream(home_.config()) << text;
+    }
+    // A file in the home, holding `text`; its path.
+    std::string writeHomeFile(const std::string& name, const std::string& text) const
+    {
+        const std::filesystem::path path = home_.path() / "icons" / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    std::string fixturePath(const std::string& name) const
+    {
+        return writeHomeFile(name, readFile(wxString(TRELLISFORM_FIXTURES "/app/") + name));
+    }
+
+    // The program's start-up, the main window for `launchFile`, and the events it queued run.
+    // `beforeWindow` runs between the start-up and the window.
+    void start(const std::string& launchFile = "", const std::function<void()>& beforeWindow = {})
+    {
+        StartApplication(TRELLISFORM_TEST_RESOURCES);
+        started_ = true;
+        if (beforeWindow)
+            beforeWindow();
+        commands.clear();
+        destroyed_ = false;
+        frame = OpenMainWindow(wxString::FromUTF8(launchFile));
+        frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+            commands.push_back(event.GetId());
+            event.Skip();
+        });
+        frame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == frame)
+                destroyed_ = true;
+            event.Skip();
+        });
+        ASSERT_TRUE(pumpUntil([this] {
+            return frame->IsShownOnScreen() &&
+                   std::find(commands.begin(), commands.end(), kPreliminaryTasksCommand) != commands.end();
+        }));
+        settle(200);
+    }
+    // The real close: the close event, the toolkit's destruction; whether the window went.
+    bool closeWindow()
+    {
+        frame->Close();
+        pumpUntil(
+            [this] {
+                wxTheApp->ProcessIdle();
+                return destroyed_;
+            },
+            3000);
+        return destroyed_;
+    }
+    bool alive() const { return frame != nullptr && started_ && !destroyed_; }
+    // Closes the window and ends the program as it ends; whether the window went.
+    bool stop()
+    {
+        const bool closed = closeWindow();
+        if (closed) {
+            EndApplication();
+            started_ = false;
+        }
+        return closed;
+    }
+
+    PrivateHome home_;
+    MainFrame* frame = nullptr;
+    std::vector<int> commands;  // menu commands the window processed, in order
+
+private:
+    bool started_ = false;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,133 @@
+// A small X client for the tests that start the real program: it finds a top-level window by
+// its title, puts the pointer on it (the keyboard follows the pointer on a display without a
+// window manager), moves it, and asks it to close the way a window manager's close button
+// does (WM_DELETE_WINDOW).
+//
+//   x_window_probe find TITLE TIMEOUT_MS   prints "ID X Y WIDTH HEIGHT" of the window
+//   x_window_probe pointer ID              moves the pointer to the window's middle
+//   x_window_probe move ID X Y WIDTH HEIGHT
+//   x_window_probe close ID
+// Exit status 0 on success, 1 when the window was not found in time, 2 on a usage error.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string windowTitle(Display* display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name != nullptr) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+Window findTitled(Display* display, Window parent, const std::string& wanted)
+{
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            windowTitle(display, children[i]) == wanted)
+            found = children[i];
+        else
+            found = findTitled(display, children[i], wanted);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+bool placeOf(Display* display, Window window, int& x, int& y, int& width, int& height)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return false;
+    Window child = 0;
+    XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "no display\n");
+        return 2;
+    }
+    const std::string command = argv[1];
+    int status = 2;
+    if (command == "find" && argc == 4) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
+        status = 1;
+        while (std::chrono::steady_clock::now() < limit) {
+            const Window window = findTitled(display, DefaultRootWindow(display), argv[2]);
+            int x = 0, y = 0, width = 0, height = 0;
+            if (window != 0 && placeOf(display, window, x, y, width, height)) {
+                std::printf("%lu %d %d %d %d\n", static_cast<unsigned long>(window), x, y, width, height);
+                status = 0;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    } else {
+        const Window window = std::strtoul(argv[2], nullptr, 10);
+        int x = 0, y = 0, width = 0, height = 0;
+        if (window == 0 || !placeOf(display, window, x, y, width, height)) {
+            status = 1;
+        } else if (command == "pointer" && argc == 3) {
+            XWarpPointer(display, None, window, 0, 0, 0, 0, width / 2, height / 2);
+            status = 0;
+        } else if (command == "move" && argc == 7) {
+            XMoveResizeWindow(display, window, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                              std::atoi(argv[6]));
+            status = 0;
+        } else if (command == "close" && argc == 3) {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = window;
+            event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+            event.xclient.data.l[1] = CurrentTime;
+            XSendEvent(display, window, False, NoEventMask, &event);
+            status = 0;
+        }
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return status;
+}
