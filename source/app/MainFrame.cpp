@@ -216,6 +216,7 @@ MainFrame::MainFrame(const wxString& title)
     Bind(wxEVT_MENU, &MainFrame::OnOpen, this, kOpenCommand);
     Bind(wxEVT_MENU, &MainFrame::OnToolCommand, this, kToolSelection, kToolLine);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     queueStartupAction();
 }
 
@@ -534,6 +535,23 @@ bool MainFrame::processMenuCommand(int id)
 void MainFrame::setKeyTarget(KeyTarget target)
 {
     m_keyTarget = target;
+}
+
+void MainFrame::OnCharHook(wxKeyEvent& event)
+{
+    // After a click in the element list the toolkit keeps the keyboard on the list even when
+    // the canvas is clicked next (and reports the canvas as focused all the same), so the
+    // canvas's keys would reach the list. Keys the list receives while the canvas was clicked
+    // last go to the canvas; what it leaves goes on to the list.
+    if (m_keyTarget == KeyTarget::canvas && event.GetEventObject() == m_elementListPanel) {
+        wxKeyEvent down(event);
+        down.SetEventType(wxEVT_KEY_DOWN);
+        down.SetEventObject(m_svgCanvas);
+        down.SetId(m_svgCanvas->GetId());
+        if (m_svgCanvas->GetEventHandler()->ProcessEvent(down))
+            return;
+    }
+    event.Skip();
 }
 
 bool MainFrame::isMenuShortcut(int keyCode, int modifiers) const

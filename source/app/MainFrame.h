@@ -128,6 +128,7 @@ private:
     void OnOpen(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTimer(wxTimerEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnToolCommand(wxCommandEvent& event);
     void OnElementSelected(wxCommandEvent& event);
     void OnStyleBarChange(wxCommandEvent& event);

@@ -10,6 +10,7 @@
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
+#include "WebRequestGlobals.h"
 
 #include <wx/checkbox.h>
 #include <wx/timer.h>
@@ -155,11 +156,14 @@ TEST_F(MainWindowFileTest, ClosingAModifiedLaunchFileAsksFirst)
     }
     EXPECT_TRUE(frame->IsShown());
     EXPECT_TRUE(frame->getDocument()->isModified());
+    EXPECT_FALSE(gbApplicationClosing) << "a close that did not happen ended the web requests";
     {
         MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
         EXPECT_TRUE(stop());
         EXPECT_EQ(no.boxes.size(), 1u);
     }
+    EXPECT_TRUE(gbApplicationClosing);
+    gbApplicationClosing = false;
     EXPECT_EQ(readFile(wxString::FromUTF8(path)), original) << "No wrote the file";
 
     start(path);
@@ -174,4 +178,39 @@ TEST_F(MainWindowFileTest, ClosingAModifiedLaunchFileAsksFirst)
     EXPECT_NE(saved.find("#0000FF"), std::string::npos) << saved;
     std::string output;
     EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(path), output, true), 0) << output;
+}
+
+// Keys follow the part of the workspace the user last clicked: arrows pressed in the element
+// list nudge the selection on the canvas, and after a click on the canvas its tool keys reach
+// it; a key the window itself receives goes to that same part.
+TEST_F(MainWindowFileTest, KeysGoWhereTheUserLastClicked)
+{
+    start(fixturePath("red-square.svg"));
+    ElementListPanel& list = *frame->getElementListPanel();
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    const wxString before = canvas.getSVG(nullptr, false);
+
+    const wxRect row = list.GetItemRect(2);
+    pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
+    release();
+    ASSERT_TRUE(hasSelectedElements());
+    pressKey(WXK_RIGHT);
+    EXPECT_TRUE(frame->undoManager().canUndo()) << "the arrow did not reach the canvas";
+    EXPECT_NE(canvas.getSVG(nullptr, false), before);
+
+    // An empty place of the canvas, then the rectangle tool's key (the toolkit left the
+    // keyboard on the list).
+    pressAt(&canvas, wxPoint(5, 5));
+    release();
+    pressKey('m');
+    EXPECT_EQ(frame->currentToolId(), 6004);
+
+    // A key that reaches the window goes to the canvas, the part last clicked: L, the ellipse.
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'L';
+    key.m_uniChar = 'L';
+    key.SetEventObject(frame);
+    frame->ProcessEvent(key);
+    EXPECT_EQ(frame->currentToolId(), 6005);
+    EXPECT_TRUE(stop());
 }

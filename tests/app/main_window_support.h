@@ -11,6 +11,7 @@
 #include "InterfaceColors.h"
 #include "MainFrame.h"
 #include "UtilsAppearance.h"
+#include "WebRequestGlobals.h"
 #include "config_test_support.h"
 #include "modal_run.h"
 
@@ -66,6 +67,7 @@ protected:
         gsFileToOpenAtLaunch.clear();
         gFilenameToLoadAuto.clear();
         newNameIndex = 1;
+        gbApplicationClosing = false;
         restoreOptionDefaults();
         gInterfaceColorMode = 1;
         setInterfaceColors(1);
