@@ -212,5 +212,6 @@ TEST_F(MainWindowFileTest, KeysGoWhereTheUserLastClicked)
     key.SetEventObject(frame);
     frame->ProcessEvent(key);
     EXPECT_EQ(frame->currentToolId(), 6005);
+    MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
     EXPECT_TRUE(stop());
 }

@@ -52,6 +52,26 @@ private:
     std::function<int(wxMessageDialog&)> answer_;
 };
 
+// Answers a message box no test expected with No (so that a close goes ahead instead of
+// waiting for a click) and fails the test. Boxes a test expects are answered by hooks it
+// registers later, which are asked first.
+class UnexpectedMessageBoxes : public wxModalDialogHook {
+public:
+    UnexpectedMessageBoxes() { Register(); }
+    ~UnexpectedMessageBoxes() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (box == nullptr)
+            return wxID_NONE;
+        ADD_FAILURE() << "unexpected message box: " << box->GetMessage().utf8_string();
+        return wxID_NO;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -143,6 +163,7 @@ protected:
         return closed;
     }
 
+    UnexpectedMessageBoxes unexpected_;
     PrivateHome home_;
     MainFrame* frame = nullptr;
     std::vector<int> commands;  // menu commands the window processed, in order
