@@ -427,6 +427,7 @@ Box Document::boundingBox() const
 
 void Document::updateLayout()
 {
+    ++m_layoutCount;
     if (m_rootElement == nullptr)
         return;
     SVGLayoutState state;

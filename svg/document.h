@@ -215,6 +215,9 @@ public:
 
     // Lays the tree out again; call after every change before measuring or rendering.
     void updateLayout();
+    // How many times updateLayout ran on this document: tests count the layouts of one
+    // editing step with it.
+    unsigned long layoutCount() const { return m_layoutCount; }
     // Rewrites the root's width, height and viewBox for a canvas of the given size.
     void setCanvas(float width, float height, bool responsive);
 
@@ -255,6 +258,7 @@ private:
     Document();
 
     std::unique_ptr<SVGRootElement> m_rootElement;
+    unsigned long m_layoutCount = 0;
 };
 
 }  // namespace wxlunasvg

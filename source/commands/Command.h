@@ -10,10 +10,13 @@
 //   as a live preview before handing an equal command to the manager, and redo runs it again.
 // - undo restores the state before execute exactly (ElementAttributes::restoreToElement for
 //   snapshots), and runs on the document as execute left it.
-// - updateUI refreshes the views through the editor host (EditorHost.h; CommandSupport.h has
-//   the shown document and the usual first steps) and changes no attribute.
+// - execute and undo never lay the document out: updateUI names what changed
+//   (`refreshViews(Change::geometry)`, ViewRefresh.h), and that one refresh lays the document
+//   out once and refreshes the views that show it. It changes no attribute.
 // - A command whose inputs do not fit (element and snapshot lists of different lengths, an
 //   empty list, a node no longer in the tree) does nothing, silently; it is still a step.
+//   After such an execute, or one the command refused, changedNothing says so, and the undo
+//   manager decides what the step is (UndoManager::executeCommand).
 // - No exception leaves execute, undo or updateUI; a failure the command detects is reported
 //   through reportDocumentMessage (SvgDocument.h).
 class Command {
@@ -27,4 +30,8 @@ public:
     virtual void execute() = 0;
     virtual void undo() = 0;
     virtual void updateUI() = 0;
+
+    // Whether the last execute left the document as it found it (inputs that did not fit, an
+    // operation refused). False for a command that cannot tell.
+    virtual bool changedNothing() const { return false; }
 };

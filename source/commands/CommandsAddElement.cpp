@@ -1,6 +1,5 @@
 #include "CommandsAddElement.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "EditorHost.h"
 #include "Globals.h"
@@ -10,6 +9,7 @@
 #include "Selection.h"
 #include "Utils.h"
 #include "VectorHelpers.h"
+#include "ViewRefresh.h"
 
 #include <cmath>
 #include <string>
@@ -158,7 +158,6 @@ void AddElementCommand::execute()
         purgeUnreferencedGradients(*m_document, texts, wxString());
     }
     m_ordinalToSelect = m_node->ordinal();
-    m_document->updateLayout();
 }
 
 void AddElementCommand::undo()
@@ -172,7 +171,6 @@ void AddElementCommand::undo()
         restoreGradients(*m_document, m_savedGradients);
     SVGElement* target = m_target.element();
     m_ordinalToSelect = target && (target == m_document->rootElement() || standsInTree(target)) ? target->ordinal() : 0;
-    m_document->updateLayout();
     EditorHost* host = getEditorHost();
     if (host && host->isPenToolCurrent())
         host->penUndoDrawing(EditableSVGPath());
@@ -180,9 +178,6 @@ void AddElementCommand::undo()
 
 void AddElementCommand::updateUI()
 {
-    if (m_document)
-        m_document->updateLayout();
-    refreshAndSelectOrdinals(m_ordinalToSelect ? std::vector<uint32_t>{m_ordinalToSelect} : std::vector<uint32_t>());
-    if (EditorHost* host = getEditorHost())
-        host->updateSelectedElementsInfo();
+    refreshViews({Change::structure | Change::selection, SelectAfter::exactly,
+                  m_ordinalToSelect ? std::vector<uint32_t>{m_ordinalToSelect} : std::vector<uint32_t>()});
 }

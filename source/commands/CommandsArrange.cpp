@@ -1,8 +1,8 @@
 #include "CommandsArrange.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -34,16 +34,10 @@ bool isInside(const SVGElement* node, const SVGElement* ancestor)
 
 ArrangeCommand::ArrangeCommand(wxlunasvg::Document* document, std::vector<Element> elements, int mode,
                                uint32_t targetOrdinal, bool copy)
-    : m_document(document), m_elements(std::move(elements)), m_mode(mode), m_targetOrdinal(targetOrdinal), m_copy(copy)
+    : TreeCommand(document, std::move(elements)), m_mode(mode), m_targetOrdinal(targetOrdinal), m_copy(copy)
 {}
 
 ArrangeCommand::~ArrangeCommand() = default;
-
-void ArrangeCommand::layOut()
-{
-    if (m_document)
-        m_document->updateLayout();
-}
 
 bool ArrangeCommand::inputsFit(SVGElement*& target) const
 {
@@ -139,7 +133,6 @@ void ArrangeCommand::execute()
             place(element, std::move(node), target);
     }
     m_executed = true;
-    layOut();
 }
 
 void ArrangeCommand::undo()
@@ -169,10 +162,4 @@ void ArrangeCommand::undo()
     }
     m_executed = false;
     clearSelectedElements();
-    layOut();
-}
-
-void ArrangeCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

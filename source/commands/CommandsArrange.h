@@ -11,7 +11,7 @@
 //   mode 4  first in the parent                             first to last
 //   mode 5  right after the target (the root: its last child)  first to last
 //   mode 6  right before the target                         last to first
-#include "Command.h"
+#include "CommandsTreeCommand.h"
 #include "CommandsGroupOpacity.h"
 #include "CommandsTreePlace.h"
 
@@ -26,7 +26,7 @@ class SVGElement;
 class SVGNode;
 }
 
-class ArrangeCommand : public Command {
+class ArrangeCommand : public TreeCommand {
 public:
     enum Mode {
         BringToTop = 1,
@@ -49,10 +49,9 @@ public:
     // as target has no place before it and does nothing. With copy the first run clones each
     // element with its descendants; redo places the same copies.
     void execute() override;
-    // Puts every moved element back where it stood, or takes the copies out again.
+    // Puts every moved element back where it stood, or takes the copies out again. The moved
+    // elements or the copies are selected after execute, the elements after undo.
     void undo() override;
-    // Selects the moved elements or the copies after execute, the elements after undo.
-    void updateUI() override;
 
 private:
     struct Moved {
@@ -64,18 +63,13 @@ private:
     std::vector<wxlunasvg::SVGElement*> handlingOrder() const;
     void place(wxlunasvg::SVGElement* element, std::unique_ptr<wxlunasvg::SVGNode> node,
                wxlunasvg::SVGElement* target) const;
-    void layOut();
 
-    wxlunasvg::Document* m_document;
-    std::vector<wxlunasvg::Element> m_elements;
     int m_mode;
     uint32_t m_targetOrdinal;
     bool m_copy;
 
-    bool m_executed = false;
     std::vector<Moved> m_moved;                                 // without copy, in handling order
     GroupOpacities m_opacities;                                 // of the groups the moved elements left
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_copies;  // copies out of the tree, in handling order
     std::vector<wxlunasvg::SVGElement*> m_placedCopies;         // not owned, in handling order
-    std::vector<uint32_t> m_ordinalsToSelect;
 };

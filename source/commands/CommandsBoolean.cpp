@@ -1,9 +1,9 @@
 #include "CommandsBoolean.h"
 
-#include "CommandsSelectRefresh.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "VectorHelpersLivarot.h"
+#include "ViewRefresh.h"
 
 #include "Shape.h"
 #include "svgelement.h"
@@ -53,7 +53,7 @@ wxString captionFor(int operation)
 
 PathBooleanCommand::PathBooleanCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements,
                                        int operation)
-    : m_document(document), m_elements(std::move(elements)), m_operation(operation)
+    : TreeCommand(document, std::move(elements)), m_operation(operation)
 {}
 
 std::size_t PathBooleanCommand::baseIndex() const
@@ -131,15 +131,11 @@ void PathBooleanCommand::execute()
         for (const wxlunasvg::Element& element : m_elements)
             if (!element.isNull())
                 m_ordinalsToSelect.push_back(element.getOrdinal());
-        if (m_document)
-            m_document->updateLayout();
         report(outcome);
         return;
     }
     base.setAttribute("d", combined);
     m_wroteBase = true;
-    if (m_document)
-        m_document->updateLayout();
 }
 
 void PathBooleanCommand::undo()
@@ -156,13 +152,6 @@ void PathBooleanCommand::undo()
     m_wroteBase = false;
     m_detached.putBackAll(&m_ordinalsToSelect);
     clearSelectedElements();
-    if (m_document)
-        m_document->updateLayout();
-}
-
-void PathBooleanCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }
 
 PathUnionCommand::PathUnionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)

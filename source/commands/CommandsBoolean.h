@@ -12,7 +12,7 @@
 // operation the geometry engine refuses, or a result without area (disjoint shapes
 // intersected, a base covered by what is subtracted) leaves every element in its place with
 // its data, and the reason goes to the document's message handler.
-#include "Command.h"
+#include "CommandsTreeCommand.h"
 #include "CommandsDetachedElements.h"
 
 #include "document.h"
@@ -21,15 +21,16 @@
 #include <string>
 #include <vector>
 
-class PathBooleanCommand : public Command {
+class PathBooleanCommand : public TreeCommand {
 public:
     void execute() override;
     // Puts the base's data back whenever execute wrote it, and every detached element back at
-    // its place. Selects the base and those elements.
+    // its place. The base is selected after execute, the base with the elements put back after
+    // undo, and every element of the list after an execute that changed nothing.
     void undo() override;
-    // Selects the base after execute, the base with the elements put back after undo, and
-    // every element of the list after an execute that changed nothing.
-    void updateUI() override;
+    // True after an execute that had fewer than two elements or left every element as it was
+    // (unreadable data, a refusal of the geometry engine, an empty result).
+    bool changedNothing() const override { return !m_wroteBase; }
 
 protected:
     // `operation` is the geometry engine's code: 0 union, 1 intersection, 2 difference,
@@ -48,14 +49,11 @@ private:
     Outcome combine(std::string& result);
     void report(Outcome outcome) const;
 
-    wxlunasvg::Document* m_document;  // not owned
-    std::vector<wxlunasvg::Element> m_elements;
     int m_operation;
     // The base's "d" as the last execute found it, and whether that execute replaced it.
     std::string m_savedPathData;
     bool m_wroteBase = false;
     DetachedElements m_detached;
-    std::vector<uint32_t> m_ordinalsToSelect;
 };
 
 class PathUnionCommand : public PathBooleanCommand {

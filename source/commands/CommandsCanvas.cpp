@@ -1,9 +1,9 @@
 #include "CommandsCanvas.h"
 
-#include "EditorHost.h"
 #include "SvgSanitizer.h"
 #include "Utils.h"
 #include "VectorHelpersPointsScan.h"
+#include "ViewRefresh.h"
 
 #include <cmath>
 #include <utility>
@@ -43,16 +43,6 @@ bool oldCanvasBox(const wxlunasvg::Document& document, floatBox& box)
     }
     return std::isfinite(box.x1) && std::isfinite(box.y1) && std::isfinite(box.x2) && std::isfinite(box.y2) &&
            box.x2 > box.x1 && box.y2 > box.y1;
-}
-
-void refreshAfterCanvasChange()
-{
-    EditorHost* host = getEditorHost();
-    if (!host)
-        return;
-    host->canvasFitAndCentre();
-    host->canvasRepaint();
-    host->updateStatusBar();
 }
 
 }  // namespace
@@ -103,18 +93,16 @@ void ResizeCanvasCommand::execute()
     if (!m_rootTexts.isRead())
         m_rootTexts.read(m_document);
     m_document.setCanvas(m_newWidth, m_newHeight, !m_fixedSize);
-    m_document.updateLayout();
 }
 
 void ResizeCanvasCommand::undo()
 {
     m_rootTexts.restore(m_document);
-    m_document.updateLayout();
 }
 
 void ResizeCanvasCommand::updateUI()
 {
-    refreshAfterCanvasChange();
+    refreshViews(Change::canvas);
 }
 
 ResizeIconCommand::ResizeIconCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
@@ -128,6 +116,10 @@ void ResizeIconCommand::execute()
     if (!isUsableCanvasSide(m_newWidth) || !isUsableCanvasSide(m_newHeight))
         return;
     if (!m_rootTexts.isRead()) {
+        // The first run measures the old canvas and the elements on a layout of the tree as it
+        // stands: a run outside the history, which lays nothing out, may have changed it since
+        // the last refresh.
+        m_document.updateLayout();
         m_rootTexts.read(m_document);
         m_scalable = oldCanvasBox(m_document, m_oldCanvas);
     }
@@ -149,7 +141,6 @@ void ResizeIconCommand::execute()
         }
         m_inner->execute();
     }
-    m_document.updateLayout();
 }
 
 void ResizeIconCommand::undo()
@@ -157,10 +148,9 @@ void ResizeIconCommand::undo()
     m_rootTexts.restore(m_document);
     if (m_inner)
         m_inner->undo();
-    m_document.updateLayout();
 }
 
 void ResizeIconCommand::updateUI()
 {
-    refreshAfterCanvasChange();
+    refreshViews(Change::canvas);
 }

@@ -1,10 +1,8 @@
 #include "CommandsColorize.h"
 
 #include "ColorAdjustment.h"
-#include "CommandSupport.h"
-#include "EditorHost.h"
 #include "ElementWalk.h"
-#include "SvgDocument.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -139,7 +137,6 @@ void ColorizeIconCommand::execute()
         }
         return true;
     });
-    m_document->updateLayout();
 }
 
 void ColorizeIconCommand::undo()
@@ -175,17 +172,9 @@ void ColorizeIconCommand::undo()
         if (element)
             writeText(element, entry.name, entry.hadValue ? entry.previous : std::string());
     }
-    m_document->updateLayout();
 }
 
 void ColorizeIconCommand::updateUI()
 {
-    EditorHost* host = getEditorHost();
-    if (!host)
-        return;
-    if (qbSvgDocument* shown = getShownDocument())
-        host->listUpdateElements(*shown->getLunaDocument());
-    host->canvasRepaint();
-    host->updateSelectedElementsInfo();
-    host->updateStatusBar();
+    refreshViews(Change::colours | Change::selection);
 }

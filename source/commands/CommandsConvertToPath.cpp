@@ -1,9 +1,9 @@
 #include "CommandsConvertToPath.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
-#include "Selection.h"
 #include "PathFromShape.h"
+#include "Selection.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -32,16 +32,10 @@ void swapInPlace(SVGElement* out, std::unique_ptr<SVGNode>& in)
 }  // namespace
 
 ConvertToPathCommand::ConvertToPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements))
+    : TreeCommand(document, std::move(elements))
 {}
 
 ConvertToPathCommand::~ConvertToPathCommand() = default;
-
-void ConvertToPathCommand::layOut()
-{
-    if (m_document)
-        m_document->updateLayout();
-}
 
 void ConvertToPathCommand::execute()
 {
@@ -77,7 +71,6 @@ void ConvertToPathCommand::execute()
         if (standsInTree(replacement.path))
             m_ordinalsToSelect.push_back(replacement.path->ordinal());
     m_executed = true;
-    layOut();
 }
 
 void ConvertToPathCommand::undo()
@@ -91,10 +84,4 @@ void ConvertToPathCommand::undo()
     appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     m_executed = false;
     clearSelectedElements();
-    layOut();
-}
-
-void ConvertToPathCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

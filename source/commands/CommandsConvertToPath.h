@@ -2,7 +2,7 @@
 // Path > Convert To Path, also run as a step of its own before rotate, matrix, the booleans,
 // outline and make compound path: every basic shape of the list is replaced by a path with
 // the same outline, attributes and id, at the same place in the tree.
-#include "Command.h"
+#include "CommandsTreeCommand.h"
 
 #include "document.h"
 
@@ -15,9 +15,9 @@ class SVGElement;
 class SVGNode;
 }
 
-class ConvertToPathCommand : public Command {
+class ConvertToPathCommand : public TreeCommand {
 public:
-    // Copies the list; changes nothing. The document is laid out after each change.
+    // Copies the list; changes nothing.
     ConvertToPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
     ~ConvertToPathCommand() override;
 
@@ -27,7 +27,6 @@ public:
     void execute() override;
     // Puts each shape back in the place of its path and keeps the path for the next run.
     void undo() override;
-    void updateUI() override;
 
 private:
     // One shape and the path that stands in for it; whichever is out of the tree is held.
@@ -37,12 +36,5 @@ private:
         std::unique_ptr<wxlunasvg::SVGNode> held;
     };
 
-    void layOut();
-
-    wxlunasvg::Document* m_document;
-    std::vector<wxlunasvg::Element> m_elements;
     std::vector<Replacement> m_replacements;  // in list order; made by the first run
-    bool m_made = false;
-    bool m_executed = false;
-    std::vector<uint32_t> m_ordinalsToSelect;
 };

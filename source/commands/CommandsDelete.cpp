@@ -1,10 +1,9 @@
 #include "CommandsDelete.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
-#include "EditorHost.h"
 #include "GradientDefinitions.h"
 #include "Selection.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -80,7 +79,6 @@ void DeleteCommand::execute()
             m_ordinalsToSelect.push_back(before->ordinal());
     if (!m_savedGradients.texts.empty())
         purgeUnreferencedGradients(*document, m_savedGradients.texts, wxString());
-    document->updateLayout();
 }
 
 void DeleteCommand::undo()
@@ -104,12 +102,9 @@ void DeleteCommand::undo()
         moveRootDefinitionsTo(*document, m_definitionsPlace);
     }
     clearSelectedElements();
-    document->updateLayout();
 }
 
 void DeleteCommand::updateUI()
 {
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
-    if (EditorHost* host = getEditorHost())
-        host->updateSelectedElementsInfo();
+    refreshViews({Change::structure | Change::selection, SelectAfter::exactly, m_ordinalsToSelect});
 }

@@ -1,12 +1,12 @@
 #include "CommandsDuplicate.h"
 
 #include "CommandsMove.h"
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "ElementAttributes.h"
 #include "ElementIds.h"
 #include "ElementWalk.h"
 #include "Selection.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -110,7 +110,6 @@ void DuplicateCommand::execute()
     }
     m_held.clear();
     m_inTree = true;
-    above->document()->updateLayout();
 }
 
 void DuplicateCommand::undo()
@@ -125,10 +124,9 @@ void DuplicateCommand::undo()
     }
     m_inTree = false;
     clearSelectedElements();
-    m_elements.front().element()->document()->updateLayout();
 }
 
 void DuplicateCommand::updateUI()
 {
-    refreshAndSelectOrdinals(m_inTree ? m_copyOrdinals : std::vector<uint32_t>());
+    refreshViews({Change::structure, SelectAfter::exactly, m_inTree ? m_copyOrdinals : std::vector<uint32_t>()});
 }

@@ -1,9 +1,9 @@
 #include "CommandsDuplicateToPath.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
-#include "Selection.h"
 #include "PathFromShape.h"
+#include "Selection.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -15,7 +15,7 @@ using wxlunasvg::ElementID;
 using wxlunasvg::SVGElement;
 
 DuplicateToPathCommand::DuplicateToPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements))
+    : TreeCommand(document, std::move(elements))
 {}
 
 DuplicateToPathCommand::~DuplicateToPathCommand() = default;
@@ -24,12 +24,6 @@ bool DuplicateToPathCommand::allInTree() const
 {
     return std::all_of(m_elements.begin(), m_elements.end(),
                        [](const Element& element) { return standsInTree(element.element()); });
-}
-
-void DuplicateToPathCommand::layOut()
-{
-    if (m_document)
-        m_document->updateLayout();
 }
 
 void DuplicateToPathCommand::execute()
@@ -62,7 +56,6 @@ void DuplicateToPathCommand::execute()
         if (putAt({duplicate.parent, duplicate.after}, duplicate.held))
             m_ordinalsToSelect.push_back(duplicate.path->ordinal());
     m_executed = true;
-    layOut();
 }
 
 void DuplicateToPathCommand::undo()
@@ -76,10 +69,4 @@ void DuplicateToPathCommand::undo()
     appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     m_executed = false;
     clearSelectedElements();
-    layOut();
-}
-
-void DuplicateToPathCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

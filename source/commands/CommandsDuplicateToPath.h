@@ -1,7 +1,7 @@
 #pragma once
 // Inserts a path copy of each basic shape of the list and keeps the shapes. Nothing in the
 // editor runs it yet.
-#include "Command.h"
+#include "CommandsTreeCommand.h"
 
 #include "document.h"
 
@@ -14,9 +14,9 @@ class SVGElement;
 class SVGNode;
 }
 
-class DuplicateToPathCommand : public Command {
+class DuplicateToPathCommand : public TreeCommand {
 public:
-    // Copies the list; changes nothing. The document is laid out after each change.
+    // Copies the list; changes nothing.
     DuplicateToPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
     ~DuplicateToPathCommand() override;
 
@@ -26,7 +26,6 @@ public:
     // redo puts the same ones back. Nothing when an element of the list is not in the tree.
     void execute() override;
     void undo() override;
-    void updateUI() override;
 
 private:
     struct Duplicate {
@@ -37,12 +36,6 @@ private:
     };
 
     bool allInTree() const;
-    void layOut();
 
-    wxlunasvg::Document* m_document;
-    std::vector<wxlunasvg::Element> m_elements;
     std::vector<Duplicate> m_duplicates;
-    bool m_made = false;
-    bool m_executed = false;
-    std::vector<uint32_t> m_ordinalsToSelect;
 };

@@ -1,6 +1,6 @@
 #include "CommandsGeometryCommand.h"
 
-#include "CommandsRefresh.h"
+#include "ViewRefresh.h"
 
 #include <utility>
 
@@ -11,11 +11,14 @@ GeometryCommand::GeometryCommand(std::vector<wxlunasvg::Element> elements, std::
 
 void GeometryCommand::undo()
 {
-    if (hasWork())
-        restoreGeometries(m_elements, m_snapshots);
+    if (!hasWork())
+        return;
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        if (m_elements[i].element())
+            m_snapshots[i].restoreGeometryToElement(m_elements[i].element());
 }
 
 void GeometryCommand::updateUI()
 {
-    refreshAfterGeometryChange(false);
+    refreshViews(Change::geometry);
 }

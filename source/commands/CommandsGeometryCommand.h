@@ -16,6 +16,8 @@ public:
     void undo() override;
     // The canvas, the list's thumbnails and the selection frame follow the new geometry.
     void updateUI() override;
+    // Without elements, or with lists of different lengths, nothing is written.
+    bool changedNothing() const override { return !hasWork(); }
 
 protected:
     GeometryCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,

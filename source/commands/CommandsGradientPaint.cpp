@@ -1,10 +1,9 @@
 #include "CommandsGradientPaint.h"
 
-#include "CommandSupport.h"
-#include "CommandsRefresh.h"
 #include "GradientChoice.h"
 #include "GradientDefinitions.h"
 #include "SvgDocument.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -24,7 +23,7 @@ bool isPaintable(const wxlunasvg::Element& element)
 GradientPaintCommand::GradientPaintCommand(std::vector<wxlunasvg::Element> elements,
                                            std::vector<ElementAttributes> snapshots, const GradientData& gradient,
                                            const char* attribute, std::string ElementAttributes::*snapshotText)
-    : m_elements(std::move(elements)), m_snapshots(std::move(snapshots)), m_gradient(gradient), m_attribute(attribute),
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_gradient(gradient), m_attribute(attribute),
       m_snapshotText(snapshotText)
 {}
 
@@ -58,7 +57,6 @@ void GradientPaintCommand::execute()
         added = m_gradient.ToSvg();
     }
     purgeUnreferencedGradients(document, m_savedGradients.texts, added);
-    document.updateLayout();
 }
 
 void GradientPaintCommand::undo()
@@ -71,14 +69,6 @@ void GradientPaintCommand::undo()
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         if (isPaintable(m_elements[i]))
             m_elements[i].setAttribute(m_attribute, m_snapshots[i].*m_snapshotText);
-    shown->getLunaDocument()->updateLayout();
-}
-
-void GradientPaintCommand::updateUI()
-{
-    if (qbSvgDocument* shown = getShownDocument())
-        shown->getLunaDocument()->updateLayout();
-    refreshAfterStyleChange();
 }
 
 SetFillGradientCommand::SetFillGradientCommand(std::vector<wxlunasvg::Element> elements,

@@ -9,11 +9,11 @@
 // redo makes exactly the choices of the first run, and undo puts exactly those definitions
 // back together with each element's old paint text. Element and snapshot lists of different
 // lengths make execute and undo do nothing.
-#include "GradientDefinitions.h"
-#include "Command.h"
+#include "CommandsStyle.h"
 #include "ElementAttributes.h"
 #include "GradientChoice.h"
 #include "GradientData.h"
+#include "GradientDefinitions.h"
 
 #include "document.h"
 
@@ -22,13 +22,11 @@
 #include <string>
 #include <vector>
 
-class GradientPaintCommand : public Command {
+// The refresh is the style commands' one (StyleCommand::updateUI).
+class GradientPaintCommand : public StyleCommand {
 public:
     void execute() override;
     void undo() override;
-    // Lays the document out, refreshes its element lists, the rows, the canvas, the style bar
-    // and the status bar.
-    void updateUI() override;
 
     // The gradient as last written, with the id the command chose.
     const GradientData& gradient() const { return m_gradient; }
@@ -39,8 +37,6 @@ protected:
                          std::string ElementAttributes::*snapshotText);
 
 private:
-    std::vector<wxlunasvg::Element> m_elements;
-    std::vector<ElementAttributes> m_snapshots;
     GradientSnapshot m_savedGradients;  // the definitions before the first run
     GradientChoice m_choice;            // made on the first run
     bool m_saved = false;

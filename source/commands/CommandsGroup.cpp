@@ -1,10 +1,10 @@
 #include "CommandsGroup.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "VectorHelpers.h"
+#include "ViewRefresh.h"
 
 #include "svgclippingelement.h"
 #include "svgelement.h"
@@ -24,24 +24,18 @@ using wxlunasvg::SVGNode;
 // ---- GroupCommand ----
 
 GroupCommand::GroupCommand(wxlunasvg::Document* document, std::vector<Element> members)
-    : m_document(document), m_members(std::move(members))
+    : TreeCommand(document, std::move(members))
 {}
 
 GroupCommand::~GroupCommand() = default;
 
-void GroupCommand::layOut()
-{
-    if (m_document)
-        m_document->updateLayout();
-}
-
 bool GroupCommand::membersFit() const
 {
-    if (!m_document || m_members.empty())
+    if (!m_document || m_elements.empty())
         return false;
-    const SVGElement* parent = m_members.front().element() ? m_members.front().element()->parentElement() : nullptr;
+    const SVGElement* parent = m_elements.front().element() ? m_elements.front().element()->parentElement() : nullptr;
     std::set<const SVGElement*> seen;
-    for (const Element& member : m_members) {
+    for (const Element& member : m_elements) {
         const SVGElement* node = member.element();
         if (!standsInTree(node) || node->parentElement() != parent || !seen.insert(node).second)
             return false;
@@ -59,12 +53,12 @@ void GroupCommand::execute()
     }
     if (!m_ownedGroup)
         return;
-    SVGElement* first = m_members.front().element();
+    SVGElement* first = m_elements.front().element();
     m_opacities.recordParentOf(first);
     first->parentElement()->insertChildAfter(first, std::move(m_ownedGroup));
     m_ordinalsToSelect.clear();
     m_places.clear();
-    for (auto member = m_members.rbegin(); member != m_members.rend(); ++member) {
+    for (auto member = m_elements.rbegin(); member != m_elements.rend(); ++member) {
         SVGElement* node = member->element();
         const TreePlace place = placeOf(node);
         std::unique_ptr<SVGNode> taken = takeOut(node);
@@ -75,7 +69,6 @@ void GroupCommand::execute()
         m_group->addChild(std::move(taken));
     }
     m_executed = true;
-    layOut();
 }
 
 void GroupCommand::undo()
@@ -86,7 +79,7 @@ void GroupCommand::undo()
     // First to last, the reverse of execute; m_places was filled last to first.
     const std::size_t handled = m_places.size();
     for (std::size_t k = handled; k-- > 0;) {
-        SVGElement* node = m_members[m_members.size() - 1 - k].element();
+        SVGElement* node = m_elements[m_elements.size() - 1 - k].element();
         std::unique_ptr<SVGNode> taken = node->parentElement() == m_group ? takeOut(node) : nullptr;
         if (!taken)
             break;
@@ -103,12 +96,6 @@ void GroupCommand::undo()
     m_opacities.restore();
     m_executed = false;
     clearSelectedElements();
-    layOut();
-}
-
-void GroupCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }
 
 // ---- UngroupCommand ----
@@ -149,16 +136,10 @@ void carryInto(SVGElement* child, const wxlunasvg::Attribute& attribute)
 }  // namespace
 
 UngroupCommand::UngroupCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements))
+    : TreeCommand(document, std::move(elements))
 {}
 
 UngroupCommand::~UngroupCommand() = default;
-
-void UngroupCommand::layOut()
-{
-    if (m_document)
-        m_document->updateLayout();
-}
 
 void UngroupCommand::execute()
 {
@@ -208,7 +189,6 @@ void UngroupCommand::execute()
         dissolved.owned = takeOut(group);
         m_dissolved.push_back(std::move(dissolved));
     }
-    layOut();
     if (refused && !m_refusalShown) {
         m_refusalShown = true;
         reportDocumentMessage(_("Some groups were left as they are: their clipping or mask would not look the same "
@@ -241,10 +221,4 @@ void UngroupCommand::undo()
     }
     m_dissolved.clear();
     clearSelectedElements();
-    layOut();
-}
-
-void UngroupCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

@@ -9,8 +9,8 @@
 // place in its parent, in their order, and the group leaves the tree. Other elements of the
 // list are ignored. A group's clip-path and mask go to each child; a group whose clipping or
 // mask would then draw differently is left as it is, with a message.
-#include "Command.h"
 #include "CommandsGroupOpacity.h"
+#include "CommandsTreeCommand.h"
 #include "CommandsTreePlace.h"
 
 #include "document.h"
@@ -25,7 +25,7 @@ class SVGElement;
 class SVGNode;
 }
 
-class GroupCommand : public Command {
+class GroupCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
     GroupCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> members);
@@ -35,26 +35,20 @@ public:
     // listed twice. The first run makes the group (no attributes); redo reuses it, so the
     // group keeps its ordinal.
     void execute() override;
-    // Every member back at its own place; the group leaves the tree again.
+    // Every member back at its own place; the group leaves the tree again. The members (not
+    // the group) are selected after execute and after undo.
     void undo() override;
-    // Selects the members (not the group), after execute and after undo.
-    void updateUI() override;
 
 private:
     bool membersFit() const;
-    void layOut();
 
-    wxlunasvg::Document* m_document;
-    std::vector<wxlunasvg::Element> m_members;
     wxlunasvg::SVGElement* m_group = nullptr;          // not owned while in the tree
     std::unique_ptr<wxlunasvg::SVGNode> m_ownedGroup;  // the group while out of the tree
     std::vector<TreePlace> m_places;                   // per member, last to first
     GroupOpacities m_opacities;                        // of the members' parent
-    bool m_executed = false;
-    std::vector<uint32_t> m_ordinalsToSelect;
 };
 
-class UngroupCommand : public Command {
+class UngroupCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
     UngroupCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
@@ -66,10 +60,10 @@ public:
     // their look (the whole look where they do not overlap).
     void execute() override;
     // Each group back at its place with its children in their order and their opacities as
-    // they were.
+    // they were. The former children are selected after execute; the groups and their
+    // children after undo.
     void undo() override;
-    // Selects the former children after execute; the groups and their children after undo.
-    void updateUI() override;
+    bool changedNothing() const override { return m_dissolved.empty(); }
 
 private:
     struct Dissolved {
@@ -82,11 +76,6 @@ private:
         bool maskCarried = false;            // the group's mask went to each child
     };
 
-    void layOut();
-
-    wxlunasvg::Document* m_document;
-    std::vector<wxlunasvg::Element> m_elements;
     std::vector<Dissolved> m_dissolved;
-    std::vector<uint32_t> m_ordinalsToSelect;
     bool m_refusalShown = false;  // the message about kept groups, once
 };

@@ -1,10 +1,10 @@
 #include "CommandsInsertSvgFile.h"
 
 #include "CommandsFitting.h"
-#include "CommandsPlacedRefresh.h"
 #include "Selection.h"
 #include "SvgTextUtils.h"
 #include "UtilsStrings.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -48,14 +48,14 @@ void InsertSvgFileCommand::execute()
     m_ordinalsToSelect.clear();
     for (const SVGElement* copy : inserted)
         m_ordinalsToSelect.push_back(copy->ordinal());
-    m_document->updateLayout();
     // The copies keep what fitting gave them while they are out of the tree, so redo puts
-    // back exactly the first run's result.
+    // back exactly the first run's result. Fitting measures the copies, which needs a layout
+    // of its own before the one of the refresh.
     if (firstRun) {
+        m_document->updateLayout();
         const bool overlay = m_groupName.Lower().Contains("overlay");
         const FitArea area = areaFor(m_document->width(), m_document->height(), m_asBadge && !overlay);
         fitElementsIntoArea(inserted, area, FitOptions{m_asBadge, !m_asBadge});
-        m_document->updateLayout();
     }
 }
 
@@ -66,10 +66,9 @@ void InsertSvgFileCommand::undo()
     m_incoming.takeBack(*m_document);
     clearSelectedElements();
     m_ordinalsToSelect.clear();
-    m_document->updateLayout();
 }
 
 void InsertSvgFileCommand::updateUI()
 {
-    refreshAfterPlacing(m_ordinalsToSelect, PlacedSelection::AllWithDescendants);
+    refreshViews({Change::structure | Change::selection, SelectAfter::placedWithContents, m_ordinalsToSelect});
 }

@@ -1,9 +1,9 @@
 #include "CommandsMakeCompoundPath.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
 #include "Utils.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -69,16 +69,10 @@ std::string withAbsoluteFirstMove(const std::string& data)
 }
 
 MakeCompoundPathCommand::MakeCompoundPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements))
+    : TreeCommand(document, std::move(elements))
 {}
 
 MakeCompoundPathCommand::~MakeCompoundPathCommand() = default;
-
-void MakeCompoundPathCommand::layOut()
-{
-    if (m_document)
-        m_document->updateLayout();
-}
 
 void MakeCompoundPathCommand::execute()
 {
@@ -105,7 +99,6 @@ void MakeCompoundPathCommand::execute()
     }
     m_base->setAttribute("d", joined);
     m_base->setAttribute("fill-rule", "evenodd");
-    layOut();
 }
 
 void MakeCompoundPathCommand::undo()
@@ -119,10 +112,4 @@ void MakeCompoundPathCommand::undo()
     m_taken.putBackAll(&m_ordinalsToSelect);
     m_base = nullptr;
     clearSelectedElements();
-    layOut();
-}
-
-void MakeCompoundPathCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Path > Make Compound Path: the path data of the listed paths joins the last path of the
 // list (the base), which gets the even-odd fill rule; the other paths leave the tree.
-#include "Command.h"
+#include "CommandsTreeCommand.h"
 #include "CommandsDetachedElements.h"
 
 #include "document.h"
@@ -19,9 +19,9 @@ class SVGElement;
 // data comes back unchanged.
 std::string withAbsoluteFirstMove(const std::string& data);
 
-class MakeCompoundPathCommand : public Command {
+class MakeCompoundPathCommand : public TreeCommand {
 public:
-    // Copies the list; changes nothing. The document is laid out after each change.
+    // Copies the list; changes nothing.
     MakeCompoundPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
     ~MakeCompoundPathCommand() override;
 
@@ -30,16 +30,11 @@ public:
     void execute() override;
     // The base's data and fill rule as they were, the other paths back in their places.
     void undo() override;
-    void updateUI() override;
+    bool changedNothing() const override { return m_base == nullptr; }
 
 private:
-    void layOut();
-
-    wxlunasvg::Document* m_document;
-    std::vector<wxlunasvg::Element> m_elements;
     wxlunasvg::SVGElement* m_base = nullptr;  // set while executed
     std::string m_savedData;
     std::string m_savedFillRule;
     DetachedElements m_taken;  // the joined paths other than the base
-    std::vector<uint32_t> m_ordinalsToSelect;
 };

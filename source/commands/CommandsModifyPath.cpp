@@ -1,8 +1,8 @@
 #include "CommandsModifyPath.h"
 
-#include "CommandSupport.h"
 #include "EditorHost.h"
 #include "Selection.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -74,12 +74,5 @@ void ModifyPathCommand::undo()
 
 void ModifyPathCommand::updateUI()
 {
-    EditorHost* host = getEditorHost();
-    if (!host)
-        return;
-    refreshDocumentElements();
-    host->canvasRepaint();
-    host->listUpdateGlobalSelections();
-    host->updateSelectedElementsInfo();
-    host->updateStatusBar();
+    refreshViews(Change::geometry | Change::selection);
 }

@@ -1,7 +1,7 @@
 #include "CommandsOffsetSimplify.h"
 
-#include "CommandsRefresh.h"
 #include "SvgDocument.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -72,7 +72,7 @@ wxString PathDataRewriteCommand::emptyResultMessage() const
 
 void PathDataRewriteCommand::updateUI()
 {
-    refreshAfterGeometryChange(false);
+    refreshViews(Change::geometry);
 }
 
 OffsetPathCommand::OffsetPathCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,

@@ -1,11 +1,11 @@
 #include "CommandsOutlineStroke.h"
 
-#include "CommandsSelectRefresh.h"
 #include "ElementIds.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "Utils.h"
 #include "VectorHelpersLivarot.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 #include "svggeometryelement.h"
@@ -48,7 +48,7 @@ float strokeWidthOf(const std::string& text)
 }  // namespace
 
 OutlineStrokeCommand::OutlineStrokeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
-    : m_document(document), m_elements(std::move(elements))
+    : TreeCommand(document, std::move(elements))
 {}
 
 OutlineStrokeCommand::~OutlineStrokeCommand() = default;
@@ -143,22 +143,20 @@ void OutlineStrokeCommand::execute()
         return;
     m_ordinalsToSelect.clear();
     selectListElements();
-    if (!m_outlinesMade) {
+    if (!m_made) {
         makeOutlines();
-        m_outlinesMade = !m_outlines.empty();
+        m_made = !m_outlines.empty();
     } else {
         for (Outline& outline : m_outlines)
             place(outline);
     }
     for (const Outline& outline : m_outlines)
         m_ordinalsToSelect.push_back(outline.node->ordinal());
-    if (m_document)
-        m_document->updateLayout();
 }
 
 void OutlineStrokeCommand::undo()
 {
-    if (m_elements.empty() || !m_outlinesMade)
+    if (m_elements.empty() || !m_made)
         return;
     m_removedSources.putBackAll();
     for (auto outline = m_outlines.rbegin(); outline != m_outlines.rend(); ++outline) {
@@ -174,11 +172,4 @@ void OutlineStrokeCommand::undo()
     m_ordinalsToSelect.clear();
     selectListElements();
     clearSelectedElements();
-    if (m_document)
-        m_document->updateLayout();
-}
-
-void OutlineStrokeCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

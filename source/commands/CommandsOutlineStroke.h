@@ -13,7 +13,7 @@
 //
 // The outlines are made once; undo takes them out and redo puts the same nodes back, so they
 // keep their ordinals.
-#include "Command.h"
+#include "CommandsTreeCommand.h"
 #include "CommandsDetachedElements.h"
 #include "ElementAttributes.h"
 
@@ -28,7 +28,7 @@ class SVGElement;
 class SVGNode;
 }
 
-class OutlineStrokeCommand : public Command {
+class OutlineStrokeCommand : public TreeCommand {
 public:
     // The list is copied; nothing changes yet.
     OutlineStrokeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
@@ -36,11 +36,11 @@ public:
 
     void execute() override;
     // Puts the replaced sources back, gives the others their stroke back and takes the
-    // outlines out.
+    // outlines out. After execute the remaining sources and the outlines are selected; after
+    // undo the elements of the list.
     void undo() override;
-    // After execute the remaining sources and the outlines are selected; after undo the
-    // elements of the list.
-    void updateUI() override;
+    // No element of the list had a stroke to outline.
+    bool changedNothing() const override { return m_outlines.empty(); }
 
 private:
     // One outline and the source it was made from.
@@ -58,10 +58,6 @@ private:
     void place(Outline& outline);
     void selectListElements();
 
-    wxlunasvg::Document* m_document;  // not owned
-    std::vector<wxlunasvg::Element> m_elements;
     std::vector<Outline> m_outlines;
-    bool m_outlinesMade = false;
     DetachedElements m_removedSources;
-    std::vector<uint32_t> m_ordinalsToSelect;
 };

@@ -1,10 +1,10 @@
 #include "CommandsPaste.h"
 
 #include "CommandsFitting.h"
-#include "CommandsPlacedRefresh.h"
 #include "CommandsTreePlace.h"
 #include "Selection.h"
 #include "UtilsStrings.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -64,13 +64,13 @@ void PasteCommand::execute()
     m_ordinalsToSelect.clear();
     for (const SVGElement* copy : inserted)
         m_ordinalsToSelect.push_back(copy->ordinal());
-    m_document->updateLayout();
     // The copies keep what fitting gave them while they are out of the tree, so redo puts
-    // back exactly the first run's result.
+    // back exactly the first run's result. Fitting measures the copies, which needs a layout
+    // of its own before the one of the refresh.
     if (firstRun) {
+        m_document->updateLayout();
         const double w = m_document->width(), h = m_document->height();
         fitElementsIntoArea(inserted, {kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin}, FitOptions{false, true});
-        m_document->updateLayout();
     }
 }
 
@@ -83,10 +83,9 @@ void PasteCommand::undo()
     m_ordinalsToSelect.clear();
     if (m_target.element())
         m_ordinalsToSelect.push_back(m_target.getOrdinal());
-    m_document->updateLayout();
 }
 
 void PasteCommand::updateUI()
 {
-    refreshAfterPlacing(m_ordinalsToSelect, PlacedSelection::FirstOnly);
+    refreshViews({Change::structure | Change::selection, SelectAfter::firstPlaced, m_ordinalsToSelect});
 }

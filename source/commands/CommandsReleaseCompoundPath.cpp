@@ -1,9 +1,9 @@
 #include "CommandsReleaseCompoundPath.h"
 
-#include "CommandsSelectRefresh.h"
 #include "CommandsTreePlace.h"
 #include "PathEditor.h"
 #include "Selection.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -25,16 +25,10 @@ std::string pathDataOf(const EditableSVGPath& subPath)
 }  // namespace
 
 ReleaseCompoundPathCommand::ReleaseCompoundPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
-    : m_document(document), m_elements(std::move(elements))
+    : TreeCommand(document, std::move(elements))
 {}
 
 ReleaseCompoundPathCommand::~ReleaseCompoundPathCommand() = default;
-
-void ReleaseCompoundPathCommand::layOut()
-{
-    if (m_document)
-        m_document->updateLayout();
-}
 
 void ReleaseCompoundPathCommand::execute()
 {
@@ -78,7 +72,6 @@ void ReleaseCompoundPathCommand::execute()
         }
     }
     m_executed = true;
-    layOut();
 }
 
 void ReleaseCompoundPathCommand::undo()
@@ -95,10 +88,4 @@ void ReleaseCompoundPathCommand::undo()
     appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     m_executed = false;
     clearSelectedElements();
-    layOut();
-}
-
-void ReleaseCompoundPathCommand::updateUI()
-{
-    refreshAndSelectOrdinals(m_ordinalsToSelect);
 }

@@ -2,7 +2,7 @@
 // Path > Release Compound Path: each compound path of the list keeps its first sub-path, and
 // every further sub-path becomes a copy of the element (all its attributes, the id too) right
 // after it: element, copy of the last sub-path, ..., copy of the second.
-#include "Command.h"
+#include "CommandsTreeCommand.h"
 
 #include "document.h"
 
@@ -16,9 +16,9 @@ class SVGElement;
 class SVGNode;
 }
 
-class ReleaseCompoundPathCommand : public Command {
+class ReleaseCompoundPathCommand : public TreeCommand {
 public:
-    // Copies the list; changes nothing. The document is laid out after each change.
+    // Copies the list; changes nothing.
     ReleaseCompoundPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
     ~ReleaseCompoundPathCommand() override;
 
@@ -27,7 +27,6 @@ public:
     void execute() override;
     // Takes the copies out and gives each element its data back.
     void undo() override;
-    void updateUI() override;
 
 private:
     struct Copy {
@@ -42,12 +41,5 @@ private:
         std::vector<Copy> copies;  // second sub-path first
     };
 
-    void layOut();
-
-    wxlunasvg::Document* m_document;
-    std::vector<wxlunasvg::Element> m_elements;
     std::vector<Released> m_released;
-    bool m_made = false;
-    bool m_executed = false;
-    std::vector<uint32_t> m_ordinalsToSelect;
 };

@@ -1,10 +1,10 @@
 #include "CommandsRemovePathPoints.h"
 
-#include "CommandSupport.h"
 #include "CommandsModifyPath.h"
 #include "EditorHost.h"
 #include "PathEditorNodeOps.h"
 #include "SvgDocument.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -140,8 +140,6 @@ void RemovePathPointsCommand::execute()
         writePathModelsToElement(element, models);
 
     replaceLiveModels(models);
-    if (qbSvgDocument* document = getShownDocument())
-        document->getLunaDocument()->updateLayout();
 }
 
 bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::vector<EditableSVGPath>& models)
@@ -251,23 +249,13 @@ void RemovePathPointsCommand::undo()
             m_snapshots[i].restoreGeometryToElement(m_elements[i].element());
     clearSelectedElements();
     *getSelectedAnchorPoints() = m_points;
-    if (qbSvgDocument* document = getShownDocument())
-        document->getLunaDocument()->updateLayout();
 }
 
 void RemovePathPointsCommand::updateUI()
 {
-    EditorHost* host = getEditorHost();
-    if (!host)
-        return;
-    refreshDocumentElements();
-    host->canvasRepaint();
-    // The list keeps its selection by row number; once elements left or came back, those
-    // numbers name other elements.
-    if (m_rowsMoved)
-        host->listDeselectCurrent();
-    host->listSelectFromOrdinals(m_ordinalsToSelect);
-    host->listUpdateGlobalSelections();
-    host->updateSelectedElementsInfo();
-    host->updateStatusBar();
+    // When elements left or came back, the list's selected row numbers name other elements
+    // (a structure change drops them before the ordinals' rows are added).
+    const Change changed =
+        m_rowsMoved ? Change::geometry | Change::selection | Change::structure : Change::geometry | Change::selection;
+    refreshViews({changed, SelectAfter::added, m_ordinalsToSelect});
 }

@@ -3,6 +3,7 @@
 #include "EditorHost.h"
 #include "Selection.h"
 #include "SvgDocument.h"
+#include "ViewRefresh.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -64,6 +65,5 @@ void RenameCommand::undo()
 
 void RenameCommand::updateUI()
 {
-    if (EditorHost* host = getEditorHost())
-        host->listRefresh();
+    refreshViews(Change::names);
 }

@@ -1,9 +1,9 @@
 #include "CommandsResize.h"
 
 #include "CommandsGeometry.h"
-#include "CommandsRefresh.h"
 #include "UtilsBoxes.h"
 #include "VectorHelpers.h"
+#include "ViewRefresh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,5 +70,5 @@ void ResizeCommand::undo()
 
 void ResizeCommand::updateUI()
 {
-    refreshAfterGeometryChange(true);
+    refreshViews(Change::geometry | Change::selection);
 }

@@ -1,11 +1,10 @@
 #include "CommandsStyle.h"
 
-#include "CommandSupport.h"
-#include "CommandsRefresh.h"
 #include "Globals.h"
 #include "GradientDefinitions.h"
 #include "SvgDocument.h"
 #include "Utils.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -52,7 +51,7 @@ void StyleCommand::restoreAll(
 
 void StyleCommand::updateUI()
 {
-    refreshAfterStyleChange();
+    refreshViews(Change::style | Change::selection);
 }
 
 // ---- Fill ----
@@ -80,7 +79,6 @@ void SetFillColorCommand::execute()
         m_definitionsPlace = rootDefinitionsPlace(*document->getLunaDocument());
         purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients.texts, wxString());
     }
-    document->getLunaDocument()->updateLayout();
 }
 
 void SetFillColorCommand::undo()
@@ -93,8 +91,6 @@ void SetFillColorCommand::undo()
         moveRootDefinitionsTo(*document->getLunaDocument(), m_definitionsPlace);
     }
     restoreAll({{"fill", &ElementAttributes::fill}});
-    if (document)
-        document->getLunaDocument()->updateLayout();
 }
 
 // ---- Stroke ----

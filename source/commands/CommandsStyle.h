@@ -25,6 +25,8 @@ public:
     // Refreshes the document's element lists, the rows, the canvas, the style bar and the
     // status bar.
     void updateUI() override;
+    // Lists of different lengths change nothing (an empty list may still drop definitions).
+    bool changedNothing() const override { return !fits(false); }
 
 protected:
     StyleCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots);

@@ -1,9 +1,8 @@
 #include "CommandsVisibility.h"
 
-#include "CommandSupport.h"
-#include "EditorHost.h"
 #include "ElementWalk.h"
 #include "SvgDocument.h"
+#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -25,24 +24,15 @@ void ChangeVisibilityCommand::execute()
         element->setAttribute("visibility", value);
         return true;
     });
-    if (m_document)
-        m_document->updateLayout();
 }
 
 void ChangeVisibilityCommand::undo()
 {
     for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it)
         it->element.setAttribute("visibility", it->visibility);
-    if (m_document)
-        m_document->updateLayout();
 }
 
 void ChangeVisibilityCommand::updateUI()
 {
-    EditorHost* host = getEditorHost();
-    if (!host)
-        return;
-    refreshDocumentElements();
-    host->canvasRepaint();
-    host->updateStatusBar();
+    refreshViews(Change::style);
 }

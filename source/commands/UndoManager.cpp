@@ -1,6 +1,6 @@
 #include "UndoManager.h"
 
-#include "CommandSupport.h"
+#include "ViewRefresh.h"
 #include "EditorHost.h"
 #include "SvgDocument.h"
 
@@ -74,15 +74,18 @@ void UndoManager::finishStep(qbSvgDocument* document)
     refreshTitleAndCode();
 }
 
-void UndoManager::executeCommand(std::unique_ptr<Command> command)
+bool UndoManager::executeCommand(std::unique_ptr<Command> command)
 {
     if (!command)
-        return;
+        return false;
     qbSvgDocument* document = getShownDocument();
     followDocument(document);
 
     command->execute();
     command->updateUI();
+    const bool changed = !command->changedNothing();
+    if (!changed && !kKeepUnchangedSteps)
+        return false;
     m_undoStack.push_back(std::move(command));
 
     // The new step replaces the undone ones; when the saved state was among them (or beyond
@@ -98,6 +101,7 @@ void UndoManager::executeCommand(std::unique_ptr<Command> command)
     }
     destroyMostRecentFirst(m_redoStack);
     finishStep(document);
+    return changed;
 }
 
 void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,

@@ -31,8 +31,10 @@ public:
     UndoManager& operator=(const UndoManager&) = delete;
 
     // Runs the command as a new step: execute, updateUI, push, destroy the redo stack (most
-    // recent first), counter + 1, title, source-code window. A null command is ignored.
-    void executeCommand(std::unique_ptr<Command> command);
+    // recent first), counter + 1, title, source-code window. A null command is ignored. A
+    // command that changed nothing (Command::changedNothing) is a step all the same, unless
+    // kKeepUnchangedSteps says otherwise. True when the command changed the document.
+    bool executeCommand(std::unique_ptr<Command> command);
     // Reverts the most recent step (undo, updateUI, counter - 1, title, source-code window);
     // nothing at all on an empty undo stack.
     void undo();
@@ -49,6 +51,12 @@ public:
     std::size_t redoDepth() const { return m_redoStack.size(); }
     // The step an undo would revert, or null; for telling whether it is a given command.
     const Command* lastStep() const { return m_undoStack.empty() ? nullptr : m_undoStack.back().get(); }
+
+    // Whether a step that changed nothing (inputs that did not fit, a refused union) stays in
+    // the history and counts as a change of the file. It does: every command's contract makes
+    // it a step, so undo walks back exactly what the user did, and a refused operation has
+    // already told the user why.
+    static constexpr bool kKeepUnchangedSteps = true;
 
 private:
     // Takes a counter reset by the document (save, new, load) as the new saved state.

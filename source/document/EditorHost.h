@@ -6,10 +6,11 @@
 // were no canvas, and commands change the tree without refreshing anything.
 //
 // Every call but the first two has a default that does nothing, so a host (or a fake) only
-// implements what it shows.
+// implements what it shows; `refresh`, the one refresh after a change, is built on them.
 #include <wx/string.h>
 
 #include "Utils.h"
+#include "ViewRefresh.h"
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,12 @@ public:
     // ---- The open document ----
     // The document the canvas shows (loaded or not); null while there is no canvas.
     virtual qbSvgDocument* getDocument() { return nullptr; }
+
+    // ---- The one refresh after a change (ViewRefresh.h) ----
+    // Lays the shown document out once, then refreshes the views that show what changed,
+    // through the calls below. Not virtual: commands, tools and dialogs all end a change
+    // here, so the order of the refreshes is decided in one place (ViewRefresh.cpp).
+    void refresh(const Refresh& what);
 
     // ---- Main window ----
     // The window title: application name, the document's file name, "*" while modified.

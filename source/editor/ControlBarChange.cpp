@@ -5,12 +5,10 @@
 #include "CommandsResize.h"
 #include "CommandsStyle.h"
 #include "ControlBarEvents.h"
-#include "EditorHost.h"
 #include "ElementAttributes.h"
 #include "Globals.h"
 #include "SelectionResizeBox.h"
 #include "Selection.h"
-#include "SvgDocument.h"
 #include "UndoManager.h"
 
 #include "svgelement.h"
@@ -113,17 +111,8 @@ bool applyControlBarChange(const ControlBarChange& change, UndoManager& history)
     std::unique_ptr<Command> command = commandForControlBarChange(change, *getSelectedElements());
     if (!command)
         return false;
+    // The command's refresh lays the document out, rebuilds its lists and the rows, repaints
+    // and refreshes the style bar and the status bar: all the handler's own refresh would do.
     history.executeCommand(std::move(command));
-    EditorHost* host = getEditorHost();
-    qbSvgDocument* document = host ? host->getDocument() : nullptr;
-    if (document && document->getLunaDocument()) {
-        document->getLunaDocument()->updateLayout();
-        document->updateElements();
-        host->listUpdateElements(*document->getLunaDocument());
-    }
-    if (host) {
-        host->canvasRepaint();
-        host->updateStatusBar();
-    }
     return true;
 }

@@ -23,10 +23,10 @@ constexpr int kMaxWheelZoomSteps = int(zoomLevels.size());
 
 }  // namespace
 
-SvgCanvas::SvgCanvas(wxWindow* parent)
+SvgCanvas::SvgCanvas(wxWindow* parent, UndoManager& history)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxBORDER_NONE,
                        "panel"),
-      m_document(std::make_unique<qbSvgDocument>())
+      m_document(std::make_unique<qbSvgDocument>()), m_undoManager(&history)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(ScreenScale(15), ScreenScale(15));

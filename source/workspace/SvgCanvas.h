@@ -36,7 +36,9 @@ class wxMenu;
 
 class SvgCanvas : public wxScrolledWindow {
 public:
-    explicit SvgCanvas(wxWindow* parent);
+    // Every change the canvas and its tools make goes through `history`, the one undo manager
+    // of the window, which must outlive the canvas (the element list gets the same one).
+    SvgCanvas(wxWindow* parent, UndoManager& history);
     ~SvgCanvas() override;
 
     // ---- Document ----
@@ -99,8 +101,7 @@ public:
 
     // ---- History ----
     // The main window's undo manager, through which the tools run their commands; not owned,
-    // null while there is none.
-    void setUndoManager(UndoManager* manager) { m_undoManager = manager; }
+    // never null (the one given at construction).
     UndoManager* undoManager() const { return m_undoManager; }
 
     // ---- Style bar ----
@@ -215,7 +216,7 @@ private:
 
     std::unique_ptr<Tool> m_tool;
     ControlBar* m_controlBar = nullptr;
-    UndoManager* m_undoManager = nullptr;
+    UndoManager* m_undoManager;  // never null
     std::string m_toolCursorKind;
     std::optional<floatPoint> m_pendingCentre;
     bool m_pendingCentreQueued = false;

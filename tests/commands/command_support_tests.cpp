@@ -1,5 +1,5 @@
 // The shown document and the first refresh steps that every command's updateUI shares.
-#include "CommandSupport.h"
+#include "ViewRefresh.h"
 #include "command_harness.h"
 
 #include "svgelement.h"

@@ -27,12 +27,11 @@ WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_AN
 {
     m_previousHost = setEditorHost(this);
     clearSelectedElements();
-    m_canvas = new SvgCanvas(this);
+    m_canvas = new SvgCanvas(this, m_undoManager);
     m_list = new ElementListPanel(this, m_undoManager);
     m_list->setArrowKeyTarget(m_canvas);
     m_controlBar = new ControlBar(this, wxID_ANY, m_canvas);
     m_canvas->setControlBar(m_controlBar);
-    m_canvas->setUndoManager(&m_undoManager);
     m_controlBar->UpdateControls();
     bindStyleBarEvents();
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -74,7 +73,6 @@ void WorkspaceTestFrame::close()
     setEditorHost(m_previousHost);
     clearSelectedElements();
     m_canvas->setControlBar(nullptr);
-    m_canvas->setUndoManager(nullptr);
     Destroy();
     pumpFor(20);
 }
