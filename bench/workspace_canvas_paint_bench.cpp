@@ -9,6 +9,7 @@
 
 #include "Selection.h"
 #include "SvgCanvas.h"
+#include "UndoManager.h"
 #include "test_svg_as_written.h"
 
 #include <wx/app.h>
@@ -56,7 +57,9 @@ void BM_CanvasPaint(benchmark::State& state)
     const float zoom = float(state.range(1));
     const int selected = int(state.range(2));
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    auto* canvas = new SvgCanvas(frame);
+    // Nothing here changes the document; the canvas needs a history all the same.
+    static UndoManager history;
+    auto* canvas = new SvgCanvas(frame, history);
     frame->SetClientSize(800, 600);
     canvas->SetSize(frame->GetClientSize());
     if (!canvas->LoadSVGFromData(testSvgAsWritten(icon(size)), wxString())) {

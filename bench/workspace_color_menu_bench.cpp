@@ -11,6 +11,7 @@
 #include "GradientData.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
+#include "UndoManager.h"
 #include "UtilsPalettes.h"
 #include "test_svg_as_written.h"
 
@@ -68,7 +69,9 @@ void BM_ColorMenuRefresh(benchmark::State& state)
         gRecentColors.emplace_back(i, 255 - i, 40);
     gRecentGradients.assign(20, GradientData());
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    auto* canvas = new SvgCanvas(frame);
+    // Nothing here changes the document; the canvas needs a history all the same.
+    static UndoManager history;
+    auto* canvas = new SvgCanvas(frame, history);
     // An icon with 50 colours in use, each fill its own.
     std::string icon = "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'>";
     for (int i = 0; i < 50; ++i)

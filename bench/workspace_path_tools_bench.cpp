@@ -87,10 +87,9 @@ public:
         if (!toolkitReady())
             return;
         m_frame = new wxFrame(nullptr, wxID_ANY, "bench");
-        canvas = new SvgCanvas(m_frame);
+        canvas = new SvgCanvas(m_frame, history);
         m_frame->SetClientSize(800, 600);
         canvas->SetSize(m_frame->GetClientSize());
-        canvas->setUndoManager(&history);
         m_host = std::make_unique<BenchHost>(*canvas);
         m_previous = setEditorHost(m_host.get());
         if (!canvas->LoadSVGFromData(testSvgAsWritten(zigzagIcon()), wxString()))
@@ -111,7 +110,6 @@ public:
             return;
         clearSelectedElements();
         setEditorHost(m_previous);
-        canvas->setUndoManager(nullptr);
         m_frame->Destroy();
     }
 

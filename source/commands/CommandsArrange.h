@@ -11,8 +11,8 @@
 //   mode 4  first in the parent                             first to last
 //   mode 5  right after the target (the root: its last child)  first to last
 //   mode 6  right before the target                         last to first
-#include "CommandsTreeCommand.h"
 #include "CommandsGroupOpacity.h"
+#include "CommandsTreeCommand.h"
 #include "CommandsTreePlace.h"
 
 #include "document.h"

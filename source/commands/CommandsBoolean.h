@@ -12,8 +12,8 @@
 // operation the geometry engine refuses, or a result without area (disjoint shapes
 // intersected, a base covered by what is subtracted) leaves every element in its place with
 // its data, and the reason goes to the document's message handler.
-#include "CommandsTreeCommand.h"
 #include "CommandsDetachedElements.h"
+#include "CommandsTreeCommand.h"
 
 #include "document.h"
 

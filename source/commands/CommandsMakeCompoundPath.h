@@ -1,8 +1,8 @@
 #pragma once
 // Path > Make Compound Path: the path data of the listed paths joins the last path of the
 // list (the base), which gets the even-odd fill rule; the other paths leave the tree.
-#include "CommandsTreeCommand.h"
 #include "CommandsDetachedElements.h"
+#include "CommandsTreeCommand.h"
 
 #include "document.h"
 

@@ -13,8 +13,8 @@
 //
 // The outlines are made once; undo takes them out and redo puts the same nodes back, so they
 // keep their ordinals.
-#include "CommandsTreeCommand.h"
 #include "CommandsDetachedElements.h"
+#include "CommandsTreeCommand.h"
 #include "ElementAttributes.h"
 
 #include "document.h"

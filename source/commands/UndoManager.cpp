@@ -1,8 +1,8 @@
 #include "UndoManager.h"
 
-#include "ViewRefresh.h"
 #include "EditorHost.h"
 #include "SvgDocument.h"
+#include "ViewRefresh.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,6 +3,7 @@
 #include "command_harness.h"
 #include "message_capture.h"
 
+#include "ColorAdjustment.h"
 #include "CommandsBoolean.h"
 #include "CommandsCanvas.h"
 #include "CommandsColorize.h"
@@ -15,7 +16,6 @@
 #include "CommandsResize.h"
 #include "CommandsStyle.h"
 #include "CommandsVisibility.h"
-#include "ColorAdjustment.h"
 #include "PathEditor.h"
 #include "Selection.h"
 #include "UndoManager.h"
