@@ -1,7 +1,6 @@
 #include "CommandsRemovePathPoints.h"
 
 #include "CommandsModifyPath.h"
-#include "EditorHost.h"
 #include "PathEditorNodeOps.h"
 #include "SvgDocument.h"
 #include "ViewRefresh.h"

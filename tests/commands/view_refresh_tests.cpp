@@ -129,6 +129,22 @@ std::vector<RefreshCase> refreshCases()
          },
          {"listUpdateElements", "canvasRepaint", "listSelectFromOrdinals", "listUpdateGlobalSelections",
           "updateSelectedElementsInfo", "updateStatusBar"}},
+        // Every anchor of a path: the path leaves the tree, so the row numbers the list keeps
+        // name other elements and are dropped first.
+        {"anchor points removed with their path",
+         "commands/paths.svg",
+         [](RecordingHost& h) {
+             h.selectIds({"open"});
+             const int32_t ordinal = static_cast<int32_t>(h.element("open").getOrdinal());
+             std::vector<SelectedPoint> points;
+             for (const PathNode& node : getSelectedPaths()->front().nodes)
+                 if (node.isAnchor())
+                     points.push_back({ordinal, node.id});
+             return std::make_unique<RemovePathPointsCommand>(
+                 *getSelectedElements(), snapshotsOf(*getSelectedElements()), *getSelectedPaths(), std::move(points));
+         },
+         {"listUpdateElements", "canvasRepaint", "listDeselectCurrent", "listSelectFromOrdinals",
+          "listUpdateGlobalSelections", "updateSelectedElementsInfo", "updateStatusBar"}},
     };
 }
 
