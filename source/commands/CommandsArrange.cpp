@@ -2,7 +2,6 @@
 
 #include "CommandsTreePlace.h"
 #include "Selection.h"
-#include "ViewRefresh.h"
 
 #include "svgelement.h"
 

@@ -3,7 +3,6 @@
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "VectorHelpersLivarot.h"
-#include "ViewRefresh.h"
 
 #include "Shape.h"
 #include "svgelement.h"

@@ -3,7 +3,6 @@
 #include "CommandsTreePlace.h"
 #include "PathFromShape.h"
 #include "Selection.h"
-#include "ViewRefresh.h"
 
 #include "svgelement.h"
 

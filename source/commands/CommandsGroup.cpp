@@ -4,7 +4,6 @@
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "VectorHelpers.h"
-#include "ViewRefresh.h"
 
 #include "svgclippingelement.h"
 #include "svgelement.h"

@@ -3,7 +3,6 @@
 #include "CommandsTreePlace.h"
 #include "Selection.h"
 #include "Utils.h"
-#include "ViewRefresh.h"
 
 #include "svgelement.h"
 

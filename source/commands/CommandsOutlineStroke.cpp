@@ -5,7 +5,6 @@
 #include "SvgDocument.h"
 #include "Utils.h"
 #include "VectorHelpersLivarot.h"
-#include "ViewRefresh.h"
 
 #include "svgelement.h"
 #include "svggeometryelement.h"

@@ -44,7 +44,7 @@ public:
     // Lays the shown document out once, then refreshes the views that show what changed,
     // through the calls below. Not virtual: commands, tools and dialogs all end a change
     // here, so the order of the refreshes is decided in one place (ViewRefresh.cpp).
-    void refresh(const Refresh& what);
+    void refresh(const ViewRefresh& what);
 
     // ---- Main window ----
     // The window title: application name, the document's file name, "*" while modified.

@@ -33,13 +33,13 @@ void refreshDocumentElements()
         rebuildLists(*host, loadedDocumentOf(host));
 }
 
-void refreshViews(const Refresh& refresh)
+void refreshViews(const ViewRefresh& refresh)
 {
     if (EditorHost* host = getEditorHost())
         host->refresh(refresh);
 }
 
-void EditorHost::refresh(const Refresh& what)
+void EditorHost::refresh(const ViewRefresh& what)
 {
     qbSvgDocument* document = loadedDocumentOf(this);
     if (document)

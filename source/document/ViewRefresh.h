@@ -25,7 +25,7 @@ enum class Change : unsigned {
     geometry = 1u << 0,
     // Paint, stroke, opacity or visibility of some elements.
     style = 1u << 1,
-    // Elements entered, left or moved in the tree; the change says what to select (Refresh).
+    // Elements entered, left or moved in the tree; the change says what to select (ViewRefresh).
     structure = 1u << 2,
     // What the style bar shows of the selection (kind, paint, stroke, box): it reads it anew.
     selection = 1u << 3,
@@ -65,9 +65,10 @@ enum class SelectAfter {
 };
 
 // One refresh: what changed, and how the selection follows.
-struct Refresh {
-    Refresh(Change changed) : changed(changed) {}  // NOLINT: a plain change reads as a refresh
-    Refresh(Change changed, SelectAfter select, std::vector<uint32_t> ordinals)
+struct ViewRefresh {
+    // Implicit, so that `refreshViews(Change::geometry)` says all there is to say.
+    ViewRefresh(Change changed) : changed(changed) {}
+    ViewRefresh(Change changed, SelectAfter select, std::vector<uint32_t> ordinals)
         : changed(changed), select(select), ordinals(std::move(ordinals))
     {}
 
@@ -86,4 +87,4 @@ void refreshDocumentElements();
 
 // The one refresh through the registered editor host (EditorHost::refresh); nothing without
 // one.
-void refreshViews(const Refresh& refresh);
+void refreshViews(const ViewRefresh& refresh);
