@@ -18,6 +18,7 @@
 #include "CommandsVisibility.h"
 #include "PathEditor.h"
 #include "Selection.h"
+#include "SvgSanitizer.h"
 #include "UndoManager.h"
 #include "ViewRefresh.h"
 
@@ -204,14 +205,15 @@ TEST(ViewRefresh, APasteSelectsTheFirstPlacedElement)
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/kinds.svg")));
     UndoManager manager;
     unsigned long layouts = 0;
-    const wxString text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
-                          "<rect x=\"1\" y=\"1\" width=\"2\" height=\"2\"/><rect x=\"4\" y=\"4\" width=\"2\" "
-                          "height=\"2\"/></svg>";
+    const SanitizeResult clean = SanitizeSVGData(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect x=\"1\" y=\"1\" width=\"2\" "
+        "height=\"2\"/><rect x=\"4\" y=\"4\" width=\"2\" height=\"2\"/></svg>");
+    ASSERT_TRUE(clean.ok());
     const std::vector<std::string> views = {
         "listUpdateElements",    "canvasClearSelection",       "listDeselectCurrent",
         "listSelectFromOrdinal", "listUpdateGlobalSelections", "canvasSetSelectedElements",
         "canvasRepaint",         "updateSelectedElementsInfo", "updateStatusBar"};
-    std::unique_ptr<Command> paste = std::make_unique<PasteCommand>(text, &host.tree(), wxlunasvg::Element());
+    std::unique_ptr<Command> paste = std::make_unique<PasteCommand>(clean.svg(), &host.tree(), wxlunasvg::Element());
     EXPECT_EQ(namesOf(stepCalls(
                   host, [&] { manager.executeCommand(std::move(paste)); }, layouts)),
               withManagerSteps(views));
