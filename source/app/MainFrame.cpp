@@ -171,11 +171,10 @@ MainFrame::MainFrame(const wxString& title)
     MakeMenuBar();
     SetMinSize(wxSize(ScreenScale(600), ScreenScale(400)));
 
-    m_svgCanvas = new SvgCanvas(this);
+    m_svgCanvas = new SvgCanvas(this, m_undoManager);
     currentZoomIndex = 8;
     m_svgCanvas->SetZoom(zoomLevels[currentZoomIndex]);
     m_svgCanvas->m_statusCallback = [this] { updateStatusBar(); };
-    m_svgCanvas->setUndoManager(&m_undoManager);
 
     MakeToolBar();
 
@@ -237,7 +236,6 @@ MainFrame::~MainFrame()
         setEditorHost(m_previousHost);
     clearSelectedElements();
     m_svgCanvas->setControlBar(nullptr);
-    m_svgCanvas->setUndoManager(nullptr);
     m_auiManager.UnInit();
 }
 
