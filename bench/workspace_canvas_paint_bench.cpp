@@ -72,10 +72,10 @@ void BM_CanvasPaint(benchmark::State& state)
     // own centring would wait for it).
     int unitX = 1, unitY = 1;
     canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
-    const double centre = (canvas->m_margin + size / 2.0) * zoom;
+    const double centre = (canvas->margin() + size / 2.0) * zoom;
     canvas->Scroll(int((centre - 400) / std::max(unitX, 1)), int((centre - 300) / std::max(unitY, 1)));
     clearSelectedElements();
-    const wxlunasvg::NodeList children = canvas->m_document->getLunaDocument()->documentElement().children();
+    const wxlunasvg::NodeList children = canvas->document().getLunaDocument()->documentElement().children();
     for (const wxlunasvg::Node& node : children)
         if (node.isElement() && int(getSelectedElements()->size()) < selected)
             getSelectedElements()->push_back(node.toElement());

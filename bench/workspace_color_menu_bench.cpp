@@ -78,10 +78,10 @@ void BM_ColorMenuRefresh(benchmark::State& state)
         icon += "<rect x='" + std::to_string(i) + "' y='0' width='1' height='1' fill='#" +
                 std::string(wxString::Format("%02X20%02X", i * 5, 250 - i * 5).utf8_str()) + "'/>";
     icon += "</svg>";
-    canvas->m_document->LoadFromData(testSvgAsWritten(icon), "");
+    canvas->document().LoadFromData(testSvgAsWritten(icon), "");
     auto* bar = new ControlBar(frame, wxID_ANY, canvas);
     bar->prepareColorMenu(ColorTarget::fill);
-    state.counters["in_use"] = double(canvas->m_document->getUniqueColors().size());
+    state.counters["in_use"] = double(canvas->document().getUniqueColors().size());
     for (auto _ : state)
         benchmark::DoNotOptimize(bar->prepareColorMenu(ColorTarget::stroke).GetMenuItemCount());
     frame->Destroy();

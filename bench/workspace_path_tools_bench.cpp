@@ -47,11 +47,11 @@ public:
     explicit BenchHost(SvgCanvas& canvas) : m_canvas(canvas) {}
     bool isSnapToGridOn() const override { return false; }
     void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
-    qbSvgDocument* getDocument() override { return m_canvas.m_document.get(); }
+    qbSvgDocument* getDocument() override { return &m_canvas.document(); }
     void listSelectFromOrdinal(uint32_t ordinal) override
     {
         clearSelectedElements();
-        for (const wxlunasvg::Element& element : m_canvas.m_document->getElements())
+        for (const wxlunasvg::Element& element : m_canvas.document().getElements())
             if (element.getOrdinal() == ordinal) {
                 getSelectedElements()->push_back(element);
                 EditableSVGPath path;
@@ -94,14 +94,14 @@ public:
         m_previous = setEditorHost(m_host.get());
         if (!canvas->LoadSVGFromData(testSvgAsWritten(zigzagIcon()), wxString()))
             return;
-        canvas->m_document->getLunaDocument()->updateLayout();
+        canvas->document().getLunaDocument()->updateLayout();
         // The window is never shown, so the canvas's own centring would wait for it.
         int unitX = 1, unitY = 1;
         canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
-        const double centre = (canvas->m_margin + 256.0) * canvas->m_zoom;
+        const double centre = (canvas->margin() + 256.0) * canvas->zoom();
         canvas->Scroll(int((centre - 400) / std::max(unitX, 1)), int((centre - 300) / std::max(unitY, 1)));
-        canvas->m_document->updateElements();
-        m_host->listSelectFromOrdinal(canvas->m_document->getElements().back().getOrdinal());
+        canvas->document().updateElements();
+        m_host->listSelectFromOrdinal(canvas->document().getElements().back().getOrdinal());
         loaded = true;
     }
     ~PathToolBench()

@@ -174,7 +174,7 @@ MainFrame::MainFrame(const wxString& title)
     m_svgCanvas = new SvgCanvas(this, m_undoManager);
     currentZoomIndex = 8;
     m_svgCanvas->SetZoom(zoomLevels[currentZoomIndex]);
-    m_svgCanvas->m_statusCallback = [this] { updateStatusBar(); };
+    m_svgCanvas->setStatusCallback([this] { updateStatusBar(); });
 
     MakeToolBar();
 
@@ -451,7 +451,7 @@ void MainFrame::OnStyleBarChange(wxCommandEvent& event)
 
 bool MainFrame::isSnapToGridOn() const
 {
-    return m_svgCanvas != nullptr && m_svgCanvas->m_snapToGrid;
+    return m_svgCanvas != nullptr && m_svgCanvas->snapToGrid();
 }
 
 void MainFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
@@ -461,7 +461,7 @@ void MainFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elemen
 
 qbSvgDocument* MainFrame::getDocument()
 {
-    return m_svgCanvas != nullptr ? m_svgCanvas->m_document.get() : nullptr;
+    return m_svgCanvas != nullptr ? &m_svgCanvas->document() : nullptr;
 }
 
 void MainFrame::UpdateTitle()

@@ -32,7 +32,7 @@ void MainFrame::OnNew(wxCommandEvent&)
     bAskNewParameters = true;
     m_undoManager.clear();
     forgetDocumentHandles();
-    qbSvgDocument& document = *m_svgCanvas->m_document;
+    qbSvgDocument& document = m_svgCanvas->document();
     if (!document.New(name, width, height)) {
         emptyWorkspace();
         qbMessageBox(_("Failed to create a new document."), wxOK | wxICON_ERROR, wxEmptyString);
@@ -42,7 +42,7 @@ void MainFrame::OnNew(wxCommandEvent&)
     m_svgCanvas->clearSelection();
     m_elementListPanel->UpdateElements(*document.getLunaDocument());
     UpdateTitle();
-    m_svgCanvas->m_margin = loadedDocumentMargin(float(width));
+    m_svgCanvas->setMargin(loadedDocumentMargin(float(width)));
     m_svgCanvas->updateVirtualSize();
     canvasFitAndCentre();
     updateStatusBar();
@@ -70,7 +70,7 @@ void MainFrame::OnOpen(wxCommandEvent&)
         return;
     if (m_svgCanvas->isDocumentLoaded()) {
         forgetDocumentHandles();
-        m_svgCanvas->m_document->unLoad();
+        m_svgCanvas->document().unLoad();
         m_svgCanvas->Refresh();
     }
     if (DoFileOpen(path))

@@ -18,7 +18,7 @@ public:
     void OnKeyDown(wxKeyEvent*) override {}
 
 protected:
-    explicit BoxShapeTool(SvgCanvas* canvas) : Tool(canvas) {}
+    explicit BoxShapeTool(ToolContext* context) : Tool(context) {}
 
     virtual wxlunasvg::ElementID elementKind() const = 0;
     // The shape's geometry attributes for the drawn box.

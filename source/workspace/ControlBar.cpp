@@ -337,8 +337,8 @@ void ControlBar::UpdateControls()
     showFieldValue(m_strokeWidthCtrl, m_strokeWidth);
 
     const EditorHost* host = getEditorHost();
-    m_viewToolBar->ToggleTool(kViewSnapToolId, m_svgCanvas != nullptr && m_svgCanvas->m_snapToGrid);
-    m_viewToolBar->ToggleTool(kViewGridToolId, m_svgCanvas != nullptr && m_svgCanvas->m_showGrid);
+    m_viewToolBar->ToggleTool(kViewSnapToolId, m_svgCanvas != nullptr && m_svgCanvas->snapToGrid());
+    m_viewToolBar->ToggleTool(kViewGridToolId, m_svgCanvas != nullptr && m_svgCanvas->showGrid());
     m_viewToolBar->ToggleTool(kViewCodeToolId, host != nullptr && host->isSourceCodeWindowOpen());
     m_viewToolBar->Refresh();
 

@@ -130,7 +130,7 @@ void ControlBar::buildColorMenu()
 void ControlBar::insertDynamicBlock()
 {
     const std::vector<wxColour>& iconColors =
-        m_svgCanvas != nullptr ? m_svgCanvas->m_document->getUniqueColors() : noColors();
+        m_svgCanvas != nullptr ? m_svgCanvas->document().getUniqueColors() : noColors();
     insertEntries(*m_colorMenu, kDynamicBlockPosition, colorMenuDynamicBlock(gRecentColors, iconColors));
 }
 
@@ -218,7 +218,7 @@ void ControlBar::OnChooseColorInLocalPalette(wxCommandEvent& event)
     const int index = indexInIdRange(event.GetId(), kIconColorFirstId, kIconColorLastId);
     if (index < 0 || m_svgCanvas == nullptr)
         return;
-    const std::vector<wxColour>& colours = m_svgCanvas->m_document->getUniqueColors();
+    const std::vector<wxColour>& colours = m_svgCanvas->document().getUniqueColors();
     if (size_t(index) >= colours.size())
         return;
     const wxColour colour = colours[size_t(index)];

@@ -4,7 +4,6 @@
 #include "CanvasMarquee.h"
 #include "CommandsModifyPath.h"
 #include "CommandsMove.h"
-#include "ControlBar.h"
 #include "DirectSelectionToolDrag.h"
 #include "EditorHost.h"
 #include "ElementPick.h"
@@ -14,7 +13,8 @@
 #include "Resources.h"
 #include "Selection.h"
 #include "SelectionToolMessages.h"
-#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "ToolContext.h"
 #include "SvgCanvasCursorMessage.h"
 #include "UndoManager.h"
 #include "UtilsCursors.h"
@@ -84,29 +84,21 @@ bool modifierAfter(const wxKeyEvent& event, int modifierKey, bool before)
 
 }  // namespace
 
-DirectSelectionTool::DirectSelectionTool(SvgCanvas* canvas) : Tool(canvas) {}
+DirectSelectionTool::DirectSelectionTool(ToolContext* context) : Tool(context) {}
 
 float DirectSelectionTool::tolerance() const
 {
-    return 8 / canvas->m_zoom;
+    return 8 / context.zoom();
 }
 
 floatPoint DirectSelectionTool::documentPoint(const wxPoint& position) const
 {
-    return canvas->deviceToDocumentLogicalPosition(position);
-}
-
-void DirectSelectionTool::setHelpMessage(const wxString& text)
-{
-    if (canvas->m_helpMessage == text)
-        return;
-    canvas->m_helpMessage = text;
-    canvas->UpdateHelpWindowMessage();
+    return context.deviceToDocumentLogicalPosition(position);
 }
 
 void DirectSelectionTool::setCursorKind(int kind)
 {
-    canvas->setToolCursor(cursorFor(kind), kCursorNames[kind]);
+    context.setToolCursor(cursorFor(kind), kCursorNames[kind]);
 }
 
 void DirectSelectionTool::getAttributesFromElements(const std::vector<wxlunasvg::Element>* elements)
@@ -143,7 +135,7 @@ void DirectSelectionTool::OnMouseDown(wxMouseEvent& event)
         }
     }
     pressOutsideNodes(event.ShiftDown());
-    canvas->Refresh();
+    context.repaint();
 }
 
 void DirectSelectionTool::pressNode(PathNode* node, bool shift)
@@ -163,8 +155,8 @@ void DirectSelectionTool::pressNode(PathNode* node, bool shift)
     saveNodePositions();
     nodePressed = true;
     selectionChanged = true;
-    canvas->Refresh();
-    setHelpMessage(
+    context.repaint();
+    context.setHelpMessage(
         node->isControlPoint()
             ? _("Press SHIFT to lock moves - ALT to move control points symetrically - CTRL to unlink control points")
             : _("Press SHIFT to lock moves"));
@@ -172,11 +164,11 @@ void DirectSelectionTool::pressNode(PathNode* node, bool shift)
 
 void DirectSelectionTool::pressOutsideNodes(bool shift)
 {
-    const std::vector<wxlunasvg::Element>& elements = canvas->m_document->getElements();
+    const std::vector<wxlunasvg::Element>& elements = context.document().getElements();
     if (elements.empty())
         return;
     EditorHost* host = getEditorHost();
-    canvas->clearSelection();
+    context.selectionChanged();
     const wxlunasvg::Element hit = pickTopmostElement(elements, startPoint, tolerance(), PickHidden::skip);
     if (!hit.isNull() && host != nullptr) {
         const uint32_t ordinal = hit.getOrdinal();
@@ -185,7 +177,7 @@ void DirectSelectionTool::pressOutsideNodes(bool shift)
             if (shift) {
                 host->listUnselectFromOrdinal(ordinal);
                 removeSelectedAnchorPointsWithOrdinal(int32_t(ordinal));
-                canvas->setSelectedElements();
+                context.selectionChanged();
                 host->updateSelectedElementsInfo();
                 selectionChanged = true;
             } else {
@@ -201,7 +193,7 @@ void DirectSelectionTool::pressOutsideNodes(bool shift)
                 host->listDeselectCurrent();
             }
             host->listSelectFromOrdinal(ordinal);
-            canvas->setSelectedElements();
+            context.selectionChanged();
             host->updateSelectedElementsInfo();
             getAttributesFromElements(getSelectedElements());
         }
@@ -223,7 +215,7 @@ void DirectSelectionTool::pressOutsideNodes(bool shift)
     }
     marquee = true;
     marqueeRect = marqueeBox(startPoint, startPoint);
-    setHelpMessage(_("Press SHIFT to add/remove from selection"));
+    context.setHelpMessage(_("Press SHIFT to add/remove from selection"));
 }
 
 // ---- Motion ----
@@ -239,17 +231,18 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
         return;
     if (marquee) {
         marqueeRect = marqueeBox(startPoint, p);
-        canvas->Refresh();
+        context.repaint();
         return;
     }
     if (!dragging && !nodePressed && hasSelectedElements()) {
         if (testMouseOverPathPoints(*getSelectedPaths(), p, tolerance()) != nullptr)
-            setHelpMessage(_(
+            context.setHelpMessage(_(
                 "Press SHIFT to add/remove from selection - ALT+Click to remove point - CTRL+Click to smooth/angle point"));
         else if (testMouseOverPath(*getSelectedPaths(), p, tolerance()) != nullptr)
-            setHelpMessage(_("Click to add point - ALT+Click to remove curve/segment - Click+Drag to move selection"));
+            context.setHelpMessage(
+                _("Click to add point - ALT+Click to remove curve/segment - Click+Drag to move selection"));
         else
-            setHelpMessage(wxString());
+            context.setHelpMessage(wxString());
     }
     if (!(event.Dragging() && event.LeftIsDown()))
         return;
@@ -266,19 +259,17 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
     }
     if (nodePressed) {
         dragPressedNode(event.AltDown(), event.ControlDown());
-        canvas->setCursorMessage(wxString::FromUTF8(pointText(pressedNode->point)), p);
+        context.setCursorMessage(wxString::FromUTF8(pointText(pressedNode->point)), p);
         ModifyPathCommand(*getSelectedElements(), savedAttributes, *getSelectedPaths()).execute();
     } else if (elementPressed) {
         MoveCommand(*getSelectedElements(), savedAttributes, SnapTo(dx), SnapTo(dy)).execute();
-        if (ControlBar* bar = canvas->controlBar())
-            bar->LiveUpdatePosAndSizeControls(
-                floatBox{fromBox.x1 + dx, fromBox.y1 + dy, fromBox.x2 + dx, fromBox.y2 + dy});
-        canvas->setCursorMessage(wxString::FromUTF8(moveOffsetMessage(SnapTo(dx), SnapTo(dy))), p);
+        context.showLiveBox(floatBox{fromBox.x1 + dx, fromBox.y1 + dy, fromBox.x2 + dx, fromBox.y2 + dy});
+        context.setCursorMessage(wxString::FromUTF8(moveOffsetMessage(SnapTo(dx), SnapTo(dy))), p);
     } else {
         return;
     }
-    canvas->m_document->updateLayout();
-    canvas->Refresh();
+    context.document().updateLayout();
+    context.repaint();
 }
 
 void DirectSelectionTool::dragPressedNode(bool alt, bool command)
@@ -299,7 +290,7 @@ void DirectSelectionTool::dragPressedNode(bool alt, bool command)
 
 void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
 {
-    setHelpMessage(wxString());
+    context.setHelpMessage(wxString());
     EditorHost* host = getEditorHost();
     if (marquee) {
         if (host != nullptr) {
@@ -307,31 +298,30 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
             host->listDeselectCurrent();
             for (const SelectedPoint& point : *getSelectedAnchorPoints())
                 host->listSelectFromOrdinal(uint32_t(point.ordinal));
-            canvas->setSelectedElements();
+            context.selectionChanged();
             host->updateSelectedElementsInfo();
         }
         getAttributesFromElements(getSelectedElements());
         marquee = false;
         marqueeRect = floatBox{0, 0, 0, 0};
-        canvas->Refresh();
+        context.repaint();
         return;
     }
-    UndoManager* history = canvas->undoManager();
+    UndoManager* history = context.undoManager();
     if (dragging && (elementPressed || nodePressed) && hasSelectedElements() && history != nullptr) {
         if (nodePressed) {
             dragPressedNode(event.AltDown(), event.ControlDown());
             runModifyPath();
         } else {
             history->executeCommand(std::make_unique<MoveCommand>(*getSelectedElements(), savedAttributes, dx, dy));
-            canvas->m_document->updateLayout();
+            context.document().updateLayout();
         }
         dragging = elementPressed = nodePressed = false;
         pressedNode = nullptr;
         pressedPath = nullptr;
-        canvas->clearCursorMessage();
-        if (canvas->m_statusCallback)
-            canvas->m_statusCallback();
-        canvas->Refresh();
+        context.clearCursorMessage();
+        context.gestureEnded();
+        context.repaint();
         return;
     }
     if (!dragging && !selectionChanged && !nodeOperation && !nodePressed)
@@ -345,7 +335,7 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
 
 void DirectSelectionTool::runModifyPath()
 {
-    UndoManager* history = canvas->undoManager();
+    UndoManager* history = context.undoManager();
     if (history == nullptr)
         return;
     // The pointers into the selected paths die when the command rebuilds the selection.
@@ -358,11 +348,11 @@ void DirectSelectionTool::runModifyPath()
 
 void DirectSelectionTool::afterDocumentChange()
 {
-    canvas->m_document->updateLayout();
+    context.document().updateLayout();
     if (EditorHost* host = getEditorHost())
         if (qbSvgDocument* document = host->getDocument(); document != nullptr && document->getLunaDocument())
             host->listUpdateElements(*document->getLunaDocument());
-    canvas->Refresh();
+    context.repaint();
 }
 
 // ---- Overlay, keys and cursor ----
@@ -370,7 +360,7 @@ void DirectSelectionTool::afterDocumentChange()
 void DirectSelectionTool::OnDraw(wxGraphicsContext* gc)
 {
     if (marquee && isMarqueeDrawn(marqueeRect))
-        drawMarquee(gc, marqueeRect, canvas->m_zoom, gDrawingHelperDirectSelectColor);
+        drawMarquee(gc, marqueeRect, context.zoom(), gDrawingHelperDirectSelectColor);
 }
 
 void DirectSelectionTool::OnKeyDown(wxKeyEvent* event)

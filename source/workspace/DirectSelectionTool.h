@@ -21,7 +21,7 @@
 // DirectSelectionTool is the path-edition tool's inherited name.
 class DirectSelectionTool : public Tool {
 public:
-    explicit DirectSelectionTool(SvgCanvas* canvas);
+    explicit DirectSelectionTool(ToolContext* context);
 
     void OnMouseDown(wxMouseEvent& event) override;
     void OnMouseMove(wxMouseEvent& event) override;
@@ -38,7 +38,6 @@ public:
 private:
     float tolerance() const;
     floatPoint documentPoint(const wxPoint& position) const;
-    void setHelpMessage(const wxString& text);
     void setCursorKind(int kind);
     void pressNode(PathNode* node, bool shift);
     void pressOutsideNodes(bool shift);

@@ -7,7 +7,8 @@
 #include "PathEditorNodeOps.h"
 #include "PathHitTest.h"
 #include "Selection.h"
-#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "ToolContext.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 class EllipseTool : public BoxShapeTool {
 public:
-    explicit EllipseTool(SvgCanvas* canvas) : BoxShapeTool(canvas) {}
+    explicit EllipseTool(ToolContext* context) : BoxShapeTool(context) {}
 
 protected:
     wxlunasvg::ElementID elementKind() const override { return wxlunasvg::ElementID::Ellipse; }

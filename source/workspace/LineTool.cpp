@@ -3,7 +3,6 @@
 #include "ElementAttributes.h"
 #include "ShapeToolGeometry.h"
 #include "ShapeToolSupport.h"
-#include "SvgCanvas.h"
 #include "SvgCanvasCursorMessage.h"
 
 #include <wx/event.h>
@@ -12,23 +11,23 @@
 void LineTool::OnMouseDown(wxMouseEvent& event)
 {
     pressed = true;
-    startPoint = currentPoint = beginShapeDrag(*canvas, event);
+    startPoint = currentPoint = beginShapeDrag(context, event);
 }
 
 void LineTool::OnMouseMove(wxMouseEvent& event)
 {
-    showDrawingCursor(*canvas);
+    showDrawingCursor(context);
     // A drag that began before this tool was chosen (a shortcut key mid-gesture) has no start.
     if (!pressed || !event.Dragging() || !event.LeftIsDown())
         return;
-    currentPoint = constrainLineEnd(startPoint, snappedEventPoint(*canvas, event), event.ShiftDown());
+    currentPoint = constrainLineEnd(startPoint, snappedEventPoint(context, event), event.ShiftDown());
     const floatBox spanned = normalizedBox(startPoint, currentPoint);
-    showLiveBox(*canvas, spanned);
-    canvas->setCursorMessage(wxString::FromUTF8(boxSizeText(spanned)), currentPoint);
+    context.showLiveBox(spanned);
+    context.setCursorMessage(wxString::FromUTF8(boxSizeText(spanned)), currentPoint);
     if (!dragged && (currentPoint.x != startPoint.x || currentPoint.y != startPoint.y))
         dragged = true;
     if (dragged)
-        canvas->Refresh();
+        context.repaint();
 }
 
 void LineTool::OnMouseUp(wxMouseEvent& event)
@@ -38,7 +37,7 @@ void LineTool::OnMouseUp(wxMouseEvent& event)
         return;
     dragged = false;
     // The line ends where the button went up, not at the last motion.
-    currentPoint = constrainLineEnd(startPoint, snappedEventPoint(*canvas, event), event.ShiftDown());
+    currentPoint = constrainLineEnd(startPoint, snappedEventPoint(context, event), event.ShiftDown());
     ElementAttributes snapshot;
     snapshot.x1 = startPoint.x;
     snapshot.y1 = startPoint.y;
@@ -46,7 +45,7 @@ void LineTool::OnMouseUp(wxMouseEvent& event)
     snapshot.y2 = currentPoint.y;
     snapshot.getGlobalStyleAttributes();
     snapshot.fill.clear();
-    addDrawnShape(*canvas, wxlunasvg::ElementID::Line, snapshot);
+    addDrawnShape(context, wxlunasvg::ElementID::Line, snapshot);
 }
 
 void LineTool::OnDraw(wxGraphicsContext* gc)
@@ -54,6 +53,6 @@ void LineTool::OnDraw(wxGraphicsContext* gc)
     if (!dragged)
         return;
     useRubberBandPen(gc);
-    const double zoom = canvas->m_zoom;
+    const double zoom = context.zoom();
     gc->StrokeLine(startPoint.x * zoom, startPoint.y * zoom, currentPoint.x * zoom, currentPoint.y * zoom);
 }

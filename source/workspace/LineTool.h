@@ -6,7 +6,7 @@
 
 class LineTool : public Tool {
 public:
-    explicit LineTool(SvgCanvas* canvas) : Tool(canvas) {}
+    explicit LineTool(ToolContext* context) : Tool(context) {}
 
     void OnMouseDown(wxMouseEvent& event) override;
     void OnMouseMove(wxMouseEvent& event) override;

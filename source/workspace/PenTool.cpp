@@ -8,7 +8,8 @@
 #include "Resources.h"
 #include "Selection.h"
 #include "SvgCanvasCursorMessage.h"
-#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "ToolContext.h"
 #include "UndoManager.h"
 #include "UtilsCursors.h"
 #include "UtilsInterface.h"
@@ -45,26 +46,26 @@ bool isPathElement(const wxlunasvg::Element& element)
 
 }  // namespace
 
-PenTool::PenTool(SvgCanvas* canvas) : Tool(canvas) {}
+PenTool::PenTool(ToolContext* context) : Tool(context) {}
 
 floatPoint PenTool::eventPoint(const wxMouseEvent& event) const
 {
-    return SnapTo(canvas->deviceToDocumentLogicalPosition(event.GetPosition()));
+    return SnapTo(context.deviceToDocumentLogicalPosition(event.GetPosition()));
 }
 
 float PenTool::tolerance() const
 {
-    return 8 / canvas->m_zoom;
+    return 8 / context.zoom();
 }
 
 void PenTool::setCursor(bool point)
 {
-    canvas->setToolCursor(penCursor(point), point ? "pen-point" : "pen");
+    context.setToolCursor(penCursor(point), point ? "pen-point" : "pen");
 }
 
 void PenTool::forgetReplacedDocument()
 {
-    if (drawing && canvas->m_document->generation() != m_generation) {
+    if (drawing && context.document().generation() != m_generation) {
         drawing = false;
         m_hover.reset();
         m_addStep = nullptr;
@@ -99,7 +100,7 @@ PathNode* PenTool::closingTargetAt(floatPoint p) const
 
 void PenTool::OnMouseDown(wxMouseEvent& event)
 {
-    if (!canvas->isDocumentLoaded())
+    if (!context.isDocumentLoaded())
         return;
     forgetReplacedDocument();
     const floatPoint p = eventPoint(event);
@@ -122,9 +123,9 @@ bool PenTool::takeUp(floatPoint p)
     EditableSVGPath hit(*node->path);
     const int32_t ordinal = node->path->ordinal;
     extendAtStart = end == PenPathEnd::first;
-    canvas->clearSelection();
+    context.selectionChanged();
     EditorHost* host = getEditorHost();
-    if (canvas->m_document->getElements().empty() || host == nullptr)
+    if (context.document().getElements().empty() || host == nullptr)
         return true;
     host->listSelectFromOrdinal(uint32_t(ordinal));
     wxlunasvg::Element element;
@@ -135,21 +136,21 @@ bool PenTool::takeUp(floatPoint p)
         return true;
     committedPath = hit;
     committedPath.ordinal = ordinal;
-    canvas->m_document->updateLayout();
+    context.document().updateLayout();
     drawing = true;
     closeEnabled = true;
     m_drawnNode = element.element();
-    m_generation = canvas->m_document->generation();
+    m_generation = context.document().generation();
     m_addStep = nullptr;
     m_hover.reset();
-    canvas->clearSelection();
+    context.selectionChanged();
     return true;
 }
 
 void PenTool::startNewPath(floatPoint p)
 {
-    wxlunasvg::Document* document = canvas->m_document->getLunaDocument();
-    UndoManager* history = canvas->undoManager();
+    wxlunasvg::Document* document = context.document().getLunaDocument();
+    UndoManager* history = context.undoManager();
     if (document == nullptr || document->documentElement().isNull() || history == nullptr)
         return;
     committedPath = newPenPath(p);
@@ -161,8 +162,8 @@ void PenTool::startNewPath(floatPoint p)
     auto command = std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Path, snapshot, document, target);
     const Command* step = command.get();
     history->executeCommand(std::move(command));
-    canvas->m_document->updateLayout();
-    canvas->Refresh();
+    context.document().updateLayout();
+    context.repaint();
     // The command selects the element it made; anything else means nothing was made.
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
     if (selected.size() != 1 || !isPathElement(selected.front()) || history->lastStep() != step)
@@ -171,7 +172,7 @@ void PenTool::startNewPath(floatPoint p)
     drawing = true;
     extendAtStart = false;
     m_drawnNode = selected.front().element();
-    m_generation = canvas->m_document->generation();
+    m_generation = context.document().generation();
     m_addStep = step;
     m_hover.reset();
 }
@@ -179,7 +180,7 @@ void PenTool::startNewPath(floatPoint p)
 void PenTool::addAnchorOrClose(floatPoint p)
 {
     wxlunasvg::Element element = drawnElement();
-    UndoManager* history = canvas->undoManager();
+    UndoManager* history = context.undoManager();
     if (element.isNull() || history == nullptr)
         return;
     // Undo returns to the path as of the last click.
@@ -199,13 +200,13 @@ void PenTool::addAnchorOrClose(floatPoint p)
     history->executeCommand(std::make_unique<ModifyPathCommand>(std::vector<wxlunasvg::Element>{element},
                                                                 std::vector<ElementAttributes>{before},
                                                                 std::vector<EditableSVGPath>{committedPath}));
-    canvas->m_document->updateLayout();
-    canvas->Refresh();
+    context.document().updateLayout();
+    context.repaint();
 }
 
 void PenTool::OnMouseMove(wxMouseEvent& event)
 {
-    if (!canvas->isDocumentLoaded())
+    if (!context.isDocumentLoaded())
         return;
     forgetReplacedDocument();
     const floatPoint p = eventPoint(event);
@@ -221,16 +222,16 @@ void PenTool::OnMouseMove(wxMouseEvent& event)
     const bool onTarget = closingTargetAt(p) != nullptr;
     if (onTarget && closeEnabled) {
         setCursor(true);
-        canvas->setCursorMessage(_("Close path"), p);
+        context.setCursorMessage(_("Close path"), p);
     } else if (!onTarget) {
         setCursor(false);
-        canvas->setCursorMessage(wxString::FromUTF8(pointText(p)), p);
+        context.setCursorMessage(wxString::FromUTF8(pointText(p)), p);
     }
     if (drawnElement().isNull())
         m_hover.reset();
     else
         m_hover = p;
-    canvas->Refresh();
+    context.repaint();
 }
 
 void PenTool::OnKeyDown(wxKeyEvent* event)
@@ -244,7 +245,7 @@ void PenTool::endDrawing()
     drawing = false;
     m_hover.reset();
     m_addStep = nullptr;
-    canvas->clearCursorMessage();
+    context.clearCursorMessage();
 }
 
 void PenTool::StopDrawing()
@@ -258,11 +259,11 @@ void PenTool::StopDrawing()
     if (loneAnchor) {
         // Undone at once: the caller may run a command of its own right after, which a
         // queued undo would take back instead of the stub.
-        UndoManager* history = canvas->undoManager();
+        UndoManager* history = context.undoManager();
         if (history != nullptr && addStep != nullptr && history->lastStep() == addStep)
             history->undo();
     }
-    canvas->Refresh();
+    context.repaint();
 }
 
 void PenTool::UndoDrawing(const EditableSVGPath& path)
@@ -272,13 +273,13 @@ void PenTool::UndoDrawing(const EditableSVGPath& path)
     } else if (drawing && path.element.element() == m_drawnNode) {
         committedPath = path;
     }
-    canvas->clearCursorMessage();
-    canvas->Refresh();
+    context.clearCursorMessage();
+    context.repaint();
 }
 
 void PenTool::OnPaintBegin()
 {
-    if (!drawing || !m_hover || canvas->m_document->generation() != m_generation)
+    if (!drawing || !m_hover || context.document().generation() != m_generation)
         return;
     wxlunasvg::Element element = drawnElement();
     if (element.isNull())
@@ -289,7 +290,7 @@ void PenTool::OnPaintBegin()
     if (!writePathModelsToElement(element, {preview}))
         return;
     m_previewNode = element.element();
-    canvas->m_document->updateLayout();
+    context.document().updateLayout();
 }
 
 void PenTool::OnPaintEnd()
@@ -299,5 +300,5 @@ void PenTool::OnPaintEnd()
     wxlunasvg::Element element(const_cast<wxlunasvg::SVGElement*>(m_previewNode));
     element.setAttribute("d", m_savedData);
     m_previewNode = nullptr;
-    canvas->m_document->updateLayout();
+    context.document().updateLayout();
 }

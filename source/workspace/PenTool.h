@@ -25,7 +25,7 @@ class SVGElement;
 
 class PenTool : public Tool {
 public:
-    explicit PenTool(SvgCanvas* canvas);
+    explicit PenTool(ToolContext* context);
 
     void OnMouseDown(wxMouseEvent& event) override;
     void OnMouseMove(wxMouseEvent& event) override;

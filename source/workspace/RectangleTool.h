@@ -5,7 +5,7 @@
 
 class RectangleTool : public BoxShapeTool {
 public:
-    explicit RectangleTool(SvgCanvas* canvas) : BoxShapeTool(canvas) {}
+    explicit RectangleTool(ToolContext* context) : BoxShapeTool(context) {}
 
 protected:
     wxlunasvg::ElementID elementKind() const override { return wxlunasvg::ElementID::Rect; }

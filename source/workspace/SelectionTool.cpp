@@ -5,13 +5,13 @@
 #include "CommandsMove.h"
 #include "CommandsResize.h"
 #include "CommandsRotate.h"
-#include "ControlBar.h"
 #include "EditorHost.h"
 #include "ElementPick.h"
 #include "Globals.h"
 #include "Selection.h"
 #include "SelectionToolMessages.h"
-#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "ToolContext.h"
 #include "UndoManager.h"
 #include "svgelement.h"
 
@@ -25,7 +25,7 @@ constexpr float kPickReachPixels = 8.0f;
 
 }  // namespace
 
-SelectionTool::SelectionTool(SvgCanvas* canvas) : Tool(canvas) {}
+SelectionTool::SelectionTool(ToolContext* context) : Tool(context) {}
 
 void SelectionTool::getAttributesFromElements(const std::vector<wxlunasvg::Element>& elements)
 {
@@ -45,22 +45,22 @@ void SelectionTool::OnMouseDown(wxMouseEvent& event)
     m_shift = event.ShiftDown();
     m_alt = event.AltDown();
     m_firstMove = true;
-    m_start = canvas->deviceToDocumentLogicalPosition(event.GetPosition());
+    m_start = context.deviceToDocumentLogicalPosition(event.GetPosition());
 
     if (hasSelectedElements() && pressOnHandle())
         return;
-    if (canvas->m_document->getElements().empty())
+    if (context.document().getElements().empty())
         return;
     pressOnElements(m_shift);
-    canvas->Refresh();
+    context.repaint();
 }
 
 void SelectionTool::pressOnElements(bool shift)
 {
     EditorHost* host = getEditorHost();
-    canvas->clearSelection();
-    const wxlunasvg::Element hit = pickTopmostElement(canvas->m_document->getElements(), m_start,
-                                                      kPickReachPixels / canvas->m_zoom, PickHidden::skip);
+    context.selectionChanged();
+    const wxlunasvg::Element hit = pickTopmostElement(context.document().getElements(), m_start,
+                                                      kPickReachPixels / context.zoom(), PickHidden::skip);
     if (hit.isNull()) {
         if (!shift) {
             clearSelectedElements();
@@ -70,7 +70,7 @@ void SelectionTool::pressOnElements(bool shift)
             }
         }
         m_marquee = true;
-        setHelpMessage(_("Press SHIFT to add/remove from selection"));
+        context.setHelpMessage(_("Press SHIFT to add/remove from selection"));
         return;
     }
 
@@ -78,7 +78,7 @@ void SelectionTool::pressOnElements(bool shift)
     if (isInSelectedElements(hit)) {
         if (shift && host) {
             host->listUnselectFromOrdinal(ordinal);
-            canvas->setSelectedElements();
+            context.selectionChanged();
         }
         // Taken after a Shift removal, so that a drag in the same gesture moves what stays
         // selected: a snapshot of the selection before the removal would not match it, and the
@@ -92,7 +92,7 @@ void SelectionTool::pressOnElements(bool shift)
         }
         if (host)
             host->listSelectFromOrdinal(ordinal);
-        canvas->setSelectedElements();
+        context.selectionChanged();
         getAttributesFromElements(*getSelectedElements());
     }
     m_pressed = true;
@@ -114,7 +114,7 @@ void SelectionTool::OnMouseMove(wxMouseEvent& event)
         return;
     m_dragging = true;
 
-    const floatPoint p = canvas->deviceToDocumentLogicalPosition(event.GetPosition());
+    const floatPoint p = context.deviceToDocumentLogicalPosition(event.GetPosition());
     m_dx = p.x - m_start.x;
     m_dy = p.y - m_start.y;
     if (!m_marquee && !hasSelectedElements())
@@ -142,16 +142,14 @@ void SelectionTool::moveStep(floatPoint pointer)
     const float sx = SnapTo(m_dx), sy = SnapTo(m_dy);
     MoveCommand preview(*getSelectedElements(), m_savedAttributes, sx, sy);
     preview.execute();
-    if (ControlBar* bar = canvas->controlBar())
-        bar->LiveUpdatePosAndSizeControls(
-            floatBox{m_fromBox.x1 + sx, m_fromBox.y1 + sy, m_fromBox.x2 + sx, m_fromBox.y2 + sy});
-    canvas->setCursorMessage(moveOffsetMessage(sx, sy), pointer);
-    setHelpMessage(_("Press ALT to duplicate elements."));
+    context.showLiveBox(floatBox{m_fromBox.x1 + sx, m_fromBox.y1 + sy, m_fromBox.x2 + sx, m_fromBox.y2 + sy});
+    context.setCursorMessage(moveOffsetMessage(sx, sy), pointer);
+    context.setHelpMessage(_("Press ALT to duplicate elements."));
 }
 
 void SelectionTool::OnMouseUp(wxMouseEvent& event)
 {
-    setHelpMessage(wxString());
+    context.setHelpMessage(wxString());
     if (!(m_pressed || m_marquee) || !m_dragging || !(m_marquee || hasSelectedElements()))
         return;
     m_dragging = false;
@@ -169,19 +167,18 @@ void SelectionTool::OnMouseUp(wxMouseEvent& event)
         record(std::make_unique<MoveCommand>(*getSelectedElements(), m_savedAttributes, SnapTo(m_dx), SnapTo(m_dy)));
     }
 
-    canvas->clearCursorMessage();
-    canvas->m_showSelectionFrame = true;
+    context.clearCursorMessage();
+    context.showSelectionFrame(true);
     if (EditorHost* host = getEditorHost())
         host->updateStatusBar();
-    if (canvas->m_statusCallback)
-        canvas->m_statusCallback();
+    context.gestureEnded();
 }
 
 void SelectionTool::finishMarquee(bool shift)
 {
-    const std::vector<wxlunasvg::Element>& elements = canvas->m_document->getElements();
+    const std::vector<wxlunasvg::Element>& elements = context.document().getElements();
     if (!elements.empty()) {
-        canvas->clearSelection();
+        context.selectionChanged();
         EditorHost* host = getEditorHost();
         for (const wxlunasvg::Element& element : elementsTouchedByRect(elements, m_marqueeRect, PickHidden::skip)) {
             if (!host)
@@ -191,23 +188,23 @@ void SelectionTool::finishMarquee(bool shift)
             else
                 host->listSelectFromOrdinal(uint32_t(element.getOrdinal()));
         }
-        canvas->setSelectedElements();
+        context.selectionChanged();
         getAttributesFromElements(*getSelectedElements());
     }
     m_marquee = false;
     m_marqueeRect = floatBox{};
-    canvas->Refresh();
+    context.repaint();
 }
 
 void SelectionTool::OnDraw(wxGraphicsContext* gc)
 {
     if (m_marquee)
-        drawMarquee(gc, m_marqueeRect, canvas->m_zoom, gDrawingHelperSelectColor);
+        drawMarquee(gc, m_marqueeRect, context.zoom(), gDrawingHelperSelectColor);
 }
 
 void SelectionTool::record(std::unique_ptr<Command> command)
 {
-    if (UndoManager* history = canvas->undoManager()) {
+    if (UndoManager* history = context.undoManager()) {
         history->executeCommand(std::move(command));
         return;
     }
@@ -215,16 +212,8 @@ void SelectionTool::record(std::unique_ptr<Command> command)
     command->updateUI();
 }
 
-void SelectionTool::setHelpMessage(const wxString& text)
-{
-    if (canvas->m_helpMessage == text)
-        return;
-    canvas->m_helpMessage = text;
-    canvas->UpdateHelpWindowMessage();
-}
-
 void SelectionTool::layOutAndRepaint()
 {
-    canvas->m_document->updateLayout();
-    canvas->Refresh();
+    context.document().updateLayout();
+    context.repaint();
 }

@@ -30,7 +30,7 @@ class Command;
 
 class SelectionTool : public Tool {
 public:
-    explicit SelectionTool(SvgCanvas* canvas);
+    explicit SelectionTool(ToolContext* context);
 
     void OnMouseDown(wxMouseEvent& event) override;
     void OnMouseMove(wxMouseEvent& event) override;
@@ -62,7 +62,6 @@ private:
 
     // Runs a finished gesture as one undo step.
     void record(std::unique_ptr<Command> command);
-    void setHelpMessage(const wxString& text);
     void layOutAndRepaint();
 
     bool m_dragging = false;  // the left button moved since the press

@@ -5,14 +5,14 @@
 #include "CommandsConvertToPath.h"
 #include "CommandsResize.h"
 #include "CommandsRotate.h"
-#include "ControlBar.h"
 #include "EditorHost.h"
 #include "Resources.h"
 #include "Selection.h"
 #include "SelectionHandles.h"
 #include "SelectionResizeBox.h"
 #include "SelectionRotationAngle.h"
-#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "ToolContext.h"
 #include "UtilsCursors.h"
 #include "UtilsInterface.h"
 
@@ -66,17 +66,17 @@ wxCursor cursorOfKind(const std::string& kind)
 void SelectionTool::UpdateCursor(const wxPoint& position)
 {
     const bool selection = hasSelectedElements();
-    const floatPoint p = roundToOneDecimal(canvas->deviceToDocumentLogicalPosition(position));
+    const floatPoint p = roundToOneDecimal(context.deviceToDocumentLogicalPosition(position));
     const std::string& kind =
-        selectionCursorKind(selection, selection ? getSelectedBoundingBox() : floatBox{}, p, canvas->m_zoom);
-    if (kind != canvas->toolCursorKind())
-        canvas->setToolCursor(cursorOfKind(kind), kind);
+        selectionCursorKind(selection, selection ? getSelectedBoundingBox() : floatBox{}, p, context.zoom());
+    if (kind != context.toolCursorKind())
+        context.setToolCursor(cursorOfKind(kind), kind);
 }
 
 bool SelectionTool::pressOnHandle()
 {
     const floatBox box = getSelectedBoundingBox();
-    const HandleHit hit = handleHitAt(box, m_start, canvas->m_zoom);
+    const HandleHit hit = handleHitAt(box, m_start, context.zoom());
     if (hit.kind == HandleHit::Kind::none)
         return false;
     if (hit.kind == HandleHit::Kind::resize) {
@@ -106,10 +106,10 @@ void SelectionTool::resizeStep(const wxMouseEvent& event, floatPoint pointer)
     ResizeCommand preview(*getSelectedElements(), m_savedAttributes, m_elementBoxes, m_fromBox, to, m_strokeScaling);
     preview.execute();
     m_toBox = to;
-    canvas->setCursorMessage(resizeHandleMessage(to, m_anchor), pointer);
-    if (ControlBar* bar = canvas->controlBar())
-        bar->LiveUpdatePosAndSizeControls(to);
-    setHelpMessage(_("Press SHIFT to lock aspect ratio - ALT to resize symetrically - CTRL to resize stroke width."));
+    context.setCursorMessage(resizeHandleMessage(to, m_anchor), pointer);
+    context.showLiveBox(to);
+    context.setHelpMessage(
+        _("Press SHIFT to lock aspect ratio - ALT to resize symetrically - CTRL to resize stroke width."));
 }
 
 void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)
@@ -119,7 +119,7 @@ void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)
         // stay those measured at the press, as the outlines did not change.
         if (hasBasicElementsInSelectedElements()) {
             record(
-                std::make_unique<ConvertToPathCommand>(canvas->m_document->getLunaDocument(), *getSelectedElements()));
+                std::make_unique<ConvertToPathCommand>(context.document().getLunaDocument(), *getSelectedElements()));
             getAttributesFromElements(*getSelectedElements());
         }
         m_firstMove = false;
@@ -128,7 +128,7 @@ void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)
     RotateCommand preview(*getSelectedElements(), m_savedAttributes, m_elementBoxes, angle);
     preview.execute();
     m_angle = foldRotationAngle(angle);
-    canvas->setCursorMessage(wxString::FromUTF8(rotationMessage(m_angle)), pointer);
-    canvas->m_showSelectionFrame = false;
-    setHelpMessage(_(L"Press SHIFT to snap angle to 15\u00b0 steps."));
+    context.setCursorMessage(wxString::FromUTF8(rotationMessage(m_angle)), pointer);
+    context.showSelectionFrame(false);
+    context.setHelpMessage(_(L"Press SHIFT to snap angle to 15\u00b0 steps."));
 }

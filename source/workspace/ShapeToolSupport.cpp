@@ -1,43 +1,37 @@
 #include "ShapeToolSupport.h"
 
 #include "CommandsAddElement.h"
-#include "ControlBar.h"
 #include "EditorHost.h"
 #include "Globals.h"
 #include "Selection.h"
-#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "ToolContext.h"
 #include "UndoManager.h"
 
 #include <wx/cursor.h>
+#include <wx/event.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 #include <wx/brush.h>
 
 #include <memory>
 
-floatPoint snappedEventPoint(const SvgCanvas& canvas, const wxMouseEvent& event)
+floatPoint snappedEventPoint(const ToolContext& context, const wxMouseEvent& event)
 {
-    return SnapTo(canvas.deviceToDocumentLogicalPosition(event.GetPosition()));
+    return SnapTo(context.deviceToDocumentLogicalPosition(event.GetPosition()));
 }
 
-floatPoint beginShapeDrag(SvgCanvas& canvas, const wxMouseEvent& event)
+floatPoint beginShapeDrag(ToolContext& context, const wxMouseEvent& event)
 {
-    const floatPoint start = snappedEventPoint(canvas, event);
-    showLiveBox(canvas, floatBox{start.x, start.y, start.x, start.y});
-    if (ControlBar* bar = canvas.controlBar())
-        bar->UpdateControls();
+    const floatPoint start = snappedEventPoint(context, event);
+    context.showLiveBox(floatBox{start.x, start.y, start.x, start.y});
+    context.updateStyleBar();
     return start;
 }
 
-void showLiveBox(const SvgCanvas& canvas, const floatBox& box)
+void showDrawingCursor(ToolContext& context)
 {
-    if (ControlBar* bar = canvas.controlBar())
-        bar->LiveUpdatePosAndSizeControls(box);
-}
-
-void showDrawingCursor(SvgCanvas& canvas)
-{
-    canvas.setToolCursor(*wxCROSS_CURSOR, "cross");
+    context.setToolCursor(*wxCROSS_CURSOR, "cross");
 }
 
 void useRubberBandPen(wxGraphicsContext* gc)
@@ -46,14 +40,14 @@ void useRubberBandPen(wxGraphicsContext* gc)
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
 }
 
-void addDrawnShape(SvgCanvas& canvas, wxlunasvg::ElementID kind, const ElementAttributes& snapshot)
+void addDrawnShape(ToolContext& context, wxlunasvg::ElementID kind, const ElementAttributes& snapshot)
 {
     const wxlunasvg::Element reference = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
-    if (UndoManager* history = canvas.undoManager())
+    if (UndoManager* history = context.undoManager())
         history->executeCommand(
-            std::make_unique<AddElementCommand>(kind, snapshot, canvas.m_document->getLunaDocument(), reference));
-    canvas.clearCursorMessage();
-    canvas.Refresh();
+            std::make_unique<AddElementCommand>(kind, snapshot, context.document().getLunaDocument(), reference));
+    context.clearCursorMessage();
+    context.repaint();
     if (EditorHost* host = getEditorHost())
         host->updateStatusBar();
 }

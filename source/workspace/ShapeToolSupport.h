@@ -7,22 +7,19 @@
 
 #include "svgelement.h"
 
-class SvgCanvas;
+class ToolContext;
 class wxGraphicsContext;
 class wxMouseEvent;
 
 // The document point under the event's pointer, snapped as every tool snaps.
-floatPoint snappedEventPoint(const SvgCanvas& canvas, const wxMouseEvent& event);
+floatPoint snappedEventPoint(const ToolContext& context, const wxMouseEvent& event);
 
 // The press that starts a drawing drag: the snapped point, shown in the style bar as a box of
 // no size; returns the point.
-floatPoint beginShapeDrag(SvgCanvas& canvas, const wxMouseEvent& event);
-
-// Shows `box` in the style bar's position fields while a drag goes on.
-void showLiveBox(const SvgCanvas& canvas, const floatBox& box);
+floatPoint beginShapeDrag(ToolContext& context, const wxMouseEvent& event);
 
 // The pointer shape of the drawing tools, set on every motion.
-void showDrawingCursor(SvgCanvas& canvas);
+void showDrawingCursor(ToolContext& context);
 
 // The rubber band's outline: the colour of drawing previews, one pixel, nothing filled.
 void useRubberBandPen(wxGraphicsContext* gc);
@@ -31,4 +28,4 @@ void useRubberBandPen(wxGraphicsContext* gc);
 // (already in the snapshot) as one undo step, placed relative to the first selected element
 // or last in the root; then the cursor message goes, the canvas repaints and the status bar
 // follows.
-void addDrawnShape(SvgCanvas& canvas, wxlunasvg::ElementID kind, const ElementAttributes& snapshot);
+void addDrawnShape(ToolContext& context, wxlunasvg::ElementID kind, const ElementAttributes& snapshot);

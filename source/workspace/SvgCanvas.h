@@ -6,8 +6,9 @@
 // main window set. It shows two popups: a confirmation at the top centre that hides itself
 // about three seconds later, and the current tool's help text at the bottom centre.
 //
-// The canvas reaches the main window only through the registered EditorHost. The arithmetic
-// lives in the window-free SvgCanvas… files beside this one.
+// The canvas reaches the main window only through the registered EditorHost, and its tools
+// reach it only through the ToolContext it implements. The arithmetic lives in the
+// window-free SvgCanvas… files beside this one.
 #include <wx/font.h>
 #include <wx/scrolwin.h>
 
@@ -21,6 +22,7 @@
 #include "SvgCanvasWheel.h"
 #include "SvgCanvasZoom.h"
 #include "SvgDocument.h"
+#include "ToolContext.h"
 #include "Utils.h"
 
 class ControlBar;
@@ -34,7 +36,7 @@ class wxDC;
 class wxGraphicsContext;
 class wxMenu;
 
-class SvgCanvas : public wxScrolledWindow {
+class SvgCanvas : public wxScrolledWindow, public ToolContext {
 public:
     // Every change the canvas and its tools make goes through `history`, the one undo manager
     // of the window, which must outlive the canvas (the element list gets the same one).
@@ -51,9 +53,17 @@ public:
     // The document's SVG text (minified or indented with the creator comment), limited to the
     // listed element ordinals when `ordinals` is not null.
     wxString getSVG(const std::vector<unsigned int>* ordinals, bool minified) const;
-    bool isDocumentLoaded() const { return m_document->isLoaded(); }
+    bool isDocumentLoaded() const override { return m_document->isLoaded(); }
+    // The open document; never null.
+    qbSvgDocument& document() override { return *m_document; }
+    const qbSvgDocument& document() const { return *m_document; }
 
     // ---- View ----
+    float zoom() const override { return m_zoom; }
+    // The empty border kept on every side of the document, in document units. Loading sets it
+    // from the document's width; a new document has it set by the main window.
+    float margin() const { return m_margin; }
+    void setMargin(float margin) { m_margin = margin; }
     // The scrollable area: the document with its margin at the zoom, or the client size
     // without a document.
     void updateVirtualSize();
@@ -74,7 +84,7 @@ public:
     bool hasPendingCentring() const { return m_pendingCentre.has_value(); }
 
     // The document point under a client pixel, and the client pixel nearest a document point.
-    floatPoint deviceToDocumentLogicalPosition(const wxPoint& client) const;
+    floatPoint deviceToDocumentLogicalPosition(const wxPoint& client) const override;
     wxPoint documentToClientPosition(floatPoint point) const;
 
     // ---- Selection ----
@@ -85,6 +95,20 @@ public:
     // Edit > Select All: every row of the element list but the root's becomes the selection;
     // then the style bar's selection information and a full repaint.
     void SelectAll();
+    // The selection frame and its handles are drawn while shown.
+    bool isSelectionFrameShown() const { return m_showSelectionFrame; }
+    void showSelectionFrame(bool show) override { m_showSelectionFrame = show; }
+
+    // ---- Grid ----
+    bool showGrid() const { return m_showGrid; }
+    void setShowGrid(bool show) { m_showGrid = show; }
+    // Pointer positions snap to whole units while on (SnapTo reads it through the host).
+    bool snapToGrid() const { return m_snapToGrid; }
+    void setSnapToGrid(bool snap) { m_snapToGrid = snap; }
+
+    // ---- Status ----
+    // Set once by the main window; runs at the end of a selection or path-edition gesture.
+    void setStatusCallback(std::function<void()> callback) { m_statusCallback = std::move(callback); }
 
     // ---- Tool ----
     // Installs `tool` as the current tool, then destroys the previous one.
@@ -92,17 +116,17 @@ public:
     Tool* tool() const { return m_tool.get(); }
     // Sets the canvas's pointer shape and records its kind ("cross", "pen", ...), which tests
     // read because cursors themselves cannot be compared.
-    void setToolCursor(const wxCursor& cursor, const std::string& kind);
-    const std::string& toolCursorKind() const { return m_toolCursorKind; }
+    void setToolCursor(const wxCursor& cursor, const std::string& kind) override;
+    const std::string& toolCursorKind() const override { return m_toolCursorKind; }
     // The tools' cursor message: `text` drawn 8 pixels right of and 35 below document point
     // `at`, whatever the zoom. A box of no size ("0.00 x 0.00") shows nothing.
-    void setCursorMessage(const wxString& text, floatPoint at);
-    void clearCursorMessage() { setCursorMessage(wxString(), floatPoint{0, 0}); }
+    void setCursorMessage(const wxString& text, floatPoint at) override;
+    const wxString& cursorMessage() const { return m_cursorMessage; }
 
     // ---- History ----
     // The main window's undo manager, through which the tools run their commands; not owned,
     // never null (the one given at construction).
-    UndoManager* undoManager() const { return m_undoManager; }
+    UndoManager* undoManager() const override { return m_undoManager; }
 
     // ---- Style bar ----
     // The style bar that shows the pointer's position and the tools' live boxes; not owned,
@@ -118,7 +142,8 @@ public:
 
     // ---- Tools' texts ----
     // The current tool's help text; the help popup is updated only when the text changes.
-    void setHelpMessage(const wxString& text);
+    void setHelpMessage(const wxString& text) override;
+    const wxString& helpMessage() const { return m_helpMessage; }
 
     // ---- Popups ----
     // Shows, places and sizes the help popup with m_helpMessage, or hides it while the text
@@ -148,23 +173,14 @@ public:
     // corner): the size label and the tools' cursor messages.
     void DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position);
 
-    // ---- Members the tools and the main window read and write ----
-    std::unique_ptr<qbSvgDocument> m_document;  // never null
-    float m_zoom = 1.0f;
-    float m_margin = canvasMarginSize;
-    // Set by the main window; the selection tools call it at the end of a gesture.
-    std::function<void()> m_statusCallback;
-    floatPoint m_contextMenuPoint;
-    // The cursor message and the document position of its top centre.
-    floatPoint m_cursorMessagePos;
-    wxString m_cursorMessage;
-    bool m_showSelectionFrame = true;
-    bool m_showGrid = true;
-    bool m_snapToGrid = false;
-    // The current tool's help text; a tool calls UpdateHelpWindowMessage after changing it.
-    wxString m_helpMessage;
-
 private:
+    // ---- What the tools see (ToolContext) beside the public calls above ----
+    void repaint() override { Refresh(); }
+    void selectionChanged() override { setSelectedElements(); }
+    void gestureEnded() override;
+    void showLiveBox(const floatBox& box) override;
+    void updateStyleBar() override;
+
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
 
@@ -214,6 +230,17 @@ private:
     // The popups' font, made on first need and kept.
     const wxFont& popupFont();
 
+    std::unique_ptr<qbSvgDocument> m_document;  // never null
+    float m_zoom = 1.0f;
+    float m_margin = canvasMarginSize;
+    std::function<void()> m_statusCallback;
+    floatPoint m_contextMenuPoint;  // document position of the last right click
+    floatPoint m_cursorMessagePos;  // the cursor message's top centre, document units
+    wxString m_cursorMessage;
+    bool m_showSelectionFrame = true;
+    bool m_showGrid = true;
+    bool m_snapToGrid = false;
+    wxString m_helpMessage;
     std::unique_ptr<Tool> m_tool;
     ControlBar* m_controlBar = nullptr;
     UndoManager* m_undoManager;  // never null

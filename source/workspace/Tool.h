@@ -2,19 +2,20 @@
 // What every canvas tool does with the canvas's input. The canvas owns exactly one current
 // tool and hands it the mouse gestures on a loaded document, its key presses and a chance to
 // draw an overlay; the main window creates the tools and replaces the current one. Tools
-// change the document only through commands handed to the undo manager.
+// see the canvas only through its ToolContext and change the document only through commands
+// handed to the undo manager.
+#include "ToolContext.h"
 #include "ToolKind.h"
 
 #include <memory>
 
-class SvgCanvas;
 class wxGraphicsContext;
 class wxKeyEvent;
 class wxMouseEvent;
 
 class Tool {
 public:
-    explicit Tool(SvgCanvas* canvas) : canvas(canvas) {}
+    explicit Tool(ToolContext* context) : context(*context) {}
     virtual ~Tool() = default;
     Tool(const Tool&) = delete;
     Tool& operator=(const Tool&) = delete;
@@ -35,8 +36,8 @@ public:
 
 protected:
     // The canvas the tool works on; not owned (the canvas owns its current tool).
-    SvgCanvas* canvas;
+    ToolContext& context;
 };
 
-// A fresh tool of `kind` working on `canvas`.
-std::unique_ptr<Tool> makeTool(ToolKind kind, SvgCanvas* canvas);
+// A fresh tool of `kind` working on `context` (the canvas).
+std::unique_ptr<Tool> makeTool(ToolKind kind, ToolContext* context);

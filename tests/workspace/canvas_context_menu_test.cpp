@@ -70,7 +70,7 @@ protected:
     }
     wxlunasvg::Element element(const char* id)
     {
-        for (const wxlunasvg::Element& e : frame->canvas().m_document->getElements())
+        for (const wxlunasvg::Element& e : frame->canvas().document().getElements())
             if (e.getAttribute("id") == id)
                 return e;
         return {};
@@ -133,7 +133,7 @@ TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
 
 TEST_F(CanvasContextMenu, WithoutADocumentNothingOpens)
 {
-    frame->canvas().m_document->unLoad();
+    frame->canvas().document().unLoad();
     rightClick(floatPoint{4, 8});
     EXPECT_TRUE(shown.empty());
 }

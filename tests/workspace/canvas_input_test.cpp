@@ -41,7 +41,7 @@ public:
 private:
     void note(const char* what, wxMouseEvent& event)
     {
-        const floatPoint p = SnapTo(canvas->deviceToDocumentLogicalPosition(event.GetPosition()));
+        const floatPoint p = SnapTo(context.deviceToDocumentLogicalPosition(event.GetPosition()));
         m_log.push_back(std::string(what) + " " + std::to_string(int(std::lround(p.x))) + "," +
                         std::to_string(int(std::lround(p.y))));
     }
@@ -125,7 +125,7 @@ TEST_F(CanvasInput, ReleasedKeysReachTheToolOnlyWithASelection)
     pressAndRelease();
     EXPECT_FALSE(contains(log, "key up " + std::to_string(WXK_SHIFT)));
 
-    frame->selectFromElements({frame->canvas().m_document->getElements().back()});
+    frame->selectFromElements({frame->canvas().document().getElements().back()});
     ASSERT_TRUE(hasSelectedElements());
     pressAndRelease();
     EXPECT_TRUE(pumpUntil([&] { return contains(log, "key up " + std::to_string(WXK_SHIFT)); }, 1000));

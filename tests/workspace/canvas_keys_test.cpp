@@ -78,7 +78,7 @@ protected:
     std::string text() { return std::string(frame->canvas().getSVG(nullptr, true).utf8_str()); }
     wxlunasvg::Element element(const char* id)
     {
-        for (const wxlunasvg::Element& e : frame->canvas().m_document->getElements())
+        for (const wxlunasvg::Element& e : frame->canvas().document().getElements())
             if (e.getAttribute("id") == id)
                 return e;
         return {};
@@ -106,7 +106,7 @@ TEST_F(CanvasKeys, ShortcutsRaiseTheirCommandsWithAnyModifierAfterTheToolSawTheK
             const std::string seenBy = std::to_string(frame->toolId) + " saw " + std::to_string(s.key);
             log.clear();
             frame->raisedCommands.clear();
-            const bool grid = frame->canvas().m_showGrid;
+            const bool grid = frame->canvas().showGrid();
             press(s.key, modifiers);
             EXPECT_EQ(frame->raisedCommands, std::vector<int>{s.command});
             // The modifier keys come first; the old tool sees the letter before a new one is made.
@@ -114,7 +114,7 @@ TEST_F(CanvasKeys, ShortcutsRaiseTheirCommandsWithAnyModifierAfterTheToolSawTheK
             EXPECT_NE(seen, log.end());
             EXPECT_LT(seen, std::find(log.begin(), log.end(), "made " + std::to_string(s.command)));
             if (s.command == kShowGrid) {
-                EXPECT_NE(frame->canvas().m_showGrid, grid);
+                EXPECT_NE(frame->canvas().showGrid(), grid);
             }
         }
     }

@@ -111,7 +111,7 @@ protected:
     void select(const std::vector<int>& childIndexes)
     {
         clearSelectedElements();
-        wxlunasvg::Element root = canvas().m_document->getLunaDocument()->documentElement();
+        wxlunasvg::Element root = canvas().document().getLunaDocument()->documentElement();
         const wxlunasvg::NodeList children = root.children();
         std::vector<wxlunasvg::Element> elements;
         for (const wxlunasvg::Node& node : children)
@@ -131,8 +131,8 @@ private:
 TEST_F(CanvasPainting, AreaCheckerboardPlainFillAndBorderInBothAppearances)
 {
     ASSERT_TRUE(frame->openSvg(workspaceFixture("two_squares.svg")));
-    ASSERT_EQ(canvas().m_zoom, 15);
-    canvas().m_showGrid = false;
+    ASSERT_EQ(canvas().zoom(), 15);
+    canvas().setShowGrid(false);
     for (const Palette& palette : kPalettes) {
         SCOPED_TRACE(palette.name);
         gInterfaceColorMode = palette.mode;
@@ -172,7 +172,7 @@ TEST_F(CanvasPainting, AreaCheckerboardPlainFillAndBorderInBothAppearances)
 TEST_F(CanvasPainting, GridBehindAndOverTheArtworkBehindOnlyOrNone)
 {
     ASSERT_TRUE(frame->openSvg(workspaceFixture("two_squares.svg")));
-    ASSERT_EQ(canvas().m_zoom, 15);
+    ASSERT_EQ(canvas().zoom(), 15);
     gDrawCheckerBoard = true;
     // Lines every 15 pixels; a 32-unit icon has its majors every 8 units (120 pixels).
     const int y = 100;
@@ -187,7 +187,7 @@ TEST_F(CanvasPainting, GridBehindAndOverTheArtworkBehindOnlyOrNone)
         for (const Mode& mode : {Mode{"both", true, false}, Mode{"back", true, true}, Mode{"off", false, false},
                                  Mode{"off-back", false, true}}) {
             SCOPED_TRACE(mode.name);
-            canvas().m_showGrid = mode.show;
+            canvas().setShowGrid(mode.show);
             gDrawGridInBack = mode.inBack;
             const wxImage image = shot(std::string("canvas-grid-") + mode.name + "-" + palette.name);
             auto expected = [&](const Rgb& line, const wxPoint& p, bool onArt) {
@@ -236,11 +236,11 @@ wxPoint pixelOnCircleOutline(double cx, double cy, double radius)
 TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
 {
     ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
-    ASSERT_EQ(canvas().m_zoom, 15);
-    canvas().m_showGrid = false;
+    ASSERT_EQ(canvas().zoom(), 15);
+    canvas().setShowGrid(false);
     frame->toolId = 6001;
     // The circle itself (inside the group) at (24, 24), radius 6: 360, 360 and 90 pixels.
-    wxlunasvg::Element root = canvas().m_document->getLunaDocument()->documentElement();
+    wxlunasvg::Element root = canvas().document().getLunaDocument()->documentElement();
     const wxlunasvg::Element group = root.children().at(1).toElement();
     const wxlunasvg::Element circle = group.children().at(0).toElement();
     ASSERT_TRUE(circle.element() != nullptr);
@@ -273,8 +273,8 @@ TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
 TEST_F(CanvasPainting, AnchorsWithPathEditionWithoutHandlesWithThePenNoneWhenHidden)
 {
     ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
-    ASSERT_EQ(canvas().m_zoom, 15);
-    canvas().m_showGrid = false;
+    ASSERT_EQ(canvas().zoom(), 15);
+    canvas().setShowGrid(false);
     select({2, 3});  // the curved path and the hidden triangle
     const Rgb direct{gDrawingHelperDirectSelectColor.Red(), gDrawingHelperDirectSelectColor.Green(),
                      gDrawingHelperDirectSelectColor.Blue()};
@@ -348,7 +348,7 @@ std::string attributeLists(wxlunasvg::SVGElement* element)
 TEST_F(CanvasPainting, PaintingWithASelectionLeavesTheDocumentAsItWas)
 {
     ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
-    wxlunasvg::Document* tree = canvas().m_document->getLunaDocument();
+    wxlunasvg::Document* tree = canvas().document().getLunaDocument();
     wxlunasvg::Element root = tree->documentElement();
     wxlunasvg::Element group = root.children().at(1).toElement();
     wxlunasvg::Element circle = group.children().at(0).toElement();

@@ -80,7 +80,7 @@ TEST_F(CanvasPopups, ConfirmationAtTopCentreAndHelpAtBottomCentreAlsoAfterResizi
 {
     SvgCanvas& canvas = frame->canvas();
     setInfoMessage("Export Successful");
-    canvas.m_helpMessage = "Press SHIFT to lock square aspect ratio";
+    canvas.setHelpMessage("Press SHIFT to lock square aspect ratio");
     canvas.UpdateHelpWindowMessage();
     ASSERT_TRUE(infoShown());
     const wxWindow* info = canvas.infoPopup();
@@ -108,7 +108,7 @@ TEST_F(CanvasPopups, ConfirmationAtTopCentreAndHelpAtBottomCentreAlsoAfterResizi
 TEST_F(CanvasPopups, HelpPopupIsLeftAloneWhileNothingChangedAndHidesWhenSwitchedOff)
 {
     SvgCanvas& canvas = frame->canvas();
-    canvas.m_helpMessage = "Press ALT to draw symmetrically";
+    canvas.setHelpMessage("Press ALT to draw symmetrically");
     canvas.UpdateHelpWindowMessage();
     const wxWindow* help = canvas.helpPopup();
     ASSERT_TRUE(help && help->IsShown());
@@ -126,7 +126,7 @@ TEST_F(CanvasPopups, HelpPopupIsLeftAloneWhileNothingChangedAndHidesWhenSwitched
     EXPECT_GE(paints, 1);
     EXPECT_LE(paints, 3);
     const wxSize size = help->GetSize();
-    canvas.m_helpMessage = "Press ALT to draw symmetrically, keeping the initial centre";
+    canvas.setHelpMessage("Press ALT to draw symmetrically, keeping the initial centre");
     canvas.UpdateHelpWindowMessage();
     EXPECT_GT(help->GetSize().x, size.x);
 
@@ -154,7 +154,7 @@ TEST_F(CanvasPopups, BoxesInLightAndDark)
         SCOPED_TRACE(look.name);
         InterfaceModeFor mode(look.mode);
         setInfoMessage(wxString("Save Successful ") + look.name);
-        canvas.m_helpMessage = wxString("Click to add a point ") + look.name;
+        canvas.setHelpMessage(wxString("Click to add a point ") + look.name);
         canvas.UpdateHelpWindowMessage();
         ASSERT_TRUE(infoShown());
         wxWindow* info = const_cast<InfoMessagePopupWindow*>(canvas.infoPopup());

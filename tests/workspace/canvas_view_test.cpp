@@ -51,9 +51,9 @@ TEST_F(CanvasView, OpenedDocumentIsFittedCentredAndDrawnWhereTheMappingSays)
     ASSERT_TRUE(frame->openSvg(twoSquares()));
     SvgCanvas& canvas = frame->canvas();
     // 32 x 32 in 800 x 600: zoom 15 (step 11), margin 3 widths, (32 + 192) x 15 pixels.
-    EXPECT_EQ(canvas.m_zoom, 15);
+    EXPECT_EQ(canvas.zoom(), 15);
     EXPECT_EQ(currentZoomIndex, 11);
-    EXPECT_EQ(canvas.m_margin, 96);
+    EXPECT_EQ(canvas.margin(), 96);
     EXPECT_EQ(canvas.GetVirtualSize(), wxSize(3360, 3360));
     ASSERT_TRUE(pumpUntil([&] { return viewStart(canvas) != wxPoint(0, 0); }));
     // (16 + 96) x 15 less half the client (less its scroll bars), in 15-pixel units.
@@ -101,14 +101,14 @@ TEST_F(CanvasView, DocumentWithoutWidthOrHeightIsRefusedAndNotKept)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(frame->openSvg(twoSquares()));
-        const float zoom = canvas.m_zoom;
-        const float margin = canvas.m_margin;
+        const float zoom = canvas.zoom();
+        const float margin = canvas.margin();
         EXPECT_FALSE(canvas.LoadSVGFromData(testSvgAsWritten(c.svg), "/tmp/flat.svg"));
         EXPECT_FALSE(canvas.isDocumentLoaded());
         EXPECT_TRUE(canvas.getSVG(nullptr, false).empty());
-        EXPECT_TRUE(canvas.m_document->getFilePath().empty());
-        EXPECT_EQ(canvas.m_zoom, zoom);
-        EXPECT_EQ(canvas.m_margin, margin);
+        EXPECT_TRUE(canvas.document().getFilePath().empty());
+        EXPECT_EQ(canvas.zoom(), zoom);
+        EXPECT_EQ(canvas.margin(), margin);
         EXPECT_EQ(canvas.GetVirtualSize(), canvas.GetClientSize());
     }
     EXPECT_FALSE(canvas.LoadSVGFromData(testSvgAsWritten("not svg"), ""));
@@ -146,7 +146,7 @@ TEST_F(CanvasView, ZoomKeepsTheDocumentPointAtTheViewCentre)
     pumpFor(30);
     canvas.centerViewOnPoint(floatPoint{10, 12});
     const wxPoint before = viewStart(canvas);
-    canvas.SetZoom(canvas.m_zoom);
+    canvas.SetZoom(canvas.zoom());
     const wxPoint same = viewStart(canvas);
     EXPECT_LE(std::abs(same.x - before.x), 1);
     EXPECT_LE(std::abs(same.y - before.y), 1);
@@ -165,7 +165,7 @@ TEST_F(CanvasView, ZoomKeepsTheDocumentPointAtTheViewCentre)
     // Nonsense leaves the zoom alone.
     canvas.SetZoom(std::nanf(""));
     canvas.SetZoom(0);
-    EXPECT_EQ(canvas.m_zoom, 150);
+    EXPECT_EQ(canvas.zoom(), 150);
 }
 
 TEST_F(CanvasView, AltWheelZoomsThroughTheMainWindowOnlyWithADocument)
@@ -185,7 +185,7 @@ TEST_F(CanvasView, AltWheelZoomsThroughTheMainWindowOnlyWithADocument)
     EXPECT_TRUE(sendWheel(canvas, -240, true, false));
     EXPECT_EQ(frame->raisedCommands, (std::vector<int>{kZoomIn, kZoomOut, kZoomIn, kZoomOut, kZoomOut}));
     // The frame stepped the zoom as the main window does: 15, 20, 15, 20, 15, 12.
-    EXPECT_EQ(canvas.m_zoom, 12);
+    EXPECT_EQ(canvas.zoom(), 12);
     EXPECT_EQ(currentZoomIndex, 10);
 }
 

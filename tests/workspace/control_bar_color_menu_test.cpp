@@ -185,7 +185,7 @@ TEST_F(ColorMenuTest, ListsAreRebuiltAtEachOpening)
                        " Recent: " + wxColour(i, 0x40, 0x80).GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
     rest.push_back("-");
     // The document's colours in use, the root's colour among them.
-    const std::vector<wxColour>& inUse = frame->canvas().m_document->getUniqueColors();
+    const std::vector<wxColour>& inUse = frame->canvas().document().getUniqueColors();
     ASSERT_GE(inUse.size(), 2u);
     for (size_t i = 0; i < inUse.size(); ++i)
         rest.push_back(std::to_string(10022 + i) + " Icon: " + inUse[i].GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
@@ -200,7 +200,7 @@ TEST_F(ColorMenuTest, ListsAreRebuiltAtEachOpening)
     // A colour just picked comes first next time; the icon's colours follow the document.
     pick(ColorTarget::stroke, 10023);
     gRecentColors.resize(1);
-    frame->canvas().m_document->unLoad();
+    frame->canvas().document().unLoad();
     EXPECT_EQ(describe(bar().prepareColorMenu(ColorTarget::fill)), fixedPartWith({"10007 Recent: #3366CC", "-"}));
 }
 
@@ -272,7 +272,7 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
         {kBlackColorMenuId, fixed(wxColour(0, 0, 0, 255)), false},
         {kWhiteColorMenuId, fixed(wxColour(255, 255, 255, 255)), false},
         {10008, [] { return gRecentColors.at(1); }, true},
-        {10023, [this] { return frame->canvas().m_document->getUniqueColors().at(1); }, false},
+        {10023, [this] { return frame->canvas().document().getUniqueColors().at(1); }, false},
     };
     for (bool selected : {false, true}) {
         if (selected)
@@ -361,7 +361,7 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
     for (bool selected : {false, true}) {
         if (selected)
             selectBox();
-        const int changeCounter = frame->canvas().m_document->getChangeCounter();
+        const int changeCounter = frame->canvas().document().getChangeCounter();
         const StyleDefaults before;
         calls.clear();
         for (ColorTarget target : {ColorTarget::fill, ColorTarget::stroke})
@@ -369,7 +369,7 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
                 pick(target, id);
         SCOPED_TRACE(selected);
         EXPECT_TRUE(frame->barChanges.empty());
-        EXPECT_EQ(frame->canvas().m_document->getChangeCounter(), changeCounter);
+        EXPECT_EQ(frame->canvas().document().getChangeCounter(), changeCounter);
         EXPECT_TRUE(isSameColor(gGlobalFillColor, before.fill));
         EXPECT_TRUE(isSameColor(gGlobalStrokeColor, before.stroke));
         EXPECT_TRUE(gGlobalFillGradient.isSameAs(before.fillGradient));

@@ -89,7 +89,7 @@ protected:
     void selectBox() { ASSERT_TRUE(frame->openAndSelect(kIcon, 1)); }
 
     std::string documentText() { return frame->canvas().getSVG(nullptr, false).ToStdString(); }
-    int steps() { return frame->canvas().m_document->getChangeCounter(); }
+    int steps() { return frame->canvas().document().getChangeCounter(); }
 
     // Types `text` into the field as a user does (click, select all, type, Enter) and lets the
     // events arrive.
@@ -452,8 +452,8 @@ TEST_F(ControlBarTest, ViewToolsRaiseTheMainWindowsCommandsAndFollowItsState)
 {
     wxAuiToolBar* tools = bar().viewToolBar();
     ASSERT_TRUE(frame->openSvg(kIcon));
-    frame->canvas().m_showGrid = true;
-    frame->canvas().m_snapToGrid = false;
+    frame->canvas().setShowGrid(true);
+    frame->canvas().setSnapToGrid(false);
     bar().UpdateControls();
     EXPECT_TRUE(tools->GetToolToggled(kViewGridToolId));
     EXPECT_FALSE(tools->GetToolToggled(kViewSnapToolId));
@@ -467,11 +467,11 @@ TEST_F(ControlBarTest, ViewToolsRaiseTheMainWindowsCommandsAndFollowItsState)
     EXPECT_TRUE(tools->GetToolToggled(kViewCodeToolId));
     EXPECT_FALSE(tools->GetToolToggled(kViewGridToolId));
     EXPECT_TRUE(tools->GetToolToggled(kViewSnapToolId));
-    EXPECT_FALSE(frame->canvas().m_showGrid);
-    EXPECT_TRUE(frame->canvas().m_snapToGrid);
+    EXPECT_FALSE(frame->canvas().showGrid());
+    EXPECT_TRUE(frame->canvas().snapToGrid());
 
     // The check states come from the real state at the next UpdateControls.
-    frame->canvas().m_showGrid = true;
+    frame->canvas().setShowGrid(true);
     frame->sourceCodeWindowOpen = false;
     bar().UpdateControls();
     EXPECT_TRUE(tools->GetToolToggled(kViewGridToolId));
@@ -492,10 +492,10 @@ TEST_F(ControlBarTest, ZoomToolsAreEnabledOnlyWithADocument)
     for (int id : {6007, 6008, 6009})
         EXPECT_TRUE(tools->GetToolEnabled(id)) << id;
     frame->raisedCommands.clear();
-    const float zoom = frame->canvas().m_zoom;
+    const float zoom = frame->canvas().zoom();
     ASSERT_TRUE(clickTool(tools, 6007));
     EXPECT_EQ(frame->raisedCommands, std::vector<int>{6007});
-    EXPECT_GT(frame->canvas().m_zoom, zoom);
+    EXPECT_GT(frame->canvas().zoom(), zoom);
 }
 
 TEST(ControlBarPictures, DarkInterface)

@@ -38,7 +38,7 @@ protected:
     SvgCanvas& canvas() { return frame->canvas(); }
     std::string d(const char* id)
     {
-        return canvas().m_document->getLunaDocument()->getElementById(id).getAttribute("d");
+        return canvas().document().getLunaDocument()->getElementById(id).getAttribute("d");
     }
     size_t steps() { return frame->undoManager().undoDepth(); }
     void click(floatPoint p, int modifiers = wxMOD_NONE)
@@ -102,7 +102,7 @@ protected:
     void select(const char* id)
     {
         frame->list().DeselectCurrent();
-        frame->selectFromElements({canvas().m_document->getLunaDocument()->getElementById(id)});
+        frame->selectFromElements({canvas().document().getLunaDocument()->getElementById(id)});
     }
     void picture(const std::string& name)
     {

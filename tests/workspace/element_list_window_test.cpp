@@ -342,7 +342,7 @@ TEST_F(ElementListWindow, RenameCommitsOnlyWhileItsRowHoldsTheSameElement)
     ASSERT_TRUE(list().isRenaming());
     list().renameField()->SetValue("renamed");
     std::vector<wxlunasvg::Element> a{list().rows()[4].element};
-    frame->undoManager().executeCommand(std::make_unique<ArrangeCommand>(frame->canvas().m_document->getLunaDocument(),
+    frame->undoManager().executeCommand(std::make_unique<ArrangeCommand>(frame->canvas().document().getLunaDocument(),
                                                                          a, ArrangeCommand::BringToTop, 0, false));
     ASSERT_EQ(rowNames(list()), (std::vector<std::string>{"", "A", "G", "E", ""}));
     ASSERT_TRUE(list().isRenaming());
@@ -425,7 +425,7 @@ TEST_F(ElementListWindow, RowPixelsInLightAndDark)
         SCOPED_TRACE(mode == 2 ? "dark" : "light");
         InterfaceModeFor appearance(mode);
         const bool dark = mode == 2;
-        list().UpdateElements(*frame->canvas().m_document->getLunaDocument());
+        list().UpdateElements(*frame->canvas().document().getLunaDocument());
         list().DeselectCurrent();
         list().SelectFromOrdinal(list().rows()[1].element.getOrdinal());
         list().Refresh();
@@ -459,7 +459,7 @@ TEST_F(ElementListWindow, RowPixelsInLightAndDark)
             EXPECT_GT(ink, 5);
         }
     }
-    list().UpdateElements(*frame->canvas().m_document->getLunaDocument());
+    list().UpdateElements(*frame->canvas().document().getLunaDocument());
 }
 
 }  // namespace

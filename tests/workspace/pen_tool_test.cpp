@@ -70,7 +70,7 @@ protected:
         frame->list().DeselectCurrent();
         std::vector<wxlunasvg::Element> elements;
         for (const std::string& id : ids)
-            elements.push_back(canvas().m_document->getLunaDocument()->getElementById(id));
+            elements.push_back(canvas().document().getLunaDocument()->getElementById(id));
         frame->selectFromElements(elements);
     }
 };
@@ -188,7 +188,7 @@ TEST_F(PenToolTest, TheHoverSegmentIsPaintedButNeverStored)
     click({4, 4});
     click({4, 20});
     const std::string stored = text();
-    const int32_t counter = canvas().m_document->getChangeCounter();
+    const int32_t counter = canvas().document().getChangeCounter();
     const wxPoint middle = clientPixelOf(canvas(), floatPoint{16, 20});
     canvas().Update();
     const wxImage without = readClientPixels(&canvas());
@@ -200,8 +200,8 @@ TEST_F(PenToolTest, TheHoverSegmentIsPaintedButNeverStored)
         << "the segment to the pointer is painted";
     EXPECT_EQ(text(), stored);
     EXPECT_EQ(undoDepth(), 2u);
-    EXPECT_EQ(canvas().m_document->getChangeCounter(), counter);
-    EXPECT_EQ(canvas().m_cursorMessage, "28.00, 20.00");
+    EXPECT_EQ(canvas().document().getChangeCounter(), counter);
+    EXPECT_EQ(canvas().cursorMessage(), "28.00, 20.00");
     EXPECT_EQ(canvas().toolCursorKind(), "pen");
     picture("hover");
     frame->undoManager().undo();
@@ -223,10 +223,10 @@ TEST_F(PenToolTest, CursorsAndMessagesTellWhatAClickWouldDo)
     click({12, 12});
     hover({2, 2});
     EXPECT_EQ(canvas().toolCursorKind(), "pen-point");
-    EXPECT_EQ(canvas().m_cursorMessage, "Close path");
+    EXPECT_EQ(canvas().cursorMessage(), "Close path");
     hover({12, 7.5f});
     EXPECT_EQ(canvas().toolCursorKind(), "pen");
-    EXPECT_EQ(canvas().m_cursorMessage, "12.00, 7.50");
+    EXPECT_EQ(canvas().cursorMessage(), "12.00, 7.50");
 }
 
 TEST_F(PenToolTest, ClicksAddNothingUnlessTheDrawnPathIsTheOnlySelection)
@@ -247,7 +247,7 @@ TEST_F(PenToolTest, ClicksAddNothingUnlessTheDrawnPathIsTheOnlySelection)
     // A path the history hands back for another element is ignored.
     select({"b"});
     EditableSVGPath other;
-    other.loadFromSVGElement(canvas().m_document->getLunaDocument()->getElementById("a"));
+    other.loadFromSVGElement(canvas().document().getLunaDocument()->getElementById("a"));
     pen()->UndoDrawing(other);
     EXPECT_EQ(std::string(pen()->committed().toSVGPathData().utf8_str()), "M2,10L12,10");
     // While only the drawn path is selected, a click adds to it.

@@ -58,7 +58,7 @@ protected:
     }
     wxlunasvg::Element byId(const std::string& id)
     {
-        for (const wxlunasvg::Element& element : canvas().m_document->getElements())
+        for (const wxlunasvg::Element& element : canvas().document().getElements())
             if (element.getAttribute("id") == id)
                 return element;
         return {};
@@ -202,10 +202,10 @@ TEST_F(SelectionToolTest, MoveIsOneStepWithItsOffsetBesideThePointer)
     HeldDrag drag(canvas(), floatPoint{18, 5});
     ASSERT_TRUE(drag.moveTo(floatPoint{18.7f, 4}));
     ASSERT_TRUE(drag.moveTo(floatPoint{19.5f, 3}));
-    EXPECT_EQ(canvas().m_cursorMessage, "(+1.50, -2.00)");
+    EXPECT_EQ(canvas().cursorMessage(), "(+1.50, -2.00)");
     picture("move-under-way");
     ASSERT_TRUE(drag.release());
-    EXPECT_EQ(canvas().m_cursorMessage, "");
+    EXPECT_EQ(canvas().cursorMessage(), "");
     EXPECT_EQ(attribute("back", "x"), "3.5");
     EXPECT_EQ(attribute("back", "y"), "0");
     EXPECT_EQ(attribute("front", "x"), "10");
@@ -323,14 +323,14 @@ TEST_F(SelectionToolTest, RotatingARectangleTurnsItIntoAPathFirst)
     ASSERT_TRUE(click(floatPoint{8, 12}));
     // Just outside the top-left corner, on the rotation handle; a quarter turn about (12, 12),
     // snapped by Shift.
-    const float out = 0.7f * 15.0f / canvas().m_zoom;
+    const float out = 0.7f * 15.0f / canvas().zoom();
     HeldDrag drag(canvas(), floatPoint{8 - out, 8 - out}, wxMOD_SHIFT);
     ASSERT_TRUE(drag.moveTo(floatPoint{12, 6}));
     ASSERT_TRUE(drag.moveTo(floatPoint{16 + out, 8 - out}));
-    EXPECT_FALSE(canvas().m_showSelectionFrame);
-    EXPECT_EQ(canvas().m_cursorMessage, wxString::FromUTF8("-90.00 \u00b0"));
+    EXPECT_FALSE(canvas().isSelectionFrameShown());
+    EXPECT_EQ(canvas().cursorMessage(), wxString::FromUTF8("-90.00 \u00b0"));
     ASSERT_TRUE(drag.release());
-    EXPECT_TRUE(canvas().m_showSelectionFrame);
+    EXPECT_TRUE(canvas().isSelectionFrameShown());
     EXPECT_EQ(text().find("<rect"), std::string::npos);
     EXPECT_TRUE(isPath("sq"));
     picture("rotated");
@@ -354,7 +354,7 @@ TEST_F(SelectionToolTest, PointerTellsWhatAPressWouldDo)
     };
     EXPECT_EQ(hover(floatPoint{16, 16}), "selection");  // nothing selected yet
     ASSERT_TRUE(click(floatPoint{8, 12}));
-    const float out = 0.7f * 15.0f / canvas().m_zoom;
+    const float out = 0.7f * 15.0f / canvas().zoom();
     EXPECT_EQ(hover(floatPoint{16, 16}), "size-nwse");
     EXPECT_EQ(hover(floatPoint{12, 8}), "size-ns");
     EXPECT_EQ(hover(floatPoint{8, 12}), "size-we");

@@ -207,7 +207,7 @@ TEST_F(ShapeTools, AClickCreatesNothing)
         ASSERT_TRUE(clickAtDocumentPoint(frame->canvas(), floatPoint{12, 12}));
         EXPECT_EQ(text(), m_opened);
         EXPECT_FALSE(frame->undoManager().canUndo());
-        EXPECT_TRUE(frame->canvas().m_helpMessage.empty());
+        EXPECT_TRUE(frame->canvas().helpMessage().empty());
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(ShapeTools, TheNewElementFollowsTheSelectedOneOrEndsTheRoot)
     gNewDrawingAsPath = false;
     frame->processMenuCommand(kToolRectangle);
     SvgCanvas& canvas = frame->canvas();
-    frame->selectFromElements({canvas.m_document->getElements()[1]});
+    frame->selectFromElements({canvas.document().getElements()[1]});
     ASSERT_EQ(getSelectedElements()->front().getAttribute("id"), "a");
     ASSERT_TRUE(dragBetweenDocumentPoints(canvas, floatPoint{8, 8}, floatPoint{12, 12}));
     const std::string afterA = text();

@@ -128,10 +128,12 @@ bool WorkspaceTestFrame::processMenuCommand(int id)
     else if (id == kZoomOut)
         stepZoom(-1);
     else if (id == kShowGrid || id == kSnapToGrid || id == kViewSourceCode) {
-        bool& toggle = id == kShowGrid     ? m_canvas->m_showGrid
-                       : id == kSnapToGrid ? m_canvas->m_snapToGrid
-                                           : sourceCodeWindowOpen;
-        toggle = !toggle;
+        if (id == kShowGrid)
+            m_canvas->setShowGrid(!m_canvas->showGrid());
+        else if (id == kSnapToGrid)
+            m_canvas->setSnapToGrid(!m_canvas->snapToGrid());
+        else
+            sourceCodeWindowOpen = !sourceCodeWindowOpen;
         m_controlBar->UpdateControls();
     }
     return true;
@@ -141,7 +143,7 @@ bool WorkspaceTestFrame::openAndSelect(const std::string& svgText, size_t index)
 {
     if (!openSvg(svgText))
         return false;
-    const std::vector<wxlunasvg::Element>& elements = m_canvas->m_document->getElements();
+    const std::vector<wxlunasvg::Element>& elements = m_canvas->document().getElements();
     if (index >= elements.size())
         return false;
     selectFromElements({elements[index]});

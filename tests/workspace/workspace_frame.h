@@ -87,9 +87,9 @@ public:
     bool sourceCodeWindowOpen = false;
 
     // ---- EditorHost ----
-    bool isSnapToGridOn() const override { return m_canvas->m_snapToGrid; }
+    bool isSnapToGridOn() const override { return m_canvas->snapToGrid(); }
     void selectFromElements(const std::vector<wxlunasvg::Element>& elements) override;
-    qbSvgDocument* getDocument() override { return m_canvas->m_document.get(); }
+    qbSvgDocument* getDocument() override { return &m_canvas->document(); }
     void canvasRepaint() override { m_canvas->Refresh(); }
     void canvasClearSelection() override { m_canvas->clearSelection(); }
     void canvasSetSelectedElements() override { m_canvas->setSelectedElements(); }

@@ -38,8 +38,8 @@ TEST_F(WorkspaceFrame, SimulatedClickReachesTheCanvasAtTheMappedPixel)
         EXPECT_NEAR(presses.front().x, expected.x, 1);
         EXPECT_NEAR(presses.front().y, expected.y, 1);
         const floatPoint back = canvas.deviceToDocumentLogicalPosition(presses.front());
-        EXPECT_NEAR(back.x, point.x, 1.0 / canvas.m_zoom);
-        EXPECT_NEAR(back.y, point.y, 1.0 / canvas.m_zoom);
+        EXPECT_NEAR(back.x, point.x, 1.0 / canvas.zoom());
+        EXPECT_NEAR(back.y, point.y, 1.0 / canvas.zoom());
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(WorkspaceFrame, RaisedToolCommandsReplaceTheToolWithAFreshOne)
     EXPECT_EQ(log,
               (std::vector<std::string>{"made 6004", "made 6004", "destroyed 6004", "made 6003", "destroyed 6004"}));
     EXPECT_EQ(frame->raisedCommands, (std::vector<int>{kToolRectangle, kToolRectangle, kToolRectangle, kToolPen}));
-    frame->canvas().m_snapToGrid = true;
+    frame->canvas().setSnapToGrid(true);
     EXPECT_TRUE(getEditorHost()->isSnapToGridOn());
     // The log goes before the frame does.
     frame->canvas().setTool(nullptr);
