@@ -307,13 +307,13 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
         context.repaint();
         return;
     }
-    UndoManager* history = context.undoManager();
-    if (dragging && (elementPressed || nodePressed) && hasSelectedElements() && history != nullptr) {
+    if (dragging && (elementPressed || nodePressed) && hasSelectedElements()) {
         if (nodePressed) {
             dragPressedNode(event.AltDown(), event.ControlDown());
             runModifyPath();
         } else {
-            history->executeCommand(std::make_unique<MoveCommand>(*getSelectedElements(), savedAttributes, dx, dy));
+            context.history().executeCommand(
+                std::make_unique<MoveCommand>(*getSelectedElements(), savedAttributes, dx, dy));
             context.document().updateLayout();
         }
         dragging = elementPressed = nodePressed = false;
@@ -335,13 +335,10 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
 
 void DirectSelectionTool::runModifyPath()
 {
-    UndoManager* history = context.undoManager();
-    if (history == nullptr)
-        return;
     // The pointers into the selected paths die when the command rebuilds the selection.
     pressedNode = nullptr;
     pressedPath = nullptr;
-    history->executeCommand(
+    context.history().executeCommand(
         std::make_unique<ModifyPathCommand>(*getSelectedElements(), savedAttributes, *getSelectedPaths()));
     afterDocumentChange();
 }

@@ -150,8 +150,8 @@ bool PenTool::takeUp(floatPoint p)
 void PenTool::startNewPath(floatPoint p)
 {
     wxlunasvg::Document* document = context.document().getLunaDocument();
-    UndoManager* history = context.undoManager();
-    if (document == nullptr || document->documentElement().isNull() || history == nullptr)
+    UndoManager& history = context.history();
+    if (document == nullptr || document->documentElement().isNull())
         return;
     committedPath = newPenPath(p);
     closeEnabled = false;
@@ -161,12 +161,12 @@ void PenTool::startNewPath(floatPoint p)
     const wxlunasvg::Element target = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
     auto command = std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Path, snapshot, document, target);
     const Command* step = command.get();
-    history->executeCommand(std::move(command));
+    history.executeCommand(std::move(command));
     context.document().updateLayout();
     context.repaint();
     // The command selects the element it made; anything else means nothing was made.
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
-    if (selected.size() != 1 || !isPathElement(selected.front()) || history->lastStep() != step)
+    if (selected.size() != 1 || !isPathElement(selected.front()) || history.lastStep() != step)
         return;
     committedPath.ordinal = int32_t(selected.front().getOrdinal());
     drawing = true;
@@ -180,8 +180,7 @@ void PenTool::startNewPath(floatPoint p)
 void PenTool::addAnchorOrClose(floatPoint p)
 {
     wxlunasvg::Element element = drawnElement();
-    UndoManager* history = context.undoManager();
-    if (element.isNull() || history == nullptr)
+    if (element.isNull())
         return;
     // Undo returns to the path as of the last click.
     ElementAttributes before;
@@ -197,9 +196,9 @@ void PenTool::addAnchorOrClose(floatPoint p)
         m_addStep = nullptr;
     }
     committedPath.ordinal = int32_t(element.getOrdinal());
-    history->executeCommand(std::make_unique<ModifyPathCommand>(std::vector<wxlunasvg::Element>{element},
-                                                                std::vector<ElementAttributes>{before},
-                                                                std::vector<EditableSVGPath>{committedPath}));
+    context.history().executeCommand(std::make_unique<ModifyPathCommand>(std::vector<wxlunasvg::Element>{element},
+                                                                         std::vector<ElementAttributes>{before},
+                                                                         std::vector<EditableSVGPath>{committedPath}));
     context.document().updateLayout();
     context.repaint();
 }
@@ -259,9 +258,9 @@ void PenTool::StopDrawing()
     if (loneAnchor) {
         // Undone at once: the caller may run a command of its own right after, which a
         // queued undo would take back instead of the stub.
-        UndoManager* history = context.undoManager();
-        if (history != nullptr && addStep != nullptr && history->lastStep() == addStep)
-            history->undo();
+        UndoManager& history = context.history();
+        if (addStep != nullptr && history.lastStep() == addStep)
+            history.undo();
     }
     context.repaint();
 }

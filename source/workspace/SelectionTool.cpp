@@ -204,12 +204,7 @@ void SelectionTool::OnDraw(wxGraphicsContext* gc)
 
 void SelectionTool::record(std::unique_ptr<Command> command)
 {
-    if (UndoManager* history = context.undoManager()) {
-        history->executeCommand(std::move(command));
-        return;
-    }
-    command->execute();
-    command->updateUI();
+    context.history().executeCommand(std::move(command));
 }
 
 void SelectionTool::layOutAndRepaint()

@@ -9,7 +9,8 @@
 // While the mouse is dragged the tool runs a command of its own as a live preview, outside the
 // history; the release hands one command built from the snapshot taken at the press to the
 // canvas's undo manager. An Alt-duplicate and the conversion of basic shapes to paths before a
-// rotation are undo steps of their own, made at the first motion.
+// rotation are undo steps of their own, made at the first motion. Every change goes through
+// that one history; nothing is run beside it.
 //
 // The arithmetic lives in the window-free files SelectionHandles, SelectionResizeBox,
 // SelectionRotationAngle and SelectionToolMessages.

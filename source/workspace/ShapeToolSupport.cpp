@@ -43,9 +43,8 @@ void useRubberBandPen(wxGraphicsContext* gc)
 void addDrawnShape(ToolContext& context, wxlunasvg::ElementID kind, const ElementAttributes& snapshot)
 {
     const wxlunasvg::Element reference = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
-    if (UndoManager* history = context.undoManager())
-        history->executeCommand(
-            std::make_unique<AddElementCommand>(kind, snapshot, context.document().getLunaDocument(), reference));
+    context.history().executeCommand(
+        std::make_unique<AddElementCommand>(kind, snapshot, context.document().getLunaDocument(), reference));
     context.clearCursorMessage();
     context.repaint();
     if (EditorHost* host = getEditorHost())

@@ -126,7 +126,7 @@ public:
     // ---- History ----
     // The main window's undo manager, through which the tools run their commands; not owned,
     // never null (the one given at construction).
-    UndoManager* undoManager() const override { return m_undoManager; }
+    UndoManager& history() override { return *m_undoManager; }
 
     // ---- Style bar ----
     // The style bar that shows the pointer's position and the tools' live boxes; not owned,

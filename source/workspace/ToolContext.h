@@ -29,9 +29,8 @@ public:
     virtual floatPoint deviceToDocumentLogicalPosition(const wxPoint& client) const = 0;
 
     // ---- History ----
-    // The main window's undo manager, through which every change of a tool runs; null while
-    // there is none, and then a tool leaves the document alone.
-    virtual UndoManager* undoManager() const = 0;
+    // The window's one undo manager, through which every change of a tool runs.
+    virtual UndoManager& history() = 0;
 
     // ---- Refreshes ----
     // Repaints the whole canvas.
