@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -341,6 +342,41 @@ TEST_F(SelectionToolTest, RotatingARectangleTurnsItIntoAPathFirst)
     EXPECT_NE(text().find("<rect"), std::string::npos);
     EXPECT_EQ(attribute("sq", "x"), "8");
     EXPECT_FALSE(frame->undoManager().canUndo());
+}
+
+TEST_F(SelectionToolTest, TheStatusBarFollowsTheEndOfEveryDrag)
+{
+    open(kSquare);
+    int calls = 0;
+    canvas().setStatusCallback([&calls] { ++calls; });
+    const struct {
+        const char* name;
+        std::function<bool()> gesture;
+        int calls;
+    } cases[] = {
+        {"a click that only selects",
+         [&] {
+             return click(floatPoint{10, 8});
+         },
+         0},
+        {"a move",
+         [&] {
+             return dragBetweenDocumentPoints(canvas(), floatPoint{10, 8}, floatPoint{13, 10});
+         },
+         1},
+        {"a marquee",
+         [&] {
+             return dragBetweenDocumentPoints(canvas(), floatPoint{1, 1}, floatPoint{4, 4});
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls = 0;
+        ASSERT_TRUE(c.gesture());
+        EXPECT_EQ(calls, c.calls);
+    }
+    canvas().setStatusCallback(nullptr);
 }
 
 TEST_F(SelectionToolTest, PointerTellsWhatAPressWouldDo)
