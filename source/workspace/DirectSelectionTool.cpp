@@ -314,7 +314,6 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
         } else {
             context.history().executeCommand(
                 std::make_unique<MoveCommand>(*getSelectedElements(), savedAttributes, dx, dy));
-            context.document().updateLayout();
         }
         dragging = elementPressed = nodePressed = false;
         pressedNode = nullptr;
@@ -340,15 +339,6 @@ void DirectSelectionTool::runModifyPath()
     pressedPath = nullptr;
     context.history().executeCommand(
         std::make_unique<ModifyPathCommand>(*getSelectedElements(), savedAttributes, *getSelectedPaths()));
-    afterDocumentChange();
-}
-
-void DirectSelectionTool::afterDocumentChange()
-{
-    context.document().updateLayout();
-    if (EditorHost* host = getEditorHost())
-        if (qbSvgDocument* document = host->getDocument(); document != nullptr && document->getLunaDocument())
-            host->listUpdateElements(*document->getLunaDocument());
     context.repaint();
 }
 

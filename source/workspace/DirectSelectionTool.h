@@ -47,10 +47,9 @@ private:
     void removeOrTurnNode(PathNode* node, bool alt);
     void clickOnOutline(bool alt);
     // Renumbers `path` with its own sub-path index, then records the selected paths in one
-    // step and rebuilds the element list.
+    // step; the step's own refresh lays the document out and rebuilds the element list.
     void writeBack(EditableSVGPath* path, int subPathIndex);
     void runModifyPath();
-    void afterDocumentChange();
 
     bool dragging = false;
     bool elementPressed = false;

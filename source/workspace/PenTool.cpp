@@ -162,7 +162,6 @@ void PenTool::startNewPath(floatPoint p)
     auto command = std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Path, snapshot, document, target);
     const Command* step = command.get();
     history.executeCommand(std::move(command));
-    context.document().updateLayout();
     context.repaint();
     // The command selects the element it made; anything else means nothing was made.
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
@@ -199,7 +198,6 @@ void PenTool::addAnchorOrClose(floatPoint p)
     context.history().executeCommand(std::make_unique<ModifyPathCommand>(std::vector<wxlunasvg::Element>{element},
                                                                          std::vector<ElementAttributes>{before},
                                                                          std::vector<EditableSVGPath>{committedPath}));
-    context.document().updateLayout();
     context.repaint();
 }
 

@@ -40,8 +40,6 @@ void SvgCanvas::nudgeSelection(floatPoint step, bool duplicate)
         m_undoManager->executeCommand(std::make_unique<DuplicateCommand>(elements, step.x, step.y));
     else
         m_undoManager->executeCommand(std::make_unique<MoveCommand>(elements, snapshotsOf(elements), step.x, step.y));
-    m_document->updateElements();
-    m_document->updateLayout();
     Refresh();
     if (host)
         host->updateSelectedElementsInfo();
@@ -58,7 +56,6 @@ void SvgCanvas::nudgeSelectedAnchorPoints(floatPoint step)
     if (!nudgeSelectedAnchors(paths, *getSelectedAnchorPoints(), step))
         return;
     m_undoManager->executeCommand(std::make_unique<ModifyPathCommand>(elements, std::move(snapshots), paths));
-    m_document->updateLayout();
     Refresh();
     if (EditorHost* host = getEditorHost())
         host->listUpdateGlobalSelections();
