@@ -2,9 +2,12 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifdef __UNIX__
 #include <climits>
@@ -35,6 +38,25 @@ mode_t newFileMode()
 }
 #endif
 
+// The reason for a failed write, sync, close or rename of `path` with this errno value.
+wxString reasonForError(int error, const wxString& path)
+{
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    // A file-size limit stops the write just as a full disk does, and the remedy is the same.
+    case EFBIG: return wxString::Format(_("There is not enough space on the disk to write %s."), path);
+    case EROFS: return wxString::Format(_("%s is on a disk that cannot be written to."), path);
+    case EACCES:
+    case EPERM: return wxString::Format(_("You are not allowed to write %s."), path);
+    case 0: return wxString::Format(_("%s could not be written."), path);
+    default:
+        return wxString::Format(_("%s could not be written: %s."), path, wxString(std::strerror(error), wxConvLibc));
+    }
+}
+
 }  // namespace
 
 SafeFileWriter::~SafeFileWriter()
@@ -42,53 +64,96 @@ SafeFileWriter::~SafeFileWriter()
     abort();
 }
 
-bool SafeFileWriter::open(const wxString& path)
+void SafeFileWriter::failWith(const wxString& reason)
+{
+    if (!m_failed)
+        m_reason = reason;
+    m_failed = true;
+}
+
+void SafeFileWriter::failWithError(int error)
+{
+    failWith(reasonForError(error, m_shownPath));
+}
+
+Result<> SafeFileWriter::open(const wxString& path)
 {
     abort();
     m_failed = false;
-    if (path.empty())
-        return false;
+    m_reason.clear();
+    m_shownPath = path;
+    if (path.empty()) {
+        failWith(_("No file name was given to write."));
+        return status();
+    }
     wxString target = path;
 #ifdef __UNIX__
     target = resolveTarget(path);
     mode_t mode = newFileMode();
     struct stat info;
     if (::stat(target.fn_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode))
-            return false;
+        if (!S_ISREG(info.st_mode)) {
+            failWith(wxString::Format(_("%s is not a file that can be replaced."), path));
+            return status();
+        }
         // A read-only file stays as it is, even for a user whose rights would allow replacing it.
-        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.fn_str(), W_OK) != 0)
-            return false;
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.fn_str(), W_OK) != 0) {
+            failWith(wxString::Format(_("%s is read-only."), path));
+            return status();
+        }
         mode = info.st_mode & 07777;
     }
     m_mode = int(mode);
 #endif
     const wxFileName targetName(target);
-    if (!targetName.GetPath().empty() && !wxDirExists(targetName.GetPath()))
-        return false;
+    if (!targetName.GetPath().empty() && !wxDirExists(targetName.GetPath())) {
+        failWith(wxString::Format(_("The folder of %s does not exist."), path));
+        return status();
+    }
 
-    wxLogNull quiet;
+    wxLogNull quiet;  // the failure is reported as a value below
+    errno = 0;
     const wxString tempName = wxFileName::CreateTempFileName(targetName.GetFullPath() + ".", &m_file);
     if (tempName.empty() || !m_file.IsOpened()) {
+        const int error = errno;
         if (!tempName.empty())
             wxRemoveFile(tempName);
-        return false;
+        failWithError(error);
+        return status();
     }
     m_tempName = tempName;
     m_target = target;
-    return true;
+    return status();
+}
+
+Result<> SafeFileWriter::status() const
+{
+    if (m_failed)
+        return fail(m_reason);
+    if (!isOpen())
+        return fail(wxString::Format(_("%s could not be written."), m_shownPath));
+    return {};
 }
 
 bool SafeFileWriter::write(const void* data, size_t size)
 {
     if (!isOpen() || m_failed)
         return false;
-    if (size == 0)
-        return true;
-    wxLogNull quiet;
-    if (m_file.Write(data, size) != size)
-        m_failed = true;
-    return !m_failed;
+    wxLogNull quiet;  // the failure is reported through status()
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        // A short write (the disk filling up on the way) is followed by another, which then
+        // fails with the reason the rest does not fit.
+        m_file.ClearLastError();
+        const size_t written = m_file.Write(bytes, size);
+        if (written == 0) {
+            failWithError(m_file.GetLastError());
+            return false;
+        }
+        bytes += written;
+        size -= written;
+    }
+    return true;
 }
 
 wxFileOffset SafeFileWriter::tell() const
@@ -104,32 +169,42 @@ bool SafeFileWriter::seek(wxFileOffset offset)
     if (!isOpen() || m_failed)
         return false;
     wxLogNull quiet;
+    m_file.ClearLastError();
     if (offset < 0 || offset > m_file.Length() || m_file.Seek(offset) != offset)
-        m_failed = true;
+        failWithError(m_file.GetLastError());
     return !m_failed;
 }
 
-bool SafeFileWriter::commit()
+Result<> SafeFileWriter::commit()
 {
-    if (!isOpen())
-        return false;
-    wxLogNull quiet;
-    bool ok = !m_failed && m_file.Flush();
+    if (!isOpen() || m_failed) {
+        const Result<> failed = status();
+        abort();
+        return failed;
+    }
+    wxLogNull quiet;  // the failure is reported as a value below
+    // Each step keeps the errno of its own failure: a full disk often shows only at the sync.
+    errno = 0;
+    bool ok = m_file.Flush();
 #ifdef __UNIX__
     ok = ok && ::fsync(m_file.fd()) == 0;
     ok = ok && ::fchmod(m_file.fd(), mode_t(m_mode)) == 0;
 #endif
-    ok = m_file.Close() && ok;
-    if (ok)
-        ok = std::rename(m_tempName.fn_str(), m_target.fn_str()) == 0;
-    if (!ok) {
-        m_failed = true;
+    if (!ok)
+        failWithError(errno);
+    errno = 0;
+    if (!m_file.Close() && !m_failed)
+        failWithError(errno);
+    if (!m_failed && std::rename(m_tempName.fn_str(), m_target.fn_str()) != 0)
+        failWithError(errno);
+    if (m_failed) {
+        const Result<> failed = status();
         abort();
-        return false;
+        return failed;
     }
     m_tempName.clear();
     m_target.clear();
-    return true;
+    return {};
 }
 
 void SafeFileWriter::abort()

@@ -4,6 +4,11 @@
 // A writer destroyed without a successful commit removes its temporary, so a failed or
 // abandoned write (a full disk, a broken folder) leaves an older file of that name untouched
 // and no half-written file under it. Used by document saving and by every export writer.
+//
+// Every failure keeps its reason (Result.h), worded for the user and naming the target: a full
+// disk, a read-only file and a missing folder each read differently.
+#include "Result.h"
+
 #include <wx/file.h>
 #include <wx/string.h>
 
@@ -17,14 +22,14 @@ public:
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
     // Makes the temporary file for `path`. A symbolic link is followed, so that it stays a link.
-    // False when the target exists but is not a regular file or is read-only (no write bit, or
+    // Fails when the target exists but is not a regular file or is read-only (no write bit, or
     // not writable by this user), when its folder does not exist, or when the temporary cannot
     // be created.
-    bool open(const wxString& path);
+    Result<> open(const wxString& path);
     bool isOpen() const { return m_file.IsOpened(); }
 
-    // Writes at the current position. A short or failed write makes this and every later
-    // write, seek and the commit fail.
+    // Writes at the current position. A failed write makes this and every later write, seek
+    // and the commit fail; status() then says why.
     bool write(const void* data, size_t size);
     // The current position, or -1 when nothing is open.
     wxFileOffset tell() const;
@@ -32,9 +37,13 @@ public:
     bool seek(wxFileOffset offset);
 
     // Flushes, syncs and closes the temporary, gives it the target's mode (0666 less the umask
-    // for a new file, the old file's mode otherwise) and renames it over the target. False,
-    // with the temporary removed and the target untouched, when anything failed before or now.
-    bool commit();
+    // for a new file, the old file's mode otherwise) and renames it over the target. Fails,
+    // with the temporary removed and the target untouched, when anything failed before (with
+    // that first reason) or now.
+    Result<> commit();
+    // Ok while nothing has failed since open(); otherwise the first failure. Not open counts
+    // as a failure.
+    Result<> status() const;
     // Removes the temporary; the target stays as it was. Nothing happens after a commit.
     void abort();
 
@@ -42,6 +51,12 @@ private:
     wxFile m_file;
     wxString m_tempName;
     wxString m_target;
+    wxString m_shownPath;  // the path as the caller gave it, for the reasons
     int m_mode = 0;
     bool m_failed = false;
+    wxString m_reason;
+
+    // Records the first failure; later ones only follow from it.
+    void failWith(const wxString& reason);
+    void failWithError(int error);
 };

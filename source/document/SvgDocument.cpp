@@ -265,26 +265,22 @@ bool qbSvgDocument::SaveAs(const wxString& path)
 {
     if (!m_document || path.empty())
         return false;
-    const auto failOpen = [&] {
-        reportDocumentMessage(gsFullAppName + _(" failed to open file for writing:\n") + path, _("Writing Error"),
-                              wxOK | wxICON_ERROR);
-        return false;
-    };
-    const auto failWrite = [&] {
-        reportDocumentMessage(gsFullAppName + _(" failed to write file:\n") + path, _("Writing Error"),
-                              wxOK | wxICON_ERROR);
+    // The writer's reason tells a full disk from a read-only file or a missing folder.
+    const auto failed = [&](const wxString& message, const Result<>& result) {
+        reportDocumentMessage(message + path + "\n\n" + result.reason(), _("Writing Error"), wxOK | wxICON_ERROR);
         return false;
     };
 
     SafeFileWriter file;
-    if (!file.open(path))
-        return failOpen();
+    if (const Result<> opened = file.open(path); !opened)
+        return failed(gsFullAppName + _(" failed to open file for writing:\n"), opened);
     wxString text = getSVG(nullptr, true);
     if (gSvgCodeIndent)
         text = IndentXmlString(text, gSvgCodeIndentSpaces);
     const std::string bytes = toUtf8(text);
-    if (!file.write(bytes.data(), bytes.size()) || !file.commit())
-        return failWrite();
+    file.write(bytes.data(), bytes.size());
+    if (const Result<> written = file.commit(); !written)
+        return failed(gsFullAppName + _(" failed to write file:\n"), written);
     m_filePath = path;
     m_fileName = wxFileNameFromPath(path);
     m_changeCounter = 0;

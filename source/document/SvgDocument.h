@@ -89,7 +89,7 @@ public:
     // Writes the document (indented when the option is on) to the path through a temporary
     // file in the same folder that replaces the target only when every write succeeded.
     // False, with the old file untouched, when no document is held, the folder is missing,
-    // the target is read-only, or any write fails.
+    // the target is read-only, or any write fails; the message it reports gives the reason.
     bool SaveAs(const wxString& path);
 
     // Text forms; empty when no document is held. A non-null `ordinals` limits the output to

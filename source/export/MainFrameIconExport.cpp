@@ -1,11 +1,13 @@
 #include "MainFrameIconExport.h"
 
+#include "ExportFailures.h"
 #include "SvgTextUtils.h"
 #include "UtilsFiles.h"
 #include "UtilsIco.h"
 #include "UtilsIcns.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <algorithm>
 #include <new>
@@ -46,23 +48,28 @@ bool IconExportPath(const wxString& folder, const wxString& baseName, const wxSt
 
 namespace {
 
-using IconWriter = bool (*)(const std::vector<wxImage>& images, const wxString& path);
+using IconWriter = Result<> (*)(const std::vector<wxImage>& images, const wxString& path);
 
-bool writeIcns(const std::vector<wxImage>& images, const wxString& path)
+Result<> writeIcns(const std::vector<wxImage>& images, const wxString& path)
 {
-    return SaveICNS(images, path);
+    return WriteIcns(images, path);
 }
 
 // The master at `sizes` through `write` into folder / baseName + extension; nothing for no sizes.
-bool exportIconFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
-                    const std::vector<int>& sizes, const wxString& extension, IconWriter write)
+Result<> exportIconFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                        const std::vector<int>& sizes, const wxString& extension, IconWriter write)
 {
     if (sizes.empty())
-        return true;
+        return {};
     std::vector<wxImage> images;
+    if (!ScaleIconImages(master, sizes, images))
+        return InvalidImageFailure();
     wxString path;
-    return ScaleIconImages(master, sizes, images) && IconExportPath(folder, baseName, extension, path) &&
-           write(images, path);
+    if (folder.empty())
+        return fail(_("No export folder is set."));
+    if (!IconExportPath(folder, baseName, extension, path))
+        return fail(wxString::Format(_("The export folder %s could not be made."), folder));
+    return write(images, path);
 }
 
 ExportSizeList sizeList(const ExportSizeChoice& choice, int nativeSize, std::vector<int64_t>* dropped)
@@ -79,12 +86,26 @@ bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName
                                 int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
                                 std::vector<int64_t>* dropped)
 {
-    return exportIconFile(folder, baseName, master, sizeList(choice, nativeSize, dropped).sizes, extension, SaveICO);
+    return ExportIcoFile(folder, baseName, master, nativeSize, extension, choice, dropped).ok();
+}
+
+Result<> ExportIcoFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                       int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                       std::vector<int64_t>* dropped)
+{
+    return exportIconFile(folder, baseName, master, sizeList(choice, nativeSize, dropped).sizes, extension, WriteIco);
 }
 
 bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
                                  int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
                                  std::vector<int64_t>* dropped)
+{
+    return ExportIcnsFile(folder, baseName, master, nativeSize, extension, choice, dropped).ok();
+}
+
+Result<> ExportIcnsFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                        int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                        std::vector<int64_t>* dropped)
 {
     std::vector<int> sizes = sizeList(choice, nativeSize, dropped).sizes;
     // Sizes the format has no element for are not scaled at all; with none left there is no file.

@@ -2,6 +2,7 @@
 // Icon files of the multiple-bitmap export: the steps every icon format shares (the images at
 // the chosen sizes, the target path in the export folder) and the ICO and ICNS exports.
 #include "MainFrameExportSizes.h"
+#include "Result.h"
 
 #include <wx/image.h>
 #include <wx/string.h>
@@ -26,15 +27,23 @@ bool IconExportPath(const wxString& folder, const wxString& baseName, const wxSt
 // Writes one ICO file (SaveICO) holding the master scaled to every size BuildExportSizeList
 // gives for `choice` and `nativeSize`; the sizes it dropped as out of range go to `dropped`
 // when that is not null. With no size chosen nothing is written and the result is true. False
-// when the master cannot be converted, the folder cannot be made or the file cannot be written.
+// when the master cannot be converted, the folder cannot be made or the file cannot be written;
+// ExportIcoFile says which.
 bool ExportMultipleBitmapsToIco(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
                                 int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
                                 std::vector<int64_t>* dropped = nullptr);
+// ExportMultipleBitmapsToIco with the reason of a failure, for the export to show.
+Result<> ExportIcoFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                       int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                       std::vector<int64_t>* dropped = nullptr);
 
 // Writes one ICNS file (SaveICNS) holding the master scaled to those sizes BuildExportSizeList
 // gives that the format knows (IsIcnsSide); `dropped` as for the ICO export. When none of the
 // chosen sizes is one of them nothing is written and the result is true. False as for the ICO
-// export.
+// export; ExportIcnsFile says why.
 bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
                                  int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
                                  std::vector<int64_t>* dropped = nullptr);
+Result<> ExportIcnsFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
+                        int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
+                        std::vector<int64_t>* dropped = nullptr);

@@ -1,8 +1,11 @@
 #include "UtilsBmp.h"
 
+#include "ExportFailures.h"
 #include "ExportSettings.h"
 #include "SafeFileWriter.h"
 #include "UtilsByteOrder.h"
+
+#include <wx/intl.h>
 
 #include <cstdint>
 #include <limits>
@@ -155,24 +158,34 @@ uint32_t BmpIcoEntrySize(int width, int height)
 bool SaveAsBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4, SafeFileWriter* file,
                bool icoEntry)
 {
+    return WriteBmp(image, path, resolutionPpi, headerV4, file, icoEntry).ok();
+}
+
+Result<> WriteBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4, SafeFileWriter* file,
+                  bool icoEntry)
+{
     if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
-        return false;
+        return InvalidImageFailure();
     // A 32-bit entry with mask needs alpha; the ICO writer gives every image an alpha channel.
     if (icoEntry && !image.HasAlpha())
-        return false;
+        return fail(_("An icon entry needs an image with an alpha channel."));
     // An ICO entry carries no resolution.
     const int64_t ppm = icoEntry ? 0 : pixelsPerMetre(resolutionPpi);
     if (ppm < 0)
-        return false;
+        return fail(wxString::Format(_("The resolution of %d pixels per inch cannot be stored in a BMP file."),
+                                     resolutionPpi == 0 ? gDefaultSaveBitmapPPI : resolutionPpi));
     const BmpLayout layout = layoutFor(image.GetWidth(), image.GetHeight(), image.HasAlpha(), headerV4, icoEntry);
     if (!fitsSizeFields(layout))
-        return false;
+        return ImageTooLargeFailure("BMP");
     try {
         if (file)
-            return writeBmp(image, layout, uint32_t(ppm), *file);
+            return writeBmp(image, layout, uint32_t(ppm), *file) ? Result<>() : file->status();
         SafeFileWriter own;
-        return own.open(path) && writeBmp(image, layout, uint32_t(ppm), own) && own.commit();
+        if (const Result<> opened = own.open(path); !opened)
+            return opened;
+        writeBmp(image, layout, uint32_t(ppm), own);
+        return own.commit();
     } catch (const std::bad_alloc&) {
-        return false;
+        return ImageTooLargeFailure("BMP");
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The BMP writer: an image as a Windows bitmap file, or as the bitmap part of one ICO entry.
+#include "Result.h"
+
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -18,9 +20,13 @@ class SafeFileWriter;
 // With `file` null the result goes to `path` through a SafeFileWriter (whole or not at all);
 // otherwise `path` is ignored and the bytes go to `file` at its position, which it keeps open.
 // False when the image is invalid, an ICO entry has no alpha, the resolution is negative or
-// too large, the data would pass the format's 32-bit size fields, or a write fails.
+// too large, the data would pass the format's 32-bit size fields, or a write fails; WriteBmp
+// says which.
 bool SaveAsBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4, SafeFileWriter* file,
                bool icoEntry);
+// SaveAsBmp with the reason of a failure: the image, or what the file writer reports.
+Result<> WriteBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4, SafeFileWriter* file,
+                  bool icoEntry);
 
 // Bytes of the ICO-entry flavour for a `width` x `height` image: header, colour rows and mask.
 // 0 when that would not fit the format's 32-bit size fields.

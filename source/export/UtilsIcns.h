@@ -13,5 +13,8 @@
 // payload; lengths big-endian. `encodePng` makes the PNG elements. The file appears whole or
 // not at all (SafeFileWriter). False, writing nothing, when no image gives an element, an
 // image is invalid, a PNG or an encoding cannot be made, the file would pass the format's
-// 32-bit length, or any write fails.
+// 32-bit length, or any write fails; WriteIcns says which.
 bool SaveICNS(const std::vector<wxImage>& images, const wxString& path, const IcnsPngEncoder& encodePng = EncodePng);
+// SaveICNS with the reason of a failure: the images, or what the file writer reports.
+Result<> WriteIcns(const std::vector<wxImage>& images, const wxString& path,
+                   const IcnsPngEncoder& encodePng = EncodePng);

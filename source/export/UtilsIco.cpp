@@ -1,10 +1,13 @@
 #include "UtilsIco.h"
 
+#include "ExportFailures.h"
 #include "SafeFileWriter.h"
 #include "UtilsBmp.h"
 #include "UtilsByteOrder.h"
 #include "UtilsImageAlpha.h"
 #include "UtilsPng.h"
+
+#include <wx/intl.h>
 
 #include <cstdint>
 #include <limits>
@@ -38,33 +41,48 @@ void appendEntry(std::vector<unsigned char>& out, const Entry& entry)
 }
 
 // Writes one image's data at the file's position and fills its entry.
-bool writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry)
+Result<> writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry)
 {
     if (!source.IsOk())
-        return false;
+        return InvalidImageFailure();
     const wxFileOffset offset = file.tell();
-    if (offset < 0 || uint64_t(offset) > std::numeric_limits<uint32_t>::max())
-        return false;
+    if (offset < 0)
+        return file.status();
+    if (uint64_t(offset) > std::numeric_limits<uint32_t>::max())
+        return ImageTooLargeFailure("ICO");
     // Every entry is 32 bits with alpha.
     const wxImage image = WithAlphaChannel(source);
     entry.width = image.GetWidth();
     entry.height = image.GetHeight();
     entry.offset = uint32_t(offset);
     if (entry.width >= kPngEntryWidth)
-        return SaveAsPng(image, wxString(), 0, &file, &entry.size);
+        return WritePng(image, wxString(), &file, &entry.size);
     entry.size = BmpIcoEntrySize(entry.width, entry.height);
-    return entry.size != 0 && SaveAsBmp(image, wxString(), 0, false, &file, true);
+    if (entry.size == 0)
+        return ImageTooLargeFailure("ICO");
+    return WriteBmp(image, wxString(), 0, false, &file, true);
 }
 
 }  // namespace
 
 bool SaveICO(const std::vector<wxImage>& images, const wxString& path)
 {
-    if (images.empty() || images.size() > std::numeric_limits<uint16_t>::max())
-        return false;
+    return WriteIco(images, path).ok();
+}
+
+Result<> WriteIco(const std::vector<wxImage>& images, const wxString& path)
+{
+    if (images.empty())
+        return fail(_("The icon has no image to write."));
+    if (images.size() > std::numeric_limits<uint16_t>::max())
+        return fail(_("An ICO file holds at most 65535 images."));
+    // Every image is checked before the file is opened, so that a bad one is named as such.
+    for (const wxImage& image : images)
+        if (!image.IsOk())
+            return InvalidImageFailure();
     SafeFileWriter file;
-    if (!file.open(path))
-        return false;
+    if (const Result<> opened = file.open(path); !opened)
+        return opened;
     std::vector<unsigned char> head;
     appendLittleEndian(head, 0, 2);  // reserved
     appendLittleEndian(head, kIconType, 2);
@@ -72,15 +90,17 @@ bool SaveICO(const std::vector<wxImage>& images, const wxString& path)
     // The directory is written as zeros first and filled once every entry's size is known.
     head.resize(kIconDirSize + kIconDirEntrySize * images.size(), 0);
     if (!file.write(head.data(), head.size()))
-        return false;
+        return file.status();
 
     std::vector<Entry> entries(images.size());
     for (size_t i = 0; i < images.size(); ++i)
-        if (!writeImage(images[i], file, entries[i]))
-            return false;
+        if (const Result<> written = writeImage(images[i], file, entries[i]); !written)
+            return written;
 
     std::vector<unsigned char> directory;
     for (const Entry& entry : entries)
         appendEntry(directory, entry);
-    return file.seek(kIconDirSize) && file.write(directory.data(), directory.size()) && file.commit();
+    if (file.seek(kIconDirSize))
+        file.write(directory.data(), directory.size());
+    return file.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The ICO writer: one Windows icon file holding several images.
+#include "Result.h"
+
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -10,5 +12,7 @@
 // images narrower than 256 pixels as BMP ICO entries (SaveAsBmp with icoEntry), the others as
 // PNG streams, their width and height bytes 0. An image without alpha is written as opaque.
 // The file appears whole or not at all (SafeFileWriter). False for no images, more than the
-// format's 65535, an invalid image, or when any entry or write fails.
+// format's 65535, an invalid image, or when any entry or write fails; WriteIco says which.
 bool SaveICO(const std::vector<wxImage>& images, const wxString& path);
+// SaveICO with the reason of a failure: the images, or what the file writer reports.
+Result<> WriteIco(const std::vector<wxImage>& images, const wxString& path);

@@ -1,5 +1,6 @@
 #include "UtilsPng.h"
 
+#include "ExportFailures.h"
 #include "SafeFileWriter.h"
 
 #include "plutovg.h"
@@ -74,18 +75,28 @@ bool EncodePng(const wxImage& image, std::vector<unsigned char>& out)
 bool SaveAsPng(const wxImage& image, const wxString& path, int /*resolutionPpi*/, SafeFileWriter* file,
                uint32_t* bytesWritten)
 {
+    return WritePng(image, path, file, bytesWritten).ok();
+}
+
+Result<> WritePng(const wxImage& image, const wxString& path, SafeFileWriter* file, uint32_t* bytesWritten)
+{
     if (bytesWritten)
         *bytesWritten = 0;
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+        return InvalidImageFailure();
     std::vector<unsigned char> stream;
     if (!EncodePng(image, stream) || stream.size() > std::numeric_limits<uint32_t>::max())
-        return false;
+        return ImageTooLargeFailure("PNG");
     if (!file) {
         SafeFileWriter own;
-        return own.open(path) && own.write(stream.data(), stream.size()) && own.commit();
+        if (const Result<> opened = own.open(path); !opened)
+            return opened;
+        own.write(stream.data(), stream.size());
+        return own.commit();
     }
     if (!file->write(stream.data(), stream.size()))
-        return false;
+        return file->status();
     if (bytesWritten)
         *bytesWritten = uint32_t(stream.size());
-    return true;
+    return {};
 }

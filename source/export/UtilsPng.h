@@ -1,6 +1,8 @@
 #pragma once
 // The PNG writer, through the rasteriser's encoder. Streams are built in memory, so no
 // temporary file is involved and a failure leaves nothing behind.
+#include "Result.h"
+
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -18,6 +20,9 @@ bool EncodePng(const wxImage& image, std::vector<unsigned char>& out);
 // Otherwise `path` is ignored and the stream is appended at `file`'s position; `bytesWritten`,
 // when not null, is set to 0 and then to the stream's length once it was written in full, so
 // the file ends positioned at the old position plus that count. The resolution is not used.
-// False when encoding or writing fails.
+// False when encoding or writing fails; WritePng says why.
 bool SaveAsPng(const wxImage& image, const wxString& path, int resolutionPpi, SafeFileWriter* file,
                uint32_t* bytesWritten);
+// SaveAsPng with the reason of a failure: an invalid image, one the encoder cannot take, or
+// what the file writer reports (a full disk, a read-only file, a missing folder).
+Result<> WritePng(const wxImage& image, const wxString& path, SafeFileWriter* file, uint32_t* bytesWritten);

@@ -78,11 +78,20 @@ TEST_F(DocumentSaveTest, FailedSaveKeepsOldFileAndState)
     writeFile(readOnly, old);
     ASSERT_EQ(::chmod(readOnly.fn_str(), 0444), 0);
 
-    for (const wxString& target : {readOnly, path("missing/folder/icon.svg"), dir_}) {
-        SCOPED_TRACE(std::string(target.utf8_str()));
+    const struct {
+        wxString target;
+        const char* reason;
+    } cases[] = {
+        {readOnly, "is read-only"},
+        {path("missing/folder/icon.svg"), "does not exist"},
+        {dir_, "is not a file that can be replaced"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.target.utf8_str()));
         messages.clear();
-        EXPECT_FALSE(doc.SaveAs(target));
-        EXPECT_FALSE(messages.empty());
+        EXPECT_FALSE(doc.SaveAs(c.target));
+        EXPECT_TRUE(messages.StartsWith("Writing Error: ")) << messages;
+        EXPECT_NE(messages.find(c.reason), wxString::npos) << messages;
         EXPECT_EQ(doc.getChangeCounter(), 1);
         EXPECT_EQ(doc.getFilePath(), "");
     }

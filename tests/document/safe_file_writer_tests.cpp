@@ -67,17 +67,34 @@ TEST_F(SafeFileWriterTest, AnUncommittedWriterLeavesTheOldFile)
     EXPECT_EQ(info.st_mode & 0777, 0600u);  // an existing file keeps its mode
 }
 
-TEST_F(SafeFileWriterTest, RefusesTargetsItCannotReplace)
+TEST_F(SafeFileWriterTest, RefusesTargetsItCannotReplaceAndSaysWhy)
 {
     writeFile(path("plain"), "x");
-    for (const wxString& target : {wxString(), path("missing/out.bin"), path("plain/out.bin"), dir_}) {
-        SCOPED_TRACE(std::string(target.utf8_str()));
+    writeFile(path("locked"), "y");
+    ASSERT_EQ(::chmod(path("locked").fn_str(), 0444), 0);
+    const struct {
+        wxString target;
+        const char* reason;
+    } cases[] = {
+        {wxString(), "No file name"},
+        {path("missing/out.bin"), "does not exist"},
+        {path("plain/out.bin"), "does not exist"},
+        {dir_, "is not a file that can be replaced"},
+        {path("locked"), "is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.target.utf8_str()));
         SafeFileWriter file;
-        EXPECT_FALSE(file.open(target));
+        const Result<> opened = file.open(c.target);
+        EXPECT_FALSE(opened);
+        EXPECT_NE(opened.reason().find(c.reason), wxString::npos) << opened.reason();
         EXPECT_FALSE(file.write("x", 1));
-        EXPECT_FALSE(file.commit());
+        const Result<> committed = file.commit();
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(committed.reason(), opened.reason());  // the first failure is the one reported
     }
-    EXPECT_EQ(entries().size(), 1u);
+    EXPECT_EQ(entries().size(), 2u);
+    EXPECT_EQ(readFile(path("locked")), "y");
 }
 
 }  // namespace

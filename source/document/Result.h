@@ -1,0 +1,79 @@
+#pragma once
+// The one form a failure takes when it crosses a layer: a Result holds either what the work
+// made or a Failure with the reason, in words fit for the user ("There is not enough space on
+// the disk to write icon.ico."). The layer that fails words the reason; the window side decides
+// where the user reads it. Below the window side nothing shows a message box, throws across a
+// layer, returns a value that secretly means failure (a null pointer, an invalid colour, an
+// empty text) or logs a failure and forgets it: it returns a Result, and [[nodiscard]] keeps a
+// caller from dropping it.
+//
+// Where an established entry point promises a plain bool or an empty text, it stays as it is
+// and a sibling returning a Result carries the reason; the plain one is then a one-line wrapper.
+#include <wx/intl.h>
+#include <wx/string.h>
+
+#include <optional>
+#include <utility>
+
+struct Failure {
+    wxString reason;
+};
+
+// `return fail(_("…"));` in a function returning any Result.
+inline Failure fail(wxString reason)
+{
+    return Failure{std::move(reason)};
+}
+
+namespace result_detail {
+// A failure always says something: a reason left empty by mistake still reaches the user.
+inline wxString nonEmpty(wxString reason)
+{
+    if (reason.empty())
+        return _("The operation failed for an unknown reason.");
+    return reason;
+}
+}  // namespace result_detail
+
+template <typename T = void>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : m_value(std::move(value)) {}
+    Result(Failure failure) : m_reason(result_detail::nonEmpty(std::move(failure.reason))) {}
+
+    bool ok() const { return m_value.has_value(); }
+    explicit operator bool() const { return ok(); }
+
+    // The value; only when ok().
+    const T& value() const& { return *m_value; }
+    T& value() & { return *m_value; }
+    T&& value() && { return std::move(*m_value); }
+    // The value, or `fallback` after a failure.
+    T valueOr(T fallback) const& { return ok() ? *m_value : std::move(fallback); }
+
+    // Why it failed; empty when ok().
+    const wxString& reason() const { return m_reason; }
+    // The same failure, to hand on from a function returning another kind of Result.
+    Failure failure() const { return Failure{m_reason}; }
+
+private:
+    std::optional<T> m_value;
+    wxString m_reason;
+};
+
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Failure failure) : m_failed(true), m_reason(result_detail::nonEmpty(std::move(failure.reason))) {}
+
+    bool ok() const { return !m_failed; }
+    explicit operator bool() const { return ok(); }
+
+    const wxString& reason() const { return m_reason; }
+    Failure failure() const { return Failure{m_reason}; }
+
+private:
+    bool m_failed = false;
+    wxString m_reason;
+};
