@@ -5,12 +5,13 @@
 
 #include <wx/log.h>
 
-// The toolkit's log stays off for the whole run: failures reach the user through the program's
-// own messages, and a second, technical window for the same failure would only confuse.
-wxLogNull logNo;
-
 bool MyApp::OnInit()
 {
+    // What the toolkit and the layers below log (a failed web request, warnings of the path
+    // parser, a file the import door refused) goes to standard error as it happens: the user is
+    // told of a failure by the program's own messages, and a second, technical window for the
+    // same failure would only confuse, but the details stay where a report can find them.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     StartApplication(qbResourcesFolder());
     // Only the first argument counts; no options are read.
     OpenMainWindow(argc > 1 ? wxString(argv[1]) : wxString());

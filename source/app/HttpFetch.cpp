@@ -45,9 +45,9 @@ bool userConfirmsStop()
 }
 
 // Moves the transfer on between yields to the event loop until it ends, then hands its outcome
-// to the request-state handler; returns the state that recorded. `stoppedByUser` (downloads
-// only) is set when the user confirmed stopping it.
-WebRequestState waitForTransfer(WebTransfer& transfer, bool* stoppedByUser)
+// to the request-state handler; returns what that recorded. `stoppedByUser` (downloads only) is
+// set when the user confirmed stopping it.
+Result<> waitForTransfer(WebTransfer& transfer, bool* stoppedByUser)
 {
     const int interval = webTransportSettings().pollIntervalMs;
     for (;;) {
@@ -64,55 +64,94 @@ WebRequestState waitForTransfer(WebTransfer& transfer, bool* stoppedByUser)
     }
 }
 
+Failure busy()
+{
+    return fail(_("Another web request is still running."));
+}
+
+Failure notMade()
+{
+    return fail(_("The web request could not be made."));
+}
+
+Failure closing()
+{
+    return fail(_("The web request was cancelled because the program is closing."));
+}
+
 }  // namespace
 
 wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure)
 {
+    return fetchHttpText(host, path, secure).valueOr(wxString());
+}
+
+Result<wxString> fetchHttpText(const wxString& host, const wxString& path, bool secure)
+{
     if (gRequestWaiting)
-        return wxString();
+        return busy();
     RequestSlot slot;
+    Result<wxString> last = closing();
     for (int attempt = 0; attempt < 2 && !gbApplicationClosing; ++attempt) {
         gbWebRequestDone = false;
         gbWebRequestType = 1;
         // Emptied here, so that an attempt that ends without a body never returns the last one.
         gsWebRequestReturnString.clear();
         const std::unique_ptr<WebTransfer> transfer = WebTransfer::forText(addressOf(secure, host, path));
-        if (!transfer)
+        if (!transfer) {
+            last = notMade();
             continue;
+        }
         giveProxyCredentials(*transfer);
-        waitForTransfer(*transfer, nullptr);
+        const Result<> ended = waitForTransfer(*transfer, nullptr);
         if (!gsWebRequestReturnString.empty())
             return gsWebRequestReturnString;
+        last = ended ? Result<wxString>(fail(_("The server sent an empty reply."))) : ended.failure();
     }
-    return wxString();
+    return last;
 }
 
 bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
                       const wxString& progressTitle, const wxString& progressMessage, bool secure)
 {
+    return fetchHttpFile(host, path, destination, progressTitle, progressMessage, secure).ok();
+}
+
+Result<> fetchHttpFile(const wxString& host, const wxString& path, const wxString& destination,
+                       const wxString& progressTitle, const wxString& progressMessage, bool secure)
+{
     if (gRequestWaiting)
-        return false;
+        return busy();
     RequestSlot slot;
+    Result<> last = closing();
     for (int attempt = 0; attempt < 2 && !gbApplicationClosing; ++attempt) {
         gbWebRequestDone = false;
         gbWebRequestType = 2;
         gsWebRequestDestFile = destination;
         const std::unique_ptr<WebTransfer> transfer = WebTransfer::forFile(addressOf(secure, host, path), destination);
-        if (!transfer)
+        if (!transfer) {
+            last = notMade();
             continue;
+        }
         giveProxyCredentials(*transfer);
         gpWebRequest = transfer.get();
         if (!progressTitle.empty())
             gpWebRequestProgressDialog = openDownloadProgress(progressTitle, progressMessage);
         gbWebRequestStopRequested = false;
         bool stoppedByUser = false;
-        const WebRequestState state = waitForTransfer(*transfer, &stoppedByUser);
+        last = waitForTransfer(*transfer, &stoppedByUser);
         gpWebRequest = nullptr;
         closeDownloadProgress(gpWebRequestProgressDialog);
-        if (stoppedByUser)
-            return false;
-        if (state == WebRequestState::Completed)
-            return true;
+        if (stoppedByUser || last)
+            return last;
     }
-    return false;
+    return last;
+}
+
+wxString UpdateCheckFailureMessage(const wxString& reason)
+{
+    return _("Can't access application information file on server. Please check your Internet connection and try "
+             "again.\nIf you access Internet via a Proxy server, please check settings in the Preferences window "
+             "(press F2).") +
+           "\n\n" + reason;
 }

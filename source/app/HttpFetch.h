@@ -4,6 +4,8 @@
 // a call made while another waits (from a handler run during that wait) is refused at once.
 // Must be called on the user-interface thread.
 // The qb and Qb prefixes are the vendor's (Quorbel's) mark on the program's own helpers.
+#include "Result.h"
+
 #include <wx/string.h>
 
 // The body of the small text at host (no scheme, no trailing "/") and path (beginning with
@@ -12,6 +14,10 @@
 // limit reached, or the application closing. An empty or failed first attempt is repeated
 // once over the same scheme: a secure request is never sent over plain HTTP.
 wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure);
+// The same, with the reason of a failure (the last attempt's) for the user: the transport's
+// words ("Failed to connect to … Connection refused", "HTTP status 404"), an empty reply, or a
+// request refused because another one waits.
+Result<wxString> fetchHttpText(const wxString& host, const wxString& path, bool secure);
 
 // Downloads host and path into `destination` by way of a temporary file beside it, which
 // replaces the destination only when the whole body arrived with a 2xx status; a failed
@@ -21,3 +27,10 @@ wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool sec
 // left alone on failure.
 bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
                       const wxString& progressTitle, const wxString& progressMessage, bool secure);
+// The same, with the reason of a failure as for fetchHttpText.
+Result<> fetchHttpFile(const wxString& host, const wxString& path, const wxString& destination,
+                       const wxString& progressTitle, const wxString& progressMessage, bool secure);
+
+// What the update check shows when the version file could not be fetched: its advice to check
+// the connection and the proxy, then the reason the request gave.
+wxString UpdateCheckFailureMessage(const wxString& reason);

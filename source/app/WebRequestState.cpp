@@ -3,35 +3,36 @@
 #include "WebRequestGlobals.h"
 
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 namespace {
 
-WebRequestState recordFailure(const wxString& error)
+Result<> recordFailure(const wxString& error)
 {
     wxLogError("Web Request failed: %s", error);
     gsWebRequestReturnString.clear();
-    return WebRequestState::Failed;
+    return fail(wxString::Format(_("The web request failed: %s."), error));
 }
 
-WebRequestState recordCompletion(const WebRequestOutcome& outcome)
+Result<> recordCompletion(const WebRequestOutcome& outcome)
 {
     if (gbWebRequestType == 1) {
         gsWebRequestReturnString = wxString::FromUTF8(outcome.body.data(), outcome.body.size());
-        return WebRequestState::Completed;
+        return {};
     }
     if (gbWebRequestType == 2) {
         if (gsWebRequestDestFile.empty() || !wxRenameFile(outcome.downloadedFile, gsWebRequestDestFile, true))
             return recordFailure("the download could not be moved to " + gsWebRequestDestFile);
     }
-    return WebRequestState::Completed;
+    return {};
 }
 
 }  // namespace
 
-WebRequestState handleWebRequestState(const WebRequestOutcome& outcome)
+Result<> handleWebRequestState(const WebRequestOutcome& outcome)
 {
-    WebRequestState recorded = outcome.state;
+    Result<> recorded = fail(_("The web request was cancelled."));
     switch (outcome.state) {
     case WebRequestState::Completed: recorded = recordCompletion(outcome); break;
     case WebRequestState::Failed: recorded = recordFailure(outcome.error); break;

@@ -2,6 +2,8 @@
 // How an attempt at a web request ended, and what the application makes of it: the
 // request-state handler of the main window, as a function so that requests work (and are
 // tested) without a main window.
+#include "Result.h"
+
 #include <wx/string.h>
 
 #include <string>
@@ -23,5 +25,6 @@ struct WebRequestOutcome {
 // gsWebRequestReturnString; a download (2) renames the temporary file to gsWebRequestDestFile,
 // replacing a file there. Failed: "Web Request failed: %s" with the error goes to the
 // toolkit's log and gsWebRequestReturnString is emptied. Then gbWebRequestDone is set.
-// Returns the state recorded: a download that cannot be put in place counts as failed.
-WebRequestState handleWebRequestState(const WebRequestOutcome& outcome);
+// Ok when the request completed; otherwise why not, for the user: a download that cannot be
+// put in place counts as failed, and a cancelled request says so.
+Result<> handleWebRequestState(const WebRequestOutcome& outcome);

@@ -184,6 +184,37 @@ TEST_F(WebRequests, AnswersOutside2xxAndOversizedBodiesGiveTheEmptyText)
     }
 }
 
+TEST_F(WebRequests, AFailedRequestSaysWhyWhereTheUpdateCheckShowsIt)
+{
+    std::string refusedHost;
+    {
+        LocalWebServer gone({reply(200, "unused")});
+        ASSERT_TRUE(gone.listening());
+        refusedHost = gone.host();
+    }  // nothing listens on that port any more
+    LocalWebServer missing({reply(404, "missing")});
+    LocalWebServer empty({reply(200, "")});
+    ASSERT_TRUE(missing.listening() && empty.listening());
+    const struct {
+        const char* name;
+        std::string host;
+        const char* reason;
+    } cases[] = {
+        {"refused port", refusedHost, "onnect"},  // the transport's "Failed to connect …"
+        {"404", missing.host(), "HTTP status 404"},
+        {"empty body", empty.host(), "empty reply"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<wxString> fetched = fetchHttpText(c.host, "/version.txt", false);
+        ASSERT_FALSE(fetched);
+        EXPECT_NE(fetched.reason().find(c.reason), wxString::npos) << fetched.reason();
+        const wxString message = UpdateCheckFailureMessage(fetched.reason());
+        EXPECT_TRUE(message.StartsWith("Can't access application information file on server.")) << message;
+        EXPECT_TRUE(message.EndsWith(fetched.reason())) << message;
+    }
+}
+
 TEST_F(WebRequests, PlainRequestWithAnEmptyBodyIsMadeExactlyTwice)
 {
     LocalWebServer server({reply(200, "")});
@@ -357,7 +388,10 @@ TEST_F(WebDownloads, FailedDownloadLeavesTheDestinationAlone)
         webTransportSettings().downloadStallSeconds = 1;
         LocalWebServer server({answer});
         ASSERT_TRUE(server.listening());
-        EXPECT_FALSE(qbGetHttpUrlFile(server.host(), "/app.dmg", m_destination, "", "", false));
+        const Result<> fetched = fetchHttpFile(server.host(), "/app.dmg", m_destination, "", "", false);
+        EXPECT_FALSE(fetched);
+        if (!answer.stall)
+            EXPECT_NE(fetched.reason().find("HTTP status 404"), wxString::npos) << fetched.reason();
         EXPECT_EQ(readFile(m_destination), "old version");
         EXPECT_EQ(entries(), std::vector<std::string>{"app.dmg"});
         EXPECT_EQ(server.requests().size(), 2u);
@@ -379,13 +413,13 @@ TEST(WebRequestState, HandlerRecordsEachEnd)
         const char* name;
         int type;
         const WebRequestOutcome& outcome;
-        WebRequestState recorded;
+        const char* reason;  // empty: completed
         const char* text;
     } cases[] = {
-        {"completed text", 1, completed, WebRequestState::Completed, "1;5"},
-        {"failed", 1, failed, WebRequestState::Failed, ""},
-        {"cancelled", 1, cancelled, WebRequestState::Cancelled, "before"},
-        {"download that cannot be moved", 2, lostDownload, WebRequestState::Failed, ""},
+        {"completed text", 1, completed, "", "1;5"},
+        {"failed", 1, failed, "The web request failed: refused.", ""},
+        {"cancelled", 1, cancelled, "The web request was cancelled.", "before"},
+        {"download that cannot be moved", 2, lostDownload, "could not be moved", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -393,7 +427,9 @@ TEST(WebRequestState, HandlerRecordsEachEnd)
         gbWebRequestType = c.type;
         gsWebRequestReturnString = "before";
         gsWebRequestDestFile = wxString(testFolder() + "/placed");
-        EXPECT_EQ(handleWebRequestState(c.outcome), c.recorded);
+        const Result<> recorded = handleWebRequestState(c.outcome);
+        EXPECT_EQ(recorded.ok(), *c.reason == '\0');
+        EXPECT_NE(recorded.reason().find(c.reason), wxString::npos) << recorded.reason();
         EXPECT_TRUE(gbWebRequestDone);
         EXPECT_EQ(gsWebRequestReturnString, c.text);
     }
