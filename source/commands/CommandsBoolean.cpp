@@ -29,13 +29,13 @@ bool isPathElement(const wxlunasvg::Element& element)
     return element.element() != nullptr && element.element()->id() == ElementID::Path;
 }
 
-// The filled area of an element's path data under its own fill rule; throws (with the
-// bridge's text) when the data gives no path or no filled shape.
-std::unique_ptr<Shape> filledShapeOf(const wxlunasvg::Element& element)
+// The filled area of an element's path data under its own fill rule; fails (with the bridge's
+// text) when the data gives no path or no filled shape.
+Result<std::unique_ptr<Shape>> filledShapeOf(const wxlunasvg::Element& element)
 {
     const wxString data = wxString::FromUTF8(element.getAttribute("d"));
     const wxString fillRule = wxString::FromUTF8(element.getAttribute("fill-rule"));
-    return newFilledShapeFromPathDataOrThrow_Livarot(data, kFlatteningTolerance, fillRule);
+    return newFilledShapeFromPathData_Livarot(data, kFlatteningTolerance, fillRule);
 }
 
 wxString captionFor(int operation)
@@ -63,30 +63,31 @@ std::size_t PathBooleanCommand::baseIndex() const
 PathBooleanCommand::Outcome PathBooleanCommand::combine(std::string& result)
 {
     const std::size_t base = baseIndex();
-    try {
-        std::unique_ptr<Shape> accumulated = filledShapeOf(m_elements[base]);
-        // An element listed twice takes part once; the base never meets itself.
-        std::set<const SVGElement*> seen{m_elements[base].element()};
-        for (std::size_t i = 0; i < m_elements.size(); ++i) {
-            if (!isPathElement(m_elements[i]) || !seen.insert(m_elements[i].element()).second)
-                continue;
-            std::unique_ptr<Shape> other = filledShapeOf(m_elements[i]);
-            LivarotResult<std::unique_ptr<Shape>> step =
-                binaryOperationShape_Livarot(accumulated.get(), other.get(), m_operation);
-            if (!step.done())
-                return Outcome::Refused;
-            // An empty step is an empty area: what follows combines with nothing, so that
-            // disjoint A and B intersected with C stay empty rather than giving A with C.
-            accumulated = std::move(step.value);
-            m_detached.detach(m_elements[i].element());
-        }
-        if (!accumulated->hasEdges())
-            return Outcome::Empty;
-        result = std::string(createSvgPathStringFromShape_Livarot(accumulated.get(), kFlatteningTolerance).utf8_str());
-        return result.empty() ? Outcome::Empty : Outcome::Combined;
-    } catch (const std::runtime_error&) {
+    Result<std::unique_ptr<Shape>> first = filledShapeOf(m_elements[base]);
+    if (!first)
         return Outcome::Unreadable;
+    std::unique_ptr<Shape> accumulated = std::move(first).value();
+    // An element listed twice takes part once; the base never meets itself.
+    std::set<const SVGElement*> seen{m_elements[base].element()};
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        if (!isPathElement(m_elements[i]) || !seen.insert(m_elements[i].element()).second)
+            continue;
+        const Result<std::unique_ptr<Shape>> other = filledShapeOf(m_elements[i]);
+        if (!other)
+            return Outcome::Unreadable;
+        Result<std::unique_ptr<Shape>> step =
+            binaryOperationShape_Livarot(accumulated.get(), other.value().get(), m_operation);
+        if (!step)
+            return Outcome::Refused;
+        // An empty step is an empty area: what follows combines with nothing, so that
+        // disjoint A and B intersected with C stay empty rather than giving A with C.
+        accumulated = std::move(step).value();
+        m_detached.detach(m_elements[i].element());
     }
+    if (!accumulated->hasEdges())
+        return Outcome::Empty;
+    result = std::string(createSvgPathStringFromShape_Livarot(accumulated.get(), kFlatteningTolerance).utf8_str());
+    return result.empty() ? Outcome::Empty : Outcome::Combined;
 }
 
 void PathBooleanCommand::report(Outcome outcome) const

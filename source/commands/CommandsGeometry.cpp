@@ -75,7 +75,7 @@ double axisScale(float from, float fromEnd, float to, float toEnd)
 }
 
 void writePoints(SVGElement* element, const std::string& points,
-                 const std::function<std::string(const std::string&)>& rewrite)
+                 const std::function<Result<std::string>(const std::string&)>& rewrite)
 {
     std::string rewritten;
     if (rewritePoints(points, rewrite, rewritten))
@@ -227,20 +227,15 @@ bool transformPathData(const std::string& data, const AffineMap& map, std::strin
     return true;
 }
 
-bool rewritePoints(const std::string& points, const std::function<std::string(const std::string&)>& rewrite,
+bool rewritePoints(const std::string& points, const std::function<Result<std::string>(const std::string&)>& rewrite,
                    std::string& out)
 {
     if (points.empty() || !isPlainPointList(points))
         return false;
-    std::string rewritten;
-    try {
-        rewritten = rewrite(points);
-    } catch (const InvalidPointsError&) {
+    Result<std::string> rewritten = rewrite(points);
+    if (!rewritten || rewritten.value() == points)
         return false;
-    }
-    if (rewritten == points)
-        return false;
-    out = std::move(rewritten);
+    out = std::move(rewritten).value();
     return true;
 }
 

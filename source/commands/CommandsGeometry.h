@@ -6,6 +6,7 @@
 // cannot be read whole or the new one would not be finite, so a hostile document or parameter
 // never puts "0", "nan" or "inf" in place of geometry.
 #include "ElementAttributes.h"
+#include "Result.h"
 #include "Utils.h"
 
 #include <functional>
@@ -58,9 +59,8 @@ bool transformPathData(const std::string& data, const AffineMap& map, std::strin
 
 // The points list through `rewrite` (one of the VectorHelpers rewriters). False (out
 // untouched) when the text holds anything besides numbers, blanks and commas, when the
-// rewriter refuses it (InvalidPointsError for an odd count is contained here) or gives it back
-// unchanged.
-bool rewritePoints(const std::string& points, const std::function<std::string(const std::string&)>& rewrite,
+// rewriter refuses it (an odd count) or gives it back unchanged.
+bool rewritePoints(const std::string& points, const std::function<Result<std::string>(const std::string&)>& rewrite,
                    std::string& out);
 
 // Writes the element's geometry mapped from its old box to its new box (whose corners may

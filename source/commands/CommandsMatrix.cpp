@@ -17,7 +17,7 @@ floatPoint MatrixTransformCommand::transformPoint(floatPoint point) const
     return AffineMap{m_a, m_b, m_c, m_d, m_e, m_f}.map(point.x, point.y);
 }
 
-std::string MatrixTransformCommand::transformPolylinePoints(const std::string& points) const
+Result<std::string> MatrixTransformCommand::transformPolylinePoints(const std::string& points) const
 {
     return mapPolylinePoints(points, [this](floatPoint p) { return transformPoint(p); });
 }

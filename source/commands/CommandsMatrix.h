@@ -2,6 +2,7 @@
 // Putting elements through an affine matrix in document coordinates (the Matrix dialog).
 // Callers turn basic shapes into paths first; the other kinds still have a result.
 #include "CommandsGeometryCommand.h"
+#include "Result.h"
 
 #include <string>
 
@@ -13,8 +14,8 @@ public:
 
     floatPoint transformPoint(floatPoint point) const;
     // Every pair of the points list through the matrix; read and written as the VectorHelpers
-    // rewriters do (an odd count throws InvalidPointsError).
-    std::string transformPolylinePoints(const std::string& points) const;
+    // rewriters do (an odd count fails with kUnmatchedPointsFailure).
+    Result<std::string> transformPolylinePoints(const std::string& points) const;
 
     // Writes each element through the matrix from its snapshot: circle centre and the mapped
     // length of its radius, ellipse centre and the mapped lengths of both radii, line end

@@ -41,13 +41,13 @@ void PathDataRewriteCommand::execute()
         wxlunasvg::Element& element = m_elements[i];
         if (!isPathElement(element) || element.element()->parentElement() == nullptr || m_snapshots[i].d.empty())
             continue;
-        const LivarotResult<std::string> result = rewrite(m_snapshots[i]);
-        if (!result.done())
+        const Result<std::string> result = rewrite(m_snapshots[i]);
+        if (!result)
             refused = true;
-        else if (result.value.empty())
+        else if (result.value().empty())
             emptied = true;
         else
-            element.setAttribute("d", result.value);
+            element.setAttribute("d", result.value());
     }
     if (refused)
         reportDocumentMessage(_("The data of some paths cannot be used.\nThey are left unchanged."), caption(),
@@ -85,7 +85,7 @@ bool OffsetPathCommand::usableValue() const
     return std::isfinite(value());
 }
 
-LivarotResult<std::string> OffsetPathCommand::rewrite(const ElementAttributes& snapshot) const
+Result<std::string> OffsetPathCommand::rewrite(const ElementAttributes& snapshot) const
 {
     return offsetPath(snapshot.d, value(), false, snapshot.fillRule);
 }
@@ -110,13 +110,13 @@ bool SimplifyPathCommand::usableValue() const
     return std::isfinite(value()) && value() > 0.0f;
 }
 
-LivarotResult<std::string> SimplifyPathCommand::rewrite(const ElementAttributes& snapshot) const
+Result<std::string> SimplifyPathCommand::rewrite(const ElementAttributes& snapshot) const
 {
     // The engine never refuses a refit: no text means the data held nothing it could read.
-    LivarotResult<std::string> result;
-    result.value = simplifyPath(snapshot.d, value());
-    result.status = result.value.empty() ? ShapeInputError : ShapeDone;
-    return result;
+    std::string simplified = simplifyPath(snapshot.d, value());
+    if (simplified.empty())
+        return fail(kLivarotInputRefused);
+    return simplified;
 }
 
 wxString SimplifyPathCommand::caption() const

@@ -33,7 +33,7 @@ private:
     bool listsFit() const;
     virtual bool usableValue() const = 0;
     // The new data of a path from its snapshot; a refused result leaves the path unchanged.
-    virtual LivarotResult<std::string> rewrite(const ElementAttributes& snapshot) const = 0;
+    virtual Result<std::string> rewrite(const ElementAttributes& snapshot) const = 0;
     // The caption of the message about paths left unchanged, and its text for a result that
     // came out empty.
     virtual wxString caption() const = 0;
@@ -53,7 +53,7 @@ public:
 
 private:
     bool usableValue() const override;
-    LivarotResult<std::string> rewrite(const ElementAttributes& snapshot) const override;
+    Result<std::string> rewrite(const ElementAttributes& snapshot) const override;
     wxString caption() const override;
     wxString emptyResultMessage() const override;
 };
@@ -66,6 +66,6 @@ public:
 
 private:
     bool usableValue() const override;
-    LivarotResult<std::string> rewrite(const ElementAttributes& snapshot) const override;
+    Result<std::string> rewrite(const ElementAttributes& snapshot) const override;
     wxString caption() const override;
 };

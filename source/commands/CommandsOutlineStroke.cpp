@@ -70,21 +70,21 @@ void OutlineStrokeCommand::makeOutlines()
             continue;  // a stroke without width paints nothing
         // The dashes as the renderer draws them (lengths resolved by the last layout).
         const wxlunasvg::StrokeData& drawn = static_cast<const wxlunasvg::SVGGeometryElement*>(source)->strokeData();
-        const LivarotResult<std::string> data =
+        const Result<std::string> data =
             generateStrokeOutlinePath(source->getAttribute("d"), width, source->getAttribute("stroke-linecap"),
                                       source->getAttribute("stroke-linejoin"),
                                       source->getAttribute("stroke-miterlimit"), drawn.dashArray, drawn.dashOffset);
-        if (!data.done()) {
+        if (!data) {
             refused = true;
             continue;
         }
-        if (data.value.empty())
+        if (data.value().empty())
             continue;  // a stroke without length paints nothing either
 
         std::unique_ptr<SVGElement> made = SVGElement::create(source->document(), ElementID::Path);
         if (!made)
             continue;
-        made->setAttribute("d", data.value);
+        made->setAttribute("d", data.value());
         made->setAttribute("fill-rule", "evenodd");
         made->setAttribute("fill", stroke.empty() ? std::string("#000000") : stroke);
         const std::string& strokeOpacity = source->getAttribute("stroke-opacity");

@@ -32,7 +32,7 @@ floatPoint RotateCommand::rotatePoint(floatPoint point, float cx, float cy, doub
     return rotationAbout(cx, cy, angle).map(point.x, point.y);
 }
 
-std::string RotateCommand::transformPolylinePoints(const std::string& points, float cx, float cy, double angle)
+Result<std::string> RotateCommand::transformPolylinePoints(const std::string& points, float cx, float cy, double angle)
 {
     const AffineMap map = rotationAbout(cx, cy, angle);
     return mapPolylinePoints(points, [&map](floatPoint p) { return map.map(p.x, p.y); });

@@ -3,6 +3,7 @@
 // the selection tool's rotation handles (run as a live preview, then once through the undo
 // manager). Callers turn basic shapes into paths first; the other kinds still have a result.
 #include "CommandsGeometryCommand.h"
+#include "Result.h"
 
 #include <string>
 
@@ -16,8 +17,8 @@ public:
     // The point turned about (cx, cy) by `angle` degrees, in double precision.
     static floatPoint rotatePoint(floatPoint point, float cx, float cy, double angle);
     // Every pair of the points list turned; read and written as the VectorHelpers rewriters
-    // do (an odd count throws InvalidPointsError).
-    static std::string transformPolylinePoints(const std::string& points, float cx, float cy, double angle);
+    // do (an odd count fails with kUnmatchedPointsFailure).
+    static Result<std::string> transformPolylinePoints(const std::string& points, float cx, float cy, double angle);
 
     // Writes each element turned from its snapshot: circle and ellipse centres (radii kept),
     // line end points, path data, points, a rect as the upright box of its turned corners. An

@@ -10,12 +10,12 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <wx/string.h>
 
+#include "Result.h"
 #include "Utils.h"
 #include "document.h"
 #include "svgelement.h"
@@ -42,28 +42,25 @@ std::unique_ptr<wxlunasvg::SVGElement> createPathElementFromBasicElement(wxlunas
 
 // ---- Points lists ----
 
-// Thrown by the points rewriters for an odd count of numbers. Callers contain it and leave
-// the element's points as they were.
-class InvalidPointsError : public std::runtime_error {
-public:
-    InvalidPointsError();
-};
+// The reason the points rewriters give for an odd count of numbers; callers leave the
+// element's points as they were.
+extern const char* const kUnmatchedPointsFailure;  // "Invalid points attribute: unmatched coordinate pair."
 
 // The numbers of a points list are SVG numbers (sign, digits, fraction, exponent), taken as
 // x, y pairs from a flat list whatever separates them ("0 0 10 0" and "0,0,10,0" are both two
 // points). Anything that is not part of a number is skipped. The result is written as "x,y"
 // pairs separated by one blank, numbers through floatToStringClean at gDecimalPrecision.
-// An odd count of numbers throws InvalidPointsError; a number outside the float range, or a
-// result that is not finite, gives the input back unchanged.
-std::string movePolylinePointsV2(const std::string& points, float dx, float dy);
+// An odd count of numbers fails with kUnmatchedPointsFailure; a number outside the float
+// range, or a result that is not finite, gives the input back unchanged.
+Result<std::string> movePolylinePointsV2(const std::string& points, float dx, float dy);
 // Maps every point from the source box onto the target box (the target's corners may stand
 // in mirrored order to mirror). A source box of zero extent in a direction maps that
 // direction by a shift only.
-std::string transformPolylinePoints(const std::string& points, const floatBox& source, const floatBox& target);
+Result<std::string> transformPolylinePoints(const std::string& points, const floatBox& source, const floatBox& target);
 // Every point through `mapping`, read and written as above. A mapped number that is not
 // finite gives the input back unchanged, as does a number outside the float range.
-std::string mapPolylinePoints(const std::string& points, const std::function<floatPoint(floatPoint)>& mapping);
-// Earlier form of movePolylinePointsV2: never throws, drops a last lone number and writes
+Result<std::string> mapPolylinePoints(const std::string& points, const std::function<floatPoint(floatPoint)>& mapping);
+// Earlier form of movePolylinePointsV2: never fails, drops a last lone number and writes
 // numbers with six significant digits.
 std::string movePolylinePoints(const std::string& points, float dx, float dy);
 

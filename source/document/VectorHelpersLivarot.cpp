@@ -25,8 +25,21 @@
 
 const char* const kLivarotPathConversionFailure = "Failed to convert SVG path data to Livarot Path.";
 const char* const kLivarotShapeConversionFailure = "Failed to Livarot Path to Livarot Shape.";
+const char* const kLivarotInputRefused = "The path geometry engine cannot use this input.";
+const char* const kLivarotResultNotClosed = "The result does not close into outlines.";
 
 namespace {
+
+// The reason for one of the engine's result codes other than ShapeDone.
+Failure refusedBy(int status)
+{
+    return fail(status == ShapeEulerError ? kLivarotResultNotClosed : kLivarotInputRefused);
+}
+
+Failure inputRefused()
+{
+    return fail(kLivarotInputRefused);
+}
 
 // Appends the segments of the data to the path. The engine turns a drawing command without an
 // open sub-path into a move to its end, so after a close the sub-path is reopened at its start
@@ -216,20 +229,20 @@ std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float toleranc
     return clean;
 }
 
-std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData, float tolerance,
-                                                                 const wxString& fillRule)
+Result<std::unique_ptr<Shape>> newFilledShapeFromPathData_Livarot(const wxString& pathData, float tolerance,
+                                                                  const wxString& fillRule)
 {
     std::unique_ptr<Path> path = newPathFromSvgPath_Livarot(pathData);
     if (path->commands.empty())
-        throw std::runtime_error(kLivarotPathConversionFailure);
+        return fail(kLivarotPathConversionFailure);
     std::unique_ptr<Shape> shape =
         newFilledShapeFromPath_Livarot(path.get(), tolerance, 0.0f, wxString(), wxString(), wxString(), fillRule);
     if (shape == nullptr)
-        throw std::runtime_error(kLivarotShapeConversionFailure);
-    return shape;
+        return fail(kLivarotShapeConversionFailure);
+    return std::move(shape);
 }
 
-LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation)
+Result<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation)
 {
     BooleanOp op = BooleanUnion;
     if (operation == BooleanIntersection || operation == BooleanDifference || operation == BooleanExclusion)
@@ -243,12 +256,11 @@ LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first,
         secondCopy.Copy(second);
         second = &secondCopy;
     }
-    LivarotResult<std::unique_ptr<Shape>> result;
     auto shape = std::make_unique<Shape>();
-    result.status = shape->Booleen(first ? first : &emptyFirst, second ? second : &emptySecond, op, -1);
-    if (result.done())
-        result.value = std::move(shape);
-    return result;
+    const int status = shape->Booleen(first ? first : &emptyFirst, second ? second : &emptySecond, op, -1);
+    if (status != ShapeDone)
+        return refusedBy(status);
+    return std::move(shape);
 }
 
 wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold)
@@ -317,27 +329,24 @@ std::unique_ptr<Path> dashedPath(Path& source, const std::vector<float>& switche
 
 }  // namespace
 
-LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
-                                                     const std::string& lineCap, const std::string& lineJoin,
-                                                     const std::string& miterLimit, const std::vector<float>& dashes,
-                                                     float dashOffset)
+Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
+                                              const std::string& lineCap, const std::string& lineJoin,
+                                              const std::string& miterLimit, const std::vector<float>& dashes,
+                                              float dashOffset)
 {
-    LivarotResult<std::string> result;
     if (!usablePositive(strokeWidth))
-        return result;
+        return inputRefused();
     std::unique_ptr<Path> source = readPath(pathData);
     if (source->commands.empty())
-        return result;
+        return inputRefused();
     std::vector<float> switches;
     float period = 0.0f;
     if (dashPattern(dashes, switches, period)) {
         source = dashedPath(*source, switches, period, dashOffset);
         if (!source)
-            return result;
-        if (source->commands.empty()) {
-            result.status = ShapeDone;
-            return result;  // every dash fell into a gap: nothing is painted
-        }
+            return inputRefused();
+        if (source->commands.empty())
+            return std::string();  // every dash fell into a gap: nothing is painted
     }
     const double halfWidth = strokeWidth * 0.5;
 
@@ -345,16 +354,14 @@ LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData
     outline->SetBackData(false);
     source->Outline(outline.get(), halfWidth, joinTypeFromLineJoin(lineJoin), buttTypeFromLineCap(lineCap),
                     miterDistance(miterLimit, halfWidth));
-    result.status = ShapeDone;
     if (outline->commands.empty())
-        return result;  // a stroke without length paints nothing
+        return std::string();  // a stroke without length paints nothing
     outline->ConvertWithBackData(1.0, false);
 
     Shape raw, clean;
     outline->Fill(&raw, 0, false, true, false);
-    result.status = clean.ConvertToShape(&raw, FillPositive, false);
-    if (!result.done())
-        return result;
+    if (const int status = clean.ConvertToShape(&raw, FillPositive, false); status != ShapeDone)
+        return refusedBy(status);
 
     // Rebuilt from the outline's back data, so its lines and curves come back rather than the
     // flattened polygon.
@@ -362,47 +369,45 @@ LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData
     rebuilt.SetBackData(false);
     Path* sources[1] = {outline.get()};
     clean.ConvertToForme(&rebuilt, 1, sources, false);
-    result.value = rebuilt.svg_dump_path();
-    return result;
+    return rebuilt.svg_dump_path();
 }
 
-LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/,
-                                              double miterRatio, const wxString& fillRule)
+Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/, double miterRatio,
+                                       const wxString& fillRule)
 {
-    LivarotResult<wxString> result;
     if (!std::isfinite(distance) || !std::isfinite(miterRatio))
-        return result;
+        return inputRefused();
     std::unique_ptr<Path> source = readPath(toNarrow(pathData));
     if (source->commands.empty())
-        return result;
+        return inputRefused();
     source->ConvertWithBackData(0.03, false);
 
     Shape first, second;
     source->Fill(&first, 0, false, true, false);
-    result.status = second.ConvertToShape(&first, fillRuleFromAttribute_Livarot(fillRule), false);
-    if (!result.done())
-        return result;
+    if (const int status = second.ConvertToShape(&first, fillRuleFromAttribute_Livarot(fillRule), false);
+        status != ShapeDone)
+        return refusedBy(status);
     if (distance != 0.0) {
         // The miter limit scales with the distance so that a square stays a square whatever
         // the offset.
         const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
         // The engine refuses to offset a fill without area (an open line) as unusable input.
-        result.status = first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
-        if (!result.done())
-            return result;
-        result.status = second.ConvertToShape(&first, FillPositive, false);
-        if (!result.done())
-            return result;
+        if (const int status = first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
+            status != ShapeDone)
+            return refusedBy(status);
+        if (const int status = second.ConvertToShape(&first, FillPositive, false); status != ShapeDone)
+            return refusedBy(status);
     }
-    result.value = toWide(polygonsAsFittedPathData(&second, 0.1, 0.1));
-    return result;
+    return toWide(polygonsAsFittedPathData(&second, 0.1, 0.1));
 }
 
-LivarotResult<std::string> offsetPath(const std::string& pathData, float distance, bool /*unused*/,
-                                      const std::string& fillRule)
+Result<std::string> offsetPath(const std::string& pathData, float distance, bool /*unused*/,
+                               const std::string& fillRule)
 {
-    LivarotResult<wxString> wide = offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule));
-    return {toNarrow(wide.value), wide.status};
+    const Result<wxString> wide = offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule));
+    if (!wide)
+        return wide.failure();
+    return toNarrow(wide.value());
 }
 
 wxString simplifySVGPath_Livarot(const wxString& pathData, float tolerance)

@@ -7,15 +7,16 @@
 // Engine objects come back owned by the caller (std::unique_ptr). Nothing here keeps state
 // between calls.
 //
-// Where the engine can refuse, the bridge hands back its result code beside the result
-// (LivarotResult): an empty result that the engine made (a difference that removes everything,
-// an offset that shrinks a shape away) is told apart from an operation it refused, whose result
+// Where the engine can refuse, the bridge returns a Result (Result.h): an empty result that the
+// engine made (a difference that removes everything, an offset that shrinks a shape away) is a
+// value, told apart from an operation it refused, which holds no value, only the reason, and
 // must not replace anything.
 //
 // The text operations write the engine's path-data form: every command letter and every number
 // followed by one blank ("M 0 0 L 1 0 L 1 1 L 0 1 z "), four significant digits.
+#include "Result.h"
+
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -28,16 +29,10 @@ class Path;
 class Shape;
 typedef struct plutovg_path plutovg_path_t;
 
-// What the engine made and its result code: ShapeDone, or the reason it refused
-// (ShapeInputError: operands or parameters it cannot use; ShapeEulerError: the result did not
-// close into outlines). A refused result holds nothing (a null shape, an empty text).
-template <typename T>
-struct LivarotResult {
-    T value{};
-    int status = ShapeInputError;
-
-    bool done() const { return status == ShapeDone; }
-};
+// The reasons the engine refuses: operands or parameters it cannot use (its ShapeInputError),
+// and a result that did not close into outlines (its ShapeEulerError).
+extern const char* const kLivarotInputRefused;     // "The path geometry engine cannot use this input."
+extern const char* const kLivarotResultNotClosed;  // "The result does not close into outlines."
 
 // The two failure texts of turning path data into engine objects for the boolean operations.
 extern const char* const kLivarotPathConversionFailure;   // "Failed to convert SVG path data to Livarot Path."
@@ -77,28 +72,28 @@ std::unique_ptr<Shape> newFilledShapeFromPath_Livarot(Path* path, float toleranc
                                                       const wxString& miterLimit,
                                                       const wxString& fillRule = wxString());
 
-// The filled shape of path data, for the boolean operations. Throws std::runtime_error with
+// The filled shape of path data, for the boolean operations; never null when ok. Fails with
 // kLivarotPathConversionFailure when the data holds no readable command and with
 // kLivarotShapeConversionFailure when the path gives no filled shape.
-std::unique_ptr<Shape> newFilledShapeFromPathDataOrThrow_Livarot(const wxString& pathData, float tolerance,
-                                                                 const wxString& fillRule = wxString());
+Result<std::unique_ptr<Shape>> newFilledShapeFromPathData_Livarot(const wxString& pathData, float tolerance,
+                                                                  const wxString& fillRule = wxString());
 
 // `first` op `second` as a new shape: 0 union, 1 intersection, 2 difference (first minus
 // second), 3 exclusion; any other code unites. A null operand counts as an empty area. Done
 // gives a shape, one without edges when the result is empty; the same shape as both operands
 // gives that shape (union, intersection) or an empty one (difference, exclusion). The engine
 // refuses operands that are not planar shapes, coordinates beyond its range and results that
-// do not close into outlines: the status says so and the shape is null. The operands' point
-// order may change.
-LivarotResult<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation);
+// do not close into outlines (kLivarotInputRefused, kLivarotResultNotClosed). The operands'
+// point order may change.
+Result<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation);
 
 // The contours of a shape as path data (polygons refitted: even lines 0.05, curves fitted within
 // `simplifyThreshold`); empty for a null shape or one without contours.
 wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold = 0.05f);
 
 // ---- Text to text ----
-// Data without a readable command and unusable numbers are refused (ShapeInputError), as is
-// whatever the engine refuses; a done result may be empty (a stroke of a path without length,
+// Data without a readable command and unusable numbers are refused (kLivarotInputRefused), as
+// is whatever the engine refuses; a result that is ok may be empty (a stroke of a path without length,
 // a shape shrunk away), and callers decide what such a result means for the element.
 
 // The area painted by a stroke of the given width as closed path data of lines and curves
@@ -107,20 +102,20 @@ wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThresh
 // stroke is dashed first, the pattern starting `dashOffset` into it; an odd list repeats
 // once, and a list with a negative or unusable length or nothing to draw leaves the stroke
 // solid, as the renderer draws it. Dashed outlines are made of lines.
-LivarotResult<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
-                                                     const std::string& lineCap, const std::string& lineJoin,
-                                                     const std::string& miterLimit,
-                                                     const std::vector<float>& dashes = {}, float dashOffset = 0.0f);
+Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float strokeWidth,
+                                              const std::string& lineCap, const std::string& lineJoin,
+                                              const std::string& miterLimit, const std::vector<float>& dashes = {},
+                                              float dashOffset = 0.0f);
 
 // The filled area (under `fillRule`, an SVG "fill-rule" value) grown (positive distance) or
 // shrunk (negative) with mitred corners; a miter is cut at four times the distance from the
 // corner. `unused` has no effect.
-LivarotResult<std::string> offsetPath(const std::string& pathData, float distance, bool unused = false,
-                                      const std::string& fillRule = std::string());
+Result<std::string> offsetPath(const std::string& pathData, float distance, bool unused = false,
+                               const std::string& fillRule = std::string());
 // The same on wide text; `joinType` has no effect (the offset always mitres), `miterRatio` is
 // the miter cut as a multiple of the distance.
-LivarotResult<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int joinType,
-                                              double miterRatio, const wxString& fillRule = wxString());
+Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int joinType, double miterRatio,
+                                       const wxString& fillRule = wxString());
 
 // The path refitted with cubic curves within `tolerance` (a positive number). The engine never
 // refuses a refit, so the empty text means only that the data or the tolerance was unusable.

@@ -12,9 +12,9 @@
 
 namespace {
 
-// Reads the pairs of a points list. False when a number is outside the float range; throws
-// for an odd count.
-bool readPairs(const std::string& points, std::vector<floatPoint>& pairs)
+// Reads the pairs of a points list. False when a number is outside the float range or the
+// count is odd (`unmatched` then set).
+bool readPairs(const std::string& points, std::vector<floatPoint>& pairs, bool& unmatched)
 {
     const std::vector<std::string_view> numbers = scanPointNumbers(points);
     std::vector<float> values;
@@ -25,8 +25,9 @@ bool readPairs(const std::string& points, std::vector<floatPoint>& pairs)
             return false;
         values.push_back(value);
     }
-    if (values.size() % 2 != 0)
-        throw InvalidPointsError();
+    unmatched = values.size() % 2 != 0;
+    if (unmatched)
+        return false;
     pairs.reserve(values.size() / 2);
     for (std::size_t i = 0; i < values.size(); i += 2)
         pairs.push_back({values[i], values[i + 1]});
@@ -89,24 +90,27 @@ std::vector<std::string_view> scanPointNumbers(std::string_view text)
     return numbers;
 }
 
-InvalidPointsError::InvalidPointsError() : std::runtime_error("Invalid points attribute: unmatched coordinate pair.") {}
+const char* const kUnmatchedPointsFailure = "Invalid points attribute: unmatched coordinate pair.";
 
-std::string movePolylinePointsV2(const std::string& points, float dx, float dy)
+Result<std::string> movePolylinePointsV2(const std::string& points, float dx, float dy)
 {
     return mapPolylinePoints(points, [dx, dy](floatPoint p) { return floatPoint{p.x + dx, p.y + dy}; });
 }
 
-std::string transformPolylinePoints(const std::string& points, const floatBox& source, const floatBox& target)
+Result<std::string> transformPolylinePoints(const std::string& points, const floatBox& source, const floatBox& target)
 {
     const AxisMap mapX(source.x1, source.x2, target.x1, target.x2);
     const AxisMap mapY(source.y1, source.y2, target.y1, target.y2);
     return mapPolylinePoints(points, [&](floatPoint p) { return floatPoint{mapX(p.x), mapY(p.y)}; });
 }
 
-std::string mapPolylinePoints(const std::string& points, const std::function<floatPoint(floatPoint)>& mapping)
+Result<std::string> mapPolylinePoints(const std::string& points, const std::function<floatPoint(floatPoint)>& mapping)
 {
     std::vector<floatPoint> pairs;
-    if (!readPairs(points, pairs) || !mapPairs(pairs, mapping))
+    bool unmatched = false;
+    if (!readPairs(points, pairs, unmatched))
+        return unmatched ? Result<std::string>(fail(kUnmatchedPointsFailure)) : points;
+    if (!mapPairs(pairs, mapping))
         return points;
     return writePairs(pairs);
 }

@@ -165,8 +165,8 @@ TEST(TransformCommands, RotatePointTurnsClockwiseOnTheCanvas)
     const floatPoint p = RotateCommand::rotatePoint({20, 5}, 10, 5, 90.0);
     EXPECT_NEAR(p.x, 10.0f, 1e-5f);
     EXPECT_NEAR(p.y, 15.0f, 1e-5f);
-    EXPECT_EQ(RotateCommand::transformPolylinePoints("20 5", 10, 5, 90.0), "10,15");
-    EXPECT_THROW(RotateCommand::transformPolylinePoints("20 5 1", 10, 5, 90.0), InvalidPointsError);
+    EXPECT_EQ(RotateCommand::transformPolylinePoints("20 5", 10, 5, 90.0).valueOr("refused"), "10,15");
+    EXPECT_EQ(RotateCommand::transformPolylinePoints("20 5 1", 10, 5, 90.0).reason(), kUnmatchedPointsFailure);
 }
 
 // Reflect measures its boxes on the first run: execute, undo, execute, and two executes in a

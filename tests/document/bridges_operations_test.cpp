@@ -21,14 +21,23 @@ constexpr const char* kSquareB = "M5,5 L15,5 L15,15 L5,15 z";
 constexpr const char* kRing = "M0,0 L30,0 L30,30 L0,30 z M10,10 L20,10 L20,20 L10,20 z";
 constexpr const char* kAside = "M40,0 L50,0 L50,10 L40,10 z";
 
+std::unique_ptr<Shape> filledShape(const wxString& data, float tolerance, const wxString& fillRule = wxString())
+{
+    Result<std::unique_ptr<Shape>> shape = newFilledShapeFromPathData_Livarot(data, tolerance, fillRule);
+    EXPECT_TRUE(shape) << shape.reason();
+    return shape ? std::move(shape).value() : nullptr;
+}
+
 std::string combine(const char* first, const char* second, int operation, const wxString& firstRule = wxString())
 {
-    std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(first, 0.05f, firstRule);
-    std::unique_ptr<Shape> b = newFilledShapeFromPathDataOrThrow_Livarot(second, 0.05f);
-    LivarotResult<std::unique_ptr<Shape>> result = binaryOperationShape_Livarot(a.get(), b.get(), operation);
-    EXPECT_TRUE(result.done());
-    EXPECT_NE(result.value, nullptr);
-    return createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString();
+    std::unique_ptr<Shape> a = filledShape(first, 0.05f, firstRule);
+    std::unique_ptr<Shape> b = filledShape(second, 0.05f);
+    Result<std::unique_ptr<Shape>> result = binaryOperationShape_Livarot(a.get(), b.get(), operation);
+    EXPECT_TRUE(result.ok());
+    if (!result)
+        return std::string();
+    EXPECT_NE(result.value(), nullptr);
+    return createSvgPathStringFromShape_Livarot(result.value().get()).ToStdString();
 }
 
 // A planar shape built by hand with its corners at `extent`: coordinates that no path data
@@ -74,7 +83,7 @@ TEST(ShapeBridges, EvenOddRingKeepsItsHoleInAUnion)
 
 TEST(ShapeBridges, MissingAndEmptyOperands)
 {
-    std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
+    std::unique_ptr<Shape> a = filledShape(kSquareA, 0.05f);
     const struct {
         int operation;
         bool firstMissing;
@@ -82,12 +91,12 @@ TEST(ShapeBridges, MissingAndEmptyOperands)
     } cases[] = {{0, false, 100.0}, {2, false, 100.0}, {1, false, 0.0}, {0, true, 100.0}, {2, true, 0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.operation << (c.firstMissing ? " first missing" : " second missing"));
-        LivarotResult<std::unique_ptr<Shape>> result =
-            c.firstMissing ? binaryOperationShape_Livarot(nullptr, a.get(), c.operation)
-                           : binaryOperationShape_Livarot(a.get(), nullptr, c.operation);
-        EXPECT_TRUE(result.done());
-        ASSERT_NE(result.value, nullptr);
-        EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString()),
+        Result<std::unique_ptr<Shape>> result = c.firstMissing
+                                                    ? binaryOperationShape_Livarot(nullptr, a.get(), c.operation)
+                                                    : binaryOperationShape_Livarot(a.get(), nullptr, c.operation);
+        ASSERT_TRUE(result.ok());
+        ASSERT_NE(result.value(), nullptr);
+        EXPECT_NEAR(pathDataArea(createSvgPathStringFromShape_Livarot(result.value().get()).ToStdString()),
                     c.expectedArea, 0.5);
     }
     EXPECT_EQ(createSvgPathStringFromShape_Livarot(nullptr), "");
@@ -105,19 +114,19 @@ TEST(ShapeBridges, OperationOfAPathWithItself)
     for (const auto& c : cases) {
         for (const bool sameShape : {true, false}) {
             SCOPED_TRACE(testing::Message() << c.operation << (sameShape ? " same shape" : " equal shapes"));
-            std::unique_ptr<Shape> a = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
-            std::unique_ptr<Shape> b = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
+            std::unique_ptr<Shape> a = filledShape(kSquareA, 0.05f);
+            std::unique_ptr<Shape> b = filledShape(kSquareA, 0.05f);
             const std::string original = createSvgPathStringFromShape_Livarot(a.get()).ToStdString();
-            LivarotResult<std::unique_ptr<Shape>> result =
+            Result<std::unique_ptr<Shape>> result =
                 binaryOperationShape_Livarot(a.get(), sameShape ? a.get() : b.get(), c.operation);
-            EXPECT_EQ(result.status, ShapeDone);
-            ASSERT_NE(result.value, nullptr);
-            const std::string data = createSvgPathStringFromShape_Livarot(result.value.get()).ToStdString();
+            ASSERT_TRUE(result.ok());
+            ASSERT_NE(result.value(), nullptr);
+            const std::string data = createSvgPathStringFromShape_Livarot(result.value().get()).ToStdString();
             EXPECT_NEAR(pathDataArea(data), c.expectedArea, 0.5);
             if (c.expectedArea > 0.0)
                 EXPECT_EQ(data, original);
             else
-                EXPECT_EQ(result.value->numberOfEdges(), 0);
+                EXPECT_EQ(result.value()->numberOfEdges(), 0);
         }
     }
 }
@@ -126,7 +135,7 @@ TEST(ShapeBridges, OperationOfAPathWithItself)
 // over the user's paths as if it were an empty result.
 TEST(ShapeBridges, RefusedOperationsReportTheirStatus)
 {
-    std::unique_ptr<Shape> square = newFilledShapeFromPathDataOrThrow_Livarot(kSquareA, 0.05f);
+    std::unique_ptr<Shape> square = filledShape(kSquareA, 0.05f);
     std::unique_ptr<Shape> raw = squareShapeAt(10.0);
     raw->kind = 0;  // a raw graph that was never made planar
     std::unique_ptr<Shape> huge = squareShapeAt(1e12);
@@ -142,10 +151,9 @@ TEST(ShapeBridges, RefusedOperationsReportTheirStatus)
     for (const auto& c : cases) {
         for (int operation = 0; operation < 4; ++operation) {
             SCOPED_TRACE(testing::Message() << c.name << ", operation " << operation);
-            LivarotResult<std::unique_ptr<Shape>> result = binaryOperationShape_Livarot(c.first, c.second, operation);
-            EXPECT_FALSE(result.done());
-            EXPECT_EQ(result.status, ShapeInputError);
-            EXPECT_EQ(result.value, nullptr);
+            Result<std::unique_ptr<Shape>> result = binaryOperationShape_Livarot(c.first, c.second, operation);
+            EXPECT_FALSE(result.ok());
+            EXPECT_EQ(result.reason(), kLivarotInputRefused);
         }
     }
 }
@@ -188,7 +196,7 @@ TEST(ShapeBridges, NoShapeWithoutCommandsOrUsableParameters)
     EXPECT_EQ(flat->numberOfEdges(), 0);
 }
 
-TEST(ShapeBridges, ConversionFailuresThrowTheirTexts)
+TEST(ShapeBridges, ConversionFailuresGiveTheirTexts)
 {
     const struct {
         const char* data;
@@ -201,12 +209,9 @@ TEST(ShapeBridges, ConversionFailuresThrowTheirTexts)
         {"M0,0 L1e30,0 L1e30,1e30 z", 0.05f, "Failed to Livarot Path to Livarot Shape."},
     };
     for (const auto& c : cases) {
-        try {
-            newFilledShapeFromPathDataOrThrow_Livarot(c.data, c.tolerance);
-            ADD_FAILURE() << "no exception for " << c.data;
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.data;
-        }
+        const Result<std::unique_ptr<Shape>> shape = newFilledShapeFromPathData_Livarot(c.data, c.tolerance);
+        EXPECT_FALSE(shape.ok()) << c.data;
+        EXPECT_EQ(shape.reason(), c.message) << c.data;
     }
 }
 
@@ -218,24 +223,24 @@ TEST(TextOperations, OffsetGrowsAndShrinksWithMitredCorners)
     } cases[] = {{1.0f, 144.0}, {-1.0f, 64.0}, {5.0f, 400.0}, {0.0f, 100.0}, {-6.0f, 0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.distance);
-        const LivarotResult<std::string> offset = offsetPath(kSquareA, c.distance);
-        EXPECT_TRUE(offset.done());  // shrunk away is a real empty result
-        EXPECT_NEAR(pathDataArea(offset.value), c.expectedArea, 0.5);
+        const Result<std::string> offset = offsetPath(kSquareA, c.distance);
+        ASSERT_TRUE(offset.ok());  // shrunk away is a real empty result
+        EXPECT_NEAR(pathDataArea(offset.value()), c.expectedArea, 0.5);
     }
-    EXPECT_NEAR(pathDataArea(offsetSVGPath_Livarot(kSquareA, 1.0, 1, 4.0).value.ToStdString()), 144.0, 0.5);
+    EXPECT_NEAR(pathDataArea(offsetSVGPath_Livarot(kSquareA, 1.0, 1, 4.0).valueOr("").ToStdString()), 144.0, 0.5);
     // An even-odd ring keeps its hole, which grows as the ring shrinks.
-    EXPECT_NEAR(pathDataArea(offsetPath(kRing, -1.0f, false, "evenodd").value), 28.0 * 28.0 - 12.0 * 12.0, 0.5);
-    EXPECT_NEAR(pathDataArea(offsetPath(kRing, -1.0f).value), 28.0 * 28.0, 0.5);
+    EXPECT_NEAR(pathDataArea(offsetPath(kRing, -1.0f, false, "evenodd").valueOr("")), 28.0 * 28.0 - 12.0 * 12.0, 0.5);
+    EXPECT_NEAR(pathDataArea(offsetPath(kRing, -1.0f).valueOr("")), 28.0 * 28.0, 0.5);
 }
 
 // Data and numbers that give the engine nothing to work on, and geometry it refuses, are
-// reported as refused with no text, never as an empty result.
+// reported as refused with a reason and no text, never as an empty result.
 TEST(TextOperations, RefusedInputIsReportedAsRefused)
 {
     const char* const huge = "M0,0 L1e30,0 L1e30,1e30 z";
     const struct {
         const char* name;
-        LivarotResult<std::string> result;
+        Result<std::string> result;
     } cases[] = {
         {"offset of no data", offsetPath("", 1.0f)},
         {"offset by NaN", offsetPath(kSquareA, NAN)},
@@ -247,10 +252,10 @@ TEST(TextOperations, RefusedInputIsReportedAsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(c.result.done());
-        EXPECT_EQ(c.result.value, "");
+        EXPECT_FALSE(c.result.ok());
+        EXPECT_FALSE(c.result.reason().empty());
     }
-    EXPECT_FALSE(offsetSVGPath_Livarot(kSquareA, INFINITY, 2, 4.0).done());
+    EXPECT_FALSE(offsetSVGPath_Livarot(kSquareA, INFINITY, 2, 4.0).ok());
 }
 
 TEST(TextOperations, StrokeOutlineCoversThePaintedArea)
@@ -270,9 +275,9 @@ TEST(TextOperations, StrokeOutlineCoversThePaintedArea)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.data << " " << c.cap);
-        const LivarotResult<std::string> outline = generateStrokeOutlinePath(c.data, 2.0f, c.cap, c.join, "");
-        EXPECT_TRUE(outline.done());
-        EXPECT_NEAR(pathDataArea(outline.value), c.expectedArea, 0.5);
+        const Result<std::string> outline = generateStrokeOutlinePath(c.data, 2.0f, c.cap, c.join, "");
+        EXPECT_TRUE(outline.ok());
+        EXPECT_NEAR(pathDataArea(outline.valueOr("")), c.expectedArea, 0.5);
     }
 }
 
@@ -306,8 +311,8 @@ TEST(TextOperations, HostileDataEndsWithoutNumbersThatAreNotFinite)
         "M0 0 L0 0 L0 0 z",
     };
     for (const char* data : hostile) {
-        const std::string results[] = {simplifyPath(data, 0.1f), offsetPath(data, 1.0f).value,
-                                       generateStrokeOutlinePath(data, 2.0f, "round", "round", "4").value};
+        const std::string results[] = {simplifyPath(data, 0.1f), offsetPath(data, 1.0f).valueOr(""),
+                                       generateStrokeOutlinePath(data, 2.0f, "round", "round", "4").valueOr("")};
         for (const std::string& r : results) {
             EXPECT_EQ(r.find("nan"), std::string::npos) << data;
             EXPECT_EQ(r.find("inf"), std::string::npos) << data;

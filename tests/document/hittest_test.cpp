@@ -179,8 +179,10 @@ TEST(ElementHitTest, RectangleSelection)
 
 TEST(ShapeHitTest, RectangleAgainstAPlanarShape)
 {
-    std::unique_ptr<Shape> ring(newFilledShapeFromPathDataOrThrow_Livarot(
-        "M0,0 L30,0 L30,30 L0,30 z M10,10 L20,10 L20,20 L10,20 z", 0.05f, "evenodd"));
+    Result<std::unique_ptr<Shape>> filled =
+        newFilledShapeFromPathData_Livarot("M0,0 L30,0 L30,30 L0,30 z M10,10 L20,10 L20,20 L10,20 z", 0.05f, "evenodd");
+    ASSERT_TRUE(filled.ok());
+    std::unique_ptr<Shape> ring = std::move(filled).value();
     const struct {
         floatBox rect;
         bool hit;

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The rewritten text, or the reason it was refused, so that a table compares either.
+std::string text(const Result<std::string>& rewritten)
+{
+    return rewritten ? rewritten.value() : "refused: " + std::string(rewritten.reason().utf8_str());
+}
+
 class PointsRewriting : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,40 +45,38 @@ TEST_F(PointsRewriting, MovesEveryPairOfTheFlatList)
         {"x", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(movePolylinePointsV2(c.points, 0.5f, -1.0f), c.moved) << c.points;
+        EXPECT_EQ(text(movePolylinePointsV2(c.points, 0.5f, -1.0f)), c.moved) << c.points;
 }
 
-TEST_F(PointsRewriting, OddCountThrowsAndHugeNumberKeepsTheText)
+TEST_F(PointsRewriting, OddCountFailsAndHugeNumberKeepsTheText)
 {
     for (const char* odd : {"1,2 3", "5", "1,2 3,4 5"}) {
-        try {
-            movePolylinePointsV2(odd, 1, 1);
-            ADD_FAILURE() << "no error for " << odd;
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "Invalid points attribute: unmatched coordinate pair.");
-        }
-        EXPECT_THROW(transformPolylinePoints(odd, {0, 0, 1, 1}, {0, 0, 2, 2}), InvalidPointsError) << odd;
+        SCOPED_TRACE(odd);
+        const Result<std::string> moved = movePolylinePointsV2(odd, 1, 1);
+        EXPECT_FALSE(moved.ok());
+        EXPECT_EQ(moved.reason(), "Invalid points attribute: unmatched coordinate pair.");
+        EXPECT_EQ(text(transformPolylinePoints(odd, {0, 0, 1, 1}, {0, 0, 2, 2})), text(moved));
     }
     // Outside the float range: the element keeps its points. Underflow is just zero.
-    EXPECT_EQ(movePolylinePointsV2("1e39,2 3,4", 1, 1), "1e39,2 3,4");
-    EXPECT_EQ(transformPolylinePoints("1,2 -4e40,4", {0, 0, 1, 1}, {0, 0, 2, 2}), "1,2 -4e40,4");
-    EXPECT_EQ(movePolylinePointsV2("1e-60,2", 1, 1), "1,3");
+    EXPECT_EQ(text(movePolylinePointsV2("1e39,2 3,4", 1, 1)), "1e39,2 3,4");
+    EXPECT_EQ(text(transformPolylinePoints("1,2 -4e40,4", {0, 0, 1, 1}, {0, 0, 2, 2})), "1,2 -4e40,4");
+    EXPECT_EQ(text(movePolylinePointsV2("1e-60,2", 1, 1)), "1,3");
 }
 
 TEST_F(PointsRewriting, LongHostileTextsTakeOnePass)
 {
     // Shapes of text that make a backtracking pattern matcher recurse once per character.
     const std::string digits(300000, '7');
-    EXPECT_EQ(movePolylinePointsV2(digits + "," + digits, 1, 1), digits + "," + digits);  // beyond float range
+    EXPECT_EQ(text(movePolylinePointsV2(digits + "," + digits, 1, 1)), digits + "," + digits);  // beyond float range
     const std::string signs(300000, '-');
-    EXPECT_EQ(movePolylinePointsV2(signs + "1,2", 1, 1), "0,3");
+    EXPECT_EQ(text(movePolylinePointsV2(signs + "1,2", 1, 1)), "0,3");
     const std::string points = [] {
         std::string text;
         for (int i = 0; i < 50000; ++i)
             text += "1.5,2.5 ";
         return text;
     }();
-    const std::string moved = movePolylinePointsV2(points, 1, 1);
+    const std::string moved = text(movePolylinePointsV2(points, 1, 1));
     EXPECT_EQ(moved.substr(0, 12), "2.5,3.5 2.5,");
     EXPECT_EQ(moved.size(), 50000u * 8 - 1);
 }
@@ -92,7 +96,7 @@ TEST_F(PointsRewriting, MapsBetweenBoxes)
         {"0,3 4,3", {0, 3, 4, 3}, {0, 1, 8, 1}, "0,1 8,1"},          // zero height
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(transformPolylinePoints(c.points, c.source, c.target), c.mapped) << c.points;
+        EXPECT_EQ(text(transformPolylinePoints(c.points, c.source, c.target)), c.mapped) << c.points;
     }
 
     float x1 = 5, y1 = 0, x2 = 5, y2 = 10;
