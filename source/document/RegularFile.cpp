@@ -1,6 +1,9 @@
 #include "RegularFile.h"
 
+#include <wx/intl.h>
+
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,49 +44,59 @@ bool readInto(int fd, std::string& bytes, std::size_t& used)
     return true;
 }
 
-RegularFileRead readFile(const wxString& path, std::size_t maxBytes, bool headOnly, std::string& bytes)
+Failure cannotOpen(const wxString& path, int error)
 {
-    bytes.clear();
+    return fail(wxString::Format(_("Cannot open file '%s': %s."), path, wxString(std::strerror(error), wxConvLibc)));
+}
+
+Failure tooLarge(const wxString& path, std::size_t maxBytes)
+{
+    return fail(wxString::Format(_("Cannot open file '%s': it is larger than %zu bytes."), path, maxBytes));
+}
+
+Failure readFailed(const wxString& path)
+{
+    return fail(wxString::Format(_("Failed to read file '%s'."), path));
+}
+
+Result<std::string> readFile(const wxString& path, std::size_t maxBytes, bool headOnly)
+{
     const wxCharBuffer name = path.fn_str();
     if (path.empty() || name.data() == nullptr || name.length() == 0)
-        return RegularFileRead::CannotOpen;
+        return cannotOpen(path, ENOENT);
     // Opened without blocking and checked on the open descriptor, so a FIFO or device put in
     // the file's place between a check and the open cannot hang the call.
     const Descriptor fd(::open(name.data(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
-        return RegularFileRead::CannotOpen;
+        return cannotOpen(path, errno);
     struct stat info;
     if (::fstat(fd.get(), &info) != 0)
-        return RegularFileRead::ReadFailed;
+        return readFailed(path);
     if (!S_ISREG(info.st_mode))
-        return RegularFileRead::NotRegularFile;
+        return fail(wxString::Format(_("Cannot open file '%s': it is not a regular file."), path));
     const auto size = static_cast<unsigned long long>(info.st_size);
     if (!headOnly && size > maxBytes)
-        return RegularFileRead::TooLarge;
+        return tooLarge(path, maxBytes);
     // One byte more than the size tells whether the file grew since fstat.
     const std::size_t room = headOnly ? maxBytes : static_cast<std::size_t>(size) + 1;
-    bytes.resize(room);
+    std::string bytes(room, '\0');
     std::size_t used = 0;
-    if (!readInto(fd.get(), bytes, used)) {
-        bytes.clear();
-        return RegularFileRead::ReadFailed;
-    }
-    if (!headOnly && used > maxBytes) {
-        bytes.clear();
-        return RegularFileRead::TooLarge;
-    }
+    if (!readInto(fd.get(), bytes, used))
+        return readFailed(path);
+    if (!headOnly && used > maxBytes)
+        return tooLarge(path, maxBytes);
     bytes.resize(used);
-    return RegularFileRead::Read;
+    return std::move(bytes);
 }
 
 }  // namespace
 
-RegularFileRead readRegularFile(const wxString& path, std::size_t maxBytes, std::string& bytes)
+Result<std::string> readRegularFile(const wxString& path, std::size_t maxBytes)
 {
-    return readFile(path, maxBytes, false, bytes);
+    return readFile(path, maxBytes, false);
 }
 
-RegularFileRead readRegularFileHead(const wxString& path, std::size_t maxBytes, std::string& bytes)
+Result<std::string> readRegularFileHead(const wxString& path, std::size_t maxBytes)
 {
-    return readFile(path, maxBytes, true, bytes);
+    return readFile(path, maxBytes, true);
 }

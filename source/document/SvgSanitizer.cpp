@@ -406,22 +406,15 @@ SanitizeResult SanitizeSVGData(const wxString& data)
 
 SanitizeResult LoadAndSanitizeSVG(const wxString& path)
 {
-    std::string bytes;
-    const RegularFileRead status =
-        path.empty() ? RegularFileRead::CannotOpen : readRegularFile(path, kSanitizerMaxInputBytes, bytes);
     DoorRun run;
     if (path.empty())
         run = loggedRefusal("SVG file path is empty");
-    else if (status == RegularFileRead::TooLarge)
-        run = loggedRefusal("The file is too large");
-    else if (status == RegularFileRead::NotRegularFile)
-        run = loggedRefusal(wxString::Format("Not a regular file: %s", path));
-    else if (status != RegularFileRead::Read)
-        run = loggedRefusal(wxString::Format("Failed to load SVG file: %s", path));
-    else if (bytes.empty())
+    else if (const Result<std::string> read = readRegularFile(path, kSanitizerMaxInputBytes); !read)
+        run = loggedRefusal(read.reason());
+    else if (read.value().empty())
         run = loggedRefusal("The file is empty");
     else
-        run = sanitizeText(bytes, false);
+        run = sanitizeText(read.value(), false);
     return {!run.text.empty(), run.text, run.reason, run.size, run.measured};
 }
 

@@ -65,6 +65,6 @@ bool qbAcoPalette::ReadPaletteQBPAL(const std::string& bytes)
 
 bool qbAcoPalette::LoadPaletteQBPAL(const wxString& path)
 {
-    std::string bytes;
-    return readRegularFile(path, kMaxPaletteXmlBytes, bytes) == RegularFileRead::Read && ReadPaletteQBPAL(bytes);
+    const Result<std::string> bytes = readRegularFile(path, kMaxPaletteXmlBytes);
+    return bytes && ReadPaletteQBPAL(bytes.value());
 }

@@ -82,10 +82,10 @@ bool viewBoxSize(const wxString& viewBox, int& width, int& height)
 
 wxString ReadSvgFirstComment(const wxString& path)
 {
-    std::string head;
-    if (readRegularFileHead(path, kFirstLineMaxBytes, head) != RegularFileRead::Read)
+    const Result<std::string> head = readRegularFileHead(path, kFirstLineMaxBytes);
+    if (!head)
         return wxString();
-    const wxString line = firstLine(head);
+    const wxString line = firstLine(head.value());
     size_t at = 0;
     while (at < line.length() && isBlank(line[at]))
         ++at;
@@ -108,9 +108,10 @@ wxString ReadSvgFirstComment(const wxString& path)
 wxSize GetSvgDimensions(const wxString& path)
 {
     const wxSize invalid(-1, -1);
-    std::string bytes;
-    if (readRegularFile(path, kSanitizerMaxInputBytes, bytes) != RegularFileRead::Read || bytes.empty())
+    const Result<std::string> read = readRegularFile(path, kSanitizerMaxInputBytes);
+    if (!read || read.value().empty())
         return invalid;
+    const std::string& bytes = read.value();
     // The same bounds as for an imported file: no entity expansion or nesting beyond them.
     wxString reason;
     if (!CheckMarkupLimits(bytes.data(), bytes.size(), reason))

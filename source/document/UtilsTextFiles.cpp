@@ -31,22 +31,12 @@ bool decodeText(const std::string& bytes, wxString& text)
 TextLoad loadText(const wxString& path, wxString& text, wxString& problem)
 {
     text.clear();
-    std::string bytes;
-    switch (readRegularFile(path, kTextFileMaxBytes, bytes)) {
-    case RegularFileRead::Read: break;
-    case RegularFileRead::CannotOpen:
-        problem = wxString::Format("Cannot open file '%s'.", path);
-        return TextLoad::Failed;
-    case RegularFileRead::NotRegularFile:
-        problem = wxString::Format("Cannot open file '%s': it is not a regular file.", path);
-        return TextLoad::Failed;
-    case RegularFileRead::TooLarge:
-        problem = wxString::Format("Cannot open file '%s': it is larger than %zu bytes.", path, kTextFileMaxBytes);
-        return TextLoad::Failed;
-    case RegularFileRead::ReadFailed:
-        problem = wxString::Format("Failed to read file '%s'.", path);
+    const Result<std::string> read = readRegularFile(path, kTextFileMaxBytes);
+    if (!read) {
+        problem = read.reason();
         return TextLoad::Failed;
     }
+    const std::string& bytes = read.value();
     if (bytes.empty())
         return TextLoad::Empty;
     if (!decodeText(bytes, text)) {
