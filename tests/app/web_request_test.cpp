@@ -390,8 +390,9 @@ TEST_F(WebDownloads, FailedDownloadLeavesTheDestinationAlone)
         ASSERT_TRUE(server.listening());
         const Result<> fetched = fetchHttpFile(server.host(), "/app.dmg", m_destination, "", "", false);
         EXPECT_FALSE(fetched);
-        if (!answer.stall)
+        if (!answer.stall) {
             EXPECT_NE(fetched.reason().find("HTTP status 404"), wxString::npos) << fetched.reason();
+        }
         EXPECT_EQ(readFile(m_destination), "old version");
         EXPECT_EQ(entries(), std::vector<std::string>{"app.dmg"});
         EXPECT_EQ(server.requests().size(), 2u);
