@@ -102,7 +102,7 @@ TEST_F(SvgSanitizerDoorFiles, FilesPassTheSanitiserAndSayWhyNot)
         wxString path;
         const char* reason;
     } refused[] = {
-        {dir_, "Not a regular file"},
+        {dir_, "not a regular file"},
         {"", "SVG file path is empty"},
     };
     for (const auto& c : refused) {
