@@ -86,7 +86,7 @@ Result<std::string> readFile(const wxString& path, std::size_t maxBytes, bool he
     if (!headOnly && used > maxBytes)
         return tooLarge(path, maxBytes);
     bytes.resize(used);
-    return std::move(bytes);
+    return bytes;
 }
 
 }  // namespace

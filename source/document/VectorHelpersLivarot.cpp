@@ -239,7 +239,7 @@ Result<std::unique_ptr<Shape>> newFilledShapeFromPathData_Livarot(const wxString
         newFilledShapeFromPath_Livarot(path.get(), tolerance, 0.0f, wxString(), wxString(), wxString(), fillRule);
     if (shape == nullptr)
         return fail(kLivarotShapeConversionFailure);
-    return std::move(shape);
+    return shape;
 }
 
 Result<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation)
@@ -260,7 +260,7 @@ Result<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape*
     const int status = shape->Booleen(first ? first : &emptyFirst, second ? second : &emptySecond, op, -1);
     if (status != ShapeDone)
         return refusedBy(status);
-    return std::move(shape);
+    return shape;
 }
 
 wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold)
