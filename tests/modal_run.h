@@ -111,40 +111,84 @@ inline void settle(int ms = 150)
     pumpUntil([] { return false; }, ms);
 }
 
-// Runs `dialog` modally. Once it is shown and drawn, `drive` runs from inside its modal loop
-// (simulating input and waiting with pumpUntil); the result of ShowModal is returned. A dialog
-// still open `limitMs` after it was shown fails the test and ends with wxID_ABORT.
-inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive, int limitMs = 20000)
+namespace modal_run_detail {
+
+// Notes the first dialog (not a message box) that goes modal while it is registered.
+class ModalOpenWatcher : public wxModalDialogHook {
+public:
+    ModalOpenWatcher() { Register(); }
+    ~ModalOpenWatcher() override { Unregister(); }
+    wxDialog* opened() const { return m_opened; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (m_opened == nullptr && dynamic_cast<wxMessageDialog*>(dialog) == nullptr)
+            m_opened = dialog;
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        if (dialog == m_opened)
+            m_closed = true;
+    }
+
+public:
+    bool closed() const { return m_closed; }
+
+private:
+    wxDialog* m_opened = nullptr;
+    bool m_closed = false;
+};
+
+}  // namespace modal_run_detail
+
+// Calls `call` (a function that opens a modal dialog and runs it, such as a dialog's runner)
+// and returns what it returns. Once the dialog it opened is shown and drawn, `drive` runs with
+// it from inside its modal loop (simulating input and waiting with pumpUntil). A dialog still
+// open `limitMs` after it was shown fails the test and ends with wxID_ABORT; a call that opens
+// no dialog fails the test.
+template <class Call>
+auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, int limitMs = 20000) -> decltype(call())
 {
     modal_run_detail::UnexpectedMessageNet net;
     modal_run_detail::HardDeadline deadline(limitMs + 60000);
+    modal_run_detail::ModalOpenWatcher watcher;
+    wxString title;
     wxTimer watchdog;
     watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ADD_FAILURE() << "the dialog \"" << dialog.GetTitle().utf8_string() << "\" was still open after " << limitMs
-                      << " ms";
+        ADD_FAILURE() << "the dialog \"" << title.utf8_string() << "\" was still open after " << limitMs << " ms";
         modal_run_detail::endEveryModalDialog();
     });
     bool driven = false;
     wxTimer starter;
     starter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (driven || !dialog.IsModal())
+        wxDialog* dialog = watcher.opened();
+        if (driven || dialog == nullptr || watcher.closed() || !dialog->IsModal())
             return;
         driven = true;
         starter.Stop();
+        title = dialog->GetTitle();
         watchdog.StartOnce(limitMs);
-        pumpUntil([&] { return dialog.IsShownOnScreen(); }, 2000);
+        pumpUntil([&] { return dialog->IsShownOnScreen(); }, 2000);
         settle(200);
         // Without a window manager the keyboard follows the pointer: keep it over the dialog.
-        wxUIActionSimulator().MouseMove(dialog.GetScreenPosition() + wxPoint(3, 3));
+        wxUIActionSimulator().MouseMove(dialog->GetScreenPosition() + wxPoint(3, 3));
         settle(50);
-        drive();
+        drive(*dialog);
     });
     starter.Start(20);
-    const int result = dialog.ShowModal();
+    auto result = call();
     starter.Stop();
     watchdog.Stop();
     EXPECT_TRUE(driven) << "the dialog was never driven";
     return result;
+}
+
+// Runs `dialog` modally as callModalDriven does; the result of ShowModal is returned.
+inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive, int limitMs = 20000)
+{
+    return callModalDriven([&] { return dialog.ShowModal(); }, [&](wxDialog&) { drive(); }, limitMs);
 }
 
 // Simulated input through the display; each waits a little so that the toolkit sees it.

@@ -51,7 +51,17 @@ int ParameterDialog::ShowModal()
 {
     for (const auto& pair : m_pairs)
         pair->takeRatio();
+    // A preset value replaces the field's text and with it the selection, so that typing
+    // would add to the number instead of replacing it.
+    if (m_firstFocus != nullptr)
+        selectWholeText(m_firstFocus);
     return wxDialog::ShowModal();
+}
+
+bool ParameterDialog::runCentredOnParent()
+{
+    CentreOnParent(wxBOTH);
+    return ShowModal() == wxID_OK;
 }
 
 wxStaticText* ParameterDialog::makeCaption(const wxString& text, int width)
@@ -151,12 +161,18 @@ void ParameterDialog::finishLayout(wxWindow* focus)
         ok->Bind(wxEVT_LEFT_DOWN, &ParameterDialog::OnOkMouseDown, this);
     if (focus == nullptr && !m_fields.empty())
         focus = m_fields.front().field;
+    m_firstFocus = focus;
     if (focus == nullptr)
         return;
     focus->SetFocus();
-    if (auto* field = wxDynamicCast(focus, wxSpinCtrlDouble))
+    selectWholeText(focus);
+}
+
+void ParameterDialog::selectWholeText(wxWindow* window)
+{
+    if (auto* field = wxDynamicCast(window, wxSpinCtrlDouble))
         field->SetSelection(-1, -1);
-    else if (auto* entry = dynamic_cast<wxTextEntry*>(focus))
+    else if (auto* entry = dynamic_cast<wxTextEntry*>(window))
         entry->SelectAll();
 }
 

@@ -50,9 +50,11 @@ public:
     ParameterDialog(wxWindow* parent, const wxString& title);
     ~ParameterDialog() override;
 
-    // Takes the ratio of every keep-aspect pair from the values the caller preset, then runs
-    // the dialog.
+    // Takes the ratio of every keep-aspect pair from the values the caller preset and selects
+    // the whole text of the field that has the focus, then runs the dialog.
     int ShowModal() override;
+    // Centres the dialog on its parent and runs it; true when it ended with OK.
+    bool runCentredOnParent();
 
 protected:
     // The vertical sizer that holds the rows; it starts with a spacer.
@@ -94,6 +96,7 @@ private:
         wxString name;
     };
 
+    static void selectWholeText(wxWindow* window);
     void OnKeyDown(wxKeyEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnOkMouseDown(wxMouseEvent& event);
@@ -106,6 +109,7 @@ private:
     bool acceptTypedNumbers();
 
     wxBoxSizer* m_top = nullptr;
+    wxWindow* m_firstFocus = nullptr;
     std::vector<WatchedField> m_fields;
     std::vector<std::unique_ptr<KeepAspectPair>> m_pairs;
 };

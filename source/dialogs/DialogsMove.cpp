@@ -1,0 +1,22 @@
+#include "DialogsMove.h"
+
+#include "DialogsTransformRows.h"
+
+#include <wx/spinctrl.h>
+
+MoveDialog::MoveDialog(wxWindow* parent) : ParameterDialog(parent, "Move Elements")
+{
+    spinHorizontal = addNumberRow(transformRow("Horizontal:", 100, "px", 40, -1000, 1000, 0.1, 2, 70));
+    spinVertical = addNumberRow(transformRow("Vertical:", 100, "px", 40, -1000, 1000, 0.1, 2, 70));
+    addButtonRow();
+    finishLayout();
+}
+
+std::optional<MoveOffsets> runMoveDialog(wxWindow* parent)
+{
+    MoveDialog dialog(parent);
+    if (!dialog.runCentredOnParent())
+        return std::nullopt;
+    return MoveOffsets{static_cast<float>(dialog.spinHorizontal->GetValue()),
+                       static_cast<float>(dialog.spinVertical->GetValue())};
+}
