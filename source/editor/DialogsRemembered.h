@@ -28,7 +28,8 @@ struct NewIconChoice {
 // The proposal of one File > New: the translated "Icon", a blank and `nameNumber`, which is
 // used up (incremented) at every call whether or not the icon is then made; the size last
 // confirmed, or at the first call of the run the default size (gDefaultDocWidth,
-// gDefaultDocHeight), which is then remembered.
+// gDefaultDocHeight), which is then remembered. The name number is the main window's count
+// of new icons, which documents recovered without a file of their own use up as well.
 NewIconChoice proposeNewIcon(NewIconRemembered& remembered, int& nameNumber);
 
 // After OK: the size is remembered, and with "Set As Default" it becomes the default size too.
