@@ -30,6 +30,8 @@ packages=(
   librsvg2-bin librsvg2-dev
   # independent readers of written ICO, ICNS and BMP files (tests/image-readers.py)
   icoutils icnsutils python3-pil imagemagick
+  # netpbm's pnmfile, which checks the PNM files of the single-bitmap export
+  netpbm
   # the independent reader of the written configuration file (tests/read-ini.py)
   python3
   # the tests of the real program: its file accesses traced, its window found and closed by a

@@ -10,15 +10,21 @@
       the pixel sizes PIL's ICNS reader offers (width times scale), ascending, on one line
   image-readers.py identify FILE
       ImageMagick's "%m %wx%h %[channels]" of the file, e.g. "BMP3 16x16 srgba"
-  image-readers.py compare READER FILE INDEX RAW WIDTH HEIGHT [--colour-only]
+  image-readers.py quality FILE
+      ImageMagick's estimate of a JPEG file's quality, e.g. "90"
+  image-readers.py pnmfile FILE
+      netpbm's description of a PNM file (pnmfile refuses anything else)
+  image-readers.py compare READER FILE INDEX RAW WIDTH HEIGHT [--colour-only] [--tolerance N]
       decodes image INDEX (0 for a plain file) of FILE with READER and compares it with RAW,
       WIDTH x HEIGHT straight RGBA bytes the test dumped: alpha exactly and colour wherever
       alpha > 0; with --colour-only, colour wherever RAW's alpha > 0 and alpha not at all.
       READER is "icotool" (icotool -x, then the extracted PNG read by PIL), "icns2png"
       (icns2png -x, then the extracted WIDTH x HEIGHT 32-bit PNG read by PIL) or "pil" (an ICO
       frame through IcoImagePlugin.IcoFile(...).frame(INDEX); the WIDTH x HEIGHT image of an
-      ICNS file, at scale 1 or, when only that is offered, 2; any other file as PIL opens it).
-      INDEX is not used for ICNS files.
+      ICNS file, at scale 1 or, when only that is offered, 2; any other file as PIL opens it)
+      or "magick" (ImageMagick's stream -map rgba, for TIFF and XPM, whose alpha or colours PIL
+      misreads). INDEX is not used for ICNS files. With --tolerance N a colour channel may
+      differ by up to N (lossy and quantised formats); alpha is still compared exactly.
 
 Exit status: 0 done or equal, 1 different or unreadable (with the reason on stderr),
 77 when a reader is not installed (the calling test skips).
@@ -100,6 +106,31 @@ def identify(path):
     return 0
 
 
+def quality(path):
+    out = run_tool(["identify", "-format", "%Q", path])
+    if out is None:
+        return 1
+    print(out.stdout.strip())
+    return 0
+
+
+def pnmfile(path):
+    out = run_tool(["pnmfile", path])
+    if out is None:
+        return 1
+    print(out.stdout.strip())
+    return 0
+
+
+def magick_rgba(path, width, height):
+    """The file's pixels as straight RGBA bytes through ImageMagick, without PIL."""
+    need("stream")
+    out = subprocess.run(["stream", "-map", "rgba", "-storage-type", "char", path, "-"], capture_output=True)
+    if out.returncode != 0 or len(out.stdout) != width * height * 4:
+        raise ValueError(f"stream gave {len(out.stdout)} bytes: {out.stderr.decode(errors='replace').strip()}")
+    return out.stdout
+
+
 def ico_offset(path, index):
     """Where the data of entry `index` starts, as the file's own directory says."""
     with open(path, "rb") as f:
@@ -154,25 +185,28 @@ def decode(reader, path, index, width, height):
     raise ValueError(f"unknown reader {reader}")
 
 
-def compare(reader, path, index, raw, width, height, colour_only):
+def compare(reader, path, index, raw, width, height, colour_only, tolerance):
     try:
-        image = decode(reader, path, index, width, height)
+        if reader == "magick":
+            actual = magick_rgba(path, width, height)
+        else:
+            image = decode(reader, path, index, width, height)
+            if image.size != (width, height):
+                print(f"{reader}: size {image.size[0]}x{image.size[1]}, expected {width}x{height}", file=sys.stderr)
+                return 1
+            actual = image.tobytes()
     except Exception as error:  # any reader failure is a difference
         print(f"{reader} cannot read {path}: {error}", file=sys.stderr)
         return 1
-    if image.size != (width, height):
-        print(f"{reader}: size {image.size[0]}x{image.size[1]}, expected {width}x{height}", file=sys.stderr)
-        return 1
     with open(raw, "rb") as f:
         expected = f.read()
-    actual = image.tobytes()
     if actual == expected:  # the usual case, without a walk over every pixel
         return 0
     for i in range(width * height):
         e = expected[4 * i:4 * i + 4]
         a = actual[4 * i:4 * i + 4]
         alpha_differs = not colour_only and e[3] != a[3]
-        colour_differs = e[3] > 0 and e[:3] != a[:3]
+        colour_differs = e[3] > 0 and any(abs(e[c] - a[c]) > tolerance for c in range(3))
         if alpha_differs or colour_differs:
             print(f"{reader}: pixel {i % width},{i // width} is {tuple(a)}, expected {tuple(e)}", file=sys.stderr)
             return 1
@@ -188,9 +222,17 @@ def main(args):
         return pil_icns_sizes(args[1])
     if len(args) == 2 and args[0] == "identify":
         return identify(args[1])
-    if len(args) in (7, 8) and args[0] == "compare":
-        colour_only = len(args) == 8 and args[7] == "--colour-only"
-        return compare(args[1], args[2], int(args[3]), args[4], int(args[5]), int(args[6]), colour_only)
+    if len(args) == 2 and args[0] == "quality":
+        return quality(args[1])
+    if len(args) == 2 and args[0] == "pnmfile":
+        return pnmfile(args[1])
+    if len(args) >= 7 and args[0] == "compare":
+        options = args[7:]
+        colour_only = "--colour-only" in options
+        tolerance = 0
+        if "--tolerance" in options:
+            tolerance = int(options[options.index("--tolerance") + 1])
+        return compare(args[1], args[2], int(args[3]), args[4], int(args[5]), int(args[6]), colour_only, tolerance)
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -51,4 +51,22 @@ inline bool dumpRgba(const wxImage& image, const std::string& path)
     return bool(out);
 }
 
+// Runs "compare" of `reader` on image `index` of `file` against `image`, dumped to `raw`;
+// `options` are appended ("--colour-only", "--tolerance", "8").
+inline ReaderRun compareDecoded(const char* reader, const std::string& file, int index, const wxImage& image,
+                                const std::string& raw, const std::vector<std::string>& options = {})
+{
+    if (!dumpRgba(image, raw))
+        return ReaderRun{};
+    std::vector<std::string> args = {"compare",
+                                     reader,
+                                     file,
+                                     std::to_string(index),
+                                     raw,
+                                     std::to_string(image.GetWidth()),
+                                     std::to_string(image.GetHeight())};
+    args.insert(args.end(), options.begin(), options.end());
+    return runImageReaders(args);
+}
+
 }  // namespace exporttest

@@ -18,18 +18,11 @@ protected:
                          bool colourOnly = false)
     {
         SCOPED_TRACE(std::string(reader) + " entry " + std::to_string(index));
-        const std::string raw = std::string(path("expected.rgba").fn_str());
-        ASSERT_TRUE(dumpRgba(image, raw));
-        std::vector<std::string> args = {"compare",
-                                         reader,
-                                         std::string(file.fn_str()),
-                                         std::to_string(index),
-                                         raw,
-                                         std::to_string(image.GetWidth()),
-                                         std::to_string(image.GetHeight())};
+        std::vector<std::string> options;
         if (colourOnly)
-            args.push_back("--colour-only");
-        const ReaderRun run = runImageReaders(args);
+            options.push_back("--colour-only");
+        const ReaderRun run = compareDecoded(reader, std::string(file.fn_str()), index, image,
+                                             std::string(path("expected.rgba").fn_str()), options);
         if (run.status == kReaderMissing)
             GTEST_SKIP() << "a reader is not installed (scripts/install-deps.sh brings them)";
         EXPECT_EQ(run.status, 0);

@@ -4,6 +4,7 @@
 // image, so the user knows whether to free space or to look at the icon.
 #include "export_test_support.h"
 
+#include "MainFrameBitmapExport.h"
 #include "UtilsBmp.h"
 #include "UtilsIcns.h"
 #include "UtilsIco.h"
@@ -64,6 +65,11 @@ std::vector<Case> writers()
          [](const wxString& target) {
              return WriteIcns({patternImage(16), wxImage()}, target);
          }},
+        // The single export's formats the toolkit encodes, and its own PNM.
+        {"single export TIFF", [](const wxString& target) { return WriteBitmapExportFile(noiseImage(64), 8, target); },
+         [](const wxString& target) { return WriteBitmapExportFile(wxImage(), 8, target); }},
+        {"single export PNM", [](const wxString& target) { return WriteBitmapExportFile(noiseImage(64), 6, target); },
+         [](const wxString& target) { return WriteBitmapExportFile(wxImage(), 6, target); }},
     };
 }
 
@@ -206,8 +212,10 @@ TEST_F(WriterFailureTest, ARealFullDiskSaysSo)
         const std::optional<std::string> verdict = writeOnRealFullDisk(c.write, dir_, "the older file");
         if (!verdict)
             GTEST_SKIP() << "no user namespace for a small disk here; the size limit above stands in for it";
-        EXPECT_EQ(*verdict,
-                  "There is not enough space on the disk to write " + std::string(dir_.utf8_str()) + "/icon.out.");
+        // The single export puts what it was doing before the writer's reason.
+        const std::string reason =
+            "There is not enough space on the disk to write " + std::string(dir_.utf8_str()) + "/icon.out.";
+        EXPECT_EQ(verdict->substr(verdict->size() - std::min(verdict->size(), reason.size())), reason) << *verdict;
     }
 }
 

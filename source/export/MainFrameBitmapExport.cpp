@@ -1,0 +1,249 @@
+#include "MainFrameBitmapExport.h"
+
+#include "ExportFailures.h"
+#include "ExportSettings.h"
+#include "Globals.h"
+#include "SvgTextUtils.h"
+#include "UtilsBmp.h"
+#include "UtilsFlatten.h"
+#include "UtilsPng.h"
+#include "UtilsPnm.h"
+#include "UtilsWholeFile.h"
+
+#include "document.h"
+
+#include <wx/confbase.h>
+#include <wx/imaggif.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpcx.h>
+#include <wx/imagtga.h>
+#include <wx/imagtiff.h>
+#include <wx/imagxpm.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/palette.h>
+#include <wx/quantize.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct FormatRow {
+    const char* shortName;
+    const char* wildcard;
+    const char* choiceItem;
+};
+
+const std::array<FormatRow, kBitmapExportFormatCount> kFormats = {{
+    {"PNG", "PNG files (*.png)|*.png", " PNG - 32BPP RGB/Alpha Channel"},
+    {"BMP", "BMP files (*.bmp)|*.bmp", " Windows BMP - 32BPP RGB/Alpha Channel"},
+    {"BMP", "BMP files (*.bmp)|*.bmp", " Windows BMP - 24BPP Flat RGB Transparency"},
+    {"GIF", "GIF files (*.gif)|*.gif", " GIF - 8BPP Flat Indexed Transparency"},
+    {"JPEG", "JPEG files (*.jpg)|*.jpg", " JPEG - 24BPP Flat RGB"},
+    {"PCX", "PCX files (*.pcx)|*.pcx", " PCX - 24BPP Flat RGB"},
+    {"PNM", "PNM files (*.pnm)|*.pnm", " PNM - 24BPP Flat RGB"},
+    {"TGA", "TGA files (*.tga)|*.tga", " TGA - 32BPP RGB/Alpha Channel"},
+    {"TIFF", "TIFF files (*.tiff)|*.tiff", " TIFF - 32BPP RGB/Alpha Channel"},
+    {"XPM", "XPM files (*.xpm)|*.xpm", " XPM - 24BPP Flat RGB"},
+}};
+
+const FormatRow* formatRow(int format)
+{
+    if (format < 0 || format >= kBitmapExportFormatCount)
+        return nullptr;
+    return &kFormats[size_t(format)];
+}
+
+// The alpha below which a GIF pixel is transparent.
+constexpr unsigned char kGifAlphaThreshold = 128;
+// Colours the quantiser may pick, so that one entry of the 256 stays free for the
+// transparent colour.
+constexpr int kGifQuantisedColours = 235;
+
+// The toolkit's handler of `type`, added when the program has not added it yet.
+void ensureHandler(wxBitmapType type)
+{
+    if (wxImage::FindHandler(type) != nullptr)
+        return;
+    switch (type) {
+    case wxBITMAP_TYPE_GIF: wxImage::AddHandler(new wxGIFHandler); break;
+    case wxBITMAP_TYPE_JPEG: wxImage::AddHandler(new wxJPEGHandler); break;
+    case wxBITMAP_TYPE_PCX: wxImage::AddHandler(new wxPCXHandler); break;
+    case wxBITMAP_TYPE_TGA: wxImage::AddHandler(new wxTGAHandler); break;
+    case wxBITMAP_TYPE_TIFF: wxImage::AddHandler(new wxTIFFHandler); break;
+    case wxBITMAP_TYPE_XPM: wxImage::AddHandler(new wxXPMHandler); break;
+    default: break;
+    }
+}
+
+// The toolkit's encoding of `image` as `type`, in memory; false when the handler fails.
+bool encodeWithToolkit(const wxImage& image, wxBitmapType type, std::vector<unsigned char>& out)
+{
+    ensureHandler(type);
+    // The handlers log their complaints; the failure itself is reported by the caller.
+    wxLogNull quiet;
+    wxMemoryOutputStream stream;
+    if (!image.SaveFile(stream, type) || !stream.IsOk())
+        return false;
+    out.resize(size_t(stream.GetLength()));
+    return stream.CopyTo(out.data(), out.size()) == out.size();
+}
+
+// A colour that no entry of `used` has: the transparent entry must never be taken for a
+// visible pixel.
+uint32_t unusedColour(const std::map<uint32_t, unsigned char>& used)
+{
+    uint32_t candidate = 0xFF00FE;
+    while (used.count(candidate) != 0)
+        candidate = (candidate + 1) & 0xFFFFFF;
+    return candidate;
+}
+
+// The image quantised to at most kGifQuantisedColours colours, with a palette of exactly those
+// colours and one more, the mask colour, taken by every pixel whose alpha is below the
+// threshold. The palette is read from the quantised pixels rather than taken from the
+// quantiser, which leaves the entries of the standard colours undefined on this toolkit and
+// does not shift its indices past them. False when quantising fails.
+bool quantiseForGif(const wxImage& image, wxImage& indexed)
+{
+    if (!wxQuantize::Quantize(image, indexed, nullptr, kGifQuantisedColours, nullptr,
+                              wxQUANTIZE_FILL_DESTINATION_IMAGE) ||
+        !indexed.IsOk() || indexed.GetSize() != image.GetSize())
+        return false;
+    const size_t pixels = size_t(image.GetWidth()) * size_t(image.GetHeight());
+    const auto rgbAt = [](const unsigned char* rgb, size_t i) {
+        return uint32_t(rgb[i * 3]) << 16 | uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
+    };
+    unsigned char* rgb = indexed.GetData();
+    std::map<uint32_t, unsigned char> entries;
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint32_t colour = rgbAt(rgb, i);
+        if (entries.count(colour) == 0) {
+            if (entries.size() >= 255)
+                return false;
+            entries.emplace(colour, static_cast<unsigned char>(entries.size()));
+        }
+    }
+    const uint32_t mask = unusedColour(entries);
+    entries.emplace(mask, static_cast<unsigned char>(entries.size()));
+    std::vector<unsigned char> reds(entries.size()), greens(entries.size()), blues(entries.size());
+    for (const auto& [colour, entry] : entries) {
+        reds[entry] = static_cast<unsigned char>(colour >> 16);
+        greens[entry] = static_cast<unsigned char>(colour >> 8);
+        blues[entry] = static_cast<unsigned char>(colour);
+    }
+    const unsigned char* alpha = image.GetAlpha();
+    for (size_t i = 0; alpha != nullptr && i < pixels; ++i)
+        if (alpha[i] < kGifAlphaThreshold) {
+            rgb[i * 3] = static_cast<unsigned char>(mask >> 16);
+            rgb[i * 3 + 1] = static_cast<unsigned char>(mask >> 8);
+            rgb[i * 3 + 2] = static_cast<unsigned char>(mask);
+        }
+    indexed.SetPalette(wxPalette(int(entries.size()), reds.data(), greens.data(), blues.data()));
+    indexed.SetMaskColour(reds[entries[mask]], greens[entries[mask]], blues[entries[mask]]);
+    return true;
+}
+
+// The bytes of `format` for the formats the toolkit or our PNM writer make (for GIF, `image`
+// is the indexed image already); false on failure.
+bool encodeFormat(const wxImage& image, int format, std::vector<unsigned char>& out)
+{
+    wxImage flat = image.Copy();
+    switch (format) {
+    case 3: return encodeWithToolkit(image, wxBITMAP_TYPE_GIF, out);
+    case 4:
+        if (!ConvertTo24bppImage(flat, gExportBackgroundColor))
+            return false;
+        // The flattening makes a new image, so the option goes on afterwards.
+        flat.SetOption(wxIMAGE_OPTION_QUALITY, gBitmapJpegQuality);
+        return encodeWithToolkit(flat, wxBITMAP_TYPE_JPEG, out);
+    case 5: return ConvertTo24bppImage(flat, gExportBackgroundColor) && encodeWithToolkit(flat, wxBITMAP_TYPE_PCX, out);
+    case 6: return ConvertTo24bppImage(flat, gExportBackgroundColor) && EncodePnm(flat, out);
+    case 7: return encodeWithToolkit(image, wxBITMAP_TYPE_TGA, out);
+    case 8: return encodeWithToolkit(image, wxBITMAP_TYPE_TIFF, out);
+    case 9: return ConvertTo24bppImage(flat, gExportBackgroundColor) && encodeWithToolkit(flat, wxBITMAP_TYPE_XPM, out);
+    default: return false;
+    }
+}
+
+// Writes the image as one of the formats; the reason as the writer or the encoder gives it.
+Result<> writeFormat(const wxImage& image, int format, const wxString& path)
+{
+    switch (format) {
+    case 0: return WritePng(image, path, nullptr, nullptr);
+    case 1: return WriteBmp(image, path, gDefaultSaveBitmapPPI, gBmpSaveHeaderV4, nullptr, false);
+    case 2: {
+        wxImage flat = image.Copy();
+        if (!ConvertTo24bppTransparentImage(flat, gBmp24bppTransparencyColor, gBmp24bppMatteColor, gBmp24bppThreshold))
+            return fail(_("The image could not be flattened."));
+        return WriteBmp(flat, path, gDefaultSaveBitmapPPI, false, nullptr, false);
+    }
+    default: break;
+    }
+    std::vector<unsigned char> bytes;
+    if (!encodeFormat(image, format, bytes))
+        return fail(wxString::Format(_("The image could not be encoded as %s."), BitmapExportShortName(format)));
+    return WriteWholeFile(path, bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+wxString BitmapExportShortName(int format)
+{
+    const FormatRow* row = formatRow(format);
+    return row ? wxString(row->shortName) : wxString();
+}
+
+wxString BitmapExportWildcard(int format)
+{
+    const FormatRow* row = formatRow(format);
+    return row ? wxString(row->wildcard) : wxString();
+}
+
+wxString BitmapExportChoiceItem(int format)
+{
+    const FormatRow* row = formatRow(format);
+    return row ? wxString(row->choiceItem) : wxString();
+}
+
+Result<wxImage> RenderBitmapForExport(const wxlunasvg::Document& document, int width, int height)
+{
+    if (width < 1 || height < 1)
+        return fail(_("Can't render SVG to bitmap."));
+    const wxlunasvg::Bitmap bitmap = document.renderToBitmap(width, height, 0);
+    if (bitmap.isNull())
+        return fail(_("Can't render SVG to bitmap."));
+    wxImage image = ConvertLunaSVGARGBBitmapToWxImage(bitmap);
+    if (!image.IsOk() || !image.HasAlpha())
+        return fail(_("Can't convert rendered bitmap to RGB/A image."));
+    return image;
+}
+
+void LoadBitmapJpegQuality()
+{
+    gBitmapJpegQuality = 90;
+    long quality = 0;
+    if (gAppConfig != nullptr && gAppConfig->Read("Options/Export/BitmapJpegQuality", &quality))
+        gBitmapJpegQuality = int(std::clamp(quality, 0L, 100L));
+}
+
+Result<> WriteBitmapExportFile(const wxImage& image, int format, const wxString& path)
+{
+    const wxString intro = _("Can't save bitmap to file") + " " + path;
+    if (formatRow(format) == nullptr)
+        return fail(intro + "\n\n" + _("The bitmap format is not known."));
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+        return fail(intro + "\n\n" + InvalidImageFailure().reason);
+    wxImage indexed;
+    if (format == 3 && !quantiseForGif(image, indexed))
+        return fail(_("Can't Quantize RGB/A image."));
+    const Result<> written = writeFormat(format == 3 ? indexed : image, format, path);
+    if (!written)
+        return fail(intro + "\n\n" + written.reason());
+    return {};
+}
