@@ -1,0 +1,238 @@
+#include "DialogsExportBitmap.h"
+
+#include "DialogColorPicker.h"
+#include "ExportBitmapChoices.h"
+#include "ExportSettings.h"
+#include "Globals.h"
+#include "InterfaceColors.h"
+#include "MainFrameBitmapExport.h"
+#include "UtilsAppearance.h"
+#include "UtilsColorBitmaps.h"
+#include "UtilsFonts.h"
+#include "UtilsInterface.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr wxWindowID kBackgroundButtonId = 6001;
+constexpr wxWindowID kTransparencyButtonId = 6002;
+constexpr wxWindowID kMatteButtonId = 6003;
+
+wxBitmap swatch(const wxColour& colour)
+{
+    return CreateColorBitmap(colour, ScreenScale(60), ScreenScale(14));
+}
+
+// A window takes the size it was given, or more where the theme's font or widget needs it.
+void atLeastBestSize(wxWindow* window)
+{
+    const wxSize given = window->GetSize();
+    const wxSize best = window->GetBestSize();
+    window->SetMinSize(wxSize(std::max(given.x, best.x), std::max(given.y, best.y)));
+}
+
+}  // namespace
+
+ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(parent, "Export To Bitmap")
+{
+    wxBoxSizer* top = topSizer();
+    const int centred = wxALIGN_CENTER_VERTICAL;
+    top->AddSpacer(ScreenScale(10));
+
+    auto* formatRow = new wxBoxSizer(wxHORIZONTAL);
+    formatRow->AddSpacer(ScreenScale(20));
+    formatRow->Add(caption("File Format:", 80), 0, centred);
+    formatChoice = new wxChoice(this, wxID_ANY);
+    for (int format = 0; format < kBitmapExportFormatCount; ++format)
+        formatChoice->Append(BitmapExportChoiceItem(format));
+    formatChoice->SetSelection(0);
+    sizeField(formatChoice, 280);
+    formatRow->Add(formatChoice, 0, centred);
+    formatRow->AddSpacer(ScreenScale(15));
+    top->Add(formatRow, 0, wxEXPAND);
+    top->AddSpacer(ScreenScale(20));
+    top->Add(sectionHeader("Image Size"), 0, wxLEFT, ScreenScale(27));
+
+    // Left, the three size rows; right, the keep-aspect box.
+    auto* sizeBlock = new wxBoxSizer(wxHORIZONTAL);
+    auto* fields = new wxBoxSizer(wxVERTICAL);
+    const auto addSizeRow = [&](const char* text, const NumberRow& row) {
+        auto* line = new wxBoxSizer(wxHORIZONTAL);
+        line->AddSpacer(ScreenScale(14));
+        // These captions keep the toolkit's colour, unlike the others of the dialog.
+        wxStaticText* label = makeUnitLabel(text, 80);
+        atLeastBestSize(label);
+        line->Add(label, 0, centred);
+        wxSpinCtrlDouble* field = makeNumberField(row);
+        line->Add(field, 0, centred);
+        wxStaticText* unit = makeUnitLabel(row.unit, 20, row.translateUnit);
+        atLeastBestSize(unit);
+        line->Add(unit, 0, centred | wxLEFT, ScreenScale(4));
+        fields->AddSpacer(ScreenScale(10));
+        fields->Add(line, 0);
+        watchNumberField(field, text);
+        return field;
+    };
+    NumberRow side;
+    side.min = kExportSideMin;
+    side.max = kExportSideMax;
+    side.initial = 100;
+    side.increment = 1;
+    side.digits = 0;
+    side.unit = "px";
+    side.translateUnit = false;
+    widthField = addSizeRow("Width:", side);
+    heightField = addSizeRow("Height:", side);
+    NumberRow percent = side;
+    percent.min = kExportPercentMin;
+    percent.max = kExportPercentMax;
+    percent.increment = 10;
+    percent.digits = 2;
+    percent.unit = "%";
+    percentField = addSizeRow("Percent:", percent);
+    sizeBlock->Add(fields, 0);
+    auto* keepColumn = new wxBoxSizer(wxVERTICAL);
+    keepColumn->AddSpacer(ScreenScale(15));
+    keepAspectBox = new wxCheckBox(this, wxID_ANY, _("&Keep Aspect Ratio"));
+    keepAspectBox->SetValue(true);
+    keepColumn->Add(keepAspectBox, 0, wxLEFT | wxRIGHT, ScreenScale(15));
+    sizeBlock->Add(keepColumn, 0);
+    top->Add(sizeBlock, 0, wxEXPAND);
+
+    top->AddSpacer(ScreenScale(10));
+    top->Add(sectionHeader("Colors"), 0, wxLEFT, ScreenScale(27));
+    backgroundButton = colourButton(kBackgroundButtonId, gExportBackgroundColor);
+    transparencyButton = colourButton(kTransparencyButtonId, gBmp24bppTransparencyColor);
+    matteButton = colourButton(kMatteButtonId, gBmp24bppMatteColor);
+    // The three buttons line up: every caption takes the width of the widest.
+    wxStaticText* captions[] = {caption("Flat RGB Background:", 165), caption("Flat RGB Transparency:", 165),
+                                caption("Flat RGB Transparency Matt:", 165)};
+    int captionWidth = 0;
+    for (wxStaticText* label : captions)
+        captionWidth = std::max(captionWidth, label->GetMinSize().x);
+    wxBitmapButton* buttons[] = {backgroundButton, transparencyButton, matteButton};
+    const int gaps[] = {10, 6, 6};
+    for (int row = 0; row < 3; ++row) {
+        captions[row]->SetMinSize(wxSize(captionWidth, captions[row]->GetMinSize().y));
+        top->AddSpacer(ScreenScale(gaps[row]));
+        addColourRow(captions[row], buttons[row]);
+    }
+    top->AddSpacer(ScreenScale(15));
+    addButtonRow();
+
+    widthField->Bind(wxEVT_SPINCTRLDOUBLE, &ExportBitmapDialog::OnWidthChanged, this);
+    heightField->Bind(wxEVT_SPINCTRLDOUBLE, &ExportBitmapDialog::OnHeightChanged, this);
+    percentField->Bind(wxEVT_SPINCTRLDOUBLE, &ExportBitmapDialog::OnPercentChanged, this);
+    backgroundButton->Bind(wxEVT_BUTTON, &ExportBitmapDialog::OnClickBackgroundColorBtn, this);
+    transparencyButton->Bind(wxEVT_BUTTON, &ExportBitmapDialog::OnClickFlatTransparencyColorBtn, this);
+    matteButton->Bind(wxEVT_BUTTON, &ExportBitmapDialog::OnClickMattColorBtn, this);
+    finishLayout(widthField);
+    // The toolkit hands the focus to the first control (the format choice) when the dialog is
+    // shown; the width is where the user starts.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        CallAfter([this] {
+            widthField->SetFocus();
+            widthField->SetSelection(-1, -1);
+        });
+    });
+}
+
+wxStaticText* ExportBitmapDialog::caption(const wxString& text, int width)
+{
+    wxStaticText* label = makeCaption(text, width);
+    atLeastBestSize(label);
+    return label;
+}
+
+wxStaticText* ExportBitmapDialog::sectionHeader(const wxString& text)
+{
+    auto* header = new wxStaticText(this, wxID_ANY, wxGetTranslation(text));
+    if (gBoldFont.IsOk())
+        header->SetFont(gBoldFont);
+    else
+        header->SetFont(header->GetFont().Bold());
+    header->SetForegroundColour(gInterfaceColorMode == 2 ? wxColour(255, 255, 255) : wxColour(20, 20, 20));
+    ExcludeFromDarkExplorerTheme(header);
+    return header;
+}
+
+wxBitmapButton* ExportBitmapDialog::colourButton(wxWindowID id, const wxColour& colour)
+{
+    auto* button =
+        new wxBitmapButton(this, id, swatch(colour), wxDefaultPosition, wxSize(ScreenScale(80), ScreenScale(26)));
+    atLeastBestSize(button);
+    return button;
+}
+
+void ExportBitmapDialog::addColourRow(wxStaticText* label, wxBitmapButton* button)
+{
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    line->AddSpacer(ScreenScale(35));
+    line->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, ScreenScale(5));
+    line->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, ScreenScale(15));
+    topSizer()->Add(line, 0, wxEXPAND);
+}
+
+void ExportBitmapDialog::OnWidthChanged(wxSpinDoubleEvent& event)
+{
+    event.Skip();
+    follow(int(ExportSizeField::width));
+}
+
+void ExportBitmapDialog::OnHeightChanged(wxSpinDoubleEvent& event)
+{
+    event.Skip();
+    follow(int(ExportSizeField::height));
+}
+
+void ExportBitmapDialog::OnPercentChanged(wxSpinDoubleEvent& event)
+{
+    event.Skip();
+    follow(int(ExportSizeField::percent));
+}
+
+void ExportBitmapDialog::follow(int changed)
+{
+    const ExportSizeFields before{widthField->GetValue(), heightField->GetValue(), percentField->GetValue()};
+    const ExportSizeFields after =
+        followExportSizeChange(before, ExportSizeField(changed), keepAspectBox->GetValue(), ownWidth, ownHeight);
+    // SetValue sends no change event, so the fields never answer one another.
+    if (after.width != before.width)
+        widthField->SetValue(after.width);
+    if (after.height != before.height)
+        heightField->SetValue(after.height);
+    if (after.percent != before.percent)
+        percentField->SetValue(after.percent);
+}
+
+void ExportBitmapDialog::OnClickBackgroundColorBtn(wxCommandEvent&)
+{
+    pickColour(gExportBackgroundColor, _("Background Color for 24BPP Bitmaps"), backgroundButton);
+}
+
+void ExportBitmapDialog::OnClickFlatTransparencyColorBtn(wxCommandEvent&)
+{
+    pickColour(gBmp24bppTransparencyColor, _("Transparency Color for Flat 24BPP Bitmaps"), transparencyButton);
+}
+
+void ExportBitmapDialog::OnClickMattColorBtn(wxCommandEvent&)
+{
+    pickColour(gBmp24bppMatteColor, _("Matt Transparency Color for Flat 24BPP Bitmaps"), matteButton);
+}
+
+void ExportBitmapDialog::pickColour(wxColour& colour, const wxString& title, wxBitmapButton* button)
+{
+    if (!colorPickerDialog(colour, title, this))
+        return;
+    button->SetBitmap(swatch(colour));
+    button->Refresh();
+}
