@@ -296,6 +296,29 @@ TEST_F(SingleExportFlowTest, EachFailureIsOneMessageNamingThePathAndKeepsTheOldF
     }
 }
 
+// Nothing to export stops before any dialog: no document, an unloaded one, and an icon whose
+// own size is zero, which says so once.
+TEST_F(SingleExportFlowTest, AnIconWithoutSizeStopsBeforeTheDialog)
+{
+    qbSvgDocument empty;
+    EXPECT_FALSE(canExportDocument(nullptr));
+    EXPECT_FALSE(canExportDocument(&empty));
+    EXPECT_TRUE(canExportDocument(&document_));
+    runExportBitmap(nullptr, nullptr);
+    runExportXaml(nullptr, &empty);
+
+    if (!document_.LoadFromData(
+            testSvgAsWritten("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"32\"/>"),
+            path("flat.svg")))
+        GTEST_SKIP() << "the document refuses an icon of zero width";
+    wxString caption, message;
+    wxTEST_DIALOG(runExportBitmap(nullptr, &document_), ExpectError(&caption, &message));
+    EXPECT_EQ(caption, "Unable To Export");
+    EXPECT_NE(message.Find("no width or height"), wxNOT_FOUND) << message;
+    EXPECT_EQ(exportBitmapMemory().percent, 100);
+    EXPECT_EQ(entries(), std::vector<wxString>{});
+}
+
 TEST_F(SingleExportFlowTest, TheMinifiedFileIsTheMinifiedTextAndDrawsLikeTheOriginal)
 {
     writeFile(path("original.svg"), kSquare);
