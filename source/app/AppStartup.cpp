@@ -5,7 +5,6 @@
 #include "AppLanguage.h"
 #include "Globals.h"
 #include "MainFrame.h"
-#include "QbMessageBox.h"
 #include "SvgDocument.h"
 
 #include <wx/app.h>
@@ -35,10 +34,6 @@ void StartApplication(const wxString& resourcesFolder)
     ChooseInterfaceLanguage(resourcesFolder);
     ChooseInterfaceAppearance();
     std::setlocale(LC_NUMERIC, "C");
-    // The document layer has no windows of its own; its warnings and errors reach the user here.
-    setDocumentMessageHandler([](const wxString& message, const wxString& caption, long style) {
-        qbMessageBox(message, int(style), caption, wxEmptyString, nullptr, nullptr);
-    });
 }
 
 MainFrame* OpenMainWindow(const wxString& launchFile)

@@ -12,6 +12,7 @@
 #include "MenuShortcuts.h"
 #include "PenTool.h"
 #include "QbControlsFonts.h"
+#include "QbMessageBox.h"
 #include "QuorbelArtProviders.h"
 #include "Resources.h"
 #include "Selection.h"
@@ -452,6 +453,11 @@ void MainFrame::OnStyleBarChange(wxCommandEvent& event)
 bool MainFrame::isSnapToGridOn() const
 {
     return m_svgCanvas != nullptr && m_svgCanvas->snapToGrid();
+}
+
+void MainFrame::showMessage(const wxString& message, const wxString& caption, long style)
+{
+    qbMessageBox(message, int(style), caption, wxEmptyString, this, nullptr);
 }
 
 void MainFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)

@@ -78,6 +78,8 @@ public:
     bool isSnapToGridOn() const override;
     void selectFromElements(const std::vector<wxlunasvg::Element>& elements) override;
     qbSvgDocument* getDocument() override;
+    // The document layer's warnings and errors, in a message box over this window.
+    void showMessage(const wxString& message, const wxString& caption, long style) override;
     void UpdateTitle() override;
     void updateSelectedElementsInfo() override;
     void updateStatusBar() override {}

@@ -2,6 +2,9 @@
 
 #include "document.h"
 
+#include <wx/defs.h>
+#include <wx/log.h>
+
 namespace {
 EditorHost* gpEditorHost = nullptr;
 }  // namespace
@@ -10,6 +13,14 @@ wxlunasvg::Element EditorHost::listRowElement(int row) const
 {
     (void)row;
     return wxlunasvg::Element();
+}
+
+void logDocumentMessage(const wxString& message, const wxString& caption, long style)
+{
+    if (style & wxICON_ERROR)
+        wxLogError("%s: %s", caption, message);
+    else
+        wxLogWarning("%s: %s", caption, message);
 }
 
 EditorHost* getEditorHost()

@@ -25,6 +25,10 @@ class Document;
 class Element;
 }
 
+// Writes a document message to the toolkit's log (standard error): where messages go when no
+// window shows them.
+void logDocumentMessage(const wxString& message, const wxString& caption, long style);
+
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
@@ -56,6 +60,14 @@ public:
     virtual void updateStatusBar() {}
     // Whether the source-code window is open (the style bar's Code tool shows it checked).
     virtual bool isSourceCodeWindowOpen() const { return false; }
+
+    // ---- Messages ----
+    // Shows the user a warning or error the document layer reports (reportDocumentMessage);
+    // the main window shows a message box. Hosts without windows leave it to the log.
+    virtual void showMessage(const wxString& message, const wxString& caption, long style)
+    {
+        logDocumentMessage(message, caption, style);
+    }
 
     // ---- Canvas ----
     virtual void canvasRepaint() {}

@@ -1,5 +1,6 @@
 #include "SvgDocument.h"
 
+#include "EditorHost.h"
 #include "Globals.h"
 #include "SafeFileWriter.h"
 #include "PathEditor.h"
@@ -26,12 +27,6 @@ namespace {
 
 const char* const kSvgNamespace = "http://www.w3.org/2000/svg";
 const char* const kVendorAddress = "https://www.quorbel.com";
-
-DocumentMessageHandler& messageHandler()
-{
-    static DocumentMessageHandler handler;
-    return handler;
-}
 
 wxString fromUtf8(const std::string& text)
 {
@@ -98,21 +93,10 @@ bool isEditableElementKind(wxlunasvg::ElementID id)
 
 void reportDocumentMessage(const wxString& message, const wxString& caption, long style)
 {
-    if (messageHandler()) {
-        messageHandler()(message, caption, style);
-        return;
-    }
-    if (style & wxICON_ERROR)
-        wxLogError("%s: %s", caption, message);
+    if (EditorHost* host = getEditorHost())
+        host->showMessage(message, caption, style);
     else
-        wxLogWarning("%s: %s", caption, message);
-}
-
-DocumentMessageHandler setDocumentMessageHandler(DocumentMessageHandler handler)
-{
-    DocumentMessageHandler previous = std::move(messageHandler());
-    messageHandler() = std::move(handler);
-    return previous;
+        logDocumentMessage(message, caption, style);
 }
 
 qbSvgDocument::qbSvgDocument() = default;

@@ -24,14 +24,10 @@ enum class ElementID : uint8_t;
 // rows, and nothing inside another kind does.
 bool isEditableElementKind(wxlunasvg::ElementID kind);
 
-// How the document hands warnings and errors to the user. The window layer installs a
-// handler that shows a message box; without one they go to the toolkit's log.
-// `style` carries the toolkit's icon flags (wxICON_WARNING, wxICON_ERROR) and wxOK.
-using DocumentMessageHandler = std::function<void(const wxString& message, const wxString& caption, long style)>;
-// Installs `handler` (an empty one restores the log); returns the previous handler.
-DocumentMessageHandler setDocumentMessageHandler(DocumentMessageHandler handler);
-// Hands a warning or error to the installed handler (or the log). Commands report the
-// failures they contain through it.
+// Hands a warning or error to the user through the registered editor host
+// (EditorHost::showMessage), or to the toolkit's log when no host is registered. Commands
+// report the failures they contain through it. `style` carries the toolkit's icon flags
+// (wxICON_WARNING, wxICON_ERROR) and wxOK.
 void reportDocumentMessage(const wxString& message, const wxString& caption, long style);
 
 // Side limits of the bitmap that renderForDraw renders; larger requests render nothing.

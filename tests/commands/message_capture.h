@@ -1,31 +1,25 @@
 #pragma once
-// Collects what commands hand to the document's message handler while it lives, and puts the
-// previous handler back when it goes.
-#include "SvgDocument.h"
+// The messages the registered RecordingHost is shown from the capture's construction on: the
+// commands' reports of what they refused or could not do.
+#include "recording_host.h"
 
-#include <string>
+#include <stdexcept>
 #include <vector>
 
 class MessageCapture {
 public:
-    struct Message {
-        std::string text;
-        std::string caption;
-        long style = 0;
-    };
-
-    MessageCapture()
-    {
-        m_previous = setDocumentMessageHandler([this](const wxString& text, const wxString& caption, long style) {
-            messages.push_back({std::string(text.utf8_str()), std::string(caption.utf8_str()), style});
-        });
-    }
-    ~MessageCapture() { setDocumentMessageHandler(m_previous); }
+    MessageCapture() : messages(registeredHost().messages) { messages.clear(); }
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
-    std::vector<Message> messages;
+    std::vector<RecordingHost::Message>& messages;
 
 private:
-    DocumentMessageHandler m_previous;
+    static RecordingHost& registeredHost()
+    {
+        auto* host = dynamic_cast<RecordingHost*>(getEditorHost());
+        if (host == nullptr)
+            throw std::logic_error("a MessageCapture needs a registered RecordingHost");
+        return *host;
+    }
 };

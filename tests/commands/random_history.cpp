@@ -8,8 +8,6 @@
 #include "UndoManager.h"
 #include "test_svg_as_written.h"
 
-#include <wx/log.h>
-
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -256,8 +254,7 @@ std::string HistoryOutcome::replayListing(const HistoryPlan& plan) const
 HistoryOutcome runRandomHistory(const HistoryPlan& plan)
 {
     HistoryOutcome outcome;
-    // The commands report refusals (paths without area, empty results) as messages.
-    wxLogNull quiet;
+    // The commands' reports of refusals (paths without area, empty results) reach the host.
     RecordingHost host;
     History(host, plan, outcome).run();
     return outcome;

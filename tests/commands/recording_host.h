@@ -58,6 +58,14 @@ public:
     // As the main window's UpdateTitle last wrote it (empty before the first call).
     const std::string& title() const { return m_title; }
 
+    // ---- What the user was told (reportDocumentMessage), in order ----
+    struct Message {
+        std::string text;
+        std::string caption;
+        long style = 0;
+    };
+    std::vector<Message> messages;
+
     // ---- The emulated element list ----
     const std::vector<ElementListRow>& rows() const { return m_rows; }
     // Selected row numbers, ascending.
@@ -89,6 +97,10 @@ public:
     // rebuilds the rows, as the canvas and the list would.
     bool canvasLoadSvg(const SanitizedSvg& svg, const wxString& path) override;
     void listClearElements() override;
+    void showMessage(const wxString& text, const wxString& caption, long style) override
+    {
+        messages.push_back({std::string(text.utf8_str()), std::string(caption.utf8_str()), style});
+    }
     void showInfoMessage(const wxString& text) override { record("showInfoMessage", std::string(text.utf8_str())); }
     void listUpdateElements(wxlunasvg::Document& document) override;
     void listDeselectCurrent() override;

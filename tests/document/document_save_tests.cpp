@@ -3,6 +3,7 @@
 #include "temp_folder.h"
 
 #include "Globals.h"
+#include "EditorHost.h"
 #include "SvgDocument.h"
 
 #include "document.h"
@@ -24,22 +25,34 @@
 
 namespace {
 
+// Takes the messages the document reports, as the main window would show them.
+class MessageHost : public EditorHost {
+public:
+    bool isSnapToGridOn() const override { return false; }
+    void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
+    void showMessage(const wxString& message, const wxString& caption, long) override
+    {
+        messages += caption + ": " + message;
+    }
+    wxString messages;
+};
+
 class DocumentSaveTest : public TempFolderTest {
 protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        previous_ = setDocumentMessageHandler(
-            [this](const wxString& message, const wxString& caption, long) { messages += caption + ": " + message; });
+        previous_ = setEditorHost(&host_);
     }
     void TearDown() override
     {
-        setDocumentMessageHandler(previous_);
+        setEditorHost(previous_);
         TempFolderTest::TearDown();
     }
 
-    DocumentMessageHandler previous_;
-    wxString messages;
+    MessageHost host_;
+    EditorHost* previous_ = nullptr;
+    wxString& messages = host_.messages;
     qbSvgDocument doc;
 };
 
