@@ -138,6 +138,22 @@ TEST_F(MainWindowFileTest, AFileThatIsNoIconIsRefusedWithNoDocumentLeft)
     EXPECT_TRUE(stop());
 }
 
+TEST_F(MainWindowFileTest, WhatTheDocumentReportsIsShownOverTheWindow)
+{
+    startWithSelection("red-square.svg");
+    wxWindow* owner = nullptr;
+    MessageBoxAnswers boxes([&](wxMessageDialog& box) {
+        owner = box.GetParent();
+        return wxID_OK;
+    });
+    reportDocumentMessage("The paths have no area.", "Union Paths", wxOK | wxICON_WARNING);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].caption, "Union Paths");
+    EXPECT_EQ(boxes.boxes[0].message, "The paths have no area.");
+    EXPECT_EQ(owner, frame);
+    EXPECT_TRUE(stop());
+}
+
 TEST_F(MainWindowFileTest, ClosingAModifiedLaunchFileAsksFirst)
 {
     const std::string path = fixturePath("red-square.svg");
