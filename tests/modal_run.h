@@ -239,19 +239,20 @@ inline void release()
     settle(80);
 }
 
-// A message box a test expects, caught by wxTEST_DIALOG and answered with OK; its text is
-// kept in `shown`.
+// A message box a test expects, caught by wxTEST_DIALOG and answered with `answer` (OK unless
+// given, wxID_YES or wxID_NO for a question); its text is kept in `shown`.
 class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
 public:
-    explicit ExpectMessageBox(wxString* shown) : m_shown(shown) {}
+    explicit ExpectMessageBox(wxString* shown, int answer = wxID_OK) : m_shown(shown), m_answer(answer) {}
 
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override
     {
         *m_shown = dialog->GetMessage();
-        return wxID_OK;
+        return m_answer;
     }
 
 private:
     wxString* m_shown;
+    int m_answer;
 };
