@@ -256,3 +256,30 @@ private:
     wxString* m_shown;
     int m_answer;
 };
+
+// Answers the toolkit's message boxes: `answer` sees each and gives the answer code; every box
+// is kept with its caption and message.
+class MessageBoxAnswers : public wxModalDialogHook {
+public:
+    struct Box {
+        wxString caption;
+        wxString message;
+    };
+    explicit MessageBoxAnswers(std::function<int(wxMessageDialog&)> answer) : answer_(std::move(answer)) { Register(); }
+    ~MessageBoxAnswers() override { Unregister(); }
+    std::vector<Box> boxes;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (box == nullptr)
+            return wxID_NONE;
+        boxes.push_back({box->GetCaption(), box->GetMessage()});
+        return answer_(*box);
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<int(wxMessageDialog&)> answer_;
+};

@@ -25,33 +25,6 @@
 #include <string>
 #include <vector>
 
-// Answers the toolkit's message boxes: `answer` sees each and gives the answer code; every box
-// is kept with its caption and message.
-class MessageBoxAnswers : public wxModalDialogHook {
-public:
-    struct Box {
-        wxString caption;
-        wxString message;
-    };
-    explicit MessageBoxAnswers(std::function<int(wxMessageDialog&)> answer) : answer_(std::move(answer)) { Register(); }
-    ~MessageBoxAnswers() override { Unregister(); }
-    std::vector<Box> boxes;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (box == nullptr)
-            return wxID_NONE;
-        boxes.push_back({box->GetCaption(), box->GetMessage()});
-        return answer_(*box);
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<int(wxMessageDialog&)> answer_;
-};
-
 // Answers a message box no test expected with No (so that a close goes ahead instead of
 // waiting for a click) and fails the test. Boxes a test expects are answered by hooks it
 // registers later, which are asked first.

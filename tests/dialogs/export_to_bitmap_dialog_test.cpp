@@ -131,36 +131,20 @@ void clickAndDriveNested(wxWindow* button, const std::function<void(D&)>& drive)
     EXPECT_TRUE(driven) << "the nested dialog was never driven";
 }
 
-// Answers the message boxes shown while it lives with `answer` and keeps their texts; other
-// dialogs are shown as usual. For messages that follow a nested dialog, where a wxTEST_DIALOG
-// scope would take the nested dialog for an unexpected one.
-class MessagesAfterNested : public wxModalDialogHook {
-public:
-    MessagesAfterNested() { Register(); }
-    ~MessagesAfterNested() override { Unregister(); }
-    std::vector<wxString> shown;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
-        if (message == nullptr)
-            return wxID_NONE;
-        shown.push_back(message->GetMessage());
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 // Enters `typed` as a custom size through "Add..." and returns the messages that followed.
 std::vector<wxString> addCustomSize(qbDlgExportToBitmap& dialog, const std::string& typed)
 {
-    MessagesAfterNested messages;
+    // The messages follow the nested entry, where a wxTEST_DIALOG scope would take the entry
+    // for an unexpected dialog.
+    MessageBoxAnswers messages([](wxMessageDialog&) { return wxID_OK; });
     clickAndDriveNested<CustomImageSizeDialog>(dialog.add, [&](CustomImageSizeDialog&) {
         typeText(typed);
         pressKey(WXK_RETURN);
     });
-    return messages.shown;
+    std::vector<wxString> shown;
+    for (const MessageBoxAnswers::Box& box : messages.boxes)
+        shown.push_back(box.message);
+    return shown;
 }
 
 std::vector<wxString> listRows(const qbDlgExportToBitmap& dialog)
