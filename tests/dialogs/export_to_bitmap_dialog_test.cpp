@@ -308,7 +308,7 @@ TEST_F(ExportDialogTest, CustomSizesAreEnteredCheckedListedAndRemoved)
     gbBitmapPngIcons = gbBitmapCustom = true;
     qbDlgExportToBitmap dialog(nullptr, "Export", folder_, "icon");
     showModalDriven(dialog, [&] {
-        // The stored size 100 is offered first, in a field with its whole text selected.
+        // Each entry opens with its whole text selected, so the typed size replaces the offered one.
         EXPECT_EQ(addCustomSize(dialog, "32"),
                   (std::vector<wxString>{
                       "You entered a standard image size. Please select\nthe desired size in the dialog box."}));
@@ -316,12 +316,7 @@ TEST_F(ExportDialogTest, CustomSizesAreEnteredCheckedListedAndRemoved)
         EXPECT_TRUE(giaCustomSizes.empty());
 
         EXPECT_TRUE(addCustomSize(dialog, "33").empty());
-        EXPECT_EQ(addCustomSize(dialog, "33"), (std::vector<wxString>{"This custom image size already exists."}));
         EXPECT_EQ(giaCustomSizes, (std::vector<int>{33}));
-        EXPECT_TRUE(addCustomSize(dialog, "300").empty());
-        EXPECT_TRUE(addCustomSize(dialog, "100").empty());
-        EXPECT_EQ(listRows(dialog), (std::vector<wxString>{"33x33", "100x100", "300x300"}));
-        EXPECT_TRUE(dialog.remove->IsEnabled());
 
         // The field offers the size last entered; emptied, the frame's check refuses it, and
         // the entry stays open until Escape.
@@ -338,9 +333,15 @@ TEST_F(ExportDialogTest, CustomSizesAreEnteredCheckedListedAndRemoved)
             EXPECT_TRUE(entry.IsModal());
             pressKey(WXK_ESCAPE);
         });
-        EXPECT_EQ(offered, 100);
+        EXPECT_EQ(offered, 33);
         EXPECT_EQ(refusal, "Please enter a number from 8 to 2048 for \"Size in Pixels (Square)\".");
-        EXPECT_EQ(giaCustomSizes, (std::vector<int>{33, 100, 300}));
+
+        EXPECT_EQ(addCustomSize(dialog, "33"), (std::vector<wxString>{"This custom image size already exists."}));
+        EXPECT_EQ(giaCustomSizes, (std::vector<int>{33}));
+        EXPECT_TRUE(addCustomSize(dialog, "300").empty());
+        EXPECT_TRUE(addCustomSize(dialog, "100").empty());
+        EXPECT_EQ(listRows(dialog), (std::vector<wxString>{"33x33", "100x100", "300x300"}));
+        EXPECT_TRUE(dialog.remove->IsEnabled());
 
         // A number beyond the bounds is refused as typed, not turned into the bound.
         clickAndDriveNested<CustomImageSizeDialog>(dialog.add, [&](CustomImageSizeDialog& entry) {
