@@ -37,6 +37,8 @@ packages=(
   # the tests of the real program: its file accesses traced, its window found and closed by a
   # small X client of the tests (Xlib)
   strace libx11-dev
+  # real keys typed into the real program's menus
+  xdotool
 )
 
 missing=()

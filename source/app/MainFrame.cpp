@@ -214,7 +214,6 @@ MainFrame::MainFrame(const wxString& title)
 
     Bind(wxEVT_MENU, &MainFrame::OnNew, this, kNewCommand);
     Bind(wxEVT_MENU, &MainFrame::OnOpen, this, kOpenCommand);
-    Bind(wxEVT_MENU, &MainFrame::OnToolCommand, this, kToolSelection, kToolLine);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     queueStartupAction();
@@ -310,31 +309,6 @@ void MainFrame::setInterfaceColors(int mode)
     art->SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, gPaneCaptionTextColor);
 }
 
-void MainFrame::MakeMenuBar()
-{
-    // The menus are filled by the menu commands; the bar is in place so that the layout is.
-    SetMenuBar(new wxMenuBar);
-    collectMenuShortcuts({});
-}
-
-void MainFrame::collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators)
-{
-    if (!accelerators.empty())
-        SetAcceleratorTable(wxAcceleratorTable(int(accelerators.size()), accelerators.data()));
-    m_menuShortcuts = menuBarShortcuts(*GetMenuBar());
-    m_menuShortcuts.insert(m_menuShortcuts.end(), accelerators.begin(), accelerators.end());
-}
-
-void MainFrame::MakeToolBar()
-{
-    // The tools' buttons come with the tool commands; the bar stands in its pane already.
-    m_toolBar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_TB_VERTICAL | wxAUI_TB_PLAIN_BACKGROUND);
-    m_toolBar->SetArtProvider(new QuorbelToolBarArtProvider);
-    m_toolBar->SetToolBitmapSize(wxSize(gToolbarIconNativeSize, gToolbarIconNativeSize));
-    m_toolBar->Realize();
-}
-
 void MainFrame::addPanes()
 {
     m_auiManager.AddPane(m_controlBar, wxAuiPaneInfo()
@@ -421,19 +395,6 @@ void MainFrame::OnTimer(wxTimerEvent&)
     if (m_svgCanvas != nullptr)
         m_svgCanvas->UpdateInfoWindowMessage();
     m_inTimer = false;
-}
-
-void MainFrame::OnToolCommand(wxCommandEvent& event)
-{
-    const std::optional<ToolKind> kind = toolToChoose(event.GetId(), m_svgCanvas->isDocumentLoaded());
-    if (!kind)
-        return;
-    // The pen ends its path before it goes, also when the pen is chosen again.
-    if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
-        pen->StopDrawing();
-    m_currentToolId = event.GetId();
-    m_svgCanvas->setTool(makeTool(*kind, m_svgCanvas));
-    m_svgCanvas->Refresh();
 }
 
 void MainFrame::OnElementSelected(wxCommandEvent&)

@@ -4,6 +4,7 @@
 // undo history, the 100 ms timer and the start-up action; and, as the editor host, the place
 // every part of the editor reaches the window through. Registered as the editor host for its
 // whole life.
+#include "CommandEnabling.h"
 #include "EditorHost.h"
 #include "UndoManager.h"
 
@@ -131,7 +132,21 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    void OnToolCommand(wxCommandEvent& event);
+    // The tool, zoom and view commands (MainFrameCommands.cpp) and the one update-UI handler
+    // of every command; the menus and the tool bar send their ids through the static table.
+    void OnToolChoose(wxCommandEvent& event);
+    void OnToolZoomIn(wxCommandEvent& event);
+    void OnToolZoomOut(wxCommandEvent& event);
+    void OnToolCenterCanvas(wxCommandEvent& event);
+    void OnViewGrid(wxCommandEvent& event);
+    void OnViewSnapGrid(wxCommandEvent& event);
+    void OnViewRestoreUI(wxCommandEvent& event);
+    void OnUpdateCommandUI(wxUpdateUIEvent& event);
+    void OnCommandWithoutHandler(wxCommandEvent& event);
+    void stepZoom(int by);
+    void pressToolButton(int id);
+    // What the update-UI rules read, for the command `id`.
+    CommandState commandState(int id);
     void OnElementSelected(wxCommandEvent& event);
     void OnStyleBarChange(wxCommandEvent& event);
 
@@ -155,6 +170,9 @@ private:
     bool m_savedLayoutApplied = false;
     std::vector<wxAcceleratorEntry> m_menuShortcuts;
     EditorHost* m_previousHost = nullptr;
+    SelectionFactsCache m_selectionFacts;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 // The one main window; set by its constructor and never cleared.

@@ -78,6 +78,7 @@ bool UndoManager::executeCommand(std::unique_ptr<Command> command)
 {
     if (!command)
         return false;
+    ++m_generation;
     qbSvgDocument* document = getShownDocument();
     followDocument(document);
 
@@ -109,6 +110,7 @@ void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vec
 {
     if (from.empty())
         return;
+    ++m_generation;
     qbSvgDocument* document = getShownDocument();
     followDocument(document);
 
@@ -133,6 +135,7 @@ void UndoManager::redo()
 
 void UndoManager::clear()
 {
+    ++m_generation;
     followDocument(getShownDocument());
     const int32_t counter = counterHere();
     destroyMostRecentFirst(m_undoStack);

@@ -50,6 +50,9 @@ public:
     std::size_t undoDepth() const { return m_undoStack.size(); }
     std::size_t redoDepth() const { return m_redoStack.size(); }
     // The step an undo would revert, or null; for telling whether it is a given command.
+    // Changes with every step run, undone or redone and with every clearing, so that what was
+    // worked out from the document can tell that it may be out of date.
+    uint64_t generation() const { return m_generation; }
     const Command* lastStep() const { return m_undoStack.empty() ? nullptr : m_undoStack.back().get(); }
 
     // Whether a step that changed nothing (inputs that did not fit, a refused union) stays in
@@ -82,4 +85,5 @@ private:
     // The counter as the manager last wrote it, and into which document.
     const qbSvgDocument* m_counterDocument = nullptr;
     int32_t m_lastCounter = 0;
+    uint64_t m_generation = 0;
 };

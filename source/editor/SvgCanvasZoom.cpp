@@ -32,3 +32,11 @@ int bestFitZoomIndex(int clientWidth, int clientHeight, float docWidth, float do
     const float down = float(clientHeight - border) / docHeight;
     return nearestZoomIndex(std::min(across, down));
 }
+
+std::optional<int> steppedZoomIndex(int index, int by)
+{
+    const int stepped = index + by;
+    if (stepped < 0 || stepped >= int(zoomLevels.size()))
+        return std::nullopt;
+    return stepped;
+}

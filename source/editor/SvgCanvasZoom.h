@@ -2,6 +2,7 @@
 // The canvas's zoom steps and the choice of the step that fits a document into the view.
 // No window: the canvas passes its client size in.
 #include <array>
+#include <optional>
 
 // Device pixels per document unit, smallest first. The zoom commands step through them.
 constexpr std::array<float, 32> zoomLevels = {1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  12,  15,  20,  25,  30,  35,
@@ -22,3 +23,7 @@ int nearestZoomIndex(float target);
 // clientWidth × clientHeight pixels with `border` pixels to spare in each direction. A
 // document without a positive finite size gives 0.
 int bestFitZoomIndex(int clientWidth, int clientHeight, float docWidth, float docHeight, int border);
+
+// The step `by` steps away from `index`, or unset when that lies beyond either end of the
+// table (the zoom commands then do nothing).
+std::optional<int> steppedZoomIndex(int index, int by);

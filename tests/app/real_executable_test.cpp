@@ -237,3 +237,29 @@ TEST(RealProgram, OpensTheLaunchFileClosesCleanlyAndKeepsItsPlace)
     const std::vector<std::string> outsideAgain = touchedOutside(home / "trace-2", home);
     EXPECT_TRUE(outsideAgain.empty()) << "touched outside the home: " << outsideAgain.front();
 }
+
+// The menus of the real program: View > Zoom In, opened with its mnemonic and chosen with the
+// item's, shows the icon larger.
+TEST(RealProgram, ZoomInFromTheViewMenuShowsTheIconLarger)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path icon = home / "icons" / "red-square.svg";
+    fs::create_directories(icon.parent_path());
+    fs::copy_file(TRELLISFORM_FIXTURES "/app/red-square.svg", icon);
+
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({icon.string()}, home / "trace"));
+    const Window window = findWindow("Quorbel Trellisform - red-square.svg");
+    ASSERT_NE(window.id, 0u) << "no window with the launch file's title";
+    probe("pointer " + std::to_string(window.id));
+    settle(1500);
+    const int before = countColour(grabWindow(window, "real_program_before_zoom"), wxColour(255, 0, 0));
+    std::string output;
+    ASSERT_EQ(runCommand("xdotool key --delay 300 alt+v i", output, true), 0) << output;
+    settle(1000);
+    const int after = countColour(grabWindow(window, "real_program_zoomed_in"), wxColour(255, 0, 0));
+    EXPECT_GT(after, before + before / 10) << "before " << before << ", after " << after;
+    probe("close " + std::to_string(window.id));
+    EXPECT_EQ(program.waitForExit(15000), 0);
+}

@@ -1,0 +1,76 @@
+// The main window's menu bar, its accelerator table and the static table that sends every
+// command id to its handler. The items come from MainMenuTable; a command whose handler is
+// not built yet ends in OnCommandWithoutHandler, so its item does nothing.
+#include "MainFrame.h"
+
+#include "Globals.h"
+#include "MainCommandIds.h"
+#include "MainMenuTable.h"
+#include "MenuShortcuts.h"
+
+#include <wx/menu.h>
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_MENU_RANGE(kCmdToolSelect, kCmdToolLine, MainFrame::OnToolChoose)
+    EVT_MENU(kCmdZoomIn, MainFrame::OnToolZoomIn)
+    EVT_MENU(kCmdZoomOut, MainFrame::OnToolZoomOut)
+    EVT_MENU(kCmdCenterCanvas, MainFrame::OnToolCenterCanvas)
+    EVT_MENU(kCmdGrid, MainFrame::OnViewGrid)
+    EVT_MENU(kCmdSnapGrid, MainFrame::OnViewSnapGrid)
+    EVT_MENU(kCmdRestoreUI, MainFrame::OnViewRestoreUI)
+    EVT_UPDATE_UI_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnUpdateCommandUI)
+    // Keep this the last entry: the commands without a handler of their own end here.
+    EVT_MENU_RANGE(kCmdExit, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    namespace
+{
+    void appendRows(wxMenu & menu, const std::vector<MenuRow>& rows, size_t& next)
+    {
+        while (next < rows.size()) {
+            const MenuRow& row = rows[next++];
+            switch (row.kind) {
+            case MenuRow::Kind::normal: menu.Append(row.id, row.label, wxString(), wxITEM_NORMAL); break;
+            case MenuRow::Kind::check: menu.Append(row.id, row.label, wxString(), wxITEM_CHECK); break;
+            case MenuRow::Kind::separator: menu.AppendSeparator(); break;
+            case MenuRow::Kind::subMenuStart: {
+                auto* subMenu = new wxMenu;
+                appendRows(*subMenu, rows, next);
+                menu.AppendSubMenu(subMenu, row.label);
+                break;
+            }
+            case MenuRow::Kind::subMenuEnd: return;
+            }
+        }
+    }
+
+}  // namespace
+
+void MainFrame::MakeMenuBar()
+{
+    auto* bar = new wxMenuBar;
+    for (const MenuDescription& description : mainMenuBarRows(gsFullAppName)) {
+        auto* menu = new wxMenu;
+        size_t next = 0;
+        appendRows(*menu, description.rows, next);
+        bar->Append(menu, description.title);
+    }
+    SetMenuBar(bar);
+    collectMenuShortcuts(mainAcceleratorRows());
+}
+
+void MainFrame::collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators)
+{
+    if (!accelerators.empty())
+        SetAcceleratorTable(wxAcceleratorTable(int(accelerators.size()), accelerators.data()));
+    m_menuShortcuts = menuBarShortcuts(*GetMenuBar());
+    m_menuShortcuts.insert(m_menuShortcuts.end(), accelerators.begin(), accelerators.end());
+}
+
+void MainFrame::OnCommandWithoutHandler(wxCommandEvent&)
+{
+    // Taken, so that a key in both the accelerator table and a menu label is not handed on to
+    // the menu as well and the command runs once.
+}

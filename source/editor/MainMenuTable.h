@@ -1,0 +1,48 @@
+#pragma once
+// What the main window's menu bar, tool bar and accelerator table hold, as plain tables: the
+// window files only turn them into the toolkit's objects, and tests compare them whole.
+#include <wx/accel.h>
+#include <wx/string.h>
+
+#include <vector>
+
+// The domains that complete the labels of the two web-link items of the Icon menu.
+extern const char* const kIconSearchDomain;
+extern const char* const kMakerShopDomain;
+
+struct MenuRow {
+    enum class Kind {
+        normal,
+        check,
+        separator,
+        subMenuStart,  // `label` opens a sub-menu; the rows up to its subMenuEnd fill it
+        subMenuEnd,
+    };
+    Kind kind = Kind::normal;
+    int id = 0;  // 0 for separators and sub-menu rows
+    wxString label;
+};
+
+struct MenuDescription {
+    wxString title;
+    std::vector<MenuRow> rows;
+};
+
+// The seven menus in the order of the bar, labels translated, mnemonics and accelerators in
+// the toolkit's notation. The sub-menu "Open &Recent Files" is left empty here; the recent
+// files fill it. `fullAppName` completes the About item.
+std::vector<MenuDescription> mainMenuBarRows(const wxString& fullAppName);
+
+// The tool bar from top to bottom. Separators are rows with id 0.
+struct ToolBarRow {
+    int id = 0;
+    wxString label;
+    wxString tooltip;
+    bool check = false;  // a toggle (the six tools) or a plain button
+};
+std::vector<ToolBarRow> mainToolBarRows();
+
+// The frame's accelerator table: Ctrl+R (recent files), Alt+C (centre the canvas), and the
+// four stacking keys, which this toolkit does not let reach the menu while a scrolled window
+// or a list has the keyboard.
+std::vector<wxAcceleratorEntry> mainAcceleratorRows();

@@ -1,0 +1,481 @@
+// The main window's menu bar, tool bar and accelerators as built, the enabled and checked
+// states its update-UI handler gives every command, the keys that reach the commands from
+// the canvas and from the element list, and the tool, zoom and view commands.
+#include "main_window_support.h"
+
+#include "CommandsStyle.h"
+#include "ControlBarChange.h"
+#include "ElementListPanel.h"
+#include "MainCommandIds.h"
+#include "MainMenuTable.h"
+#include "MainWindowLayout.h"
+#include "PenTool.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "SvgCanvasZoom.h"
+#include "SvgDocument.h"
+#include "UtilsClipboard.h"
+#include "window_picture.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/clipbrd.h>
+#include <wx/config.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+std::string escapedTabs(wxString text)
+{
+    text.Replace("\t", "\\t");
+    return text.utf8_string();
+}
+
+void dumpMenu(const wxMenu& menu, const std::string& indent, std::string& out)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator())
+            out += indent + "separator\n";
+        else if (item->IsSubMenu()) {
+            out += indent + "submenu " + escapedTabs(item->GetItemLabel()) + "\n";
+            dumpMenu(*item->GetSubMenu(), indent + "  ", out);
+        } else
+            out += indent + std::to_string(item->GetId()) + (item->IsCheck() ? " check " : " normal ") +
+                   escapedTabs(item->GetItemLabel()) + "\n";
+    }
+}
+
+std::string menuBarDump(const wxMenuBar& bar)
+{
+    std::string out;
+    for (size_t i = 0; i < bar.GetMenuCount(); ++i) {
+        out += "menu " + bar.GetMenuLabel(i).utf8_string() + "\n";
+        dumpMenu(*bar.GetMenu(i), "  ", out);
+    }
+    return out;
+}
+
+std::string toolBarDump(wxAuiToolBar& bar)
+{
+    std::string out;
+    for (size_t i = 0; i < bar.GetToolCount(); ++i) {
+        const wxAuiToolBarItem* item = bar.FindToolByIndex(int(i));
+        if (item->GetKind() == wxITEM_SEPARATOR)
+            out += "separator\n";
+        else
+            out += std::to_string(item->GetId()) + (item->GetKind() == wxITEM_CHECK ? " check " : " normal ") +
+                   item->GetLabel().utf8_string() + " | " + item->GetShortHelp().utf8_string() + "\n";
+    }
+    return out;
+}
+
+std::string acceleratorDump()
+{
+    std::string out;
+    for (const wxAcceleratorEntry& entry : mainAcceleratorRows())
+        out += entry.ToRawString().utf8_string() + " " + std::to_string(entry.GetCommand()) + "\n";
+    return out;
+}
+
+std::string expectedText(const char* name)
+{
+    return readFile(wxString(TRELLISFORM_FIXTURES "/app/") + name);
+}
+
+// The six tool buttons that show pressed.
+std::vector<int> pressedTools(wxAuiToolBar& bar)
+{
+    std::vector<int> pressed;
+    for (int id = kCmdToolSelect; id <= kCmdToolLine; ++id)
+        if (bar.GetToolToggled(id))
+            pressed.push_back(id);
+    return pressed;
+}
+
+void emptyClipboard()
+{
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+}
+
+// Any dialog at all fails the test and is cancelled.
+class NoDialogs : public wxModalDialogHook {
+public:
+    NoDialogs() { Register(); }
+    ~NoDialogs() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "a dialog opened: " << dialog->GetTitle().utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+}  // namespace
+
+class MainWindowMenusTest : public MainWindowTest {
+protected:
+    void startWithDocument() { start(fixturePath("menu-states.svg")); }
+    wxlunasvg::Element element(const char* id) const
+    {
+        return frame->getDocument()->getLunaDocument()->getElementById(id);
+    }
+    // The selection the update-UI rules read, set directly.
+    void select(std::initializer_list<const char*> ids)
+    {
+        clearSelectedElements();
+        for (const char* id : ids)
+            getSelectedElements()->push_back(element(id));
+    }
+    // A style change of the selected elements: one undo step.
+    void changeSomething()
+    {
+        ControlBarChange change;
+        change.kind = ControlBarChange::Kind::fillColor;
+        change.colour = wxColour(0, 0, 255);
+        ASSERT_TRUE(applyControlBarChange(change, frame->undoManager()));
+    }
+    struct UiState {
+        bool enabled, checked;
+    };
+    UiState updateUi(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        return {event.GetSetEnabled() ? event.GetEnabled() : true, event.GetSetChecked() && event.GetChecked()};
+    }
+    std::vector<int> allIds() const
+    {
+        std::set<int> ids;
+        for (const MenuDescription& menu : mainMenuBarRows(gsFullAppName))
+            for (const MenuRow& row : menu.rows)
+                if (row.id != 0)
+                    ids.insert(row.id);
+        for (int id : {6001, 6002, 6003, 6004, 6005, 6006, 6013, 6022, 6081, 6086, 6092})
+            ids.insert(id);
+        return {ids.begin(), ids.end()};
+    }
+};
+
+TEST_F(MainWindowMenusTest, TheMenuBarToolBarAndAcceleratorsAreTheListedOnes)
+{
+    startWithDocument();
+    EXPECT_EQ(menuBarDump(*frame->GetMenuBar()), expectedText("menu-bar.txt"));
+    EXPECT_EQ(toolBarDump(*frame->getToolBar()), expectedText("tool-bar.txt"));
+    EXPECT_EQ(acceleratorDump(), expectedText("accelerators.txt"));
+    grabFromDisplay(frame, "main_window_menus_light");
+    grabFromDisplay(frame->getToolBar(), "main_tool_bar_light");
+    EXPECT_TRUE(stop());
+}
+
+// Every command against the states the rules read: which holds in each state, and which rule
+// each command follows.
+TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
+{
+    const std::map<int, std::string> ruleOf = {
+        {6001, "document"},    {6002, "document"},    {6003, "document"},    {6004, "document"},   {6005, "document"},
+        {6006, "document"},    {6007, "document"},    {6008, "document"},    {6009, "document"},   {6014, "modified"},
+        {6015, "document"},    {6016, "document"},    {6017, "document"},    {6018, "document"},   {6019, "document"},
+        {6020, "document"},    {6021, "document"},    {6023, "undo"},        {6024, "redo"},       {6025, "selection"},
+        {6026, "selection"},   {6027, "selection"},   {6028, "selection"},   {6029, "selection"},  {6030, "clipboard"},
+        {6031, "selection"},   {6034, "document"},    {6035, "document"},    {6036, "document"},   {6037, "document"},
+        {6038, "document"},    {6039, "document"},    {6040, "document"},    {6041, "document"},   {6042, "document"},
+        {6043, "document"},    {6044, "document"},    {6045, "document"},    {6046, "document"},   {6049, "selection"},
+        {6050, "selection"},   {6051, "selection"},   {6052, "selection"},   {6053, "selection"},  {6054, "selection"},
+        {6055, "selection"},   {6056, "selection"},   {6057, "selection"},   {6058, "selection"},  {6059, "selection"},
+        {6060, "selection"},   {6061, "group"},       {6062, "basic"},       {6063, "twoNoGroup"}, {6064, "compound"},
+        {6065, "someNoGroup"}, {6066, "pathNoGroup"}, {6067, "pathNoGroup"}, {6068, "twoNoGroup"}, {6069, "twoNoGroup"},
+        {6070, "twoNoGroup"},  {6071, "twoNoGroup"},  {6073, "document"},    {6074, "document"},   {6075, "document"},
+    };
+    struct State {
+        const char* name;
+        std::function<void()> make;
+        std::set<std::string> holds;
+    };
+    const std::set<std::string> none;
+    const State states[] = {
+        {"clean", [] {}, {"document"}},
+        {"modified",
+         [&] {
+             select({"box"});
+             changeSomething();
+             clearSelectedElements();
+         },
+         {"document", "modified", "undo"}},
+        {"one rectangle", [&] { select({"box"}); }, {"document", "selection", "basic", "someNoGroup"}},
+        {"a group", [&] { select({"pair"}); }, {"document", "selection", "group"}},
+        {"a compound path",
+         [&] { select({"ring"}); },
+         {"document", "selection", "compound", "someNoGroup", "pathNoGroup"}},
+        {"two siblings",
+         [&] {
+             select({"box", "plain"});
+         },
+         {"document", "selection", "basic", "twoNoGroup", "someNoGroup", "pathNoGroup"}},
+        {"clipboard text", [] { ASSERT_TRUE(copyToClipboard("some text")); }, {"document", "clipboard"}},
+        {"undo and redo",
+         [&] {
+             select({"box"});
+             changeSomething();
+             changeSomething();
+             frame->undoManager().undo();
+             clearSelectedElements();
+         },
+         {"document", "modified", "undo", "redo"}},
+    };
+
+    // No document at all: the rules that need one say no, and no command does anything.
+    writeConfig("[Options]\nNewDocumentAtStartup=0\n");
+    start();
+    ASSERT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    emptyClipboard();
+    for (int id : allIds()) {
+        SCOPED_TRACE(id);
+        const auto rule = ruleOf.find(id);
+        EXPECT_EQ(updateUi(id).enabled, rule == ruleOf.end()) << "no document";
+    }
+    {
+        NoDialogs noDialogs;
+        const int zoom = currentZoomIndex;
+        for (const auto& [id, rule] : ruleOf)
+            frame->processMenuCommand(id);
+        settle(100);
+        EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+        EXPECT_EQ(frame->currentToolId(), kCmdToolSelect);
+        EXPECT_EQ(currentZoomIndex, zoom);
+        EXPECT_TRUE(frame->getSvgCanvas()->showGrid());
+        EXPECT_FALSE(frame->getSvgCanvas()->snapToGrid());
+        EXPECT_FALSE(frame->undoManager().canUndo());
+    }
+    ASSERT_TRUE(stop());
+
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        startWithDocument();
+        emptyClipboard();
+        clearSelectedElements();
+        state.make();
+        for (int id : allIds()) {
+            SCOPED_TRACE(id);
+            const auto rule = ruleOf.find(id);
+            const bool expected = rule == ruleOf.end() || state.holds.count(rule->second) > 0;
+            const UiState ui = updateUi(id);
+            EXPECT_EQ(ui.enabled, expected);
+            // The grid is on and snapping off in a fresh canvas; no source-code window.
+            EXPECT_EQ(ui.checked, id == kCmdGrid);
+        }
+        clearSelectedElements();
+        MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+        ASSERT_TRUE(stop());
+    }
+}
+
+// Real keys, once on the canvas and once on the element list: each reaches its command once.
+TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
+{
+    startWithDocument();
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    ElementListPanel& list = *frame->getElementListPanel();
+    const struct {
+        const char* name;
+        int code, modifiers, id;
+    } keys[] = {
+        {"Ctrl+Z", 'Z', wxMOD_CONTROL, kCmdUndo},
+        {"Shift+Ctrl+Z", 'Z', wxMOD_CONTROL | wxMOD_SHIFT, kCmdRedo},
+        {"Ctrl+A", 'A', wxMOD_CONTROL, kCmdSelectAll},
+        {"Ctrl+D", 'D', wxMOD_CONTROL, kCmdDuplicate},
+        {"Ctrl+G", 'G', wxMOD_CONTROL, kCmdGroup},
+        {"Shift+Ctrl+Q", 'Q', wxMOD_CONTROL | wxMOD_SHIFT, kCmdReleaseCompoundPath},
+        {"Ctrl+U", 'U', wxMOD_CONTROL, kCmdUnion},
+        {"Ctrl+Up", WXK_UP, wxMOD_CONTROL, kCmdBringUp},
+        {"Ctrl+End", WXK_END, wxMOD_CONTROL, kCmdSendToBottom},
+        {"Alt+C", 'C', wxMOD_ALT, kCmdCenterCanvas},
+        {"Ctrl+R", 'R', wxMOD_CONTROL, kCmdShowRecents},
+        {"F2", WXK_F2, wxMOD_NONE, kCmdPreferences},
+        {"Del", WXK_DELETE, wxMOD_NONE, kCmdClear},
+    };
+    for (const char* focus : {"canvas", "list"}) {
+        SCOPED_TRACE(focus);
+        if (focus == std::string("canvas")) {
+            pressAt(&canvas, wxPoint(5, 5));
+            release();
+        } else {
+            const wxRect row = list.GetItemRect(1);
+            pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
+            release();
+        }
+        // Two paths, one compound, with a step to undo and one to redo: every item is enabled.
+        frame->selectFromElements({element("ring"), element("plain")});
+        changeSomething();
+        changeSomething();
+        frame->undoManager().undo();
+        settle(200);
+        for (const auto& key : keys) {
+            SCOPED_TRACE(key.name);
+            commands.clear();
+            pressKey(key.code, key.modifiers);
+            EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
+        }
+    }
+    EXPECT_EQ(frame->undoManager().undoDepth(), 2u) << "a key ran a command besides its own";
+
+    // The canvas's own single keys: G shows or hides the grid once, V takes the selection tool.
+    pressAt(&canvas, wxPoint(5, 5));
+    release();
+    frame->processMenuCommand(kCmdToolRectangle);
+    const bool grid = canvas.showGrid();
+    pressKey('G');
+    EXPECT_EQ(canvas.showGrid(), !grid);
+    pressKey('V');
+    EXPECT_EQ(frame->currentToolId(), kCmdToolSelect);
+    EXPECT_EQ(pressedTools(*frame->getToolBar()), std::vector<int>{kCmdToolSelect});
+
+    // Delete typed into the rename field edits the name, and nothing else.
+    frame->selectFromElements({element("box")});
+    const size_t elements = frame->getDocument()->getElements().size();
+    list.StartRenaming(-1);
+    ASSERT_TRUE(list.isRenaming());
+    wxTextCtrl* field = list.renameField();
+    field->SetFocus();
+    settle(100);
+    field->SetInsertionPoint(0);
+    commands.clear();
+    pressKey(WXK_DELETE);
+    EXPECT_EQ(field->GetValue(), "ox");
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), int(kCmdClear)), 0);
+    EXPECT_EQ(frame->getDocument()->getElements().size(), elements);
+    list.CancelRenaming();
+
+    MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+    EXPECT_TRUE(stop());
+}
+
+// Each tool command presses its button alone and installs a fresh tool, in both interfaces.
+TEST_F(MainWindowMenusTest, ToolCommandsPressOneButtonAndInstallAFreshTool)
+{
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        writeConfig("[Options]\nInterfaceColorRequestedMode=" + std::to_string(mode) + "\n");
+        startWithDocument();
+        wxAuiToolBar& bar = *frame->getToolBar();
+        SvgCanvas& canvas = *frame->getSvgCanvas();
+        EXPECT_EQ(pressedTools(bar), std::vector<int>{kCmdToolSelect});
+        for (int id : {6002, 6003, 6004, 6005, 6006, 6001, 6001}) {
+            SCOPED_TRACE(id);
+            const Tool* before = canvas.tool();
+            frame->processMenuCommand(id);
+            EXPECT_EQ(pressedTools(bar), std::vector<int>{id});
+            EXPECT_EQ(frame->currentToolId(), id);
+            EXPECT_NE(canvas.tool(), before) << "the tool was not replaced";
+        }
+        // Through the button itself.
+        const wxRect button = bar.GetToolRect(kCmdToolEllipse);
+        pressAt(&bar, button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+        release();
+        EXPECT_EQ(frame->currentToolId(), kCmdToolEllipse);
+        EXPECT_EQ(pressedTools(bar), std::vector<int>{kCmdToolEllipse});
+        settle(150);
+        grabFromDisplay(&bar, mode == 1 ? "main_tool_bar_tools_light" : "main_tool_bar_tools_dark");
+        MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+        ASSERT_TRUE(stop());
+    }
+}
+
+TEST_F(MainWindowMenusTest, ChoosingAToolWhileThePenDrawsEndsThePathFirst)
+{
+    startWithDocument();
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    frame->processMenuCommand(kCmdToolPen);
+    const size_t elements = frame->getDocument()->getElements().size();
+    const wxPoint a = canvas.documentToClientPosition({20.5f, 3.5f});
+    const wxPoint b = canvas.documentToClientPosition({28.5f, 10.5f});
+    pressAt(&canvas, a);
+    release();
+    pressAt(&canvas, b);
+    release();
+    auto* pen = dynamic_cast<PenTool*>(canvas.tool());
+    ASSERT_NE(pen, nullptr);
+    ASSERT_TRUE(pen->isDrawing());
+    frame->processMenuCommand(kCmdToolRectangle);
+    EXPECT_EQ(pressedTools(*frame->getToolBar()), std::vector<int>{kCmdToolRectangle});
+    EXPECT_EQ(frame->getDocument()->getElements().size(), elements + 1) << "the drawn path is not kept";
+    EXPECT_TRUE(frame->undoManager().canUndo());
+    MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+    EXPECT_TRUE(stop());
+}
+
+// Zoom stops at both ends of its steps; the window's texts stay as they were there.
+TEST_F(MainWindowMenusTest, ZoomStopsAtBothEnds)
+{
+    startWithDocument();
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    wxStatusBar& status = *frame->GetStatusBar();
+    const auto statusTexts = [&] {
+        std::vector<wxString> texts;
+        for (int field = 0; field < status.GetFieldsCount(); ++field)
+            texts.push_back(status.GetStatusText(field));
+        return texts;
+    };
+    const struct {
+        int id, end;
+    } ends[] = {{kCmdZoomIn, int(zoomLevels.size()) - 1}, {kCmdZoomOut, 0}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.id);
+        for (size_t step = 0; step < zoomLevels.size(); ++step)
+            frame->processMenuCommand(end.id);
+        EXPECT_EQ(currentZoomIndex, end.end);
+        EXPECT_EQ(canvas.zoom(), zoomLevels[end.end]);
+        const std::vector<wxString> texts = statusTexts();
+        frame->processMenuCommand(end.id);
+        EXPECT_EQ(currentZoomIndex, end.end);
+        EXPECT_EQ(statusTexts(), texts);
+        EXPECT_TRUE(updateUi(end.id).enabled) << "the item stays enabled at the end";
+    }
+    // Center Canvas fits the icon into the view again.
+    frame->processMenuCommand(kCmdCenterCanvas);
+    EXPECT_GT(currentZoomIndex, 0);
+    EXPECT_EQ(canvas.zoom(), zoomLevels[currentZoomIndex]);
+    EXPECT_TRUE(stop());
+}
+
+TEST_F(MainWindowMenusTest, SnapShowsUncheckedWithTheGridOff)
+{
+    startWithDocument();
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    frame->processMenuCommand(kCmdSnapGrid);
+    EXPECT_TRUE(canvas.snapToGrid());
+    EXPECT_TRUE(updateUi(kCmdSnapGrid).checked);
+    frame->processMenuCommand(kCmdGrid);
+    EXPECT_FALSE(canvas.showGrid());
+    EXPECT_FALSE(updateUi(kCmdGrid).checked);
+    EXPECT_FALSE(updateUi(kCmdSnapGrid).checked) << "snapping to a hidden grid shows checked";
+    EXPECT_TRUE(canvas.snapToGrid());
+    frame->processMenuCommand(kCmdGrid);
+    EXPECT_TRUE(updateUi(kCmdSnapGrid).checked);
+    EXPECT_TRUE(stop());
+}
+
+TEST_F(MainWindowMenusTest, RestoreUiBringsBackTheDefaultLayout)
+{
+    startWithDocument();
+    wxMyAuiManager& aui = frame->auiManager();
+    const wxString initial = aui.SavePerspective();
+    wxString defaultLayout;
+    ASSERT_TRUE(gAppConfig->Read("UI/perspective_default", &defaultLayout));
+    aui.GetPane(kPaneToolBar).Right().Layer(2);
+    aui.Update();
+    ASSERT_NE(aui.SavePerspective(), initial);
+    frame->processMenuCommand(kCmdRestoreUI);
+    EXPECT_EQ(aui.SavePerspective(), defaultLayout);
+    EXPECT_EQ(aui.GetPane(kPaneToolBar).dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_TRUE(stop());
+}
