@@ -1,5 +1,5 @@
 // One idle update-UI pass over the main window's menu bar and tool bar with 1,000 selected
-// paths (one in ten of them compound): every item's enabled and checked state. "Uncached"
+// paths (the last one compound, so that the search for one reads them all): every item's enabled and checked state. "Uncached"
 // works out the selection's facts for each item, as the handlers did before; "Cached" asks
 // the cache, which works them out again only after the selection or the history changed.
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@ std::string thousandPaths()
     for (int i = 0; i < 1000; ++i) {
         const std::string x = std::to_string(i % 50 * 10), y = std::to_string(i / 50 * 20);
         std::string d = "M" + x + "," + y + "h8v8h-8z";
-        if (i % 10 == 0)
+        if (i == 999)
             d += "M" + x + "," + y + "m2,2h4v4h-4z";
         svg += "<path d=\"" + d + "\"/>";
     }
