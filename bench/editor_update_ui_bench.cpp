@@ -1,7 +1,8 @@
 // One idle update-UI pass over the main window's menu bar and tool bar with 1,000 selected
-// paths (the last one compound, so that the search for one reads them all): every item's enabled and checked state. "Uncached"
-// works out the selection's facts for each item, as the handlers did before; "Cached" asks
-// the cache, which works them out again only after the selection or the history changed.
+// paths (the last one compound, so that the search for one reads them all): every item's
+// enabled and checked state. "Uncached" works out the selection's facts for each item, as the
+// handlers did before; "Cached" asks the cache, which works them out again only after the
+// selection or the history changed.
 #include <benchmark/benchmark.h>
 
 #include "CommandEnabling.h"
