@@ -21,7 +21,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(kCmdRestoreUI, MainFrame::OnViewRestoreUI)
     EVT_UPDATE_UI_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnUpdateCommandUI)
     // Keep this the last entry: the commands without a handler of their own end here.
-    EVT_MENU_RANGE(kCmdExit, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)
+    EVT_MENU_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)
 wxEND_EVENT_TABLE()
     // clang-format on
 
