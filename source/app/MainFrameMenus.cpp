@@ -58,7 +58,7 @@ void MainFrame::MakeMenuBar()
         bar->Append(menu, description.title);
     }
     SetMenuBar(bar);
-    collectMenuShortcuts(mainAcceleratorRows());
+    collectMenuShortcuts(acceleratorEntriesOf(mainAcceleratorRows()));
 }
 
 void MainFrame::collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators)

@@ -200,11 +200,11 @@ std::vector<ToolBarRow> mainToolBarRows()
     return result;
 }
 
-std::vector<wxAcceleratorEntry> mainAcceleratorRows()
+std::vector<AcceleratorRow> mainAcceleratorRows()
 {
     return {
-        {wxACCEL_CTRL, 'R', kCmdShowRecents},     {wxACCEL_ALT, 'C', kCmdCenterCanvas},
-        {wxACCEL_CTRL, WXK_HOME, kCmdBringToTop}, {wxACCEL_CTRL, WXK_UP, kCmdBringUp},
-        {wxACCEL_CTRL, WXK_DOWN, kCmdSendDown},   {wxACCEL_CTRL, WXK_END, kCmdSendToBottom},
+        {wxMOD_CONTROL, 'R', kCmdShowRecents},     {wxMOD_ALT, 'C', kCmdCenterCanvas},
+        {wxMOD_CONTROL, WXK_HOME, kCmdBringToTop}, {wxMOD_CONTROL, WXK_UP, kCmdBringUp},
+        {wxMOD_CONTROL, WXK_DOWN, kCmdSendDown},   {wxMOD_CONTROL, WXK_END, kCmdSendToBottom},
     };
 }

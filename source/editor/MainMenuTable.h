@@ -1,7 +1,7 @@
 #pragma once
 // What the main window's menu bar, tool bar and accelerator table hold, as plain tables: the
 // window files only turn them into the toolkit's objects, and tests compare them whole.
-#include <wx/accel.h>
+#include <wx/defs.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -45,4 +45,9 @@ std::vector<ToolBarRow> mainToolBarRows();
 // The frame's accelerator table: Ctrl+R (recent files), Alt+C (centre the canvas), and the
 // four stacking keys, which this toolkit does not let reach the menu while a scrolled window
 // or a list has the keyboard.
-std::vector<wxAcceleratorEntry> mainAcceleratorRows();
+struct AcceleratorRow {
+    int modifiers;  // wxMOD_ masks
+    int keyCode;    // a letter or WXK_ code
+    int id;
+};
+std::vector<AcceleratorRow> mainAcceleratorRows();

@@ -61,3 +61,12 @@ bool matchesShortcut(const std::vector<wxAcceleratorEntry>& shortcuts, int keyCo
             return true;
     return false;
 }
+
+std::vector<wxAcceleratorEntry> acceleratorEntriesOf(const std::vector<AcceleratorRow>& rows)
+{
+    static_assert(wxACCEL_ALT == wxMOD_ALT && wxACCEL_CTRL == wxMOD_CONTROL && wxACCEL_SHIFT == wxMOD_SHIFT);
+    std::vector<wxAcceleratorEntry> entries;
+    for (const AcceleratorRow& row : rows)
+        entries.emplace_back(row.modifiers, row.keyCode, row.id);
+    return entries;
+}

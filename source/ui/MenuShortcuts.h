@@ -1,6 +1,8 @@
 #pragma once
 // The key combinations a window's menus answer to, so that a window that sees keys before
 // the menus (the canvas does on this toolkit) can leave those keys to them.
+#include "MainMenuTable.h"
+
 #include <wx/accel.h>
 
 #include <vector>
@@ -15,3 +17,6 @@ std::vector<wxAcceleratorEntry> menuBarShortcuts(const wxMenuBar& bar);
 // `modifiers` (wxMOD_ masks; other modifiers are not looked at). Letters match in either
 // case.
 bool matchesShortcut(const std::vector<wxAcceleratorEntry>& shortcuts, int keyCode, int modifiers);
+
+// The toolkit's entries for accelerator rows.
+std::vector<wxAcceleratorEntry> acceleratorEntriesOf(const std::vector<AcceleratorRow>& rows);

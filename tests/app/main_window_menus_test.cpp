@@ -9,6 +9,7 @@
 #include "MainCommandIds.h"
 #include "MainMenuTable.h"
 #include "MainWindowLayout.h"
+#include "MenuShortcuts.h"
 #include "PenTool.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
@@ -76,7 +77,7 @@ std::string toolBarDump(wxAuiToolBar& bar)
 std::string acceleratorDump()
 {
     std::string out;
-    for (const wxAcceleratorEntry& entry : mainAcceleratorRows())
+    for (const wxAcceleratorEntry& entry : acceleratorEntriesOf(mainAcceleratorRows()))
         out += entry.ToRawString().utf8_string() + " " + std::to_string(entry.GetCommand()) + "\n";
     return out;
 }
