@@ -8,6 +8,7 @@
 // over the whole set; the counters give ours and librsvg's time per pass in milliseconds and the
 // ratio ours / librsvg (the goal: at most 1.0). The two renderers take turns within every
 // iteration, so both see the same machine and memory state.
+#include "bench_icons.h"
 #include "document.h"
 
 #include <benchmark/benchmark.h>
@@ -16,16 +17,11 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // CPU time of the calling thread, in seconds.
 double threadSeconds()
@@ -33,38 +29,6 @@ double threadSeconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
-}
-
-// Every n-th icon of the installed theme joins the committed ones, for variety where it exists.
-constexpr size_t kThemeStep = 16;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<fs::path> iconFiles()
-{
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(TRELLISFORM_FIXTURES "/render/icons", error)) {
-        if (entry.path().extension() == ".svg")
-            files.push_back(entry.path());
-    }
-    std::vector<fs::path> theme;
-    for (auto it = fs::recursive_directory_iterator("/usr/share/icons/Adwaita", error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if (it->path().extension() == ".svg" && it->is_regular_file(error))
-            theme.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    std::sort(theme.begin(), theme.end());
-    for (size_t i = 0; i < theme.size(); i += kThemeStep)
-        files.push_back(theme[i]);
-    return files;
 }
 
 struct RsvgHandleDeleter {
@@ -82,8 +46,8 @@ const IconSet& icons()
 {
     static const IconSet set = [] {
         IconSet loaded;
-        for (const fs::path& file : iconFiles()) {
-            const std::string text = readFile(file);
+        for (const std::filesystem::path& file : benchIconFiles()) {
+            const std::string text = benchReadFile(file);
             auto document = wxlunasvg::Document::loadFromData(text);
             GError* error = nullptr;
             RsvgHandle* handle =

@@ -1,5 +1,7 @@
 // Cost of drawing: a 32 by 32 icon rendered at the export master size (2048) and at a canvas
-// size (64), and laying out a document of 500 elements (done after every edit).
+// size (64), a set of real icons read and rendered at 64, and laying out a document of 500
+// elements (done after every edit).
+#include "bench_icons.h"
 #include "document.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +64,25 @@ void renderIcon(benchmark::State& state)
     }
 }
 BENCHMARK(renderIcon)->Arg(64)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
+void readAndRenderIcons64(benchmark::State& state)
+{
+    // Reading is part of what an icon costs: the editor reads it again after every edit.
+    std::vector<std::string> texts;
+    for (const auto& file : benchIconFiles())
+        texts.push_back(benchReadFile(file));
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            auto document = Document::loadFromData(text);
+            if (!document)
+                continue;
+            Bitmap bitmap = document->renderToBitmap(64, 64);
+            benchmark::DoNotOptimize(bitmap.data());
+        }
+    }
+    state.counters["icons"] = double(texts.size());
+}
+BENCHMARK(readAndRenderIcons64)->Unit(benchmark::kMillisecond);
 
 void updateLayout500(benchmark::State& state)
 {

@@ -32,6 +32,7 @@ plutovg_work_budget_t* plutovg_work_budget_swap(plutovg_work_budget_t* budget)
 void plutovg_work_budget_init(plutovg_work_budget_t* budget)
 {
     budget->left = RUN_WORK_BOUND;
+    budget->unmeasured = 0.0;
     budget->thinned = false;
 }
 
@@ -165,6 +166,16 @@ static double thinned_cost(const plutovg_path_t* path, const plutovg_matrix_t* m
     return cost;
 }
 
+/* The most work drawing a path of `path->size` elements can cause, found without walking it:
+   each segment crosses at most every row, and at most every edge is active on a row. A move,
+   line or close makes one segment with each element, a curve three with four elements. */
+static double cost_ceiling(const plutovg_path_t* path, int height, double weight)
+{
+    const double segments = path->size + 1.0;
+    const double edges = weight * segments;
+    return segments * (height + 2.0) + height * edges * edges;
+}
+
 static void copy_emit(void* context, plutovg_path_command_t command, const plutovg_point_t* points, int npoints)
 {
     if (command == PLUTOVG_PATH_COMMAND_MOVE_TO) {
@@ -182,9 +193,22 @@ plutovg_path_t* plutovg_budget_path(const plutovg_path_t* path, const plutovg_ma
                                     double widen, double weight)
 {
     plutovg_work_budget_t* run = current_budget;
-    double bound = run ? fmin(PATH_WORK_BOUND, run->left) : PATH_WORK_BOUND;
+    /* Work of unmeasured paths counts at its ceiling, so the run never believes it has more
+       work left than it has. */
+    const double left = run ? run->left - run->unmeasured : INFINITY;
+    double bound = fmin(PATH_WORK_BOUND, left);
     if (height <= 0 || path->size == 0)
         return plutovg_path_reference((plutovg_path_t*)path);
+    /* The paths of icons lie orders of magnitude below the bounds, and measuring their work
+       costs a few per cent of drawing them: a path whose ceiling leaves the run a whole path's
+       bound is drawn unmeasured. Later paths keep the bound they had until the ceilings
+       approach the run's bound, from where they count in full and the run can only end early. */
+    const double ceiling = cost_ceiling(path, height, weight);
+    if (ceiling <= bound && left - ceiling >= PATH_WORK_BOUND) {
+        if (run)
+            run->unmeasured += ceiling;
+        return plutovg_path_reference((plutovg_path_t*)path);
+    }
     thinning_t thinning = {1, 1};
     double cost = thinned_cost(path, matrix, height, widen, weight, thinning);
     int segments = path->num_points, subpaths = path->num_contours > 0 ? path->num_contours : 1;

@@ -1,22 +1,8 @@
-/* The number reader: the SVG grammar, converted in the C locale. */
-#define _GNU_SOURCE
+/* The number reader: the SVG grammar, converted alike in every locale. */
 #include "plutovg-private.h"
 #include "plutovg-readers.h"
 
-#include <errno.h>
 #include <float.h>
-#include <locale.h>
-#include <pthread.h>
-#include <stdlib.h>
-#include <string.h>
-
-static locale_t c_locale;
-static pthread_once_t c_locale_once = PTHREAD_ONCE_INIT;
-
-static void make_c_locale(void)
-{
-    c_locale = newlocale(LC_NUMERIC_MASK, "C", (locale_t)0);
-}
 
 static const char* skip_digits(const char* p, const char* end)
 {
@@ -53,35 +39,10 @@ size_t plutovg_number_length(const char* it, const char* end)
     return (size_t)(p - it);
 }
 
-/* The grammar above is a subset of what strtod takes, so converting the scanned text gives the
-   correctly rounded value; strtod_l with the C locale keeps a decimal-comma locale of the
-   process out. The text is copied because it need not end where the number does. */
-static bool convert(const char* text, size_t length, double* number)
-{
-    pthread_once(&c_locale_once, make_c_locale);
-    if (c_locale == (locale_t)0)
-        return false;
-    char small[64];
-    char* buffer = length < sizeof(small) ? small : malloc(length + 1);
-    if (buffer == NULL)
-        return false;
-    memcpy(buffer, text, length);
-    buffer[length] = '\0';
-    errno = 0;
-    const double value = strtod_l(buffer, NULL, c_locale);
-    const bool overflow = errno == ERANGE && fabs(value) > 1.0;
-    if (buffer != small)
-        free(buffer);
-    if (overflow || !isfinite(value))
-        return false;
-    *number = value;
-    return true;
-}
-
 bool plutovg_parse_double(const char** it, const char* end, double* number)
 {
     const size_t length = plutovg_number_length(*it, end);
-    if (length == 0 || !convert(*it, length, number))
+    if (length == 0 || !plutovg_convert_number(*it, length, number))
         return false;
     *it += length;
     return true;

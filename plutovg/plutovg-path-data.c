@@ -104,9 +104,8 @@ static plutovg_path_token_type_t argument(plutovg_path_scanner_t* scanner, pluto
         const size_t length = plutovg_number_length(p, end);
         if (length == 0)
             return stop(scanner, token, PLUTOVG_PATH_TOKEN_ERROR, PLUTOVG_PATH_DATA_BAD_ARGUMENT);
-        const char* q = p;
         double value = 0.0;
-        if (!plutovg_parse_double(&q, end, &value))
+        if (!plutovg_convert_number(p, length, &value))
             value = *p == '-' ? -HUGE_VAL : HUGE_VAL;
         token->type = PLUTOVG_PATH_TOKEN_NUMBER;
         token->value = value;

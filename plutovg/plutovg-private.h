@@ -35,6 +35,11 @@ plutovg_point_t* plutovg_path_add_command(plutovg_path_t* path, plutovg_path_com
 plutovg_path_t* plutovg_budget_path(const plutovg_path_t* path, const plutovg_matrix_t* matrix, int height,
                                     double widen, double weight);
 
+/* Converts the `length` characters at `text`, a number as plutovg_number_length scanned it, in
+   any locale and correctly rounded. False when the value overflows a double; a value too small
+   for one is a zero of its sign. */
+bool plutovg_convert_number(const char* text, size_t length, double* number);
+
 static inline float plutovg_min(float a, float b)
 {
     return a < b ? a : b;

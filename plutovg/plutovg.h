@@ -475,6 +475,7 @@ typedef enum plutovg_line_join {
  */
 typedef struct plutovg_work_budget {
     double left;
+    double unmeasured; /* ceilings of the work of paths too small to be worth measuring */
     bool thinned;
 } plutovg_work_budget_t;
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 using namespace wxlunasvg;
@@ -48,6 +51,25 @@ TEST(NumberReader, LeadingAndWhole)
         // Converted exactly, not digit by digit.
         {"0.3", 3, 0.3, true},
         {"1.7976931348623157e308", 22, 1.7976931348623157e308, true},
+        {"1.7976931348623159e308", 0, 0, false},
+        {"-.e1", 0, 0, false},
+        {"0x1p3", 1, 0, false},
+        {"infinity", 0, 0, false},
+        {"-nan", 0, 0, false},
+        // Huge exponents: overflow is no number, underflow is zero, zero stays zero; where the
+        // first significant digit stands counts, not the exponent alone.
+        {"1e99999999999999999999", 0, 0, false},
+        {"1e-99999999999999999999", 23, 0, true},
+        {"0e99999999999999999999", 22, 0, true},
+        {"0.000e400", 9, 0, true},
+        {"0.001e310", 9, 1e307, true},
+        {"10000e305", 0, 0, false},
+        {"1000e305", 8, 1e308, true},
+        {"0.0001e-320", 11, 0, true},
+        {"4.9e-324", 8, 4.9406564584124654e-324, true},
+        {"2e-324", 6, 0, true},
+        {"1e-310", 6, 1e-310, true},
+        {"00012.50e-1", 11, 1.25, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -61,6 +83,37 @@ TEST(NumberReader, LeadingAndWhole)
     double negativeZero = 1.0;
     ASSERT_EQ(readLeadingNumber("-1e-400", negativeZero), 7u);
     EXPECT_TRUE(negativeZero == 0.0 && std::signbit(negativeZero));
+}
+
+TEST(NumberReader, ValuesAreCorrectlyRounded)
+{
+    // Long mantissas, halfway cases and exponents of every size, read as the C library reads
+    // them in the C locale.
+    std::mt19937 random(68);
+    std::uniform_int_distribution<int> digit(0, 9), digits(1, 40), exponent(-330, 310), coin(0, 3);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = coin(random) == 0 ? "-" : "";
+        const int whole = digits(random) - 1, fraction = coin(random) == 0 ? 0 : digits(random);
+        for (int d = 0; d < whole; ++d)
+            text += char('0' + digit(random));
+        if (fraction > 0 || whole == 0) {
+            text += '.';
+            for (int d = 0; d < std::max(fraction, 1); ++d)
+                text += char('0' + digit(random));
+        }
+        if (coin(random) != 0)
+            text += "e" + std::to_string(exponent(random));
+        SCOPED_TRACE(text);
+        const double expected = std::strtod(text.c_str(), nullptr);
+        double value = 0.0;
+        if (!std::isfinite(expected)) {
+            EXPECT_EQ(readLeadingNumber(text, value), 0u);
+            continue;
+        }
+        ASSERT_EQ(readLeadingNumber(text, value), text.size());
+        EXPECT_EQ(value, expected);
+        EXPECT_EQ(std::signbit(value), std::signbit(expected));
+    }
 }
 
 TEST(NumberReader, FloatsStayInTheFloatRange)

@@ -231,6 +231,11 @@ TEST(Lists, PointsNumbersAndLengths)
         {"1-2", true, {1, -2}},
         {"  ", true, {}},
         {"1 x", false, {1}},
+        {"+1,.5-.5e1\t2E0 ", true, {1, 0.5f, -5, 2}},
+        {"1e 2", false, {}},
+        {"1,,2", false, {1}},
+        {"1.5.5", true, {1.5f, 0.5f}},
+        {"1e39", false, {}},
     };
     for (const auto& c : numbers) {
         SCOPED_TRACE(c.text);
