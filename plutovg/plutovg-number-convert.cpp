@@ -54,6 +54,52 @@ long long leadingPower(const char* p, const char* end)
     return power + exponent;
 }
 
+// The plain decimals icons are made of ("12.5", "-0.375", "3e-2"): with at most 15 significant
+// digits the mantissa is an exact double, and so is a power of ten up to 1e22, so one
+// multiplication or division rounds correctly. False for anything else.
+bool convertShort(const char* p, const char* end, bool negative, double* number)
+{
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    unsigned long long mantissa = 0;
+    int digits = 0;  // significant digits, leading zeros left out
+    int power = 0;
+    for (; p < end && isDigit(*p); ++p) {
+        if (digits > 0 || *p != '0')
+            ++digits;
+        mantissa = mantissa * 10 + unsigned(*p - '0');
+        if (digits > 15)
+            return false;
+    }
+    if (p < end && *p == '.')
+        for (++p; p < end && isDigit(*p); ++p) {
+            if (digits > 0 || *p != '0')
+                ++digits;
+            mantissa = mantissa * 10 + unsigned(*p - '0');
+            --power;
+            if (digits > 15 || power < -22)
+                return false;
+        }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negativeExponent = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        int exponent = 0;
+        for (; p < end && isDigit(*p); ++p) {
+            exponent = exponent * 10 + (*p - '0');
+            if (exponent > 44)
+                return false;
+        }
+        power += negativeExponent ? -exponent : exponent;
+    }
+    if (power < -22 || power > 22)
+        return false;
+    const double value = power < 0 ? double(mantissa) / powers[-power] : double(mantissa) * powers[power];
+    *number = negative ? -value : value;
+    return true;
+}
+
 }  // namespace
 
 extern "C" bool plutovg_convert_number(const char* text, size_t length, double* number)
@@ -62,10 +108,12 @@ extern "C" bool plutovg_convert_number(const char* text, size_t length, double* 
     const bool negative = length > 0 && *text == '-';
     // from_chars takes a minus sign but no plus sign.
     const char* first = length > 0 && *text == '+' ? text + 1 : text;
+    const char* digits = negative ? first + 1 : first;
+    if (convertShort(digits, end, negative, number))
+        return true;
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(first, end, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
-        const char* digits = negative ? first + 1 : first;
         if (leadingPower(digits, end) >= 0)
             return false;  // beyond the largest double
         // Too small for a double: a zero of its sign.
