@@ -67,27 +67,28 @@ void BM_PathDataMegabyte(benchmark::State& state)
 }
 BENCHMARK(BM_PathDataMegabyte)->Unit(benchmark::kMillisecond);
 
-void BM_PointListMegabyte(benchmark::State& state)
+// A list property read from a megabyte of coordinates.
+template <class List>
+void listMegabyte(benchmark::State& state, PropertyID id)
 {
     const std::string text = coordinates(kMegabyte, false);
     for (auto _ : state) {
-        SVGPointList points(PropertyID::Points);
-        benchmark::DoNotOptimize(points.parse(text));
-        benchmark::DoNotOptimize(points.values().size());
+        List list(id);
+        benchmark::DoNotOptimize(list.parse(text));
+        benchmark::DoNotOptimize(list.values().size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+void BM_PointListMegabyte(benchmark::State& state)
+{
+    listMegabyte<SVGPointList>(state, PropertyID::Points);
 }
 BENCHMARK(BM_PointListMegabyte)->Unit(benchmark::kMillisecond);
 
 void BM_NumberListMegabyte(benchmark::State& state)
 {
-    const std::string text = coordinates(kMegabyte, false);
-    for (auto _ : state) {
-        SVGNumberList numbers(PropertyID::Stroke_Dasharray);
-        benchmark::DoNotOptimize(numbers.parse(text));
-        benchmark::DoNotOptimize(numbers.values().size());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+    listMegabyte<SVGNumberList>(state, PropertyID::Stroke_Dasharray);
 }
 BENCHMARK(BM_NumberListMegabyte)->Unit(benchmark::kMillisecond);
 
