@@ -18,17 +18,6 @@ using wxlunasvg::SVGNode;
 
 namespace {
 
-std::vector<SVGElement*> elementsWithIds(SVGElement* copy)
-{
-    std::vector<SVGElement*> withIds;
-    walkElements(copy, [&withIds](SVGElement* element) {
-        if (!element->getAttribute("id").empty())
-            withIds.push_back(element);
-        return true;
-    });
-    return withIds;
-}
-
 // Two elements with one id would make references and the element list pick the wrong one: the
 // copy and its descendants get the first free "id-2", "id-3", ... once they stand in the tree.
 void giveFreshIds(SVGElement* copy)
@@ -38,21 +27,6 @@ void giveFreshIds(SVGElement* copy)
         return;
     for (SVGElement* element : elementsWithIds(copy))
         element->setAttribute("id", unusedElementId(root, element->getAttribute("id")));
-}
-
-// A copy in the tree is found by its id like the elements the document was loaded with; one
-// out of the tree is not.
-void registerIds(SVGElement* copy, bool inTree)
-{
-    wxlunasvg::SVGRootElement* root = copy->rootElement();
-    if (!root)
-        return;
-    for (SVGElement* element : elementsWithIds(copy)) {
-        const std::string& id = element->getAttribute("id");
-        root->removeElementById(id, element);
-        if (inTree)
-            root->addElementById(id, element);
-    }
 }
 
 }  // namespace
@@ -106,7 +80,8 @@ void DuplicateCommand::execute()
         m_elements[i].element()->parentElement()->insertChildAfter(above, std::move(m_held[i]));
         if (first)
             giveFreshIds(m_copies[i]);
-        registerIds(m_copies[i], true);
+        // Found by its id like the elements the document was loaded with.
+        updateIdLookupFor(m_copies[i]->rootElement(), m_copies[i]);
     }
     m_held.clear();
     m_inTree = true;
@@ -120,7 +95,7 @@ void DuplicateCommand::undo()
     for (SVGElement* copy : m_copies) {
         m_held.push_back(takeOut(copy));
         if (m_held.back())
-            registerIds(copy, false);
+            updateIdLookupFor(copy->rootElement(), copy);
     }
     m_inTree = false;
     clearSelectedElements();

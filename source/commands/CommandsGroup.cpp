@@ -1,6 +1,7 @@
 #include "CommandsGroup.h"
 
 #include "CommandsTreePlace.h"
+#include "ElementIds.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "VectorHelpers.h"
@@ -186,6 +187,8 @@ void UngroupCommand::execute()
             putAt(dissolved.place, taken);
         }
         dissolved.owned = takeOut(group);
+        // Its id names nothing now (or the next element that carries it), as after reopening.
+        updateIdLookupFor(group->rootElement(), group);
         m_dissolved.push_back(std::move(dissolved));
     }
     if (refused && !m_refusalShown) {

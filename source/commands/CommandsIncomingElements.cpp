@@ -73,8 +73,11 @@ const std::vector<SVGElement*>& IncomingElements::insert(wxlunasvg::Document& do
     for (std::unique_ptr<SVGNode>& copy : m_copies) {
         if (!copy)
             continue;
-        m_inserted.push_back(static_cast<SVGElement*>(copy.get()));
+        SVGElement* element = static_cast<SVGElement*>(copy.get());
+        m_inserted.push_back(element);
         insert(std::move(copy));
+        // Found by its id like the elements the document was loaded with.
+        updateIdLookupFor(document.rootElement(), element);
     }
     if (m_merge.incomingHasGradients)
         replaceGradientStrings(document, m_merge.mergedTexts);
@@ -90,8 +93,10 @@ void IncomingElements::takeBack(wxlunasvg::Document& document)
     for (SVGElement* inserted : m_inserted) {
         while (slot < m_copies.size() && m_copies[slot])
             ++slot;
-        if (slot < m_copies.size())
+        if (slot < m_copies.size()) {
             m_copies[slot] = takeOut(inserted);
+            updateIdLookupFor(document.rootElement(), inserted);
+        }
     }
     m_inserted.clear();
     if (m_merge.incomingHasGradients)

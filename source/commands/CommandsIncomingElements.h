@@ -2,8 +2,8 @@
 // What paste and insert-file bring into the open document: copies of the top-level elements of
 // SVG text, made once on the first run, with the text's gradient definitions merged into the
 // document's (CommandsGradientMerge.h). A copy whose id the document already has gets a free
-// one, so that no id names two elements. The copies then move between the tree and this holder
-// and keep their ordinals; inserting puts the merged definitions in, taking back restores the
+// one, so that no id names two elements; in the tree, the copies are found by their ids. The
+// copies then move between the tree and this holder and keep their ordinals; inserting puts the merged definitions in, taking back restores the
 // document's own byte for byte.
 #include "CommandsGradientMerge.h"
 

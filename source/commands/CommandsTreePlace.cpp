@@ -1,5 +1,7 @@
 #include "CommandsTreePlace.h"
 
+#include "ElementIds.h"
+
 #include "svgelement.h"
 
 #include <algorithm>
@@ -88,7 +90,11 @@ SVGElement* putAt(const TreePlace& place, std::unique_ptr<SVGNode>& node)
         place.parent->insertChildAfter(after, std::move(node));
     else
         place.parent->prependChild(std::move(node));
-    return static_cast<SVGElement*>(inserted);
+    // Back in the tree, it is found by its ids again (another element may have been while it
+    // was out).
+    SVGElement* element = static_cast<SVGElement*>(inserted);
+    updateIdLookupFor(element->rootElement(), element);
+    return element;
 }
 
 namespace {

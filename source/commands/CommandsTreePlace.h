@@ -43,7 +43,8 @@ std::unique_ptr<wxlunasvg::SVGNode> takeOut(wxlunasvg::SVGElement* element);
 
 // Puts the node at the place: right after `previous`, or first in the parent when there is
 // none, and past the definitions that stand there now when definitions stood there before.
-// The node in the tree; null, with the node left to the caller, when the place has no parent.
+// The node in the tree, found by its ids (updateIdLookupFor); null, with the node left to the
+// caller, when the place has no parent.
 wxlunasvg::SVGElement* putAt(const TreePlace& place, std::unique_ptr<wxlunasvg::SVGNode>& node);
 
 // The place of the root's first defs element; no parent when the root holds none.

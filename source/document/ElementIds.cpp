@@ -33,3 +33,35 @@ std::string unusedElementId(wxlunasvg::SVGElement* root, const std::string& base
 {
     return unusedId(elementIdsUnder(root), base);
 }
+
+std::vector<wxlunasvg::SVGElement*> elementsWithIds(wxlunasvg::SVGElement* subtree)
+{
+    std::vector<wxlunasvg::SVGElement*> withIds;
+    walkElements(subtree, [&withIds](wxlunasvg::SVGElement* element) {
+        if (!element->getAttribute("id").empty())
+            withIds.push_back(element);
+        return true;
+    });
+    return withIds;
+}
+
+void updateIdLookupFor(wxlunasvg::SVGRootElement* root, wxlunasvg::SVGElement* subtree)
+{
+    if (!root)
+        return;
+    std::unordered_set<std::string> ids;
+    for (wxlunasvg::SVGElement* element : elementsWithIds(subtree))
+        ids.insert(element->getAttribute("id"));
+    if (ids.empty())
+        return;
+    for (const std::string& id : ids)
+        root->removeElementById(id);
+    // The first carrier in document order wins, as when the file is read; once every id has
+    // found one, no more children are entered.
+    walkElements(root, [&ids, root](wxlunasvg::SVGElement* element) {
+        const std::string& id = element->getAttribute("id");
+        if (!id.empty() && ids.erase(id) > 0)
+            root->addElementById(id, element);
+        return !ids.empty();
+    });
+}

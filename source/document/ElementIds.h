@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 // `base` when no element under `root` carries it as its id, otherwise the first free of
 // base-2, base-3, ... Ids set after loading count too, not only those the lookup registered.
@@ -16,3 +17,12 @@ std::unordered_set<std::string> elementIdsUnder(wxlunasvg::SVGElement* root);
 // `base` when `used` does not hold it, otherwise the first of base-2, base-3, ... it does not
 // hold.
 std::string unusedId(const std::unordered_set<std::string>& used, const std::string& base);
+
+// `subtree` and every element below it that carries an id, in document order.
+std::vector<wxlunasvg::SVGElement*> elementsWithIds(wxlunasvg::SVGElement* subtree);
+
+// Keeps the document's id lookup in step after `subtree` entered or left the tree (a copy, a
+// pasted element, a dissolved group): each id carried in it names the first element of the
+// tree that carries it, in document order, as it would after saving and opening again; an id
+// that no element of the tree carries any more names nothing. Nothing happens without a root.
+void updateIdLookupFor(wxlunasvg::SVGRootElement* root, wxlunasvg::SVGElement* subtree);

@@ -1,10 +1,13 @@
 #include "command_harness.h"
 
+#include "ElementWalk.h"
+
 #include "svgelement.h"
 
 #include <cctype>
 #include <exception>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using wxlunasvg::Element;
@@ -243,6 +246,23 @@ std::vector<TreeEntry> treeEntries(const wxlunasvg::Document& document)
                 pending.push_back(child->toElement());
     }
     return entries;
+}
+
+std::string idLookupProblems(const wxlunasvg::Document& document)
+{
+    wxlunasvg::SVGRootElement* root = document.rootElement();
+    std::string problems;
+    std::set<std::string> seen;
+    walkElements(root, [&](wxlunasvg::SVGElement* element) {
+        const std::string& id = element->getAttribute("id");
+        if (id.empty() || !seen.insert(id).second)
+            return true;
+        const wxlunasvg::SVGElement* found = root->getElementById(id);
+        if (found != element)
+            problems += "#" + id + (found ? " names another element" : " names nothing") + "\n";
+        return true;
+    });
+    return problems;
 }
 
 std::string documentText(const qbSvgDocument& document)

@@ -74,6 +74,11 @@ bool sameTextButEmptyDefs(const std::string& expected, const std::string& actual
 // Whether the text holds "nan" or "inf" as a word of its own (any case).
 bool hasNonFiniteNumber(const std::string& text);
 
+// Whether the document finds each id carried in its tree as it would after saving and opening
+// again: the id names the first element of the tree, in document order, that carries it. Empty
+// when it does; otherwise one line per id that names another element or nothing.
+std::string idLookupProblems(const wxlunasvg::Document& document);
+
 // The snapshot of each element (ElementAttributes::getAttributesFromElement), in order.
 std::vector<ElementAttributes> snapshotsOf(const std::vector<wxlunasvg::Element>& elements);
 

@@ -215,6 +215,42 @@ TEST(UngroupCommand, ClippingAndMasksKeepTheirLook)
     }
 }
 
+// A dissolved group is found by its id no more, as after reopening: the id names nothing, or the
+// next element that carries it; undo makes the group found by it again.
+TEST(UngroupCommand, TheGroupLeavesTheIdLookup)
+{
+    const struct {
+        const char* body;
+        bool namesRect;  // after execute: the rect that carries the id too, or nothing
+    } cases[] = {
+        {"<g id=\"grp\"><rect id=\"r1\" width=\"4\" height=\"4\"/></g>", false},
+        {"<g id=\"grp\"><rect id=\"r1\" width=\"4\" height=\"4\"/></g><rect id=\"grp\" x=\"8\" width=\"2\" "
+         "height=\"2\"/>",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string text =
+            std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">") + c.body + "</svg>";
+        RecordingHost host;
+        const HarnessResult result = runCommandHarness(host, text, onIds<UngroupCommand>({"grp"}), noPreview());
+        EXPECT_TRUE(harnessPassed(result));
+        EXPECT_EQ(idLookupProblems(host.tree()), "");
+
+        RecordingHost direct;
+        ASSERT_TRUE(direct.loadUnsanitised(text));
+        const wxlunasvg::SVGElement* group = direct.tree().getElementById("grp").element();
+        UngroupCommand command(&direct.tree(), {direct.tree().getElementById("grp")});
+        command.execute();
+        const wxlunasvg::Element found = direct.tree().getElementById("grp");
+        EXPECT_EQ(found.isNull(), !c.namesRect);
+        EXPECT_TRUE(found.isNull() || found.element()->id() == wxlunasvg::ElementID::Rect);
+        EXPECT_EQ(idLookupProblems(direct.tree()), "");
+        command.undo();
+        EXPECT_EQ(direct.tree().getElementById("grp").element(), group);
+    }
+}
+
 // The members, or the group, stood right after the defs element, which a later fill change
 // destroys and makes anew; undo puts them back after the new one.
 TEST(GroupCommand, UndoFindsThePlaceAfterRebuiltDefinitions)

@@ -1,6 +1,7 @@
 // Paste and insert-file: where the copies go, how they are fitted into the icon, how their
 // gradients join the document's, and what hostile text does; every case through the harness
 // (undo gives the document's text back byte for byte, redo the same copies and ordinals).
+#include "CommandsDelete.h"
 #include "CommandsInsertSvgFile.h"
 #include "CommandsPaste.h"
 #include "arrange_test_support.h"
@@ -10,6 +11,7 @@
 #include "GradientDefinitions.h"
 #include "Selection.h"
 #include "SvgSanitizer.h"
+#include "UndoManager.h"
 
 #include "svgelement.h"
 #include "test_svg_as_written.h"
@@ -438,6 +440,34 @@ TEST(PasteCommand, PastedElementsGetFreeIdsWhereTheirsAreTaken)
     EXPECT_EQ(reopened.tree().getElementById("base").getAttribute("x"), "1");
     ASSERT_FALSE(reopened.tree().getElementById("g1").isNull());
     EXPECT_EQ(reopened.tree().getElementById("g1").element()->id(), wxlunasvg::ElementID::LinearGradient);
+}
+
+// Pasted copies are found by their ids while they stand in the tree, and an element put back by
+// undo is found by its id again, though a pasted copy carried that id while it was out.
+TEST(PasteCommand, CopiesAreFoundByTheirIdsWhileInTheTree)
+{
+    RecordingHost host;
+    ASSERT_TRUE(host.loadSanitised(fixture()));
+    const wxlunasvg::SVGElement* inner = host.element("inner").element();
+    UndoManager manager;
+    manager.executeCommand(std::make_unique<DeleteCommand>(std::vector<wxlunasvg::Element>{host.element("inner")}));
+    manager.executeCommand(
+        paste(sanitised(icon("<rect id=\"inner\" x=\"20\" y=\"20\" width=\"3\" height=\"3\"/>"
+                             "<rect id=\"base\" x=\"24\" y=\"20\" width=\"3\" height=\"3\"/>")))(host));
+    for (const char* id : {"inner", "base-2"}) {
+        const wxlunasvg::Element found = host.tree().getElementById(id);
+        ASSERT_FALSE(found.isNull()) << id;
+        EXPECT_EQ(found.getAttribute("y"), "20") << id;
+    }
+    EXPECT_EQ(idLookupProblems(host.tree()), "");
+    manager.undo();
+    EXPECT_TRUE(host.tree().getElementById("base-2").isNull());
+    manager.undo();
+    EXPECT_EQ(host.tree().getElementById("inner").element(), inner);
+    manager.redo();
+    manager.redo();
+    EXPECT_EQ(idLookupProblems(host.tree()), "");
+    EXPECT_EQ(host.tree().getElementById("base-2").getAttribute("y"), "20");
 }
 
 // What the gradient model cannot read or does not model (units, an unreadable stop) arrives
