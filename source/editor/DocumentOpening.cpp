@@ -18,13 +18,14 @@ OpenOutcome openSvgText(const SanitizeResult& clean, const wxString& path, UndoM
     outcome.reason = clean.reason();
     EditorHost* host = getEditorHost();
     history.clear();
-    // The selection holds handles into the tree that loading replaces.
+    // The selection and the list's rows hold handles into the tree that loading replaces: the
+    // rows go before it does, or a paint of the list in between reads freed elements.
     clearSelectedElements();
+    if (host)
+        host->listClearElements();
     if (!host || !host->canvasLoadSvg(clean.svg(), path)) {
-        if (host) {
-            host->listClearElements();
+        if (host)
             host->canvasClearSelection();
-        }
         return outcome;
     }
     outcome.result = OpenOutcome::Result::opened;

@@ -75,9 +75,9 @@ TEST(DocumentOpening, OpensThroughTheDoorAndStartsTheViewsAfresh)
     std::vector<std::string> names;
     for (const HostCall& call : host.calls())
         names.push_back(call.name);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"canvasLoadSvg", "canvasClearSelection", "canvasCentre", "listUpdateElements",
-                                        "UpdateTitle", "updateStatusBar", "updateSvgCodeInDialog"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"listClearElements", "canvasLoadSvg", "canvasClearSelection",
+                                               "canvasCentre", "listUpdateElements", "UpdateTitle", "updateStatusBar",
+                                               "updateSvgCodeInDialog"}));
     EXPECT_EQ(host.rows().size(), 2u);
 }
 
