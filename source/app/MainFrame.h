@@ -83,7 +83,7 @@ public:
     void showMessage(const wxString& message, const wxString& caption, long style) override;
     void UpdateTitle() override;
     void updateSelectedElementsInfo() override;
-    void updateStatusBar() override {}
+    void updateStatusBar() override;
     void canvasRepaint() override;
     void canvasClearSelection() override;
     void canvasSetSelectedElements() override;

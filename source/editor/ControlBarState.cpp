@@ -13,7 +13,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 using wxlunasvg::Element;
 using wxlunasvg::ElementID;
@@ -52,14 +52,10 @@ ControlBarStyle styleOf(const Element& element, wxlunasvg::Document* document, C
     style.stroke =
         paintOf(attributeText(element, "stroke"), document, getStrokeColorFromTextAttribute, state.strokeGradient);
     style.fill = paintOf(attributeText(element, "fill"), document, getColorFromTextAttribute, state.fillGradient);
-    const wxString width = attributeText(element, "stroke-width");
-    // The C library's reading: a leading number counts ("2px" is 2), no number is 0.
-    style.strokeWidth = width.empty() ? 1.0 : std::atof(width.utf8_str());
+    style.strokeWidth = strokeWidthFromText(element.getAttribute("stroke-width"));
     style.opacity = opacityToInt(attributeText(element, "opacity"));
-    const wxString cap = attributeText(element, "stroke-linecap");
-    style.cap = cap == "round" ? LineCap::round : cap == "square" ? LineCap::square : LineCap::butt;
-    const wxString join = attributeText(element, "stroke-linejoin");
-    style.join = join == "round" ? LineJoin::round : join == "bevel" ? LineJoin::bevel : LineJoin::miter;
+    style.cap = lineCapFromText(element.getAttribute("stroke-linecap"));
+    style.join = lineJoinFromText(element.getAttribute("stroke-linejoin"));
     return style;
 }
 
@@ -83,13 +79,38 @@ bool isGroupOrRoot(const Element& element)
 
 }  // namespace
 
+double strokeWidthFromText(const std::string& text)
+{
+    if (text.empty())
+        return 1.0;
+    // The leading number in the C locale ("2px" is 2). What is no finite number ("nan", "inf",
+    // "1e999") must not reach the bar nor the defaults, and counts as 0 like any text without
+    // a number; "0x10" is 0 followed by other text, not a hexadecimal 16. A negative width is
+    // an error in SVG and draws nothing, as 0 does.
+    double width = 0;
+    if (readLeadingNumber(text, width) == 0 || !std::isfinite(width) || width < 0)
+        return 0.0;
+    return width;
+}
+
+LineCap lineCapFromText(const std::string& text)
+{
+    return text == "round" ? LineCap::round : text == "square" ? LineCap::square : LineCap::butt;
+}
+
+LineJoin lineJoinFromText(const std::string& text)
+{
+    return text == "round" ? LineJoin::round : text == "bevel" ? LineJoin::bevel : LineJoin::miter;
+}
+
 wxString elementKindName(const Element& element)
 {
     if (!element.element())
         return wxString();
     switch (element.element()->id()) {
     case ElementID::Circle: return "Circle";
-    case ElementID::Ellipse: return "Ellipse";
+    // The object model holds a circle as an ellipse that keeps its `r`.
+    case ElementID::Ellipse: return element.hasAttribute("r") ? "Circle" : "Ellipse";
     case ElementID::G: return "Group";
     case ElementID::Line: return "Line";
     case ElementID::Polygon: return "Polygon";

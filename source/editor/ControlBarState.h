@@ -10,6 +10,7 @@
 #include "document.h"
 
 #include <optional>
+#include <string>
 
 // The style fields of the bar.
 struct ControlBarStyle {
@@ -53,6 +54,15 @@ void adoptNewShapeDefaults(const ControlBarState& state);
 // The same with the style row taken from the element list through the editor host and the
 // host's document; the defaults are adopted on the way. This is what the main window puts into the style bar after every change.
 ControlBarState controlBarStateOfSelection();
+
+// The bar's values read from an element's attribute texts (an absent attribute is the empty
+// text). The stroke width: the empty text is 1; otherwise the leading finite number in the C
+// locale ("2px" is 2), and 0 for any text that does not begin with one or whose number is
+// negative. Cap and join take the
+// exact lower-case keywords; every other spelling is butt or miter.
+double strokeWidthFromText(const std::string& text);
+LineCap lineCapFromText(const std::string& text);
+LineJoin lineJoinFromText(const std::string& text);
 
 // The info text naming the kind of `element` (not translated, as it names SVG kinds).
 wxString elementKindName(const wxlunasvg::Element& element);

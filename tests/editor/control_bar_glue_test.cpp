@@ -295,3 +295,72 @@ TEST(ControlBarChangeOfEvent, ReadsEachEventOfTheBarAndNothingElse)
     EXPECT_FALSE(seen[7]) << "another event of the toolkit";
     EXPECT_FALSE(seen[8]) << "an event without its payload";
 }
+
+TEST(ControlBarAttributeTexts, StrokeWidthCapAndJoin)
+{
+    const struct {
+        const char* text;
+        double width;
+    } widths[] = {{"2px", 2},   {"", 1},     {"1.5", 1.5}, {" 3 ", 3}, {"nan", 0}, {"inf", 0},
+                  {"1e999", 0}, {"0x10", 0}, {"abc", 0},   {"-2", 0},  {"0", 0},   {"1e-3", 0.001}};
+    for (const auto& w : widths)
+        EXPECT_EQ(strokeWidthFromText(w.text), w.width) << '"' << w.text << '"';
+
+    const struct {
+        const char* text;
+        LineCap cap;
+        LineJoin join;
+    } styles[] = {
+        {"round", LineCap::round, LineJoin::round}, {"square", LineCap::square, LineJoin::miter},
+        {"bevel", LineCap::butt, LineJoin::bevel},  {"butt", LineCap::butt, LineJoin::miter},
+        {"miter", LineCap::butt, LineJoin::miter},  {"", LineCap::butt, LineJoin::miter},
+        {"Round", LineCap::butt, LineJoin::miter},  {"BEVEL", LineCap::butt, LineJoin::miter},
+        {" round", LineCap::butt, LineJoin::miter}, {"miter-clip", LineCap::butt, LineJoin::miter},
+        {"arcs", LineCap::butt, LineJoin::miter},
+    };
+    for (const auto& s : styles) {
+        EXPECT_EQ(lineCapFromText(s.text), s.cap) << '"' << s.text << '"';
+        EXPECT_EQ(lineJoinFromText(s.text), s.join) << '"' << s.text << '"';
+    }
+}
+
+TEST(ControlBarAttributeTexts, OpacityAsTheBarShowsIt)
+{
+    const struct {
+        const char* text;
+        int percent;
+    } cases[] = {{"", 100},  {"0.5", 50},  {"1", 100}, {"0", 0},  {"40%", 40},
+                 {"70", 70}, {"250", 100}, {"-1", 0},  {"x", 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(opacityToInt(c.text), c.percent) << '"' << c.text << '"';
+}
+
+TEST(ControlBarAttributeTexts, InfoTextNamesEachKind)
+{
+    const auto document = wxlunasvg::Document::loadFromData(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'><defs><linearGradient id='g'/></defs>"
+        "<circle id='circle' r='2'/><ellipse id='ellipse' rx='2' ry='1'/><g id='g1'/>"
+        "<line id='line' x2='4'/><polygon id='polygon' points='0,0 4,0 4,4'/>"
+        "<polyline id='polyline' points='0,0 4,0 4,4'/><rect id='rect' width='2' height='2'/>"
+        "<path id='one' d='M0 0 L4 0 L4 4 Z'/><path id='two' d='M0 0 L4 0 L4 4 Z M6 0 L8 0 L8 2 Z'/>"
+        "<path id='nodata'/></svg>");
+    ASSERT_TRUE(document);
+    const struct {
+        const char* id;
+        const char* info;
+    } cases[] = {{"circle", "Circle"},
+                 {"ellipse", "Ellipse"},
+                 {"g1", "Group"},
+                 {"line", "Line"},
+                 {"polygon", "Polygon"},
+                 {"polyline", "Polyline"},
+                 {"rect", "Rectangle"},
+                 {"one", "Path"},
+                 {"two", "Compound Path"},
+                 {"nodata", "Path"},
+                 {"g", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(elementKindName(document->getElementById(c.id)), c.info) << c.id;
+    EXPECT_EQ(elementKindName(document->documentElement()), "SVG");
+    EXPECT_EQ(elementKindName(wxlunasvg::Element()), "");
+}
