@@ -39,8 +39,10 @@ void BoxShapeTool::OnMouseUp(wxMouseEvent&)
 {
     pressed = false;
     context.setHelpMessage(wxString());
-    if (!dragged)
+    if (!dragged) {
+        endShapeDragWithoutShape();
         return;
+    }
     dragged = false;
     ElementAttributes snapshot;
     writeGeometry(box, snapshot);

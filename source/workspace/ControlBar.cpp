@@ -115,6 +115,11 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     SetSizer(sizer);
 
     m_infoTextCtrl = addLabel(m_infoText, scaled(cpValue(85, 95, 85), 16), wxALIGN_LEFT, 5);
+    // GTK's fonts are wider than the bar's sizes: the label is as wide as its longest text.
+    int infoWidth = m_infoTextCtrl->GetMinSize().x;
+    for (const wxString& text : {_("No Selection"), _("Multi-Selection"), wxString("Compound Path")})
+        infoWidth = std::max(infoWidth, m_infoTextCtrl->GetTextExtent(text).x + ScreenScale(4));
+    m_infoTextCtrl->SetMinSize(wxSize(infoWidth, m_infoTextCtrl->GetMinSize().y));
     m_fillColorButton = addFaceButton(
         kFillColorButtonId, CreateFillColorBitmapBundleDropDown(m_fillColor, kColorFaceWidth, kColorFaceHeight),
         scaled(38, 24), "Fill Color");
@@ -486,8 +491,23 @@ void ControlBar::OnPosAndSizeChanged(wxSpinDoubleEvent&)
     notifyPosAndSizeChanged(float(values[0]), float(values[1]), float(values[2]), float(values[3]));
 }
 
-void ControlBar::OnFieldCommit(wxCommandEvent&)
+void ControlBar::OnFieldCommit(wxCommandEvent& event)
 {
+    // GTK takes typed text into a spin button's value only when the field loses the focus,
+    // which may come long after Enter: the canvas taking the focus does not always end the
+    // field's at once. The typed value is taken here, before the focus goes; reading it
+    // consumes the text, so that the late commit finds nothing more to report.
+    wxSpinDoubleEvent unused;
+    const wxObject* field = event.GetEventObject();
+    if (field == m_strokeWidthCtrl) {
+        if (m_strokeWidthCtrl->GetValue() != m_strokeWidth)
+            OnStrokeWidthChanged(unused);
+    } else if (field == m_opacityCtrl) {
+        if (std::trunc(m_opacityCtrl->GetValue()) != m_opacity)
+            OnOpacityChanged(unused);
+    } else if (field == m_xCtrl || field == m_yCtrl || field == m_widthCtrl || field == m_heightCtrl) {
+        OnPosAndSizeChanged(unused);
+    }
     if (m_svgCanvas != nullptr)
         m_svgCanvas->SetFocus();
 }

@@ -33,8 +33,10 @@ void LineTool::OnMouseMove(wxMouseEvent& event)
 void LineTool::OnMouseUp(wxMouseEvent& event)
 {
     pressed = false;
-    if (!dragged)
+    if (!dragged) {
+        endShapeDragWithoutShape();
         return;
+    }
     dragged = false;
     // The line ends where the button went up, not at the last motion.
     currentPoint = constrainLineEnd(startPoint, snappedEventPoint(context, event), event.ShiftDown());

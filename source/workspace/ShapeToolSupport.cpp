@@ -29,6 +29,12 @@ floatPoint beginShapeDrag(ToolContext& context, const wxMouseEvent& event)
     return start;
 }
 
+void endShapeDragWithoutShape()
+{
+    if (EditorHost* host = getEditorHost())
+        host->updateSelectedElementsInfo();
+}
+
 void showDrawingCursor(ToolContext& context)
 {
     context.setToolCursor(*wxCROSS_CURSOR, "cross");

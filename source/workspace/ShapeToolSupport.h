@@ -18,6 +18,10 @@ floatPoint snappedEventPoint(const ToolContext& context, const wxMouseEvent& eve
 // no size; returns the point.
 floatPoint beginShapeDrag(ToolContext& context, const wxMouseEvent& event);
 
+// A press that ended without a drawn shape (a click, no drag): the style bar shows the
+// selection again instead of the press's box of no size.
+void endShapeDragWithoutShape();
+
 // The pointer shape of the drawing tools, set on every motion.
 void showDrawingCursor(ToolContext& context);
 

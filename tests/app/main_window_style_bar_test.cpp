@@ -1,0 +1,366 @@
+// The style bar and the status bar of the real main window: what they show for the selection
+// made in the element list, what a change made in the bar does to the document, its undo
+// history and the defaults for new shapes, and the status bar's three fields.
+#include "main_window_support.h"
+
+#include "ControlBar.h"
+#include "ControlBarColorMenuItems.h"
+#include "ElementListPanel.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "SvgCanvasZoom.h"
+#include "SvgDocument.h"
+#include "WorkspaceCommandIds.h"
+#include "window_picture.h"
+
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The value of attribute `name` of the element with id `id` in SVG text; empty when either
+// is missing.
+std::string attributeOf(const std::string& text, const std::string& id, const std::string& name)
+{
+    std::smatch tag;
+    if (!std::regex_search(text, tag, std::regex("<[a-z]+ [^>]*id=\"" + id + "\"[^>]*>")))
+        return std::string();
+    std::smatch value;
+    const std::string element = tag.str();
+    if (!std::regex_search(element, value, std::regex(" " + name + "=\"([^\"]*)\"")))
+        return std::string();
+    return value[1];
+}
+
+std::string colourText(const wxColour& colour)
+{
+    return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() + "/" + std::to_string(colour.Alpha());
+}
+
+class MainWindowStyleBarTest : public MainWindowTest {
+protected:
+    void open() { start(fixturePath("style-bar.svg")); }
+    ControlBar& bar() { return *frame->getControlBar(); }
+    ElementListPanel& list() { return *frame->getElementListPanel(); }
+    SvgCanvas& canvas() { return *frame->getSvgCanvas(); }
+    std::string documentText() { return canvas().getSVG(nullptr, false).utf8_string(); }
+    std::size_t steps() { return frame->undoManager().undoDepth(); }
+    std::string info() { return bar().infoTextCtrl()->GetLabel().utf8_string(); }
+
+    // A real click on the row of the element with this id; with Ctrl it joins the selection.
+    void clickRow(const std::string& id, bool add = false)
+    {
+        int row = -1;
+        for (int r = 0; r < int(list().GetItemCount()); ++r)
+            if (frame->listRowElement(r).getAttribute("id") == id)
+                row = r;
+        ASSERT_GE(row, 0) << "no row for " << id;
+        const int height = list().rowHeight();
+        const int first = int(list().GetVisibleRowsBegin());
+        wxUIActionSimulator input;
+        input.MouseMove(list().ClientToScreen(wxPoint(150, (row - first) * height + height / 2)));
+        settle(50);
+        if (add)
+            input.KeyDown(WXK_CONTROL);
+        settle(20);
+        input.MouseClick();
+        settle(80);
+        if (add)
+            input.KeyUp(WXK_CONTROL);
+        // Two clicks on one place must stay two clicks, not a double click.
+        settle(600);
+    }
+    // A real click on an empty spot of the canvas with the selection tool: nothing selected.
+    void selectNothing()
+    {
+        frame->processMenuCommand(kToolSelection);
+        wxUIActionSimulator input;
+        input.MouseMove(canvas().ClientToScreen(canvas().documentToClientPosition({8, 16})));
+        settle(50);
+        input.MouseClick();
+        settle(600);
+    }
+    // Types `text` into the field as a user does: a click into its text, select all, type,
+    // Enter.
+    void typeInto(wxSpinCtrlDouble* field, const std::string& text)
+    {
+        wxUIActionSimulator input;
+        const wxRect rect = field->GetScreenRect();
+        input.MouseMove(rect.x + rect.width / 4, rect.y + rect.height / 2);
+        settle(30);
+        input.MouseClick();
+        settle(50);
+        field->SetFocus();
+        settle(30);
+        input.Char('a', wxMOD_CONTROL);
+        settle(30);
+        input.Text(text.c_str());
+        settle(30);
+        input.Char(WXK_RETURN);
+        settle(100);
+    }
+    // A pick in the colour menu of the fill or stroke button, as the toolkit sends it.
+    void pickColour(ColorTarget target, int id)
+    {
+        bar().prepareColorMenu(target);
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(&bar());
+        bar().GetEventHandler()->ProcessEvent(event);
+        settle(50);
+    }
+    // A real drag with the rectangle tool; the element it added (selected after drawing).
+    wxlunasvg::Element drawRectangle(floatPoint from, floatPoint to)
+    {
+        frame->processMenuCommand(kToolRectangle);
+        pressAt(&canvas(), canvas().documentToClientPosition(from));
+        moveTo(&canvas(), canvas().documentToClientPosition({(from.x + to.x) / 2, (from.y + to.y) / 2}));
+        moveTo(&canvas(), canvas().documentToClientPosition(to));
+        release();
+        frame->processMenuCommand(kToolSelection);
+        return countSelectedElements() == 1 ? getSelectedElements()->front() : wxlunasvg::Element();
+    }
+    // Closes the window without saving the changes the test made.
+    bool stopDiscarding()
+    {
+        MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+        return stop();
+    }
+    // The bar and the canvas, as the screen shows them.
+    void picture(const std::string& name)
+    {
+        bar().Refresh();
+        canvas().Refresh();
+        settle(150);
+        writeTestPicture(readClientPixels(&bar()), name + "_bar");
+        writeTestPicture(readClientPixels(&canvas()), name + "_canvas");
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindowStyleBarTest, ACompoundPathShowsItsBoxAlsoAfterAClickWithAShapeTool)
+{
+    open();
+    clickRow("twin");
+    EXPECT_EQ(info(), "Compound Path");
+    const auto box = [this] {
+        return std::vector<double>{bar().xField()->GetValue(), bar().yField()->GetValue(),
+                                   bar().widthField()->GetValue(), bar().heightField()->GetValue()};
+    };
+    EXPECT_EQ(box(), (std::vector<double>{16, 12, 14, 16}));
+    EXPECT_TRUE(bar().posAndSizeShown());
+    // A click with the rectangle tool draws nothing; the selection stays, and so does its box
+    // in the bar (the press showed a box of no size there).
+    frame->processMenuCommand(kToolRectangle);
+    clickOn(&canvas());
+    EXPECT_EQ(countSelectedElements(), 1u);
+    EXPECT_EQ(box(), (std::vector<double>{16, 12, 14, 16}));
+    EXPECT_EQ(steps(), 0u);
+    picture("main_window_compound_path");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+TEST_F(MainWindowStyleBarTest, RowClicksShowTheStyleAndOneElementMakesItTheDefault)
+{
+    open();
+    clickRow("blue");
+    EXPECT_EQ(info(), "Rectangle");
+    EXPECT_EQ(colourText(bar().fillColor()), "#0000FF/255");
+    EXPECT_EQ(bar().strokeWidthField()->GetValue(), 0) << "no stroke shows width 0";
+    EXPECT_EQ(colourText(gGlobalFillColor), "#0000FF/255");
+    EXPECT_EQ(gGlobalStrokeWidth, 3);
+
+    // Red's row is above blue's: the first selected row of the two shows its style, and the
+    // defaults stay as the single selection left them.
+    clickRow("red");
+    EXPECT_EQ(colourText(gGlobalFillColor), "#FF0000/255");
+    clickRow("blue", true);
+    EXPECT_EQ(info(), "Multi-Selection");
+    EXPECT_EQ(colourText(bar().fillColor()), "#FF0000/255");
+    EXPECT_EQ(colourText(bar().strokeColor()), "#000000/255");
+    EXPECT_EQ(colourText(gGlobalFillColor), "#FF0000/255");
+    EXPECT_EQ(gGlobalStrokeWidth, 1);
+    EXPECT_EQ(bar().widthField()->GetValue(), 22);
+    picture("main_window_multi_selection");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+TEST_F(MainWindowStyleBarTest, AFillOnAGroupIsOneStepOnEveryElementInsideAndFollowsUndoAndRedo)
+{
+    open();
+    const std::string before = documentText();
+    clickRow("pair");
+    EXPECT_EQ(info(), "Group");
+    pickColour(ColorTarget::fill, kWhiteColorMenuId);
+    EXPECT_EQ(steps(), 1u);
+    std::string text = documentText();
+    EXPECT_EQ(attributeOf(text, "inner1", "fill"), "#FFFFFF");
+    EXPECT_EQ(attributeOf(text, "inner2", "fill"), "#FFFFFF");
+    EXPECT_EQ(attributeOf(text, "red", "fill"), "#ff0000");
+    std::vector<std::string> selected;
+    for (const wxlunasvg::Element& element : *getSelectedElements())
+        selected.push_back(element.getAttribute("id"));
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (std::vector<std::string>{"inner1", "inner2", "pair"}));
+    EXPECT_EQ(colourText(bar().fillColor()), "#FFFFFF/255");
+    picture("main_window_group_fill");
+
+    // The bar follows the document through the commands' refresh.
+    frame->undoManager().undo();
+    settle(50);
+    EXPECT_EQ(documentText(), before);
+    EXPECT_EQ(colourText(bar().fillColor()), "#00FF00/255");
+    frame->undoManager().redo();
+    settle(50);
+    EXPECT_EQ(colourText(bar().fillColor()), "#FFFFFF/255");
+    EXPECT_EQ(attributeOf(documentText(), "inner1", "fill"), "#FFFFFF");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+TEST_F(MainWindowStyleBarTest, WidthZeroAndBevelBecomeTheNextRectanglesStyle)
+{
+    open();
+    clickRow("red");
+    typeInto(bar().strokeWidthField(), "0");
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_TRUE(isNoneColorMarker(gGlobalStrokeColor));
+    wxCommandEvent bevel(wxEVT_MENU, kLineJoinMenuFirstId + 2);
+    bar().GetEventHandler()->ProcessEvent(bevel);
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_EQ(attributeOf(documentText(), "red", "stroke-linejoin"), "bevel");
+    EXPECT_EQ(gGlobalLineJoin, 2);
+
+    selectNothing();
+    const wxlunasvg::Element drawn = drawRectangle({4, 12}, {12, 20});
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(steps(), 3u);
+    const std::string stroke = drawn.getAttribute("stroke");
+    EXPECT_TRUE(stroke.empty() || stroke == "none") << stroke;
+    EXPECT_EQ(drawn.getAttribute("stroke-linejoin"), "bevel");
+    picture("main_window_next_rectangle");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+TEST_F(MainWindowStyleBarTest, WithNothingSelectedOnlyTheDefaultsChange)
+{
+    open();
+    selectNothing();
+    EXPECT_EQ(info(), "No Selection");
+    const std::string before = documentText();
+    // Enter takes the typed value at once, not when the field loses the focus later.
+    typeInto(bar().opacityField(), "40");
+    EXPECT_EQ(gGlobalOpacityValue, 40);
+    typeInto(bar().strokeWidthField(), "2.5");
+    EXPECT_EQ(gGlobalStrokeWidth, 2.5);
+    pickColour(ColorTarget::fill, kBlackColorMenuId);
+    wxCommandEvent round(wxEVT_MENU, kLineCapMenuFirstId + 1);
+    bar().GetEventHandler()->ProcessEvent(round);
+    EXPECT_EQ(gGlobalOpacityValue, 40);
+    EXPECT_EQ(colourText(gGlobalFillColor), "#000000/255");
+    EXPECT_EQ(gGlobalLineCap, 1);
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_EQ(documentText(), before);
+    EXPECT_FALSE(bar().posAndSizeShown());
+    EXPECT_TRUE(stopDiscarding());
+}
+
+TEST_F(MainWindowStyleBarTest, TypingAWidthIsOneResizeStepThatUndoesByteForByte)
+{
+    open();
+    clickRow("red");
+    const std::string before = documentText();
+    typeInto(bar().widthField(), "20");
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(attributeOf(documentText(), "red", "width"), "20");
+    EXPECT_EQ(attributeOf(documentText(), "red", "x"), "2");
+    EXPECT_EQ(bar().widthField()->GetValue(), 20);
+    frame->undoManager().undo();
+    settle(50);
+    EXPECT_EQ(documentText(), before);
+    EXPECT_EQ(bar().widthField()->GetValue(), 10);
+    EXPECT_TRUE(stopDiscarding());
+}
+
+TEST_F(MainWindowStyleBarTest, AGradientPickedForTheSelectionAddsOneDefinitionAndOneStep)
+{
+    open();
+    GradientData sunset;
+    sunset.stops[0].color = wxColour(255, 128, 0);
+    gRecentGradients = {sunset};
+    clickRow("blue");
+    const std::size_t definitions = [this] {
+        const std::string text = documentText();
+        std::size_t count = 0;
+        for (std::size_t at = text.find("<linearGradient"); at != std::string::npos;
+             at = text.find("<linearGradient", at + 1))
+            ++count;
+        return count;
+    }();
+    pickColour(ColorTarget::fill, kRecentGradientFirstId);
+    EXPECT_EQ(steps(), 1u);
+    const std::string text = documentText();
+    const std::string fill = attributeOf(text, "blue", "fill");
+    ASSERT_EQ(fill.rfind("url(#", 0), 0u) << fill;
+    const std::string id = fill.substr(5, fill.size() - 6);
+    EXPECT_NE(text.find("<linearGradient id=\"" + id + "\""), std::string::npos);
+    std::size_t count = 0;
+    for (std::size_t at = text.find("<linearGradient"); at != std::string::npos;
+         at = text.find("<linearGradient", at + 1))
+        ++count;
+    EXPECT_EQ(count, definitions + 1);
+    EXPECT_TRUE(isGradientColorMarker(bar().fillColor()));
+    picture("main_window_gradient_fill");
+    gRecentGradients.clear();
+    EXPECT_TRUE(stopDiscarding());
+}
+
+TEST_F(MainWindowStyleBarTest, TheStatusBarFollowsLoadZoomAndUnload)
+{
+    open();
+    wxStatusBar* status = frame->GetStatusBar();
+    const auto fields = [status] {
+        return std::vector<std::string>{status->GetStatusText(0).utf8_string(), status->GetStatusText(1).utf8_string(),
+                                        status->GetStatusText(2).utf8_string()};
+    };
+    const std::string zoom = "Zoom: " + std::to_string(int(zoomLevels[currentZoomIndex] * 100)) + "%";
+    EXPECT_EQ(fields(),
+              (std::vector<std::string>{" Ready - Press F1 for Help - F3 for Source Code", "Canvas: 32x32 px", zoom}));
+    // A zoom step as the zoom commands take it.
+    currentZoomIndex = 11;
+    canvas().SetZoom(zoomLevels[currentZoomIndex]);
+    frame->updateStatusBar();
+    EXPECT_EQ(fields()[2], "Zoom: 1500%");
+    status->Refresh();
+    settle(100);
+    writeTestPicture(readClientPixels(status), "main_window_status_bar_document");
+
+    // A drawn rectangle refreshes the status bar through its command.
+    status->SetStatusText(wxString(), 1);
+    drawRectangle({4, 12}, {12, 20});
+    EXPECT_EQ(fields()[1], "Canvas: 32x32 px");
+
+    // A file that is no icon leaves no document: the status bar shows only the hint.
+    // (The drawn rectangle is discarded first.)
+    MessageBoxAnswers refused(
+        [](wxMessageDialog& box) { return box.GetMessage().Contains("unsaved") ? wxID_NO : wxID_OK; });
+    gFilenameToLoadAuto = wxString::FromUTF8(fixturePath("not-an-icon.svg"));
+    frame->processMenuCommand(kOpenCommand);
+    settle(100);
+    ASSERT_FALSE(refused.boxes.empty());
+    EXPECT_EQ(refused.boxes.back().caption, "Error Opening File");
+    ASSERT_FALSE(canvas().isDocumentLoaded());
+    EXPECT_EQ(
+        fields(),
+        (std::vector<std::string>{
+            " Press Ctrl+N to create a new document - Ctrl+O to open a file - Ctrl+R to open a recent file.", "", ""}));
+    status->Refresh();
+    settle(100);
+    writeTestPicture(readClientPixels(status), "main_window_status_bar_no_document");
+    EXPECT_TRUE(stopDiscarding());
+}
