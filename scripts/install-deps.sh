@@ -35,8 +35,8 @@ packages=(
   # the independent reader of the written configuration file (tests/read-ini.py)
   python3
   # the tests of the real program: its file accesses traced, its window found and closed by a
-  # small X client of the tests (Xlib)
-  strace libx11-dev
+  # small X client of the tests (Xlib, and XTest for its clicks and keys)
+  strace libx11-dev libxtst-dev
   # real keys typed into the real program's menus
   xdotool
 )

@@ -263,3 +263,42 @@ TEST(RealProgram, ZoomInFromTheViewMenuShowsTheIconLarger)
     probe("close " + std::to_string(window.id));
     EXPECT_EQ(program.waitForExit(15000), 0);
 }
+
+TEST(RealProgram, AStrokeWidthTypedInTheStyleBarChangesTheSelectedElement)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path icon = home / "icons" / "style-bar.svg";
+    fs::create_directories(icon.parent_path());
+    fs::copy_file(TRELLISFORM_FIXTURES "/app/style-bar.svg", icon);
+
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({icon.string()}, home / "trace"));
+    const Window window = findWindow("Quorbel Trellisform - style-bar.svg");
+    ASSERT_NE(window.id, 0u);
+    const std::string id = std::to_string(window.id);
+    // A known size: the Layers pane's rows and the bar's fields sit where a user sees them.
+    probe("move " + id + " 0 0 1000 700");
+    settle(1500);
+    const Window placed{window.id, wxRect(0, 0, 1000, 700)};
+    // The canvas shows the red rectangle's black stroke.
+    const auto blackOnCanvas = [&](const std::string& name) {
+        const wxImage picture = grabWindow(placed, name);
+        return picture.IsOk() ? countColour(picture.GetSubImage(wxRect(80, 80, 600, 560)), wxColour(0, 0, 0)) : -1;
+    };
+    EXPECT_GT(blackOnCanvas("real_program_style_bar_before"), 1000);
+
+    // The row "red" (below twin, pair, inner2 and inner1), then the stroke width field: 0 and
+    // Enter.
+    probe("click " + id + " 880 245");
+    settle(700);
+    probe("click " + id + " 285 22");
+    settle(300);
+    probe("key " + id + " a ctrl");
+    probe("key " + id + " 0");
+    probe("key " + id + " Return");
+    settle(1000);
+    EXPECT_LT(blackOnCanvas("real_program_style_bar_after"), 50) << "the stroke is still drawn";
+    EXPECT_NE(findWindow("Quorbel Trellisform - style-bar.svg*").id, 0u) << "no unsaved change in the title";
+    program.stop();
+}

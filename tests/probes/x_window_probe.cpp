@@ -1,16 +1,21 @@
 // A small X client for the tests that start the real program: it finds a top-level window by
 // its title, puts the pointer on it (the keyboard follows the pointer on a display without a
 // window manager), moves it, and asks it to close the way a window manager's close button
-// does (WM_DELETE_WINDOW).
+// does (WM_DELETE_WINDOW); it also clicks and presses keys through the XTest extension, as a
+// user's mouse and keyboard do.
 //
 //   x_window_probe find TITLE TIMEOUT_MS   prints "ID X Y WIDTH HEIGHT" of the window
 //   x_window_probe pointer ID              moves the pointer to the window's middle
 //   x_window_probe move ID X Y WIDTH HEIGHT
 //   x_window_probe close ID
+//   x_window_probe click ID X Y            a left click at X, Y of the window
+//   x_window_probe key ID KEYSYM [ctrl]    a key press and release ("0", "Return", "a" ...)
 // Exit status 0 on success, 1 when the window was not found in time, 2 on a usage error.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdio>
@@ -115,6 +120,24 @@ int main(int argc, char** argv)
             XMoveResizeWindow(display, window, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                               std::atoi(argv[6]));
             status = 0;
+        } else if (command == "click" && argc == 5) {
+            XTestFakeMotionEvent(display, -1, x + std::atoi(argv[3]), y + std::atoi(argv[4]), CurrentTime);
+            XTestFakeButtonEvent(display, 1, True, CurrentTime);
+            XTestFakeButtonEvent(display, 1, False, CurrentTime);
+            status = 0;
+        } else if (command == "key" && (argc == 4 || argc == 5)) {
+            const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(argv[3]));
+            const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+            const bool withControl = argc == 5 && std::strcmp(argv[4], "ctrl") == 0;
+            if (key != 0) {
+                if (withControl)
+                    XTestFakeKeyEvent(display, control, True, CurrentTime);
+                XTestFakeKeyEvent(display, key, True, CurrentTime);
+                XTestFakeKeyEvent(display, key, False, CurrentTime);
+                if (withControl)
+                    XTestFakeKeyEvent(display, control, False, CurrentTime);
+                status = 0;
+            }
         } else if (command == "close" && argc == 3) {
             XEvent event{};
             event.xclient.type = ClientMessage;
