@@ -331,19 +331,27 @@ TEST_F(MainWindowStyleBarTest, TheStatusBarFollowsLoadZoomAndUnload)
     const std::string zoom = "Zoom: " + std::to_string(int(zoomLevels[currentZoomIndex] * 100)) + "%";
     EXPECT_EQ(fields(),
               (std::vector<std::string>{" Ready - Press F1 for Help - F3 for Source Code", "Canvas: 32x32 px", zoom}));
+    // A drawn rectangle refreshes the status bar through its command.
+    status->SetStatusText(wxString(), 1);
+    drawRectangle({4, 12}, {12, 20});
+    EXPECT_EQ(fields()[1], "Canvas: 32x32 px");
+
     // A zoom step as the zoom commands take it.
     currentZoomIndex = 11;
     canvas().SetZoom(zoomLevels[currentZoomIndex]);
     frame->updateStatusBar();
     EXPECT_EQ(fields()[2], "Zoom: 1500%");
+    // The largest zoom's text fits its field in GTK's font.
+    currentZoomIndex = int(zoomLevels.size()) - 1;
+    canvas().SetZoom(zoomLevels[currentZoomIndex]);
+    frame->updateStatusBar();
+    EXPECT_EQ(fields()[2], "Zoom: 100000%");
+    wxRect field;
+    ASSERT_TRUE(status->GetFieldRect(2, field));
+    EXPECT_GE(field.width, status->GetTextExtent("Zoom: 100000%").x + 4);
     status->Refresh();
     settle(100);
     writeTestPicture(readClientPixels(status), "main_window_status_bar_document");
-
-    // A drawn rectangle refreshes the status bar through its command.
-    status->SetStatusText(wxString(), 1);
-    drawRectangle({4, 12}, {12, 20});
-    EXPECT_EQ(fields()[1], "Canvas: 32x32 px");
 
     // A file that is no icon leaves no document: the status bar shows only the hint.
     // (The drawn rectangle is discarded first.)
