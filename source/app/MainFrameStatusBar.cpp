@@ -21,7 +21,7 @@ void fitFixedFields(wxStatusBar& statusBar)
         widths[field] = statusBar.GetStatusWidth(field);
         if (widths[field] < 0)
             continue;
-        const int needed = statusBar.GetTextExtent(statusBar.GetStatusText(field)).x + 12;
+        const int needed = statusBar.GetTextExtent(statusBar.GetStatusText(field)).x + 4;
         if (needed > widths[field]) {
             widths[field] = needed;
             grown = true;

@@ -346,9 +346,7 @@ TEST_F(MainWindowStyleBarTest, TheStatusBarFollowsLoadZoomAndUnload)
     canvas().SetZoom(zoomLevels[currentZoomIndex]);
     frame->updateStatusBar();
     EXPECT_EQ(fields()[2], "Zoom: 100000%");
-    wxRect field;
-    ASSERT_TRUE(status->GetFieldRect(2, field));
-    EXPECT_GE(field.width, status->GetTextExtent("Zoom: 100000%").x + 4);
+    EXPECT_GE(status->GetStatusWidth(2), status->GetTextExtent("Zoom: 100000%").x + 4);
     status->Refresh();
     settle(100);
     writeTestPicture(readClientPixels(status), "main_window_status_bar_document");
