@@ -6,6 +6,7 @@
 
 #include "ControlBarChange.h"
 #include "ElementListPanel.h"
+#include "MainCommandIds.h"
 #include "QbMessageBox.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
@@ -13,7 +14,11 @@
 #include "WebRequestGlobals.h"
 
 #include <wx/checkbox.h>
+#include <wx/filedlg.h>
+#include <wx/testing.h>
 #include <wx/timer.h>
+
+#include <iterator>
 
 namespace {
 
@@ -151,6 +156,41 @@ TEST_F(MainWindowFileTest, WhatTheDocumentReportsIsShownOverTheWindow)
     EXPECT_EQ(boxes.boxes[0].caption, "Union Paths");
     EXPECT_EQ(boxes.boxes[0].message, "The paths have no area.");
     EXPECT_EQ(owner, frame);
+    EXPECT_TRUE(stop());
+}
+
+// Answers the save dialog of an export with `path`.
+class SaveExportAs : public wxExpectModalBase<wxFileDialog, SaveExportAs> {
+public:
+    explicit SaveExportAs(const wxString& path) : m_path(path) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        dialog->SetPath(m_path);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_path;
+};
+
+TEST_F(MainWindowFileTest, TheFileMenuExportsMinifiedSvgAndXaml)
+{
+    startWithSelection("red-square.svg");
+    const std::filesystem::path folder = home_.path() / "exports";
+    std::filesystem::create_directories(folder);
+    const std::string minified = (folder / "icon.svg").string();
+    const std::string xaml = (folder / "icon.xaml").string();
+    wxTEST_DIALOG(frame->processMenuCommand(kCmdExportMinified), SaveExportAs(wxString::FromUTF8(minified)));
+    wxTEST_DIALOG(frame->processMenuCommand(kCmdExportXaml), SaveExportAs(wxString::FromUTF8(xaml)));
+    std::string output;
+    for (const std::string& file : {minified, xaml})
+        EXPECT_EQ(runCommand("xmllint --noout '" + file + "'", output, true), 0) << file << ": " << output;
+    std::ifstream written(minified);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_FALSE(frame->getDocument()->isModified()) << "an export changes nothing in the document";
     EXPECT_TRUE(stop());
 }
 

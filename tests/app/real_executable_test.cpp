@@ -288,11 +288,11 @@ TEST(RealProgram, AStrokeWidthTypedInTheStyleBarChangesTheSelectedElement)
     };
     EXPECT_GT(blackOnCanvas("real_program_style_bar_before"), 1000);
 
-    // The row "red" (below twin, pair, inner2 and inner1), then the stroke width field: 0 and
-    // Enter.
-    probe("click " + id + " 880 245");
+    // Below the menu bar: the row "red" (below twin, pair, inner2 and inner1), then the stroke
+    // width field: 0 and Enter.
+    probe("click " + id + " 880 270");
     settle(700);
-    probe("click " + id + " 285 22");
+    probe("click " + id + " 285 47");
     settle(300);
     probe("key " + id + " a ctrl");
     probe("key " + id + " 0");
