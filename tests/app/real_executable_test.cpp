@@ -190,15 +190,23 @@ std::vector<std::string> touchedOutside(const fs::path& trace, const fs::path& h
     return outside;
 }
 
+// Copies the test icon `name` into the home's icons folder, where a user keeps files; returns
+// its path there.
+fs::path iconInHome(const fs::path& home, const std::string& name)
+{
+    const fs::path icon = home / "icons" / name;
+    fs::create_directories(icon.parent_path());
+    fs::copy_file(fs::path(TRELLISFORM_FIXTURES "/app") / name, icon);
+    return icon;
+}
+
 }  // namespace
 
 TEST(RealProgram, OpensTheLaunchFileClosesCleanlyAndKeepsItsPlace)
 {
     TempFolder folder("trellisform-real-");
     const fs::path home = folder.path();
-    const fs::path icon = home / "icons" / "red-square.svg";
-    fs::create_directories(icon.parent_path());
-    fs::copy_file(TRELLISFORM_FIXTURES "/app/red-square.svg", icon);
+    const fs::path icon = iconInHome(home, "red-square.svg");
 
     RealProgram program(home);
     ASSERT_TRUE(program.start({icon.string()}, home / "trace-1"));
@@ -244,9 +252,7 @@ TEST(RealProgram, ZoomInFromTheViewMenuShowsTheIconLarger)
 {
     TempFolder folder("trellisform-real-");
     const fs::path home = folder.path();
-    const fs::path icon = home / "icons" / "red-square.svg";
-    fs::create_directories(icon.parent_path());
-    fs::copy_file(TRELLISFORM_FIXTURES "/app/red-square.svg", icon);
+    const fs::path icon = iconInHome(home, "red-square.svg");
 
     RealProgram program(home);
     ASSERT_TRUE(program.start({icon.string()}, home / "trace"));
@@ -268,9 +274,7 @@ TEST(RealProgram, AStrokeWidthTypedInTheStyleBarChangesTheSelectedElement)
 {
     TempFolder folder("trellisform-real-");
     const fs::path home = folder.path();
-    const fs::path icon = home / "icons" / "style-bar.svg";
-    fs::create_directories(icon.parent_path());
-    fs::copy_file(TRELLISFORM_FIXTURES "/app/style-bar.svg", icon);
+    const fs::path icon = iconInHome(home, "style-bar.svg");
 
     RealProgram program(home);
     ASSERT_TRUE(program.start({icon.string()}, home / "trace"));
