@@ -281,8 +281,9 @@ TEST_F(SingleExportFlowTest, EachFailureIsOneMessageNamingThePathAndKeepsTheOldF
         }
         EXPECT_EQ(caption, c.bitmap ? "Unable To Export" : "Writing Error");
         EXPECT_NE(message.Find(target), wxNOT_FOUND) << message;
-        if (c.kind == fullDisk)
+        if (c.kind == fullDisk) {
             EXPECT_NE(message.Find("not enough space"), wxNOT_FOUND) << message;
+        }
         EXPECT_TRUE(host_.shown.empty());
         if (c.kind != throughFile) {
             EXPECT_EQ(readFile(target), old);
@@ -291,8 +292,9 @@ TEST_F(SingleExportFlowTest, EachFailureIsOneMessageNamingThePathAndKeepsTheOldF
         }
         EXPECT_EQ(entries(), std::vector<wxString>{"plain"});  // no temporary left
         // The folder chosen for a text is remembered even though the write failed.
-        if (!c.bitmap)
+        if (!c.bitmap) {
             EXPECT_EQ(gLastSaveAsDir, wxPathOnly(target));
+        }
     }
 }
 
