@@ -1,7 +1,9 @@
 #pragma once
-// The progress window of a download. The window itself comes with the program's waiting and
-// progress windows; until then a download shows none and these calls do nothing.
+// The progress window of a download: shown while a titled download runs, fed at each poll of
+// its wait loop, and deleted when it ends.
 #include <wx/string.h>
+
+#include <optional>
 
 class qbProgressDialog;
 
@@ -11,3 +13,6 @@ qbProgressDialog* openDownloadProgress(const wxString& title, const wxString& me
 void closeDownloadProgress(qbProgressDialog*& dialog);
 // The user chose to go on after pressing Cancel: the window's cancelled mark is cleared.
 void resumeDownloadProgress(qbProgressDialog* dialog);
+// One step of the wait loop: the bar takes the percentage when there is one, and the window's
+// Cancel becomes the download's stop request.
+void feedDownloadProgress(qbProgressDialog* dialog, std::optional<int> percent, bool& stopRequested);

@@ -1,5 +1,6 @@
 #include "HttpFetch.h"
 
+#include "DownloadPercent.h"
 #include "DownloadProgress.h"
 #include "QbMessageBox.h"
 #include "WebRequestGlobals.h"
@@ -51,6 +52,10 @@ Result<> waitForTransfer(WebTransfer& transfer, bool* stoppedByUser)
 {
     const int interval = webTransportSettings().pollIntervalMs;
     for (;;) {
+        if (stoppedByUser)
+            feedDownloadProgress(gpWebRequestProgressDialog,
+                                 downloadPercent(transfer.bytesReceived(), transfer.bytesExpected()),
+                                 gbWebRequestStopRequested);
         if (gbApplicationClosing)
             transfer.cancel();
         else if (stoppedByUser && gbWebRequestStopRequested && userConfirmsStop()) {

@@ -1,5 +1,7 @@
 #include "local_web_server.h"
 
+#include <algorithm>
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -39,12 +41,19 @@ const char* reasonOf(int status)
     }
 }
 
-std::string replyText(const ScriptedReply& reply)
+std::string replyHead(const ScriptedReply& reply)
 {
     char line[160];
-    std::snprintf(line, sizeof line, "HTTP/1.1 %d %s\r\nContent-Length: %zu\r\nConnection: close\r\n", reply.status,
-                  reasonOf(reply.status), reply.body.size());
-    return std::string(line) + reply.extraHeaders + "\r\n" + reply.body;
+    std::snprintf(line, sizeof line, "HTTP/1.1 %d %s\r\n", reply.status, reasonOf(reply.status));
+    std::string head = line;
+    if (reply.withLength)
+        head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    return head + "Connection: close\r\n" + reply.extraHeaders + "\r\n";
+}
+
+std::string replyText(const ScriptedReply& reply)
+{
+    return replyHead(reply) + reply.body;
 }
 
 // Waits until the socket has something to read; false when the stop flag rose or the client
@@ -78,15 +87,17 @@ std::string readHead(int fd, const std::function<bool()>& stopping, const std::f
     return end == std::string::npos ? head : head.substr(0, end + 2);
 }
 
-void sendAll(int fd, const std::string& bytes)
+// False when the peer went away before all was sent.
+bool sendAll(int fd, const std::string& bytes)
 {
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
-            return;
+            return false;
         sent += size_t(n);
     }
+    return true;
 }
 
 // Holds the connection until the client closes it (or the server stops).
@@ -306,13 +317,24 @@ void LocalWebServer::serve(int connection)
         return;
     }
     sleepWatching(reply.delayMs, stop);
-    const std::string answer = replyText(reply);
-    if (tls) {
-        SSL_write(tls.get(), answer.data(), int(answer.size()));
-        SSL_shutdown(tls.get());
-    } else {
-        sendAll(connection, answer);
+    const auto send = [&](const std::string& text) {
+        if (tls)
+            return SSL_write(tls.get(), text.data(), int(text.size())) > 0;
+        return sendAll(connection, text);
+    };
+    // A paced body goes out piece by piece after the head, so that a client sees it grow.
+    const size_t pieces = size_t(std::max(1, reply.bodyPieces));
+    bool sent = send(replyHead(reply));
+    for (size_t i = 0; sent && i < pieces && !stopping(); ++i) {
+        if (reply.pieceDelayMs > 0)
+            sleepWatching(reply.pieceDelayMs, stop);
+        const size_t from = reply.body.size() * i / pieces;
+        const size_t to = reply.body.size() * (i + 1) / pieces;
+        if (to > from)
+            sent = send(reply.body.substr(from, to - from));
     }
+    if (tls)
+        SSL_shutdown(tls.get());
 }
 
 LocalProxy::LocalProxy(ScriptedReply reply) : m_reply(std::move(reply))

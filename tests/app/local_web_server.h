@@ -18,6 +18,9 @@ struct ScriptedReply {
     std::string extraHeaders;  // whole lines, each ending in "\r\n"
     int delayMs = 0;           // wait this long before answering
     bool stall = false;        // never answer; hold the connection until the client leaves
+    int bodyPieces = 1;        // the body is sent in this many pieces ...
+    int pieceDelayMs = 0;      // ... with this pause before each
+    bool withLength = true;    // false: no Content-Length; the body ends with the connection
 };
 
 struct RecordedRequest {

@@ -2,13 +2,21 @@
 // certificate made here, plain HTTP, a forward proxy, stalls, and calls made during a wait.
 #include <gtest/gtest.h>
 
+#include "DialogsProgress.h"
 #include "HttpFetch.h"
+#include "QbControlsProgressBar.h"
 #include "WebRequestGlobals.h"
 #include "WebRequestState.h"
 #include "WebTransfer.h"
 #include "local_web_server.h"
 #include "temp_folder.h"
 
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/timer.h>
 
 #include <cstdlib>
@@ -379,6 +387,136 @@ TEST_F(WebDownloads, CompleteBodyReplacesTheDestination)
     EXPECT_EQ(readFile(m_destination), body);
     EXPECT_EQ(entries(), std::vector<std::string>{"app.dmg"});  // no temporary file left
     EXPECT_EQ(gpWebRequest, nullptr);
+}
+
+// A body of 200 000 bytes in ten pieces 100 ms apart, so that the progress window sees it grow.
+ScriptedReply pacedBody(bool withLength)
+{
+    ScriptedReply r = reply(200, std::string(200000, 'p'));
+    r.bodyPieces = 10;
+    r.pieceDelayMs = 100;
+    r.withLength = withLength;
+    return r;
+}
+
+// What a titled download's progress window went through, seen every 20 ms; `act` runs at
+// each look while the window is there.
+struct ProgressSeen {
+    bool shown = false;
+    int lowest = 1000, highest = -1;
+    bool stillCancelledAfterAnswer = false;
+};
+
+Result<> downloadWatched(const wxString& host, const wxString& destination, ProgressSeen& seen,
+                         const std::function<void(qbProgressDialog&)>& act)
+{
+    Ticker look(20, [&] {
+        qbProgressDialog* window = gpWebRequestProgressDialog;
+        if (!window)
+            return;
+        seen.shown = seen.shown || window->IsShown();
+        seen.lowest = std::min(seen.lowest, window->progressBar->GetValue());
+        seen.highest = std::max(seen.highest, window->progressBar->GetValue());
+        act(*window);
+    });
+    return fetchHttpFile(host, "/app.dmg", destination, "Downloading", "Downloading the update...", false);
+}
+
+// Cancel as the button sends it, once.
+void pressCancelOnce(qbProgressDialog& window, bool& pressed)
+{
+    if (pressed)
+        return;
+    pressed = true;
+    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    click.SetEventObject(window.buttonCancel);
+    window.buttonCancel->ProcessWindowEvent(click);
+}
+
+bool progressWindowLeft()
+{
+    wxTheApp->ProcessIdle();
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<qbProgressDialog*>(window))
+            return true;
+    return false;
+}
+
+TEST_F(WebDownloads, ProgressWindowFollowsTheBody)
+{
+    for (const bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "with a length" : "without a length");
+        LocalWebServer server({pacedBody(withLength)});
+        ASSERT_TRUE(server.listening());
+        ProgressSeen seen;
+        EXPECT_TRUE(downloadWatched(server.host(), m_destination, seen, [](qbProgressDialog&) {}));
+        EXPECT_EQ(readFile(m_destination), std::string(200000, 'p'));
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(seen.lowest, 0);
+        if (withLength) {
+            EXPECT_GT(seen.highest, 0);  // the bar moved
+        } else {
+            EXPECT_EQ(seen.highest, 0);  // nothing to divide by: the bar stays empty
+        }
+        EXPECT_EQ(gpWebRequestProgressDialog, nullptr);
+        EXPECT_FALSE(progressWindowLeft());
+    }
+}
+
+// Answers the question with `answer` and notes that it was asked, with what text.
+class AnswerQuestion : public wxExpectModalBase<wxMessageDialog, AnswerQuestion> {
+public:
+    AnswerQuestion(int answer, wxString* asked) : m_answer(answer), m_asked(asked) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *m_asked = dialog->GetMessage();
+        return m_answer;
+    }
+
+private:
+    int m_answer;
+    wxString* m_asked;
+};
+
+TEST_F(WebDownloads, CancelAsksBeforeStopping)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool finished;
+    } cases[] = {{"No: the download goes on", wxNO, true}, {"Yes: the download stops", wxYES, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalWebServer server({pacedBody(true)});
+        ASSERT_TRUE(server.listening());
+        const wxString destination = wxString((m_folder->path() / "new.dmg").string());
+        ProgressSeen seen;
+        bool pressed = false;
+        wxString asked;
+        Result<> fetched = fail("not run");
+        wxTEST_DIALOG(fetched = downloadWatched(server.host(), destination, seen,
+                                                [&](qbProgressDialog& window) {
+                                                    // After No the window's mark is cleared.
+                                                    if (!asked.empty() && window.cancelled)
+                                                        seen.stillCancelledAfterAnswer = true;
+                                                    pressCancelOnce(window, pressed);
+                                                }),
+                      AnswerQuestion(c.answer, &asked));
+        EXPECT_EQ(asked, "Do you really want to cancel download?");
+        EXPECT_EQ(bool(fetched), c.finished);
+        if (c.finished) {
+            EXPECT_FALSE(seen.stillCancelledAfterAnswer);
+        }
+        EXPECT_EQ(wxFileName::FileExists(destination), c.finished);
+        EXPECT_EQ(entries().size(), c.finished ? 2u : 1u);  // no temporary file left
+        EXPECT_EQ(gpWebRequestProgressDialog, nullptr);
+        EXPECT_FALSE(progressWindowLeft());
+        if (c.finished) {
+            wxRemoveFile(destination);
+        }
+    }
 }
 
 TEST_F(WebDownloads, FailedDownloadLeavesTheDestinationAlone)

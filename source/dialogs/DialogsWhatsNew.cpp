@@ -1,0 +1,88 @@
+#include "DialogsWhatsNew.h"
+
+#include "Globals.h"
+#include "InterfaceColors.h"
+#include "Resources.h"
+#include "UtilsBitmapBundles.h"
+#include "UtilsFonts.h"
+#include "UtilsInterface.h"
+#include "WhatsNewPage.h"
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/webview.h>
+
+qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder,
+                                   const wxString& localeName)
+    : wxDialog(parent, wxID_ANY, gsFullAppName + _(" - What's New?"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE)
+{
+    static wxFont titleFont;
+    if (!titleFont.IsOk()) {
+        titleFont = GetFont();
+        QbSetFontFaceName(titleFont);
+        titleFont.SetPixelSize(wxSize(0, ScreenScale(24)));
+        titleFont.SetNumericWeight(300);
+    }
+
+    // WebKitGTK takes no bare file path as an address: the view starts empty and the prepared
+    // text comes with the data folder as its base.
+    webView = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(ScreenScale(700), ScreenScale(500)),
+                             wxWebViewBackendDefault, 0);
+    const wxString page = readWhatsNewPage(pagePath);
+    if (!page.empty())
+        webView->SetPage(prepareWhatsNewPage(page, localeName, isUIDarkMode()),
+                         wxFileName::FileNameToURL(wxFileName::DirName(baseFolder)));
+
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(1, ScreenScale(20));
+    left->Add(new wxStaticBitmap(this, wxID_ANY, BitmapBundleFromSvg(resSvgIconInfo, 90, 90), wxPoint(10, 10),
+                                 wxSize(ScreenScale(90), ScreenScale(90))),
+              0, wxLEFT | wxRIGHT, ScreenScale(20));
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->SetMinSize(ScreenScale(350), ScreenScale(200));
+    right->Add(1, ScreenScale(15));
+    heading = new wxStaticText(this, wxID_ANY, _("What's New in") + " " + gsAppName);
+    heading->SetFont(titleFont);
+    heading->SetForegroundColour(gPaneCaptionTextColor);
+    heading->SetMinSize(wxSize(std::max(ScreenScale(450), heading->GetBestSize().x),
+                               std::max(ScreenScale(35), heading->GetBestSize().y)));
+    right->Add(heading, 0, wxLEFT | wxBOTTOM, ScreenScale(5));
+    right->Add(1, ScreenScale(4));
+    auto* webRow = new wxBoxSizer(wxHORIZONTAL);
+    webRow->Add(webView, 0, wxRIGHT, ScreenScale(20));
+    right->Add(webRow, 0, wxEXPAND | wxLEFT | wxRIGHT, ScreenScale(5));
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(1, 1, 1, wxEXPAND);
+    auto* ok = new wxButton(this, wxID_OK, QbAddBtnSpaces(_("Ok"), 3));
+    buttons->Add(ok, 0, wxALL, ScreenScale(5));
+    buttons->Add(ScreenScale(10), 1);
+    right->Add(buttons, 0, wxEXPAND | wxALL, ScreenScale(10));
+
+    top->Add(left, 0, wxALL | wxEXPAND, ScreenScale(1));
+    top->Add(right, 0, wxALL | wxEXPAND, ScreenScale(1));
+    SetSizer(top);
+    top->SetSizeHints(this);
+    Fit();
+    SetEscapeId(wxID_CANCEL);
+    SetAffirmativeId(wxID_OK);
+    webView->SetFocus();
+}
+
+wxString whatsNewPagePath(const wxString& resourcesFolder)
+{
+    return resourcesFolder + wxFileName::GetPathSeparator() + "whatsnew.html";
+}
+
+void showWhatsNew(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder, const wxString& localeName)
+{
+    qbWhatsNewDialog dialog(parent, pagePath, baseFolder, localeName);
+    dialog.CentreOnParent(wxBOTH);
+    dialog.ShowModal();
+}

@@ -1,0 +1,100 @@
+// The About box on the display: Return, Escape and OK close it; the product line takes the
+// interface's colour and the full application name; the version and the link are the
+// program's own; a link activation opens only the vendor's fixed address.
+#include <gtest/gtest.h>
+
+#include "AppVersion.h"
+#include "DialogsAbout.h"
+#include "Globals.h"
+#include "UtilsAppearance.h"
+#include "image_pixels.h"
+#include "interface_mode.h"
+#include "modal_run.h"
+#include "window_picture.h"
+
+#include <wx/hyperlink.h>
+#include <wx/stattext.h>
+
+namespace {
+
+class FullAppNameFor {
+public:
+    explicit FullAppNameFor(const wxString& name) : m_previous(gsFullAppName) { gsFullAppName = name; }
+    ~FullAppNameFor() { gsFullAppName = m_previous; }
+
+private:
+    wxString m_previous;
+};
+
+TEST(AboutBox, ReturnEscapeAndOkCloseIt)
+{
+    enum class Act {
+        key,
+        click
+    };
+    struct Case {
+        const char* name;
+        Act act;
+        int key;
+    } cases[] = {{"Return", Act::key, WXK_RETURN}, {"Escape", Act::key, WXK_ESCAPE}, {"OK", Act::click, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qbAboutDialog dialog(nullptr);
+        const int result = showModalDriven(dialog, [&] {
+            if (c.act == Act::key)
+                pressKey(c.key);
+            else
+                clickOn(dialog.FindWindow(wxID_OK));
+            pumpUntil([&] { return !dialog.IsModal(); });
+        });
+        EXPECT_EQ(result, wxID_OK);
+    }
+}
+
+TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
+{
+    FullAppNameFor name("Acme Iconic");
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+        InterfaceModeFor interfaceMode(mode);
+        qbSetApplicationAppearance(mode == 2);
+        qbAboutDialog dialog(nullptr);
+        EXPECT_EQ(dialog.GetTitle(), "About Acme Iconic");
+        EXPECT_EQ(dialog.productLine->GetLabel(), "Acme Iconic for Linux");
+        EXPECT_TRUE(dialog.versionLine->GetLabel().Contains("1.00")) << dialog.versionLine->GetLabel();
+        EXPECT_EQ(dialog.webLink->GetLabel(), kVendorWebAddress);
+        EXPECT_EQ(dialog.webLink->GetURL(), vendorWebUrl());
+        showModalDriven(dialog, [&] {
+            const wxColour expected = mode == 2 ? wxColour(220, 120, 240) : wxColour(160, 30, 180);
+            const wxImage line = readClientPixels(dialog.productLine);
+            int inColour = 0;
+            for (int y = 0; y < line.GetHeight(); ++y)
+                for (int x = 0; x < line.GetWidth(); ++x)
+                    inColour += isNearColour(rgbaAt(line, x, y), expected, 12);
+            EXPECT_GT(inColour, 20);
+            for (wxWindow* child : dialog.GetChildren())
+                EXPECT_GE(child->GetSize().y, child->GetBestSize().y) << child->GetClassInfo()->GetClassName();
+            grabFromDisplay(&dialog, mode == 2 ? "about-box-dark" : "about-box-light");
+            pressKey(WXK_ESCAPE);
+            pumpUntil([&] { return !dialog.IsModal(); });
+        });
+    }
+    qbSetApplicationAppearance(false);
+}
+
+TEST(AboutBox, LinkOpensOnlyTheVendorAddress)
+{
+    std::vector<wxString> opened;
+    const auto previous = qbAboutDialog::browserLauncher;
+    qbAboutDialog::browserLauncher = [&](const wxString& url) { opened.push_back(url); };
+    {
+        qbAboutDialog dialog(nullptr);
+        // An activation carrying some other address still opens the program's own.
+        wxHyperlinkEvent activation(dialog.webLink, dialog.webLink->GetId(), "https://elsewhere.invalid/");
+        dialog.webLink->GetEventHandler()->ProcessEvent(activation);
+    }
+    qbAboutDialog::browserLauncher = previous;
+    EXPECT_EQ(opened, std::vector<wxString>{vendorWebUrl()});
+}
+
+}  // namespace
