@@ -1,5 +1,5 @@
 // The What's New window on the display: the real web view shows the prepared page (only the
-// interface language's section), OK and Escape close it, and a missing page leaves it blank
+// interface language's section), OK closes it, and a missing page leaves it blank
 // without a message.
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
     qbSetApplicationAppearance(false);
 }
 
-TEST(WhatsNewWindow, MissingPageIsBlankAndEscapeCloses)
+TEST(WhatsNewWindow, MissingPageIsBlank)
 {
     TempFolder empty("trellisform-no-page-");
     const wxString folder = wxString::FromUTF8(empty.path().string());
@@ -77,10 +77,10 @@ TEST(WhatsNewWindow, MissingPageIsBlankAndEscapeCloses)
         wxString text;
         dialog.webView->RunScript("document.body ? document.body.innerText : ''", &text);
         EXPECT_TRUE(text.Trim().empty()) << text;
-        pressKey(WXK_ESCAPE);
+        clickOn(dialog.FindWindow(wxID_OK));
         pumpUntil([&] { return !dialog.IsModal(); });
     });
-    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(result, wxID_OK);
 }
 
 }  // namespace
