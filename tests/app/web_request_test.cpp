@@ -486,7 +486,7 @@ TEST_F(WebDownloads, CancelAsksBeforeStopping)
         const char* name;
         int answer;
         bool finished;
-    } cases[] = {{"No: the download goes on", wxNO, true}, {"Yes: the download stops", wxYES, false}};
+    } cases[] = {{"No: the download goes on", wxID_NO, true}, {"Yes: the download stops", wxID_YES, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LocalWebServer server({pacedBody(true)});
