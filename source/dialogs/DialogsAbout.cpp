@@ -23,13 +23,7 @@ std::function<void(const wxString&)> qbAboutDialog::browserLauncher = [](const w
 qbAboutDialog::qbAboutDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, aboutBoxTitle(gsFullAppName), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
-    static wxFont titleFont;
-    if (!titleFont.IsOk()) {
-        titleFont = GetFont();
-        QbSetFontFaceName(titleFont);
-        titleFont.SetPixelSize(wxSize(0, ScreenScale(24)));
-        titleFont.SetNumericWeight(300);
-    }
+    const wxFont& titleFont = QbLightTitleFont(GetFont());
     static wxFont boldFont;
     if (!boldFont.IsOk()) {
         boldFont = GetFont();

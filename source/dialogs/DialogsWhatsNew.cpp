@@ -21,13 +21,7 @@ qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, c
     : wxDialog(parent, wxID_ANY, gsFullAppName + _(" - What's New?"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
-    static wxFont titleFont;
-    if (!titleFont.IsOk()) {
-        titleFont = GetFont();
-        QbSetFontFaceName(titleFont);
-        titleFont.SetPixelSize(wxSize(0, ScreenScale(24)));
-        titleFont.SetNumericWeight(300);
-    }
+    const wxFont& titleFont = QbLightTitleFont(GetFont());
 
     // WebKitGTK takes no bare file path as an address: the view starts empty and the prepared
     // text comes with the data folder as its base.

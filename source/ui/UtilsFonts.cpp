@@ -37,6 +37,18 @@ void QbSetFontFaceName(wxFont& font)
     setFaceOrFamily(font, "Helvetica", wxFONTFAMILY_DEFAULT);
 }
 
+const wxFont& QbLightTitleFont(const wxFont& base)
+{
+    static wxFont titleFont;
+    if (!titleFont.IsOk()) {
+        titleFont = base;
+        QbSetFontFaceName(titleFont);
+        titleFont.SetPixelSize(wxSize(0, ScreenScale(24)));
+        titleFont.SetNumericWeight(300);
+    }
+    return titleFont;
+}
+
 void QbSetFontFaceNameMono(wxFont& font)
 {
     setFaceOrFamily(font, "Courier", wxFONTFAMILY_TELETYPE);

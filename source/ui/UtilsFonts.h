@@ -15,6 +15,9 @@ extern wxFont gNormalFont;
 // size, weight and style and only takes the toolkit's default family. An invalid font stays
 // as it is.
 void QbSetFontFaceName(wxFont& font);
+// The light 24-pixel heading of the program's own windows (About, What's New): `base` in the
+// interface's face, made once and kept.
+const wxFont& QbLightTitleFont(const wxFont& base);
 // The same with "Courier", falling back to the fixed-pitch (teletype) family.
 void QbSetFontFaceNameMono(wxFont& font);
 
