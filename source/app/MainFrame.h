@@ -141,10 +141,11 @@ private:
     void OnViewGrid(wxCommandEvent& event);
     void OnViewSnapGrid(wxCommandEvent& event);
     void OnViewRestoreUI(wxCommandEvent& event);
-    // The single-file exports (MainFrameExportCommands.cpp).
+    // The exports (MainFrameExportCommands.cpp).
     void OnExportBitmap(wxCommandEvent& event);
     void OnExportMinified(wxCommandEvent& event);
     void OnExportXaml(wxCommandEvent& event);
+    void OnExportMultipleBitmaps(wxCommandEvent& event);
     void OnUpdateCommandUI(wxUpdateUIEvent& event);
     void OnCommandWithoutHandler(wxCommandEvent& event);
     void stepZoom(int by);

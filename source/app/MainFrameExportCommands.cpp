@@ -1,8 +1,10 @@
-// The File menu's single-file exports: the document as one bitmap, as minified SVG and as
-// XAML. Each asks where to write (the bitmap first asks its size and format) and reports a
-// failure in a message naming the file; the document itself is not changed.
+// The File menu's exports: the document as one bitmap, as minified SVG, as XAML, and as a set
+// of bitmaps with ICO and ICNS files. Each asks where to write (the bitmaps first ask their
+// sizes and formats) and reports a failure in a message naming the file; the document itself
+// is not changed.
 #include "MainFrame.h"
 
+#include "MainFrameMultipleExport.h"
 #include "MainFrameSingleExport.h"
 #include "SvgCanvas.h"
 
@@ -22,4 +24,10 @@ void MainFrame::OnExportXaml(wxCommandEvent&)
 {
     if (canExportDocument(getDocument()))
         runExportXaml(m_svgCanvas, getDocument());
+}
+
+void MainFrame::OnExportMultipleBitmaps(wxCommandEvent&)
+{
+    if (canExportDocument(getDocument()))
+        runExportMultipleBitmaps(m_svgCanvas, getDocument());
 }

@@ -22,6 +22,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(kCmdExportMinified, MainFrame::OnExportMinified)
     EVT_MENU(kCmdExportXaml, MainFrame::OnExportXaml)
     EVT_MENU(kCmdExportBitmap, MainFrame::OnExportBitmap)
+    EVT_MENU(kCmdExportMultipleBitmaps, MainFrame::OnExportMultipleBitmaps)
     EVT_UPDATE_UI_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnUpdateCommandUI)
     // Keep this the last entry: the commands without a handler of their own end here.
     EVT_MENU_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)

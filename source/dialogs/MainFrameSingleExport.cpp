@@ -21,13 +21,13 @@
 
 #include <algorithm>
 
-namespace {
-
 void showExportSuccess()
 {
     if (EditorHost* host = getEditorHost())
         host->showInfoMessage(_("Export Successful"));
 }
+
+namespace {
 
 void showBitmapFailure(const wxString& reason)
 {

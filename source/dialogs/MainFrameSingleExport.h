@@ -7,6 +7,9 @@
 class qbSvgDocument;
 class wxWindow;
 
+// "Export Successful" in the canvas's information popup, through the editor host.
+void showExportSuccess();
+
 // Whether the document can be exported: it exists and holds a loaded SVG document.
 bool canExportDocument(const qbSvgDocument* document);
 

@@ -1,6 +1,7 @@
 #include "MainFrameIconExport.h"
 
 #include "ExportFailures.h"
+#include "ExportImageSet.h"
 #include "SvgTextUtils.h"
 #include "UtilsFiles.h"
 #include "UtilsIco.h"
@@ -10,32 +11,12 @@
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <new>
+#include <functional>
 
 bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& sizes, std::vector<wxImage>& images)
 {
-    images.clear();
-    const wxImage source = ConvertLunaSVGARGBBitmapToWxImage(master);
-    if (!source.IsOk())
-        return false;
-    try {
-        for (const int size : sizes) {
-            if (size < kMinExportSize || size > kMaxExportSize) {
-                images.clear();
-                return false;
-            }
-            wxImage scaled = source.Scale(size, size, wxIMAGE_QUALITY_HIGH);
-            if (!scaled.IsOk()) {
-                images.clear();
-                return false;
-            }
-            images.push_back(std::move(scaled));
-        }
-    } catch (const std::bad_alloc&) {
-        images.clear();
-        return false;
-    }
-    return true;
+    ExportImageSet set(ConvertLunaSVGARGBBitmapToWxImage(master));
+    return set.images(sizes, images);
 }
 
 bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension, wxString& path)
@@ -46,30 +27,33 @@ bool IconExportPath(const wxString& folder, const wxString& baseName, const wxSt
     return true;
 }
 
-namespace {
-
-using IconWriter = Result<> (*)(const std::vector<wxImage>& images, const wxString& path);
-
-Result<> writeIcns(const std::vector<wxImage>& images, const wxString& path)
+Result<wxString> ExportFilePath(const wxString& folder, const wxString& fileName)
 {
-    return WriteIcns(images, path);
+    if (folder.empty())
+        return fail(_("No export folder is set."));
+    wxString path;
+    if (!IconExportPath(folder, fileName, wxString(), path))
+        return fail(wxString::Format(_("The export folder %s could not be made."), folder));
+    return path;
 }
 
-// The master at `sizes` through `write` into folder / baseName + extension; nothing for no sizes.
-Result<> exportIconFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
-                        const std::vector<int>& sizes, const wxString& extension, IconWriter write)
+namespace {
+
+using IconWriter = std::function<Result<>(const std::vector<wxImage>& images, const wxString& path)>;
+
+// The images at `sizes` through `write` into folder / baseName + extension; nothing for no sizes.
+Result<> exportIconFile(const wxString& folder, const wxString& baseName, ExportImageSet& images,
+                        const std::vector<int>& sizes, const wxString& extension, const IconWriter& write)
 {
     if (sizes.empty())
         return {};
-    std::vector<wxImage> images;
-    if (!ScaleIconImages(master, sizes, images))
+    std::vector<wxImage> scaled;
+    if (!images.images(sizes, scaled))
         return InvalidImageFailure();
-    wxString path;
-    if (folder.empty())
-        return fail(_("No export folder is set."));
-    if (!IconExportPath(folder, baseName, extension, path))
-        return fail(wxString::Format(_("The export folder %s could not be made."), folder));
-    return write(images, path);
+    const Result<wxString> path = ExportFilePath(folder, baseName + extension);
+    if (!path)
+        return fail(path.reason());
+    return write(scaled, path.value());
 }
 
 ExportSizeList sizeList(const ExportSizeChoice& choice, int nativeSize, std::vector<int64_t>* dropped)
@@ -93,7 +77,14 @@ Result<> ExportIcoFile(const wxString& folder, const wxString& baseName, const w
                        int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
                        std::vector<int64_t>* dropped)
 {
-    return exportIconFile(folder, baseName, master, sizeList(choice, nativeSize, dropped).sizes, extension, WriteIco);
+    ExportImageSet images(ConvertLunaSVGARGBBitmapToWxImage(master));
+    return ExportIcoFile(folder, baseName, images, sizeList(choice, nativeSize, dropped).sizes, extension);
+}
+
+Result<> ExportIcoFile(const wxString& folder, const wxString& baseName, ExportImageSet& images,
+                       const std::vector<int>& sizes, const wxString& extension)
+{
+    return exportIconFile(folder, baseName, images, sizes, extension, WriteIco);
 }
 
 bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
@@ -107,8 +98,18 @@ Result<> ExportIcnsFile(const wxString& folder, const wxString& baseName, const 
                         int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
                         std::vector<int64_t>* dropped)
 {
-    std::vector<int> sizes = sizeList(choice, nativeSize, dropped).sizes;
+    ExportImageSet images(ConvertLunaSVGARGBBitmapToWxImage(master));
+    return ExportIcnsFile(folder, baseName, images, sizeList(choice, nativeSize, dropped).sizes, extension);
+}
+
+Result<> ExportIcnsFile(const wxString& folder, const wxString& baseName, ExportImageSet& images,
+                        std::vector<int> sizes, const wxString& extension)
+{
     // Sizes the format has no element for are not scaled at all; with none left there is no file.
     sizes.erase(std::remove_if(sizes.begin(), sizes.end(), [](int side) { return !IsIcnsSide(side); }), sizes.end());
-    return exportIconFile(folder, baseName, master, sizes, extension, writeIcns);
+    const IcnsPngEncoder encodePng = images.pngEncoder();
+    return exportIconFile(folder, baseName, images, sizes, extension,
+                          [&encodePng](const std::vector<wxImage>& scaled, const wxString& path) {
+                              return WriteIcns(scaled, path, encodePng);
+                          });
 }

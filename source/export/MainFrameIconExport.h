@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class ExportImageSet;
+
 namespace wxlunasvg {
 class Bitmap;
 }
@@ -23,6 +25,10 @@ bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& si
 // parents included, permissions 0777 less the umask) when it does not exist. False for an
 // empty folder and when it cannot be made (QbEnsureFolderExists).
 bool IconExportPath(const wxString& folder, const wxString& baseName, const wxString& extension, wxString& path);
+
+// `folder` (made when missing, as IconExportPath) joined with `fileName`; the reason names the
+// folder when it cannot be made.
+Result<wxString> ExportFilePath(const wxString& folder, const wxString& fileName);
 
 // Writes one ICO file (SaveICO) holding the master scaled to every size BuildExportSizeList
 // gives for `choice` and `nativeSize`; the sizes it dropped as out of range go to `dropped`
@@ -47,3 +53,11 @@ bool ExportMultipleBitmapsToIcns(const wxString& folder, const wxString& baseNam
 Result<> ExportIcnsFile(const wxString& folder, const wxString& baseName, const wxlunasvg::Bitmap& master,
                         int nativeSize, const wxString& extension, const ExportSizeChoice& choice,
                         std::vector<int64_t>* dropped = nullptr);
+
+// The ICO and ICNS files of an export that has scaled its images already: `sizes` (ascending,
+// from BuildExportSizeList) taken from `images`, which also gives the ICNS file its PNG
+// elements. Nothing is written for no sizes (for ICNS: none the format knows).
+Result<> ExportIcoFile(const wxString& folder, const wxString& baseName, ExportImageSet& images,
+                       const std::vector<int>& sizes, const wxString& extension);
+Result<> ExportIcnsFile(const wxString& folder, const wxString& baseName, ExportImageSet& images,
+                        std::vector<int> sizes, const wxString& extension);

@@ -5,6 +5,7 @@
 // see them.
 #include <gtest/gtest.h>
 
+#include "file_size_limit.h"
 #include "modal_run.h"
 #include "private_home.h"
 #include "temp_folder.h"
@@ -115,28 +116,6 @@ protected:
 private:
     wxString* m_caption;
     wxString* m_message;
-};
-
-// Writes past `bytes` fail in this process, as on a full disk, while the object lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_signal)(int) = nullptr;
 };
 
 const char* const kSquare = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" id=\"caf\xC3\xA9\">"

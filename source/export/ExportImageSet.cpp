@@ -1,0 +1,69 @@
+#include "ExportImageSet.h"
+
+#include "MainFrameExportSizes.h"
+#include "UtilsPng.h"
+
+#include <new>
+
+ExportImageSet::ExportImageSet(const wxImage& master) : m_master(master) {}
+
+const wxImage* ExportImageSet::image(int side)
+{
+    if (!valid() || side < kMinExportSize || side > kMaxExportSize)
+        return nullptr;
+    if (const auto found = m_scaled.find(side); found != m_scaled.end())
+        return &found->second;
+    wxImage scaled;
+    try {
+        scaled = m_master.Scale(side, side, wxIMAGE_QUALITY_HIGH);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (!scaled.IsOk())
+        return nullptr;
+    return &m_scaled.emplace(side, std::move(scaled)).first->second;
+}
+
+bool ExportImageSet::images(const std::vector<int>& sides, std::vector<wxImage>& images)
+{
+    images.clear();
+    for (const int side : sides) {
+        const wxImage* scaled = image(side);
+        if (scaled == nullptr) {
+            images.clear();
+            return false;
+        }
+        images.push_back(*scaled);
+    }
+    return true;
+}
+
+const std::vector<unsigned char>* ExportImageSet::png(int side)
+{
+    if (const auto found = m_png.find(side); found != m_png.end())
+        return &found->second;
+    const wxImage* scaled = image(side);
+    std::vector<unsigned char> bytes;
+    if (scaled == nullptr || !EncodePng(*scaled, bytes))
+        return nullptr;
+    return &m_png.emplace(side, std::move(bytes)).first->second;
+}
+
+IcnsPngEncoder ExportImageSet::pngEncoder()
+{
+    return [this](const wxImage& image, std::vector<unsigned char>& out) {
+        // Images handed out share their pixels with the stored ones, so the pixel buffer tells
+        // ours from any other image of the same size.
+        const auto found = m_scaled.find(image.GetWidth());
+        if (found != m_scaled.end() && image.GetHeight() == image.GetWidth() &&
+            found->second.GetData() == image.GetData()) {
+            if (const std::vector<unsigned char>* bytes = png(image.GetWidth())) {
+                out = *bytes;
+                return true;
+            }
+            out.clear();
+            return false;
+        }
+        return EncodePng(image, out);
+    };
+}

@@ -1,0 +1,212 @@
+// The multiple-bitmap export as the main window runs it, its dialog filled with real clicks and
+// keys in a private HOME that holds the configuration file: the busy window stands over the
+// export and is gone after it, OK stores every key and writes the files, Cancel writes neither,
+// and a failure is one message naming the file, with no success popup.
+#include <gtest/gtest.h>
+
+#include "modal_run.h"
+#include "private_home.h"
+#include "test_svg_as_written.h"
+#include "window_picture.h"
+
+#include "DialogExportToBitmap.h"
+#include "EditorHost.h"
+#include "ExportSettings.h"
+#include "ExportSwitches.h"
+#include "Globals.h"
+#include "MainFrameMultipleExport.h"
+#include "SvgDocument.h"
+
+#include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+class MessageHost : public EditorHost {
+public:
+    MessageHost() : m_previous(setEditorHost(this)) {}
+    ~MessageHost() override { setEditorHost(m_previous); }
+    bool isSnapToGridOn() const override { return false; }
+    void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
+    void showInfoMessage(const wxString& text) override { shown.push_back(text); }
+
+    std::vector<wxString> shown;
+
+private:
+    EditorHost* m_previous;
+};
+
+const char* const kIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">"
+                          "<circle cx=\"16\" cy=\"16\" r=\"12\" fill=\"#3070C0\"/></svg>";
+
+// The window that shows `text` among its own or its children's labels, or null.
+wxWindow* windowShowing(wxWindow* window, const wxString& text)
+{
+    if (window->IsShown() && window->GetLabel().Contains(text))
+        return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* found = windowShowing(child, text))
+            return found;
+    return nullptr;
+}
+
+// The shown top-level window that carries `text`, or null.
+wxWindow* topLevelShowing(const wxString& text)
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown() && windowShowing(window, text) != nullptr)
+            return window;
+    return nullptr;
+}
+
+const wxString kBusyText = "Exporting to Bitmaps, Please wait...";
+
+class MultipleExportFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ini_ = wxString(home_.config().c_str(), *wxConvFileName);
+        wxFileName::Mkdir(wxFileName(ini_).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        config_ = std::make_unique<wxFileConfig>("Trellisform", "Quorbel", ini_, wxString(),
+                                                 wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+        previousConfig_ = gAppConfig;
+        gAppConfig = config_.get();
+        storeExportSwitches(ExportSwitches{});
+        giaCustomSizes.clear();
+        folder_ = wxString(home_.path().string().c_str(), *wxConvFileName) + "/export";
+        wxFileName::Mkdir(folder_, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        config_->Write("Options/Export/ExportFolder", folder_);
+        ASSERT_TRUE(document_.LoadFromData(testSvgAsWritten(kIcon), "flow.svg"));
+    }
+    void TearDown() override
+    {
+        gWhileExportBusy = nullptr;
+        gAppConfig = previousConfig_;
+        storeExportSwitches(ExportSwitches{});
+        giaCustomSizes.clear();
+    }
+
+    std::string iniText() const
+    {
+        std::ifstream in(std::string(ini_.fn_str()));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Runs the export; `drive` fills its dialog and ends it. The message boxes that follow are
+    // answered with OK and kept in `boxes`; without it, any is a failure.
+    void runDriven(const std::function<void(qbDlgExportToBitmap&)>& drive,
+                   std::vector<MessageBoxAnswers::Box>* boxes = nullptr)
+    {
+        callModalDriven(
+            [&] {
+                std::unique_ptr<MessageBoxAnswers> answers;
+                if (boxes != nullptr)
+                    answers = std::make_unique<MessageBoxAnswers>([](wxMessageDialog&) { return wxID_OK; });
+                runExportMultipleBitmaps(nullptr, &document_);
+                if (answers)
+                    *boxes = answers->boxes;
+                return true;
+            },
+            [&](wxDialog& dialog) {
+                auto* exportDialog = dynamic_cast<qbDlgExportToBitmap*>(&dialog);
+                ASSERT_NE(exportDialog, nullptr);
+                drive(*exportDialog);
+            });
+    }
+
+    static void typeInto(wxTextCtrl* field, const std::string& text)
+    {
+        clickOn(field);
+        field->SelectAll();
+        pressKey(WXK_DELETE);
+        typeText(text);
+    }
+
+    PrivateHome home_;
+    wxString ini_;
+    wxString folder_;
+    qbSvgDocument document_;
+    MessageHost host_;
+
+private:
+    std::unique_ptr<wxFileConfig> config_;
+    wxConfigBase* previousConfig_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MultipleExportFlowTest, OkStoresTheChoiceAndWritesTheFilesUnderTheBusyWindow)
+{
+    bool busySeen = false;
+    gWhileExportBusy = [&] {
+        settle(200);
+        wxWindow* busy = topLevelShowing(kBusyText);
+        busySeen = busy != nullptr;
+        if (busy != nullptr) {
+            EXPECT_TRUE(grabFromDisplay(busy, "export-bitmaps-busy").IsOk());
+        }
+    };
+    runDriven([&](qbDlgExportToBitmap& dialog) {
+        // The defaults of a first export: PNG with 1x to 2x, in the stored folder, named after
+        // the document.
+        EXPECT_TRUE(dialog.formats[0]->GetValue());
+        EXPECT_TRUE(dialog.scales[3]->GetValue());
+        EXPECT_EQ(dialog.nameField->GetValue(), "flow");
+        clickOn(dialog.formats[4]);  // ICO
+        clickOn(dialog.scales[1]);   // no 1.25x
+        typeInto(dialog.nameField, "set");
+        clickOn(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(busySeen);
+    EXPECT_EQ(topLevelShowing(kBusyText), nullptr);
+    EXPECT_EQ(host_.shown, std::vector<wxString>{"Export Successful"});
+    for (const char* name : {"set@1x.png", "set@1.5x.png", "set@2x.png", "set.ico"})
+        EXPECT_TRUE(wxFileExists(folder_ + "/" + name)) << name;
+    EXPECT_FALSE(wxFileExists(folder_ + "/set@1.25x.png"));
+
+    const std::string ini = iniText();
+    for (const char* line : {"BitmapPngIcons=1", "BitmapIcoIcons=1", "BitmapIcnsIcons=0", "Bitmap125=0", "Bitmap200=1",
+                             "Bitmap16x16=0", "BackgroundColor=-1", "BitmapJpegQuality=90", "BitmapCustomSizes="})
+        EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+    EXPECT_EQ(ini.find("set"), std::string::npos) << "the base name is not stored";
+}
+
+TEST_F(MultipleExportFlowTest, CancelWritesNoKeyAndNoFile)
+{
+    runDriven([&](qbDlgExportToBitmap& dialog) {
+        clickOn(dialog.formats[4]);
+        clickOn(dialog.FindWindow(wxID_CANCEL));
+    });
+    EXPECT_EQ(iniText().find("BitmapPngIcons"), std::string::npos);
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(folder_, &files), 0u);
+    EXPECT_TRUE(host_.shown.empty());
+}
+
+TEST_F(MultipleExportFlowTest, AFailureIsOneMessageAndNoSuccess)
+{
+    const wxString locked = folder_ + "/flow@1.25x.png";
+    std::ofstream(std::string(locked.fn_str())) << "old";
+    ::chmod(locked.fn_str(), 0444);
+    std::vector<MessageBoxAnswers::Box> boxes;
+    runDriven([&](qbDlgExportToBitmap& dialog) { clickOn(dialog.FindWindow(wxID_OK)); }, &boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Unable To Export");
+    EXPECT_NE(boxes[0].message.find(locked), wxString::npos) << boxes[0].message;
+    EXPECT_TRUE(host_.shown.empty());
+    EXPECT_EQ(topLevelShowing(kBusyText), nullptr);
+    // The series stopped at the locked file; the one before it was written.
+    EXPECT_TRUE(wxFileExists(folder_ + "/flow@1x.png"));
+    EXPECT_FALSE(wxFileExists(folder_ + "/flow@1.5x.png"));
+}
