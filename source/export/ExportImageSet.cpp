@@ -49,7 +49,7 @@ const std::vector<unsigned char>* ExportImageSet::png(int side)
     return &m_png.emplace(side, std::move(bytes)).first->second;
 }
 
-IcnsPngEncoder ExportImageSet::pngEncoder()
+PngEncoder ExportImageSet::pngEncoder()
 {
     return [this](const wxImage& image, std::vector<unsigned char>& out) {
         // Images handed out share their pixels with the stored ones, so the pixel buffer tells

@@ -3,7 +3,7 @@
 // and the PNG stream of each scaled image, once per side: the series, the ICO file and the
 // ICNS file all take their images (and the ICNS file its PNG elements) from here, so one
 // export scales and encodes every size a single time.
-#include "UtilsIcnsElements.h"
+#include "UtilsPng.h"
 
 #include <wx/image.h>
 
@@ -26,9 +26,9 @@ public:
 
     // The PNG stream of image(side) (EncodePng); null when there is no image or encoding fails.
     const std::vector<unsigned char>* png(int side);
-    // An encoder for the ICNS writer: the stored stream for an image this set handed out,
+    // An encoder for the ICO and ICNS writers: the stored stream for an image this set handed out,
     // EncodePng for any other.
-    IcnsPngEncoder pngEncoder();
+    PngEncoder pngEncoder();
 
 private:
     wxImage m_master;

@@ -11,7 +11,6 @@
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <functional>
 
 bool ScaleIconImages(const wxlunasvg::Bitmap& master, const std::vector<int>& sizes, std::vector<wxImage>& images)
 {
@@ -39,11 +38,11 @@ Result<wxString> ExportFilePath(const wxString& folder, const wxString& fileName
 
 namespace {
 
-using IconWriter = std::function<Result<>(const std::vector<wxImage>& images, const wxString& path)>;
+using IconWriter = Result<> (*)(const std::vector<wxImage>& images, const wxString& path, const PngEncoder& encodePng);
 
 // The images at `sizes` through `write` into folder / baseName + extension; nothing for no sizes.
 Result<> exportIconFile(const wxString& folder, const wxString& baseName, ExportImageSet& images,
-                        const std::vector<int>& sizes, const wxString& extension, const IconWriter& write)
+                        const std::vector<int>& sizes, const wxString& extension, IconWriter write)
 {
     if (sizes.empty())
         return {};
@@ -53,7 +52,7 @@ Result<> exportIconFile(const wxString& folder, const wxString& baseName, Export
     const Result<wxString> path = ExportFilePath(folder, baseName + extension);
     if (!path)
         return fail(path.reason());
-    return write(scaled, path.value());
+    return write(scaled, path.value(), images.pngEncoder());
 }
 
 ExportSizeList sizeList(const ExportSizeChoice& choice, int nativeSize, std::vector<int64_t>* dropped)
@@ -107,9 +106,5 @@ Result<> ExportIcnsFile(const wxString& folder, const wxString& baseName, Export
 {
     // Sizes the format has no element for are not scaled at all; with none left there is no file.
     sizes.erase(std::remove_if(sizes.begin(), sizes.end(), [](int side) { return !IsIcnsSide(side); }), sizes.end());
-    const IcnsPngEncoder encodePng = images.pngEncoder();
-    return exportIconFile(folder, baseName, images, sizes, extension,
-                          [&encodePng](const std::vector<wxImage>& scaled, const wxString& path) {
-                              return WriteIcns(scaled, path, encodePng);
-                          });
+    return exportIconFile(folder, baseName, images, sizes, extension, WriteIcns);
 }

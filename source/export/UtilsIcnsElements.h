@@ -1,14 +1,15 @@
 #pragma once
 // The elements of an Apple icon file (ICNS) made from images: which kinds each size gives,
 // their payloads and their order in the file.
+#include "UtilsPng.h"
+
 #include <wx/image.h>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 // Makes one complete PNG stream of an image, as EncodePng does; a caller may hand another.
-using IcnsPngEncoder = std::function<bool(const wxImage& image, std::vector<unsigned char>& out)>;
+using IcnsPngEncoder = PngEncoder;
 
 struct IcnsElement {
     std::array<char, 4> type{};          // the four-character type code

@@ -41,7 +41,7 @@ void appendEntry(std::vector<unsigned char>& out, const Entry& entry)
 }
 
 // Writes one image's data at the file's position and fills its entry.
-Result<> writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry)
+Result<> writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry, const PngEncoder& encodePng)
 {
     if (!source.IsOk())
         return InvalidImageFailure();
@@ -56,7 +56,7 @@ Result<> writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry)
     entry.height = image.GetHeight();
     entry.offset = uint32_t(offset);
     if (entry.width >= kPngEntryWidth)
-        return WritePng(image, wxString(), &file, &entry.size);
+        return WritePng(image, wxString(), &file, &entry.size, encodePng);
     entry.size = BmpIcoEntrySize(entry.width, entry.height);
     if (entry.size == 0)
         return ImageTooLargeFailure("ICO");
@@ -65,12 +65,12 @@ Result<> writeImage(const wxImage& source, SafeFileWriter& file, Entry& entry)
 
 }  // namespace
 
-bool SaveICO(const std::vector<wxImage>& images, const wxString& path)
+bool SaveICO(const std::vector<wxImage>& images, const wxString& path, const PngEncoder& encodePng)
 {
-    return WriteIco(images, path).ok();
+    return WriteIco(images, path, encodePng).ok();
 }
 
-Result<> WriteIco(const std::vector<wxImage>& images, const wxString& path)
+Result<> WriteIco(const std::vector<wxImage>& images, const wxString& path, const PngEncoder& encodePng)
 {
     if (images.empty())
         return fail(_("The icon has no image to write."));
@@ -94,7 +94,7 @@ Result<> WriteIco(const std::vector<wxImage>& images, const wxString& path)
 
     std::vector<Entry> entries(images.size());
     for (size_t i = 0; i < images.size(); ++i)
-        if (const Result<> written = writeImage(images[i], file, entries[i]); !written)
+        if (const Result<> written = writeImage(images[i], file, entries[i], encodePng); !written)
             return written;
 
     std::vector<unsigned char> directory;

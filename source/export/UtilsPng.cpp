@@ -78,14 +78,15 @@ bool SaveAsPng(const wxImage& image, const wxString& path, int /*resolutionPpi*/
     return WritePng(image, path, file, bytesWritten).ok();
 }
 
-Result<> WritePng(const wxImage& image, const wxString& path, SafeFileWriter* file, uint32_t* bytesWritten)
+Result<> WritePng(const wxImage& image, const wxString& path, SafeFileWriter* file, uint32_t* bytesWritten,
+                  const PngEncoder& encodePng)
 {
     if (bytesWritten)
         *bytesWritten = 0;
     if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
         return InvalidImageFailure();
     std::vector<unsigned char> stream;
-    if (!EncodePng(image, stream) || stream.size() > std::numeric_limits<uint32_t>::max())
+    if (!encodePng(image, stream) || stream.size() > std::numeric_limits<uint32_t>::max())
         return ImageTooLargeFailure("PNG");
     if (!file) {
         SafeFileWriter own;

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class SafeFileWriter;
@@ -16,6 +17,10 @@ class SafeFileWriter;
 // empty, for an invalid image, one too large for the encoder, or when encoding fails.
 bool EncodePng(const wxImage& image, std::vector<unsigned char>& out);
 
+// Makes one complete PNG stream of an image, as EncodePng does; a caller that has the stream
+// already (an export sharing it between files) hands its own.
+using PngEncoder = std::function<bool(const wxImage& image, std::vector<unsigned char>& out)>;
+
 // With `file` null, writes the PNG to `path` through a SafeFileWriter (whole or not at all).
 // Otherwise `path` is ignored and the stream is appended at `file`'s position; `bytesWritten`,
 // when not null, is set to 0 and then to the stream's length once it was written in full, so
@@ -24,5 +29,7 @@ bool EncodePng(const wxImage& image, std::vector<unsigned char>& out);
 bool SaveAsPng(const wxImage& image, const wxString& path, int resolutionPpi, SafeFileWriter* file,
                uint32_t* bytesWritten);
 // SaveAsPng with the reason of a failure: an invalid image, one the encoder cannot take, or
-// what the file writer reports (a full disk, a read-only file, a missing folder).
-Result<> WritePng(const wxImage& image, const wxString& path, SafeFileWriter* file, uint32_t* bytesWritten);
+// what the file writer reports (a full disk, a read-only file, a missing folder). The stream
+// comes from `encodePng`.
+Result<> WritePng(const wxImage& image, const wxString& path, SafeFileWriter* file, uint32_t* bytesWritten,
+                  const PngEncoder& encodePng = EncodePng);

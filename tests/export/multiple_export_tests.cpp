@@ -288,6 +288,11 @@ TEST_F(MultipleExportTest, OneExportWritesTheWholeSetThatReadersAgreeWith)
     const MultipleExportReport report = RunMultipleBitmapExport(*document, folder, "icon");
     ASSERT_TRUE(report.ok()) << report.message();
     EXPECT_EQ(filesIn(folder), expectedFiles("icon"));
+    // One PNG stream per size serves the PNG file, the ICO entry and the ICNS element.
+    const std::string png256 = readFile(folder + "/icon@256px.png");
+    ASSERT_TRUE(isPng(png256, 0));
+    EXPECT_NE(readFile(folder + "/icon.ico").find(png256), std::string::npos);
+    EXPECT_NE(readFile(folder + "/icon.icns").find(png256), std::string::npos);
 
     // The reference: our own render, scaled the way every file is.
     const Result<wxImage> master = RenderBitmapForExport(*document->getLunaDocument(), 2048, 2048);
