@@ -1,6 +1,7 @@
 #include "CommandsArrange.h"
 
 #include "CommandsTreePlace.h"
+#include "ElementIds.h"
 #include "Selection.h"
 
 #include "svgelement.h"
@@ -130,6 +131,13 @@ void ArrangeCommand::execute()
             parent->prependChild(std::move(node));
         else
             place(element, std::move(node), target);
+        if (m_copy) {
+            SVGElement* copy = m_placedCopies.back();
+            if (firstCopies)
+                giveCopyFreshIds(copy);
+            // Found by its id like the elements the document was loaded with.
+            updateIdLookupFor(m_document->rootElement(), copy);
+        }
     }
     m_executed = true;
 }
@@ -143,7 +151,7 @@ void ArrangeCommand::undo()
         // Kept for redo in the same order, so each element gets its own copy back.
         m_copies.clear();
         for (SVGElement* copy : m_placedCopies)
-            m_copies.push_back(takeOut(copy));
+            m_copies.push_back(takeOutOfDocument(copy));
         m_placedCopies.clear();
         appendOrdinalsInTree(m_elements, m_ordinalsToSelect);
     } else {

@@ -62,7 +62,7 @@ void DeleteCommand::execute()
         Removed removed;
         removed.place = placeOf(node);
         m_opacities.recordParentOf(node);
-        removed.node = removed.place.parent->removeChild(node);
+        removed.node = takeOutOfDocument(node);
         if (!removed.node)
             continue;
         if (removed.place.previous)

@@ -17,7 +17,7 @@ bool DetachedElements::detach(SVGElement* element)
         return false;
     const TreePlace place = placeAfter(element->parentElement(), element->previousElement());
     m_opacities.recordParentOf(element);
-    std::unique_ptr<wxlunasvg::SVGNode> node = place.parent->removeChild(element);
+    std::unique_ptr<wxlunasvg::SVGNode> node = takeOutOfDocument(element);
     if (!node)
         return false;
     m_entries.push_back({std::move(node), place});

@@ -16,21 +16,6 @@
 using wxlunasvg::SVGElement;
 using wxlunasvg::SVGNode;
 
-namespace {
-
-// Two elements with one id would make references and the element list pick the wrong one: the
-// copy and its descendants get the first free "id-2", "id-3", ... once they stand in the tree.
-void giveFreshIds(SVGElement* copy)
-{
-    wxlunasvg::SVGRootElement* root = copy->rootElement();
-    if (!root)
-        return;
-    for (SVGElement* element : elementsWithIds(copy))
-        element->setAttribute("id", unusedElementId(root, element->getAttribute("id")));
-}
-
-}  // namespace
-
 DuplicateCommand::DuplicateCommand(std::vector<wxlunasvg::Element> elements, float dx, float dy)
     : m_elements(std::move(elements)), m_dx(dx), m_dy(dy)
 {}
@@ -79,7 +64,7 @@ void DuplicateCommand::execute()
         // A copy whose source's parent does not hold the first element goes last in it.
         m_elements[i].element()->parentElement()->insertChildAfter(above, std::move(m_held[i]));
         if (first)
-            giveFreshIds(m_copies[i]);
+            giveCopyFreshIds(m_copies[i]);
         // Found by its id like the elements the document was loaded with.
         updateIdLookupFor(m_copies[i]->rootElement(), m_copies[i]);
     }
@@ -92,11 +77,8 @@ void DuplicateCommand::undo()
     if (!m_inTree || !elementsStand())
         return;
     m_held.clear();
-    for (SVGElement* copy : m_copies) {
-        m_held.push_back(takeOut(copy));
-        if (m_held.back())
-            updateIdLookupFor(copy->rootElement(), copy);
-    }
+    for (SVGElement* copy : m_copies)
+        m_held.push_back(takeOutOfDocument(copy));
     m_inTree = false;
     clearSelectedElements();
 }

@@ -93,10 +93,8 @@ void IncomingElements::takeBack(wxlunasvg::Document& document)
     for (SVGElement* inserted : m_inserted) {
         while (slot < m_copies.size() && m_copies[slot])
             ++slot;
-        if (slot < m_copies.size()) {
-            m_copies[slot] = takeOut(inserted);
-            updateIdLookupFor(document.rootElement(), inserted);
-        }
+        if (slot < m_copies.size())
+            m_copies[slot] = takeOutOfDocument(inserted);
     }
     m_inserted.clear();
     if (m_merge.incomingHasGradients)

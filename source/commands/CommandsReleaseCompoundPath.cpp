@@ -1,6 +1,7 @@
 #include "CommandsReleaseCompoundPath.h"
 
 #include "CommandsTreePlace.h"
+#include "ElementIds.h"
 #include "PathEditor.h"
 #include "Selection.h"
 
@@ -33,6 +34,7 @@ void ReleaseCompoundPathCommand::execute()
 {
     if (m_elements.empty() || m_executed)
         return;
+    const bool first = !m_made;
     if (!m_made) {
         for (const Element& element : m_elements) {
             SVGElement* node = element.element();
@@ -66,8 +68,14 @@ void ReleaseCompoundPathCommand::execute()
         released.element->setAttribute("d", released.dataAfter);
         // Each copy goes right after the element, so they stand in reverse sub-path order.
         for (Copy& copy : released.copies) {
-            if (putAt({copy.parent, released.element}, copy.held))
-                m_ordinalsToSelect.push_back(copy.node->ordinal());
+            if (!putAt({copy.parent, released.element}, copy.held))
+                continue;
+            if (first) {
+                // Each piece is an element of its own: the released path keeps its id.
+                giveCopyFreshIds(copy.node);
+                updateIdLookupFor(copy.node->rootElement(), copy.node);
+            }
+            m_ordinalsToSelect.push_back(copy.node->ordinal());
         }
     }
     m_executed = true;
@@ -80,7 +88,7 @@ void ReleaseCompoundPathCommand::undo()
     for (auto released = m_released.rbegin(); released != m_released.rend(); ++released) {
         for (auto copy = released->copies.rbegin(); copy != released->copies.rend(); ++copy)
             if (!copy->held)
-                copy->held = takeOut(copy->node);
+                copy->held = takeOutOfDocument(copy->node);
         released->element->setAttribute("d", released->dataBefore);
     }
     m_ordinalsToSelect.clear();

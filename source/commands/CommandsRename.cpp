@@ -1,6 +1,7 @@
 #include "CommandsRename.h"
 
 #include "EditorHost.h"
+#include "ElementIds.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "ViewRefresh.h"
@@ -35,12 +36,11 @@ void RenameCommand::applyName(const wxString& name)
     const wxScopedCharBuffer utf8 = name.utf8_str();
     const std::string text(utf8.data(), utf8.length());
     wxlunasvg::SVGElement* node = element.element();
-    if (wxlunasvg::SVGRootElement* root = node->rootElement()) {
-        root->removeElementById(node->getAttribute(wxlunasvg::PropertyID::Id), node);
-        if (!text.empty())
-            root->addElementById(text, node);
-    }
+    const std::string previous = node->getAttribute(wxlunasvg::PropertyID::Id);
     element.setAttribute("id", text);
+    // Both names find what a reload would find: a name given up may still be carried by
+    // another element, and a name taken twice belongs to the first carrier.
+    updateIdLookupFor(node->rootElement(), {previous, text});
     // The element's row now, which need not be the row it had on the first run.
     for (int row = 0;; ++row) {
         const wxlunasvg::Element shown = host->listRowElement(row);

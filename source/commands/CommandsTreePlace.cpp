@@ -80,6 +80,14 @@ std::unique_ptr<SVGNode> takeOut(SVGElement* element)
     return element->parentElement()->removeChild(element);
 }
 
+std::unique_ptr<SVGNode> takeOutOfDocument(SVGElement* element)
+{
+    std::unique_ptr<SVGNode> node = takeOut(element);
+    if (node)
+        updateIdLookupFor(element->rootElement(), element);
+    return node;
+}
+
 SVGElement* putAt(const TreePlace& place, std::unique_ptr<SVGNode>& node)
 {
     if (!place.parent || !node)

@@ -40,6 +40,9 @@ bool standsInTree(const wxlunasvg::SVGElement* element);
 
 // Takes the element out of its parent; null when it is not a child of one.
 std::unique_ptr<wxlunasvg::SVGNode> takeOut(wxlunasvg::SVGElement* element);
+// Takes the element out for as long as the step stands (deleted, merged, an undone copy): as
+// takeOut, and its ids then name whatever else in the tree carries them, or nothing.
+std::unique_ptr<wxlunasvg::SVGNode> takeOutOfDocument(wxlunasvg::SVGElement* element);
 
 // Puts the node at the place: right after `previous`, or first in the parent when there is
 // none, and past the definitions that stand there now when definitions stood there before.

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 std::unordered_set<std::string> elementIdsUnder(wxlunasvg::SVGElement* root)
 {
@@ -45,6 +46,15 @@ std::vector<wxlunasvg::SVGElement*> elementsWithIds(wxlunasvg::SVGElement* subtr
     return withIds;
 }
 
+void giveCopyFreshIds(wxlunasvg::SVGElement* copy)
+{
+    wxlunasvg::SVGRootElement* root = copy->rootElement();
+    if (!root)
+        return;
+    for (wxlunasvg::SVGElement* element : elementsWithIds(copy))
+        element->setAttribute("id", unusedElementId(root, element->getAttribute("id")));
+}
+
 void updateIdLookupFor(wxlunasvg::SVGRootElement* root, wxlunasvg::SVGElement* subtree)
 {
     if (!root)
@@ -52,7 +62,13 @@ void updateIdLookupFor(wxlunasvg::SVGRootElement* root, wxlunasvg::SVGElement* s
     std::unordered_set<std::string> ids;
     for (wxlunasvg::SVGElement* element : elementsWithIds(subtree))
         ids.insert(element->getAttribute("id"));
-    if (ids.empty())
+    updateIdLookupFor(root, std::move(ids));
+}
+
+void updateIdLookupFor(wxlunasvg::SVGRootElement* root, std::unordered_set<std::string> ids)
+{
+    ids.erase(std::string());
+    if (!root || ids.empty())
         return;
     for (const std::string& id : ids)
         root->removeElementById(id);

@@ -21,8 +21,16 @@ std::string unusedId(const std::unordered_set<std::string>& used, const std::str
 // `subtree` and every element below it that carries an id, in document order.
 std::vector<wxlunasvg::SVGElement*> elementsWithIds(wxlunasvg::SVGElement* subtree);
 
+// For a copy that stands in the tree beside its source: the copy and each element below it
+// that carries an id get the first free id-2, id-3, ..., so that no id names two elements
+// (references and the element list would pick the wrong one). Nothing happens without a root.
+void giveCopyFreshIds(wxlunasvg::SVGElement* copy);
+
 // Keeps the document's id lookup in step after `subtree` entered or left the tree (a copy, a
 // pasted element, a dissolved group): each id carried in it names the first element of the
 // tree that carries it, in document order, as it would after saving and opening again; an id
 // that no element of the tree carries any more names nothing. Nothing happens without a root.
 void updateIdLookupFor(wxlunasvg::SVGRootElement* root, wxlunasvg::SVGElement* subtree);
+// The same for the given ids, wherever they stand (an id given up by a rename names the
+// element that still carries it, or nothing).
+void updateIdLookupFor(wxlunasvg::SVGRootElement* root, std::unordered_set<std::string> ids);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,11 @@ public:
     }
     ModelNode* root() { return m_root; }
 
-    // Modes 1 to 6 as the table gives them.
-    void arrange(std::vector<ModelNode*> list, int mode, ModelNode* target, bool copy)
+    // Modes 1 to 6 as the table gives them; the ids of the nodes placed (the copies when
+    // copying).
+    std::vector<std::string> arrange(std::vector<ModelNode*> list, int mode, ModelNode* target, bool copy)
     {
+        std::vector<std::string> placed;
         if (mode == 1 || mode == 3 || mode == 6)
             std::reverse(list.begin(), list.end());
         for (ModelNode* element : list) {
@@ -59,6 +62,7 @@ public:
             ModelNode* node = copy ? cloneOf(element) : element;
             if (!copy)
                 parent->children.erase(parent->children.begin() + static_cast<long>(at));
+
             switch (mode) {
             case 1: insert(parent, parent->children.size(), node); break;
             case 2: insert(parent, next ? indexOf(next) + 1 : parent->children.size(), node); break;
@@ -72,7 +76,11 @@ public:
                 break;
             case 6: insert(target->parent, indexOf(target), node); break;
             }
+            if (copy)
+                giveFreshIds(node);
+            placed.push_back(node->id);
         }
+        return placed;
     }
 
     std::string shape() const { return shapeOf(m_root); }
@@ -100,6 +108,32 @@ private:
             copy->children.push_back(childCopy);
         }
         return copy;
+    }
+    // A copy standing in the tree: it and its descendants, in document order, take the first
+    // of id-2, id-3, ... that no node of the tree carries.
+    void giveFreshIds(ModelNode* copy)
+    {
+        std::set<std::string> used;
+        collectIds(m_root, used);
+        renameFrom(copy, used);
+    }
+    static void collectIds(const ModelNode* node, std::set<std::string>& used)
+    {
+        used.insert(node->id);
+        for (const ModelNode* child : node->children)
+            collectIds(child, used);
+    }
+    static void renameFrom(ModelNode* node, std::set<std::string>& used)
+    {
+        if (used.count(node->id)) {
+            int n = 2;
+            while (used.count(node->id + "-" + std::to_string(n)))
+                ++n;
+            node->id += "-" + std::to_string(n);
+        }
+        used.insert(node->id);
+        for (ModelNode* child : node->children)
+            renameFrom(child, used);
     }
     static std::size_t indexOf(const ModelNode* node)
     {
@@ -143,7 +177,8 @@ std::vector<std::string> selectedIds()
 }
 
 // A random set of siblings of one parent, topmost first, a mode, a target and copy; the
-// tree after execute equals the model's; undo and redo are the harness's checks.
+// tree after execute equals the model's, copies under fresh ids the lookup finds; undo and
+// redo are the harness's checks.
 TEST(ArrangeCommand, MatchesTheReferenceModel)
 {
     const std::vector<std::string> containers = {"", "g1", "g2"};  // "" is the root
@@ -185,8 +220,9 @@ TEST(ArrangeCommand, MatchesTheReferenceModel)
         SCOPED_TRACE(trace);
         refused += selfDrop;
         copied += copy;
+        std::vector<std::string> placedIds;
         if (!selfDrop)
-            model.arrange(chosen, mode, target, copy);
+            placedIds = model.arrange(chosen, mode, target, copy);
 
         std::vector<std::string> listIds;
         for (const ModelNode* node : chosen)
@@ -210,15 +246,16 @@ TEST(ArrangeCommand, MatchesTheReferenceModel)
         // The harness ends redone: the tree is the one after execute.
         EXPECT_EQ(treeShape(host.tree()), model.shape());
         EXPECT_EQ(treeConsistencyProblem(host.tree()), "");
+        EXPECT_EQ(idLookupProblems(host.tree()), "");
         if (selfDrop) {
             EXPECT_EQ(result.text1, result.text0);
         }
         // The moved elements or the copies are selected, in handling order.
         std::vector<std::string> ids = selectedIds();
         std::sort(ids.begin(), ids.end());
-        std::sort(listIds.begin(), listIds.end());
+        std::sort(placedIds.begin(), placedIds.end());
         if (!selfDrop) {
-            EXPECT_EQ(ids, listIds);
+            EXPECT_EQ(ids, placedIds);
         }
     }
     // The seeds cover both kinds of run and the refused drop.
@@ -256,6 +293,7 @@ void runCases(const std::vector<ArrangeCase>& cases)
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(treeShape(host.tree()), c.shape);
         EXPECT_EQ(treeConsistencyProblem(host.tree()), "");
+        EXPECT_EQ(idLookupProblems(host.tree()), "");
     }
 }
 
@@ -278,8 +316,8 @@ TEST(ArrangeCommand, EachModeOnOneAndOnSeveralSiblings)
         {"after a target in another group", {"j", "a"}, 5, "e", false, "svg(b,g1(c,d,g2(e,a,j,f),h),i)"},
         {"after the root: its last children", {"c"}, 5, "svg", false, "svg(a,b,g1(d,g2(e,f),h),i,j,c)"},
         {"before the last row's element", {"b", "a"}, 6, "j", false, "svg(g1(c,d,g2(e,f),h),i,a,b,j)"},
-        {"copies after a target in another group", {"j", "i"}, 5, "f", true, "svg(a,b,g1(c,d,g2(e,f,i,j),h),i,j)"},
-        {"copy of a group into itself", {"g2"}, 5, "e", true, "svg(a,b,g1(c,d,g2(e,g2(e,f),f),h),i,j)"},
+        {"copies after a target in another group", {"j", "i"}, 5, "f", true, "svg(a,b,g1(c,d,g2(e,f,i-2,j-2),h),i,j)"},
+        {"copy of a group into itself", {"g2"}, 5, "e", true, "svg(a,b,g1(c,d,g2(e,g2-2(e-2,f-2),f),h),i,j)"},
     });
 }
 

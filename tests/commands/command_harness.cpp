@@ -8,6 +8,8 @@
 #include <exception>
 #include <fstream>
 #include <set>
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 using wxlunasvg::Element;
@@ -141,6 +143,14 @@ private:
             problem(std::string("text after ") + step + " holds nan or inf:\n" + text);
     }
 
+    // Every command keeps the document finding each id as a reload would.
+    void checkIds(const char* step)
+    {
+        const std::string problems = idLookupProblems(m_host.tree());
+        if (!problems.empty())
+            problem(std::string("id lookup after ") + step + ":\n" + problems);
+    }
+
     void checkList(const char* step, const std::vector<TreeEntry>& expected, const std::vector<TreeEntry>& actual,
                    bool ordinals)
     {
@@ -172,6 +182,7 @@ private:
         m_result.list1 = list();
         checkCounter("execute", 1);
         checkFinite("execute", m_result.text1);
+        checkIds("execute");
 
         m_host.clearCalls();
         manager.undo();
@@ -180,6 +191,7 @@ private:
         m_result.listAfterUndo = list();
         checkCounter("undo", 0);
         checkFinite("undo", m_result.textAfterUndo);
+        checkIds("undo");
         if (!sameTextButEmptyDefs(m_result.text0, m_result.textAfterUndo))
             problem("text after undo differs from text0: " +
                     describeTextDifference(m_result.text0, m_result.textAfterUndo));
@@ -193,6 +205,7 @@ private:
         m_result.listAfterRedo = list();
         checkCounter("redo", 1);
         checkFinite("redo", m_result.textAfterRedo);
+        checkIds("redo");
         if (m_result.textAfterRedo != m_result.text1)
             problem("text after redo differs from the text after execute: " +
                     describeTextDifference(m_result.text1, m_result.textAfterRedo));
@@ -251,17 +264,27 @@ std::vector<TreeEntry> treeEntries(const wxlunasvg::Document& document)
 std::string idLookupProblems(const wxlunasvg::Document& document)
 {
     wxlunasvg::SVGRootElement* root = document.rootElement();
-    std::string problems;
-    std::set<std::string> seen;
+    std::map<std::string, std::vector<const wxlunasvg::SVGElement*>> carriers;
+    std::vector<std::string> order;
     walkElements(root, [&](wxlunasvg::SVGElement* element) {
         const std::string& id = element->getAttribute("id");
-        if (id.empty() || !seen.insert(id).second)
+        if (id.empty())
             return true;
-        const wxlunasvg::SVGElement* found = root->getElementById(id);
-        if (found != element)
-            problems += "#" + id + (found ? " names another element" : " names nothing") + "\n";
+        std::vector<const wxlunasvg::SVGElement*>& list = carriers[id];
+        if (list.empty())
+            order.push_back(id);
+        list.push_back(element);
         return true;
     });
+    std::string problems;
+    for (const std::string& id : order) {
+        const std::vector<const wxlunasvg::SVGElement*>& list = carriers[id];
+        const wxlunasvg::SVGElement* found = root->getElementById(id);
+        const bool right =
+            list.size() == 1 ? found == list.front() : std::find(list.begin(), list.end(), found) != list.end();
+        if (!right)
+            problems += "#" + id + (found ? " names another element" : " names nothing") + "\n";
+    }
     return problems;
 }
 

@@ -74,9 +74,10 @@ bool sameTextButEmptyDefs(const std::string& expected, const std::string& actual
 // Whether the text holds "nan" or "inf" as a word of its own (any case).
 bool hasNonFiniteNumber(const std::string& text);
 
-// Whether the document finds each id carried in its tree as it would after saving and opening
-// again: the id names the first element of the tree, in document order, that carries it. Empty
-// when it does; otherwise one line per id that names another element or nothing.
+// Whether the document finds each id carried in its tree: an id carried once names its
+// carrier; an id carried twice (only a user's rename makes one) names one of its carriers,
+// which need not stay the first after the elements were reordered. Empty when it does;
+// otherwise one line per id that names another element or nothing.
 std::string idLookupProblems(const wxlunasvg::Document& document);
 
 // The snapshot of each element (ElementAttributes::getAttributesFromElement), in order.

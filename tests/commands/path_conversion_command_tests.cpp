@@ -325,7 +325,8 @@ TEST(ReleaseCompoundPathCommand, CopiesFollowTheElementInReverseOrder)
         if (child.isElement())
             data.push_back(child.toElement().getAttribute("d"));
     EXPECT_EQ(data, (std::vector<std::string>{"M2,24L6,24L6,28z", "M14,24L18,24L18,28z", "M8,24L12,24L12,28z"}));
-    EXPECT_EQ(kindsOf(result.list1, "p1").size(), 3u);  // the copies carry the id too
+    // Each piece is an element of its own id: the second sub-path's is p1-2.
+    EXPECT_EQ(childIds(host, "left"), (std::vector<std::string>{"p1", "p1-3", "p1-2"}));
     EXPECT_EQ(getSelectedElements()->size(), 3u);
 }
 
@@ -342,8 +343,8 @@ TEST(ReleaseCompoundPathCommand, CopiesStayInTheirOwnGroups)
     const std::vector<TreeEntry> after = treeEntries(host.tree());
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        EXPECT_EQ(childIds(host, "left"), (std::vector<std::string>{"p1", "p1", "p1"}));
-        EXPECT_EQ(childIds(host, "right"), (std::vector<std::string>{"q1", "q1"}));
+        EXPECT_EQ(childIds(host, "left"), (std::vector<std::string>{"p1", "p1-3", "p1-2"}));
+        EXPECT_EQ(childIds(host, "right"), (std::vector<std::string>{"q1", "q1-2"}));
         manager.undo();
         EXPECT_EQ(treeEntries(host.tree()), before);
         EXPECT_EQ(childIds(host, "left"), (std::vector<std::string>{"p1"}));

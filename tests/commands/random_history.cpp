@@ -208,6 +208,9 @@ private:
         const std::string integrity = treeIntegrityProblems(m_host);
         if (!integrity.empty())
             problem(std::string("tree after ") + step + ":\n" + integrity);
+        const std::string ids = idLookupProblems(m_host.tree());
+        if (!ids.empty())
+            problem(std::string("id lookup after ") + step + ":\n" + ids);
     }
 
     void undoAndRedoAll()
