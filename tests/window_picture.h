@@ -64,7 +64,12 @@ inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
     if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return wxImage();
     const std::string path = std::string(folder.utf8_str()) + "/" + name + ".png";
-    const wxRect area = window->GetScreenRect();
+    // The display counts device pixels: at a content scale of 2 the window covers twice its
+    // logical size.
+    const double scale = window->GetContentScaleFactor();
+    const wxRect logical = window->GetScreenRect();
+    const wxRect area(int(logical.x * scale), int(logical.y * scale), int(logical.width * scale),
+                      int(logical.height * scale));
     const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
                              std::to_string(area.x) + "+" + std::to_string(area.y);
     if (std::system(("import -window root -crop " + crop + " +repage 'png:" + path + "' 2>/dev/null").c_str()) != 0)

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "WorkspaceCommandIds.h"
 
+#include <algorithm>
 #include <cmath>
 
 wxString mousePositionText(floatPoint point)
@@ -64,4 +65,9 @@ int hostCommandForViewTool(int toolId)
     case kSuggestToolId: return kSuggestFeature;
     default: return 0;
     }
+}
+
+wxSize faceButtonSize(wxSize wanted, wxSize natural)
+{
+    return wxSize(std::max(wanted.x, natural.x), std::max(wanted.y, natural.y));
 }

@@ -4,6 +4,7 @@
 // typed values the bar accepts, what a colour choice adds to the recent lists and whether a
 // change goes to the selection or becomes the default for new shapes.
 #include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "Utils.h"
@@ -71,3 +72,14 @@ bool sendOrStoreDefault(bool hasSelection, const T& value, T& defaultValue)
 // The main window's command a view tool or the Suggest tool raises: 6110 source code (6075),
 // 6111 grid (6073), 6112 snap (6074), 6114 suggest (6080); 0 for any other id.
 int hostCommandForViewTool(int toolId);
+
+// A face button's size: the bar's own size for it, grown on each side where the toolkit's frame
+// around the face needs more (`natural`, the button's size for its face). The whole face must
+// show: GTK's buttons take more room for their frame than the bar's sizes leave.
+wxSize faceButtonSize(wxSize wanted, wxSize natural);
+
+// Characters a number field's text shows: the position fields room for "-123.45", the stroke
+// width and opacity fields for "2.25" and "100". Longer values scroll in the field; the bar stays narrow
+// enough for the main window's smallest width.
+constexpr int kPositionFieldChars = 6;
+constexpr int kStyleFieldChars = 4;

@@ -27,6 +27,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,10 +77,37 @@ public:
         : wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, style, min, max, value, step)
     {
 #ifdef __WXGTK3__
-        GTKApplyCssStyle("spinbutton button { padding-left: 2px; padding-right: 2px; min-width: 14px; }"
-                         "spinbutton entry { padding-left: 4px; padding-right: 2px; min-width: 0; }");
+        GTKApplyCssStyle("spinbutton button { padding-left: 0; padding-right: 0; min-width: 0; border-left-width: 0; }"
+                         "spinbutton entry { padding-left: 3px; padding-right: 1px; min-width: 0; }");
         InvalidateBestSize();
 #endif
+    }
+
+    // The text shows `chars` characters instead of the whole range's longest value, which the
+    // toolkit sizes the field for ("11000.00" for the position fields).
+    void showChars(int chars)
+    {
+#ifdef __WXGTK__
+        gtk_entry_set_width_chars(GTK_ENTRY(GetHandle()), chars);
+        InvalidateBestSize();
+#else
+        (void)chars;
+#endif
+    }
+};
+
+// A button showing a picture as its face. GTK's button padding would leave only about 22 of a
+// 30-pixel face: it is taken down to a thin frame, and the button grows where even that frame
+// needs more than the bar's size for it.
+class FaceButton : public wxBitmapButton {
+public:
+    FaceButton(wxWindow* parent, int id, const wxBitmapBundle& face, wxSize wanted) : wxBitmapButton(parent, id, face)
+    {
+#ifdef __WXGTK3__
+        GTKApplyCssStyle("button { padding: 2px; min-width: 0; min-height: 0; }");
+        InvalidateBestSize();
+#endif
+        SetInitialSize(faceButtonSize(wanted, GetBestSize()));
     }
 };
 
@@ -129,7 +160,7 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
 
     m_strokeLabel = addLabel(_("Stroke:"), scaled(50, 16), wxALIGN_RIGHT, 0);
     const wxSize fieldSize(ScreenScale(cpValue(53, 60, 53)), wxDefaultCoord);
-    m_strokeWidthCtrl = addField(kStrokeWidthFieldId, 1, fieldSize, 0, 10, 0.25, 2);
+    m_strokeWidthCtrl = addField(kStrokeWidthFieldId, 1, fieldSize, 0, 10, 0.25, 2, kStyleFieldChars);
 
     for (int i = 0; i < 3; ++i) {
         const wxString icon = darkAware(lineCapIconTexts()[i]);
@@ -145,17 +176,17 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     m_lineJoinButton = addFaceButton(kLineJoinButtonId, m_lineJoinIcons[0], scaled(42, 24), "Line Join");
 
     m_opacityLabel = addLabel(_("Opacity:"), scaled(55, 16), wxALIGN_RIGHT, 0);
-    m_opacityCtrl = addField(kOpacityFieldId, 100, fieldSize, 0, 100, 10, 0);
+    m_opacityCtrl = addField(kOpacityFieldId, 100, fieldSize, 0, 100, 10, 0, kStyleFieldChars);
 
     const wxSize positionSize(ScreenScale(cpValue(60, 70, 60)), wxDefaultCoord);
     m_xLabel = addLabel("X:", scaled(30, 16), wxALIGN_RIGHT, 0);
-    m_xCtrl = addField(kXFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
+    m_xCtrl = addField(kXFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
     m_yLabel = addLabel("Y:", scaled(12, 16), wxALIGN_RIGHT, 0);
-    m_yCtrl = addField(kYFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
+    m_yCtrl = addField(kYFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
     m_widthLabel = addLabel("W:", scaled(16, 16), wxALIGN_RIGHT, 0);
-    m_widthCtrl = addField(kWidthFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
+    m_widthCtrl = addField(kWidthFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
     m_heightLabel = addLabel("H:", scaled(12, 16), wxALIGN_RIGHT, 0);
-    m_heightCtrl = addField(kHeightFieldId, 1, positionSize, -1000, 11000, 0.1, 2);
+    m_heightCtrl = addField(kHeightFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
     sizer->AddSpacer(ScreenScale(10));
     m_mousePositionCtrl = addLabel(wxString(), scaled(70, 16), wxALIGN_CENTRE_HORIZONTAL, 0);
 
@@ -202,14 +233,14 @@ wxStaticText* ControlBar::addLabel(const wxString& text, wxSize size, long align
 }
 
 wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, double min, double max, double step,
-                                       int digits)
+                                       int digits, int chars)
 {
     auto* field = new CompactSpinCtrlDouble(this, id, kFieldStyle, min, max, initial, step);
+    field->SetDigits(digits);
+    field->showChars(chars);
     // GTK's spin buttons need more room than the bar's sizes and complain when given less:
     // a field takes the bar's width only where the toolkit's own is narrower.
-    if (field->GetBestSize().x < size.x)
-        field->SetInitialSize(wxSize(size.x, wxDefaultCoord));
-    field->SetDigits(digits);
+    field->SetInitialSize(wxSize(std::max(size.x, field->GetBestSize().x), wxDefaultCoord));
     field->Bind(wxEVT_TEXT_ENTER, &ControlBar::OnFieldCommit, this);
     GetSizer()->Add(field, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(5));
     return field;
@@ -217,7 +248,7 @@ wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, doub
 
 wxBitmapButton* ControlBar::addFaceButton(int id, const wxBitmapBundle& face, wxSize size, const wxString& tooltip)
 {
-    auto* button = new wxBitmapButton(this, id, face, wxDefaultPosition, size);
+    auto* button = new FaceButton(this, id, face, size);
     button->SetBitmapMargins(0, 1);
     button->SetToolTip(tooltip);
     GetSizer()->Add(button, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(4));
@@ -392,6 +423,14 @@ void ControlBar::LiveUpdatePosAndSizeControls(const floatBox& box)
         field->Update();
     }
     rememberShownPosAndSize();
+}
+
+int ControlBar::fullWidth() const
+{
+    int width = 0;
+    for (const wxSizerItem* item : GetSizer()->GetChildren())
+        width += item->GetMinSizeWithBorder().x;
+    return width;
 }
 
 void ControlBar::setMousePosition(floatPoint point)

@@ -69,6 +69,9 @@ public:
     void LiveUpdatePosAndSizeControls(const floatBox& box);
     // The pointer's document position ("12.5, 3.0"), or nothing when p.x is -10000.
     void setMousePosition(floatPoint point);
+    // The width the bar needs to show every control, its position fields included whether or
+    // not they are shown now: the main window is never made narrower.
+    int fullWidth() const;
 
     // ---- Changes: to the selection as an event, or to the defaults for new shapes ----
     // Markers included. Updates the recent lists and the bar.
@@ -129,7 +132,9 @@ private:
     void buildViewToolBar();
     void buildRightToolBar();
     wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
-    wxSpinCtrlDouble* addField(int id, double initial, wxSize size, double min, double max, double step, int digits);
+    // A number field showing `chars` characters of its text.
+    wxSpinCtrlDouble* addField(int id, double initial, wxSize size, double min, double max, double step, int digits,
+                               int chars);
     wxBitmapButton* addFaceButton(int id, const wxBitmapBundle& face, wxSize size, const wxString& tooltip);
 
     // Writes a value into a field without its change event.

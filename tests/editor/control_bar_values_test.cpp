@@ -208,4 +208,11 @@ TEST(ControlBarPayload, LivesExactlyForTheDispatchHoweverTheHandlerEnds)
     EXPECT_EQ(aliveDuring, (std::vector<int>{3, 3, 3}));
 }
 
+TEST(ControlBarValues, AFaceButtonGrowsWhereItsFrameNeedsMoreRoom)
+{
+    EXPECT_EQ(faceButtonSize(wxSize(38, 24), wxSize(34, 20)), wxSize(38, 24));
+    EXPECT_EQ(faceButtonSize(wxSize(42, 24), wxSize(36, 22 + 4)), wxSize(42, 26));
+    EXPECT_EQ(faceButtonSize(wxSize(38, 24), wxSize(46, 32)), wxSize(46, 32));
+}
+
 }  // namespace
