@@ -1,11 +1,13 @@
 #include "ControlBarColorMenuItems.h"
 
 #include "GradientData.h"
+#include "Utils.h"
 #include "UtilsPalettes.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <iterator>
 
 static_assert(kListedPalettes * kListedPaletteEntries == size_t(kPaletteEntryLastId - kPaletteEntryFirstId + 1),
               "the palette entries fill their id range exactly");
@@ -79,8 +81,27 @@ std::vector<ColorMenuEntry> colorMenuDynamicBlock(const std::vector<wxColour>& r
 {
     std::vector<ColorMenuEntry> block;
     appendColorList(block, recentColors, kListedRecentColors, kRecentColorFirstId, recentColorLabel);
-    appendColorList(block, iconColors, kListedIconColors, kIconColorFirstId, iconColorLabel);
+    std::vector<wxColour> plainColors;
+    std::copy_if(iconColors.begin(), iconColors.end(), std::back_inserter(plainColors),
+                 [](const wxColour& colour) { return colour.IsOk() && !isGradientColorMarker(colour); });
+    appendColorList(block, plainColors, kListedIconColors, kIconColorFirstId, iconColorLabel);
     return block;
+}
+
+std::vector<ColorMenuEntry> colorMenuListLines(const std::vector<ColorMenuEntry>& block, bool palettesFollow)
+{
+    std::vector<ColorMenuEntry> lines{separator()};
+    lines.insert(lines.end(), block.begin(), block.end());
+    while (!palettesFollow && !lines.empty() && lines.back().separator)
+        lines.pop_back();
+    return lines;
+}
+
+bool swatchNeedsFrame(const wxColour& colour)
+{
+    constexpr int kLight = 235;
+    return colour.IsOk() && colour.Alpha() > 0 && colour.Red() >= kLight && colour.Green() >= kLight &&
+           colour.Blue() >= kLight;
 }
 
 std::vector<ColorMenuEntry> paletteMenuEntries(const qbAcoPalette& palette, size_t index)

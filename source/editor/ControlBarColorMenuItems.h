@@ -61,9 +61,15 @@ struct ColorMenuEntry {
 };
 
 // The part of the menu rebuilt at each opening: the newest ten recent colours, a separator
-// when there was one, the icon's colours (at most fifty), a separator when there was one.
+// when there was one, the icon's colours (at most fifty), a separator when there was one. The
+// icon's list holds colours only: a gradient paint (the gradient marker) or an unreadable
+// colour has no colour value to pick, so it is not listed.
 std::vector<ColorMenuEntry> colorMenuDynamicBlock(const std::vector<wxColour>& recentColors,
                                                   const std::vector<wxColour>& iconColors);
+// The lines the menu shows below the gradient submenu and above the palette submenus: a
+// separator, then `block`. A menu never ends on a separator: without palettes after them, the
+// trailing separators are left out (all of them, the first one too when the block is empty).
+std::vector<ColorMenuEntry> colorMenuListLines(const std::vector<ColorMenuEntry>& block, bool palettesFollow);
 // The items of palette number `index`: one item per named entry (its name as label), a
 // separator for each unnamed one (a row break); the first hundred entries. None beyond the
 // listed palettes.
@@ -74,6 +80,9 @@ wxString paletteMenuLabel(const qbAcoPalette& palette, size_t index);
 
 // "#RRGGBB" with upper-case digits, alpha left out; empty for an invalid colour.
 wxString htmlColorText(const wxColour& colour);
+// Whether a swatch of `colour` needs a frame to be seen on a light menu: white and the colours
+// close to it.
+bool swatchNeedsFrame(const wxColour& colour);
 // "Recent: #12AB34", "Icon: #12AB34".
 wxString recentColorLabel(const wxColour& colour);
 wxString iconColorLabel(const wxColour& colour);

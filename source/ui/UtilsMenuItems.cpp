@@ -1,10 +1,16 @@
 #include "UtilsMenuItems.h"
 
+#include "ControlBarColorMenuItems.h"
 #include "GradientData.h"
 #include "UtilsBitmapBundles.h"
 #include "UtilsColorBitmaps.h"
 
+#include <wx/image.h>
 #include <wx/menu.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 namespace {
 
@@ -16,18 +22,69 @@ wxMenuItem* newItem(wxMenu* menu, int id, const wxString& text, const wxBitmapBu
     return item;
 }
 
+// GTK 3 hides the pictures of menu items unless the desktop asks for them, which it does not by
+// default: the swatches would be gone and the colours left as hexadecimal text. The item's own
+// picture is shown whatever the desktop says.
+wxMenuItem* showPicture(wxMenuItem* item)
+{
+#ifdef __WXGTK__
+    if (item != nullptr && item->GetBitmap().IsOk()) {
+        GtkWidget* widget = item->GetMenuItem();
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        if (widget != nullptr && GTK_IS_IMAGE_MENU_ITEM(widget))
+            gtk_image_menu_item_set_always_show_image(GTK_IMAGE_MENU_ITEM(widget), TRUE);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+#endif
+    return item;
+}
+
 wxMenuItem* appendItem(wxMenu* menu, int id, const wxString& text, const wxBitmapBundle& picture)
 {
     if (!menu)
         return nullptr;
-    return menu->Append(newItem(menu, id, text, picture));
+    return showPicture(menu->Append(newItem(menu, id, text, picture)));
+}
+
+// A one-pixel grey frame round the picture's edge, so that a white swatch shows on a white menu.
+wxBitmap framed(const wxBitmap& picture)
+{
+    if (!picture.IsOk())
+        return picture;
+    wxImage image = picture.ConvertToImage();
+    if (!image.HasAlpha())
+        image.InitAlpha();
+    const int width = image.GetWidth(), height = image.GetHeight();
+    const auto edge = [&image](int x, int y) {
+        image.SetRGB(x, y, 128, 128, 128);
+        image.SetAlpha(x, y, 255);
+    };
+    for (int x = 0; x < width; ++x) {
+        edge(x, 0);
+        edge(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        edge(0, y);
+        edge(width - 1, y);
+    }
+    return wxBitmap(image, 32, picture.GetScaleFactor());
+}
+
+// The colour's swatch for a menu, framed when it would not show on a light menu.
+wxBitmapBundle menuSwatch(const wxColour& colour)
+{
+    if (!swatchNeedsFrame(colour))
+        return CreateColorBitmapBundle(colour, kMenuSwatchWidth, kMenuSwatchHeight);
+    return BitmapBundleFromPictures(kMenuSwatchWidth, kMenuSwatchHeight, [&colour](int width, int height) {
+        return framed(CreateColorBitmap(colour, width, height));
+    });
 }
 
 }  // namespace
 
 wxMenuItem* AppendMenuItemWithPaletteColor(wxMenu* menu, int id, const wxString& text, const wxColour& colour)
 {
-    return appendItem(menu, id, text, CreateColorBitmapBundle(colour, kMenuSwatchWidth, kMenuSwatchHeight));
+    return appendItem(menu, id, text, menuSwatch(colour));
 }
 
 wxMenuItem* InsertMenuItemWithPaletteColor(wxMenu* menu, int id, size_t position, const wxString& text,
@@ -36,8 +93,7 @@ wxMenuItem* InsertMenuItemWithPaletteColor(wxMenu* menu, int id, size_t position
     // The toolkit asserts on a position past the end; refused here instead.
     if (!menu || position > menu->GetMenuItemCount())
         return nullptr;
-    const wxBitmapBundle swatch = CreateColorBitmapBundle(colour, kMenuSwatchWidth, kMenuSwatchHeight);
-    return menu->Insert(position, newItem(menu, id, text, swatch));
+    return showPicture(menu->Insert(position, newItem(menu, id, text, menuSwatch(colour))));
 }
 
 wxMenuItem* AppendMenuItemWithGradient(wxMenu* menu, int id, const wxString& text, const GradientData& gradient)

@@ -23,9 +23,10 @@
 
 namespace {
 
-// Positions in the menu: the gradient submenu, and the first line of the rebuilt lists.
+// Positions in the menu: the gradient submenu, and the first line of the rebuilt lists (the
+// separator above them, which goes when nothing follows it).
 constexpr size_t kGradientSubmenuPosition = 8;
-constexpr size_t kDynamicBlockPosition = 10;
+constexpr size_t kListsPosition = 9;
 
 void insertEntries(wxMenu& menu, size_t position, const std::vector<ColorMenuEntry>& entries)
 {
@@ -84,8 +85,8 @@ void ControlBar::MakeColorMenu()
         return;
     }
     // The old lists end at the first palette submenu or at the end of the menu.
-    while (m_colorMenu->GetMenuItemCount() > kDynamicBlockPosition) {
-        wxMenuItem* item = m_colorMenu->FindItemByPosition(kDynamicBlockPosition);
+    while (m_colorMenu->GetMenuItemCount() > kListsPosition) {
+        wxMenuItem* item = m_colorMenu->FindItemByPosition(kListsPosition);
         if (item->IsSubMenu())
             break;
         m_colorMenu->Destroy(item);
@@ -112,7 +113,6 @@ void ControlBar::buildColorMenu()
     AppendMenuItem(m_gradientMenu, kSetGradientMenuId, _("Set &Gradient..."));
     fillGradientMenu();
     menu->AppendSubMenu(m_gradientMenu, _("&Gradient"));
-    menu->AppendSeparator();
     insertDynamicBlock();
     const size_t palettes = std::min(acoPalettes.size(), kListedPalettes);
     for (size_t k = 0; k < palettes; ++k) {
@@ -131,7 +131,9 @@ void ControlBar::insertDynamicBlock()
 {
     const std::vector<wxColour>& iconColors =
         m_svgCanvas != nullptr ? m_svgCanvas->document().getUniqueColors() : noColors();
-    insertEntries(*m_colorMenu, kDynamicBlockPosition, colorMenuDynamicBlock(gRecentColors, iconColors));
+    const bool palettesFollow = !acoPalettes.empty();
+    insertEntries(*m_colorMenu, kListsPosition,
+                  colorMenuListLines(colorMenuDynamicBlock(gRecentColors, iconColors), palettesFollow));
 }
 
 void ControlBar::fillGradientMenu()

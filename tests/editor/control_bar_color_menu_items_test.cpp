@@ -78,6 +78,42 @@ TEST(ControlBarColorMenuItems, DynamicBlockListsTenRecentAndFiftyIconColoursWith
     EXPECT_EQ(block[2].label, "Icon: #010203");
 }
 
+TEST(ControlBarColorMenuItems, TheIconsListHoldsColoursOnlyAndTheMenuNeverEndsOnASeparator)
+{
+    // A gradient fill has no colour to pick: no item that would read "Icon:" alone.
+    const std::vector<ColorMenuEntry> block =
+        colorMenuDynamicBlock({}, {wxColour(1, 2, 3), gColorMarkerGradient, wxColour(), wxColour(4, 5, 6)});
+    EXPECT_EQ(idsOf(block), (std::vector<int>{10022, 10023, 0}));
+    EXPECT_EQ(block[1].label, "Icon: #040506");
+
+    struct Case {
+        const char* name;
+        std::vector<ColorMenuEntry> block;
+        bool palettesFollow;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"empty lists, no palettes", {}, false, {}},
+        {"empty lists, palettes", {}, true, {0}},
+        {"colours, no palettes", block, false, {0, 10022, 10023}},
+        {"colours, palettes", block, true, {0, 10022, 10023, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(idsOf(colorMenuListLines(c.block, c.palettesFollow)), c.expected);
+    }
+}
+
+TEST(ControlBarColorMenuItems, OnlyWhiteAndNearWhiteSwatchesGetAFrame)
+{
+    EXPECT_TRUE(swatchNeedsFrame(wxColour(255, 255, 255)));
+    EXPECT_TRUE(swatchNeedsFrame(wxColour(240, 245, 250)));
+    EXPECT_FALSE(swatchNeedsFrame(wxColour(255, 255, 0)));
+    EXPECT_FALSE(swatchNeedsFrame(wxColour(0, 0, 0)));
+    EXPECT_FALSE(swatchNeedsFrame(gColorMarkerNone));
+    EXPECT_FALSE(swatchNeedsFrame(wxColour()));
+}
+
 TEST(ControlBarColorMenuItems, PalettesAreCutToTheirIdsAndBreaksUseUpAnId)
 {
     // 120 entries: the first 100, ids 8000 + 100 k + j.

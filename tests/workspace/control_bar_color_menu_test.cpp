@@ -59,13 +59,17 @@ const std::vector<std::string> kFixedPart = {
     "10002 Set &HTML Color...",
     "-",
     "[&Gradient] 10001 Set &Gradient...",
-    "-",
 };
 
+// The fixed part, a separator and `rest` (lists that end the menu, so without their last
+// separator: a menu never ends on one).
 std::vector<std::string> fixedPartWith(const std::vector<std::string>& rest)
 {
     std::vector<std::string> lines = kFixedPart;
+    lines.push_back("-");
     lines.insert(lines.end(), rest.begin(), rest.end());
+    while (lines.back() == "-")
+        lines.pop_back();
     return lines;
 }
 
