@@ -20,5 +20,5 @@ void GeometryCommand::undo()
 
 void GeometryCommand::updateUI()
 {
-    refreshViews(Change::geometry);
+    refreshViews(changesBox() ? Change::geometry | Change::selection : Change::geometry);
 }

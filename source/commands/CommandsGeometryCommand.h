@@ -14,7 +14,8 @@ class GeometryCommand : public Command {
 public:
     // Puts each element's geometry back as its snapshot stored it.
     void undo() override;
-    // The canvas, the list's thumbnails and the selection frame follow the new geometry.
+    // The canvas, the list's thumbnails and the selection frame follow the new geometry; the
+    // style bar too when the selection's box changes (changesBox).
     void updateUI() override;
     // Without elements, or with lists of different lengths, nothing is written.
     bool changedNothing() const override { return !hasWork(); }
@@ -22,6 +23,11 @@ public:
 protected:
     GeometryCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                     std::vector<floatBox> boxes = {});
+
+    // Whether the selection's box may come out other than it was (a move keeps its size; a
+    // resize, rotation, reflection or matrix does not): the style bar's X, Y, W and H then show
+    // the new box.
+    virtual bool changesBox() const { return false; }
 
     // There is something to write, with one snapshot for each element.
     bool hasWork() const { return !m_elements.empty() && m_elements.size() == m_snapshots.size(); }

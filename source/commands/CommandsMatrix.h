@@ -23,6 +23,9 @@ public:
     // with a value that is not finite changes nothing.
     void execute() override;
 
+protected:
+    bool changesBox() const override { return true; }
+
 private:
     double m_a, m_b, m_c, m_d, m_e, m_f;
 };

@@ -16,6 +16,9 @@ public:
     // union without extent in the mirrored direction leaves that coordinate as it is.
     void execute() override;
 
+protected:
+    bool changesBox() const override { return true; }
+
 private:
     bool m_measured = false;
     bool m_vertical;

@@ -67,8 +67,3 @@ void ResizeCommand::undo()
                 m_snapshots[i].setStyleAttributesToElement(m_elements[i].element(),
                                                            ElementAttributes::WriteMode::Exact);
 }
-
-void ResizeCommand::updateUI()
-{
-    refreshViews(Change::geometry | Change::selection);
-}

@@ -20,7 +20,9 @@ public:
     void execute() override;
     // Puts each element's geometry (and with stroke scaling its style) back byte for byte.
     void undo() override;
-    void updateUI() override;
+
+protected:
+    bool changesBox() const override { return true; }
 
 private:
     floatBox m_from;

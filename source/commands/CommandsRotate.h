@@ -25,6 +25,9 @@ public:
     // angle or box that is not finite changes nothing.
     void execute() override;
 
+protected:
+    bool changesBox() const override { return true; }
+
 private:
     double m_angle;
     floatBox m_union;

@@ -9,15 +9,19 @@
 #include "CommandsColorize.h"
 #include "CommandsDelete.h"
 #include "CommandsGroup.h"
+#include "CommandsMatrix.h"
 #include "CommandsMove.h"
 #include "CommandsPaste.h"
+#include "CommandsReflect.h"
 #include "CommandsRemovePathPoints.h"
 #include "CommandsRename.h"
 #include "CommandsResize.h"
+#include "CommandsRotate.h"
 #include "CommandsStyle.h"
 #include "CommandsVisibility.h"
 #include "PathEditor.h"
 #include "Selection.h"
+#include "SelectionResizeBox.h"
 #include "SvgSanitizer.h"
 #include "UndoManager.h"
 #include "ViewRefresh.h"
@@ -61,6 +65,10 @@ const std::vector<std::string> kStructureViews = {
     "listUpdateElements",         "canvasClearSelection", "listDeselectCurrent",       "listSelectFromOrdinals",
     "listUpdateGlobalSelections", "listRefresh",          "canvasSetSelectedElements", "canvasRepaint"};
 
+// A geometry change that gives the selection another box: the style bar shows it.
+const std::vector<std::string> kBoxViews = {"listUpdateElements", "canvasRepaint", "listUpdateGlobalSelections",
+                                            "updateSelectedElementsInfo", "updateStatusBar"};
+
 std::vector<std::string> plus(std::vector<std::string> names, std::initializer_list<const char*> more)
 {
     names.insert(names.end(), more.begin(), more.end());
@@ -87,6 +95,26 @@ std::vector<RefreshCase> refreshCases()
          },
          {"listUpdateElements", "canvasRepaint", "listUpdateGlobalSelections", "updateSelectedElementsInfo",
           "updateStatusBar"}},
+        // Turned, mirrored or mapped, the selection's box changes as in a resize.
+        {"rotation", "commands/kinds.svg",
+         [](RecordingHost& h) {
+             const Elements elements{h.element("rect")};
+             return std::make_unique<RotateCommand>(elements, snapshotsOf(elements), exactBoxesOf(elements), 30.0);
+         },
+         kBoxViews},
+        {"reflection", "commands/kinds.svg",
+         [](RecordingHost& h) {
+             const Elements elements{h.element("rect")};
+             return std::make_unique<ReflectCommand>(elements, snapshotsOf(elements), exactBoxesOf(elements), 0);
+         },
+         kBoxViews},
+        {"matrix", "commands/kinds.svg",
+         [](RecordingHost& h) {
+             const Elements elements{h.element("rect")};
+             return std::make_unique<MatrixTransformCommand>(elements, snapshotsOf(elements), exactBoxesOf(elements), 2,
+                                                             0, 0, 1, 0, 0);
+         },
+         kBoxViews},
         {"style",
          "commands/kinds.svg",
          [](RecordingHost& h) {
