@@ -154,6 +154,9 @@ void SelectionTool::OnMouseUp(wxMouseEvent& event)
         return;
     m_dragging = false;
     m_pressed = false;
+    // Gone before the command's refresh: the style bar's update may paint the canvas at once,
+    // and a read-out painted then would stay until something else repaints.
+    context.clearCursorMessage();
 
     if (m_resizing) {
         record(std::make_unique<ResizeCommand>(*getSelectedElements(), m_savedAttributes, m_elementBoxes, m_fromBox,
@@ -167,8 +170,8 @@ void SelectionTool::OnMouseUp(wxMouseEvent& event)
         record(std::make_unique<MoveCommand>(*getSelectedElements(), m_savedAttributes, SnapTo(m_dx), SnapTo(m_dy)));
     }
 
-    context.clearCursorMessage();
     context.showSelectionFrame(true);
+    context.repaint();
     if (EditorHost* host = getEditorHost())
         host->updateStatusBar();
     context.gestureEnded();

@@ -285,6 +285,40 @@ TEST_F(SelectionToolTest, ResizeThroughTheHandles)
     }
 }
 
+TEST_F(SelectionToolTest, AFinishedDragLeavesNoReadOutOnTheCanvas)
+{
+    struct Case {
+        const char* name;
+        floatPoint from, to;
+    };
+    const Case cases[] = {
+        {"resize", {16, 16}, {21.7f, 19.6f}},
+        {"move", {12, 12}, {15, 14}},
+        {"rotate", {17, 17}, {20, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(kSquare);
+        ASSERT_TRUE(click(floatPoint{12, 12}));
+        ASSERT_TRUE(dragBetweenDocumentPoints(canvas(), c.from, c.to));
+        wxUIActionSimulator simulator;
+        ASSERT_TRUE(simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), floatPoint{2, 28}))));
+        pumpFor(200);
+        EXPECT_TRUE(canvas().cursorMessage().empty());
+        // What the screen shows now is what a fresh paint shows: no read-out left behind.
+        const wxImage shown = readClientPixels(&canvas());
+        canvas().Refresh();
+        canvas().Update();
+        pumpFor(100);
+        const wxImage fresh = readClientPixels(&canvas());
+        ASSERT_EQ(shown.GetSize(), fresh.GetSize());
+        EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + size_t(shown.GetWidth()) * shown.GetHeight() * 3,
+                               fresh.GetData()));
+        picture(std::string("after-") + c.name);
+        undoAll();
+    }
+}
+
 TEST_F(SelectionToolTest, ResizeWithCtrlScalesStrokeWidths)
 {
     open(kSquare);
