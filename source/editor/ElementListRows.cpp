@@ -37,6 +37,26 @@ void appendModels(const Element& element, std::vector<EditableSVGPath>& paths)
     }
 }
 
+// A group whose children are all hidden is hidden itself. Last row first, so that a group's
+// child groups are settled before the group.
+void showGroupsByTheirChildren(std::vector<ElementListRow>& rows)
+{
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        ElementListRow& group = rows[i];
+        if (!group.visible || group.element.isNull() || group.element.element()->id() != ElementID::G)
+            continue;
+        bool hasChildren = false;
+        bool anyShown = false;
+        for (std::size_t j = i + 1; j < rows.size() && rows[j].depth > group.depth; ++j) {
+            if (rows[j].depth != group.depth + 1)
+                continue;
+            hasChildren = true;
+            anyShown = anyShown || rows[j].visible;
+        }
+        group.visible = !hasChildren || anyShown;
+    }
+}
+
 }  // namespace
 
 std::vector<ElementListRow> buildElementListRows(const wxlunasvg::Document& document)
@@ -58,6 +78,7 @@ std::vector<ElementListRow> buildElementListRows(const wxlunasvg::Document& docu
             if (child.isElement())
                 pending.emplace_back(child.toElement(), depth + 1);
     }
+    showGroupsByTheirChildren(rows);
     return rows;
 }
 

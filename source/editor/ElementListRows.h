@@ -14,7 +14,10 @@ struct ElementListRow {
     wxlunasvg::Element element;  // non-owning
     std::string name;            // the element's id when the rows were built; empty when none
     int depth = 0;               // 0 for the root, one more per level below it
-    bool visible = true;         // false for visibility "hidden" or display "none"
+    // False for visibility "hidden" or display "none". A group hands its visibility down to
+    // its children when the document is read, so a group also counts as hidden when it has
+    // children and none of their rows is visible: its eye shows the state a click changes.
+    bool visible = true;
 };
 
 // The rows of the tree: the root first, every element followed by its children topmost

@@ -296,7 +296,9 @@ void ElementListPanel::ToggleVisibility(int row)
     qbSvgDocument* document = host ? host->getDocument() : nullptr;
     if (!document || !document->getLunaDocument())
         return;
-    const bool hidden = m_rows[row].element.getAttribute("visibility") == "hidden";
+    // The row's state, not the element's attribute: a group hands its visibility to its
+    // children and keeps none of its own.
+    const bool hidden = !m_rows[row].visible;
     m_undoManager.executeCommand(
         std::make_unique<ChangeVisibilityCommand>(document->getLunaDocument(), m_rows[row].element, hidden));
 }

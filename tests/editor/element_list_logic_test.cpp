@@ -48,6 +48,33 @@ TEST(ElementListLabels, RowsOfTheTreeWithNamesOrPlaceholders)
     EXPECT_EQ(elementListPlaceholder(wxlunasvg::Element()), "<untitled>");
 }
 
+TEST(ElementListLabels, AGroupWhoseChildrenAreAllHiddenShowsAsHidden)
+{
+    const std::string hidden = " visibility=\"hidden\"";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"all hidden",
+         "<g id=\"G\"><rect id=\"a\"" + hidden + "/><rect id=\"b\"" + hidden + "/></g>",
+         {"<svg_icon>/0", "G/1 hidden", "b/2 hidden", "a/2 hidden"}},
+        {"one shown",
+         "<g id=\"G\"><rect id=\"a\"" + hidden + "/><rect id=\"b\"/></g>",
+         {"<svg_icon>/0", "G/1", "b/2", "a/2 hidden"}},
+        {"empty group", "<g id=\"G\"/>", {"<svg_icon>/0", "G/1"}},
+        {"nested, all hidden",
+         "<g id=\"G\"><g id=\"H\"><rect id=\"a\"" + hidden + "/></g><rect id=\"b\"" + hidden + "/></g>",
+         {"<svg_icon>/0", "G/1 hidden", "b/2 hidden", "H/2 hidden", "a/3 hidden"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = loadIcon(c.body);
+        EXPECT_EQ(labels(buildElementListRows(*doc)), c.expected);
+    }
+}
+
 TEST(ElementListPointer, RowsAndBoundariesUnderThePointer)
 {
     struct Case {

@@ -262,6 +262,37 @@ TEST_F(ElementListWindow, RefusedDropsChangeNothing)
     }
 }
 
+TEST_F(ElementListWindow, TheEyeOfAGroupTogglesItAndShowsItsState)
+{
+    const auto hiddenCount = [this] {
+        const std::string text = documentText(*frame);
+        int count = 0;
+        for (size_t at = text.find("visibility=\"hidden\""); at != std::string::npos;
+             at = text.find("visibility=\"hidden\"", at + 1))
+            ++count;
+        return count;
+    };
+    // G holds E and the compound path: the first click hides both and the row shows it.
+    ASSERT_TRUE(click(rowPoint(list(), 1, 10)));
+    pumpFor(600);  // two clicks on one place must stay two clicks
+    EXPECT_EQ(hiddenCount(), 2) << documentText(*frame);
+    EXPECT_FALSE(list().rows()[1].visible);
+    writeTestPicture(readClientPixels(&list()), "element_list_eye_group_hidden");
+    // The second click shows them again, one more step.
+    ASSERT_TRUE(click(rowPoint(list(), 1, 10)));
+    pumpFor(100);
+    EXPECT_EQ(hiddenCount(), 0) << documentText(*frame);
+    EXPECT_TRUE(list().rows()[1].visible);
+    writeTestPicture(readClientPixels(&list()), "element_list_eye_group_shown");
+    // One undo step each way.
+    frame->undoManager().undo();
+    EXPECT_EQ(hiddenCount(), 2);
+    EXPECT_FALSE(list().rows()[1].visible);
+    frame->undoManager().undo();
+    EXPECT_EQ(documentText(*frame), original);
+    EXPECT_FALSE(frame->undoManager().canUndo());
+}
+
 TEST_F(ElementListWindow, EyeHidesAsOneStepKeepsTheThumbnailAndSelects)
 {
     const wxImage before = readClientPixels(&list());
