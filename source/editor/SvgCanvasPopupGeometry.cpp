@@ -55,3 +55,34 @@ wxPoint infoPopupPosition(wxSize client, wxSize popup)
 {
     return wxPoint((client.x - popup.x) / 2, edgeDistance());
 }
+
+int helpPopupTextWidthLimit(wxSize client)
+{
+    return std::max(1, client.x - 2 * sideRoom() - 2 * edgeDistance());
+}
+
+wxString wrapPopupText(const wxString& text, int limit, const std::function<double(const wxString&)>& measure)
+{
+    if (measure(text) <= limit)
+        return text;
+    wxString wrapped;
+    wxString line;
+    size_t start = 0;
+    while (start <= text.length()) {
+        size_t end = text.find(' ', start);
+        if (end == wxString::npos)
+            end = text.length();
+        const wxString word = text.substr(start, end - start);
+        const wxString longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && measure(longer) > limit) {
+            wrapped += (wrapped.empty() ? "" : "\n") + line;
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    if (!line.empty())
+        wrapped += (wrapped.empty() ? "" : "\n") + line;
+    return wrapped;
+}

@@ -2,13 +2,16 @@
 
 #include "Globals.h"
 #include "Resources.h"
+#include "SvgCanvasPopupGeometry.h"
 #include "UtilsBitmaps.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/arrstr.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -26,22 +29,22 @@ struct PopupLook {
 PopupLook infoLook()
 {
     const bool dark = isUIDarkMode();
-    return {
-        dark ? wxColour(240, 240, 240) : wxColour(20, 20, 20), dark ? wxColour(46, 46, 46) : wxColour(186, 186, 186),
-        dark ? wxColour(10, 10, 10) : wxColour(255, 255, 255), wxPoint(ScreenScale(28), ScreenScale(cpValue(6, 7, 6)))};
+    return {dark ? wxColour(240, 240, 240) : wxColour(20, 20, 20),
+            dark ? wxColour(46, 46, 46) : wxColour(186, 186, 186),
+            dark ? wxColour(10, 10, 10) : wxColour(255, 255, 255), wxPoint(ScreenScale(28), ScreenScale(6))};
 }
 
 PopupLook helpLook()
 {
     return {wxColour(255, 255, 255), isUIDarkMode() ? wxColour(46, 46, 46) : wxColour(186, 186, 186),
-            gDrawingHelperTooltipsColor.ChangeLightness(85), wxPoint(ScreenScale(10), ScreenScale(cpValue(4, 6, 4)))};
+            gDrawingHelperTooltipsColor.ChangeLightness(85), wxPoint(ScreenScale(10), ScreenScale(4))};
 }
 
 }  // namespace
 
 wxFont canvasPopupFont()
 {
-    wxFont font(wxFontInfo(ScreenScale(cpValue(10, 15, 10))).Family(wxFONTFAMILY_SWISS));
+    wxFont font(wxFontInfo(ScreenScale(kCanvasMessagePointSize)).Family(wxFONTFAMILY_SWISS));
     QbSetFontFaceName(font);
     return font;
 }
@@ -55,7 +58,14 @@ bool measurePopupText(const wxFont& font, const wxString& text, double& width, d
     if (!gc)
         return false;
     gc->SetFont(font, *wxBLACK);
-    gc->GetTextExtent(text, &width, &height);
+    // Line by line: a wrapped help text is as wide as its widest line.
+    width = height = 0;
+    for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        double lineWidth = 0, lineHeight = 0;
+        gc->GetTextExtent(line, &lineWidth, &lineHeight);
+        width = std::max(width, lineWidth);
+        height += lineHeight;
+    }
     return true;
 }
 
@@ -95,5 +105,11 @@ void MessagePopupWindow::OnPaint(wxPaintEvent&)
             gc->DrawBitmap(m_icon, ScreenScale(6), ScreenScale(5), side, side);
     }
     gc->SetFont(m_font, look.text);
-    gc->DrawText(m_message, look.textOrigin.x, look.textOrigin.y);
+    double y = look.textOrigin.y;
+    for (const wxString& line : wxSplit(m_message, '\n', '\0')) {
+        gc->DrawText(line, look.textOrigin.x, y);
+        double width = 0, height = 0;
+        gc->GetTextExtent(line, &width, &height);
+        y += height;
+    }
 }

@@ -226,10 +226,16 @@ void SvgCanvas::UpdateHelpWindowMessage()
     }
     if (!m_helpPopup)
         m_helpPopup = new HelpMessagePopupWindow(this);
-    m_helpPopup->setMessage(m_helpMessage);
+    // Wrapped to the canvas: a hint wider than a narrow canvas would start off its left edge.
+    const wxString shown =
+        wrapPopupText(m_helpMessage, helpPopupTextWidthLimit(GetClientSize()), [this](const wxString& line) {
+            double width = 0, height = 0;
+            return measurePopupText(popupFont(), line, width, height) ? width : 0.0;
+        });
+    m_helpPopup->setMessage(shown);
     wxSize size = m_helpPopup->GetSize();
     double width = 0, height = 0;
-    if (measurePopupText(popupFont(), m_helpMessage, width, height))
+    if (measurePopupText(popupFont(), shown, width, height))
         size = helpPopupSize(width, height);
     if (size != m_helpPopup->GetSize())
         m_helpPopup->SetSize(size);

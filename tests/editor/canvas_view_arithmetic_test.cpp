@@ -251,4 +251,27 @@ TEST(CanvasViewArithmetic, PopupsSitAtTopAndBottomCentre)
     EXPECT_EQ(infoPopupPosition(wxSize(800, 600), wxSize(140, 26)), wxPoint(330, 10));
 }
 
+TEST(CanvasViewArithmetic, HelpTextIsWrappedToStayInsideTheCanvas)
+{
+    // 10 room each side of the text and 10 from each canvas edge: 640 leaves 600.
+    EXPECT_EQ(helpPopupTextWidthLimit(wxSize(640, 480)), 600);
+    EXPECT_EQ(helpPopupTextWidthLimit(wxSize(30, 480)), 1);
+    // Ten pixels a character.
+    const auto measure = [](const wxString& text) { return 10.0 * double(text.length()); };
+    struct Case {
+        const char* text;
+        int limit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Press SHIFT to lock", 200, "Press SHIFT to lock"},
+        {"Press SHIFT to lock", 120, "Press SHIFT\nto lock"},
+        {"Press SHIFT to lock square aspect ratio", 150, "Press SHIFT to\nlock square\naspect ratio"},
+        {"Unbreakable-word here", 50, "Unbreakable-word\nhere"},
+        {"", 50, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wrapPopupText(c.text, c.limit, measure), c.expected) << c.text;
+}
+
 }  // namespace

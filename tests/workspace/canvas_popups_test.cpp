@@ -105,6 +105,30 @@ TEST_F(CanvasPopups, ConfirmationAtTopCentreAndHelpAtBottomCentreAlsoAfterResizi
     }
 }
 
+TEST_F(CanvasPopups, TheRectangleToolsHelpStaysInsideANarrowCanvas)
+{
+    SvgCanvas& canvas = frame->canvas();
+    canvas.setHelpMessage(
+        "Press SHIFT to lock square aspect ratio - ALT to draw symmetrically, keeping initial center.");
+    // At 640 pixels the hint fits on one line; at 400 it is wrapped.
+    for (const wxSize client : {wxSize(640, 480), wxSize(400, 480)}) {
+        SCOPED_TRACE(client.x);
+        frame->setCanvasClientSize(client);
+        ASSERT_TRUE(pumpUntil([&] { return canvas.GetClientSize() == client; }));
+        canvas.UpdateHelpWindowMessage();
+        const wxWindow* help = canvas.helpPopup();
+        ASSERT_TRUE(help && help->IsShown());
+        pumpFor(100);
+        const wxPoint place = placeOnCanvas(help, canvas);
+        EXPECT_GE(place.x, 0);
+        EXPECT_LE(place.x + help->GetSize().x, client.x);
+        EXPECT_GE(place.y, 0);
+        EXPECT_LE(place.y + help->GetSize().y, client.y);
+        EXPECT_EQ(canvas.helpPopup()->message().Find('\n') != wxNOT_FOUND, client.x < 640);
+        EXPECT_TRUE(grabFromDisplay(frame, "canvas-help-popup-" + std::to_string(client.x)).IsOk());
+    }
+}
+
 TEST_F(CanvasPopups, HelpPopupIsLeftAloneWhileNothingChangedAndHidesWhenSwitchedOff)
 {
     SvgCanvas& canvas = frame->canvas();
