@@ -1,6 +1,7 @@
 #include "DialogsRemembered.h"
 
 #include "Globals.h"
+#include "Selection.h"
 #include "SvgSanitizer.h"
 
 #include <wx/intl.h>
@@ -13,6 +14,13 @@ ScaleRemembered gScaleRemembered;
 RotateRemembered gRotateRemembered;
 ReflectRemembered gReflectRemembered;
 MatrixRemembered gMatrixRemembered;
+SimplifyRemembered gSimplifyRemembered;
+OffsetRemembered gOffsetRemembered;
+BadgeActionRemembered gCutoutRemembered;
+BadgeActionRemembered gShadowRemembered;
+ColorAdjustRemembered gBrightnessContrastRemembered;
+ColorAdjustRemembered gHueSaturationRemembered;
+ColorAdjustRemembered gColorLevelsRemembered{0, 255};
 
 namespace {
 
@@ -88,4 +96,38 @@ double rotateCommandAngle(double dialogAngle)
 qbMatrix matrixOf(const MatrixRemembered& coefficients)
 {
     return qbMatrix{coefficients.a, coefficients.b, coefficients.c, coefficients.d, coefficients.e, coefficients.f};
+}
+
+bool canAskPathNumber()
+{
+    return hasSelectedElements() && hasPathsInSelectedElements() && !hasGroupsInSelectedElements();
+}
+
+double defaultBadgeOffset(double width, double height)
+{
+    const double side = std::min(width, height);
+    if (!std::isfinite(side) || side <= 0.0)
+        return 0.0;
+    return std::round(std::min(1.0, side / 24.0));
+}
+
+void prepareBadgeOffset(BadgeActionRemembered& remembered, double width, double height)
+{
+    if (remembered.offset == 0.0)
+        remembered.offset = defaultBadgeOffset(width, height);
+}
+
+int wholeColorValue(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // The dialogs' ranges lie well inside ±1000; held there, the conversion is always defined.
+    return static_cast<int>(std::trunc(std::clamp(value, -1000.0, 1000.0)));
+}
+
+ColorAdjustArguments rememberColorAdjust(ColorAdjustRemembered& remembered, int mode, double first, double second)
+{
+    remembered.first = wholeColorValue(first);
+    remembered.second = wholeColorValue(second);
+    return ColorAdjustArguments{mode, remembered.first, remembered.second};
 }

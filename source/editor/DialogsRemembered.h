@@ -1,7 +1,9 @@
 #pragma once
-// What the parameter dialogs of File > New, Icon > Resize and the Element menu start from and
-// give back, decided without a window: the values each handler remembers for the run, the
-// proposal of a new icon, the range of a size field, Scale's target box and Rotate's sign.
+// What the parameter dialogs of File > New, Icon > Resize, the Element and Path menus, the
+// badge actions and the colour adjustments start from and give back, decided without a
+// window: the values each handler remembers for the run, the proposal of a new icon, the range
+// of a size field, Scale's target box, Rotate's sign, the badge's first size and the colour
+// command's arguments.
 //
 // Each handler's remembered values are one struct; the program keeps one instance of each for
 // the run (the g… globals below), changed only after OK. Tests assign a fresh struct to reset.
@@ -117,6 +119,57 @@ struct MatrixRemembered {
 // The coefficients as the matrix command takes them.
 qbMatrix matrixOf(const MatrixRemembered& coefficients);
 
+// ---- Simplify Path, Offset Path ----
+
+struct SimplifyRemembered {
+    double threshold = 0.1;
+};
+
+struct OffsetRemembered {
+    double offset = 1.0;  // px; negative shrinks
+};
+
+// Whether Simplify Path and Offset Path may open their dialogs: something is selected, a path
+// among it, and no group.
+bool canAskPathNumber();
+
+// ---- Badge overlay cutout and shadow ----
+
+struct BadgeActionRemembered {
+    double offset = 0.0;  // px; 0 means "take the default from the document's size"
+};
+
+// The size a badge action proposes when nothing else is remembered: min(1, s / 24) rounded
+// half away from zero, s being the smaller side of the document; 1 for icons at least 12
+// units on each side, else 0 (also for sides that are not finite numbers).
+double defaultBadgeOffset(double width, double height);
+
+// Before each opening: a remembered size of exactly 0 becomes the default again.
+void prepareBadgeOffset(BadgeActionRemembered& remembered, double width, double height);
+
+// ---- Colour adjustments (Brightness/Contrast, Hue/Saturation, Levels) ----
+
+// The two whole numbers one colour dialog remembers, in the order it shows them.
+struct ColorAdjustRemembered {
+    int first = 0;
+    int second = 0;
+};
+
+// What a colour dialog hands ColorizeIconCommand: the mode (ColorAdjustment.h) and its two
+// parameters.
+struct ColorAdjustArguments {
+    int mode = 0;
+    int first = 0;
+    int second = 0;
+};
+
+// A confirmed field value as a whole number, truncated toward zero (12.9 is 12, -12.9 is -12);
+// not a number gives 0.
+int wholeColorValue(double value);
+
+// After OK: the two values truncated, remembered, and returned with the mode.
+ColorAdjustArguments rememberColorAdjust(ColorAdjustRemembered& remembered, int mode, double first, double second);
+
 // ---- The program's remembered values, for the run ----
 
 extern NewIconRemembered gNewIconRemembered;
@@ -124,3 +177,10 @@ extern ScaleRemembered gScaleRemembered;
 extern RotateRemembered gRotateRemembered;
 extern ReflectRemembered gReflectRemembered;
 extern MatrixRemembered gMatrixRemembered;
+extern SimplifyRemembered gSimplifyRemembered;
+extern OffsetRemembered gOffsetRemembered;
+extern BadgeActionRemembered gCutoutRemembered;
+extern BadgeActionRemembered gShadowRemembered;
+extern ColorAdjustRemembered gBrightnessContrastRemembered;
+extern ColorAdjustRemembered gHueSaturationRemembered;
+extern ColorAdjustRemembered gColorLevelsRemembered;  // shadow 0, highlight 255

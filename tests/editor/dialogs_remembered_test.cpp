@@ -1,9 +1,14 @@
-// The window-free side of the New Icon, resize and transform dialogs: the new icon's proposal,
-// the size fields' range, Scale's target box, Rotate's sign and the matrix handed on.
+// The window-free side of the parameter dialogs: the new icon's proposal, the size fields'
+// range, Scale's target box, Rotate's sign, the matrix handed on, when Simplify and Offset may
+// ask, the badge actions' first size and the colour adjustments' whole numbers.
 #include <gtest/gtest.h>
 
 #include "DialogsRemembered.h"
+#include "ColorAdjustment.h"
 #include "Globals.h"
+#include "Selection.h"
+#include "SvgDocument.h"
+#include "test_svg_as_written.h"
 
 #include <cmath>
 #include <limits>
@@ -114,6 +119,75 @@ TEST(RotateAndMatrix, WhatTheCommandsAreHanded)
     const qbMatrix m = matrixOf(MatrixRemembered{0.1f, 2, 3, 4, 5, 6});
     EXPECT_EQ(m.a, double(0.1f));
     EXPECT_EQ(m.f, 6);
+}
+
+TEST(PathNumberDialogs, AskOnlyForPathsWithoutGroups)
+{
+    qbSvgDocument document;
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" "
+                                                       "height=\"32\"><rect id=\"box\" width=\"8\" height=\"8\"/>"
+                                                       "<g id=\"pair\"><path id=\"inner\" d=\"M0,0h4v4z\"/></g>"
+                                                       "<path id=\"plain\" d=\"M18,18h10v10h-10z\"/></svg>"),
+                                      ""));
+    const struct {
+        std::initializer_list<const char*> ids;
+        bool asks;
+    } cases[] = {
+        {{}, false},       {{"box"}, false}, {{"plain"}, true}, {{"box", "plain"}, true}, {{"pair", "plain"}, false},
+        {{"inner"}, true},
+    };
+    for (const auto& c : cases) {
+        clearSelectedElements();
+        for (const char* id : c.ids)
+            getSelectedElements()->push_back(document.getLunaDocument()->getElementById(id));
+        EXPECT_EQ(canAskPathNumber(), c.asks) << c.ids.size();
+    }
+    clearSelectedElements();
+}
+
+TEST(BadgeActionSize, DefaultFromTheSmallerSideAndOnlyInPlaceOfZero)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double width, height, offset;
+    } defaults[] = {
+        {32, 32, 1}, {11, 20, 0}, {12, 12, 1},  {20, 11.9, 0}, {512, 8, 0},
+        {0, 32, 0},  {-5, 32, 0}, {nan, 32, 0}, {inf, inf, 0}, {inf, 16, 1},
+    };
+    for (const auto& d : defaults)
+        EXPECT_EQ(defaultBadgeOffset(d.width, d.height), d.offset) << d.width << " x " << d.height;
+
+    BadgeActionRemembered remembered;
+    prepareBadgeOffset(remembered, 32, 32);
+    EXPECT_EQ(remembered.offset, 1.0);
+    remembered.offset = -3.5;
+    prepareBadgeOffset(remembered, 32, 32);
+    EXPECT_EQ(remembered.offset, -3.5);
+    remembered.offset = 0.0;
+    prepareBadgeOffset(remembered, 11, 20);
+    EXPECT_EQ(remembered.offset, 0.0);
+}
+
+TEST(ColorAdjustValues, TruncatedTowardZeroAndRemembered)
+{
+    const struct {
+        double value;
+        int whole;
+    } cases[] = {{12.9, 12}, {-12.9, -12}, {0.0, 0}, {255.0, 255}, {-180.0, -180}, {std::nan(""), 0}, {1e300, 1000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wholeColorValue(c.value), c.whole) << c.value;
+
+    ColorAdjustRemembered remembered{0, 255};
+    const ColorAdjustArguments arguments = rememberColorAdjust(remembered, kColorAdjustLevels, 100.7, 99.2);
+    EXPECT_EQ(arguments.mode, kColorAdjustLevels);
+    EXPECT_EQ(arguments.first, 100);
+    EXPECT_EQ(arguments.second, 99);
+    EXPECT_EQ(remembered.first, 100);
+    EXPECT_EQ(remembered.second, 99);
+    // The program starts Levels at 0 to 255 and the other two at 0 and 0.
+    EXPECT_EQ(gColorLevelsRemembered.first, 0);
+    EXPECT_EQ(gColorLevelsRemembered.second, 255);
+    EXPECT_EQ(gHueSaturationRemembered.second, 0);
 }
 
 }  // namespace
