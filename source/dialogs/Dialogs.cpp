@@ -64,11 +64,12 @@ bool ParameterDialog::runCentredOnParent()
     return ShowModal() == wxID_OK;
 }
 
-wxStaticText* ParameterDialog::makeCaption(const wxString& text, int width)
+wxStaticText* ParameterDialog::makeCaption(const wxString& text, int width, bool labelColour)
 {
     auto* caption = new wxStaticText(this, wxID_ANY, wxGetTranslation(text), wxDefaultPosition,
                                      wxSize(ScreenScale(width), ScreenScale(16)), 0);
-    caption->SetForegroundColour(dialogLabelColour());
+    if (labelColour)
+        caption->SetForegroundColour(dialogLabelColour());
     return caption;
 }
 
@@ -91,7 +92,7 @@ wxSpinCtrlDouble* ParameterDialog::addNumberRow(const NumberRow& row)
 {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     line->AddSpacer(ScreenScale(row.leadingSpace));
-    wxStaticText* caption = makeCaption(row.caption, row.captionWidth);
+    wxStaticText* caption = makeCaption(row.caption, row.captionWidth, row.labelColour);
     wxSpinCtrlDouble* field = makeNumberField(row);
     const int itemFlags = wxALL | wxALIGN_CENTER_VERTICAL;
     line->Add(caption, 0, itemFlags, ScreenScale(5));

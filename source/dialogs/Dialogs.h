@@ -42,6 +42,7 @@ struct NumberRow {
     int leadingSpace = 0;                // before the caption
     int borderSides = wxLEFT | wxRIGHT;  // sides of the row's border in the top sizer
     bool translateUnit = true;
+    bool labelColour = true;  // false: the caption keeps the toolkit's text colour
 };
 
 class ParameterDialog : public wxDialog {
@@ -71,7 +72,8 @@ protected:
     void addButtonRow();
 
     // Pieces for rows of another shape.
-    wxStaticText* makeCaption(const wxString& text, int width);
+    // A caption in the label colour, or with `labelColour` false in the toolkit's own.
+    wxStaticText* makeCaption(const wxString& text, int width, bool labelColour = true);
     wxStaticText* makeUnitLabel(const wxString& text, int width, bool translate = true);
     wxSpinCtrlDouble* makeNumberField(const NumberRow& row);
     // Gives a field created with the default size `width` logical pixels and the frame's field

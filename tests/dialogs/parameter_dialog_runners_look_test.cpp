@@ -1,8 +1,12 @@
 // Each dialog that a runner opens, in the light and the dark interface: every control lies
-// whole inside the dialog at GTK's sizes, the captions carry the label colour and the unit
-// labels and check boxes the toolkit's; a picture of each is left in the build folder.
+// whole inside the dialog at GTK's sizes, the captions carry the label colour where the dialog
+// gives them one and every other text, field and check box the toolkit's; a picture of each
+// is left in the build folder. The badge dialogs' picture follows the interface without
+// changing the shared drawing.
 #include <gtest/gtest.h>
 
+#include "DialogsBadgeAction.h"
+#include "DialogsColorAdjust.h"
 #include "DialogsMatrix.h"
 #include "DialogsMove.h"
 #include "DialogsNewDocument.h"
@@ -10,14 +14,22 @@
 #include "DialogsResize.h"
 #include "DialogsRotate.h"
 #include "DialogsScale.h"
+#include "DialogsSimplifyOffset.h"
+#include "Resources.h"
+#include "Selection.h"
+#include "SvgDocument.h"
 #include "UtilsAppearance.h"
 #include "interface_mode.h"
 #include "runner_steps.h"
+#include "test_svg_as_written.h"
 #include "window_picture.h"
 
 #include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -52,6 +64,18 @@ TEST(ParameterDialogRunnersLook, WholeAndColouredInBothInterfaces)
     RotateRemembered rotate;
     ReflectRemembered reflect;
     NewIconRemembered newIcon;
+    SimplifyRemembered simplify;
+    OffsetRemembered offset;
+    BadgeActionRemembered badge;
+    ColorAdjustRemembered color;
+    // Simplify and Offset open only over a selected path.
+    qbSvgDocument document;
+    ASSERT_TRUE(
+        document.LoadFromData(testSvgAsWritten("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">"
+                                               "<path id=\"p\" d=\"M0,0h8v8z\"/></svg>"),
+                              ""));
+    clearSelectedElements();
+    getSelectedElements()->push_back(document.getLunaDocument()->getElementById("p"));
     const Opened dialogs[] = {
         {"new-icon",
          [&](wxWindow* parent) {
@@ -67,6 +91,13 @@ TEST(ParameterDialogRunnersLook, WholeAndColouredInBothInterfaces)
         {"rotate", [&](wxWindow* parent) { runRotateDialog(parent, rotate); }, {"Rotation Angle:"}},
         {"reflect", [&](wxWindow* parent) { runReflectDialog(parent, reflect); }, {}},
         {"matrix", [&](wxWindow* parent) { runMatrixDialog(parent, matrix); }, {"A:", "B:", "C:", "D:", "E:", "F:"}},
+        {"simplify-path", [&](wxWindow* parent) { runSimplifyPathDialog(parent, simplify); }, {"Threshold:"}},
+        {"offset-path", [&](wxWindow* parent) { runOffsetPathDialog(parent, offset); }, {"Offset:"}},
+        {"badge-cutout", [&](wxWindow* parent) { runActionCutoutDialog(parent, badge, 32, 32); }, {}},
+        {"badge-shadow", [&](wxWindow* parent) { runActionShadowDialog(parent, badge, 32, 32); }, {}},
+        {"brightness-contrast", [&](wxWindow* parent) { runBrightnessContrastDialog(parent, color); }, {}},
+        {"hue-saturation", [&](wxWindow* parent) { runHueSaturationDialog(parent, color); }, {}},
+        {"color-levels", [&](wxWindow* parent) { runColorLevelsDialog(parent, color); }, {}},
     };
     RunnerParent parent;
     for (const int mode : {1, 2}) {
@@ -90,7 +121,7 @@ TEST(ParameterDialogRunnersLook, WholeAndColouredInBothInterfaces)
                             EXPECT_EQ(text->GetForegroundColour(), labelColour) << text->GetLabel().utf8_string();
                             coloured.insert(text->GetLabel());
                         }
-                        if (wxDynamicCast(child, wxCheckBox)) {
+                        if (wxDynamicCast(child, wxCheckBox) || wxDynamicCast(child, wxSpinCtrlDouble)) {
                             EXPECT_FALSE(child->UseForegroundColour());
                         }
                     }
@@ -99,6 +130,47 @@ TEST(ParameterDialogRunnersLook, WholeAndColouredInBothInterfaces)
                     EXPECT_TRUE(grabFromDisplay(&dialog, "runner-" + name).IsOk());
                     finishDialog(dialog, Finish::escape);
                 });
+        }
+    }
+    clearSelectedElements();
+}
+
+// The share of the picture's drawn pixels near `colour`.
+double shareNear(const wxImage& image, const wxColour& colour)
+{
+    int drawn = 0, near = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (image.HasAlpha() && image.GetAlpha(x, y) < 200)
+                continue;
+            ++drawn;
+            near += std::abs(image.GetRed(x, y) - colour.Red()) + std::abs(image.GetGreen(x, y) - colour.Green()) +
+                        std::abs(image.GetBlue(x, y) - colour.Blue()) <
+                    30;
+        }
+    return drawn == 0 ? 0.0 : double(near) / drawn;
+}
+
+TEST(ParameterDialogRunnersLook, BadgePictureFollowsTheInterfaceAndTheDrawingStays)
+{
+    const wxString drawing = resSvgIconDocAction;
+    RunnerParent parent;
+    for (const int mode : {1, 2}) {
+        LookFor look(mode);
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(std::string(mode == 2 ? "dark" : "light") + ", opening " + std::to_string(opening + 1));
+            BadgeActionRemembered badge;
+            double share = 0.0;
+            callModalDriven([&] { return runActionShadowDialog(parent.get(), badge, 32, 32); },
+                            [&](wxDialog& dialog) {
+                                for (wxWindow* child : dialog.GetChildren())
+                                    if (auto* picture = wxDynamicCast(child, wxStaticBitmap))
+                                        share = shareNear(picture->GetBitmap().ConvertToImage(),
+                                                          mode == 2 ? wxColour(0xE0, 0xE0, 0xE0) : *wxBLACK);
+                                finishDialog(dialog, Finish::escape);
+                            });
+            EXPECT_GT(share, 0.8);
+            EXPECT_EQ(resSvgIconDocAction, drawing);
         }
     }
 }
