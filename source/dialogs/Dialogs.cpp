@@ -70,13 +70,16 @@ wxStaticText* ParameterDialog::makeCaption(const wxString& text, int width, bool
                                      wxSize(ScreenScale(width), ScreenScale(16)), 0);
     if (labelColour)
         caption->SetForegroundColour(dialogLabelColour());
+    keepWholeText(caption);
     return caption;
 }
 
 wxStaticText* ParameterDialog::makeUnitLabel(const wxString& text, int width, bool translate)
 {
-    return new wxStaticText(this, wxID_ANY, translate ? wxGetTranslation(text) : text, wxDefaultPosition,
-                            wxSize(ScreenScale(width), ScreenScale(16)), 0);
+    auto* label = new wxStaticText(this, wxID_ANY, translate ? wxGetTranslation(text) : text, wxDefaultPosition,
+                                   wxSize(ScreenScale(width), ScreenScale(16)), 0);
+    keepWholeText(label);
+    return label;
 }
 
 wxSpinCtrlDouble* ParameterDialog::makeNumberField(const NumberRow& row)
@@ -100,7 +103,19 @@ wxSpinCtrlDouble* ParameterDialog::addNumberRow(const NumberRow& row)
     line->Add(makeUnitLabel(row.unit, row.unitWidth, row.translateUnit), 0, itemFlags, ScreenScale(5));
     m_top->Add(line, 0, wxEXPAND | row.borderSides, ScreenScale(5));
     watchNumberField(field, caption->GetLabel());
+    m_rowCaptions.push_back(caption);
     return field;
+}
+
+void ParameterDialog::lineUpNumberRowCaptions()
+{
+    int widest = 0;
+    for (const wxStaticText* caption : m_rowCaptions)
+        widest = std::max(widest, caption->GetMinSize().x);
+    for (wxStaticText* caption : m_rowCaptions) {
+        caption->SetMinSize(wxSize(widest, caption->GetMinSize().y));
+        caption->SetSize(wxSize(widest, caption->GetSize().y));
+    }
 }
 
 wxBoxSizer* ParameterDialog::addCheckBoxRow()
@@ -116,6 +131,17 @@ wxCheckBox* ParameterDialog::addCheckBox(wxSizer* row, const wxString& label, bo
     box->SetValue(ticked);
     row->Add(box, 0, wxALL, 5);
     return box;
+}
+
+// GTK's fonts are larger than the labels' sizes were made for, and a label narrower than its
+// text wraps it out of sight: the sizes are floors, the text's own size wins.
+void ParameterDialog::keepWholeText(wxStaticText* label)
+{
+    const wxSize given = label->GetSize();
+    const wxSize best = label->GetBestSize();
+    const wxSize size(std::max(given.x, best.x), std::max(given.y, best.y));
+    label->SetMinSize(size);
+    label->SetSize(size);
 }
 
 // GTK's themes draw entries at least about 34 pixels high, and a spin button's entry beside

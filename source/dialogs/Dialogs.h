@@ -79,11 +79,17 @@ protected:
     // Gives a field created with the default size `width` logical pixels and the frame's field
     // height, or the field's native size where the platform needs more.
     static void sizeField(wxWindow* field, int width);
+    // Makes the label at least as large as its text (its given size is a floor).
+    static void keepWholeText(wxStaticText* label);
     // OK and Cancel added to `row`, each with `border` around it.
     void addOkCancel(wxSizer* row, int border);
     // The field's typed text is checked before OK; messages name it `name` (a caption; its
     // mnemonic and trailing colon are dropped).
     void watchNumberField(wxSpinCtrlDouble* field, const wxString& name);
+
+    // Gives the captions of the rows added by addNumberRow the width of the widest, so that
+    // their fields line up when a translation or the platform's font widened one of them.
+    void lineUpNumberRowCaptions();
 
     // Ties a width and a height field to a "Keep Aspect Ratio" box.
     void keepAspect(wxSpinCtrlDouble* width, wxSpinCtrlDouble* height, wxCheckBox* keep, AspectPairMode mode);
@@ -113,5 +119,6 @@ private:
     wxBoxSizer* m_top = nullptr;
     wxWindow* m_firstFocus = nullptr;
     std::vector<WatchedField> m_fields;
+    std::vector<wxStaticText*> m_rowCaptions;
     std::vector<std::unique_ptr<KeepAspectPair>> m_pairs;
 };

@@ -14,8 +14,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
-
 namespace {
 
 // The light 18-pixel heading, made once for the run.
@@ -94,18 +92,16 @@ BadgeActionDialog::BadgeActionDialog(wxWindow* parent, const BadgeActionTexts& t
     textColumn->SetMinSize(ScreenScale(250), ScreenScale(200));
     textColumn->AddSpacer(ScreenScale(15));
 
-    // Every text keeps the toolkit's colour. GTK's fonts are larger than the sizes given
-    // here were made for, so each text takes at least its own best height.
+    // Every text keeps the toolkit's colour.
     auto addText = [&](wxStaticText* text, int leftMargin) {
         SetTextDarkTheme(text);
-        text->SetMinSize(wxSize(text->GetSize().x, std::max(text->GetSize().y, text->GetBestSize().y)));
+        keepWholeText(text);
         textColumn->Add(text, 0, wxLEFT, ScreenScale(leftMargin));
     };
     auto paragraph = [&](const char* source, int leftMargin) {
         auto* text = new wxStaticText(this, wxID_ANY, wxGetTranslation(source), wxDefaultPosition,
                                       wxSize(ScreenScale(430), -1), 0);
         text->Wrap(ScreenScale(420));
-        text->SetSize(wxSize(ScreenScale(430), text->GetBestSize().y));
         addText(text, leftMargin);
     };
 

@@ -46,6 +46,7 @@ ColorAdjustDialog::ColorAdjustDialog(wxWindow* parent, const wxString& title, co
         addNumberRow(colorRow(first.caption, first.min, first.max, first.note, firstValue, wxTOP | wxLEFT | wxRIGHT));
     spinSecond = addNumberRow(
         colorRow(second.caption, second.min, second.max, second.note, secondValue, wxBOTTOM | wxLEFT | wxRIGHT));
+    lineUpNumberRowCaptions();
     addButtonRow();
     finishLayout();
 }

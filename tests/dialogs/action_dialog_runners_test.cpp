@@ -326,6 +326,8 @@ TEST_F(ActionDialogRunners, ColorAdjustmentsRememberTwoWholeNumbersThatReachTheC
             shownSecond = adjust.spinSecond->GetValue();
             EXPECT_EQ(adjust.spinFirst->GetTextValue(), wxString::Format("%d", row.shownFirst));
             EXPECT_EQ(wxWindow::FindFocus(), adjust.spinFirst);
+            // However wide the captions came out, the fields line up.
+            EXPECT_EQ(adjust.spinFirst->GetPosition().x, adjust.spinSecond->GetPosition().x);
             row.fill();
             finishDialog(dialog, row.finish);
         });

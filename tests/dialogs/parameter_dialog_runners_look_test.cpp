@@ -117,6 +117,11 @@ TEST(ParameterDialogRunnersLook, WholeAndColouredInBothInterfaces)
                     for (wxWindow* child : dialog.GetChildren()) {
                         const wxRect place(child->GetPosition(), child->GetSize());
                         EXPECT_TRUE(client.Contains(place)) << child->GetLabel().utf8_string();
+                        // No text is cut: each label is at least as large as its text.
+                        if (auto* text = wxDynamicCast(child, wxStaticText)) {
+                            EXPECT_GE(place.width, text->GetBestSize().x) << text->GetLabel().utf8_string();
+                            EXPECT_GE(place.height, text->GetBestSize().y) << text->GetLabel().utf8_string();
+                        }
                         if (auto* text = wxDynamicCast(child, wxStaticText); text && text->UseForegroundColour()) {
                             EXPECT_EQ(text->GetForegroundColour(), labelColour) << text->GetLabel().utf8_string();
                             coloured.insert(text->GetLabel());
