@@ -2,12 +2,15 @@
 
 #include "SvgDocument.h"
 
-#include <wx/filedlg.h>
+#include "SvgFileChooser.h"
 
-wxString chooseSvgSavePath(const wxString& defaultName)
+#include <wx/intl.h>
+
+wxString chooseSvgSavePath(wxWindow* parent, const wxString& defaultName)
 {
-    return wxFileSelector(_("Save SVG file"), wxEmptyString, defaultName, "svg", _("SVG files (*.svg)|*.svg"),
-                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const std::optional<SvgFileChoice> choice =
+        chooseSvgFile(parent, _("Save SVG file"), wxEmptyString, defaultName, SvgFileUse::save);
+    return choice ? choice->path : wxString();
 }
 
 bool saveDocument(qbSvgDocument& document, const SavePathChooser& choose)

@@ -6,14 +6,16 @@
 #include <functional>
 
 class qbSvgDocument;
+class wxWindow;
 
 // Asks for the path to save a never-saved document to, given its name; empty when the user
 // cancels.
 using SavePathChooser = std::function<wxString(const wxString& defaultName)>;
 
-// The toolkit's file selector for SVG files, asking before it overwrites a file.
-wxString chooseSvgSavePath(const wxString& defaultName);
+// The file dialog for a path to save an SVG file to, over `parent`, proposing `defaultName`
+// and asking before it overwrites a file; empty when the user cancels.
+wxString chooseSvgSavePath(wxWindow* parent, const wxString& defaultName);
 
 // Writes the document to its path, or to the path `choose` gives when it has none yet. False
 // when the user cancels or the write fails (the document reports its own write failures).
-bool saveDocument(qbSvgDocument& document, const SavePathChooser& choose = chooseSvgSavePath);
+bool saveDocument(qbSvgDocument& document, const SavePathChooser& choose);

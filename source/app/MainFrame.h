@@ -6,6 +6,7 @@
 // whole life.
 #include "CommandEnabling.h"
 #include "EditorHost.h"
+#include "SvgFileChooser.h"
 #include "UndoManager.h"
 
 #include <wx/accel.h>
@@ -14,6 +15,7 @@
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
+#include <optional>
 #include <vector>
 
 class ControlBar;
@@ -130,6 +132,13 @@ private:
     void OnNew(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    // The other File commands and View > New Window (MainFrameFile.cpp).
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnFileClose(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnOpenNewWindow(wxCommandEvent& event);
+    void OnViewNewWindow(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnCharHook(wxKeyEvent& event);
     // The tool, zoom and view commands (MainFrameCommands.cpp) and the one update-UI handler
@@ -154,6 +163,18 @@ private:
     CommandState commandState(int id);
     void OnElementSelected(wxCommandEvent& event);
     void OnStyleBarChange(wxCommandEvent& event);
+
+    // The file dialog of Open and Open in a New Window; the folder chosen becomes the open folder.
+    std::optional<SvgFileChoice> chooseFileToOpen();
+    // After a successful save: the title loses its "*" and the canvas confirms.
+    void documentSaved();
+    // Another instance of the program, with `file` as its launch file (none when empty).
+    void startNewInstance(const wxString& file);
+    // Where the recent-file list and the autosave join the file commands: a path opened or
+    // saved, a path that could not be opened, and a document just opened.
+    void rememberRecentFile(const wxString& path);
+    void forgetRecentFile(const wxString& path);
+    void autoSaveNow();
 
     // After the document was discarded: the history, the selection, the element list and the
     // canvas start empty, and the title, the style bar and the status bar follow.
@@ -190,6 +211,8 @@ extern wxString gFilenameToLoadAuto;
 // Whether New asks for the document's parameters first (false only for the new document of
 // the start-up).
 extern bool bAskNewParameters;
+// The program New Window and Open in a New Window start; empty means this program itself.
+extern wxString gsNewInstanceProgram;
 // The number in the name of the next new document ("Icon 1", "Icon 2" ...).
 extern int newNameIndex;
 

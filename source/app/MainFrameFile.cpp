@@ -1,9 +1,13 @@
-// The main window's document file commands: New at start-up, Open (the launch file, or one
-// the user picks), the question before unsaved changes are lost, and closing the window.
+// The main window's document file commands: New (with its dialog, except at start-up), Open
+// (the launch file, or one the user picks), Save, Save As, Close, Exit, the question before
+// unsaved changes are lost, closing the window, and the two commands that start another
+// instance of the program.
 #include "MainFrame.h"
 
 #include "ControlBar.h"
 #include "DocumentOpening.h"
+#include "DialogsNewDocument.h"
+#include "DialogsRemembered.h"
 #include "DocumentSaving.h"
 #include "ElementListPanel.h"
 #include "Globals.h"
@@ -13,27 +17,37 @@
 #include "SvgCanvas.h"
 #include "SvgCanvasMapping.h"
 #include "SvgDocument.h"
+#include "SvgFileChooser.h"
 #include "SvgSanitizer.h"
 #include "UtilsSettings.h"
 #include "WebRequestGlobals.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+wxString gsNewInstanceProgram;
 
 void MainFrame::OnNew(wxCommandEvent&)
 {
-    // Only the new document of the start-up asks nothing; the New dialog comes with the File
-    // menu.
-    if (bAskNewParameters)
-        return;
-    const int width = gDefaultDocWidth;
-    const int height = gDefaultDocHeight;
-    const wxString name = wxString::Format("%s %d", _("Icon"), newNameIndex++);
+    // The name's number is used up even when the dialog is cancelled.
+    NewIconChoice choice = proposeNewIcon(gNewIconRemembered, newNameIndex);
+    // Only the new document of the start-up asks nothing.
+    if (bAskNewParameters) {
+        const std::optional<NewIconChoice> chosen =
+            runNewDocumentDialog(m_svgCanvas, choice, gNewIconRemembered, [this] { return AskToSave(); });
+        if (!chosen)
+            return;
+        choice = *chosen;
+    }
     bAskNewParameters = true;
     m_undoManager.clear();
     forgetDocumentHandles();
     qbSvgDocument& document = m_svgCanvas->document();
-    if (!document.New(name, width, height)) {
+    if (!document.New(choice.name, choice.width, choice.height)) {
         emptyWorkspace();
         qbMessageBox(_("Failed to create a new document."), wxOK | wxICON_ERROR, wxEmptyString);
         return;
@@ -42,7 +56,7 @@ void MainFrame::OnNew(wxCommandEvent&)
     m_svgCanvas->clearSelection();
     m_elementListPanel->UpdateElements(*document.getLunaDocument());
     UpdateTitle();
-    m_svgCanvas->setMargin(loadedDocumentMargin(float(width)));
+    m_svgCanvas->setMargin(loadedDocumentMargin(float(choice.width)));
     m_svgCanvas->updateVirtualSize();
     canvasFitAndCentre();
     updateStatusBar();
@@ -58,12 +72,10 @@ void MainFrame::OnOpen(wxCommandEvent&)
         gFilenameToLoadAuto.clear();
         gLastOpenDir = wxPathOnly(path);
     } else {
-        wxFileDialog dialog(m_svgCanvas, _("Open SVG file"), gLastOpenDir, wxEmptyString, "SVG files (*.svg)|*.svg",
-                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (dialog.ShowModal() != wxID_OK)
+        const std::optional<SvgFileChoice> choice = chooseFileToOpen();
+        if (!choice)
             return;
-        path = dialog.GetPath();
-        gLastOpenDir = dialog.GetDirectory();
+        path = choice->path;
     }
     saveFolderLocations();
     if (!AskToSave())
@@ -73,10 +85,12 @@ void MainFrame::OnOpen(wxCommandEvent&)
         m_svgCanvas->document().unLoad();
         m_svgCanvas->Refresh();
     }
-    if (DoFileOpen(path))
-        bAskNewParameters = true;
-    else
+    if (!DoFileOpen(path)) {
         emptyWorkspace();
+        return;
+    }
+    bAskNewParameters = true;
+    autoSaveNow();
 }
 
 bool MainFrame::DoFileOpen(const wxString& path)
@@ -91,6 +105,8 @@ bool MainFrame::DoFileOpen(const wxString& path)
         return answer == wxYES;
     };
     const OpenOutcome outcome = openSvgText(LoadAndSanitizeSVG(path), path, m_undoManager, confirmLargeSize);
+    if (outcome.opened())
+        rememberRecentFile(path);
     if (outcome.result != OpenOutcome::Result::rejected)
         return outcome.opened();
     wxString message = wxString::Format(_("%s was unable to open the file for editing.\nThis may be due to a format "
@@ -101,6 +117,7 @@ bool MainFrame::DoFileOpen(const wxString& path)
     if (!outcome.reason.empty())
         message += "\n\n" + outcome.reason;
     qbMessageBox(message, wxOK | wxICON_ERROR, _("Error Opening File"));
+    forgetRecentFile(path);
     return false;
 }
 
@@ -116,8 +133,8 @@ bool MainFrame::AskToSave()
     if (answer != wxYES)
         return true;
     bool cancelled = false;
-    const bool saved = saveDocument(*document, [&cancelled](const wxString& name) {
-        const wxString path = chooseSvgSavePath(name);
+    const bool saved = saveDocument(*document, [this, &cancelled](const wxString& name) {
+        const wxString path = chooseSvgSavePath(m_svgCanvas, name);
         cancelled = path.empty();
         return path;
     });
@@ -130,6 +147,8 @@ bool MainFrame::AskToSave()
 
 void MainFrame::OnClose(wxCloseEvent& event)
 {
+    // Exit closes by force, which cannot be vetoed: the window stays because the event is not
+    // passed on to the toolkit, which would destroy it.
     if (!AskToSave()) {
         if (event.CanVeto())
             event.Veto();
@@ -138,6 +157,107 @@ void MainFrame::OnClose(wxCloseEvent& event)
     // A web request waiting inside a handler ends at once when the window goes.
     gbApplicationClosing = true;
     event.Skip();
+}
+
+void MainFrame::OnSave(wxCommandEvent&)
+{
+    qbSvgDocument* document = getDocument();
+    if (document == nullptr || !document->isLoaded() || !document->isModified())
+        return;
+    if (saveDocument(*document, [this](const wxString& name) { return chooseSvgSavePath(m_svgCanvas, name); }))
+        documentSaved();
+}
+
+void MainFrame::OnSaveAs(wxCommandEvent&)
+{
+    qbSvgDocument* document = getDocument();
+    if (document == nullptr || !document->isLoaded())
+        return;
+    const std::optional<SvgFileChoice> choice =
+        chooseSvgFile(m_svgCanvas, _("Save SVG file As..."), gLastSaveAsDir, document->getFileName(), SvgFileUse::save);
+    if (!choice)
+        return;
+    gLastSaveAsDir = choice->folder;
+    saveFolderLocations();
+    // A failed write was reported by the document, which kept its path and its changes.
+    if (document->SaveAs(choice->path))
+        documentSaved();
+}
+
+void MainFrame::documentSaved()
+{
+    rememberRecentFile(getDocument()->getFilePath());
+    UpdateTitle();
+    showInfoMessage(_("Save Successful"));
+}
+
+void MainFrame::OnFileClose(wxCommandEvent&)
+{
+    qbSvgDocument* document = getDocument();
+    if (document == nullptr || !document->isLoaded() || !AskToSave())
+        return;
+    forgetDocumentHandles();
+    document->unLoad();
+    emptyWorkspace();
+}
+
+void MainFrame::OnExit(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void MainFrame::OnOpenNewWindow(wxCommandEvent&)
+{
+    const std::optional<SvgFileChoice> choice = chooseFileToOpen();
+    if (!choice)
+        return;
+    saveFolderLocations();
+    startNewInstance(choice->path);
+}
+
+void MainFrame::OnViewNewWindow(wxCommandEvent&)
+{
+    startNewInstance(wxEmptyString);
+}
+
+std::optional<SvgFileChoice> MainFrame::chooseFileToOpen()
+{
+    std::optional<SvgFileChoice> choice =
+        chooseSvgFile(m_svgCanvas, _("Open SVG file"), gLastOpenDir, wxEmptyString, SvgFileUse::open);
+    if (choice)
+        gLastOpenDir = choice->folder;
+    return choice;
+}
+
+void MainFrame::startNewInstance(const wxString& file)
+{
+    const wxString program =
+        gsNewInstanceProgram.empty() ? wxStandardPaths::Get().GetExecutablePath() : gsNewInstanceProgram;
+    // Each word goes to the new process as it is: no shell splits a name at its blanks or quotes.
+    std::vector<wxString> words = {program};
+    if (!file.empty())
+        words.push_back(file);
+    std::vector<const wchar_t*> arguments;
+    for (const wxString& word : words)
+        arguments.push_back(word.wc_str());
+    arguments.push_back(nullptr);
+    if (wxExecute(arguments.data(), wxEXEC_ASYNC) == 0)
+        wxLogError("Failed to launch new instance: %s", program);
+}
+
+void MainFrame::rememberRecentFile(const wxString&)
+{
+    // The recent-file list takes the path here once it exists.
+}
+
+void MainFrame::forgetRecentFile(const wxString&)
+{
+    // A file that could not be opened leaves the recent-file list here once it exists.
+}
+
+void MainFrame::autoSaveNow()
+{
+    // The recovery file follows the newly opened document here once autosave exists.
 }
 
 void MainFrame::forgetDocumentHandles()

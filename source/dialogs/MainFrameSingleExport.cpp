@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "MainFrameBitmapExport.h"
 #include "QbMessageBox.h"
+#include "SvgFileChooser.h"
 #include "SvgDocument.h"
 #include "UtilsSettings.h"
 #include "UtilsWholeFile.h"
@@ -33,15 +34,6 @@ void showBitmapFailure(const wxString& reason)
 {
     qbMessageBox(gsFullAppName + _(" was unable to export the requested bitmap file:\n") + reason, wxOK | wxICON_ERROR,
                  _("Unable To Export"), wxEmptyString, nullptr);
-}
-
-// The file the user chose in `dialog` after OK. GTK's chooser reports it once it has loaded
-// its folder; a path set on the dialog by the program (as the tests' answers do) is kept by
-// the toolkit's own side until then.
-wxString chosenPath(const wxFileDialog& dialog)
-{
-    const wxString path = dialog.GetPath();
-    return path.empty() ? dialog.wxFileDialogBase::GetPath() : path;
 }
 
 // Asks for the file, remembers its folder even when the write fails, and writes the text.

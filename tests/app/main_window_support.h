@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AppStartup.h"
+#include "DialogsRemembered.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "MainFrame.h"
@@ -60,6 +61,8 @@ protected:
         gsFileToOpenAtLaunch.clear();
         gFilenameToLoadAuto.clear();
         newNameIndex = 1;
+        gNewIconRemembered = NewIconRemembered();
+        gsNewInstanceProgram.clear();
         gbApplicationClosing = false;
         restoreOptionDefaults();
         gInterfaceColorMode = 1;

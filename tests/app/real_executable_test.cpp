@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "config_test_support.h"
+#include "document/bitmap_compare.h"
 #include "modal_run.h"
 #include "temp_folder.h"
 #include "window_picture.h"
@@ -305,4 +306,91 @@ TEST(RealProgram, AStrokeWidthTypedInTheStyleBarChangesTheSelectedElement)
     EXPECT_LT(blackOnCanvas("real_program_style_bar_after"), 50) << "the stroke is still drawn";
     EXPECT_NE(findWindow("Quorbel Trellisform - style-bar.svg*").id, 0u) << "no unsaved change in the title";
     program.stop();
+}
+
+namespace {
+
+// How many elements of these kinds the text holds.
+int drawnShapes(const std::string& text)
+{
+    int count = 0;
+    for (const char* tag : {"<rect", "<path"})
+        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+// A new user's road: the program started on a file, a rectangle drawn with the mouse, Ctrl+S,
+// and the close box. The file is saved where it was, with no dialog and no question, and reads
+// and draws the same under independent tools.
+TEST(RealProgram, CtrlSSavesTheLaunchFileInPlace)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path icon = iconInHome(home, "red-square.svg");
+    const int shapesBefore = drawnShapes(readFile(wxString::FromUTF8(icon.string())));
+
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({icon.string()}, home / "trace"));
+    const Window window = findWindow("Quorbel Trellisform - red-square.svg");
+    ASSERT_NE(window.id, 0u);
+    const std::string id = std::to_string(window.id);
+    probe("move " + id + " 0 0 1000 700");
+    settle(1500);
+    std::string output;
+    // A click on the canvas, the rectangle tool's key, then a drag across the icon's lower left.
+    ASSERT_EQ(
+        runCommand(
+            "xdotool mousemove 120 140 sleep 0.2 click 1 sleep 0.3 mousemove 430 420 sleep 0.3 key m sleep 0.3 mousedown 1 sleep 0.2 mousemove 470 460 "
+            "sleep 0.2 mousemove 520 520 sleep 0.2 mouseup 1",
+            output, true),
+        0)
+        << output;
+    ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
+    ASSERT_EQ(runCommand("xdotool key ctrl+s", output, true), 0) << output;
+    EXPECT_NE(findWindow("Quorbel Trellisform - red-square.svg").id, 0u) << "the title kept its \"*\"";
+    grabWindow(Window{window.id, wxRect(0, 0, 1000, 700)}, "real_program_saved_with_ctrl_s");
+    probe("close " + id);
+    EXPECT_EQ(program.waitForExit(15000), 0) << "the program did not end: a dialog or question is open";
+    program.stop();
+
+    const std::string saved = readFile(wxString::FromUTF8(icon.string()));
+    EXPECT_EQ(saved.rfind("<?xml", 0), 0u) << saved;
+    EXPECT_NE(saved.find("<!-- Created with"), std::string::npos) << saved;
+    EXPECT_EQ(drawnShapes(saved), shapesBefore + 1) << saved;
+    EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(icon.string()), output, true), 0) << output;
+
+    // Independent drawing: rsvg-convert against our own renderer, 64 pixels square.
+    constexpr int kSide = 64;
+    const std::string png = (home / "saved.png").string();
+    ASSERT_EQ(
+        runCommand("rsvg-convert -w 64 -h 64 -o " + shellQuoted(png) + " " + shellQuoted(icon.string()), output, true),
+        0)
+        << output;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxImage theirs(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(theirs.IsOk() && theirs.HasAlpha());
+    wxlunasvg::Bitmap ours = bitmap_compare::renderSvgText(saved, kSide);
+    ASSERT_FALSE(ours.isNull());
+    ours.convertToRGBA();
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y) {
+        const uint8_t* row = ours.data() + y * ours.stride();
+        for (int x = 0; x < kSide; ++x) {
+            const int channels[4][2] = {{row[4 * x], theirs.GetRed(x, y)},
+                                        {row[4 * x + 1], theirs.GetGreen(x, y)},
+                                        {row[4 * x + 2], theirs.GetBlue(x, y)},
+                                        {row[4 * x + 3], theirs.GetAlpha(x, y)}};
+            const bool bothClear = channels[3][0] == 0 && channels[3][1] == 0;
+            bool differs = false;
+            for (const auto& pair : channels)
+                differs = differs || std::abs(pair[0] - pair[1]) > 48;
+            differing += !bothClear && differs;
+        }
+    }
+    // Edges may be smoothed differently; the shapes must be the same.
+    EXPECT_LE(differing, kSide * kSide / 50) << differing << " pixels differ";
 }
