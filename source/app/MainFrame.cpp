@@ -516,6 +516,9 @@ void MainFrame::OnCharHook(wxKeyEvent& event)
         down.SetEventType(wxEVT_KEY_DOWN);
         down.SetEventObject(m_svgCanvas);
         down.SetId(m_svgCanvas->GetId());
+        // The copy of the hook's event would climb to this window, which sends keys to the
+        // canvas again, without end; a key the canvas leaves goes on to the list below.
+        down.StopPropagation();
         if (m_svgCanvas->GetEventHandler()->ProcessEvent(down))
             return;
     }

@@ -183,7 +183,7 @@ protected:
     {
         frame->Update();
         settle(200);
-        writeTestPicture(grabWindow(frame), name);
+        EXPECT_TRUE(grabFromDisplay(frame, name).IsOk()) << name;
     }
 
     int64_t clockMs_ = 1000000;
@@ -243,6 +243,16 @@ TEST_F(MainWindowFileCommandsTest, SaveAndSaveAsWriteTheFileAndSayIt)
 
     drawRectangle();
     EXPECT_TRUE(saveEnabled());
+    // A row of the list clicked, then the canvas: the toolkit leaves the keyboard on the list,
+    // and Ctrl+S must still reach the menu (it once sent the key round the window for ever).
+    {
+        ElementListPanel& list = *frame->getElementListPanel();
+        const wxRect row = list.GetItemRect(2);
+        pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
+        release();
+        pressAt(&canvas(), wxPoint(5, 5));
+        release();
+    }
     commandKey('s');
     EXPECT_EQ(title(), "Quorbel Trellisform - red-square.svg");
     EXPECT_EQ(confirmation(), "Save Successful");

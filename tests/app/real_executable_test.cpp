@@ -340,14 +340,22 @@ TEST(RealProgram, CtrlSSavesTheLaunchFileInPlace)
     probe("move " + id + " 0 0 1000 700");
     settle(1500);
     std::string output;
-    // A click on the canvas, the rectangle tool's key, then a drag across the icon's lower left.
-    ASSERT_EQ(
-        runCommand(
-            "xdotool mousemove 120 140 sleep 0.2 click 1 sleep 0.3 mousemove 430 420 sleep 0.3 key m sleep 0.3 mousedown 1 sleep 0.2 mousemove 470 460 "
-            "sleep 0.2 mousemove 520 520 sleep 0.2 mouseup 1",
-            output, true),
-        0)
+    // A click on a row of the Layers pane (which takes the keyboard), one on an empty place of
+    // the canvas (which the keys then follow), the rectangle tool's key, and a drag across the
+    // icon's lower left.
+    probe("click " + id + " 880 180");
+    settle(500);
+    probe("click " + id + " 100 120");
+    settle(500);
+    probe("key " + id + " m");
+    settle(500);
+    ASSERT_EQ(runCommand("xdotool mousemove 300 560 sleep 0.3 mousedown 1 sleep 0.2 mousemove 340 600 sleep 0.2 "
+                         "mousemove 380 640 sleep 0.2 mouseup 1",
+                         output, true),
+              0)
         << output;
+    settle(500);
+    grabWindow(Window{window.id, wxRect(0, 0, 1000, 700)}, "real_program_rectangle_drawn");
     ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
     ASSERT_EQ(runCommand("xdotool key ctrl+s", output, true), 0) << output;
     EXPECT_NE(findWindow("Quorbel Trellisform - red-square.svg").id, 0u) << "the title kept its \"*\"";
