@@ -1,6 +1,8 @@
-// The four source-code generators on the minified text of a 200 KB document: they run after
-// every command while the source-code window is open.
+// The four source-code generators on the minified text of a 200 KB document, and the whole
+// refresh of the source-code window (three writers, two indentations, four generators): it
+// runs after every command while the window is open.
 #include "SourceCodeGenerators.h"
+#include "SourceCodeTexts.h"
 #include "SvgDocument.h"
 #include "test_svg_as_written.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 // Rotated gradients, url fills and paths of a few dozen commands, as drawn icons have, until
 // the minified text passes 200 KB.
-wxString minifiedDocumentText()
+std::string documentSvg()
 {
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"32\" height=\"32\" "
                       "viewBox=\"0 0 32 32\"><defs>";
@@ -29,15 +31,22 @@ wxString minifiedDocumentText()
                "h-3.375q1 2 3 4s2 2 4 4t2 2z\"/>";
     }
     svg += "</svg>";
-    qbSvgDocument document;
-    if (!document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(svg)), "/tmp/bench icon.svg"))
-        return wxString();
-    return document.getMinifiedSVG(nullptr);
+    return svg;
+}
+
+const qbSvgDocument& document()
+{
+    static const qbSvgDocument* loaded = [] {
+        auto* document = new qbSvgDocument;
+        document->LoadFromData(testSvgAsWritten(wxString::FromUTF8(documentSvg())), "/tmp/bench icon.svg");
+        return document;
+    }();
+    return *loaded;
 }
 
 const wxString& text()
 {
-    static const wxString minified = minifiedDocumentText();
+    static const wxString minified = document().getMinifiedSVG(nullptr);
     return minified;
 }
 
@@ -54,9 +63,20 @@ void generator(benchmark::State& state, Generate generate)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(svg.length()));
 }
 
+void fullRefresh(benchmark::State& state)
+{
+    if (text().length() < 200 * 1024) {
+        state.SkipWithError("the document did not load into a 200 KB minified text");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sourceCodeTextsOf(document(), 2));
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(generator, SvgToSymbol, &SvgToSymbol)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(generator, SvgToVueTS, &SvgToVueTS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(generator, SvgToReactTS, &SvgToReactTS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(generator, SvgToCpp, &SvgToCpp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullRefresh)->Unit(benchmark::kMillisecond);

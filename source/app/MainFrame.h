@@ -5,6 +5,7 @@
 // every part of the editor reaches the window through. Registered as the editor host for its
 // whole life.
 #include "CommandEnabling.h"
+#include "DialogSourceCodeOwner.h"
 #include "EditorHost.h"
 #include "SvgFileChooser.h"
 #include "UndoManager.h"
@@ -112,6 +113,10 @@ public:
     wxlunasvg::Element listRowElement(int row) const override;
     std::string listRowName(int row) const override;
     void listSetRowName(int row, const std::string& name) override;
+    // The source-code window (MainFrameSourceCode.cpp).
+    void updateSvgCodeInDialog() override;
+    bool isSourceCodeWindowOpen() const override { return m_sourceCode.isOpen(); }
+    SourceCodeWindowOwner& sourceCode() { return m_sourceCode; }
 
 private:
     // Construction steps.
@@ -155,9 +160,12 @@ private:
     void OnExportMinified(wxCommandEvent& event);
     void OnExportXaml(wxCommandEvent& event);
     void OnExportMultipleBitmaps(wxCommandEvent& event);
+    // Opens or closes the source-code window (F3).
+    void OnViewSvgCode(wxCommandEvent& event);
     void OnUpdateCommandUI(wxUpdateUIEvent& event);
     void OnCommandWithoutHandler(wxCommandEvent& event);
     void stepZoom(int by);
+    void afterSourceCodeOpenOrClose();
     void pressToolButton(int id);
     // What the update-UI rules read, for the command `id`.
     CommandState commandState(int id);
@@ -197,6 +205,7 @@ private:
     std::vector<wxAcceleratorEntry> m_menuShortcuts;
     EditorHost* m_previousHost = nullptr;
     SelectionFactsCache m_selectionFacts;
+    SourceCodeWindowOwner m_sourceCode{[this] { afterSourceCodeOpenOrClose(); }};
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -103,6 +103,7 @@ CommandState MainFrame::commandState(int id)
     state.canRedo = m_undoManager.canRedo();
     state.gridShown = m_svgCanvas != nullptr && m_svgCanvas->showGrid();
     state.snapOn = m_svgCanvas != nullptr && m_svgCanvas->snapToGrid();
+    state.sourceCodeShown = m_sourceCode.isOpen();
     return state;
 }
 

@@ -29,6 +29,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(kCmdExit, MainFrame::OnExit)
     EVT_MENU(kCmdOpenNewWindow, MainFrame::OnOpenNewWindow)
     EVT_MENU(kCmdNewWindow, MainFrame::OnViewNewWindow)
+    EVT_MENU(kCmdSourceCode, MainFrame::OnViewSvgCode)
     EVT_UPDATE_UI_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnUpdateCommandUI)
     // Keep this the last entry: the commands without a handler of their own end here.
     EVT_MENU_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)

@@ -1,5 +1,6 @@
 #include "SvgTextUtils.h"
 
+#include "ConfigValues.h"
 #include "Globals.h"
 #include "Utils.h"
 #include "document.h"
@@ -110,7 +111,10 @@ wxString IndentXmlString(const wxString& xml, int indentStep)
     if (!document.Load(input, "UTF-8", 0))
         return xml;
     wxStringOutputStream output(nullptr, wxConvUTF8);
-    if (!document.Save(output, indentStep < 0 ? 0 : indentStep))
+    // The step comes from a hand-editable option and is paid for on every line of every save
+    // and every refresh of the code pages: held to the range the option may take.
+    const int step = int(HoldToRange(indentStep, config_range::indentSpaces));
+    if (!document.Save(output, step))
         return xml;
     return output.GetString();
 }

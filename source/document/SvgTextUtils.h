@@ -35,8 +35,8 @@ void colorizeSvgIcons(wxString& svg, const wxString& colour);
 // becomes `opacity="0.3"`, the greyed variant of an icon.
 void disableSvgIcons(wxString& svg);
 
-// The XML re-written with `indentStep` spaces per level (UTF-8 both ways); the input unchanged
-// when it does not load as XML.
+// The XML re-written with `indentStep` spaces per level (UTF-8 both ways), the step held to
+// 0..16 (config_range::indentSpaces); the input unchanged when it does not load as XML.
 wxString IndentXmlString(const wxString& xml, int indentStep);
 
 // The renderer's premultiplied ARGB bitmap as a straight-alpha image; an invalid image for a

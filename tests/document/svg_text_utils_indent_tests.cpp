@@ -43,6 +43,15 @@ TEST(IndentXmlString, DeclarationAndIdempotence)
     EXPECT_EQ(IndentXmlString(once, 2), once);
 }
 
+// A hand-edited option of a million blanks would cost megabytes per line on every save.
+TEST(IndentXmlString, StepIsHeldToTheOptionsRange)
+{
+    const wxString xml = "<svg><g><path/></g></svg>";
+    EXPECT_EQ(IndentXmlString(xml, 1000000), IndentXmlString(xml, 16));
+    EXPECT_TRUE(IndentXmlString(xml, 1000000).Contains("\n" + wxString(' ', 32) + "<path/>"));
+    EXPECT_EQ(IndentXmlString(xml, -3), IndentXmlString(xml, 0));
+}
+
 TEST(IndentXmlString, TextThatIsNotXmlComesBackUnchanged)
 {
     for (const char* input : {"", "not xml", "<svg><g></svg>", "<a></a><b></b>", "<svg attr=\"unclosed></svg>"}) {

@@ -432,22 +432,6 @@ TEST_F(ControlBarTest, ColourChoicesGoToTheSelectionOrTheDefaults)
     EXPECT_NE(documentText().find("fill=\"currentColor\""), std::string::npos);
 }
 
-// Clicks a tool of an AUI tool bar with the input simulator.
-bool clickTool(wxAuiToolBar* toolBar, int id)
-{
-    const wxRect rect = toolBar->GetToolRect(id);
-    if (rect.IsEmpty())
-        return false;
-    wxUIActionSimulator simulator;
-    if (!simulator.MouseMove(toolBar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2))))
-        return false;
-    pumpFor(30);
-    if (!simulator.MouseClick())
-        return false;
-    pumpFor(80);
-    return true;
-}
-
 TEST_F(ControlBarTest, ViewToolsRaiseTheMainWindowsCommandsAndFollowItsState)
 {
     wxAuiToolBar* tools = bar().viewToolBar();
@@ -472,7 +456,7 @@ TEST_F(ControlBarTest, ViewToolsRaiseTheMainWindowsCommandsAndFollowItsState)
 
     // The check states come from the real state at the next UpdateControls.
     frame->canvas().setShowGrid(true);
-    frame->sourceCodeWindowOpen = false;
+    frame->sourceCode().close();
     bar().UpdateControls();
     EXPECT_TRUE(tools->GetToolToggled(kViewGridToolId));
     EXPECT_FALSE(tools->GetToolToggled(kViewCodeToolId));

@@ -133,7 +133,7 @@ bool WorkspaceTestFrame::processMenuCommand(int id)
         else if (id == kSnapToGrid)
             m_canvas->setSnapToGrid(!m_canvas->snapToGrid());
         else
-            sourceCodeWindowOpen = !sourceCodeWindowOpen;
+            m_sourceCode.toggle(this, &m_canvas->document());
         m_controlBar->UpdateControls();
     }
     return true;
@@ -341,4 +341,19 @@ bool sendWheel(SvgCanvas& canvas, int rotation, bool alt, bool control, int delt
     event.m_controlDown = control;
     event.SetPosition(wxPoint(canvas.GetClientSize().x / 2, canvas.GetClientSize().y / 2));
     return canvas.GetEventHandler()->ProcessEvent(event);
+}
+
+bool clickTool(wxAuiToolBar* toolBar, int id)
+{
+    const wxRect rect = toolBar->GetToolRect(id);
+    if (rect.IsEmpty())
+        return false;
+    wxUIActionSimulator simulator;
+    if (!simulator.MouseMove(toolBar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2))))
+        return false;
+    pumpFor(30);
+    if (!simulator.MouseClick())
+        return false;
+    pumpFor(80);
+    return true;
 }

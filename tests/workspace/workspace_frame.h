@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlBar.h"
+#include "DialogSourceCodeOwner.h"
 #include "EditorHost.h"
 #include "ElementListPanel.h"
 #include "SvgCanvas.h"
@@ -21,6 +22,7 @@
 #include "window_picture.h"
 
 #include <wx/accel.h>
+#include <wx/aui/auibar.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -83,8 +85,9 @@ public:
     std::vector<BarChange> barChanges;
     // False: the bar's changes are only recorded, for tests of the bar alone.
     bool applyBarChanges = true;
-    // Whether the source-code window counts as open (the host command 6075 toggles it).
-    bool sourceCodeWindowOpen = false;
+    // The real source-code window, opened and closed by the host command 6075 and refilled
+    // after every change, as in the main window.
+    SourceCodeWindowOwner& sourceCode() { return m_sourceCode; }
 
     // ---- EditorHost ----
     bool isSnapToGridOn() const override { return m_canvas->snapToGrid(); }
@@ -123,7 +126,8 @@ public:
     wxlunasvg::Element listRowElement(int row) const override { return m_list->rowElement(row); }
     std::string listRowName(int row) const override { return m_list->rowName(row); }
     void listSetRowName(int row, const std::string& name) override { m_list->setRowName(row, name); }
-    bool isSourceCodeWindowOpen() const override { return sourceCodeWindowOpen; }
+    bool isSourceCodeWindowOpen() const override { return m_sourceCode.isOpen(); }
+    void updateSvgCodeInDialog() override { m_sourceCode.refresh(&m_canvas->document()); }
     // Stands in for the main window's synchronisation: pushes the selection's info text,
     // colours, stroke, opacity, cap, join and box (or the defaults for new shapes and a zero
     // box) into the style bar and updates it.
@@ -141,6 +145,7 @@ private:
     ElementListPanel* m_list = nullptr;  // child window
     ControlBar* m_controlBar = nullptr;  // child window
     UndoManager m_undoManager;
+    SourceCodeWindowOwner m_sourceCode{[this] { m_controlBar->UpdateControls(); }};
     EditorHost* m_previousHost = nullptr;
     std::vector<wxAcceleratorEntry> m_menuShortcuts;
     bool m_ready = false;
@@ -185,3 +190,7 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
 // rotation in units of `delta`, with Alt or Control held; whether a handler took it (false:
 // it was passed on to the toolkit).
 bool sendWheel(SvgCanvas& canvas, int rotation, bool alt, bool control, int delta = 120);
+
+// Clicks the tool `id` of an AUI tool bar with the input simulator; false when the bar has no
+// such tool or the simulator refused.
+bool clickTool(wxAuiToolBar* toolBar, int id);

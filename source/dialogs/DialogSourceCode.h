@@ -1,0 +1,76 @@
+#pragma once
+// The source-code window: seven read-only code pages of the open document (SVG, minified
+// SVG, XAML, SVG symbol, Vue and React components, a C++ sample), "Indent Code" for the SVG
+// and XAML pages, the byte count of the shown page, Copy and Close. Modeless; at most one
+// lives, held by a SourceCodeWindowOwner, which fills it and closes it.
+#include "SourceCodeTexts.h"
+
+#include <wx/dialog.h>
+
+#include <array>
+#include <functional>
+
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class wxCheckBox;
+class wxStaticText;
+class wxStyledTextCtrl;
+
+// Whether "Indent Code" is ticked: the last choice of the run, ticked at first; a window made
+// later starts with it.
+extern bool bIdent;
+
+// Control ids of the window.
+constexpr int kSourceCodeNotebookId = 6701;
+constexpr int kSourceCodeIndentId = 6705;
+constexpr int kSourceCodeCopyId = 6706;
+constexpr int kSourceCodeCloseId = 6707;
+
+class SourceCodeDialog : public wxDialog {
+public:
+    // Built hidden, the first page selected and empty. `onClose` runs when the user closes the
+    // window (Close, Escape, F3, the close box) and must destroy it; without one the window
+    // destroys itself.
+    SourceCodeDialog(wxWindow* parent, std::function<void()> onClose);
+    ~SourceCodeDialog() override;
+
+    // Takes the document's texts and refills the selected page (the others when selected).
+    void setTexts(SourceCodeTexts newTexts);
+    // The owner is gone: a close only destroys the window.
+    void forgetOwner() { m_onClose = nullptr; }
+
+    // Puts the selected page's text into its control, then updates the byte count.
+    void UpdateCurrentPageText();
+    // Shows the UTF-8 size of the selected page's text.
+    void UpdateByteCount();
+    // The page control at `index` (kPageSvg ... kPageCpp).
+    wxStyledTextCtrl* page(int index) const { return m_pages.at(size_t(index)); }
+
+    wxAuiNotebook* notebook = nullptr;
+    wxStyledTextCtrl* svgPage = nullptr;
+    wxStyledTextCtrl* minifiedSvgPage = nullptr;
+    wxStyledTextCtrl* xamlPage = nullptr;
+    wxStyledTextCtrl* svgSymbolPage = nullptr;
+    wxStyledTextCtrl* vueTsPage = nullptr;
+    wxStyledTextCtrl* reactTsPage = nullptr;
+    wxStyledTextCtrl* cppPage = nullptr;
+    wxCheckBox* indentCheckBox = nullptr;
+    wxStaticText* byteCountText = nullptr;
+    SourceCodeTexts texts;
+
+private:
+    wxStyledTextCtrl* CreateCodePage(wxWindow* parent);
+    int selectedPage() const;
+    void closeWindow();
+
+    void OnCheckIndent(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnClose(wxCommandEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+
+    std::array<wxStyledTextCtrl*, 7> m_pages{};
+    std::function<void()> m_onClose;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The main window's hold on the source-code window: the one open window (or none) and the
+// position it had when last closed. It opens and closes the window on the Source Code command
+// and refills it after every change to the document; every way of closing the window goes
+// through close().
+#include "SourceCodePages.h"
+
+#include <wx/gdicmn.h>
+
+#include <functional>
+
+class SourceCodeDialog;
+class qbSvgDocument;
+class wxWindow;
+
+class SourceCodeWindowOwner {
+public:
+    // `afterOpenOrClose` runs each time the window opened or closed (the style bar's Code tool
+    // shows it pressed or not).
+    explicit SourceCodeWindowOwner(std::function<void()> afterOpenOrClose = {});
+    // The window, when open, goes with its parent; it no longer calls back here.
+    ~SourceCodeWindowOwner();
+    SourceCodeWindowOwner(const SourceCodeWindowOwner&) = delete;
+    SourceCodeWindowOwner& operator=(const SourceCodeWindowOwner&) = delete;
+
+    bool isOpen() const { return m_window != nullptr; }
+    SourceCodeDialog* window() const { return m_window; }
+    // Where the window was when last closed; (-1, -1) before that.
+    wxPoint rememberedPosition() const { return m_position; }
+
+    // The Source Code command: nothing without a loaded document; closes an open window;
+    // otherwise opens one over `parent`, at the remembered position or else at the lower right
+    // of the primary display's work area, fills it and shows it.
+    void toggle(wxWindow* parent, const qbSvgDocument* document);
+    // Refills an open window from `document` and shows it. A closed window, or a document that
+    // is gone or not loaded, changes nothing (the window keeps its texts).
+    void refresh(const qbSvgDocument* document);
+    // Remembers the position, destroys the window (deferred) and forgets it at once.
+    void close();
+
+private:
+    SourceCodeDialog* m_window = nullptr;  // top-level child of its parent
+    wxPoint m_position = kNoRememberedPosition;
+    std::function<void()> m_afterOpenOrClose;
+};

@@ -1,0 +1,283 @@
+// The source-code window in the workspace frame, driven with real events: opened by the style
+// bar's Code tool, tabs switched and "Indent Code" ticked by clicks, Copy onto the real
+// clipboard, closed by every way there is, refilled after canvas edits, undo and redo, and
+// drawn in the light and the dark interface.
+#include "ControlBar.h"
+#include "DialogSourceCode.h"
+#include "InterfaceColors.h"
+#include "Selection.h"
+#include "SourceCodePages.h"
+#include "SvgDocument.h"
+#include "Tool.h"
+#include "ToolKind.h"
+#include "UtilsClipboard.h"
+#include "WorkspaceCommandIds.h"
+#include "image_pixels.h"
+#include "interface_mode.h"
+#include "workspace_frame.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/stattext.h>
+#include <wx/stc/stc.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+// A gradient and a root id that is not ASCII.
+const char* const kIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"\xC3\xA9toile\" width=\"32\" height=\"32\">"
+                          "<defs><linearGradient id=\"sun\"><stop offset=\"0\" stop-color=\"#fa0\"/>"
+                          "<stop offset=\"1\" stop-color=\"#a2c\"/></linearGradient></defs>"
+                          "<rect id=\"box\" x=\"4\" y=\"4\" width=\"12\" height=\"12\" fill=\"url(#sun)\"/>"
+                          "<circle id=\"dot\" cx=\"24\" cy=\"24\" r=\"4\" fill=\"#369\"/></svg>";
+
+class SourceCodeWindowTest : public WorkspaceFrameTest {
+protected:
+    void SetUp() override
+    {
+        WorkspaceFrameTest::SetUp();
+        bIdent = true;
+        ASSERT_TRUE(frame->openSvg(kIcon));
+    }
+    void TearDown() override
+    {
+        bIdent = true;
+        WorkspaceFrameTest::TearDown();
+    }
+
+    SourceCodeDialog* window() const { return frame->sourceCode().window(); }
+    wxAuiToolBar* viewTools() { return frame->controlBar().viewToolBar(); }
+    bool codeToolPressed() { return viewTools()->GetToolToggled(kViewCodeToolId); }
+
+    // Clicks the Code tool and waits for the window to show, painted.
+    bool openByCodeTool()
+    {
+        if (!clickTool(viewTools(), kViewCodeToolId))
+            return false;
+        if (!pumpUntil([&] { return window() != nullptr && window()->IsShownOnScreen(); }))
+            return false;
+        pumpFor(150);
+        return true;
+    }
+    int selectedPage() const { return window()->notebook->GetSelection(); }
+    wxString shownText() const { return window()->page(selectedPage())->GetText(); }
+    wxString byteCount() const { return window()->byteCountText->GetLabel(); }
+    wxString pageText(int page) const { return window()->page(page)->GetText(); }
+
+    // Clicks the tab of page `index`.
+    bool clickTab(int index)
+    {
+        wxAuiTabCtrl* tabs = nullptr;
+        int at = -1;
+        if (!window()->notebook->FindTab(window()->page(index), &tabs, &at))
+            return false;
+        const wxRect rect = tabs->GetPage(size_t(at)).rect;
+        if (rect.IsEmpty())
+            return false;
+        pressAt(tabs, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        release();
+        return pumpUntil([&] { return selectedPage() == index; }, 1000);
+    }
+    // Presses a key with the pointer over the window, where the focus follows it.
+    void pressKeyInWindow(int key)
+    {
+        window()->Raise();
+        moveTo(window()->page(selectedPage()), wxPoint(40, 40));
+        clickOn(window()->page(selectedPage()));
+        pressKey(key);
+    }
+    bool closed()
+    {
+        return pumpUntil([&] { return window() == nullptr; }, 1000);
+    }
+};
+
+TEST_F(SourceCodeWindowTest, CodeToolOpensItInTheWorkAreasCorner)
+{
+    EXPECT_FALSE(codeToolPressed());
+    ASSERT_TRUE(openByCodeTool());
+    EXPECT_TRUE(codeToolPressed());
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxRect placed = window()->GetScreenRect();
+    EXPECT_EQ(placed.GetBottomRight(), area.GetBottomRight() - wxPoint(1, 1)) << placed.x << "," << placed.y;
+    EXPECT_FALSE(window()->IsModal());
+
+    const char* captions[] = {"SVG  ", "Minified SVG  ", "XAML  ", "SVG Symbol  ", "VueTS  ", "ReactTS  ", "C++  "};
+    ASSERT_EQ(window()->notebook->GetPageCount(), std::size(captions));
+    for (size_t i = 0; i < std::size(captions); ++i)
+        EXPECT_EQ(window()->notebook->GetPageText(i), captions[i]);
+    EXPECT_EQ(selectedPage(), kPageSvg);
+    EXPECT_TRUE(shownText().StartsWith("<?xml")) << shownText();
+    EXPECT_FALSE(shownText().Contains("Created with"));
+    EXPECT_TRUE(window()->page(kPageSvg)->GetReadOnly());
+    writeTestPicture(grabWindow(window()), "source-code-window-opened");
+}
+
+TEST_F(SourceCodeWindowTest, TabsIndentationAndByteCountFollowClicks)
+{
+    ASSERT_TRUE(openByCodeTool());
+    // The non-ASCII id counts twice.
+    EXPECT_EQ(byteCount(), wxString::Format("%zu bytes", shownText().utf8_str().length()));
+    EXPECT_EQ(shownText().utf8_str().length(), shownText().length() + 1);
+
+    std::vector<wxString> indented(kSourceCodePageCount);
+    for (int page = kSourceCodePageCount - 1; page >= 0; --page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(clickTab(page));
+        EXPECT_EQ(shownText(), sourceCodePageText(window()->texts, page, true));
+        EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
+        EXPECT_FALSE(shownText().empty());
+        indented[size_t(page)] = shownText();
+    }
+    EXPECT_TRUE(pageText(kPageVueTs).Contains(wxString::FromUTF8("\xC3\xA9toile")));
+
+    // Unticked: only the SVG and XAML pages change, and the count follows.
+    clickOn(window()->indentCheckBox);
+    ASSERT_FALSE(window()->indentCheckBox->GetValue());
+    EXPECT_FALSE(bIdent);
+    for (int page = 0; page < kSourceCodePageCount; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(clickTab(page));
+        EXPECT_EQ(shownText() != indented[size_t(page)], sourceCodePageIndents(page));
+        EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
+    }
+    // The choice carries over to the next window.
+    window()->Close();
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(openByCodeTool());
+    EXPECT_FALSE(window()->indentCheckBox->GetValue());
+    EXPECT_EQ(shownText(), window()->texts.svg);
+}
+
+TEST_F(SourceCodeWindowTest, CopyPutsTheShownTextOnTheClipboard)
+{
+    ASSERT_TRUE(openByCodeTool());
+    for (int page : {kPageXaml, kPageReactTs}) {
+        ASSERT_TRUE(clickTab(page));
+        copyToClipboard("something else");
+        clickOn(window()->FindWindow(kSourceCodeCopyId));
+        EXPECT_EQ(getClipboardText(), shownText());
+    }
+}
+
+TEST_F(SourceCodeWindowTest, EveryWayOfClosingRemembersThePlace)
+{
+    ASSERT_TRUE(openByCodeTool());
+    wxPoint place(200, 150);
+    window()->Move(place);
+    pumpFor(100);
+    place = window()->GetPosition();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"F3", [&] { pressKeyInWindow(WXK_F3); }},
+        {"Escape", [&] { pressKeyInWindow(WXK_ESCAPE); }},
+        {"Close button", [&] { clickOn(window()->FindWindow(kSourceCodeCloseId)); }},
+        {"close box", [&] { window()->Close(); }},
+        {"Code tool", [&] { clickTool(viewTools(), kViewCodeToolId); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        close();
+        ASSERT_TRUE(closed());
+        EXPECT_FALSE(codeToolPressed());
+        EXPECT_EQ(frame->sourceCode().rememberedPosition(), place);
+        // A refresh after the close reaches nothing.
+        frame->updateSvgCodeInDialog();
+        EXPECT_EQ(window(), nullptr);
+        ASSERT_TRUE(openByCodeTool());
+        EXPECT_EQ(window()->GetPosition(), place);
+    }
+}
+
+TEST_F(SourceCodeWindowTest, CanvasEditsUndoAndRedoRefillIt)
+{
+    frame->canvas().setTool(makeTool(ToolKind::selection, &frame->canvas()));
+    ASSERT_TRUE(openByCodeTool());
+    const wxString before = shownText();
+    ASSERT_TRUE(before.Contains("x=\"4\"")) << before;
+
+    ASSERT_TRUE(dragBetweenDocumentPoints(frame->canvas(), {10, 10}, {14, 10}));
+    ASSERT_EQ(frame->undoManager().undoDepth(), 1u);
+    const wxString moved = shownText();
+    EXPECT_NE(moved, before);
+    EXPECT_TRUE(moved.Contains("x=\"8\"")) << moved;
+    EXPECT_EQ(byteCount(), sourceCodeByteCount(moved));
+
+    frame->undoManager().undo();
+    EXPECT_EQ(shownText(), before);
+    frame->undoManager().redo();
+    EXPECT_EQ(shownText(), moved);
+
+    // Without a document the window keeps what it shows; the next document refills it.
+    clearSelectedElements();
+    frame->list().ClearElements();
+    frame->canvas().document().unLoad();
+    frame->updateSvgCodeInDialog();
+    EXPECT_EQ(shownText(), moved);
+    ASSERT_TRUE(frame->openSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                               "<ellipse cx=\"4\" cy=\"4\" rx=\"2\" ry=\"3\"/></svg>"));
+    EXPECT_TRUE(shownText().Contains("<ellipse")) << shownText();
+    EXPECT_TRUE(window()->IsShown());
+}
+
+// Pixels of `image` within `tolerance` of `colour`.
+int countNear(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance = 0)
+{
+    int count = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            count += isNearColour(rgbaAt(image, x, y), colour, tolerance) ? 1 : 0;
+    return count;
+}
+
+TEST_F(SourceCodeWindowTest, LightAndDarkPictures)
+{
+    struct Look {
+        int mode;
+        const char* name;
+        wxColour page, tag, selectedTab, tabRow;
+    };
+    const Look looks[] = {
+        {1, "light", wxColour(255, 255, 255), wxColour(150, 0, 0), wxColour(250, 250, 250), wxColour(230, 230, 230)},
+        {2, "dark", wxColour(30, 30, 30), wxColour(86, 156, 214), wxColour(30, 30, 30), wxColour(40, 40, 40)},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        const InterfaceModeFor mode(look.mode);
+        setInterfaceColors(look.mode);
+        ASSERT_TRUE(openByCodeTool());
+        window()->Raise();
+        pumpFor(200);
+
+        wxStyledTextCtrl* page = window()->page(kPageSvg);
+        const wxImage code = readClientPixels(page);
+        writeTestPicture(code, std::string("source-code-page-") + look.name);
+        writeTestPicture(grabWindow(window()), std::string("source-code-window-") + look.name);
+        const wxRect whole(wxPoint(0, 0), code.GetSize());
+        EXPECT_EQ(rgbaAt(code, code.GetWidth() - 3, code.GetHeight() - 3),
+                  Rgba({look.page.Red(), look.page.Green(), look.page.Blue(), 255}));
+        EXPECT_GT(countNear(code, whole, look.tag, 12), 10);
+        // Fixed width: narrow and wide letters take the same room.
+        EXPECT_EQ(page->TextWidth(wxSTC_STYLE_DEFAULT, "iii"), page->TextWidth(wxSTC_STYLE_DEFAULT, "WWW"));
+        EXPECT_GT(page->TextWidth(wxSTC_STYLE_DEFAULT, "iii"), 0);
+
+        // The selected tab against the row and the unselected tabs.
+        wxAuiTabCtrl* tabs = nullptr;
+        int at = -1;
+        ASSERT_TRUE(window()->notebook->FindTab(page, &tabs, &at));
+        const wxImage row = readClientPixels(tabs);
+        writeTestPicture(row, std::string("source-code-tabs-") + look.name);
+        const wxRect selected = tabs->GetPage(size_t(at)).rect;
+        const wxRect unselected = tabs->GetPage(size_t(at) + 1).rect;
+        EXPECT_GT(countNear(row, selected, look.selectedTab), selected.width * selected.height / 3);
+        EXPECT_GT(countNear(row, unselected, look.tabRow), unselected.width * unselected.height / 3);
+        EXPECT_LT(countNear(row, unselected, look.selectedTab), unselected.width * unselected.height / 10);
+
+        frame->sourceCode().close();
+        ASSERT_TRUE(closed());
+        setInterfaceColors(1);
+    }
+}
+
+}  // namespace
