@@ -30,11 +30,13 @@ void qbCustomTabArt::DrawBorder(wxDC& dc, wxWindow*, const wxRect& rect)
     dc.DrawRectangle(x, y, 1, h);
     dc.DrawRectangle(x + w - 1, y, 1, h);
 
-    // Below the tab row only; the row itself keeps the background colour.
+    // Below the tab row only; the row itself keeps the background colour. One-pixel
+    // rectangles rather than lines: an antialiasing context would blur a line's ends.
     const int top = y + ScreenScale(23);
-    dc.SetPen(wxPen(m_borderColour, 1));
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawLine(x, top, x, y + h);
-    dc.DrawLine(x, y + h - 1, x + w - 1, y + h - 1);
-    dc.DrawLine(x + w - 1, y + h - 1, x + w - 1, top);
+    if (top >= y + h)
+        return;
+    dc.SetBrush(wxBrush(m_borderColour));
+    dc.DrawRectangle(x, top, 1, y + h - top);
+    dc.DrawRectangle(x, y + h - 1, w, 1);
+    dc.DrawRectangle(x + w - 1, top, 1, y + h - top);
 }

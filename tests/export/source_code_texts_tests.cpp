@@ -74,9 +74,10 @@ TEST_F(SourceCodeTextsTest, EachTextFollowsItsRule)
         SCOPED_TRACE(name);
         EXPECT_FALSE(text.empty());
         EXPECT_FALSE(text.Contains("Created with")) << text;
-        if (name != "svgIndented" && name != "xamlIndented")
-            EXPECT_FALSE(text.EndsWith("\n"));
     }
+    // The writers' final line feed goes; the indented forms and the generated texts keep their own.
+    for (const wxString& text : {texts->svg, texts->xaml, texts->minifiedSvg, texts->svgSymbol})
+        EXPECT_FALSE(text.EndsWith("\n")) << text;
     EXPECT_FALSE(texts->minifiedSvg.Contains("\n"));
     EXPECT_FALSE(texts->minifiedSvg.Contains("\r"));
     // The component name is the root id, kept whole.

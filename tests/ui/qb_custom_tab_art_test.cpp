@@ -13,6 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -76,7 +77,25 @@ TEST(QbCustomTabArt, BorderRunsBelowTheTabRow)
     }
 }
 
-// The centre colour of a selected and an unselected tab, and of the row beside them.
+// The colour most pixels of `area` have (the tab's fill, around its caption and outline).
+Rgba dominantColour(const wxImage& image, const wxRect& area)
+{
+    std::map<unsigned long, int> counts;
+    const wxRect inside = area.Intersect(wxRect(image.GetSize()));
+    for (int y = inside.y; y < inside.GetBottom(); ++y)
+        for (int x = inside.x; x < inside.GetRight(); ++x)
+            ++counts[(unsigned long)(image.GetRed(x, y)) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y)];
+    unsigned long best = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        if (count > most) {
+            best = colour;
+            most = count;
+        }
+    return {int(best >> 16), int(best >> 8 & 0xFF), int(best & 0xFF), 255};
+}
+
+// The fill of a selected and an unselected tab, and the row beside them.
 struct TabColours {
     Rgba selected, unselected, row;
 };
@@ -90,7 +109,7 @@ TabColours drawTabs(wxAuiTabArt& art, const std::string& pictureName)
     art.DrawBackground(dc, frame.get(), wxRect(0, 0, 300, 40));
     wxAuiNotebookPage page;
     page.window = frame.get();
-    page.caption = "";
+    page.caption = "Page";
     wxRect selectedTab, unselectedTab, button;
     int extent = 0;
     page.active = true;
@@ -102,8 +121,7 @@ TabColours drawTabs(wxAuiTabArt& art, const std::string& pictureName)
     dc.SelectObject(wxNullBitmap);
     const wxImage picture = bitmap.ConvertToImage();
     writeTestPicture(picture, pictureName);
-    const auto centre = [&](const wxRect& r) { return rgbaAt(picture, r.x + r.width / 2, r.y + r.height / 2); };
-    return {centre(selectedTab), centre(unselectedTab), rgbaAt(picture, 298, 20)};
+    return {dominantColour(picture, selectedTab), dominantColour(picture, unselectedTab), rgbaAt(picture, 298, 20)};
 }
 
 TEST(QbCustomTabArt, TabsInTheInterfacesColours)

@@ -197,7 +197,10 @@ TEST_F(SourceCodeWindowTest, CanvasEditsUndoAndRedoRefillIt)
     const wxString before = shownText();
     ASSERT_TRUE(before.Contains("x=\"4\"")) << before;
 
-    ASSERT_TRUE(dragBetweenDocumentPoints(frame->canvas(), {10, 10}, {14, 10}));
+    // A click on its outline selects the square, a drag moves it: one step.
+    ASSERT_TRUE(clickAtDocumentPoint(frame->canvas(), {4, 10}));
+    EXPECT_EQ(shownText(), before);
+    ASSERT_TRUE(dragBetweenDocumentPoints(frame->canvas(), {4, 10}, {8, 10}));
     ASSERT_EQ(frame->undoManager().undoDepth(), 1u);
     const wxString moved = shownText();
     EXPECT_NE(moved, before);
@@ -239,8 +242,8 @@ TEST_F(SourceCodeWindowTest, LightAndDarkPictures)
         wxColour page, tag, selectedTab, tabRow;
     };
     const Look looks[] = {
-        {1, "light", wxColour(255, 255, 255), wxColour(150, 0, 0), wxColour(250, 250, 250), wxColour(230, 230, 230)},
         {2, "dark", wxColour(30, 30, 30), wxColour(86, 156, 214), wxColour(30, 30, 30), wxColour(40, 40, 40)},
+        {1, "light", wxColour(255, 255, 255), wxColour(150, 0, 0), wxColour(250, 250, 250), wxColour(230, 230, 230)},
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
@@ -253,7 +256,10 @@ TEST_F(SourceCodeWindowTest, LightAndDarkPictures)
         wxStyledTextCtrl* page = window()->page(kPageSvg);
         const wxImage code = readClientPixels(page);
         writeTestPicture(code, std::string("source-code-page-") + look.name);
-        writeTestPicture(grabWindow(window()), std::string("source-code-window-") + look.name);
+        window()->Refresh();
+        window()->Update();
+        pumpFor(300);
+        grabFromDisplay(window(), std::string("source-code-window-") + look.name);
         const wxRect whole(wxPoint(0, 0), code.GetSize());
         EXPECT_EQ(rgbaAt(code, code.GetWidth() - 3, code.GetHeight() - 3),
                   Rgba({look.page.Red(), look.page.Green(), look.page.Blue(), 255}));
