@@ -39,6 +39,8 @@ packages=(
   strace libx11-dev libxtst-dev
   # real keys typed into the real program's menus
   xdotool
+  # another program on the clipboard, reading what Copy put there and offering text to Paste
+  xclip
 )
 
 missing=()

@@ -162,6 +162,22 @@ private:
     void OnExportMultipleBitmaps(wxCommandEvent& event);
     // Opens or closes the source-code window (F3).
     void OnViewSvgCode(wxCommandEvent& event);
+    // The Edit menu (MainFrameEdit.cpp).
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnEditCut(wxCommandEvent& event);
+    void OnEditCopy(wxCommandEvent& event);
+    void OnEditCopyMinified(wxCommandEvent& event);
+    void OnEditPaste(wxCommandEvent& event);
+    void OnEditDuplicate(wxCommandEvent& event);
+    void OnEditDelete(wxCommandEvent& event);
+    void OnEditSelectAll(wxCommandEvent& event);
+    void OnEditRename(wxCommandEvent& event);
+    bool isDocumentOpen() const;
+    // The selection's SVG text onto the clipboard; with `cut` the elements then go, one step.
+    void copySelectionToClipboard(bool minified, bool cut);
+    // After an undo or redo: layout, canvas, status bar and element list from the document.
+    void showDocumentAfterHistoryStep();
     void OnUpdateCommandUI(wxUpdateUIEvent& event);
     void OnCommandWithoutHandler(wxCommandEvent& event);
     void stepZoom(int by);

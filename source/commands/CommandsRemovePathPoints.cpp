@@ -1,6 +1,7 @@
 #include "CommandsRemovePathPoints.h"
 
 #include "CommandsModifyPath.h"
+#include "CommandsTreePlace.h"
 #include "PathEditorNodeOps.h"
 #include "SvgDocument.h"
 #include "ViewRefresh.h"
@@ -173,7 +174,7 @@ bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::
         if (previous)
             m_ordinalsToSelect.push_back(previous->ordinal());
         m_opacities.recordParentOf(node);
-        m_detachedNodes.push_back(parent->removeChild(node));
+        m_detachedNodes.push_back(takeOutOfDocument(node));
         const int32_t ordinal = static_cast<int32_t>(element.getOrdinal());
         const auto model = std::find_if(models.begin(), models.end(),
                                         [ordinal](const EditableSVGPath& m) { return m.ordinal == ordinal; });

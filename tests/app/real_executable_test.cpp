@@ -402,3 +402,43 @@ TEST(RealProgram, CtrlSSavesTheLaunchFileInPlace)
     // Edges may be smoothed differently; the shapes must be the same.
     EXPECT_LE(differing, kSide * kSide / 50) << differing << " pixels differ";
 }
+
+// The Edit keys of the real program, typed through the display: Select All and Duplicate mark
+// the title as changed, Undo takes the mark away again, Delete empties the canvas.
+TEST(RealProgram, EditKeysSelectDuplicateUndoAndDelete)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path icon = iconInHome(home, "red-square.svg");
+
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({icon.string()}, home / "trace"));
+    const std::string title = "Quorbel Trellisform - red-square.svg";
+    const Window window = findWindow(title);
+    ASSERT_NE(window.id, 0u);
+    const std::string id = std::to_string(window.id);
+    probe("move " + id + " 0 0 1000 700");
+    settle(1500);
+    const Window placed{window.id, wxRect(0, 0, 1000, 700)};
+    const auto redOnCanvas = [&](const std::string& name) {
+        const wxImage picture = grabWindow(placed, name);
+        return picture.IsOk() ? countColour(picture.GetSubImage(wxRect(80, 80, 600, 560)), wxColour(255, 0, 0)) : -1;
+    };
+    EXPECT_GT(redOnCanvas("real_program_edit_before"), 1000);
+
+    // The canvas takes the keys: a click beside the icon, below the menu and style bars.
+    probe("click " + id + " 100 660");
+    settle(500);
+    probe("key " + id + " a ctrl");
+    probe("key " + id + " d ctrl");
+    settle(800);
+    EXPECT_NE(findWindow(title + "*").id, 0u) << "no unsaved change in the title after Duplicate";
+    probe("key " + id + " z ctrl");
+    settle(800);
+    EXPECT_NE(findWindow(title).id, 0u) << "Undo left the title marked";
+    probe("key " + id + " Delete");
+    settle(800);
+    EXPECT_NE(findWindow(title + "*").id, 0u) << "no unsaved change in the title after Delete";
+    EXPECT_LT(redOnCanvas("real_program_edit_deleted"), 50) << "the square is still drawn";
+    program.stop();
+}

@@ -200,3 +200,16 @@ TEST(DeleteCommand, DefinitionsComeBackWhereTheyStood)
 }
 
 }  // namespace
+
+// Out of the tree, a deleted element is no longer found by its id (references to it then
+// name nothing rather than a node the history holds); the harness checks that undo finds it
+// again.
+TEST(DeleteCommand, DeletedElementsAreNotFoundByTheirIds)
+{
+    RecordingHost host;
+    const HarnessResult result = runCommandHarness(host, structureFixture(), deleting({"a1", "grp"}), noPreview());
+    EXPECT_TRUE(harnessPassed(result));
+    for (const char* id : {"a1", "grp", "g0", "g2"})
+        EXPECT_TRUE(host.tree().getElementById(id).isNull()) << id;
+    EXPECT_FALSE(host.tree().getElementById("a2").isNull());
+}
