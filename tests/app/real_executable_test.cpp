@@ -404,7 +404,7 @@ TEST(RealProgram, CtrlSSavesTheLaunchFileInPlace)
 }
 
 // The Edit keys of the real program, typed through the display: Select All and Duplicate mark
-// the title as changed, Undo takes the mark away again, Delete empties the canvas.
+// the title as changed, Undo takes the mark away again, Select All and Delete empty the canvas.
 TEST(RealProgram, EditKeysSelectDuplicateUndoAndDelete)
 {
     TempFolder folder("trellisform-real-");
@@ -436,6 +436,8 @@ TEST(RealProgram, EditKeysSelectDuplicateUndoAndDelete)
     probe("key " + id + " z ctrl");
     settle(800);
     EXPECT_NE(findWindow(title).id, 0u) << "Undo left the title marked";
+    // Undoing the copies leaves nothing selected.
+    probe("key " + id + " a ctrl");
     probe("key " + id + " Delete");
     settle(800);
     EXPECT_NE(findWindow(title + "*").id, 0u) << "no unsaved change in the title after Delete";
