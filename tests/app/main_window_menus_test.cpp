@@ -322,12 +322,22 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
         settle(200);
         for (const auto& key : keys) {
             SCOPED_TRACE(key.name);
+            // The Edit keys change the selection (Select All, Duplicate): every item stays
+            // enabled with the two paths selected again.
+            list.DeselectCurrent();
+            frame->selectFromElements({element("ring"), element("plain")});
+            settle(150);
+            const int depth = int(frame->undoManager().undoDepth());
             commands.clear();
             pressKey(key.code, key.modifiers);
             EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
+            EXPECT_LE(std::abs(int(frame->undoManager().undoDepth()) - depth), 1)
+                << "a key ran a command besides its own";
         }
+        // Del took the two paths out; they come back for what follows.
+        frame->processMenuCommand(kCmdUndo);
+        ASSERT_FALSE(element("ring").isNull());
     }
-    EXPECT_EQ(frame->undoManager().undoDepth(), 2u) << "a key ran a command besides its own";
 
     // The canvas's own single keys: G shows or hides the grid once, V takes the selection tool.
     pressAt(&canvas, wxPoint(5, 5));
