@@ -2,6 +2,7 @@
 // command), for a 500-element icon; and rebuilding the selection lists from the selected rows,
 // with 100 selected paths of 50 nodes each (every selected path is loaded into its editable
 // model again). Needs a display: run it under tests/with-display.sh.
+#include "bench_list_window.h"
 #include "bench_toolkit.h"
 
 #include <benchmark/benchmark.h>
@@ -53,16 +54,6 @@ std::string hundredPaths()
     return text + "</svg>";
 }
 
-// A hidden frame holding one list; destroyed with the object.
-class ListWindow {
-public:
-    ListWindow() : frame(new wxFrame(nullptr, wxID_ANY, "bench")), list(new ElementListPanel(frame, undo)) {}
-    ~ListWindow() { frame->Destroy(); }
-    UndoManager undo;
-    wxFrame* frame;
-    ElementListPanel* list;
-};
-
 // The document of `text` once the toolkit runs; null, with the benchmark skipped, otherwise.
 std::unique_ptr<wxlunasvg::Document> prepare(benchmark::State& state, const std::string& text)
 {
@@ -81,7 +72,7 @@ void BM_UpdateElements(benchmark::State& state)
     const auto document = prepare(state, fiveHundredElements());
     if (!document)
         return;
-    ListWindow window;
+    BenchListWindow window;
     for (auto _ : state)
         window.list->UpdateElements(*document);
     state.counters["rows"] = double(window.list->rows().size());
@@ -93,7 +84,7 @@ void BM_UpdateGlobalSelections(benchmark::State& state)
     const auto document = prepare(state, hundredPaths());
     if (!document)
         return;
-    ListWindow window;
+    BenchListWindow window;
     window.list->UpdateElements(*document);
     window.list->SelectAllExceptOrdinals({document->documentElement().getOrdinal()});
     for (auto _ : state)

@@ -2,6 +2,7 @@
 // read through the import door, loaded as the document and listed row by row in the element
 // list; then the whole document written to a file. Needs a display for the list: run it under
 // tests/with-display.sh.
+#include "bench_list_window.h"
 #include "bench_toolkit.h"
 
 #include <benchmark/benchmark.h>
@@ -52,16 +53,6 @@ public:
     wxString path;
 };
 
-// A hidden frame holding one list; destroyed with the object.
-class ListWindow {
-public:
-    ListWindow() : frame(new wxFrame(nullptr, wxID_ANY, "bench")), list(new ElementListPanel(frame, undo)) {}
-    ~ListWindow() { frame->Destroy(); }
-    UndoManager undo;
-    wxFrame* frame;
-    ElementListPanel* list;
-};
-
 void BM_OpenLargeIcon(benchmark::State& state)
 {
     if (!toolkitReady()) {
@@ -69,7 +60,7 @@ void BM_OpenLargeIcon(benchmark::State& state)
         return;
     }
     IconFile file;
-    ListWindow window;
+    BenchListWindow window;
     qbSvgDocument document;
     for (auto _ : state) {
         const SanitizeResult clean = LoadAndSanitizeSVG(file.path);

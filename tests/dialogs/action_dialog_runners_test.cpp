@@ -13,6 +13,7 @@
 #include "SvgDocument.h"
 #include "runner_steps.h"
 #include "test_svg_as_written.h"
+#include "selected_ids.h"
 
 #include <wx/spinctrl.h>
 
@@ -33,12 +34,7 @@ class ActionDialogRunners : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kIcon), "")); }
     void TearDown() override { clearSelectedElements(); }
-    void select(std::initializer_list<const char*> ids)
-    {
-        clearSelectedElements();
-        for (const char* id : ids)
-            getSelectedElements()->push_back(document.getLunaDocument()->getElementById(id));
-    }
+    void select(std::initializer_list<const char*> ids) { selectIds(document, ids); }
     std::string text() const { return std::string(document.getSVG(nullptr, false).utf8_str()); }
     std::string fillOf(const char* id) const
     {

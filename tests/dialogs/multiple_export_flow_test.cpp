@@ -11,6 +11,7 @@
 
 #include "DialogExportToBitmap.h"
 #include "EditorHost.h"
+#include "message_host.h"
 #include "ExportSettings.h"
 #include "ExportSwitches.h"
 #include "Globals.h"
@@ -30,20 +31,6 @@
 #include <sstream>
 
 namespace {
-
-class MessageHost : public EditorHost {
-public:
-    MessageHost() : m_previous(setEditorHost(this)) {}
-    ~MessageHost() override { setEditorHost(m_previous); }
-    bool isSnapToGridOn() const override { return false; }
-    void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
-    void showInfoMessage(const wxString& text) override { shown.push_back(text); }
-
-    std::vector<wxString> shown;
-
-private:
-    EditorHost* m_previous;
-};
 
 const char* const kIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">"
                           "<circle cx=\"16\" cy=\"16\" r=\"12\" fill=\"#3070C0\"/></svg>";

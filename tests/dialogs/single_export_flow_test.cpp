@@ -13,6 +13,7 @@
 
 #include "DialogsExportBitmap.h"
 #include "EditorHost.h"
+#include "message_host.h"
 #include "ExportBitmapChoices.h"
 #include "ExportSettings.h"
 #include "Globals.h"
@@ -32,20 +33,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-class MessageHost : public EditorHost {
-public:
-    MessageHost() : m_previous(setEditorHost(this)) {}
-    ~MessageHost() override { setEditorHost(m_previous); }
-    bool isSnapToGridOn() const override { return false; }
-    void selectFromElements(const std::vector<wxlunasvg::Element>&) override {}
-    void showInfoMessage(const wxString& text) override { shown.push_back(text); }
-
-    std::vector<wxString> shown;
-
-private:
-    EditorHost* m_previous;
-};
 
 struct Proposal {
     double width = 0, height = 0, percent = 0;

@@ -8,6 +8,7 @@
 #include "SvgCanvasZoom.h"
 #include "SvgDocument.h"
 #include "test_svg_as_written.h"
+#include "selected_ids.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ class CommandEnablingTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kIcon), "")); }
     void TearDown() override { clearSelectedElements(); }
-    void select(std::initializer_list<const char*> ids)
-    {
-        clearSelectedElements();
-        for (const char* id : ids)
-            getSelectedElements()->push_back(document.getLunaDocument()->getElementById(id));
-    }
+    void select(std::initializer_list<const char*> ids) { selectIds(document, ids); }
     qbSvgDocument document;
 };
 

@@ -23,10 +23,16 @@ namespace {
 // The images a 25 × 14 picture has at the five display scales.
 const std::vector<wxSize> kSwatchSizes = {{25, 14}, {31, 18}, {38, 21}, {50, 28}, {75, 42}};
 
+enum class Edge {
+    none,
+    grey
+};
+
 // The item's id, label, kind and help text, and the sizes of its pictures; with `colour`, each
-// picture is that colour's swatch drawn at its own size.
+// picture is that colour's swatch drawn at its own size, inside a one-pixel grey frame when
+// the swatch would not show on a light menu.
 void expectItem(const wxMenuItem* item, int id, const wxString& label, const std::vector<wxSize>& sizes,
-                const wxColour* colour = nullptr)
+                const wxColour* colour = nullptr, Edge edge = Edge::none)
 {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetId(), id);
@@ -44,10 +50,20 @@ void expectItem(const wxMenuItem* item, int id, const wxString& label, const std
         SCOPED_TRACE(std::to_string(sizes[i].x) + " x " + std::to_string(sizes[i].y));
         const wxBitmap bitmap = bundle.GetBitmap(sizes[i]);
         EXPECT_EQ(bitmap.GetSize(), sizes[i]);
-        if (colour) {
-            EXPECT_TRUE(samePixels(bitmap.ConvertToImage(),
-                                   CreateColorBitmap(*colour, sizes[i].x, sizes[i].y).ConvertToImage()));
+        if (!colour)
+            continue;
+        const wxImage shown = bitmap.ConvertToImage();
+        const wxImage swatch = CreateColorBitmap(*colour, sizes[i].x, sizes[i].y).ConvertToImage();
+        if (edge == Edge::none) {
+            EXPECT_TRUE(samePixels(shown, swatch));
+            continue;
         }
+        const wxRect inside(1, 1, sizes[i].x - 2, sizes[i].y - 2);
+        EXPECT_TRUE(samePixels(shown.GetSubImage(inside), swatch.GetSubImage(inside)));
+        for (const wxPoint corner : {wxPoint(0, 0), wxPoint(sizes[i].x - 1, sizes[i].y - 1)})
+            EXPECT_EQ(wxColour(shown.GetRed(corner.x, corner.y), shown.GetGreen(corner.x, corner.y),
+                               shown.GetBlue(corner.x, corner.y)),
+                      wxColour(128, 128, 128));
     }
 }
 
@@ -69,7 +85,7 @@ TEST(MenuItems, SwatchGradientIconAndPlainItemsInAMenuBar)
     const wxMenuItem* black = InsertMenuItemWithPaletteColor(menu, 10005, 1, "&Black", *wxBLACK);
 
     expectItem(none, 10003, "&None", kSwatchSizes, &gColorMarkerNone);
-    expectItem(white, 10006, "&White", kSwatchSizes, wxWHITE);
+    expectItem(white, 10006, "&White", kSwatchSizes, wxWHITE, Edge::grey);
     expectItem(gradient, 10072, "Recent: #000000 - #FFFFFF", kSwatchSizes);
     expectItem(icon, 6200, "Round cap", kSwatchSizes);
     ASSERT_NE(bitmapIcon, nullptr);
