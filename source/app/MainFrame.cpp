@@ -170,6 +170,7 @@ MainFrame::MainFrame(const wxString& title)
     setInterfaceColors(gInterfaceColorMode);
 
     MakeMenuBar();
+    SetMinSize(wxSize(ScreenScale(600), ScreenScale(400)));
 
     m_svgCanvas = new SvgCanvas(this, m_undoManager);
     currentZoomIndex = 8;
@@ -190,10 +191,6 @@ MainFrame::MainFrame(const wxString& title)
         m_controlBar->Bind(type, &MainFrame::OnStyleBarChange, this);
 
     addPanes();
-    // Never narrower than the style bar: every control of it stays reachable. The frame's own
-    // border and the pane's are added to the bar's width.
-    SetMinSize(mainWindowMinimumSize(m_controlBar->fullWidth(), GetSize().x - GetClientSize().x + ScreenScale(4),
-                                     wxGetDisplaySize().x));
 
     m_currentToolId = kToolSelection;
     m_svgCanvas->setTool(makeTool(ToolKind::selection, m_svgCanvas));

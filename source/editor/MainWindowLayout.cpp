@@ -132,11 +132,3 @@ wxRect firstRunFrameRect(wxSize screen)
 {
     return wxRect(ScreenScale(30), ScreenScale(20), screen.x - ScreenScale(60), screen.y - ScreenScale(80));
 }
-
-wxSize mainWindowMinimumSize(int styleBarWidth, int frameExtra, int screenWidth)
-{
-    int width = std::max(ScreenScale(600), std::max(0, styleBarWidth) + std::max(0, frameExtra));
-    if (screenWidth > 0)
-        width = std::min(width, std::max(ScreenScale(600), screenWidth));
-    return wxSize(width, ScreenScale(400));
-}

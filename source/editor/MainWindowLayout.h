@@ -26,10 +26,3 @@ bool isUsableLayout(const wxString& perspective, wxSize screen);
 // Where the main window opens when no geometry was saved: at (30, 20), filling the screen less
 // 60 pixels in width and 80 in height (all scaled for the display).
 wxRect firstRunFrameRect(wxSize screen);
-
-// The main window's smallest size: never below 600 × 400 (scaled for the display), and wide
-// enough that the style bar, with its position fields shown, fits with every control on screen
-// (`styleBarWidth`, the bar's own smallest width, plus `frameExtra`, what the window's frame
-// takes beside its panes), but never wider than the screen (`screenWidth`; 0 or less when
-// unknown), where a window could not be placed at all.
-wxSize mainWindowMinimumSize(int styleBarWidth, int frameExtra, int screenWidth);

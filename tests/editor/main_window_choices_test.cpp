@@ -112,21 +112,3 @@ TEST(MainWindowLayout, OnlyALayoutOfTheFourPanesThatFitsTheScreenIsApplied)
     }
     EXPECT_FALSE(isUsableLayout(wxString::FromUTF8(layoutText()), wxSize(0, 0)));
 }
-
-TEST(MainWindowLayout, TheSmallestWindowHoldsTheWholeStyleBar)
-{
-    struct Case {
-        int bar, frame, screen;
-        wxSize expected;
-    };
-    const Case cases[] = {
-        {1000, 10, 1920, wxSize(1010, 400)},
-        {300, 10, 1920, wxSize(600, 400)},  // a narrow bar keeps the window's own smallest size
-        {-5, -5, 0, wxSize(600, 400)},
-        {1450, 10, 1280, wxSize(1280, 400)},  // never wider than the screen
-        {1450, 10, 0, wxSize(1460, 400)},     // screen unknown
-        {1450, 10, 500, wxSize(600, 400)},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(mainWindowMinimumSize(c.bar, c.frame, c.screen), c.expected) << c.bar << " " << c.screen;
-}
