@@ -195,6 +195,8 @@ MainFrame::MainFrame(const wxString& title)
     m_currentToolId = kToolSelection;
     m_svgCanvas->setTool(makeTool(ToolKind::selection, m_svgCanvas));
     m_svgCanvas->Refresh();
+    // The single-letter tool keys and the arrows belong to the canvas from the start.
+    m_svgCanvas->SetFocus();
 
     auto* statusBar = new MyStatusBar(this, wxID_ANY);
     SetStatusBar(statusBar);

@@ -50,11 +50,14 @@ void SvgCanvas::OnMouseDown(wxMouseEvent& event)
 {
     if (!isDocumentLoaded())
         return;
+    // This toolkit gives a panel no keyboard focus on a click: take it, or the tool keys
+    // would go on to whichever control had it before.
+    if (!HasFocus())
+        SetFocus();
     if (m_tool)
         m_tool->OnMouseDown(event);
     if (EditorHost* host = getEditorHost())
         host->setKeyTarget(EditorHost::KeyTarget::canvas);
-    // The toolkit's own handling gives the canvas the keyboard focus.
     event.Skip();
 }
 

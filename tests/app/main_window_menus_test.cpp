@@ -4,6 +4,7 @@
 #include "main_window_support.h"
 
 #include "CommandsStyle.h"
+#include "ControlBar.h"
 #include "ControlBarChange.h"
 #include "ElementListPanel.h"
 #include "MainCommandIds.h"
@@ -22,8 +23,10 @@
 #include <wx/clipbrd.h>
 #include <wx/config.h>
 #include <wx/menu.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -365,6 +368,39 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
     EXPECT_EQ(std::count(commands.begin(), commands.end(), int(kCmdClear)), 0);
     EXPECT_EQ(frame->getDocument()->getElements().size(), elements);
     list.CancelRenaming();
+
+    MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+    EXPECT_TRUE(stop());
+}
+
+// The canvas has the keyboard from the start, and a click on it takes the keyboard back from a
+// style-bar field: the single-letter tool keys then reach the canvas, not the field.
+TEST_F(MainWindowMenusTest, TheCanvasTakesTheKeyboardAtStartAndOnAClick)
+{
+    startWithDocument();
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    EXPECT_EQ(wxWindow::FindFocus(), &canvas);
+    pressKey('L');
+    EXPECT_EQ(frame->currentToolId(), kCmdToolEllipse);
+
+    wxSpinCtrlDouble* field = nullptr;
+    std::function<void(wxWindow*)> findField = [&](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (field == nullptr)
+                field = dynamic_cast<wxSpinCtrlDouble*>(child);
+            findField(child);
+        }
+    };
+    findField(frame->getControlBar());
+    ASSERT_NE(field, nullptr);
+    field->SetFocus();
+    settle(100);
+    const wxString typed = field->GetTextValue();
+    pressAt(&canvas, wxPoint(5, 5));
+    release();
+    pressKey('M');
+    EXPECT_EQ(frame->currentToolId(), kCmdToolRectangle);
+    EXPECT_EQ(field->GetTextValue(), typed);
 
     MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
     EXPECT_TRUE(stop());
