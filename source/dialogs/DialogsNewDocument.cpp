@@ -22,8 +22,8 @@ NewDocumentDialog::NewDocumentDialog(wxWindow* parent, wxString name, int width,
     nameRow->AddSpacer(ScreenScale(40));
     topSizer()->Add(nameRow, 0, wxEXPAND | wxALL, ScreenScale(5));
 
-    spinWidth = addNumberRow(sizeRow("Width:", 80, 15, width, wxLEFT | wxTOP | wxBOTTOM));
-    spinHeight = addNumberRow(sizeRow("Height:", 80, 15, height, wxRIGHT | wxTOP | wxBOTTOM));
+    spinWidth = addNumberRow(sizeRow("Width:", 80, 15, width, wxALL));
+    spinHeight = addNumberRow(sizeRow("Height:", 80, 15, height, wxALL));
 
     wxBoxSizer* boxes = addCheckBoxRow();
     boxes->AddSpacer(ScreenScale(15));

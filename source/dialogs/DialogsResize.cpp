@@ -10,8 +10,8 @@
 ResizeDialog::ResizeDialog(wxWindow* parent, const wxString& title, int width, int height)
     : ParameterDialog(parent, title)
 {
-    spinWidth = addNumberRow(sizeRow("Width:", 70, 15, width, wxLEFT | wxTOP | wxBOTTOM));
-    spinHeight = addNumberRow(sizeRow("Height:", 70, 15, height, wxRIGHT | wxTOP | wxBOTTOM));
+    spinWidth = addNumberRow(sizeRow("Width:", 70, 15, width, wxALL));
+    spinHeight = addNumberRow(sizeRow("Height:", 70, 15, height, wxALL));
     wxBoxSizer* boxes = addCheckBoxRow();
     boxes->AddSpacer(ScreenScale(90));
     checkKeepAspectRatio = addCheckBox(boxes, "&Keep Aspect Ratio", true);
