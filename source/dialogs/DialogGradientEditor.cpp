@@ -57,7 +57,8 @@ GradientEditorDialog::GradientEditorDialog(wxWindow* parent, const GradientData&
     top->Add(makeHeading(_("Stop Colors")), 0, wxLEFT, ScreenScale(15));
     top->AddSpacer(ScreenScale(5));
     m_stopBar = new GradientStopBarPanel(this, &m_gradient);
-    top->Add(m_stopBar, 0, wxLEFT | wxRIGHT, ScreenScale(15));
+    // The bar takes the dialog's width: the longer the strip, the finer a stop can be placed.
+    top->Add(m_stopBar, 0, wxEXPAND | wxLEFT | wxRIGHT, ScreenScale(15));
     top->AddSpacer(ScreenScale(10));
     top->Add(makeHeading(_("Gradient")), 0, wxLEFT, ScreenScale(15));
     top->AddSpacer(ScreenScale(10));
@@ -153,9 +154,16 @@ wxBoxSizer* GradientEditorDialog::buildParameterRow()
     m_radius = addField(100, m_gradient.r, 55, m_radialGroup);
     addLabel("%", m_radialGroup);
 
-    // Room for both groups at once, so that switching the type never cuts a field off.
-    const wxSize all = m_parameters->CalcMin();
-    m_parameters->SetMinSize(wxSize(std::max(ScreenScale(320), all.x), std::max(ScreenScale(30), all.y)));
+    // Room for the wider of the two groups, so that switching the type never cuts a field off;
+    // they are never shown together.
+    showAll(m_radialGroup, false);
+    const wxSize linear = m_parameters->CalcMin();
+    showAll(m_angleGroup, false);
+    showAll(m_radialGroup, true);
+    const wxSize radial = m_parameters->CalcMin();
+    showAll(m_angleGroup, true);
+    m_parameters->SetMinSize(
+        wxSize(std::max({ScreenScale(320), linear.x, radial.x}), std::max({ScreenScale(30), linear.y, radial.y})));
     return m_parameters;
 }
 

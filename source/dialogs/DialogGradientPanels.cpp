@@ -22,7 +22,7 @@ wxColour barBackground()
 GradientStopBarPanel::GradientStopBarPanel(wxWindow* parent, GradientData* gradient) : m_gradient(gradient)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, wxID_ANY, wxDefaultPosition, wxSize(ScreenScale(350), ScreenScale(48)),
+    Create(parent, wxID_ANY, wxDefaultPosition, wxSize(ScreenScale(350), ScreenScale(52)),
            wxBORDER_NONE | wxTAB_TRAVERSAL);
     Bind(wxEVT_PAINT, &GradientStopBarPanel::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &GradientStopBarPanel::OnLeftDown, this);
@@ -58,7 +58,7 @@ void GradientStopBarPanel::paint(wxDC& dc)
     if (!gc)
         return;
     const int inset = ScreenScale(4);
-    const int stripHeight = h - ScreenScale(10);
+    const int stripHeight = h - ScreenScale(14);
     gc->SetPen(*wxTRANSPARENT_PEN);
     gc->SetBrush(gc->CreateLinearGradientBrush(stopCentreX(0.0, w), h / 2, stopCentreX(1.0, w), h / 2,
                                                previewGradientStops(*m_gradient)));
@@ -68,14 +68,27 @@ void GradientStopBarPanel::paint(wxDC& dc)
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
     gc->DrawRectangle(inset, 0, w - 2 * inset, stripHeight);
 
-    const int diameter = ScreenScale(8);
-    gc->SetPen(wxPen(dark ? *wxBLACK : *wxWHITE, 1));
-    gc->SetBrush(wxBrush(dark ? *wxWHITE : *wxBLACK));
+    // Each stop is a small pin under the strip, pointing up at its place and filled with its
+    // own colour, so that the stops can be told apart and picked out at a glance.
+    const double half = ScreenScale(4);
+    const double top = stripHeight + 1;
+    const double shoulder = top + ScreenScale(4);
+    const double bottom = h - 1;
+    gc->SetPen(wxPen(dark ? wxColour(210, 210, 210) : wxColour(60, 60, 60), 1));
     for (size_t i = 0; i < m_gradient->stops.size(); ++i) {
         if (isStopHidden(m_drag, i))
             continue;
-        const int centre = stopCentreX(m_gradient->stops[i].offset, w);
-        gc->DrawEllipse(centre - diameter / 2, h - diameter, diameter, diameter);
+        const GradientStop& stop = m_gradient->stops[i];
+        const double centre = stopCentreX(stop.offset, w) + 0.5;
+        wxGraphicsPath pin = gc->CreatePath();
+        pin.MoveToPoint(centre, top);
+        pin.AddLineToPoint(centre + half, shoulder);
+        pin.AddLineToPoint(centre + half, bottom);
+        pin.AddLineToPoint(centre - half, bottom);
+        pin.AddLineToPoint(centre - half, shoulder);
+        pin.CloseSubpath();
+        gc->SetBrush(wxBrush(wxColour(stop.color.Red(), stop.color.Green(), stop.color.Blue())));
+        gc->DrawPath(pin);
     }
 }
 

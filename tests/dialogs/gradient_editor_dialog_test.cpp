@@ -399,7 +399,8 @@ TEST(GradientStopBarPanel, DragBelowTheBarHidesAndRemovesTheStop)
         EXPECT_TRUE(bar->drag().removing);
         const wxImage hidden = readClientPixels(bar);
         EXPECT_EQ(rgbaAt(hidden, circle.x, circle.y), (Rgba{248, 248, 248, 255})) << "the background shows";
-        EXPECT_EQ(rgbaAt(hidden, stopPoint(bar, 0.0).x, circle.y), (Rgba{0, 0, 0, 255})) << "the others stay";
+        EXPECT_TRUE(isNearColour(rgbaAt(hidden, stopPoint(bar, 0.0).x + 1, circle.y), kRed, 0))
+            << "the others stay, in their colours";
 
         // Back up: the stop shows again; the capture taken away ends the drag without removal.
         moveTo(bar, wxPoint(circle.x, size.y / 2));
@@ -413,7 +414,7 @@ TEST(GradientStopBarPanel, DragBelowTheBarHidesAndRemovesTheStop)
         release();
         ASSERT_EQ(dialog.gradient().stops.size(), 3u);
         settle(100);
-        EXPECT_EQ(rgbaAt(readClientPixels(bar), circle.x, circle.y), (Rgba{0, 0, 0, 255})) << "drawn again";
+        EXPECT_TRUE(isNearColour(rgbaAt(readClientPixels(bar), circle.x, circle.y), kGreen, 0)) << "drawn again";
 
         pressAt(bar, circle);
         moveTo(bar, wxPoint(circle.x, size.y + ScreenScale(30)));
