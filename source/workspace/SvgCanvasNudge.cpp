@@ -8,23 +8,12 @@
 #include "CommandsMove.h"
 #include "EditorHost.h"
 #include "ElementAttributes.h"
+#include "ElementMenuChoices.h"
 #include "Selection.h"
 #include "UndoManager.h"
 #include "WorkspaceCommandIds.h"
 
 #include <memory>
-
-namespace {
-
-std::vector<ElementAttributes> snapshotsOf(const std::vector<wxlunasvg::Element>& elements)
-{
-    std::vector<ElementAttributes> snapshots(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        snapshots[i].getAttributesFromElement(elements[i].element());
-    return snapshots;
-}
-
-}  // namespace
 
 void SvgCanvas::nudgeSelection(floatPoint step, bool duplicate)
 {
@@ -39,7 +28,8 @@ void SvgCanvas::nudgeSelection(floatPoint step, bool duplicate)
     if (duplicate)
         m_undoManager->executeCommand(std::make_unique<DuplicateCommand>(elements, step.x, step.y));
     else
-        m_undoManager->executeCommand(std::make_unique<MoveCommand>(elements, snapshotsOf(elements), step.x, step.y));
+        m_undoManager->executeCommand(
+            std::make_unique<MoveCommand>(elements, elementSnapshots(elements), step.x, step.y));
     Refresh();
     if (host)
         host->updateSelectedElementsInfo();
@@ -49,7 +39,7 @@ void SvgCanvas::nudgeSelectedAnchorPoints(floatPoint step)
 {
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     // Taken before the models move: the command restores these on undo.
-    std::vector<ElementAttributes> snapshots = snapshotsOf(elements);
+    std::vector<ElementAttributes> snapshots = elementSnapshots(elements);
     std::vector<EditableSVGPath>& paths = *getSelectedPaths();
     // No step when none of the points names a node: an undo that changes nothing would only
     // confuse.
