@@ -6,6 +6,7 @@
 // whole life.
 #include "CommandEnabling.h"
 #include "DialogSourceCodeOwner.h"
+#include "DialogsRemembered.h"
 #include "EditorHost.h"
 #include "SvgFileChooser.h"
 #include "UndoManager.h"
@@ -174,6 +175,47 @@ private:
     void OnEditSelectAll(wxCommandEvent& event);
     void OnEditRename(wxCommandEvent& event);
     bool isDocumentOpen() const;
+    // The Element menu (MainFrameElement.cpp) and the Icon menu's size and colour commands
+    // (MainFrameIcon.cpp). Each tests its item's rule again: keys and posted commands reach it
+    // without the menu's check.
+    void OnElementMove(wxCommandEvent& event);
+    void OnElementScale(wxCommandEvent& event);
+    void OnElementRotate(wxCommandEvent& event);
+    void OnElementReflect(wxCommandEvent& event);
+    void OnElementMatrix(wxCommandEvent& event);
+    void OnElementCenterHorizontally(wxCommandEvent& event);
+    void OnElementCenterVertically(wxCommandEvent& event);
+    void OnElementBringToTop(wxCommandEvent& event);
+    void OnElementBringUp(wxCommandEvent& event);
+    void OnElementSendDown(wxCommandEvent& event);
+    void OnElementSendToBottom(wxCommandEvent& event);
+    void OnElementGroup(wxCommandEvent& event);
+    void OnElementUngroup(wxCommandEvent& event);
+    void OnIconResize(wxCommandEvent& event);
+    void OnIconResizeCanvas(wxCommandEvent& event);
+    void OnIconColorsBrightnessContrast(wxCommandEvent& event);
+    void OnIconColorsHueSaturation(wxCommandEvent& event);
+    void OnIconColorsLevels(wxCommandEvent& event);
+    void OnIconDesaturateColors(wxCommandEvent& event);
+    void OnIconInvertColors(wxCommandEvent& event);
+    void OnIconMakeHot(wxCommandEvent& event);
+    void OnIconMakeDisabled(wxCommandEvent& event);
+    void OnIconMakeDark(wxCommandEvent& event);
+    // Whether the command's item is enabled now (items without a rule are).
+    bool isCommandEnabled(int id);
+    // Centres the selection along one axis of the icon: one step when it moves.
+    void centerSelection(bool horizontally);
+    // Moves the selection in the stacking order (ArrangeCommand's modes 1 to 4).
+    void arrangeSelection(int id, int mode);
+    // Recolours the whole icon: one step.
+    void colorizeIcon(int id, int mode, double first, double second);
+    // Asks for a colour adjustment's two numbers (the runner starts from `remembered`), then
+    // recolours the icon with them.
+    void colorizeAfterDialog(int id, std::optional<ColorAdjustArguments> (*run)(wxWindow*, ColorAdjustRemembered&),
+                             ColorAdjustRemembered& remembered);
+    // After a transformation of the selection: the style bar and, where the boxes changed, the
+    // rows follow.
+    void afterSelectionTransformed(bool rebuildRows);
     // The selection's SVG text onto the clipboard; with `cut` the elements then go, one step.
     void copySelectionToClipboard(bool minified, bool cut);
     // After an undo or redo: layout, canvas, status bar and element list from the document.

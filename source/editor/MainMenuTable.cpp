@@ -203,8 +203,13 @@ std::vector<ToolBarRow> mainToolBarRows()
 std::vector<AcceleratorRow> mainAcceleratorRows()
 {
     return {
-        {wxMOD_CONTROL, 'R', kCmdShowRecents},     {wxMOD_ALT, 'C', kCmdCenterCanvas},
-        {wxMOD_CONTROL, WXK_HOME, kCmdBringToTop}, {wxMOD_CONTROL, WXK_UP, kCmdBringUp},
-        {wxMOD_CONTROL, WXK_DOWN, kCmdSendDown},   {wxMOD_CONTROL, WXK_END, kCmdSendToBottom},
+        {wxMOD_CONTROL, 'R', kCmdShowRecents},
+        {wxMOD_ALT, 'C', kCmdCenterCanvas},
+        {wxMOD_CONTROL, WXK_HOME, kCmdBringToTop},
+        {wxMOD_CONTROL, WXK_UP, kCmdBringUp},
+        {wxMOD_CONTROL, WXK_DOWN, kCmdSendDown},
+        {wxMOD_CONTROL, WXK_END, kCmdSendToBottom},
+        // The desktop's menus see Shift with "/" as "?" and never match the item's key.
+        {wxMOD_CONTROL | wxMOD_SHIFT, '/', kCmdCenterVertically},
     };
 }

@@ -44,7 +44,8 @@ std::vector<ToolBarRow> mainToolBarRows();
 
 // The frame's accelerator table: Ctrl+R (recent files), Alt+C (centre the canvas), and the
 // four stacking keys, which this toolkit does not let reach the menu while a scrolled window
-// or a list has the keyboard.
+// or a list has the keyboard, and Shift+Ctrl+/ (Center Vertically), which the desktop's menus
+// see as Shift+Ctrl+? and never match.
 struct AcceleratorRow {
     int modifiers;  // wxMOD_ masks
     int keyCode;    // a letter or WXK_ code

@@ -1,0 +1,213 @@
+// The Element menu: Move, Scale, Rotate, Reflect and Matrix with their dialogs, the two Center
+// commands, the four stacking commands, Group and Ungroup. Each makes one step of the window's
+// history; Rotate and Matrix first turn the selected basic shapes into paths, a step of its
+// own. Transformations given to a group reach the elements inside it.
+#include "MainFrame.h"
+
+#include "CommandsArrange.h"
+#include "CommandsConvertToPath.h"
+#include "CommandsGroup.h"
+#include "CommandsMatrix.h"
+#include "CommandsMove.h"
+#include "CommandsReflect.h"
+#include "CommandsResize.h"
+#include "CommandsRotate.h"
+#include "DialogsMatrix.h"
+#include "DialogsMove.h"
+#include "DialogsReflect.h"
+#include "DialogsRotate.h"
+#include "DialogsScale.h"
+#include "ElementListPanel.h"
+#include "ElementMenuChoices.h"
+#include "Globals.h"
+#include "MainCommandIds.h"
+#include "QbMessageBox.h"
+#include "Selection.h"
+#include "SelectionResizeBox.h"
+#include "SvgCanvas.h"
+#include "SvgDocument.h"
+
+#include <memory>
+
+bool MainFrame::isCommandEnabled(int id)
+{
+    return commandEnabled(id, commandState(id)).value_or(true);
+}
+
+void MainFrame::afterSelectionTransformed(bool rebuildRows)
+{
+    qbSvgDocument& document = m_svgCanvas->document();
+    document.updateLayout();
+    m_svgCanvas->Refresh();
+    updateSelectedElementsInfo();
+    if (rebuildRows)
+        m_elementListPanel->UpdateElements(*document.getLunaDocument());
+}
+
+void MainFrame::OnElementMove(wxCommandEvent&)
+{
+    if (!isCommandEnabled(kCmdElementMove))
+        return;
+    const std::optional<MoveOffsets> offsets = runMoveDialog(m_svgCanvas);
+    if (!offsets)
+        return;
+    widenSelectionToGroupContents();
+    const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
+    m_undoManager.executeCommand(
+        std::make_unique<MoveCommand>(elements, elementSnapshots(elements), offsets->dx, offsets->dy));
+    afterSelectionTransformed(false);
+}
+
+void MainFrame::OnElementScale(wxCommandEvent&)
+{
+    if (!isCommandEnabled(kCmdElementScale))
+        return;
+    const std::optional<ScaleArguments> scale =
+        runScaleDialog(m_svgCanvas, gScaleRemembered, getSelectedBoundingBoxLunaSVG());
+    if (!scale)
+        return;
+    widenSelectionToGroupContents();
+    const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
+    m_undoManager.executeCommand(std::make_unique<ResizeCommand>(
+        elements, elementSnapshots(elements), exactBoxesOf(elements), scale->from, scale->to, scale->scaleStrokes));
+    afterSelectionTransformed(true);
+}
+
+namespace {
+
+// Basic shapes among the selection become paths first, as a step of their own: rotating or
+// shearing a rect or an ellipse has no form of the same kind.
+void convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
+{
+    if (hasBasicElementsInSelectedElements())
+        history.executeCommand(
+            std::make_unique<ConvertToPathCommand>(document.getLunaDocument(), *getSelectedElements()));
+}
+
+}  // namespace
+
+void MainFrame::OnElementRotate(wxCommandEvent&)
+{
+    if (!isCommandEnabled(kCmdElementRotate))
+        return;
+    const std::optional<double> angle = runRotateDialog(m_svgCanvas, gRotateRemembered);
+    if (!angle)
+        return;
+    // The whole content of a group turns about the common centre.
+    addChildrenToSelectedElements();
+    m_elementListPanel->Refresh();
+    m_elementListPanel->Update();
+    convertSelectedShapes(m_undoManager, m_svgCanvas->document());
+    const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
+    m_undoManager.executeCommand(
+        std::make_unique<RotateCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *angle));
+    afterSelectionTransformed(true);
+}
+
+void MainFrame::OnElementReflect(wxCommandEvent&)
+{
+    if (!isCommandEnabled(kCmdElementReflect))
+        return;
+    const std::optional<int> mode = runReflectDialog(m_svgCanvas, gReflectRemembered);
+    if (!mode)
+        return;
+    widenSelectionToGroupContents();
+    const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
+    m_undoManager.executeCommand(
+        std::make_unique<ReflectCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *mode));
+    afterSelectionTransformed(true);
+}
+
+void MainFrame::OnElementMatrix(wxCommandEvent&)
+{
+    if (!isCommandEnabled(kCmdElementMatrix))
+        return;
+    const std::optional<qbMatrix> matrix = runMatrixDialog(m_svgCanvas, gMatrixRemembered);
+    if (!matrix)
+        return;
+    widenSelectionToGroupContents();
+    convertSelectedShapes(m_undoManager, m_svgCanvas->document());
+    const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
+    m_undoManager.executeCommand(std::make_unique<MatrixTransformCommand>(elements, elementSnapshots(elements),
+                                                                          exactBoxesOf(elements), matrix->a, matrix->b,
+                                                                          matrix->c, matrix->d, matrix->e, matrix->f));
+    afterSelectionTransformed(true);
+}
+
+void MainFrame::centerSelection(bool horizontally)
+{
+    if (!isCommandEnabled(horizontally ? kCmdCenterHorizontally : kCmdCenterVertically))
+        return;
+    widenSelectionToGroupContents();
+    const qbSvgDocument& document = m_svgCanvas->document();
+    const floatBox box = getSelectedBoundingBox();
+    const float shift = horizontally ? centringShift(box.x1, box.x2, document.getIntrinsicWidth(), gDecimalPrecision)
+                                     : centringShift(box.y1, box.y2, document.getIntrinsicHeight(), gDecimalPrecision);
+    if (shift != 0.0f) {
+        const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
+        m_undoManager.executeCommand(std::make_unique<MoveCommand>(
+            elements, elementSnapshots(elements), horizontally ? shift : 0.0f, horizontally ? 0.0f : shift));
+    }
+    // Moved or not, the style bar shows the selection as it stands.
+    afterSelectionTransformed(false);
+}
+
+void MainFrame::OnElementCenterHorizontally(wxCommandEvent&)
+{
+    centerSelection(true);
+}
+
+void MainFrame::OnElementCenterVertically(wxCommandEvent&)
+{
+    centerSelection(false);
+}
+
+void MainFrame::arrangeSelection(int id, int mode)
+{
+    if (!isCommandEnabled(id))
+        return;
+    // The command's refresh selects the moved elements and redraws every view.
+    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(m_svgCanvas->document().getLunaDocument(),
+                                                                  *getSelectedElements(), mode, 0, false));
+}
+
+void MainFrame::OnElementBringToTop(wxCommandEvent&)
+{
+    arrangeSelection(kCmdBringToTop, ArrangeCommand::BringToTop);
+}
+
+void MainFrame::OnElementBringUp(wxCommandEvent&)
+{
+    arrangeSelection(kCmdBringUp, ArrangeCommand::BringUp);
+}
+
+void MainFrame::OnElementSendDown(wxCommandEvent&)
+{
+    arrangeSelection(kCmdSendDown, ArrangeCommand::SendDown);
+}
+
+void MainFrame::OnElementSendToBottom(wxCommandEvent&)
+{
+    arrangeSelection(kCmdSendToBottom, ArrangeCommand::SendToBottom);
+}
+
+void MainFrame::OnElementGroup(wxCommandEvent&)
+{
+    if (!isCommandEnabled(kCmdGroup))
+        return;
+    if (!onlySiblingsInSelectedElements()) {
+        qbMessageBox(_("Can't group elements that are from different groups."), wxOK | wxICON_WARNING,
+                     _("Grouping Elements"));
+        return;
+    }
+    m_undoManager.executeCommand(
+        std::make_unique<GroupCommand>(m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+}
+
+void MainFrame::OnElementUngroup(wxCommandEvent&)
+{
+    if (!isCommandEnabled(kCmdUngroup))
+        return;
+    m_undoManager.executeCommand(
+        std::make_unique<UngroupCommand>(m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+}
