@@ -6,12 +6,15 @@
 #include "Globals.h"
 #include "MainFrame.h"
 #include "SvgDocument.h"
+#include "UpdateCheck.h"
+#include "UpdateCheckGlobals.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 
 #include <clocale>
+#include <cstdlib>
 
 int gScreenWidth = 0;
 int gScreenHeight = 0;
@@ -34,6 +37,7 @@ void StartApplication(const wxString& resourcesFolder)
     ChooseInterfaceLanguage(resourcesFolder);
     ChooseInterfaceAppearance();
     std::setlocale(LC_NUMERIC, "C");
+    gsUpdateHost = updateHostFrom(std::getenv(kUpdateHostVariable));
 }
 
 MainFrame* OpenMainWindow(const wxString& launchFile)

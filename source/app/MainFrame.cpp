@@ -394,6 +394,7 @@ void MainFrame::OnTimer(wxTimerEvent&)
     if (m_inTimer)
         return;
     m_inTimer = true;
+    postWaitingUpdatePage();
     if (m_svgCanvas != nullptr)
         m_svgCanvas->UpdateInfoWindowMessage();
     m_inTimer = false;

@@ -229,6 +229,24 @@ private:
     CommandState commandState(int id);
     void OnElementSelected(wxCommandEvent& event);
     void OnStyleBarChange(wxCommandEvent& event);
+    // The Help menu, the Icon menu's web links and the update check (MainFrameHelp.cpp).
+    void OnCheckForUpdates(wxCommandEvent& event);
+    void OnUpdateNow(wxCommandEvent& event);
+    void OnNewVersionAvailable(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnWhatsNew(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnSuggestFeature(wxCommandEvent& event);
+    void OnIconFindSvgIcons(wxCommandEvent& event);
+    void OnIconBuyIcons(wxCommandEvent& event);
+    // From the timer: the download page the user agreed to, once the save question is past.
+    void postWaitingUpdatePage();
+    // A close that goes ahead while the update check waits: the window hides, and goes only
+    // once the check's handler has returned. True when the close was deferred so.
+    bool deferCloseDuringUpdateCheck();
+    // The tasks after start-up (MainFramePreliminaryTasks.cpp).
+    void OnDoPreliminaryTasks(wxCommandEvent& event);
+    void InstallSampleIcons();
 
     // The file dialog of Open and Open in a New Window; the folder chosen becomes the open folder.
     std::optional<SvgFileChoice> chooseFileToOpen();
@@ -259,6 +277,8 @@ private:
     int m_currentToolId = 0;
     wxTimer* m_timer = nullptr;  // owned
     bool m_inTimer = false;
+    bool m_updateCheckRunning = false;
+    bool m_closeAfterUpdateCheck = false;
     bool m_savedLayoutApplied = false;
     std::vector<wxAcceleratorEntry> m_menuShortcuts;
     EditorHost* m_previousHost = nullptr;

@@ -156,6 +156,8 @@ void MainFrame::OnClose(wxCloseEvent& event)
     }
     // A web request waiting inside a handler ends at once when the window goes.
     gbApplicationClosing = true;
+    if (deferCloseDuringUpdateCheck())
+        return;
     event.Skip();
 }
 

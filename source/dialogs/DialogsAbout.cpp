@@ -8,6 +8,7 @@
 #include "UtilsBitmapBundles.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
+#include "UtilsWebPages.h"
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
@@ -16,9 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-std::function<void(const wxString&)> qbAboutDialog::browserLauncher = [](const wxString& url) {
-    wxLaunchDefaultBrowser(url);
-};
+std::function<void(const wxString&)> qbAboutDialog::browserLauncher = [](const wxString& url) { qbOpenWebPage(url); };
 
 qbAboutDialog::qbAboutDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, aboutBoxTitle(gsFullAppName), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
