@@ -4,6 +4,7 @@
 
 #include "UtilsPackage.h"
 #include "UtilsPackageReader.h"
+#include "package_builder.h"
 #include "peak_memory.h"
 #include "temp_folder.h"
 
@@ -21,30 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Record = std::pair<std::string, std::string>;
-
-std::string littleEndian32(uint32_t value)
-{
-    std::string out;
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-std::string record(const std::string& name, const std::string& data)
-{
-    return static_cast<char>(name.size()) + name + littleEndian32(static_cast<uint32_t>(data.size())) + data;
-}
-
-std::string package(const std::vector<Record>& records, bool endByte = true)
-{
-    std::string out = "QBPK";
-    for (const Record& r : records)
-        out += record(r.first, r.second);
-    if (endByte)
-        out += '\0';
-    return out;
-}
+using namespace package_builder;
 
 class PackageTest : public ::testing::Test {
 protected:
