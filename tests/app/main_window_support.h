@@ -11,15 +11,19 @@
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "MainFrame.h"
+#include "UpdateCheck.h"
 #include "UtilsAppearance.h"
+#include "UtilsSettings.h"
 #include "WebRequestGlobals.h"
 #include "config_test_support.h"
 #include "modal_run.h"
 
+#include <wx/config.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -93,8 +97,14 @@ protected:
     // `beforeWindow` runs between the start-up and the window.
     void start(const std::string& launchFile = "", const std::function<void()>& beforeWindow = {})
     {
+        // No test reaches the network: the update server is a closed port of this machine
+        // unless the test names its own, and the check at start-up runs only in a test whose
+        // configuration holds an old last check.
+        ::setenv(kUpdateHostVariable, "127.0.0.1:9", 0);
         StartApplication(TRELLISFORM_TEST_RESOURCES);
         started_ = true;
+        if (!gAppConfig->HasEntry(kLastUpdateCheckKey))
+            WriteDateTime(gAppConfig, kLastUpdateCheckKey, wxDateTime::Now());
         if (beforeWindow)
             beforeWindow();
         commands.clear();
