@@ -7,6 +7,8 @@
 
 #include "config_test_support.h"
 #include "document/bitmap_compare.h"
+#include "local_web_server.h"
+#include "package_builder.h"
 #include "modal_run.h"
 #include "temp_folder.h"
 #include "window_picture.h"
@@ -47,7 +49,8 @@ public:
     ~RealProgram() { stop(); }
 
     // Starts the program with `arguments` under strace, writing the trace to `trace`.
-    bool start(const std::vector<std::string>& arguments, const fs::path& trace)
+    bool start(const std::vector<std::string>& arguments, const fs::path& trace,
+               const std::string& updateHost = "127.0.0.1:9")
     {
         std::vector<std::string> command = {"strace",
                                             "-f",
@@ -68,6 +71,8 @@ public:
             "XDG_RUNTIME_DIR=" + (m_home / "run").string(),
             "GTK_OVERLAY_SCROLLING=0",
             "NO_AT_BRIDGE=1",
+            // The update check at start-up never leaves the machine.
+            "TRELLISFORM_UPDATE_HOST=" + updateHost,
         };
         for (const char* name : {"PATH", "DISPLAY", "XAUTHORITY", "LANG", "LC_ALL"})
             if (const char* value = std::getenv(name))
@@ -443,4 +448,46 @@ TEST(RealProgram, EditKeysSelectDuplicateUndoAndDelete)
     EXPECT_NE(findWindow(title + "*").id, 0u) << "no unsaved change in the title after Delete";
     EXPECT_LT(redOnCanvas("real_program_edit_deleted"), 50) << "the square is still drawn";
     program.stop();
+}
+
+// A new user's first start with a sample package waiting and the update check due, the update
+// server being a local TLS server whose certificate the program does not trust: the package
+// is unpacked, the server sees TLS handshakes only, no message opens (a modal box would keep
+// the window from closing), and the configuration keeps the time of the check.
+TEST(RealProgram, AFirstStartInstallsTheSamplesAndChecksQuietly)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path data = home / ".local/share/Quorbel/Trellisform";
+    fs::create_directories(data);
+    std::ofstream(data / "Sample-Set-One.qbp", std::ios::binary)
+        << package_builder::package({{"one.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"}});
+    TestCertificate certificate;
+    ASSERT_TRUE(makeTestCertificate(home.string(), "untrusted", certificate));
+    ScriptedReply newer;
+    newer.body = "9;9";
+    LocalWebServer server({newer}, &certificate);
+    ASSERT_TRUE(server.listening());
+
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({}, home / "trace", server.host()));
+    const Window window = findWindow("Quorbel Trellisform - Icon 1");
+    ASSERT_NE(window.id, 0u);
+    for (int waited = 0; waited < 15000 && server.requests().size() < 2; waited += 100)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    settle(1000);
+    EXPECT_TRUE(fs::exists(home / "Documents/Trellisform Icons/Quorbel Sample Set One/one.svg"));
+    EXPECT_FALSE(fs::exists(data / "Sample-Set-One.qbp"));
+    const std::vector<RecordedRequest> requests = server.requests();
+    EXPECT_EQ(requests.size(), 2u);
+    for (const RecordedRequest& request : requests) {
+        EXPECT_TRUE(request.tls);
+        EXPECT_EQ(request.head, "");
+    }
+    probe("close " + std::to_string(window.id));
+    EXPECT_EQ(program.waitForExit(15000), 0);
+    const std::vector<IniEntry> ini = readIni((home / ".config" / "Trellisform.ini").string());
+    EXPECT_NE(findEntry(ini, "Persistent_Options", "LastUpdateCheck"), nullptr);
+    const std::vector<std::string> outside = touchedOutside(home / "trace", home);
+    EXPECT_TRUE(outside.empty()) << "touched outside the home: " << outside.front();
 }
