@@ -24,12 +24,15 @@ inline std::string benchIconOfRectangles(int count)
     return text + "</svg>";
 }
 
-// The main window, shown, with an icon of `rectangles` rectangles opened from a temporary home
+// The main window, shown, with an icon of `rectangles` rectangles (or of the given text) opened from a temporary home
 // (the window makes its user folders there). `frame` is null, and the benchmark skipped with
 // the reason, when the toolkit has no display or the icon does not open.
 class BenchMainWindow {
 public:
-    BenchMainWindow(benchmark::State& state, int rectangles)
+    BenchMainWindow(benchmark::State& state, int rectangles) : BenchMainWindow(state, benchIconOfRectangles(rectangles))
+    {}
+    // The same with an icon of the given text.
+    BenchMainWindow(benchmark::State& state, const std::string& iconText)
     {
         char pattern[] = "/tmp/trellisform-bench-XXXXXX";
         if (::mkdtemp(pattern) == nullptr) {
@@ -46,7 +49,7 @@ public:
             return;
         }
         const std::filesystem::path icon = m_home / "rectangles.svg";
-        std::ofstream(icon) << benchIconOfRectangles(rectangles);
+        std::ofstream(icon) << iconText;
         frame = new MainFrame("bench");
         frame->Show();
         if (!frame->DoFileOpen(icon.string())) {

@@ -1,7 +1,11 @@
 #include "SvgCanvasVisiblePart.h"
 
+#include "SvgDocument.h"
+#include "document.h"
+
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,4 +32,20 @@ wxRect visibleDocumentPart(wxSize documentPixels, wxPoint documentOrigin, wxSize
     const wxRect whole(wxPoint(0, 0), documentPixels);
     const wxRect part = whole.Intersect(wxRect(-documentOrigin, client));
     return part.IsEmpty() ? wxRect() : part;
+}
+
+bool renderVisibleDocumentPart(const qbSvgDocument& document, float zoom, const wxRect& part, wxlunasvg::Bitmap& pixels)
+{
+    const wxlunasvg::Document* tree = document.getLunaDocument();
+    if (tree == nullptr || !(zoom > 0) || !std::isfinite(zoom) || part.IsEmpty())
+        return false;
+    if (pixels.isNull() || pixels.width() != part.width || pixels.height() != part.height) {
+        wxlunasvg::Bitmap fresh(part.width, part.height);
+        if (fresh.isNull())
+            return false;
+        pixels = std::move(fresh);
+    }
+    pixels.clear(0);
+    tree->render(pixels, wxlunasvg::Matrix(zoom, 0, 0, zoom, -part.x, -part.y));
+    return true;
 }

@@ -12,3 +12,17 @@ wxSize documentPixelSize(float width, float height, float zoom);
 // when the document's top-left corner is at `documentOrigin` (client coordinates), in the
 // document's pixels. Empty when they do not meet.
 wxRect visibleDocumentPart(wxSize documentPixels, wxPoint documentOrigin, wxSize client);
+
+class qbSvgDocument;
+namespace wxlunasvg {
+class Bitmap;
+}
+
+// Renders the part `part` of the document drawn at `zoom` (its pixels, counted from the
+// document's top-left corner, already met with the document) into `pixels` on a transparent
+// background, at the part's size. The bitmap is made anew only when its size changes, so that
+// painting after painting reuses its memory. False, with `pixels` left as it was, without a
+// loaded document, for a zoom that is not a finite positive number or an empty part, or when
+// no bitmap of that size can be made.
+bool renderVisibleDocumentPart(const qbSvgDocument& document, float zoom, const wxRect& part,
+                               wxlunasvg::Bitmap& pixels);

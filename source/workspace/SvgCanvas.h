@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "SvgCanvasInfoMessage.h"
+#include "SvgCanvasRenderReuse.h"
 #include "SvgCanvasWheel.h"
 #include "SvgCanvasZoom.h"
 #include "SvgDocument.h"
@@ -166,9 +167,14 @@ public:
     // Paints the whole canvas into `dc` as the window shows it (at the current scroll
     // position): the window's own paint, and pictures for tests.
     void paint(wxDC& dc);
-    // The largest bitmap the last paint rendered (the document or the outlines); never more
-    // than the client area, whatever the zoom.
+    // The largest bitmap the last paint drew (the document, rendered or kept from an earlier
+    // paint, or the outlines); never more than the client area, whatever the zoom.
     wxSize largestPaintBitmap() const { return m_largestPaintBitmap; }
+    // How many times the document was rendered for a paint; a paint after which only the
+    // selection, a tool's overlay or a message changed draws the kept rendering instead.
+    unsigned long documentRenderings() const { return m_documentRenderings; }
+    // The next paint renders the document afresh (tests compare it with a kept rendering).
+    void forgetDocumentRendering() { m_documentReuse.forget(); }
     // A rounded box with `text` whose top centre is `position` (pixels from the document's
     // corner): the size label and the tools' cursor messages.
     void DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position);
@@ -189,6 +195,10 @@ private:
     void drawCanvasBackground(wxGraphicsContext* gc, bool checkerboard);
     void drawGrid(wxGraphicsContext* gc, int alpha);
     void drawCanvasBorder(wxGraphicsContext* gc);
+    // The document's pixels in view: kept from the last paint when nothing they show changed,
+    // rendered otherwise.
+    void drawDocument(wxGraphicsContext* gc);
+    DocumentRenderKey documentRenderKey(const wxRect& part) const;
     void drawWireframe(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, const wxColour& colour);
     void drawControlPoints(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, float zoom,
                            bool showHandles);
@@ -257,6 +267,10 @@ private:
     InfoMessageClock m_clock = monotonicWholeSecondsMs;
     wxFont m_popupFont;
     wxSize m_largestPaintBitmap;
+    // The document's pixels in view as the last rendering left them, and what they show.
+    wxlunasvg::Bitmap m_documentPixels;
+    DocumentRenderReuse m_documentReuse;
+    unsigned long m_documentRenderings = 0;
     // Where the popups were last put (screen), so that an unchanged popup is left alone.
     wxPoint m_helpPopupPlace = wxDefaultPosition;
     wxPoint m_infoPopupPlace = wxDefaultPosition;

@@ -13,9 +13,9 @@
 #include "Selection.h"
 #include "SvgCanvasGrid.h"
 #include "SvgCanvasMessageBox.h"
+#include "SvgCanvasPixels.h"
 #include "SvgCanvasSelectionFrame.h"
 #include "SvgCanvasVisiblePart.h"
-#include "SvgDocumentDrawing.h"
 #include "Tool.h"
 #include "VectorHelpers.h"
 #include "UtilsBitmaps.h"
@@ -187,9 +187,7 @@ void SvgCanvas::paint(wxDC& dc)
     drawCanvasBackground(gc.get(), gDrawCheckerBoard);
     if (m_showGrid)
         drawGrid(gc.get(), 220);
-    const wxRect part = visiblePartOfDocument();
-    if (!part.IsEmpty() && drawSvgDocumentPart(gc.get(), *m_document, m_zoom, part))
-        noteBitmap(part);
+    drawDocument(gc.get());
     if (m_showGrid && !gDrawGridInBack)
         drawGrid(gc.get(), 120);
     drawCanvasBorder(gc.get());
@@ -209,6 +207,29 @@ void SvgCanvas::paint(wxDC& dc)
                     wxPoint(int(m_cursorMessagePos.x * m_zoom), int(m_zoom * m_cursorMessagePos.y)));
     if (m_tool)
         m_tool->OnDraw(gc.get());
+}
+
+DocumentRenderKey SvgCanvas::documentRenderKey(const wxRect& part) const
+{
+    const wxlunasvg::Document* tree = m_document->getLunaDocument();
+    return DocumentRenderKey{tree, m_document->generation(), tree ? tree->layoutCount() : 0ul, m_zoom, part};
+}
+
+void SvgCanvas::drawDocument(wxGraphicsContext* gc)
+{
+    const wxRect part = visiblePartOfDocument();
+    if (part.IsEmpty())
+        return;
+    const DocumentRenderKey key = documentRenderKey(part);
+    if (!m_documentReuse.canReuse(key)) {
+        m_documentReuse.forget();
+        if (!renderVisibleDocumentPart(*m_document, m_zoom, part, m_documentPixels))
+            return;
+        m_documentReuse.rendered(key);
+        ++m_documentRenderings;
+    }
+    if (drawRenderedPixels(gc, m_documentPixels, part.x, part.y))
+        noteBitmap(part);
 }
 
 void SvgCanvas::drawCanvasBackground(wxGraphicsContext* gc, bool checkerboard)
@@ -295,13 +316,15 @@ void SvgCanvas::drawWireframe(const std::vector<wxlunasvg::Element>& elements, w
     }
     // The outlined elements were laid out alone and with the outline's attributes; the anchor
     // points, the frame and every later use need the document's own layout back.
-    if (outlined)
-        m_document->getLunaDocument()->updateLayout();
-    const wxBitmap converted = ConvertLunaSVGARGBBitmapToWxBitmap(bitmap);
-    if (!converted.IsOk())
-        return;
-    gc->DrawBitmap(converted, part.x, part.y, part.width, part.height);
-    noteBitmap(part);
+    // Every attribute is back as it was, so the document's kept rendering still shows it.
+    if (outlined) {
+        wxlunasvg::Document* tree = m_document->getLunaDocument();
+        const unsigned long before = tree->layoutCount();
+        tree->updateLayout();
+        m_documentReuse.laidOutUnchanged(before, tree->layoutCount());
+    }
+    if (drawRenderedPixels(gc, bitmap, part.x, part.y))
+        noteBitmap(part);
 }
 
 void SvgCanvas::drawControlPoints(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, float zoom,

@@ -1,0 +1,24 @@
+#pragma once
+
+// The icon the canvas benchmarks paint and drag: `count` shapes on a 32-unit grid, rectangles,
+// circles, curved paths and strokes, the first a rectangle over document point (2, 2).
+
+#include <string>
+
+inline std::string benchCanvasIcon(int count)
+{
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">";
+    for (int i = 0; i < count; ++i) {
+        const std::string x = std::to_string(1 + (i * 7) % 27), y = std::to_string(1 + (i * 3) % 27);
+        switch (i % 4) {
+        case 0: text += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"4\" height=\"3\" fill=\"#c03030\"/>"; break;
+        case 1: text += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"1.5\" fill=\"#3060c0\" stroke=\"#000\"/>"; break;
+        case 2:
+            text += "<path d=\"M" + x + " " + y + "c1 -1 2 1 3 0s1 2 0 3z\" fill=\"#e01b24\" stroke=\"#000\" " +
+                    "stroke-width=\"0.5\"/>";
+            break;
+        default: text += "<polyline points=\"" + x + "," + y + " 3,2 4,4\" fill=\"none\" stroke=\"#208020\"/>"; break;
+        }
+    }
+    return text + "</svg>";
+}

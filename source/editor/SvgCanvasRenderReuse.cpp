@@ -1,0 +1,14 @@
+#include "SvgCanvasRenderReuse.h"
+
+bool DocumentRenderKey::operator==(const DocumentRenderKey& other) const
+{
+    // Zooms compare exactly: a rendering at another zoom is another picture, however close.
+    return tree == other.tree && generation == other.generation && layoutCount == other.layoutCount &&
+           zoom == other.zoom && part == other.part;
+}
+
+void DocumentRenderReuse::laidOutUnchanged(unsigned long before, unsigned long after)
+{
+    if (m_kept && m_kept->layoutCount == before)
+        m_kept->layoutCount = after;
+}
