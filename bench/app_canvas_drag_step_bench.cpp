@@ -37,14 +37,14 @@ void BM_CanvasDragStep(benchmark::State& state)
     canvas.SetClientSize(800, 600);
     const float zoom = state.range(1) < 0 ? zoomLevels.back() : float(state.range(1));
     canvas.SetZoom(zoom);
-    canvas.centerViewOnPoint(floatPoint{2, 2});
+    canvas.centerViewOnPoint(floatPoint{1, 2});
     wxTheApp->ProcessIdle();
     if (state.range(2) != 0)
         canvas.SelectAll();
-    // The press on the rectangle under document point (2, 2) takes up the selection (or makes
-    // the rectangle the selection); the steps move the pointer to one and two reaches away in
+    // The press on the left edge of the first rectangle, at document point (1, 2), takes up the
+    // selection (or makes the rectangle the selection: the tool picks by outline); the steps move the pointer to one and two reaches away in
     // turn, a reach being 0.2 units (moves are rounded to a tenth) and at least 3 pixels.
-    const wxPoint press = canvas.documentToClientPosition(floatPoint{2, 2});
+    const wxPoint press = canvas.documentToClientPosition(floatPoint{1, 2});
     wxMouseEvent down = pointerEvent(canvas, wxEVT_LEFT_DOWN, press);
     canvas.GetEventHandler()->ProcessEvent(down);
     wxBitmap bitmap(canvas.GetClientSize());

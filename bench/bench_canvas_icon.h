@@ -1,7 +1,7 @@
 #pragma once
 
 // The icon the canvas benchmarks paint and drag: `count` shapes on a 32-unit grid, rectangles,
-// circles, curved paths and strokes, the first a rectangle over document point (2, 2).
+// circles, curved paths and strokes, the first a rectangle from (1, 1) to (5, 4).
 
 #include <string>
 

@@ -20,11 +20,12 @@ bool drawRenderedPixels(wxGraphicsContext* gc, const wxlunasvg::Bitmap& pixels, 
         if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
             cairo_save(cr);
             cairo_set_source_surface(cr, surface, x, y);
-            // Whole pixels onto whole pixels: nothing to smooth.
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
             cairo_rectangle(cr, x, y, width, height);
             cairo_fill(cr);
             cairo_restore(cr);
+            // Whatever still holds the surface takes its own copy now: the pixels belong to the
+            // caller once this returns.
+            cairo_surface_finish(surface);
             cairo_surface_destroy(surface);
             return true;
         }
