@@ -10,6 +10,7 @@
 #include "MainWindowChoices.h"
 #include "MainWindowLayout.h"
 #include "MenuShortcuts.h"
+#include "MyFileDropTarget.h"
 #include "PenTool.h"
 #include "QbControlsFonts.h"
 #include "QbMessageBox.h"
@@ -176,6 +177,7 @@ MainFrame::MainFrame(const wxString& title)
     currentZoomIndex = 8;
     m_svgCanvas->SetZoom(zoomLevels[currentZoomIndex]);
     m_svgCanvas->setStatusCallback([this] { updateStatusBar(); });
+    m_svgCanvas->SetDropTarget(new MyFileDropTarget(this));
 
     MakeToolBar();
 

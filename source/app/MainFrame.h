@@ -13,10 +13,12 @@
 
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
+#include <wx/filehistory.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +70,11 @@ public:
     // Whether the open document may be discarded: true without unsaved changes, after No, or
     // after it was saved; false after Cancel, a cancelled save dialog or a failed save.
     bool AskToSave();
+    // The files dropped on the canvas (MainFrameRecentFiles.cpp): with no document the first is
+    // opened, otherwise every one that passes the import door is inserted, one step each.
+    void openOrInsertDroppedFiles(const std::vector<wxString>& paths);
+    // The recent-file list, most recent first (empty before the menu bar exists).
+    std::vector<wxString> recentFiles() const;
 
     // ---- The workspace, for the application layer ----
     SvgCanvas* getSvgCanvas() const { return m_svgCanvas; }
@@ -259,6 +266,18 @@ private:
     void rememberRecentFile(const wxString& path);
     void forgetRecentFile(const wxString& path);
     void autoSaveNow();
+    // The recent-file list, the Ctrl+R pop-up and File > Place Files (MainFrameRecentFiles.cpp).
+    void setUpRecentFiles();
+    void saveRecentFiles();
+    void OnMRUFile(wxCommandEvent& event);
+    void OnFileShowRecents(wxCommandEvent& event);
+    void OnFilePlace(wxCommandEvent& event);
+    // Opens `path` in place of the current document, which is not discarded first: a declined
+    // large icon keeps it; any other failure leaves the workspace empty.
+    bool openReplacingDocument(const wxString& path);
+    // The file's content (as the import door gave it) as one new group of the open document
+    // named after the file, one undo step.
+    void insertSvgFile(const wxString& path, const SanitizedSvg& svg);
 
     // After the document was discarded: the history, the selection, the element list and the
     // canvas start empty, and the title, the style bar and the status bar follow.
@@ -283,6 +302,7 @@ private:
     std::vector<wxAcceleratorEntry> m_menuShortcuts;
     EditorHost* m_previousHost = nullptr;
     SelectionFactsCache m_selectionFacts;
+    std::unique_ptr<wxFileHistory> m_fileHistory;
     SourceCodeWindowOwner m_sourceCode{[this] { afterSourceCodeOpenOrClose(); }};
 
     wxDECLARE_EVENT_TABLE();

@@ -158,6 +158,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
     gbApplicationClosing = true;
     if (deferCloseDuringUpdateCheck())
         return;
+    saveRecentFiles();
     event.Skip();
 }
 
@@ -245,16 +246,6 @@ void MainFrame::startNewInstance(const wxString& file)
     arguments.push_back(nullptr);
     if (wxExecute(arguments.data(), wxEXEC_ASYNC) == 0)
         wxLogError("Failed to launch new instance: %s", program);
-}
-
-void MainFrame::rememberRecentFile(const wxString&)
-{
-    // The recent-file list takes the path here once it exists.
-}
-
-void MainFrame::forgetRecentFile(const wxString&)
-{
-    // A file that could not be opened leaves the recent-file list here once it exists.
 }
 
 void MainFrame::autoSaveNow()

@@ -73,6 +73,9 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(kCmdFindIcons, MainFrame::OnIconFindSvgIcons)
     EVT_MENU(kCmdBuyIcons, MainFrame::OnIconBuyIcons)
     EVT_MENU(kCmdPreliminaryTasks, MainFrame::OnDoPreliminaryTasks)
+    EVT_MENU_RANGE(kCmdRecentFileFirst, kCmdRecentFileLast, MainFrame::OnMRUFile)
+    EVT_MENU(kCmdShowRecents, MainFrame::OnFileShowRecents)
+    EVT_MENU(kCmdPlaceFiles, MainFrame::OnFilePlace)
     EVT_UPDATE_UI_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnUpdateCommandUI)
     // Keep this the last entry: the commands without a handler of their own end here.
     EVT_MENU_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)
@@ -112,6 +115,7 @@ void MainFrame::MakeMenuBar()
         bar->Append(menu, description.title);
     }
     SetMenuBar(bar);
+    setUpRecentFiles();
     collectMenuShortcuts(acceleratorEntriesOf(mainAcceleratorRows()));
 }
 

@@ -1,8 +1,14 @@
 #include "SvgFileChooser.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+
+namespace {
+
+// The filter's words stay as they are in every language.
+const char* const kSvgFilter = "SVG files (*.svg)|*.svg";
+
+}  // namespace
 
 wxString chosenPath(const wxFileDialog& dialog)
 {
@@ -14,8 +20,7 @@ std::optional<SvgFileChoice> chooseSvgFile(wxWindow* parent, const wxString& tit
                                            const wxString& defaultName, SvgFileUse use)
 {
     const long style = use == SvgFileUse::open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    // The filter's words stay as they are in every language.
-    wxFileDialog dialog(parent, title, folder, defaultName, "SVG files (*.svg)|*.svg", style);
+    wxFileDialog dialog(parent, title, folder, defaultName, kSvgFilter, style);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     SvgFileChoice choice;
@@ -23,5 +28,33 @@ std::optional<SvgFileChoice> chooseSvgFile(wxWindow* parent, const wxString& tit
     if (choice.path.empty())
         return std::nullopt;
     choice.folder = wxPathOnly(choice.path);
+    return choice;
+}
+
+SvgFilesDialog::SvgFilesDialog(wxWindow* parent, const wxString& title, const wxString& folder)
+    : wxFileDialog(parent, title, folder, wxEmptyString, kSvgFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE)
+{}
+
+std::vector<wxString> SvgFilesDialog::chosenPaths() const
+{
+    wxArrayString chosen;
+    GetPaths(chosen);
+    std::vector<wxString> paths;
+    for (const wxString& path : chosen)
+        if (!path.empty())
+            paths.push_back(path);
+    return paths.empty() ? m_setPaths : paths;
+}
+
+std::optional<SvgFilesChoice> chooseSvgFiles(wxWindow* parent, const wxString& title, const wxString& folder)
+{
+    SvgFilesDialog dialog(parent, title, folder);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    SvgFilesChoice choice;
+    choice.paths = dialog.chosenPaths();
+    if (choice.paths.empty())
+        return std::nullopt;
+    choice.folder = wxPathOnly(choice.paths.front());
     return choice;
 }
