@@ -131,7 +131,9 @@ void MainFrame::OnMRUFile(wxCommandEvent& event)
 
 void MainFrame::OnFileShowRecents(wxCommandEvent&)
 {
-    if (m_svgCanvas == nullptr || m_fileHistory == nullptr)
+    // GTK shows a menu without items as nothing at all, which still holds the pointer and the
+    // keys until Escape: an empty list pops nothing up.
+    if (m_svgCanvas == nullptr || m_fileHistory == nullptr || m_fileHistory->GetCount() == 0)
         return;
     wxMenu menu;
     m_fileHistory->AddFilesToMenu(&menu);

@@ -19,6 +19,7 @@
 #include "UtilsClipboard.h"
 #include "window_picture.h"
 
+#include <wx/timer.h>
 #include <wx/aui/auibar.h>
 #include <wx/clipbrd.h>
 #include <wx/config.h>
@@ -332,6 +333,11 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
             settle(150);
             const int depth = int(frame->undoManager().undoDepth());
             commands.clear();
+            // Ctrl+R pops up the recent files (the launch file among them); Escape closes it.
+            wxTimer escape;
+            escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { pressKey(WXK_ESCAPE); });
+            if (key.id == kCmdShowRecents)
+                escape.StartOnce(300);
             pressKey(key.code, key.modifiers);
             EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
             EXPECT_LE(std::abs(int(frame->undoManager().undoDepth()) - depth), 1)

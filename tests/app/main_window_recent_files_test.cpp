@@ -405,7 +405,8 @@ TEST_F(MainWindowRecentFilesTest, CtrlROpensThePopUpOfTheListAndEscapeClosesIt)
             // The "&" of a name is shown as itself, not taken for a mnemonic.
             EXPECT_EQ(shown, (std::vector<std::string>{"1 " + first, "2 " + second}));
         } else {
-            EXPECT_TRUE(shown.empty());
+            // Nothing pops up (GTK would show an empty menu as an invisible grab).
+            EXPECT_FALSE(popup);
         }
         // Escape chose nothing.
         EXPECT_EQ(title(), titleBefore);
