@@ -220,6 +220,7 @@ MainFrame::MainFrame(const wxString& title)
     Bind(wxEVT_MENU, &MainFrame::OnOpen, this, kOpenCommand);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
+    setUpAutoSave();
     queueStartupAction();
 }
 
@@ -231,6 +232,7 @@ MainFrame::~MainFrame()
     }
     if (gAppConfig != nullptr)
         gAppConfig->Write("UI/perspective", m_auiManager.SavePerspective());
+    m_autoSaveFile.remove();
     delete m_timer;
     m_timer = nullptr;
     QbSetCaptionFontSource({});
@@ -368,9 +370,8 @@ void MainFrame::restoreLayout()
 
 void MainFrame::queueStartupAction()
 {
-    // A recovery file of an earlier run is looked for by the autosave, which is not yet here.
     const std::optional<StartupCommand> command =
-        startupCommandOf(false, !gsFileToOpenAtLaunch.empty(), gNewDocumentAtStartup);
+        startupCommandOf(!m_orphanBackupFile.empty(), !gsFileToOpenAtLaunch.empty(), gNewDocumentAtStartup);
     bAskNewParameters = command != StartupCommand::newDocument;
     if (!command)
         return;
@@ -396,6 +397,7 @@ void MainFrame::OnTimer(wxTimerEvent&)
     if (m_inTimer)
         return;
     m_inTimer = true;
+    autoSaveTick();
     postWaitingUpdatePage();
     if (m_svgCanvas != nullptr)
         m_svgCanvas->UpdateInfoWindowMessage();

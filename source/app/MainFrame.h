@@ -4,10 +4,12 @@
 // undo history, the 100 ms timer and the start-up action; and, as the editor host, the place
 // every part of the editor reaches the window through. Registered as the editor host for its
 // whole life.
+#include "AutoSaveChoices.h"
 #include "CommandEnabling.h"
 #include "DialogSourceCodeOwner.h"
 #include "DialogsRemembered.h"
 #include "EditorHost.h"
+#include "RecoveryFile.h"
 #include "SvgFileChooser.h"
 #include "UndoManager.h"
 
@@ -19,6 +21,7 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,6 +88,16 @@ public:
     UndoManager& undoManager() { return m_undoManager; }
     // Whether the layout saved at the last exit was applied at this start.
     bool savedLayoutApplied() const { return m_savedLayoutApplied; }
+
+    // ---- The recovery file (MainFrameAutoSave.cpp) ----
+    // This run's recovery file, and the one a crashed run left that is being offered or
+    // restored (empty when there is none).
+    const wxString& autoSaveFilePath() const { return m_autoSaveFile.path(); }
+    const wxString& orphanBackupFile() const { return m_orphanBackupFile; }
+    // The clock the autosave interval is measured on; the interval starts again.
+    void setAutoSaveClock(SteadyClockMs clock) { m_autoSaveCadence.setClock(std::move(clock)); }
+    // Sees every path that reaches the recent-file list (tests watch it).
+    static std::function<void(const wxString&)> recentFileWitness;
 
     // ---- EditorHost ----
     bool isSnapToGridOn() const override;
@@ -278,6 +291,13 @@ private:
     // The file's content (as the import door gave it) as one new group of the open document
     // named after the file, one undo step.
     void insertSvgFile(const wxString& path, const SanitizedSvg& svg);
+    // The autosave: this run's file, the left-behind one, the timer's step, the offer at
+    // start and the end of an Open that restores (MainFrameAutoSave.cpp).
+    void setUpAutoSave();
+    void autoSaveTick();
+    void OnRestoreAutosave(wxCommandEvent& event);
+    bool isOrphanBackup(const wxString& path) const;
+    void completeRecovery();
 
     // After the document was discarded: the history, the selection, the element list and the
     // canvas start empty, and the title, the style bar and the status bar follow.
@@ -304,6 +324,13 @@ private:
     SelectionFactsCache m_selectionFacts;
     std::unique_ptr<wxFileHistory> m_fileHistory;
     SourceCodeWindowOwner m_sourceCode{[this] { afterSourceCodeOpenOrClose(); }};
+    RecoveryFile m_autoSaveFile;
+    wxString m_orphanBackupFile;
+    AutoSaveCadence m_autoSaveCadence;
+    // A restored file stays until this run has written its own copy of the work.
+    bool m_orphanAwaitsOwnCopy = false;
+    // A failing autosave is told once, until a write succeeds again.
+    bool m_autoSaveFailureShown = false;
 
     wxDECLARE_EVENT_TABLE();
 };

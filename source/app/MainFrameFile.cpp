@@ -77,7 +77,10 @@ void MainFrame::OnOpen(wxCommandEvent&)
             return;
         path = choice->path;
     }
-    saveFolderLocations();
+    // The recovery file's folder is no place to keep for the file dialogs.
+    const bool recovering = isOrphanBackup(path);
+    if (!recovering)
+        saveFolderLocations();
     if (!AskToSave())
         return;
     if (m_svgCanvas->isDocumentLoaded()) {
@@ -91,6 +94,8 @@ void MainFrame::OnOpen(wxCommandEvent&)
     }
     bAskNewParameters = true;
     autoSaveNow();
+    if (recovering)
+        completeRecovery();
 }
 
 bool MainFrame::DoFileOpen(const wxString& path)
@@ -104,8 +109,12 @@ bool MainFrame::DoFileOpen(const wxString& path)
             m_svgCanvas, &gFileDimensionsMessageNotAgain);
         return answer == wxYES;
     };
-    const OpenOutcome outcome = openSvgText(LoadAndSanitizeSVG(path), path, m_undoManager, confirmLargeSize);
-    if (outcome.opened())
+    // Only the left-behind recovery file being restored is read as the program wrote it; any
+    // other file, whatever its name or folder, passes the sanitiser. It never joins the list.
+    const bool recovering = isOrphanBackup(path);
+    const OpenOutcome outcome = openSvgText(recovering ? LoadRecoveryFileSVG(path) : LoadAndSanitizeSVG(path), path,
+                                            m_undoManager, confirmLargeSize);
+    if (outcome.opened() && !recovering)
         rememberRecentFile(path);
     if (outcome.result != OpenOutcome::Result::rejected)
         return outcome.opened();
@@ -117,7 +126,8 @@ bool MainFrame::DoFileOpen(const wxString& path)
     if (!outcome.reason.empty())
         message += "\n\n" + outcome.reason;
     qbMessageBox(message, wxOK | wxICON_ERROR, _("Error Opening File"));
-    forgetRecentFile(path);
+    if (!recovering)
+        forgetRecentFile(path);
     return false;
 }
 
@@ -246,11 +256,6 @@ void MainFrame::startNewInstance(const wxString& file)
     arguments.push_back(nullptr);
     if (wxExecute(arguments.data(), wxEXEC_ASYNC) == 0)
         wxLogError("Failed to launch new instance: %s", program);
-}
-
-void MainFrame::autoSaveNow()
-{
-    // The recovery file follows the newly opened document here once autosave exists.
 }
 
 void MainFrame::forgetDocumentHandles()

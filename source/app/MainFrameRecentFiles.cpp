@@ -80,8 +80,12 @@ std::vector<wxString> MainFrame::recentFiles() const
     return files;
 }
 
+std::function<void(const wxString&)> MainFrame::recentFileWitness;
+
 void MainFrame::rememberRecentFile(const wxString& path)
 {
+    if (recentFileWitness)
+        recentFileWitness(path);
     if (m_fileHistory != nullptr && !path.empty())
         m_fileHistory->AddFileToHistory(path);
 }

@@ -69,6 +69,13 @@ public:
     const std::vector<wxColour>& getUniqueColors() const { return m_uniqueColors; }
     const wxString& getFileName() const { return m_fileName; }
     const wxString& getFilePath() const { return m_filePath; }
+    // The file the document counts as, as a recovered document takes it back (empty path:
+    // never saved, shown under `name`).
+    void setFileIdentity(const wxString& path, const wxString& name)
+    {
+        m_filePath = path;
+        m_fileName = name;
+    }
 
     // Net number of changes since creation, load or save; modified whenever it is not 0.
     int32_t getChangeCounter() const { return m_changeCounter; }

@@ -1,9 +1,9 @@
 #include "SvgSanitizer.h"
 
+#include "RecoveryFile.h"
 #include "RegularFile.h"
 #include "SvgSanitizerTransforms.h"
 #include "UserFolders.h"
-#include "UtilsTextFiles.h"
 #include "Utils.h"
 
 #include <wx/filename.h>
@@ -218,8 +218,7 @@ DoorRun sanitizeText(const std::string& bytes, bool alreadyUtf8)
     return run;
 }
 
-// A file the recovery writer makes: "AutoSave_" and a process id, ".svg", directly in the user
-// data folder.
+// A file the recovery writer makes: a recovery file's name directly in the user data folder.
 bool isOwnRecoveryFile(const wxString& path)
 {
     if (path.empty())
@@ -228,10 +227,7 @@ bool isOwnRecoveryFile(const wxString& path)
     file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     wxFileName folder = wxFileName::DirName(qbUserDataFolder());
     folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    wxString id;
-    const wxString name = file.GetFullName();
-    return file.GetPath() == folder.GetPath() && name.StartsWith("AutoSave_", &id) && id.EndsWith(".svg", &id) &&
-           !id.empty() && id.find_first_not_of("0123456789") == wxString::npos;
+    return file.GetPath() == folder.GetPath() && recoveryFileProcessId(file.GetFullName()).has_value();
 }
 
 // The plain forms (the clean text or "") over the door's answer.
@@ -428,9 +424,23 @@ SanitizeResult LoadRecoveryFileSVG(const wxString& path)
         wxLogError("%s", reason);
         return {false, wxString(), reason, wxSize(-1, -1), false};
     }
-    const wxString text = LoadTextFileToString(path);
+    // Not cleaned, but bounded as every input is: a damaged or planted file cannot make the
+    // parser run away.
+    const auto refused = [&path](const wxString& why) {
+        const wxString reason = wxString::Format("Failed to load SVG file: %s\n%s", path, why);
+        wxLogError("%s", reason);
+        return SanitizeResult{false, wxString(), reason, wxSize(-1, -1), false};
+    };
+    const Result<std::string> read = readRegularFile(path, kSanitizerMaxInputBytes);
+    if (!read)
+        return refused(read.reason());
+    const std::string& bytes = read.value();
+    wxString reason;
+    if (!CheckMarkupLimits(bytes.data(), bytes.size(), reason))
+        return refused(reason);
+    const wxString text = wide(bytes);
     if (text.empty())
-        return {false, wxString(), wxString::Format("Failed to load SVG file: %s", path), wxSize(-1, -1), false};
+        return refused(bytes.empty() ? wxString("The file is empty") : wxString("The text is not valid UTF-8"));
     return {true, text, wxString(), wxSize(-1, -1), false};
 }
 

@@ -1,0 +1,91 @@
+// The main window's recovery file: written on the timer while the document has unsaved
+// changes and removed when it has none, after every Open and at a normal end; a file a crashed
+// run left behind is offered at the start and, when the user wants it, opened and given back
+// under the document's old path or a fresh name.
+#include "MainFrame.h"
+
+#include "Globals.h"
+#include "QbMessageBox.h"
+#include "SvgDocument.h"
+#include "UtilsFiles.h"
+#include "UtilsProcess.h"
+#include "UtilsSvgFiles.h"
+
+#include <wx/filefn.h>
+#include <wx/utils.h>
+
+void MainFrame::setUpAutoSave()
+{
+    const long pid = long(wxGetProcessId());
+    // Looked for before this run writes anything: a file under this run's own id is then one
+    // a crashed run with the same id left, and this run's file takes another name.
+    m_orphanBackupFile = findOrphanRecoveryFile(gsAppRoamingDataDir, pid, IsProcessRunning);
+    m_autoSaveFile = RecoveryFile(gsAppRoamingDataDir, pid);
+    m_autoSaveCadence.setClock(steadyClockMs);
+}
+
+void MainFrame::autoSaveTick()
+{
+    if (m_autoSaveCadence.due(gAutoSaveIntervalSec))
+        autoSaveNow();
+}
+
+void MainFrame::autoSaveNow()
+{
+    const qbSvgDocument* document = getDocument();
+    if (document == nullptr)
+        return;
+    const Result<> followed = m_autoSaveFile.follow(*document);
+    if (!followed) {
+        // Said once, not at every interval; the next interval tries again.
+        if (!m_autoSaveFailureShown)
+            showInfoMessage(wxString::Format(_("Autosave failed: %s"), followed.reason()));
+        m_autoSaveFailureShown = true;
+        return;
+    }
+    m_autoSaveFailureShown = false;
+    if (m_orphanAwaitsOwnCopy && m_autoSaveFile.written()) {
+        wxRemoveFile(m_orphanBackupFile);
+        m_orphanBackupFile.clear();
+        m_orphanAwaitsOwnCopy = false;
+    }
+}
+
+bool MainFrame::isOrphanBackup(const wxString& path) const
+{
+    return isSameExistingFile(path, m_orphanBackupFile);
+}
+
+void MainFrame::OnRestoreAutosave(wxCommandEvent&)
+{
+    if (m_orphanBackupFile.empty())
+        return;
+    const int answer = qbMessageBox(recoveryOfferMessage(gsFullAppName), wxYES_NO | wxICON_QUESTION,
+                                    kRecoveryOfferCaption, wxEmptyString, nullptr);
+    if (answer == wxYES) {
+        gsFileToOpenAtLaunch = m_orphanBackupFile;
+        gFilenameToLoadAuto = m_orphanBackupFile;
+        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kOpenCommand));
+        return;
+    }
+    wxRemoveFile(m_orphanBackupFile);
+    m_orphanBackupFile.clear();
+    // The start the window would have made without the left-behind file.
+    queueStartupAction();
+}
+
+void MainFrame::completeRecovery()
+{
+    qbSvgDocument* document = getDocument();
+    if (document == nullptr || !document->isLoaded())
+        return;
+    const wxString header = decodeRecoveryHeader(ReadSvgFirstComment(m_orphanBackupFile));
+    const RecoveredIdentity identity = recoveredIdentity(header, QbFileExists, newNameIndex);
+    document->setFileIdentity(identity.path, identity.name);
+    document->addChanges(1);
+    UpdateTitle();
+    // The left-behind file goes only once this run's own copy stands; until then a crash
+    // loses nothing.
+    m_orphanAwaitsOwnCopy = true;
+    autoSaveNow();
+}

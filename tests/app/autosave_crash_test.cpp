@@ -1,0 +1,77 @@
+// A real crash, as a new user would meet it: the program draws a rectangle into the launch
+// file, its recovery file appears within the one-second interval of the configuration, and the
+// process is killed. The next start offers the work back; after Yes the window shows it as
+// unsaved, Ctrl+S writes it to the launch file, and a normal close leaves no recovery file.
+#include <gtest/gtest.h>
+
+#include "config_test_support.h"
+#include "modal_run.h"
+#include "real_program.h"
+#include "temp_folder.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace real_program;
+
+namespace {
+
+// The recovery files below `home` (not the temporary a write in progress stands in).
+std::vector<fs::path> recoveryFiles(const fs::path& home)
+{
+    std::vector<fs::path> found;
+    const fs::path data = home / ".local" / "share";
+    if (!fs::exists(data))
+        return found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
+        if (entry.path().filename().string().rfind("AutoSave_", 0) == 0 && entry.path().extension() == ".svg")
+            found.push_back(entry.path());
+    return found;
+}
+
+}  // namespace
+
+TEST(RealProgramCrash, TheNextStartGivesTheUnsavedWorkBack)
+{
+    TempFolder folder("trellisform-crash-");
+    const fs::path home = folder.path();
+    const fs::path icon = iconInHome(home, "red-square.svg");
+    const int shapesBefore = drawnShapes(readFile(wxString::FromUTF8(icon.string())));
+    fs::create_directories(home / ".config");
+    std::ofstream(home / ".config" / "Trellisform.ini") << "[Options]\nAutoSaveIntervalSec=1\n";
+
+    RealProgram program(home);
+    const Window window = startPlaced(program, {icon.string()}, fs::path(), "Quorbel Trellisform - red-square.svg");
+    ASSERT_NE(window.id, 0u);
+    drawRectangle(std::to_string(window.id));
+    settle(500);
+    ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
+    ASSERT_TRUE(pumpUntil([&] { return !recoveryFiles(home).empty(); }, 10000)) << "no recovery file was written";
+    // The crash: no destructor, no exit handler. stop() also reaps the process, which would
+    // otherwise still count as running.
+    program.stop();
+    ASSERT_EQ(recoveryFiles(home).size(), 1u);
+
+    std::string output;
+    ASSERT_TRUE(program.start({icon.string()}, fs::path()));
+    const Window offer = findWindow("Recover Unsaved Work");
+    ASSERT_NE(offer.id, 0u) << "the work was not offered back";
+    settle(500);
+    probe("key " + std::to_string(offer.id) + " Return");
+    const Window restored = findWindow("Quorbel Trellisform - red-square.svg*");
+    ASSERT_NE(restored.id, 0u) << "the restored work is not shown as unsaved";
+    probe("move " + std::to_string(restored.id) + " 0 0 1000 700");
+    settle(1500);
+    grabWindow(Window{restored.id, wxRect(0, 0, 1000, 700)}, "real_program_work_recovered");
+    ASSERT_EQ(runCommand("xdotool key ctrl+s", output, true), 0) << output;
+    EXPECT_NE(findWindow("Quorbel Trellisform - red-square.svg").id, 0u) << "the title kept its \"*\"";
+    probe("close " + std::to_string(restored.id));
+    EXPECT_EQ(program.waitForExit(15000), 0) << "the program did not end: a dialog or question is open";
+    program.stop();
+
+    const std::string saved = readFile(wxString::FromUTF8(icon.string()));
+    EXPECT_EQ(drawnShapes(saved), shapesBefore + 1) << saved;
+    EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(icon.string()), output, true), 0) << output;
+    EXPECT_TRUE(recoveryFiles(home).empty()) << recoveryFiles(home).front();
+}
