@@ -425,6 +425,10 @@ bool MainFrame::isSnapToGridOn() const
 
 void MainFrame::showMessage(const wxString& message, const wxString& caption, long style)
 {
+    if (m_messageCapture != nullptr) {
+        m_messageCapture->hold(message, caption, style);
+        return;
+    }
     qbMessageBox(message, int(style), caption, wxEmptyString, this, nullptr);
 }
 
@@ -511,6 +515,10 @@ void MainFrame::setKeyTarget(KeyTarget target)
 
 void MainFrame::OnCharHook(wxKeyEvent& event)
 {
+    // Kept while the key is handled, for the command its accelerator runs: by then a quick
+    // press may have let go of Ctrl already.
+    m_keyModifiers = event.GetModifiers();
+    CallAfter([this] { m_keyModifiers = wxMOD_NONE; });
     // After a click in the element list the toolkit keeps the keyboard on the list even when
     // the canvas is clicked next (and reports the canvas as focused all the same), so the
     // canvas's keys would reach the list. Keys the list receives while the canvas was clicked

@@ -139,6 +139,31 @@ public:
     bool isSourceCodeWindowOpen() const override { return m_sourceCode.isOpen(); }
     SourceCodeWindowOwner& sourceCode() { return m_sourceCode; }
 
+    // While one lives, the messages the document layer hands this window (showMessage) are
+    // held instead of shown, so that a chain of commands can stop at the first step that
+    // reported; when it goes, the first message it held is shown, once (to an enclosing
+    // capture, when there is one).
+    class MessageCapture {
+    public:
+        explicit MessageCapture(MainFrame& frame);
+        ~MessageCapture();
+        MessageCapture(const MessageCapture&) = delete;
+        MessageCapture& operator=(const MessageCapture&) = delete;
+
+        bool reported() const { return !m_held.empty(); }
+        void hold(const wxString& message, const wxString& caption, long style);
+
+    private:
+        struct Held {
+            wxString message;
+            wxString caption;
+            long style;
+        };
+        MainFrame& m_frame;
+        MessageCapture* m_outer;
+        std::vector<Held> m_held;
+    };
+
 private:
     // Construction steps.
     void restoreGeometry();
@@ -194,6 +219,12 @@ private:
     void OnEditDelete(wxCommandEvent& event);
     void OnEditSelectAll(wxCommandEvent& event);
     void OnEditRename(wxCommandEvent& event);
+    // The Path menu, Convert To Path to Exclusion (MainFramePath.cpp).
+    void OnPathCommand(wxCommandEvent& event);
+    // A path being drawn with the pen is finished.
+    void stopPenDrawing();
+    // Whether Ctrl is held, or was held with the key whose accelerator runs the command.
+    bool commandKeyDown() const;
     bool isDocumentOpen() const;
     // The Element menu (MainFrameElement.cpp) and the Icon menu's size and colour commands
     // (MainFrameIcon.cpp). Each tests its item's rule again: keys and posted commands reach it
@@ -323,6 +354,8 @@ private:
     EditorHost* m_previousHost = nullptr;
     SelectionFactsCache m_selectionFacts;
     std::unique_ptr<wxFileHistory> m_fileHistory;
+    MessageCapture* m_messageCapture = nullptr;  // the innermost live capture
+    int m_keyModifiers = 0;                      // of the key being handled (OnCharHook)
     SourceCodeWindowOwner m_sourceCode{[this] { afterSourceCodeOpenOrClose(); }};
     RecoveryFile m_autoSaveFile;
     wxString m_orphanBackupFile;

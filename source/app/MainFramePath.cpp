@@ -1,0 +1,82 @@
+// The Path menu: Convert To Path, Make and Release Compound Path, Outline Stroke, Simplify,
+// Offset and the four operations Union, Difference, Intersection and Exclusion. Each runs one
+// or more commands, each its own step of the history. A chain stops at the first step that
+// reported a failure: the steps before stay undoable, the failed one stays as the step it is,
+// and its one message is shown once; nothing after it runs on a half-done selection.
+#include "MainFrame.h"
+
+#include "DialogsSimplifyOffset.h"
+#include "ElementListPanel.h"
+#include "MainCommandIds.h"
+#include "PathMenuPlan.h"
+#include "PenTool.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "UtilsKeyState.h"
+#include "QbMessageBox.h"
+
+#include <wx/msgdlg.h>
+
+void MainFrame::stopPenDrawing()
+{
+    if (m_currentToolId != kCmdToolPen)
+        return;
+    if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
+        pen->StopDrawing();
+}
+
+bool MainFrame::commandKeyDown() const
+{
+    return IsCtrlDown() || (m_keyModifiers & wxMOD_CONTROL) != 0;
+}
+
+void MainFrame::OnPathCommand(wxCommandEvent& event)
+{
+    if (!isDocumentOpen())
+        return;
+    const std::optional<PathMenuPlan> plan =
+        planPathCommand(event.GetId(), m_selectionFacts.facts(m_undoManager.generation()),
+                        onlySiblingsInSelectedElements(), commandKeyDown());
+    if (!plan)
+        return;
+    if (!plan->refusal.empty()) {
+        qbMessageBox(plan->refusal, wxOK | wxICON_WARNING, plan->refusalCaption, wxEmptyString, nullptr, nullptr);
+        return;
+    }
+    if (plan->stopsPen)
+        stopPenDrawing();
+    float number = 0.0f;
+    if (plan->asksNumber) {
+        const std::optional<float> value = plan->steps.front() == PathStep::simplify
+                                               ? runSimplifyPathDialog(m_svgCanvas, gSimplifyRemembered)
+                                               : runOffsetPathDialog(m_svgCanvas, gOffsetRemembered);
+        if (!value)
+            return;
+        number = *value;
+    }
+
+    bool reported = false;
+    {
+        MessageCapture capture(*this);
+        wxlunasvg::Document* document = m_svgCanvas->document().getLunaDocument();
+        for (const PathStep step : plan->steps) {
+            m_undoManager.executeCommand(makePathStepCommand(step, document, number));
+            if (capture.reported()) {
+                reported = true;
+                break;
+            }
+        }
+    }
+
+    qbSvgDocument& document = m_svgCanvas->document();
+    document.updateLayout();
+    m_svgCanvas->Refresh();
+    updateSelectedElementsInfo();
+    if (plan->stopsPen)
+        m_elementListPanel->UpdateElements(*document.getLunaDocument());
+    // Queued, so that the tool is made after the last step's refresh, from the paths the
+    // selection holds then.
+    if (plan->switchesToPathEdition && !reported)
+        wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, kCmdToolSelectDirect));
+}

@@ -1,0 +1,358 @@
+// The Path menu on the real main window: the four operations on two overlapping squares (areas,
+// the element that keeps the result, the path-edition tool on the result's anchors), the steps
+// each command leaves, every key, the refusals, a failing chain that stops at its first report,
+// the Simplify and Offset dialogs cancelled, and the pen's path finished before Outline Stroke.
+#include "main_window_support.h"
+
+#include "CommandsBoolean.h"
+#include "CommandsMakeCompoundPath.h"
+#include "CommandsOutlineStroke.h"
+#include "ElementListPanel.h"
+#include "MainCommandIds.h"
+#include "PathEditor.h"
+#include "PenTool.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "dialogs/runner_steps.h"
+#include "path_area.h"
+#include "window_picture.h"
+
+#include "svgelement.h"
+
+#include <wx/menu.h>
+
+#include <cmath>
+
+class MainWindowPathTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        gSimplifyRemembered = SimplifyRemembered();
+        gOffsetRemembered = OffsetRemembered();
+        start(fixturePath("path-menu.svg"));
+        original = documentText();
+    }
+    void TearDown() override
+    {
+        if (alive()) {
+            MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+            EXPECT_TRUE(stop());
+        }
+        MainWindowTest::TearDown();
+    }
+    wxlunasvg::Document& luna() const { return *frame->getDocument()->getLunaDocument(); }
+    wxlunasvg::Element element(const std::string& id) const { return luna().getElementById(id); }
+    std::string documentText() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
+    size_t depth() const { return frame->undoManager().undoDepth(); }
+    // Selects through the element list, as a click there does.
+    void select(std::initializer_list<const char*> ids)
+    {
+        std::vector<wxlunasvg::Element> elements;
+        for (const char* id : ids)
+            elements.push_back(element(id));
+        frame->getElementListPanel()->DeselectCurrent();
+        frame->selectFromElements(elements);
+        frame->getElementListPanel()->updateGlobalSelections();
+        settle(50);
+    }
+    // The item as the menu posts it, and the queued commands it leaves behind run.
+    void choose(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame->GetMenuBar()->GetMenu(0));
+        frame->ProcessWindowEvent(event);
+        settle(150);
+    }
+    void focusCanvas()
+    {
+        // Below the icon, where nothing is drawn.
+        const wxSize size = frame->getSvgCanvas()->GetClientSize();
+        pressAt(frame->getSvgCanvas(), wxPoint(5, size.y - 5));
+        release();
+    }
+    bool itemEnabled(int id) const
+    {
+        frame->GetMenuBar()->UpdateMenus();
+        return frame->GetMenuBar()->FindItem(id)->IsEnabled();
+    }
+    void undoEverything()
+    {
+        while (frame->undoManager().canUndo())
+            frame->processMenuCommand(kCmdUndo);
+    }
+    template <class T>
+    bool lastStepIs() const
+    {
+        return dynamic_cast<const T*>(frame->undoManager().lastStep()) != nullptr;
+    }
+
+    std::string original;
+};
+
+// Squares A (0, 0, side 10) and B (5, 5, side 10): each operation from its menu item is one
+// step, its result lies in the element named for it, and the path-edition tool follows, on the
+// result's own anchors. Undo gives the text back.
+TEST_F(MainWindowPathTest, TheFourOperationsOnTwoSquares)
+{
+    const struct {
+        int id;
+        const char* keeps;  // union, intersection, exclusion: the topmost; difference: the lowest
+        const char* goes;
+        double area;
+    } cases[] = {
+        {kCmdUnion, "b", "a", 175.0},
+        {kCmdIntersection, "b", "a", 25.0},
+        {kCmdExclusion, "b", "a", 150.0},
+        {kCmdDifference, "a", "b", 75.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keeps + std::to_string(c.id));
+        frame->processMenuCommand(kCmdToolSelect);
+        select({"a", "b"});
+        choose(c.id);
+        EXPECT_EQ(depth(), 1u);
+        ASSERT_FALSE(element(c.keeps).isNull());
+        EXPECT_TRUE(element(c.goes).isNull());
+        EXPECT_NEAR(pathDataArea(element(c.keeps).getAttribute("d")), c.area, 0.5);
+        EXPECT_EQ(frame->currentToolId(), kCmdToolSelectDirect);
+        ASSERT_GE(getSelectedPaths()->size(), 1u);
+        if (c.id == kCmdUnion) {
+            EXPECT_EQ(getSelectedPaths()->size(), 1u);
+            std::vector<floatPoint> anchors;
+            for (const EditableSVGPath& path : *getSelectedPaths())
+                for (const PathNode& node : path.nodes)
+                    if (node.isAnchor())
+                        anchors.push_back(node.point);
+            EXPECT_GE(anchors.size(), 6u);
+            for (const floatPoint& p : anchors) {
+                const bool hidden = (std::fabs(p.x - 5) < 0.01f && std::fabs(p.y - 5) < 0.01f) ||
+                                    (std::fabs(p.x - 10) < 0.01f && std::fabs(p.y - 10) < 0.01f);
+                EXPECT_FALSE(hidden) << "an anchor of a square before the union: " << p.x << ", " << p.y;
+            }
+            grabFromDisplay(frame, "main_window_path_union");
+        }
+        undoEverything();
+        EXPECT_EQ(documentText(), original);
+    }
+}
+
+// What each command leaves in the history, from the menu and from its key.
+TEST_F(MainWindowPathTest, StepsOfEachCommand)
+{
+    // A rectangle and an ellipse: the menu's Union converts and unites; Ctrl+U outlines too.
+    select({"box", "oval"});
+    choose(kCmdUnion);
+    EXPECT_EQ(depth(), 2u);
+    EXPECT_TRUE(lastStepIs<PathUnionCommand>());
+    EXPECT_EQ(frame->currentToolId(), kCmdToolSelectDirect);
+    undoEverything();
+    focusCanvas();
+    select({"box", "oval"});
+    pressKey('U', wxMOD_CONTROL);
+    EXPECT_EQ(depth(), 3u);
+    EXPECT_TRUE(lastStepIs<PathUnionCommand>());
+    undoEverything();
+    EXPECT_EQ(documentText(), original);
+
+    // Outline Stroke on a compound path: release, then outline.
+    select({"ring"});
+    choose(kCmdOutlineStroke);
+    EXPECT_EQ(depth(), 2u);
+    EXPECT_TRUE(lastStepIs<OutlineStrokeCommand>());
+    undoEverything();
+
+    // Make Compound Path with a rectangle: convert, then make.
+    select({"box", "a"});
+    choose(kCmdMakeCompoundPath);
+    EXPECT_EQ(depth(), 2u);
+    EXPECT_TRUE(lastStepIs<MakeCompoundPathCommand>());
+    undoEverything();
+    EXPECT_EQ(documentText(), original);
+
+    // Release: disabled for a one-piece path, and nothing when posted even so.
+    select({"a"});
+    EXPECT_FALSE(itemEnabled(kCmdReleaseCompoundPath));
+    choose(kCmdReleaseCompoundPath);
+    select({"ring"});
+    EXPECT_TRUE(itemEnabled(kCmdReleaseCompoundPath));
+
+    // Simplify: disabled for a lone rectangle; next to a path the rectangle goes through as it is.
+    select({"box"});
+    EXPECT_FALSE(itemEnabled(kCmdSimplifyPath));
+    choose(kCmdSimplifyPath);
+    EXPECT_EQ(depth(), 0u);
+    select({"box", "ring"});
+    EXPECT_TRUE(itemEnabled(kCmdSimplifyPath));
+    const std::string ringBefore = element("ring").getAttribute("d");
+    callModalDriven([&] { return frame->processMenuCommand(kCmdSimplifyPath); },
+                    [](wxDialog& dialog) { finishDialog(dialog, Finish::returnKey); });
+    settle(100);
+    EXPECT_EQ(depth(), 1u);
+    EXPECT_EQ(element("box").getAttribute("width"), "10");
+    EXPECT_EQ(element("box").getAttribute("x"), "18");
+    EXPECT_NE(element("ring").getAttribute("d"), ringBefore);
+    undoEverything();
+    EXPECT_EQ(documentText(), original);
+}
+
+// Every key of the Path menu, pressed once as a real key with the canvas holding the keyboard,
+// reaches its command once.
+TEST_F(MainWindowPathTest, EveryPathKeyReachesItsCommandOnce)
+{
+    const struct {
+        const char* name;
+        int code, modifiers, id;
+        std::initializer_list<const char*> selection;
+    } keys[] = {
+        {"Ctrl+B", 'B', wxMOD_CONTROL, kCmdConvertToPath, {"box"}},
+        {"Ctrl+Q", 'Q', wxMOD_CONTROL, kCmdMakeCompoundPath, {"a", "b"}},
+        {"Shift+Ctrl+Q", 'Q', wxMOD_CONTROL | wxMOD_SHIFT, kCmdReleaseCompoundPath, {"ring"}},
+        {"Ctrl+J", 'J', wxMOD_CONTROL, kCmdOutlineStroke, {"ring"}},
+        {"Ctrl+U", 'U', wxMOD_CONTROL, kCmdUnion, {"a", "b"}},
+        {"Ctrl+I", 'I', wxMOD_CONTROL, kCmdDifference, {"a", "b"}},
+        {"Shift+Ctrl+U", 'U', wxMOD_CONTROL | wxMOD_SHIFT, kCmdIntersection, {"a", "b"}},
+        {"Shift+Ctrl+I", 'I', wxMOD_CONTROL | wxMOD_SHIFT, kCmdExclusion, {"a", "b"}},
+    };
+    focusCanvas();
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        frame->processMenuCommand(kCmdToolSelect);
+        select(key.selection);
+        commands.clear();
+        pressKey(key.code, key.modifiers);
+        settle(100);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
+        EXPECT_GE(depth(), 1u);
+        undoEverything();
+        EXPECT_EQ(documentText(), original);
+    }
+    // Ctrl+K opens the Offset dialog; Return runs it.
+    select({"a"});
+    commands.clear();
+    callModalDriven(
+        [&] {
+            pressKey('K', wxMOD_CONTROL);
+            return 0;
+        },
+        [](wxDialog& dialog) { finishDialog(dialog, Finish::returnKey); });
+    settle(100);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), int(kCmdOffsetPath)), 1);
+    EXPECT_EQ(depth(), 1u);
+    EXPECT_NEAR(pathDataArea(element("a").getAttribute("d")), 144.0, 0.5) << "offset by 1 on each side";
+}
+
+// Elements from different groups: each operation and Make Compound Path show their warning and
+// change nothing; with a group also selected, or any item posted while its rule does not hold,
+// nothing happens and nothing is shown; Cancel in Simplify or Offset changes nothing.
+TEST_F(MainWindowPathTest, RefusalsChangeNothing)
+{
+    const struct {
+        int id;
+        const char* caption;
+        const char* message;
+    } refusals[] = {
+        {kCmdUnion, "Union Paths", "Can't make union of path elements that are from different groups."},
+        {kCmdDifference, "Substract Paths", "Can't substract path elements that are from different groups."},
+        {kCmdIntersection, "Intersect Paths", "Can't intersect path elements that are from different groups."},
+        {kCmdExclusion, "Exclude Paths", "Can't exclude path elements that are from different groups."},
+        {kCmdMakeCompoundPath, "Compound Path", "Can't make compound path of elements that are from different groups."},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.caption);
+        select({"in-left", "in-right"});
+        MessageBoxAnswers ok([](wxMessageDialog&) { return wxID_OK; });
+        choose(r.id);
+        ASSERT_EQ(ok.boxes.size(), 1u);
+        EXPECT_EQ(ok.boxes.front().caption, r.caption);
+        EXPECT_EQ(ok.boxes.front().message, r.message);
+        EXPECT_EQ(depth(), 0u);
+        EXPECT_EQ(documentText(), original);
+    }
+    // Nothing at all (the unexpected-box guard fails the test on any box).
+    const struct {
+        int id;
+        std::initializer_list<const char*> selection;
+    } silent[] = {
+        {kCmdUnion, {"in-left", "in-right", "left"}},
+        {kCmdDifference, {"in-left", "in-right", "left"}},
+        {kCmdUnion, {"a"}},
+        {kCmdConvertToPath, {"a", "b"}},
+        {kCmdReleaseCompoundPath, {"a"}},
+        {kCmdOutlineStroke, {"left"}},
+        {kCmdSimplifyPath, {"box"}},
+        {kCmdOffsetPath, {"ring", "left"}},
+        {kCmdMakeCompoundPath, {"ring"}},
+        {kCmdIntersection, {}},
+    };
+    for (const auto& s : silent) {
+        select(s.selection);
+        choose(s.id);
+        EXPECT_EQ(depth(), 0u) << s.id;
+        EXPECT_EQ(documentText(), original) << s.id;
+    }
+    // Cancel in Simplify and Offset: nothing changes, the remembered values neither.
+    for (const int id : {int(kCmdSimplifyPath), int(kCmdOffsetPath)}) {
+        select({"a", "ring"});
+        callModalDriven([&] { return frame->processMenuCommand(id); },
+                        [](wxDialog& dialog) {
+                            pressKey(WXK_UP);
+                            finishDialog(dialog, Finish::escape);
+                        });
+        settle(100);
+        EXPECT_EQ(depth(), 0u);
+        EXPECT_EQ(documentText(), original);
+    }
+    EXPECT_EQ(gSimplifyRemembered.threshold, 0.1);
+    EXPECT_EQ(gOffsetRemembered.offset, 1.0);
+}
+
+// A path whose data holds no readable command, stroked, next to a rectangle: Ctrl+U converts
+// the rectangle, and the outline step reports the unreadable path: one warning, the conversion
+// still undoable, and no union run on the half-done selection.
+TEST_F(MainWindowPathTest, AFailingChainStopsAtItsFirstReport)
+{
+    wxlunasvg::Element broken = element("a");
+    broken.setAttribute("d", "Q Q Q");
+    broken.setAttribute("stroke", "#000000");
+    broken.setAttribute("stroke-width", "2");
+    frame->getDocument()->updateLayout();
+    const std::string before = documentText();
+    focusCanvas();
+    select({"a", "box"});
+    MessageBoxAnswers ok([](wxMessageDialog&) { return wxID_OK; });
+    pressKey('U', wxMOD_CONTROL);
+    settle(100);
+    ASSERT_EQ(ok.boxes.size(), 1u);
+    EXPECT_FALSE(ok.boxes.front().message.empty());
+    // The conversion, and the outline that reported; no union.
+    EXPECT_EQ(depth(), 2u);
+    EXPECT_TRUE(lastStepIs<OutlineStrokeCommand>());
+    EXPECT_FALSE(element("box").isNull());
+    EXPECT_NE(frame->currentToolId(), kCmdToolSelectDirect);
+    undoEverything();
+    EXPECT_EQ(documentText(), before);
+}
+
+// Outline Stroke chosen while the pen draws: the pen's path is finished first, and outlined.
+TEST_F(MainWindowPathTest, OutlineStrokeFinishesThePenPathFirst)
+{
+    frame->processMenuCommand(kCmdToolPen);
+    SvgCanvas* canvas = frame->getSvgCanvas();
+    const size_t elements = frame->getDocument()->getElements().size();
+    for (const wxPoint& at : {wxPoint(60, 300), wxPoint(160, 320), wxPoint(120, 380)}) {
+        pressAt(canvas, at);
+        release();
+    }
+    auto* pen = dynamic_cast<PenTool*>(canvas->tool());
+    ASSERT_NE(pen, nullptr);
+    ASSERT_TRUE(pen->isDrawing());
+    const size_t steps = depth();
+    choose(kCmdOutlineStroke);
+    EXPECT_FALSE(pen->isDrawing());
+    EXPECT_EQ(depth(), steps + 1);
+    EXPECT_TRUE(lastStepIs<OutlineStrokeCommand>());
+    EXPECT_FALSE(frame->undoManager().lastStep()->changedNothing()) << "the pen's path was not outlined";
+    EXPECT_GT(frame->getDocument()->getElements().size(), elements);
+    grabFromDisplay(frame, "main_window_path_pen_outlined");
+}
