@@ -134,6 +134,8 @@ TEST_F(MainWindowPathTest, TheFourOperationsOnTwoSquares)
         }
         undoEverything();
         EXPECT_EQ(documentText(), original);
+        frame->processMenuCommand(kCmdSelectAll);
+        EXPECT_EQ(size_t(countSelectedElements()), frame->getDocument()->getElements().size() - 1);
     }
 }
 
@@ -141,6 +143,7 @@ TEST_F(MainWindowPathTest, TheFourOperationsOnTwoSquares)
 TEST_F(MainWindowPathTest, StepsOfEachCommand)
 {
     // A rectangle and an ellipse: the menu's Union converts and unites; Ctrl+U outlines too.
+    const size_t elements = frame->getDocument()->getElements().size();
     select({"box", "oval"});
     choose(kCmdUnion);
     EXPECT_EQ(depth(), 2u);
@@ -154,6 +157,7 @@ TEST_F(MainWindowPathTest, StepsOfEachCommand)
     EXPECT_TRUE(lastStepIs<PathUnionCommand>());
     undoEverything();
     EXPECT_EQ(documentText(), original);
+    EXPECT_EQ(frame->getDocument()->getElements().size(), elements);
 
     // Outline Stroke on a compound path: release, then outline.
     select({"ring"});
@@ -355,4 +359,22 @@ TEST_F(MainWindowPathTest, OutlineStrokeFinishesThePenPathFirst)
     EXPECT_FALSE(frame->undoManager().lastStep()->changedNothing()) << "the pen's path was not outlined";
     EXPECT_GT(frame->getDocument()->getElements().size(), elements);
     grabFromDisplay(frame, "main_window_path_pen_outlined");
+}
+
+// Many stroked rectangles united and undone: every one comes back.
+TEST_F(MainWindowPathTest, UndoingAUnionOfManyRectanglesBringsThemBack)
+{
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">";
+    for (int i = 0; i < 200; ++i)
+        text += "<rect x=\"" + std::to_string(i % 60) + "\" y=\"" + std::to_string(i / 60 * 2) +
+                "\" width=\"3\" height=\"1.5\" fill=\"#336699\" stroke=\"#000000\"/>";
+    text += "</svg>";
+    ASSERT_TRUE(frame->DoFileOpen(writeHomeFile("many.svg", text)));
+    settle(100);
+    const std::string before = documentText();
+    frame->processMenuCommand(kCmdSelectAll);
+    choose(kCmdUnion);
+    EXPECT_EQ(depth(), 2u);
+    undoEverything();
+    EXPECT_EQ(documentText(), before);
 }
