@@ -20,7 +20,9 @@
 
 #include "svgelement.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include <cmath>
 
@@ -377,4 +379,60 @@ TEST_F(MainWindowPathTest, UndoingAUnionOfManyRectanglesBringsThemBack)
     EXPECT_EQ(depth(), 2u);
     undoEverything();
     EXPECT_EQ(documentText(), before);
+}
+
+// The tool bar's path buttons, clicked for real, and the canvas's menu (picked through its
+// presenter after a real right click on an outline) reach the same handler as the menu bar.
+TEST_F(MainWindowPathTest, TheToolBarAndTheCanvasMenuReachTheHandler)
+{
+    wxAuiToolBar& bar = *frame->getToolBar();
+    const struct {
+        int id;
+        std::initializer_list<const char*> selection;
+    } buttons[] = {
+        {kCmdMakeCompoundPath, {"a", "b"}}, {kCmdReleaseCompoundPath, {"ring"}}, {kCmdUnion, {"a", "b"}},
+        {kCmdDifference, {"a", "b"}},       {kCmdIntersection, {"a", "b"}},      {kCmdExclusion, {"a", "b"}},
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.id);
+        frame->processMenuCommand(kCmdToolSelect);
+        select(button.selection);
+        settle(100);
+        commands.clear();
+        const wxRect rect = bar.GetToolRect(button.id);
+        pressAt(&bar, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        release();
+        settle(150);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), button.id), 1);
+        EXPECT_EQ(depth(), 1u);
+        undoEverything();
+        EXPECT_EQ(documentText(), original);
+    }
+
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    int chosen = 0;
+    canvas.setContextMenuPresenter([&](wxMenu& menu, wxPoint) {
+        EXPECT_NE(menu.FindItem(chosen), nullptr);
+        wxCommandEvent event(wxEVT_MENU, chosen);
+        event.SetEventObject(&menu);
+        canvas.GetEventHandler()->ProcessEvent(event);
+    });
+    frame->processMenuCommand(kCmdToolSelect);
+    for (const int id : {int(kCmdConvertToPath), int(kCmdOutlineStroke)}) {
+        SCOPED_TRACE(id);
+        select({"box"});
+        chosen = id;
+        commands.clear();
+        wxUIActionSimulator input;
+        // On the box's left edge: the right button picks outlines.
+        input.MouseMove(canvas.ClientToScreen(canvas.documentToClientPosition({18.0f, 6.0f})));
+        settle(600);
+        input.MouseClick(wxMOUSE_BTN_RIGHT);
+        settle(150);
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), id), 1);
+        EXPECT_GE(depth(), 1u);
+        EXPECT_EQ(element("box").getAttribute("d").empty(), false) << "still a rectangle";
+        undoEverything();
+        EXPECT_EQ(documentText(), original);
+    }
 }
