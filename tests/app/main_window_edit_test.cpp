@@ -4,6 +4,8 @@
 // menus; and the handlers doing nothing while their items are disabled.
 #include "main_window_support.h"
 
+#include "list_selection.h"
+
 #include "ControlBar.h"
 #include "ElementListPanel.h"
 #include "MainCommandIds.h"
@@ -92,16 +94,7 @@ protected:
     size_t depth() const { return frame->undoManager().undoDepth(); }
     size_t elementCount() const { return frame->getDocument()->getElements().size(); }
     // Selects through the element list, as a click there does.
-    void select(std::initializer_list<const char*> ids)
-    {
-        std::vector<wxlunasvg::Element> elements;
-        for (const char* id : ids)
-            elements.push_back(element(id));
-        frame->getElementListPanel()->DeselectCurrent();
-        frame->selectFromElements(elements);
-        frame->getElementListPanel()->updateGlobalSelections();
-        settle(50);
-    }
+    void select(std::initializer_list<const char*> ids) { selectInList(*frame, ids); }
     std::string firstSelectedId() const
     {
         return hasSelectedElements() ? getSelectedElements()->front().getAttribute("id") : std::string();

@@ -4,6 +4,8 @@
 // the Simplify and Offset dialogs cancelled, and the pen's path finished before Outline Stroke.
 #include "main_window_support.h"
 
+#include "list_selection.h"
+
 #include "CommandsBoolean.h"
 #include "CommandsMakeCompoundPath.h"
 #include "CommandsOutlineStroke.h"
@@ -48,16 +50,7 @@ protected:
     std::string documentText() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
     size_t depth() const { return frame->undoManager().undoDepth(); }
     // Selects through the element list, as a click there does.
-    void select(std::initializer_list<const char*> ids)
-    {
-        std::vector<wxlunasvg::Element> elements;
-        for (const char* id : ids)
-            elements.push_back(element(id));
-        frame->getElementListPanel()->DeselectCurrent();
-        frame->selectFromElements(elements);
-        frame->getElementListPanel()->updateGlobalSelections();
-        settle(50);
-    }
+    void select(std::initializer_list<const char*> ids) { selectInList(*frame, ids); }
     // The item as the menu posts it, and the queued commands it leaves behind run.
     void choose(int id)
     {

@@ -4,6 +4,8 @@
 #include "MainCommandIds.h"
 #include "PathMenuPlan.h"
 
+#include <set>
+
 namespace {
 
 using S = PathStep;
@@ -83,31 +85,24 @@ TEST(PathMenuPlan, EachCommandRunsItsStepsInOrder)
     }
 }
 
-// Elements from different groups: the compound path and the four operations refuse with their
-// own words; a group in the selection, too few elements or no path: nothing at all.
+// Elements from different groups: the compound path and the four operations refuse with a
+// warning of their own (its words are checked where the window shows it); a group in the
+// selection, too few elements or no path: nothing at all.
 TEST(PathMenuPlan, RefusalsAndSilentRefusals)
 {
-    const struct {
-        int id;
-        const char* message;
-        const char* caption;
-    } refusals[] = {
-        {kCmdUnion, "Can't make union of path elements that are from different groups.", "Union Paths"},
-        {kCmdDifference, "Can't substract path elements that are from different groups.", "Substract Paths"},
-        {kCmdIntersection, "Can't intersect path elements that are from different groups.", "Intersect Paths"},
-        {kCmdExclusion, "Can't exclude path elements that are from different groups.", "Exclude Paths"},
-        {kCmdMakeCompoundPath, "Can't make compound path of elements that are from different groups.", "Compound Path"},
-    };
-    for (const auto& r : refusals) {
-        SCOPED_TRACE(r.caption);
-        const std::optional<PathMenuPlan> plan = planPathCommand(r.id, kTwoPaths, false, true);
+    std::set<wxString> captions;
+    for (const int id :
+         {int(kCmdUnion), int(kCmdDifference), int(kCmdIntersection), int(kCmdExclusion), int(kCmdMakeCompoundPath)}) {
+        SCOPED_TRACE(id);
+        const std::optional<PathMenuPlan> plan = planPathCommand(id, kTwoPaths, false, true);
         ASSERT_TRUE(plan.has_value());
-        EXPECT_EQ(plan->refusal, r.message);
-        EXPECT_EQ(plan->refusalCaption, r.caption);
+        EXPECT_FALSE(plan->refusal.empty());
+        captions.insert(plan->refusalCaption);
         EXPECT_TRUE(plan->steps.empty());
         // With a group also selected the rule does not hold: not even the message.
-        EXPECT_FALSE(planPathCommand(r.id, {3, true, true, false, false}, false, false).has_value());
+        EXPECT_FALSE(planPathCommand(id, {3, true, true, false, false}, false, false).has_value());
     }
+    EXPECT_EQ(captions.size(), 5u);
     const struct {
         int id;
         SelectionFacts selection;
