@@ -340,11 +340,13 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
                 escape.StartOnce(300);
             pressKey(key.code, key.modifiers);
             EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
-            EXPECT_LE(std::abs(int(frame->undoManager().undoDepth()) - depth), 1)
+            // The path operations' Ctrl keys outline the strokes first: two steps.
+            EXPECT_LE(std::abs(int(frame->undoManager().undoDepth()) - depth), 2)
                 << "a key ran a command besides its own";
         }
-        // Del took the two paths out; they come back for what follows.
-        frame->processMenuCommand(kCmdUndo);
+        // The keys took the two paths out or changed them; they come back for what follows.
+        while (frame->undoManager().canUndo())
+            frame->processMenuCommand(kCmdUndo);
         ASSERT_FALSE(element("ring").isNull());
     }
 

@@ -217,6 +217,7 @@ TEST_F(MainWindowPathTest, EveryPathKeyReachesItsCommandOnce)
     for (const auto& key : keys) {
         SCOPED_TRACE(key.name);
         frame->processMenuCommand(kCmdToolSelect);
+        focusCanvas();
         select(key.selection);
         commands.clear();
         pressKey(key.code, key.modifiers);
@@ -227,6 +228,7 @@ TEST_F(MainWindowPathTest, EveryPathKeyReachesItsCommandOnce)
         EXPECT_EQ(documentText(), original);
     }
     // Ctrl+K opens the Offset dialog; Return runs it.
+    focusCanvas();
     select({"a"});
     commands.clear();
     callModalDriven(
