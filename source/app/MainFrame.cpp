@@ -26,6 +26,7 @@
 #include "UtilsBitmaps.h"
 #include "UtilsFiles.h"
 #include "UtilsFonts.h"
+#include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
 #include "UtilsPalettes.h"
 #include "WorkspaceCommandIds.h"
@@ -149,6 +150,8 @@ MainFrame::MainFrame(const wxString& title)
     m_previousHost = setEditorHost(this);
     clearSelectedElements();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // Keys the canvas and the list leave climb to this window on their way to the menus.
+    takeKeysWithoutInputMethod(*this);
     gScreenPPI = wxClientDC(this).GetPPI().y;
     gDisplayScale = 1.0;
     SetIcon(CreateIconFromSvgResource(resSvgLogo, ScreenScale(128)));

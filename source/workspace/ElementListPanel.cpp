@@ -8,6 +8,7 @@
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "UndoManager.h"
+#include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
 
 #include "svgelement.h"
@@ -35,6 +36,7 @@ ElementListPanel::ElementListPanel(wxWindow* parent, UndoManager& undoManager)
       m_undoManager(undoManager)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    takeKeysWithoutInputMethod(*this);
     SetItemCount(0);
 }
 

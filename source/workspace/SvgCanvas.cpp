@@ -6,6 +6,7 @@
 #include "SvgCanvasMapping.h"
 #include "SvgCanvasPopupGeometry.h"
 #include "Tool.h"
+#include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
 #include "WorkspaceCommandIds.h"
 
@@ -29,6 +30,7 @@ SvgCanvas::SvgCanvas(wxWindow* parent, UndoManager& history)
       m_document(std::make_unique<qbSvgDocument>()), m_undoManager(&history)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    takeKeysWithoutInputMethod(*this);
     SetScrollRate(ScreenScale(15), ScreenScale(15));
     Bind(wxEVT_PAINT, &SvgCanvas::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &SvgCanvas::OnEraseBackground, this);
