@@ -8,7 +8,6 @@
 #include "SecretStore.h"
 #include "UserFolders.h"
 #include "UtilsLanguages.h"
-#include "WebRequestGlobals.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -175,24 +174,6 @@ void readProxyPassword()
     gPasswordAsKept = gProxyAuthenticationPassword;
 }
 
-void writeProxyPassword()
-{
-    if (gPasswordInStore && gProxyAuthenticationPassword == gPasswordAsKept) {
-        gAppConfig->DeleteEntry(kProxyPasswordKey, false);
-        return;
-    }
-    const SecretResult result = qbStoreSecret(kProxyPasswordKey, gProxyAuthenticationPassword, passwordLabel());
-    if (result.outcome == SecretOutcome::stored) {
-        gAppConfig->DeleteEntry(kProxyPasswordKey, false);
-        gPasswordInStore = true;
-        gPasswordAsKept = gProxyAuthenticationPassword;
-        return;
-    }
-    // No store: the file keeps it, readable by the user alone.
-    gAppConfig->Write(kProxyPasswordKey, gProxyAuthenticationPassword);
-    gPasswordInStore = false;
-}
-
 void writeBool(const char* key, bool value)
 {
     gAppConfig->Write(key, value);
@@ -250,6 +231,24 @@ bool CloseAppConfig()
     delete gFileConfig;
     gFileConfig = nullptr;
     return written;
+}
+
+void KeepProxyPassword()
+{
+    if (gPasswordInStore && gProxyAuthenticationPassword == gPasswordAsKept) {
+        gAppConfig->DeleteEntry(kProxyPasswordKey, false);
+        return;
+    }
+    const SecretResult result = qbStoreSecret(kProxyPasswordKey, gProxyAuthenticationPassword, passwordLabel());
+    if (result.outcome == SecretOutcome::stored) {
+        gAppConfig->DeleteEntry(kProxyPasswordKey, false);
+        gPasswordInStore = true;
+        gPasswordAsKept = gProxyAuthenticationPassword;
+        return;
+    }
+    // No store: the file keeps it, readable by the user alone.
+    gAppConfig->Write(kProxyPasswordKey, gProxyAuthenticationPassword);
+    gPasswordInStore = false;
 }
 
 void MyApp::LoadAppConfig()
@@ -332,7 +331,7 @@ void MyApp::SaveAppConfig()
     writeLong("Options/DrawingHelperDirectSelectColor", ColorToRgbValue(gDrawingHelperDirectSelectColor));
     writeBool("Options/ProxyWithAuthentication", gProxyWithAuthentication);
     gAppConfig->Write("Options/ProxyAuthenticationUsername", gProxyAuthenticationUsername);
-    writeProxyPassword();
+    KeepProxyPassword();
     writeLong("Options/GlobalFillColor", ColorToRgbaValue(gGlobalFillColor));
     writeLong("Options/GlobalStrokeColor", ColorToRgbaValue(gGlobalStrokeColor));
     gAppConfig->Write("Options/GlobalFillGradient", gGlobalFillGradient.ToSvg());

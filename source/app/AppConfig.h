@@ -17,3 +17,8 @@ bool CloseAppConfig();
 // The key of the proxy password. It holds the password only while the desktop's secret store
 // cannot be reached; otherwise the store keeps it and the key is absent.
 extern const char* const kProxyPasswordKey;
+
+// Keeps gProxyAuthenticationPassword in the secret store and takes the key out of the file;
+// only when the store cannot be reached does the file (readable by its owner alone) keep it.
+// A password that has not changed since the store last held it is not sent again.
+void KeepProxyPassword();

@@ -2,6 +2,7 @@
 
 #include "DownloadPercent.h"
 #include "DownloadProgress.h"
+#include "Globals.h"
 #include "QbMessageBox.h"
 #include "WebRequestGlobals.h"
 #include "WebRequestState.h"

@@ -208,6 +208,7 @@ private:
     void OnExportMultipleBitmaps(wxCommandEvent& event);
     // Opens or closes the source-code window (F3).
     void OnViewSvgCode(wxCommandEvent& event);
+    void OnEditPreferences(wxCommandEvent& event);
     // The Edit menu (MainFrameEdit.cpp).
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);

@@ -78,6 +78,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(kCmdPlaceFiles, MainFrame::OnFilePlace)
     EVT_MENU(kCmdRestoreAutosave, MainFrame::OnRestoreAutosave)
     EVT_MENU_RANGE(kCmdConvertToPath, kCmdExclusion, MainFrame::OnPathCommand)
+    EVT_MENU(kCmdPreferences, MainFrame::OnEditPreferences)
     EVT_UPDATE_UI_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnUpdateCommandUI)
     // Keep this the last entry: the commands without a handler of their own end here.
     EVT_MENU_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)

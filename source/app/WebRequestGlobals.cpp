@@ -9,7 +9,3 @@ WebTransfer* gpWebRequest = nullptr;
 qbProgressDialog* gpWebRequestProgressDialog = nullptr;
 
 bool gbApplicationClosing = false;
-
-bool gProxyWithAuthentication = false;
-wxString gProxyAuthenticationUsername;
-wxString gProxyAuthenticationPassword;

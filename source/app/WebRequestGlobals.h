@@ -1,7 +1,7 @@
 #pragma once
 // The state of the one web request that may run at a time, shared by the request functions,
-// the request-state handler and the main window (its timer shows a download's progress), and
-// the proxy options that the configuration loads and the preferences set.
+// the request-state handler and the main window (its timer shows a download's progress). The
+// proxy options the requests read are application options (Globals.h).
 #include <wx/string.h>
 
 class WebTransfer;
@@ -18,10 +18,3 @@ extern qbProgressDialog* gpWebRequestProgressDialog;  // its progress window, nu
 // Set when the application starts closing: a waiting request ends at once and no further
 // attempt starts.
 extern bool gbApplicationClosing;
-
-// Proxy options ("Options/ProxyWithAuthentication" and the credentials the user entered):
-// with authentication on, the credentials go to the proxy that the environment names, and
-// only to it.
-extern bool gProxyWithAuthentication;
-extern wxString gProxyAuthenticationUsername;
-extern wxString gProxyAuthenticationPassword;

@@ -1,40 +1,18 @@
 #include "Dialogs.h"
 
+#include "DialogsFieldSizes.h"
 #include "DialogsKeepAspect.h"
-#include "DialogsTypedNumber.h"
 #include "InterfaceColors.h"
-#include "QbMessageBox.h"
 #include "UtilsInterface.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/menuitem.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textentry.h>
 
 #include <algorithm>
-
-namespace {
-
-// A caption as a message names it: without its mnemonic and its trailing colon.
-wxString fieldName(const wxString& caption)
-{
-    wxString name = wxStripMenuCodes(caption);
-    name.Trim();
-    if (name.EndsWith(":"))
-        name.RemoveLast();
-    return name.Trim();
-}
-
-// A bound as the field shows it: its decimals, the C library's decimal separator.
-wxString boundText(double bound, unsigned digits)
-{
-    return wxString::Format("%.*f", static_cast<int>(digits), bound);
-}
-
-}  // namespace
 
 ParameterDialog::ParameterDialog(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, wxGetTranslation(title), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
@@ -133,26 +111,14 @@ wxCheckBox* ParameterDialog::addCheckBox(wxSizer* row, const wxString& label, bo
     return box;
 }
 
-// GTK's fonts are larger than the labels' sizes were made for, and a label narrower than its
-// text wraps it out of sight: the sizes are floors, the text's own size wins.
 void ParameterDialog::keepWholeText(wxStaticText* label)
 {
-    const wxSize given = label->GetSize();
-    const wxSize best = label->GetBestSize();
-    const wxSize size(std::max(given.x, best.x), std::max(given.y, best.y));
-    label->SetMinSize(size);
-    label->SetSize(size);
+    keepWholeLabelText(label);
 }
 
-// GTK's themes draw entries at least about 34 pixels high, and a spin button's entry beside
-// its two buttons needs more width than the frame's sizes give; smaller sizes make GTK
-// complain and cut the buttons off. So the frame's sizes are floors here.
 void ParameterDialog::sizeField(wxWindow* field, int width)
 {
-    const wxSize native = field->GetBestSize();
-    const wxSize size(std::max(ScreenScale(width), native.x), std::max(ScreenScale(cpValue(22, 24, 22)), native.y));
-    field->SetMinSize(size);
-    field->SetSize(size);
+    sizeDialogField(field, width);
 }
 
 void ParameterDialog::addOkCancel(wxSizer* row, int border)
@@ -170,7 +136,7 @@ void ParameterDialog::addButtonRow()
 
 void ParameterDialog::watchNumberField(wxSpinCtrlDouble* field, const wxString& name)
 {
-    m_fields.push_back({field, fieldName(name)});
+    m_numbers.watch(field, name);
 }
 
 void ParameterDialog::keepAspect(wxSpinCtrlDouble* width, wxSpinCtrlDouble* height, wxCheckBox* keep,
@@ -182,12 +148,9 @@ void ParameterDialog::keepAspect(wxSpinCtrlDouble* width, wxSpinCtrlDouble* heig
 void ParameterDialog::finishLayout(wxWindow* focus)
 {
     SetSizerAndFit(m_top);
-    // The press of OK is checked on its way down: the field's own rewrite of its text comes
-    // with the loss of the focus, after the press and before the click.
-    if (wxWindow* ok = FindWindow(wxID_OK))
-        ok->Bind(wxEVT_LEFT_DOWN, &ParameterDialog::OnOkMouseDown, this);
-    if (focus == nullptr && !m_fields.empty())
-        focus = m_fields.front().field;
+    m_numbers.guardOkButton(FindWindow(wxID_OK));
+    if (focus == nullptr)
+        focus = m_numbers.firstField();
     m_firstFocus = focus;
     if (focus == nullptr)
         return;
@@ -219,21 +182,10 @@ void ParameterDialog::OnCloseWindow(wxCloseEvent&)
     CallAfter(&ParameterDialog::confirmCancel);
 }
 
-void ParameterDialog::OnOkMouseDown(wxMouseEvent& event)
-{
-    if (firstRefusedField() == nullptr) {
-        event.Skip();
-        return;
-    }
-    // The press is kept from the button, so the field keeps the focus and its text; the
-    // message comes once the press is over.
-    CallAfter([this] { acceptTypedNumbers(); });
-}
-
 void ParameterDialog::confirmOk()
 {
     wxWindow* ok = FindWindow(wxID_OK);
-    if (ok == nullptr || !acceptTypedNumbers())
+    if (ok == nullptr || !m_numbers.acceptTypedNumbers())
         return;
     // The field being edited loses the focus first and takes its text as its value.
     ok->SetFocus();
@@ -247,32 +199,4 @@ void ParameterDialog::confirmCancel()
         return;
     cancel->SetFocus();
     EndDialog(wxID_CANCEL);
-}
-
-const ParameterDialog::WatchedField* ParameterDialog::firstRefusedField() const
-{
-    for (const WatchedField& watched : m_fields) {
-        const wxSpinCtrlDouble* field = watched.field;
-        const NumberFieldLimits limits{field->GetMin(), field->GetMax(), field->GetDigits()};
-        double typed = 0.0;
-        if (checkTypedNumber(field->GetTextValue(), limits, field->GetValue(), typed) != TypedNumber::valid)
-            return &watched;
-    }
-    return nullptr;
-}
-
-bool ParameterDialog::acceptTypedNumbers()
-{
-    const WatchedField* refused = firstRefusedField();
-    if (refused == nullptr)
-        return true;
-    wxSpinCtrlDouble* field = refused->field;
-    const unsigned digits = field->GetDigits();
-    const wxString message =
-        wxString::Format(_("Please enter a number from %s to %s for \"%s\"."), boundText(field->GetMin(), digits),
-                         boundText(field->GetMax(), digits), refused->name);
-    qbMessageBox(message, wxOK | wxICON_WARNING, GetTitle(), wxEmptyString, this);
-    field->SetFocus();
-    field->SetSelection(-1, -1);
-    return false;
 }

@@ -10,6 +10,7 @@
 // checked; one that is empty, not a number or out of range is named in a message and the
 // dialog stays open with that field focused.
 #include "DialogsAspectRatio.h"
+#include "DialogsNumberFieldCheck.h"
 
 #include <wx/dialog.h>
 
@@ -21,7 +22,6 @@ class wxBoxSizer;
 class wxCheckBox;
 class wxCloseEvent;
 class wxKeyEvent;
-class wxMouseEvent;
 class wxSizer;
 class wxSpinCtrlDouble;
 class wxStaticText;
@@ -99,26 +99,16 @@ protected:
     void finishLayout(wxWindow* focus = nullptr);
 
 private:
-    struct WatchedField {
-        wxSpinCtrlDouble* field;
-        wxString name;
-    };
-
     static void selectWholeText(wxWindow* window);
     void OnKeyDown(wxKeyEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
-    void OnOkMouseDown(wxMouseEvent& event);
     // The deferred steps: focus the button and end the dialog with its id.
     void confirmOk();
     void confirmCancel();
-    // The first watched field whose text would not be taken as typed, or null.
-    const WatchedField* firstRefusedField() const;
-    // Tells about a refused field and hands it the focus; false when there was one.
-    bool acceptTypedNumbers();
 
     wxBoxSizer* m_top = nullptr;
     wxWindow* m_firstFocus = nullptr;
-    std::vector<WatchedField> m_fields;
+    NumberFieldCheck m_numbers{this};
     std::vector<wxStaticText*> m_rowCaptions;
     std::vector<std::unique_ptr<KeepAspectPair>> m_pairs;
 };

@@ -56,3 +56,7 @@ int gDefaultDocHeight = 32;
 bool gFileDimensionsMessageNotAgain = false;
 wxString gLastOpenDir;
 wxString gLastSaveAsDir;
+
+bool gProxyWithAuthentication = false;
+wxString gProxyAuthenticationUsername;
+wxString gProxyAuthenticationPassword;

@@ -101,3 +101,9 @@ extern bool gFileDimensionsMessageNotAgain;  // false
 // The folders the file dialogs last used; empty means the documents folder.
 extern wxString gLastOpenDir;
 extern wxString gLastSaveAsDir;
+// Proxy options ("Options/ProxyWithAuthentication" and the credentials the user entered):
+// with authentication on, the credentials go to the proxy that the environment names, and
+// only to it. Read whenever a web request is made.
+extern bool gProxyWithAuthentication;  // false
+extern wxString gProxyAuthenticationUsername;
+extern wxString gProxyAuthenticationPassword;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsProgress.h"
+#include "Globals.h"
 #include "HttpFetch.h"
 #include "QbControlsProgressBar.h"
 #include "WebRequestGlobals.h"

@@ -6,8 +6,8 @@
 //   config_probe lookup              asks the secret store for the proxy password
 #include "App.h"
 #include "AppConfig.h"
+#include "Globals.h"
 #include "SecretStore.h"
-#include "WebRequestGlobals.h"
 
 #include <wx/init.h>
 #include <wx/log.h>

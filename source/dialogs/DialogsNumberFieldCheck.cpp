@@ -1,0 +1,107 @@
+#include "DialogsNumberFieldCheck.h"
+
+#include "DialogsTypedNumber.h"
+#include "QbMessageBox.h"
+
+#include <wx/bookctrl.h>
+#include <wx/menuitem.h>
+#include <wx/spinctrl.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+// A caption as a message names it: without its mnemonic and its trailing colon.
+wxString fieldName(const wxString& caption)
+{
+    wxString name = wxStripMenuCodes(caption);
+    name.Trim();
+    if (name.EndsWith(":"))
+        name.RemoveLast();
+    return name.Trim();
+}
+
+// A bound as the field shows it: its decimals, the C library's decimal separator.
+wxString boundText(double bound, unsigned digits)
+{
+    return wxString::Format("%.*f", static_cast<int>(digits), bound);
+}
+
+// Brings forward the page that holds `window` in every book control above it, so that a
+// refused field on a page not shown is seen.
+void showPagesOf(wxWindow* window)
+{
+    for (wxWindow* child = window; child != nullptr && !child->IsTopLevel(); child = child->GetParent()) {
+        auto* book = wxDynamicCast(child->GetParent(), wxBookCtrlBase);
+        if (book == nullptr)
+            continue;
+        const int page = book->FindPage(child);
+        if (page != wxNOT_FOUND && page != book->GetSelection())
+            book->SetSelection(page);
+    }
+}
+
+wxString captionOf(const wxWindow* dialog)
+{
+    if (const auto* frame = wxDynamicCast(dialog, wxTopLevelWindow))
+        return frame->GetTitle();
+    return wxEmptyString;
+}
+
+}  // namespace
+
+NumberFieldCheck::NumberFieldCheck(wxWindow* dialog) : m_dialog(dialog) {}
+
+void NumberFieldCheck::watch(wxSpinCtrlDouble* field, const wxString& name)
+{
+    m_fields.push_back({field, fieldName(name)});
+}
+
+void NumberFieldCheck::guardOkButton(wxWindow* ok)
+{
+    if (ok != nullptr)
+        ok->Bind(wxEVT_LEFT_DOWN, &NumberFieldCheck::OnOkMouseDown, this);
+}
+
+wxSpinCtrlDouble* NumberFieldCheck::firstField() const
+{
+    return m_fields.empty() ? nullptr : m_fields.front().field;
+}
+
+void NumberFieldCheck::OnOkMouseDown(wxMouseEvent& event)
+{
+    if (firstRefusedField() == nullptr) {
+        event.Skip();
+        return;
+    }
+    // The press is kept from the button, so the field keeps the focus and its text.
+    m_dialog->CallAfter([this] { acceptTypedNumbers(); });
+}
+
+const NumberFieldCheck::WatchedField* NumberFieldCheck::firstRefusedField() const
+{
+    for (const WatchedField& watched : m_fields) {
+        const wxSpinCtrlDouble* field = watched.field;
+        const NumberFieldLimits limits{field->GetMin(), field->GetMax(), field->GetDigits()};
+        double typed = 0.0;
+        if (checkTypedNumber(field->GetTextValue(), limits, field->GetValue(), typed) != TypedNumber::valid)
+            return &watched;
+    }
+    return nullptr;
+}
+
+bool NumberFieldCheck::acceptTypedNumbers()
+{
+    const WatchedField* refused = firstRefusedField();
+    if (refused == nullptr)
+        return true;
+    wxSpinCtrlDouble* field = refused->field;
+    const unsigned digits = field->GetDigits();
+    const wxString message =
+        wxString::Format(_("Please enter a number from %s to %s for \"%s\"."), boundText(field->GetMin(), digits),
+                         boundText(field->GetMax(), digits), refused->name);
+    showPagesOf(field);
+    qbMessageBox(message, wxOK | wxICON_WARNING, captionOf(m_dialog), wxEmptyString, m_dialog);
+    field->SetFocus();
+    field->SetSelection(-1, -1);
+    return false;
+}
