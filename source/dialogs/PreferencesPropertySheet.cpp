@@ -263,13 +263,13 @@ wxPanel* PreferencesPropertySheet::CreateEditorPage(wxWindow* parent)
     top->AddSpacer(ScreenScale(10));
     for (wxCheckBox* box :
          {m_checkNewAsPaths, m_checkGridInBack, m_checkCheckerboard, m_checkMouseTooltip, m_checkHelpTooltip})
-        top->Add(box, 0, wxLEFT | wxRIGHT | wxTOP, ScreenScale(5));
+        top->Add(box, 0, wxLEFT | wxRIGHT | wxTOP, ScreenScale(10));
     top->AddSpacer(ScreenScale(30));
 
     wxFont bold = gBoldFont.IsOk() ? gBoldFont : headingFont(this);
     wxStaticText* heading = makeHeading(page, "Colors", 150, 20, bold);
     heading->SetForegroundColour(dialogLabelColour());
-    top->Add(heading, 0, wxLEFT | wxRIGHT, ScreenScale(5));
+    top->Add(heading, 0, wxLEFT | wxRIGHT, ScreenScale(10));
 
     m_selectionColor = gDrawingHelperSelectColor;
     m_pathEditionColor = gDrawingHelperDirectSelectColor;
@@ -292,7 +292,7 @@ wxPanel* PreferencesPropertySheet::CreateEditorPage(wxWindow* parent)
         cell->Add(column.button, 0);
         row->Add(cell, 0, wxRIGHT, ScreenScale(20));
     }
-    top->Add(row, 0, wxALL, ScreenScale(5));
+    top->Add(row, 0, wxALL, ScreenScale(10));
     return page;
 }
 
@@ -302,37 +302,49 @@ wxPanel* PreferencesPropertySheet::CreateSvgCodePage(wxWindow* parent)
     wxBoxSizer* top = makePageSizer(page);
     const int flags = wxALIGN_CENTER_VERTICAL | wxRIGHT;
     const int gap = ScreenScale(5);
-    top->AddSpacer(ScreenScale(10));
+    const int margins = wxLEFT | wxRIGHT | wxTOP;
+    top->AddSpacer(ScreenScale(5));
 
     auto* decimals = new wxBoxSizer(wxHORIZONTAL);
     wxStaticText* decimalsLabel = makeColouredLabel(page, _("Decimals:"), 120, 16);
     m_spinDecimals = makeSpin(page, gDecimalPrecision, 0, 5, 1, 60);
     decimals->Add(decimalsLabel, 0, flags, gap);
     decimals->Add(m_spinDecimals, 0, flags, gap);
-    top->Add(decimals, 0, wxLEFT | wxRIGHT | wxTOP, gap);
+    top->Add(decimals, 0, margins, ScreenScale(10));
 
     auto* indent = new wxBoxSizer(wxHORIZONTAL);
     m_checkIndent = makeCheckBox(page, _("Indent Code :"), gSvgCodeIndent, idIndent);
-    m_checkIndent->SetMinSize(wxSize(std::max(ScreenScale(125), m_checkIndent->GetBestSize().x), -1));
+    m_checkIndent->SetMinSize(
+        wxSize(std::max(ScreenScale(125), m_checkIndent->GetBestSize().x), m_checkIndent->GetBestSize().y));
     m_spinIndentSpaces = makeSpin(page, gSvgCodeIndentSpaces, 1, 8, 1, 60);
     indent->Add(m_checkIndent, 0, flags, gap);
     indent->Add(m_spinIndentSpaces, 0, flags, gap);
     indent->Add(makeColouredLabel(page, "chars", 30, 16), 0, flags, gap);
-    top->Add(indent, 0, wxLEFT | wxRIGHT | wxTOP, gap);
+    top->Add(indent, 0, margins, ScreenScale(10));
 
     m_checkResponsive = makeCheckBox(page, _("Responsive (for use with CSS)"), gSvgCodeResponsive);
-    top->Add(m_checkResponsive, 0, wxLEFT | wxRIGHT | wxTOP, gap);
+    top->Add(m_checkResponsive, 0, margins, ScreenScale(10));
     top->AddSpacer(ScreenScale(25));
 
     wxStaticText* heading = makeHeading(page, _("Minified Code"), 150, 16, headingFont(this));
     heading->SetForegroundColour(dialogLabelColour());
-    top->Add(heading, 0, wxLEFT | wxRIGHT, gap);
+    top->Add(heading, 0, wxLEFT | wxRIGHT, ScreenScale(10));
     auto* minified = new wxBoxSizer(wxHORIZONTAL);
     // This one keeps the toolkit's colour.
-    minified->Add(makeLabel(page, _("Decimals:"), 120, 16), 0, flags, gap);
+    wxStaticText* minifiedLabel = makeLabel(page, _("Decimals:"), 120, 16);
+    minified->Add(minifiedLabel, 0, flags, gap);
     m_spinMinifiedDecimals = makeSpin(page, gDecimalPrecisionMinify, 0, 5, 1, 60);
     minified->Add(m_spinMinifiedDecimals, 0, flags, gap);
-    top->Add(minified, 0, wxLEFT | wxRIGHT | wxTOP, gap);
+    top->Add(minified, 0, margins, ScreenScale(10));
+
+    // The three fields in one column, whatever the font made of the texts before them.
+    int column = 0;
+    for (wxWindow* before : {static_cast<wxWindow*>(decimalsLabel), static_cast<wxWindow*>(m_checkIndent),
+                             static_cast<wxWindow*>(minifiedLabel)})
+        column = std::max(column, before->GetMinSize().x);
+    for (wxWindow* before : {static_cast<wxWindow*>(decimalsLabel), static_cast<wxWindow*>(m_checkIndent),
+                             static_cast<wxWindow*>(minifiedLabel)})
+        before->SetMinSize(wxSize(column, before->GetMinSize().y));
     return page;
 }
 

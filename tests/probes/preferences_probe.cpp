@@ -11,6 +11,7 @@
 #include "UtilsLanguages.h"
 
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -37,6 +38,8 @@ void pause(int ms)
         wxMilliSleep(10);
     }
 }
+
+}  // namespace
 
 class ProbeApp : public wxApp {
 public:
@@ -92,11 +95,9 @@ private:
     }
 };
 
-}  // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(ProbeApp);
-
 int main(int argc, char** argv)
 {
+    // Not wxIMPLEMENT_APP: the program's headers already name MyApp as the application.
+    wxApp::SetInstance(new ProbeApp);
     return wxEntry(argc, argv);
 }
