@@ -147,16 +147,17 @@ TEST(RealProgramPath, UndoingEveryEditSavesTheSameBytes)
     Session two(homeTwo, "undo-bytes.svg");
     ASSERT_NE(two.window.id, 0u);
     ASSERT_TRUE(typeKeys("ctrl+a ctrl+b v"));
-    // Each with the steps it makes: the View keys none; Duplicate, Delete, a nudge, Cut, Paste
-    // and Outline Stroke one each; Ctrl+U an outline and the union (the path-edition tool
-    // follows it, V goes back to the selection tool).
+    // Each with the steps it makes: the View keys none; Duplicate, Delete, a nudge, Cut and
+    // Paste one each; Ctrl+U an outline and the union (the path-edition tool follows it, V goes
+    // back to the selection tool); the union of the two apart shapes is a compound path, which
+    // Outline Stroke releases before it outlines.
     const struct {
         const char* keys;
         int steps;
     } edits[] = {
         {"g alt+c", 0},         {"ctrl+a ctrl+d", 1}, {"Delete", 1},
         {"ctrl+a Right", 1},    {"ctrl+a ctrl+x", 1}, {"ctrl+v", 1},
-        {"ctrl+a ctrl+u v", 2}, {"ctrl+a ctrl+j", 1}, {"g", 0},
+        {"ctrl+a ctrl+u v", 2}, {"ctrl+a ctrl+j", 2}, {"g", 0},
         {"ctrl+a Delete", 1},
     };
     int steps = 0;
