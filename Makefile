@@ -41,7 +41,7 @@ test-asan-windows:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target workspace_tests
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 GTK_OVERLAY_SCROLLING=0 \
-		ctest --output-on-failure -R '^workspace_tests$$'
+		ctest --output-on-failure -j$(JOBS) -R '^workspace_tests\.'
 
 test-asan: test-asan-core test-asan-windows
 
