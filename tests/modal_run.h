@@ -283,3 +283,36 @@ protected:
 private:
     std::function<int(wxMessageDialog&)> answer_;
 };
+
+// Any dialog at all fails the test and is cancelled.
+class NoDialogs : public wxModalDialogHook {
+public:
+    NoDialogs() { Register(); }
+    ~NoDialogs() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "a dialog opened: " << dialog->GetTitle().utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// Calls `tick` every `ms` from the toolkit's timer while the test waits inside a handler.
+class Ticker {
+public:
+    Ticker(int ms, std::function<void()> tick)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this, tick](wxTimerEvent&) {
+            ++m_ticks;
+            tick();
+        });
+        m_timer.Start(ms);
+    }
+    int ticks() const { return m_ticks; }
+
+private:
+    wxTimer m_timer;
+    int m_ticks = 0;
+};

@@ -505,19 +505,7 @@ TEST_F(MainWindowElementIconTest, DisabledItemsDoNothing)
 {
     startWithDocument();
     const std::string original = text();
-    class NoDialogs : public wxModalDialogHook {
-    public:
-        NoDialogs() { Register(); }
-        ~NoDialogs() override { Unregister(); }
-
-    protected:
-        int Enter(wxDialog* dialog) override
-        {
-            ADD_FAILURE() << "a dialog opened: " << dialog->GetTitle().utf8_string();
-            return wxID_CANCEL;
-        }
-        void Exit(wxDialog*) override {}
-    } noDialogs;
+    NoDialogs noDialogs;
     const int element[] = {kCmdElementMove,   kCmdElementScale,       kCmdElementRotate,    kCmdElementReflect,
                            kCmdElementMatrix, kCmdCenterHorizontally, kCmdCenterVertically, kCmdBringToTop,
                            kCmdBringUp,       kCmdSendDown,           kCmdSendToBottom,     kCmdGroup,

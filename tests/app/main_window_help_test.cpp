@@ -43,24 +43,6 @@ ScriptedReply reply(int status, const std::string& body, int delayMs = 0)
     return r;
 }
 
-// Runs `tick` every `ms` while the test waits inside a handler.
-class Ticker {
-public:
-    Ticker(int ms, std::function<void()> tick)
-    {
-        m_timer.Bind(wxEVT_TIMER, [this, tick](wxTimerEvent&) {
-            ++m_ticks;
-            tick();
-        });
-        m_timer.Start(ms);
-    }
-    int ticks() const { return m_ticks; }
-
-private:
-    wxTimer m_timer;
-    int m_ticks = 0;
-};
-
 std::string hoursAgo(int hours)
 {
     return (wxDateTime::Now() - wxTimeSpan::Hours(hours)).Format("%Y-%m-%dT%H:%M:%S").utf8_string();

@@ -109,21 +109,6 @@ void emptyClipboard()
     }
 }
 
-// Any dialog at all fails the test and is cancelled.
-class NoDialogs : public wxModalDialogHook {
-public:
-    NoDialogs() { Register(); }
-    ~NoDialogs() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        ADD_FAILURE() << "a dialog opened: " << dialog->GetTitle().utf8_string();
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 }  // namespace
 
 class MainWindowMenusTest : public MainWindowTest {

@@ -7,6 +7,7 @@
 #include "HttpFetch.h"
 #include "QbControlsProgressBar.h"
 #include "WebRequestGlobals.h"
+#include "modal_run.h"
 #include "WebRequestState.h"
 #include "WebTransfer.h"
 #include "local_web_server.h"
@@ -69,24 +70,6 @@ ScriptedReply stalled()
     r.stall = true;
     return r;
 }
-
-// Calls `tick` every `ms` while the test waits, from the toolkit's timer.
-class Ticker {
-public:
-    Ticker(int ms, std::function<void()> tick)
-    {
-        m_timer.Bind(wxEVT_TIMER, [this, tick](wxTimerEvent&) {
-            ++m_ticks;
-            tick();
-        });
-        m_timer.Start(ms);
-    }
-    int ticks() const { return m_ticks; }
-
-private:
-    wxTimer m_timer;
-    int m_ticks = 0;
-};
 
 class WebRequests : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "Selection.h"
 
 #include "svgelement.h"
+#include "selected_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,6 @@ CommandMaker onIds(std::vector<const char*> ids)
             elements.push_back(std::string(id) == "svg" ? h.tree().documentElement() : h.element(id));
         return std::make_unique<CommandType>(&h.tree(), elements);
     };
-}
-
-std::vector<std::string> selectedIds()
-{
-    std::vector<std::string> ids;
-    for (const wxlunasvg::Element& element : *getSelectedElements())
-        ids.push_back(element.getAttribute("id"));
-    std::sort(ids.begin(), ids.end());
-    return ids;
 }
 
 // The group has no id: it shows in the shape as an empty name.

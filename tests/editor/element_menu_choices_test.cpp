@@ -5,6 +5,7 @@
 #include "ElementMenuChoices.h"
 #include "Selection.h"
 #include "commands/command_harness.h"
+#include "selected_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,19 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// The selected ids, sorted: the rows list children topmost first.
-std::vector<std::string> selectedIds()
-{
-    std::vector<std::string> ids;
-    for (const wxlunasvg::Element& element : *getSelectedElements())
-        ids.push_back(element.getAttribute("id"));
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(CentringShift, MovesTheSpanToTheMiddleAndIgnoresWhatRoundingLeaves)
 {
