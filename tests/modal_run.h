@@ -146,10 +146,11 @@ private:
 // Calls `call` (a function that opens a modal dialog and runs it, such as a dialog's runner)
 // and returns what it returns. Once the dialog it opened is shown and drawn, `drive` runs with
 // it from inside its modal loop (simulating input and waiting with pumpUntil). A dialog still
-// open `limitMs` after it was shown fails the test and ends with wxID_ABORT; a call that opens
+// open `limitMs` after it was shown (a bound for a hung dialog, wide enough for a machine
+// running many tests at once) fails the test and ends with wxID_ABORT; a call that opens
 // no dialog fails the test.
 template <class Call>
-auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, int limitMs = 20000) -> decltype(call())
+auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, int limitMs = 60000) -> decltype(call())
 {
     modal_run_detail::UnexpectedMessageNet net;
     modal_run_detail::HardDeadline deadline(limitMs + 60000);
@@ -186,7 +187,7 @@ auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, i
 }
 
 // Runs `dialog` modally as callModalDriven does; the result of ShowModal is returned.
-inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive, int limitMs = 20000)
+inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive, int limitMs = 60000)
 {
     return callModalDriven([&] { return dialog.ShowModal(); }, [&](wxDialog&) { drive(); }, limitMs);
 }

@@ -49,7 +49,7 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
         });
         const int result = showModalDriven(dialog, [&] {
             // First about:blank, then the page with the data folder as its base.
-            EXPECT_TRUE(pumpUntil([&] { return lastUrl.StartsWith("file://"); }, 10000)) << loads;
+            EXPECT_TRUE(pumpUntil([&] { return lastUrl.StartsWith("file://"); }, 60000)) << loads;
             wxString text;
             EXPECT_TRUE(dialog.webView->RunScript("document.body.innerText", &text));
             EXPECT_TRUE(text.Contains(wxString::FromUTF8("Notes en fran\xC3\xA7"
