@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -108,6 +109,17 @@ void emptyClipboard()
         wxTheClipboard->Close();
     }
 }
+
+// Every dialog is answered with Cancel before it shows.
+class CancelEveryDialog : public wxModalDialogHook {
+public:
+    CancelEveryDialog() { Register(); }
+    ~CancelEveryDialog() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override { return wxID_CANCEL; }
+    void Exit(wxDialog*) override {}
+};
 
 }  // namespace
 
@@ -323,6 +335,10 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
             escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { pressKey(WXK_ESCAPE); });
             if (key.id == kCmdShowRecents)
                 escape.StartOnce(300);
+            // F2 opens the Preferences sheet: it is answered with Cancel without being shown.
+            std::optional<CancelEveryDialog> cancel;
+            if (key.id == kCmdPreferences)
+                cancel.emplace();
             pressKey(key.code, key.modifiers);
             EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
             // The path operations' Ctrl keys outline the strokes first: two steps.
