@@ -117,18 +117,6 @@ protected:
         }
         return "none";
     }
-    void focusCanvas()
-    {
-        pressAt(frame->getSvgCanvas(), wxPoint(5, 5));
-        release();
-    }
-    void focusList()
-    {
-        ElementListPanel& list = *frame->getElementListPanel();
-        const wxRect row = list.GetItemRect(1);
-        pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
-        release();
-    }
     int timesRun(int id) const { return int(std::count(commands.begin(), commands.end(), id)); }
     void undoEverything()
     {

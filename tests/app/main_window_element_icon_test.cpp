@@ -115,18 +115,6 @@ protected:
         frame->getElementListPanel()->updateGlobalSelections();
         settle(50);
     }
-    void focusCanvas()
-    {
-        pressAt(frame->getSvgCanvas(), wxPoint(5, 5));
-        release();
-    }
-    void focusList()
-    {
-        ElementListPanel& list = *frame->getElementListPanel();
-        const wxRect row = list.GetItemRect(1);
-        pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
-        release();
-    }
     // The command, posted as the menu posts it; a dialog it opens is driven by `drive`.
     void run(int id, const std::function<void(wxDialog&)>& drive = {})
     {

@@ -59,7 +59,7 @@ protected:
         frame->ProcessWindowEvent(event);
         settle(150);
     }
-    void focusCanvas()
+    void focusCanvasBelowTheIcon()
     {
         // Below the icon, where nothing is drawn.
         const wxSize size = frame->getSvgCanvas()->GetClientSize();
@@ -145,7 +145,7 @@ TEST_F(MainWindowPathTest, StepsOfEachCommand)
     EXPECT_TRUE(lastStepIs<PathUnionCommand>());
     EXPECT_EQ(frame->currentToolId(), kCmdToolSelectDirect);
     undoEverything();
-    focusCanvas();
+    focusCanvasBelowTheIcon();
     select({"box", "oval"});
     pressKey('U', wxMOD_CONTROL);
     EXPECT_EQ(depth(), 3u);
@@ -213,11 +213,11 @@ TEST_F(MainWindowPathTest, EveryPathKeyReachesItsCommandOnce)
         {"Shift+Ctrl+U", 'U', wxMOD_CONTROL | wxMOD_SHIFT, kCmdIntersection, {"a", "b"}},
         {"Shift+Ctrl+I", 'I', wxMOD_CONTROL | wxMOD_SHIFT, kCmdExclusion, {"a", "b"}},
     };
-    focusCanvas();
+    focusCanvasBelowTheIcon();
     for (const auto& key : keys) {
         SCOPED_TRACE(key.name);
         frame->processMenuCommand(kCmdToolSelect);
-        focusCanvas();
+        focusCanvasBelowTheIcon();
         select(key.selection);
         commands.clear();
         pressKey(key.code, key.modifiers);
@@ -228,7 +228,7 @@ TEST_F(MainWindowPathTest, EveryPathKeyReachesItsCommandOnce)
         EXPECT_EQ(documentText(), original);
     }
     // Ctrl+K opens the Offset dialog; Return runs it.
-    focusCanvas();
+    focusCanvasBelowTheIcon();
     select({"a"});
     commands.clear();
     callModalDriven(
@@ -319,7 +319,7 @@ TEST_F(MainWindowPathTest, AFailingChainStopsAtItsFirstReport)
     broken.setAttribute("stroke-width", "2");
     frame->getDocument()->updateLayout();
     const std::string before = documentText();
-    focusCanvas();
+    focusCanvasBelowTheIcon();
     select({"a", "box"});
     MessageBoxAnswers ok([](wxMessageDialog&) { return wxID_OK; });
     pressKey('U', wxMOD_CONTROL);

@@ -8,9 +8,11 @@
 
 #include "AppStartup.h"
 #include "DialogsRemembered.h"
+#include "ElementListPanel.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "MainFrame.h"
+#include "SvgCanvas.h"
 #include "UpdateCheck.h"
 #include "UtilsAppearance.h"
 #include "UtilsSettings.h"
@@ -136,6 +138,20 @@ protected:
             },
             3000);
         return destroyed_;
+    }
+    // Gives the keyboard to the canvas (a click at its top left corner) or to the element list
+    // (a click on its second row), as a user's click does.
+    void focusCanvas()
+    {
+        pressAt(frame->getSvgCanvas(), wxPoint(5, 5));
+        release();
+    }
+    void focusList()
+    {
+        ElementListPanel& list = *frame->getElementListPanel();
+        const wxRect row = list.GetItemRect(1);
+        pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
+        release();
     }
     bool alive() const { return frame != nullptr && started_ && !destroyed_; }
     // Closes the window and ends the program as it ends; whether the window went.
