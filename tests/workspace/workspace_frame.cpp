@@ -319,8 +319,10 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
         ok = simulator.MouseMove(start + (end - start) * i / steps);
         pumpFor(20);
     }
+    // Under a full parallel test run the server can take seconds; a drag whose last motion
+    // never arrives fails here rather than as a wrong shape later.
     const wxPoint endClient = clientPixelOf(canvas, to);
-    pumpUntil([&] { return watch.last == endClient; }, 1000);
+    ok = pumpUntil([&] { return watch.last == endClient; }, 10000) && ok;
     canvas.Unbind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
     ok = simulator.MouseUp() && ok;
     pumpFor(30);
