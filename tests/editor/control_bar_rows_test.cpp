@@ -1,0 +1,65 @@
+// The style bar's rows in a narrow window: groups kept whole where a row has room, broken
+// between pieces where a whole row has not, hidden pieces keeping their row, and the last group
+// at the right end of its row.
+#include <gtest/gtest.h>
+
+#include "ControlBarRows.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
+{
+    struct Case {
+        const char* name;
+        std::vector<BarPiece> pieces;
+        int width;
+        std::vector<std::pair<int, int>> places;  // row, x
+    };
+    const Case cases[] = {
+        {"one row", {{20, 0}, {30, 1}, {10, 2}}, 100, {{0, 0}, {0, 20}, {0, 90}}},
+        {"a group that does not fit starts the next row",
+         {{40, 0}, {40, 1}, {30, 1}, {10, 2}},
+         100,
+         {{0, 0}, {1, 0}, {1, 40}, {1, 90}}},
+        {"a group wider than a row breaks between its pieces",
+         {{60, 0}, {60, 0}, {10, 1}},
+         100,
+         {{0, 0}, {1, 0}, {1, 90}}},
+        {"a hidden piece keeps its row but takes no room",
+         {{40, 0}, {40, 1, false}, {30, 1}, {10, 2}},
+         100,
+         {{0, 0}, {1, 0}, {1, 0}, {1, 90}}},
+        {"a piece wider than the bar starts at the left", {{150, 0}, {10, 1}}, 100, {{0, 0}, {1, 90}}},
+        {"the last group goes to the right end of its own row",
+         {{20, 0}, {40, 1, false}, {70, 2}},
+         100,
+         {{0, 0}, {0, 20}, {1, 30}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::vector<BarPlace> places = placeBarPieces(test.pieces, test.width);
+        ASSERT_EQ(places.size(), test.places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].row, test.places[i].first) << "piece " << i;
+            EXPECT_EQ(places[i].x, test.places[i].second) << "piece " << i;
+        }
+        EXPECT_EQ(barRowCount(test.pieces, test.width), test.places.back().first + 1);
+    }
+}
+
+TEST(ControlBarRows, TheSmallestWidthShowsEveryPiece)
+{
+    const std::vector<BarPiece> pieces = {{80, 0}, {50, 0}, {120, 1}, {30, 2}};
+    const int smallest = barSmallestWidth(pieces);
+    EXPECT_EQ(smallest, 120);
+    const std::vector<BarPlace> places = placeBarPieces(pieces, smallest);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        EXPECT_LE(places[i].x + pieces[i].width, smallest) << "piece " << i;
+    EXPECT_EQ(barRowCount(pieces, 280), 1);
+    EXPECT_EQ(barRowCount({}, 100), 1);
+}
+
+}  // namespace
