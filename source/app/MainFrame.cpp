@@ -2,6 +2,7 @@
 
 #include "ControlBar.h"
 #include "ControlBarChange.h"
+#include "ControlBarPane.h"
 #include "ControlBarEvents.h"
 #include "ControlBarState.h"
 #include "ElementListPanel.h"
@@ -174,7 +175,7 @@ MainFrame::MainFrame(const wxString& title)
     setInterfaceColors(gInterfaceColorMode);
 
     MakeMenuBar();
-    SetMinSize(wxSize(ScreenScale(600), ScreenScale(400)));
+    SetMinSize(wxSize(ScreenScale(kMainWindowMinWidth), ScreenScale(kMainWindowMinHeight)));
 
     m_svgCanvas = new SvgCanvas(this, m_undoManager);
     currentZoomIndex = 8;
@@ -194,6 +195,10 @@ MainFrame::MainFrame(const wxString& title)
          {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
           EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED})
         m_controlBar->Bind(type, &MainFrame::OnStyleBarChange, this);
+    m_controlBar->setHeightWantedHandler([this] {
+        if (fitControlBarPane(m_auiManager, *m_controlBar))
+            m_auiManager.Update();
+    });
 
     addPanes();
 
@@ -368,6 +373,8 @@ void MainFrame::restoreLayout()
             m_auiManager.GetPane(kPaneLayers).Caption(_("Layers"));
         }
     }
+    // A stored layout brings back the style bar's height of its run.
+    fitControlBarPane(m_auiManager, *m_controlBar);
     m_auiManager.Update();
 }
 

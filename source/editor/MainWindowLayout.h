@@ -17,6 +17,11 @@ inline constexpr const char* kPaneLayers = "Layers";
 inline constexpr std::array<const char*, 4> kMainWindowPanes = {kPaneControlBar, kPaneToolBar, kPaneCanvas,
                                                                 kPaneLayers};
 
+// The main window's smallest size in logical pixels (scaled for the display); the style bar
+// wraps into rows to show every control at that width.
+inline constexpr int kMainWindowMinWidth = 600;
+inline constexpr int kMainWindowMinHeight = 400;
+
 // Whether `perspective` (the docking manager's saved layout text) describes exactly the four
 // panes, each once and none hidden, with numbers that are whole and fit a screen of `screen`
 // pixels: pane sizes at most the screen's, a docked row at most half of it, floating panes

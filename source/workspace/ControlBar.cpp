@@ -209,19 +209,97 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     for (int tool : {kViewCodeToolId, kViewGridToolId, kViewSnapToolId, kSuggestToolId})
         Bind(wxEVT_MENU, &ControlBar::OnViewTool, this, tool);
 
+    // The pieces that never break, by the sizer's items in the order they were added (the
+    // stretching spacer before Suggest is left out: the rows place Suggest at the right end);
+    // groups: the style controls, the position and size fields, the pointer position with the
+    // view tools, Suggest.
+    const struct {
+        int first, last, group;
+    } pieces[] = {
+        {0, 0, 0},  {1, 1, 0},   {2, 2, 0},   {3, 4, 0},   {5, 5, 0},   {6, 6, 0},   {7, 8, 0},
+        {9, 10, 1}, {11, 12, 1}, {13, 14, 1}, {15, 16, 1}, {17, 18, 2}, {19, 19, 2}, {21, 21, 3},
+    };
+    wxASSERT(sizer->GetItemCount() == 22);
+    for (const auto& piece : pieces) {
+        Piece& added = m_pieces.emplace_back();
+        added.group = piece.group;
+        for (int i = piece.first; i <= piece.last; ++i)
+            added.items.push_back(sizer->GetItem(size_t(i)));
+    }
+
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { layOut(); });
     layOut();
 }
 
 ControlBar::~ControlBar() = default;
 
+bool ControlBar::Layout()
+{
+    layOut();
+    return true;
+}
+
 void ControlBar::layOut()
 {
-    // A bar narrower than its widgets keeps them at their size and cuts off the right end:
-    // squeezed spin buttons become unusable (and GTK complains about each one).
-    const wxSize client = GetClientSize();
-    const wxSize minimum = GetSizer()->CalcMin();
-    GetSizer()->SetDimension(0, 0, std::max(client.x, minimum.x), client.y);
+    // Each widget keeps its own size: squeezed spin buttons become unusable (and GTK complains
+    // about each one). A bar too narrow for one row wraps into more.
+    GetSizer()->CalcMin();
+    const int width = GetClientSize().x;
+    const std::vector<BarPiece> sizes = pieceSizes();
+    const std::vector<BarPlace> places = placeBarPieces(sizes, width);
+    const int height = rowHeight();
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        int x = places[i].x;
+        const int top = places[i].row * height;
+        for (wxSizerItem* item : m_pieces[i].items) {
+            if (!item->IsShown())
+                continue;
+            const wxSize size = item->GetMinSizeWithBorder();
+            item->SetDimension(wxPoint(x, top + (height - size.y) / 2), size);
+            x += size.x;
+        }
+    }
+    const int wanted = heightFor(width);
+    if (wanted != m_wantedHeight && m_heightWanted) {
+        m_wantedHeight = wanted;
+        // The owner's layout may be what sized the bar: it is asked again once that is over.
+        CallAfter([this] {
+            if (m_heightWanted)
+                m_heightWanted();
+        });
+    }
+}
+
+std::vector<BarPiece> ControlBar::pieceSizes() const
+{
+    std::vector<BarPiece> sizes;
+    for (const Piece& piece : m_pieces) {
+        BarPiece& size = sizes.emplace_back();
+        size.group = piece.group;
+        for (const wxSizerItem* item : piece.items) {
+            size.width += item->GetMinSizeWithBorder().x;
+            size.shown = size.shown && item->IsShown();
+        }
+    }
+    return sizes;
+}
+
+int ControlBar::rowHeight() const
+{
+    int height = 0;
+    for (const wxSizerItem* item : GetSizer()->GetChildren())
+        height = std::max(height, item->GetMinSizeWithBorder().y);
+    return height;
+}
+
+int ControlBar::heightFor(int width) const
+{
+    return barRowCount(pieceSizes(), width) * rowHeight();
+}
+
+int ControlBar::smallestWidth() const
+{
+    return barSmallestWidth(pieceSizes());
 }
 
 wxStaticText* ControlBar::addLabel(const wxString& text, wxSize size, long alignment, int border)

@@ -18,10 +18,13 @@
 #include <wx/panel.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ControlBarColorDialogs.h"
+#include "ControlBarRows.h"
 #include "ControlBarState.h"
 #include "ControlBarValues.h"
 #include "Utils.h"
@@ -31,6 +34,7 @@ class wxAuiToolBar;
 class wxBitmapButton;
 class wxMenu;
 class wxSpinCtrlDouble;
+class wxSizerItem;
 class wxSpinDoubleEvent;
 class wxStaticText;
 
@@ -69,9 +73,21 @@ public:
     void LiveUpdatePosAndSizeControls(const floatBox& box);
     // The pointer's document position ("12.5, 3.0"), or nothing when p.x is -10000.
     void setMousePosition(floatPoint point);
-    // The width the bar needs to show every control, its position fields included whether or
-    // not they are shown now: the main window is never made narrower.
+    // The width the bar needs to show every control in one row, its position fields included
+    // whether or not they are shown now.
     int fullWidth() const;
+    // A narrower bar wraps its controls into rows (ControlBarRows.h): the height it needs at
+    // `width`, and the narrowest width at which every control is still on screen. The rows
+    // count the position fields even while they are hidden, so that the height does not change
+    // with the selection.
+    int heightFor(int width) const;
+    int smallestWidth() const;
+    // Called, after the event that laid the bar out, when the height the bar needs at its
+    // width has changed: the owner gives it that height.
+    void setHeightWantedHandler(std::function<void()> handler) { m_heightWanted = std::move(handler); }
+
+    // The bar places its controls itself, in as many rows as its width needs.
+    bool Layout() override;
 
     // ---- Changes: to the selection as an event, or to the defaults for new shapes ----
     // Markers included. Updates the recent lists and the bar.
@@ -127,8 +143,15 @@ public:
     wxAuiToolBar* rightToolBar() const { return m_rightToolBar; }
 
 private:
-    // Lays the widgets out at no less than their own width.
+    // Places the widgets in rows at the bar's width, each at its own size.
     void layOut();
+    // The bar's pieces (ControlBarRows.h), each a run of the sizer's items, and their widths.
+    struct Piece {
+        std::vector<wxSizerItem*> items;
+        int group = 0;
+    };
+    std::vector<BarPiece> pieceSizes() const;
+    int rowHeight() const;
     void buildViewToolBar();
     void buildRightToolBar();
     wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
@@ -237,4 +260,7 @@ private:
     // What the four position fields showed when the bar last wrote them (their values read
     // back, rounded as they display them).
     std::array<double, 4> m_shownPosAndSize{};
+    std::vector<Piece> m_pieces;
+    std::function<void()> m_heightWanted;
+    int m_wantedHeight = 0;  // the height last asked of the owner
 };

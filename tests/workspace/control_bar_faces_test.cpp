@@ -1,16 +1,19 @@
 // The style bar's face buttons as the display shows them: each face (fill, stroke, line cap,
 // line join) whole inside its button, found pixel for pixel in a grab of the screen, in light
 // and dark and at the display's scale (the ctest run "control_bar_faces_scale_2" repeats these
-// tests with GDK_SCALE=2).
+// tests with GDK_SCALE=2); and the bar wrapped into rows in narrow windows, every control on
+// screen.
 #include <gtest/gtest.h>
 
 #include "ControlBar.h"
 #include "ControlBarIcons.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
+#include "MainWindowLayout.h"
 #include "UtilsColorBitmaps.h"
 #include "UtilsDarkIcons.h"
 #include "UtilsDropDownBitmaps.h"
+#include "UtilsInterface.h"
 #include "interface_mode.h"
 #include "style_defaults.h"
 #include "workspace_frame.h"
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,31 +114,66 @@ TEST(ControlBarFaces, ShowWholeInTheirButtonsInLightAndDark)
     checkFaces(2, "dark");
 }
 
-TEST(ControlBarFit, EveryControlIsOnScreenAtTheBarsSmallestWidth)
+// The bar at `width`, with its position fields shown, given the height of its rows: every
+// shown control whole inside it, at no less than its own size, and none over another.
+void checkFitAt(WorkspaceTestFrame& frame, int width, const std::string& picture)
 {
-    StyleDefaults defaults;
-    auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
-    ASSERT_TRUE(frame->isReady());
-    ControlBar& bar = frame->controlBar();
-    bar.setPosAndSize(-123.25f, 45.5f, 1000, 20);
-    bar.UpdateControls();
-    const int smallest = bar.fullWidth();
-    std::cout << "style bar's smallest width: " << smallest << " px\n";
-    frame->SetClientSize(smallest, frame->GetClientSize().y);
-    pumpFor(300);
-    ASSERT_EQ(bar.GetClientSize().x, smallest);
-    // Laid out at that width, every shown control ends inside the bar (the picture shows what
-    // the virtual screen holds of it).
+    SCOPED_TRACE("width " + std::to_string(width));
+    ControlBar& bar = frame.controlBar();
+    frame.SetClientSize(width, frame.GetClientSize().y);
+    ASSERT_TRUE(pumpUntil([&] { return bar.GetSize().x == width && bar.GetSize().y == bar.heightFor(width); }))
+        << bar.GetSize().x << "x" << bar.GetSize().y << ", wanted " << bar.heightFor(width);
+    pumpFor(100);
+    std::vector<wxRect> placed;
     for (const wxWindow* child : bar.GetChildren()) {
         if (!child->IsShown())
             continue;
         const wxRect rect = child->GetRect();
-        EXPECT_GE(rect.x, 0) << child->GetName();
-        EXPECT_LE(rect.GetRight(), smallest - 1) << child->GetName();
+        EXPECT_TRUE(wxRect(bar.GetClientSize()).Contains(rect))
+            << child->GetName() << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        EXPECT_GE(rect.width, child->GetEffectiveMinSize().x) << child->GetName();
+        for (const wxRect& other : placed)
+            EXPECT_FALSE(rect.Intersects(other)) << child->GetName();
+        placed.push_back(rect);
     }
-    EXPECT_TRUE(writeTestPicture(readClientPixels(&bar), "control-bar-smallest-width"));
+    EXPECT_TRUE(writeTestPicture(readClientPixels(&bar), picture));
+}
+
+void checkFit(int mode, const std::string& name)
+{
+    StyleDefaults defaults;
+    InterfaceModeFor interfaceMode(mode);
+    setInterfaceColors(mode);
+    auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
+    ASSERT_TRUE(frame->isReady());
+    ControlBar& bar = frame->controlBar();
+    bar.SetBackgroundColour(gAppBackgroundColor);
+    bar.setPosAndSize(-123.25f, 45.5f, 1000, 20);
+    bar.UpdateControls();
+    ASSERT_TRUE(bar.posAndSizeShown());
+    const int smallest = bar.smallestWidth();
+    const std::string scale = frame->GetContentScaleFactor() > 1 ? "-scale2" : "";
+    std::cout << "style bar: one row from " << bar.fullWidth() << " px, every control on screen from " << smallest
+              << " px, " << bar.heightFor(1280) / bar.heightFor(bar.fullWidth()) << " rows at 1280 px\n";
+    // The main window's width on a 1,280-pixel screen and its smallest.
+    EXPECT_LE(smallest, ScreenScale(kMainWindowMinWidth));
+    for (const int width : {1280, ScreenScale(kMainWindowMinWidth), smallest})
+        checkFitAt(*frame, width, "control-bar-fit-" + std::to_string(width) + "-" + name + scale);
+    // Hiding the position fields leaves the rows, and so the bar's height, as they were.
+    const int height = bar.GetSize().y;
+    bar.setPosAndSize(0, 0, 0, 0);
+    bar.UpdateControls();
+    EXPECT_FALSE(bar.posAndSizeShown());
+    EXPECT_EQ(bar.heightFor(smallest), height);
     frame->close();
+    setInterfaceColors(1);
     defaults.restore();
+}
+
+TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmallest)
+{
+    checkFit(1, "light");
+    checkFit(2, "dark");
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_AN
     m_controlBar = new ControlBar(this, wxID_ANY, m_canvas);
     m_canvas->setControlBar(m_controlBar);
     m_controlBar->UpdateControls();
+    // A frame narrower than the bar's one row gives it the height of its rows; the canvas keeps
+    // its size.
+    m_controlBar->setHeightWantedHandler([this] {
+        const wxSize canvas = m_canvas->GetClientSize();
+        m_controlBar->SetMinSize(wxSize(0, m_controlBar->heightFor(m_controlBar->GetClientSize().x)));
+        Layout();
+        if (m_ready)
+            setCanvasClientSize(canvas);
+    });
     bindStyleBarEvents();
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_canvas, 1, wxEXPAND);

@@ -1,0 +1,11 @@
+#pragma once
+// The style bar's pane in the main window's docking layout. The bar wraps into more rows as
+// the window narrows (ControlBar::heightFor); its pane must follow, also over the dock size a
+// stored layout from an earlier run brings back, which the docking manager would otherwise
+// keep and so cut the second row off or leave an empty strip under a single one.
+class ControlBar;
+class wxAuiManager;
+
+// Gives the bar's pane, and the dock that holds it, the height of the bar's rows at the
+// managed window's width. Whether anything changed: the caller then updates the manager.
+bool fitControlBarPane(wxAuiManager& manager, ControlBar& bar);
