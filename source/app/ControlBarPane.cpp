@@ -19,9 +19,13 @@ bool fitControlBarPane(wxAuiManager& manager, ControlBar& bar)
     wxAuiPaneInfo& pane = manager.GetPane(&bar);
     if (!pane.IsOk() || manager.GetManagedWindow() == nullptr)
         return false;
-    const int height = bar.heightFor(manager.GetManagedWindow()->GetClientSize().x);
+    // The bar's own width, which the manager gave it (the window's, less any border): the rows
+    // it lays out and the height asked for here agree. The stored best width stays within the
+    // window, so that the next start finds a layout that fits the screen.
+    const int width = bar.GetClientSize().x > 0 ? bar.GetClientSize().x : manager.GetManagedWindow()->GetClientSize().x;
+    const int height = bar.heightFor(width);
     bool changed = pane.min_size.y != height || pane.best_size.y != height;
-    pane.MinSize(pane.min_size.x, height).BestSize(bar.fullWidth(), height);
+    pane.MinSize(pane.min_size.x, height).BestSize(width, height);
     wxAuiDockInfoArray& docks = DockAccess::docksOf(manager);
     for (size_t i = 0; i < docks.GetCount(); ++i) {
         wxAuiDockInfo& dock = docks.Item(i);

@@ -7,5 +7,5 @@ class ControlBar;
 class wxAuiManager;
 
 // Gives the bar's pane, and the dock that holds it, the height of the bar's rows at the
-// managed window's width. Whether anything changed: the caller then updates the manager.
+// bar's width. Whether anything changed: the caller then updates the manager.
 bool fitControlBarPane(wxAuiManager& manager, ControlBar& bar);

@@ -9,7 +9,6 @@
 #include "UtilsInterface.h"
 #include "window_picture.h"
 
-#include <regex>
 #include <string>
 
 namespace {
@@ -24,11 +23,11 @@ void checkBarAt(MainFrame& frame, int width, const std::string& picture)
     bar.UpdateControls();
     frame.SetSize(wxRect(0, 0, width, 700));
     const auto fitted = [&] {
-        return bar.GetSize().x == frame.GetClientSize().x && bar.GetSize().y == bar.heightFor(bar.GetSize().x);
+        return bar.GetSize().x >= frame.GetClientSize().x - 2 && bar.GetSize().y == bar.heightFor(bar.GetSize().x);
     };
     ASSERT_TRUE(pumpUntil(fitted)) << bar.GetSize().x << "x" << bar.GetSize().y << " in " << frame.GetClientSize().x
                                    << ", wanted " << bar.heightFor(bar.GetSize().x);
-    pumpFor(200);
+    settle(200);
     EXPECT_EQ(frame.GetSize().x, width);
     for (const wxWindow* child : bar.GetChildren())
         if (child->IsShown())
@@ -40,6 +39,17 @@ void checkBarAt(MainFrame& frame, int width, const std::string& picture)
     EXPECT_TRUE(grabFromDisplay(&frame, picture).IsOk());
 }
 
+// `text` with the number after `key` (the first from `from` on) replaced by `value`.
+std::string withNumber(std::string text, const std::string& key, const std::string& value, size_t from = 0)
+{
+    const size_t at = text.find(key, from);
+    if (at == std::string::npos)
+        return text;
+    const size_t begin = at + key.size();
+    const size_t end = text.find_first_of(";|", begin);
+    return text.replace(begin, end - begin, value);
+}
+
 // The stored layout with the style bar's dock and pane `height` high, as an earlier run with
 // another width (or a one-row bar) left them.
 void storeBarHeight(int height)
@@ -47,12 +57,10 @@ void storeBarHeight(int height)
     OpenAppConfig();
     wxString text;
     gAppConfig->Read("UI/perspective", &text);
-    std::string layout = text.utf8_string();
-    layout = std::regex_replace(layout, std::regex(R"(dock_size\(1,1,0\)=\d+)"),
-                                "dock_size(1,1,0)=" + std::to_string(height));
-    layout =
-        std::regex_replace(layout, std::regex(R"((name=ControlBar;[^|]*besth=)-?\d+)"), "$1" + std::to_string(height));
-    layout = std::regex_replace(layout, std::regex(R"((name=ControlBar;[^|]*minh=)-?\d+)"), "$1-1");
+    std::string layout = withNumber(text.utf8_string(), "dock_size(1,1,0)=", std::to_string(height));
+    const size_t bar = layout.find("name=ControlBar;");
+    layout = withNumber(layout, ";besth=", std::to_string(height), bar);
+    layout = withNumber(layout, ";minh=", "-1", bar);
     gAppConfig->Write("UI/perspective", wxString::FromUTF8(layout));
     CloseAppConfig();
 }
@@ -68,14 +76,15 @@ TEST_F(MainWindowTest, TheStyleBarWrapsIntoRowsThatItsPaneShowsWhole)
     const int oneRow = bar.heightFor(bar.fullWidth());
     checkBarAt(*frame, bar.fullWidth() + 40, "main-window-style-bar-one-row");
     EXPECT_EQ(bar.GetSize().y, oneRow);
+    // Back to the screen's width, where the stored layout is one the next start may use.
+    checkBarAt(*frame, 1280, "main-window-style-bar-1280-again");
     ASSERT_TRUE(stop());
 
-    // A stored dock far higher than one row, at a width for one row: no empty strip.
+    // A stored dock far higher than the rows: no empty strip.
     storeBarHeight(300);
     start();
     EXPECT_TRUE(frame->savedLayoutApplied());
-    checkBarAt(*frame, frame->GetSize().x, "main-window-style-bar-stored-high");
-    checkBarAt(*frame, 1280, "main-window-style-bar-1280-again");
+    checkBarAt(*frame, 1280, "main-window-style-bar-stored-high");
     ASSERT_TRUE(stop());
 
     // A layout stored by a run whose bar had one row, opened at 1,280 pixels: the rows show.
@@ -84,7 +93,7 @@ TEST_F(MainWindowTest, TheStyleBarWrapsIntoRowsThatItsPaneShowsWhole)
     EXPECT_TRUE(frame->savedLayoutApplied());
     EXPECT_EQ(frame->GetSize().x, 1280);
     checkBarAt(*frame, 1280, "main-window-style-bar-stored-one-row");
-    EXPECT_GT(bar.GetSize().y, oneRow);
+    EXPECT_GT(frame->getControlBar()->GetSize().y, oneRow);
     EXPECT_TRUE(stop());
 }
 
