@@ -103,16 +103,17 @@ TEST(RealProgram, AStrokeWidthTypedInTheStyleBarChangesTheSelectedElement)
     probe("move " + id + " 0 0 1000 700");
     settle(1500);
     const Window placed{window.id, wxRect(0, 0, 1000, 700)};
-    // The canvas shows the red rectangle's black stroke.
+    // The canvas (below the style bar's two rows) shows the red rectangle's black stroke.
     const auto blackOnCanvas = [&](const std::string& name) {
         const wxImage picture = grabWindow(placed, name);
-        return picture.IsOk() ? countColour(picture.GetSubImage(wxRect(80, 80, 600, 560)), wxColour(0, 0, 0)) : -1;
+        return picture.IsOk() ? countColour(picture.GetSubImage(wxRect(80, 120, 600, 520)), wxColour(0, 0, 0)) : -1;
     };
     EXPECT_GT(blackOnCanvas("real_program_style_bar_before"), 1000);
 
-    // Below the menu bar: the row "red" (below twin, pair, inner2 and inner1), then the stroke
-    // width field: 0 and Enter.
-    probe("click " + id + " 880 270");
+    // Below the menu bar and the style bar's two rows (a 1000-pixel window is narrower than
+    // its one row): the row "red" (below twin, pair, inner2 and inner1), then the stroke width
+    // field: 0 and Enter.
+    probe("click " + id + " 880 314");
     settle(700);
     probe("click " + id + " 285 47");
     settle(300);
@@ -122,6 +123,36 @@ TEST(RealProgram, AStrokeWidthTypedInTheStyleBarChangesTheSelectedElement)
     settle(1000);
     EXPECT_LT(blackOnCanvas("real_program_style_bar_after"), 50) << "the stroke is still drawn";
     EXPECT_NE(findWindow("Quorbel Trellisform - style-bar.svg*").id, 0u) << "no unsaved change in the title";
+    program.stop();
+}
+
+// On a 1,280-pixel screen the style bar wraps: with a drawn rectangle selected (its position
+// and size shown) the Suggest tool at the bar's right end is on screen.
+TEST(RealProgram, TheStyleBarShowsItsLastToolInAWindowAsWideAsTheScreen)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path icon = iconInHome(home, "red-square.svg");
+
+    RealProgram program(home);
+    const Window window = startPlaced(program, {icon.string()}, home / "trace", "Quorbel Trellisform - red-square.svg");
+    ASSERT_NE(window.id, 0u);
+    const std::string id = std::to_string(window.id);
+    drawRectangle(id);
+    settle(500);
+    ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
+    probe("move " + id + " 0 0 1280 800");
+    settle(1500);
+    const wxImage picture = grabWindow(Window{window.id, wxRect(0, 0, 1280, 800)}, "real_program_style_bar_1280");
+    ASSERT_TRUE(picture.IsOk());
+    // The Suggest tool's icon and label: dark pixels in the last 120 columns, below the menu
+    // bar and above the canvas and the Layers caption.
+    const wxImage corner = picture.GetSubImage(wxRect(1160, 28, 120, 90));
+    int dark = 0;
+    for (int y = 0; y < corner.GetHeight(); ++y)
+        for (int x = 0; x < corner.GetWidth(); ++x)
+            dark += corner.GetRed(x, y) + corner.GetGreen(x, y) + corner.GetBlue(x, y) < 3 * 110;
+    EXPECT_GT(dark, 40) << "nothing of the Suggest tool at the window's right end";
     program.stop();
 }
 
@@ -209,7 +240,7 @@ TEST(RealProgram, EditKeysSelectDuplicateUndoAndDelete)
     const Window placed{window.id, wxRect(0, 0, 1000, 700)};
     const auto redOnCanvas = [&](const std::string& name) {
         const wxImage picture = grabWindow(placed, name);
-        return picture.IsOk() ? countColour(picture.GetSubImage(wxRect(80, 80, 600, 560)), wxColour(255, 0, 0)) : -1;
+        return picture.IsOk() ? countColour(picture.GetSubImage(wxRect(80, 120, 600, 520)), wxColour(255, 0, 0)) : -1;
     };
     EXPECT_GT(redOnCanvas("real_program_edit_before"), 1000);
 
