@@ -1,9 +1,10 @@
 #pragma once
 // When the canvas may draw the document's rendering it kept from an earlier paint instead of
 // rendering it again, without a window. A rendering shows one tree, as laid out at one moment,
-// at one zoom, over one part of the document's pixels; it is stale as soon as any of these
-// differs. Every change that shows on the canvas lays the tree out again (the renderer draws
-// from the layout), so the tree's count of layouts tells whether anything changed since.
+// at one zoom and one device scale, over one part of the document's pixels; it is stale as
+// soon as any of these differs. Every change that shows on the canvas lays the tree out again
+// (the renderer draws from the layout), so the tree's count of layouts tells whether anything
+// changed since.
 #include <wx/gdicmn.h>
 
 #include <cstdint>
@@ -14,7 +15,8 @@ struct DocumentRenderKey {
     uint64_t generation = 0;        // grows when the open document is replaced
     unsigned long layoutCount = 0;  // layouts the tree had run when it was rendered
     float zoom = 0.0f;
-    wxRect part;  // the document's pixels rendered, counted from its top-left corner
+    wxRect part;          // the document's pixels rendered, counted from its top-left corner
+    int deviceScale = 1;  // device pixels per window pixel the rendering was made for
 
     bool operator==(const DocumentRenderKey& other) const;
     bool operator!=(const DocumentRenderKey& other) const { return !(*this == other); }

@@ -8,6 +8,7 @@
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "UndoManager.h"
+#include "UtilsDeviceScale.h"
 #include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
 
@@ -52,11 +53,14 @@ void ElementListPanel::UpdateElements(wxlunasvg::Document& document)
     m_rows = buildElementListRows(document);
     m_thumbnails.clear();
     m_thumbnails.reserve(m_rows.size());
-    const int size = ScreenScale(22);
+    // Rendered with as many pixels as the screen has under the thumbnail, so that a scaled
+    // screen shows it as sharp as an ordinary one.
+    const int deviceScale = deviceScaleOf(*this);
+    const int size = ScreenScale(22) * deviceScale;
     const bool dark = isUIDarkMode();
     for (const ElementListRow& row : m_rows) {
         const wxImage image = renderElementListThumbnail(row.element, size, dark);
-        m_thumbnails.push_back(image.IsOk() ? wxBitmap(image) : wxBitmap());
+        m_thumbnails.push_back(image.IsOk() ? wxBitmap(image, -1, deviceScale) : wxBitmap());
     }
     SetItemCount(m_rows.size());
     Refresh();

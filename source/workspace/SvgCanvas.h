@@ -271,6 +271,9 @@ private:
     wxlunasvg::Bitmap m_documentPixels;
     DocumentRenderReuse m_documentReuse;
     unsigned long m_documentRenderings = 0;
+    // Device pixels per window pixel of the paint under way: the document and the outlines are
+    // rendered at that many times their size, so that they stay sharp on a scaled screen.
+    int m_deviceScale = 1;
     // Where the popups were last put (screen), so that an unchanged popup is left alone.
     wxPoint m_helpPopupPlace = wxDefaultPosition;
     wxPoint m_infoPopupPlace = wxDefaultPosition;

@@ -19,6 +19,7 @@
 #include "Tool.h"
 #include "VectorHelpers.h"
 #include "UtilsBitmaps.h"
+#include "UtilsDeviceScale.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
 #include "WorkspaceCommandIds.h"
@@ -63,17 +64,27 @@ const wxBitmap& checkerTile(bool isDark)
 }
 
 // The welcome screen's logo: the monochrome logo in a grey that suits the appearance, one
-// per appearance, made at the display scale of the first paint that needs it.
-const wxBitmap& welcomeLogo(bool isDark)
+// per appearance, made at the display scale of the first paint that needs it and drawn from
+// as many pixels as the screen has under it (twice as many each way at a doubled scale).
+const wxBitmap& welcomeLogo(bool isDark, int deviceScale)
 {
     static wxBitmap logos[2];
     wxBitmap& logo = logos[isDark ? 1 : 0];
-    if (!logo.IsOk()) {
+    if (!logo.IsOk() || logo.GetScaleFactor() != deviceScale) {
         wxString svg = resSvgLogoBW;
         svg.Replace("#000000", isDark ? "#202020" : "#A0A0A0");
-        logo = CreateBitmapFromSvgResource(svg, ScreenScale(150), ScreenScale(150));
+        const int size = ScreenScale(150) * deviceScale;
+        logo = CreateBitmapFromSvgResource(svg, size, size);
+        if (logo.IsOk())
+            logo.SetScaleFactor(deviceScale);
     }
     return logo;
+}
+
+// The pixels of `part` on a screen of `deviceScale` device pixels per window pixel.
+wxRect devicePixels(const wxRect& part, int deviceScale)
+{
+    return wxRect(part.x * deviceScale, part.y * deviceScale, part.width * deviceScale, part.height * deviceScale);
 }
 
 // The shapes that get outlines and anchor points: the basic shapes and paths.
@@ -155,6 +166,7 @@ void SvgCanvas::noteBitmap(const wxRect& part)
 void SvgCanvas::paint(wxDC& dc)
 {
     m_largestPaintBitmap = wxSize(0, 0);
+    m_deviceScale = deviceScaleOf(dc);
     DoPrepareDC(dc);
     // Made after the DC was prepared, the context already works in scrolled coordinates.
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
@@ -212,7 +224,8 @@ void SvgCanvas::paint(wxDC& dc)
 DocumentRenderKey SvgCanvas::documentRenderKey(const wxRect& part) const
 {
     const wxlunasvg::Document* tree = m_document->getLunaDocument();
-    return DocumentRenderKey{tree, m_document->generation(), tree ? tree->layoutCount() : 0ul, m_zoom, part};
+    return DocumentRenderKey{tree,         m_document->generation(), tree ? tree->layoutCount() : 0ul, m_zoom, part,
+                             m_deviceScale};
 }
 
 void SvgCanvas::drawDocument(wxGraphicsContext* gc)
@@ -223,12 +236,13 @@ void SvgCanvas::drawDocument(wxGraphicsContext* gc)
     const DocumentRenderKey key = documentRenderKey(part);
     if (!m_documentReuse.canReuse(key)) {
         m_documentReuse.forget();
-        if (!renderVisibleDocumentPart(*m_document, m_zoom, part, m_documentPixels))
+        if (!renderVisibleDocumentPart(*m_document, m_zoom * m_deviceScale, devicePixels(part, m_deviceScale),
+                                       m_documentPixels))
             return;
         m_documentReuse.rendered(key);
         ++m_documentRenderings;
     }
-    if (drawRenderedPixels(gc, m_documentPixels, part.x, part.y))
+    if (drawRenderedPixels(gc, m_documentPixels, part.x, part.y, m_deviceScale))
         noteBitmap(part);
 }
 
@@ -286,7 +300,8 @@ void SvgCanvas::drawWireframe(const std::vector<wxlunasvg::Element>& elements, w
     const wxRect part = visiblePartOfDocument();
     if (part.IsEmpty())
         return;
-    wxlunasvg::Bitmap bitmap(part.width, part.height);
+    const int scale = m_deviceScale;
+    wxlunasvg::Bitmap bitmap(part.width * scale, part.height * scale);
     if (bitmap.isNull())
         return;
     bitmap.clear(wxColorToUint32(colour) & 0xffffff00u);
@@ -307,8 +322,9 @@ void SvgCanvas::drawWireframe(const std::vector<wxlunasvg::Element>& elements, w
         wxlunasvg::Matrix place;
         if (node->parentElement())
             place = wxlunasvg::Element(node->parentElement()).getGlobalMatrix();
-        const wxlunasvg::Matrix matrix(place.a * m_zoom, place.b * m_zoom, place.c * m_zoom, place.d * m_zoom,
-                                       place.e * m_zoom - part.x, place.f * m_zoom - part.y);
+        const float zoom = m_zoom * scale;
+        const wxlunasvg::Matrix matrix(place.a * zoom, place.b * zoom, place.c * zoom, place.d * zoom,
+                                       place.e * zoom - part.x * scale, place.f * zoom - part.y * scale);
         const OutlineAttributes outline(node, values);
         wxlunasvg::SVGLayoutState state;
         node->layout(state);
@@ -323,7 +339,7 @@ void SvgCanvas::drawWireframe(const std::vector<wxlunasvg::Element>& elements, w
         tree->updateLayout();
         m_documentReuse.laidOutUnchanged(before, tree->layoutCount());
     }
-    if (drawRenderedPixels(gc, bitmap, part.x, part.y))
+    if (drawRenderedPixels(gc, bitmap, part.x, part.y, scale))
         noteBitmap(part);
 }
 
@@ -385,7 +401,7 @@ void SvgCanvas::drawWelcomeScreen(wxDC& dc)
     const wxSize client = GetClientSize();
     const int left = (client.x - ScreenScale(400)) / 2;
     const int top = (client.y - ScreenScale(350)) / 2;
-    const wxBitmap& logo = welcomeLogo(isDark);
+    const wxBitmap& logo = welcomeLogo(isDark, m_deviceScale);
     if (logo.IsOk())
         dc.DrawBitmap(logo, left, top + ScreenScale(30), true);
 

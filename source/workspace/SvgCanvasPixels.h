@@ -9,6 +9,8 @@ namespace wxlunasvg {
 class Bitmap;
 }
 
-// Draws `pixels` unscaled with its top-left corner at (x, y) in the context's coordinates;
-// false, and nothing drawn, for a null bitmap or context.
-bool drawRenderedPixels(wxGraphicsContext* gc, const wxlunasvg::Bitmap& pixels, int x, int y);
+// Draws `pixels` with its top-left corner at (x, y) in the context's coordinates, each of the
+// context's pixels covered by deviceScale × deviceScale of them: pixels rendered for a screen
+// of that scale land one to one on its device pixels. False, and nothing drawn, for a null
+// bitmap or context or a scale below 1.
+bool drawRenderedPixels(wxGraphicsContext* gc, const wxlunasvg::Bitmap& pixels, int x, int y, int deviceScale = 1);

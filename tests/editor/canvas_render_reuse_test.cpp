@@ -41,6 +41,7 @@ TEST(CanvasRenderReuse, OnlyTheSameTreeLayoutZoomAndPartReuseTheRendering)
         {"a zoom a hair away", with([](DocumentRenderKey& k) { k.zoom = std::nextafter(8.0f, 9.0f); }), false},
         {"scrolled by a pixel", with([](DocumentRenderKey& k) { k.part.x = 17; }), false},
         {"the window grew", with([](DocumentRenderKey& k) { k.part.height = 601; }), false},
+        {"moved to a screen of another scale", with([](DocumentRenderKey& k) { k.deviceScale = 2; }), false},
     };
     for (const Case& c : cases) {
         DocumentRenderReuse reuse;
