@@ -1,6 +1,8 @@
 #include "UtilsCursors.h"
 
 #include "SvgTextUtils.h"
+#include "UtilsDeviceScale.h"
+#include "UtilsScreenCursor.h"
 #include "UtilsSvgRender.h"
 
 #include <wx/log.h>
@@ -18,6 +20,17 @@ wxCursor cursorFromImage(const wxImage& image)
     if (!image.IsOk())
         return wxCursor();
     return wxCursor(image);
+}
+
+// On a scaled screen, the cursor's picture drawn again with the screen's own pixels: the same
+// size in window pixels, sharp. Where that cannot be done the cursor keeps its enlarged
+// picture, which still has the right size.
+void drawWithScreenPixels(wxCursor& cursor, const wxString& svg, int size, const wxPoint& hotSpot)
+{
+    const int scale = displayDeviceScale();
+    if (scale > 1 && cursor.IsOk())
+        useScreenPixelsForCursor(cursor, RenderSvgResource(svg, size * scale, size * scale, kCursorBackground), scale,
+                                 hotSpot);
 }
 
 }  // namespace
@@ -55,11 +68,14 @@ HiDpiCursor CreateHiDpiCursorFromSvgResource(const wxString& svg, int size, cons
     const wxImage image = CreateCursorImageFromSvgResource(svg, size, hotSpot);
     if (!image.IsOk())
         return cursor;
-    cursor.InitFromHiDpiImage(image);
+    if (cursor.InitFromHiDpiImage(image))
+        drawWithScreenPixels(cursor, svg, size, hotSpot);
     return cursor;
 }
 
 wxCursor CreateCursorFromSvgResource(const wxString& svg, int size, const wxPoint& hotSpot)
 {
-    return cursorFromImage(CreateCursorImageFromSvgResource(svg, size, hotSpot));
+    wxCursor cursor = cursorFromImage(CreateCursorImageFromSvgResource(svg, size, hotSpot));
+    drawWithScreenPixels(cursor, svg, size, hotSpot);
+    return cursor;
 }

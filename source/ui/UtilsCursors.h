@@ -7,6 +7,9 @@
 // This toolkit makes a cursor from an image only, taking the hot spot from the image's options
 // "HotSpotX" and "HotSpotY"; a made cursor does not report its hot spot back, so the image is
 // where it can be checked.
+//
+// Sizes and hot spots are window pixels: on a scaled screen the cursor covers size × scale
+// device pixels, drawn from a picture rendered at that size (UtilsScreenCursor.h).
 #include <wx/cursor.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
