@@ -37,6 +37,8 @@ packages=(
   # the tests of the real program: its file accesses traced, its window found and closed by a
   # small X client of the tests (Xlib, and XTest for its clicks and keys)
   strace libx11-dev libxtst-dev
+  # the pointer's picture as the display server shows it, read by the device-scale tests
+  libxfixes-dev
   # real keys typed into the real program's menus
   xdotool
   # another program on the clipboard, reading what Copy put there and offering text to Paste
