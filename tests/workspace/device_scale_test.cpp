@@ -71,13 +71,12 @@ struct EdgeWidths {
     double mean = 0.0;  // the mean run
 };
 
-EdgeWidths edgeWidths(const wxImage& image, const wxRect& area, const wxColour& a, const wxColour& b)
+EdgeWidths edgeWidths(const wxImage& image, const wxRect& area, const wxColour& a, const wxColour& b, int tolerance = 8)
 {
-    constexpr int kTolerance = 8;
     // 0: near a, 1: near b, 2: in between.
     const auto kind = [&](int x, int y) {
         const Rgba pixel = rgbaAt(image, x, y);
-        return isNearColour(pixel, a, kTolerance) ? 0 : isNearColour(pixel, b, kTolerance) ? 1 : 2;
+        return isNearColour(pixel, a, tolerance) ? 0 : isNearColour(pixel, b, tolerance) ? 1 : 2;
     };
     EdgeWidths widths;
     long total = 0;
@@ -163,7 +162,8 @@ TEST_F(DeviceScale, ThumbnailsAndTheWelcomeLogoAreDrawnFromTheScreensPixels)
 {
     InterfaceModeFor light(1);
     // Without a document the canvas shows the welcome screen; its logo, grey on the canvas's
-    // grey, has smooth curves, so the mean edge is what tells a sharp logo from an enlarged one.
+    // grey, has smooth curves and slanted sides, so the mean edge is what tells a sharp logo
+    // from an enlarged one (the two greys are exact on the screen: a tight tolerance).
     canvas().Refresh();
     pumpFor(200);
     const double scale = deviceScaleOf(canvas());
@@ -172,9 +172,11 @@ TEST_F(DeviceScale, ThumbnailsAndTheWelcomeLogoAreDrawnFromTheScreensPixels)
     const wxSize client = canvas().GetClientSize();
     const wxRect logo(int((client.x - 400) / 2 * scale), int(((client.y - 350) / 2 + 30) * scale), int(150 * scale),
                       int(150 * scale));
-    const EdgeWidths edges = edgeWidths(welcome, logo, wxColour(0xA0, 0xA0, 0xA0), wxColour(195, 195, 195));
+    const EdgeWidths edges = edgeWidths(welcome, logo, wxColour(0xA0, 0xA0, 0xA0), wxColour(195, 195, 195), 1);
     EXPECT_GT(edges.crossings, 100) << edges;
-    EXPECT_LT(edges.mean, 1.5) << edges;
+    // Drawn from the screen's pixels an edge crossing has about 1.25 pixels in between at either
+    // scale; enlarged from window pixels about 2.5.
+    EXPECT_LT(edges.mean, 1.6) << edges;
 
     // The first row of the list shows the whole icon fitted into its thumbnail, the
     // rectangle's sides at 3.68 and 18.32 of 22 window pixels.
