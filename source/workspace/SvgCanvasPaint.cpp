@@ -224,8 +224,8 @@ void SvgCanvas::paint(wxDC& dc)
 DocumentRenderKey SvgCanvas::documentRenderKey(const wxRect& part) const
 {
     const wxlunasvg::Document* tree = m_document->getLunaDocument();
-    return DocumentRenderKey{tree,         m_document->generation(), tree ? tree->layoutCount() : 0ul, m_zoom, part,
-                             m_deviceScale};
+    const unsigned long layouts = tree ? tree->layoutCount() : 0ul;
+    return DocumentRenderKey{tree, m_document->generation(), layouts, m_zoom, part, m_deviceScale};
 }
 
 void SvgCanvas::drawDocument(wxGraphicsContext* gc)
