@@ -28,6 +28,19 @@ Rect addEllipseShape(Path& path, const LengthContext& lengthContext, const SVGLe
     return Rect(x - rx, y - ry, rx * 2.f, ry * 2.f);
 }
 
+// Whether a shape whose fill, stroke and markers lie within `box` (device pixels) can touch a
+// pixel of `extents`. Smoothing reaches one pixel beyond the exact edge; a box that is not a
+// finite number, or no box at all, is taken to reach everywhere.
+bool mayTouch(const Rect& box, const Rect& extents)
+{
+    if (!(box.w >= 0.f) || !(box.h >= 0.f) || !std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.w) ||
+        !std::isfinite(box.h))
+        return true;
+    constexpr float reach = 1.f;
+    return box.x - reach <= extents.right() && box.right() + reach >= extents.x && box.y - reach <= extents.bottom() &&
+           box.bottom() + reach >= extents.y;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -141,6 +154,11 @@ void SVGGeometryElement::render(const SVGRenderState& state) const
         return;
     const SVGBlendInfo blendInfo(this);
     SVGRenderState newState(this, state, state.currentTransform() * transform().value());
+    // A shape wholly outside the canvas is neither flattened nor stroked: at a deep zoom, or
+    // when only a small part of the picture is drawn again, most shapes lie out of reach.
+    if (newState.mode() == SVGRenderMode::Painting &&
+        !mayTouch(newState.currentTransform().mapRect(strokeBoundingBox()), newState.canvas()->extents()))
+        return;
     newState.beginGroup(blendInfo);
     Canvas& canvas = *newState.canvas();
     if (newState.mode() == SVGRenderMode::Clipping) {

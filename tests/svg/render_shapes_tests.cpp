@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 using namespace wxlunasvg;
 using namespace render_probe;
 
@@ -155,6 +158,54 @@ TEST(Markers, MarkerDrawingItselfStops)
     ASSERT_TRUE(document);
     EXPECT_FALSE(document->renderToBitmap(10, 10).isNull());
     EXPECT_GE(document->documentElement().getBoundingBox().w, 4.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A part of the picture drawn alone (the whole picture shifted by whole pixels onto a small
+// bitmap) is pixel for pixel that part of the whole picture: shapes are passed over only
+// when nothing of them, stroke, caps, joins and markers included, reaches the part.
+TEST(Shapes, APartDrawnAloneMatchesThatPartOfTheWholePicture)
+{
+    const char* const markup =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+        "<defs><marker id='m' markerWidth='8' markerHeight='8' refX='0' refY='4' markerUnits='userSpaceOnUse'>"
+        "<rect width='8' height='8' fill='#0a0'/></marker></defs>"
+        "<line x1='4' y1='4' x2='20' y2='4' stroke='#00f' stroke-width='6' stroke-linecap='square'/>"
+        "<polyline points='30,20 44,6 58,20' fill='none' stroke='#f00' stroke-width='4' stroke-miterlimit='10'/>"
+        "<path d='M10 40 L20 40' stroke='#000' marker-end='url(#m)'/>"
+        "<g transform='rotate(30 48 48)'><rect x='40' y='40' width='16' height='6' fill='#c60' stroke='#333'/></g>"
+        "<circle cx='12' cy='56' r='5' fill='#08f' opacity='0.5'/></svg>";
+    auto document = load(markup);
+    ASSERT_TRUE(document);
+    const int scale = 4;
+    Bitmap whole(64 * scale, 64 * scale);
+    document->render(whole, Matrix(scale, 0, 0, scale, 0, 0));
+    // Windows where only a square cap, a miter tip or a marker reaches, across shapes, and
+    // where nothing is drawn at all.
+    struct Window {
+        int x, y, w, h;
+        bool drawn;
+    };
+    const Window windows[] = {{84, 4, 12, 20, true},     {176, 8, 16, 8, true},    {100, 150, 10, 20, true},
+                              {0, 0, 16, 16, true},      {150, 150, 90, 90, true}, {20, 200, 50, 40, true},
+                              {200, 100, 40, 30, false}, {0, 0, 256, 256, true},   {255, 255, 1, 1, false}};
+    for (const auto& [x, y, w, h, drawn] : windows) {
+        SCOPED_TRACE(testing::Message() << "window " << x << "," << y << " " << w << "x" << h);
+        Bitmap part(w, h);
+        document->render(part, Matrix(scale, 0, 0, scale, float(-x), float(-y)));
+        int differing = 0, painted = 0;
+        for (int row = 0; row < h; ++row) {
+            for (int column = 0; column < w; ++column) {
+                differing += pixel(part, column, row) != pixel(whole, x + column, y + row);
+                painted += pixel(part, column, row) != 0;
+            }
+        }
+        EXPECT_EQ(painted > 0, drawn);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace
