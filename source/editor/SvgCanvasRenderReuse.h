@@ -5,6 +5,8 @@
 // soon as any of these differs. Every change that shows on the canvas lays the tree out again
 // (the renderer draws from the layout), so the tree's count of layouts tells whether anything
 // changed since.
+// A change known to show only within an area (a tool moving a few elements) leaves the rest of
+// the kept rendering true: only that area needs rendering again.
 #include <wx/gdicmn.h>
 
 #include <cstdint>
@@ -22,22 +24,54 @@ struct DocumentRenderKey {
     bool operator!=(const DocumentRenderKey& other) const { return !(*this == other); }
 };
 
+// What a paint must render of the document.
+struct DocumentRenderPlan {
+    enum class Need {
+        nothing,
+        area,
+        whole
+    };
+    Need need = Need::whole;
+    // With Need::area: the document's pixels to render again, within the part in view.
+    wxRect area;
+};
+
 // The key of the rendering a paint keeps, and whether the next paint may draw it as it is.
 class DocumentRenderReuse {
 public:
     // Whether the kept rendering shows exactly what rendering for `now` would.
     bool canReuse(const DocumentRenderKey& now) const { return m_kept && *m_kept == now; }
-    // A fresh rendering for `key` is kept (replacing the earlier one).
-    void rendered(const DocumentRenderKey& key) { m_kept = key; }
+    // What rendering for `now` takes: nothing when the kept rendering still holds; only an
+    // area when the tree changed since only through changes that show within it (and the
+    // zoom and the part in view are the same); else the whole part.
+    DocumentRenderPlan plan(const DocumentRenderKey& now) const;
+    // A fresh rendering for `key` is kept (replacing the earlier one), or the kept one was
+    // brought up to `key` by rendering the planned area again.
+    void rendered(const DocumentRenderKey& key);
     // The painter laid the tree out itself, from `before` to `after` layouts, after changing
     // some elements for the time of one drawing and putting every attribute back (the
     // outlines): the tree shows what it showed, so a rendering kept at `before` still holds.
     // A rendering kept at any other count (the tree changed since) stays stale.
     void laidOutUnchanged(unsigned long before, unsigned long after);
+    // The tree went from `before` to `after` layouts through a change that shows only within
+    // `area` (the document's pixels at `zoom`). Changes that follow one another since the
+    // kept rendering add up; one that does not follow on (a layout came between) or that was
+    // measured at another zoom leaves the whole part to render.
+    void changedOnlyWithin(unsigned long before, unsigned long after, float zoom, const wxRect& area);
     // Nothing kept: the next paint renders.
-    void forget() { m_kept.reset(); }
+    void forget();
     bool holdsRendering() const { return m_kept.has_value(); }
 
 private:
+    struct LocalChange {
+        unsigned long before = 0;
+        unsigned long after = 0;
+        float zoom = 0.0f;
+        wxRect area;
+    };
     std::optional<DocumentRenderKey> m_kept;
+    // The changes since the kept rendering, when all of them showed only within an area.
+    std::optional<LocalChange> m_change;
+    // A change since the kept rendering could not be followed: the whole part renders.
+    bool m_changeLost = false;
 };

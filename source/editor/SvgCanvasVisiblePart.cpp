@@ -4,6 +4,8 @@
 #include "document.h"
 
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -47,5 +49,22 @@ bool renderVisibleDocumentPart(const qbSvgDocument& document, float zoom, const 
     }
     pixels.clear(0);
     tree->render(pixels, wxlunasvg::Matrix(zoom, 0, 0, zoom, -part.x, -part.y));
+    return true;
+}
+
+bool renderDocumentAreaAgain(const qbSvgDocument& document, float zoom, const wxRect& part, const wxRect& area,
+                             wxlunasvg::Bitmap& pixels)
+{
+    const wxlunasvg::Document* tree = document.getLunaDocument();
+    if (tree == nullptr || !(zoom > 0) || !std::isfinite(zoom) || area.IsEmpty() || !part.Contains(area) ||
+        pixels.isNull() || pixels.width() != part.width || pixels.height() != part.height)
+        return false;
+    // The area's own window onto the kept pixels: clearing and drawing stay inside it.
+    uint8_t* corner = pixels.data() + size_t(area.y - part.y) * size_t(pixels.stride()) + size_t(area.x - part.x) * 4;
+    wxlunasvg::Bitmap window(corner, area.width, area.height, pixels.stride());
+    if (window.isNull())
+        return false;
+    window.clear(0);
+    tree->render(window, wxlunasvg::Matrix(zoom, 0, 0, zoom, -area.x, -area.y));
     return true;
 }

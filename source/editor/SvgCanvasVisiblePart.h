@@ -26,3 +26,11 @@ class Bitmap;
 // no bitmap of that size can be made.
 bool renderVisibleDocumentPart(const qbSvgDocument& document, float zoom, const wxRect& part,
                                wxlunasvg::Bitmap& pixels);
+
+// Renders the area `area` of the document drawn at `zoom` (its pixels, within `part`) again
+// into `pixels`, which holds the rendering of `part`: that area is cleared and drawn afresh,
+// the rest left as it is. Each pixel comes out as rendering the whole part would make it, the
+// drawing being only shifted by whole pixels. False, with `pixels` left as it was, when
+// `pixels` is not the part's rendering, the area is not within the part, or as above.
+bool renderDocumentAreaAgain(const qbSvgDocument& document, float zoom, const wxRect& part, const wxRect& area,
+                             wxlunasvg::Bitmap& pixels);

@@ -2,8 +2,10 @@
 // without a window, and the rendering of the part of the document in view.
 #include <gtest/gtest.h>
 
+#include "SvgCanvasChangedArea.h"
 #include "SvgCanvasRenderReuse.h"
 #include "SvgCanvasVisiblePart.h"
+#include "SvgCanvasZoom.h"
 #include "SvgDocument.h"
 #include "document.h"
 #include "test_svg_as_written.h"
@@ -12,7 +14,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +87,218 @@ uint32_t pixelAt(const wxlunasvg::Bitmap& bitmap, int x, int y)
     uint32_t pixel = 0;
     std::memcpy(&pixel, bitmap.data() + size_t(y) * size_t(bitmap.stride()) + size_t(x) * 4, 4);
     return pixel;
+}
+
+TEST(CanvasRenderReuse, ChangesShownWithinAnAreaRenderOnlyThatAreaAgain)
+{
+    using Need = DocumentRenderPlan::Need;
+    auto at = [](unsigned long layoutCount) {
+        DocumentRenderKey key = kKept;
+        key.layoutCount = layoutCount;
+        return key;
+    };
+    const wxRect first(100, 100, 40, 30), second(130, 110, 40, 30);
+    struct Step {
+        enum Kind {
+            change,
+            unchangedLayout
+        } kind;
+        unsigned long before, after;
+        float zoom;
+        wxRect area;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        DocumentRenderKey now;
+        Need need;
+        wxRect area;
+    };
+    const Case cases[] = {
+        {"one change", {{Step::change, 40, 41, 8.0f, first}}, at(41), Need::area, first},
+        {"two changes in a row add up",
+         {{Step::change, 40, 41, 8.0f, first}, {Step::change, 41, 43, 8.0f, second}},
+         at(43),
+         Need::area,
+         wxRect(100, 100, 70, 40)},
+        {"the outlines' own layout after a change",
+         {{Step::change, 40, 41, 8.0f, first}, {Step::unchangedLayout, 41, 42, 8.0f, {}}},
+         at(42),
+         Need::area,
+         first},
+        {"a layout nobody accounted for after the change",
+         {{Step::change, 40, 41, 8.0f, first}},
+         at(42),
+         Need::whole,
+         {}},
+        {"a layout nobody accounted for before the change",
+         {{Step::change, 41, 42, 8.0f, first}},
+         at(42),
+         Need::whole,
+         {}},
+        {"a gap between two changes",
+         {{Step::change, 40, 41, 8.0f, first}, {Step::change, 42, 43, 8.0f, second}},
+         at(43),
+         Need::whole,
+         {}},
+        {"measured at another zoom", {{Step::change, 40, 41, 9.0f, first}}, at(41), Need::whole, {}},
+        {"out of view", {{Step::change, 40, 41, 8.0f, wxRect(2000, 0, 10, 10)}}, at(41), Need::nothing, {}},
+        {"partly in view",
+         {{Step::change, 40, 41, 8.0f, wxRect(10, 20, 30, 30)}},
+         at(41),
+         Need::area,
+         wxRect(16, 24, 24, 26)},
+        {"scrolled since",
+         {{Step::change, 40, 41, 8.0f, first}},
+         [&] {
+             DocumentRenderKey key = at(41);
+             key.part.x += 1;
+             return key;
+         }(),
+         Need::whole,
+         {}},
+    };
+    for (const Case& c : cases) {
+        DocumentRenderReuse reuse;
+        reuse.rendered(kKept);
+        for (const Step& step : c.steps) {
+            if (step.kind == Step::change)
+                reuse.changedOnlyWithin(step.before, step.after, step.zoom, step.area);
+            else
+                reuse.laidOutUnchanged(step.before, step.after);
+        }
+        const DocumentRenderPlan plan = reuse.plan(c.now);
+        EXPECT_EQ(plan.need, c.need) << c.what;
+        if (c.need == Need::area)
+            EXPECT_EQ(plan.area, c.area) << c.what;
+        // Brought up to date, the rendering is kept as it is until the next change.
+        reuse.rendered(c.now);
+        EXPECT_EQ(reuse.plan(c.now).need, Need::nothing) << c.what;
+    }
+    // Nothing kept: a change has nothing to add to.
+    DocumentRenderReuse empty;
+    empty.changedOnlyWithin(40, 41, 8.0f, first);
+    EXPECT_EQ(empty.plan(at(41)).need, Need::whole);
+}
+
+std::unique_ptr<qbSvgDocument> loadedDocument(const std::string& text)
+{
+    auto document = std::make_unique<qbSvgDocument>();
+    if (!document->LoadFromData(testSvgAsWritten(text), ""))
+        return nullptr;
+    document->updateLayout();
+    return document;
+}
+
+std::vector<wxlunasvg::Element> elementsById(const qbSvgDocument& document, std::vector<std::string> ids)
+{
+    std::vector<wxlunasvg::Element> elements;
+    for (const std::string& id : ids)
+        elements.push_back(document.getLunaDocument()->getElementById(id));
+    return elements;
+}
+
+TEST(CanvasRenderReuse, TheAreaAChangeShowsInCoversFillStrokeAndSmoothing)
+{
+    const std::string shapes = "<rect id='plain' x='2' y='3' width='4' height='2' fill='#f00'/>"
+                               "<rect id='stroked' x='2' y='3' width='4' height='2' stroke='#000' stroke-width='2' "
+                               "stroke-linejoin='round'/>"
+                               "<g id='group' transform='translate(10 0)'><circle cx='2' cy='2' r='1'/></g>"
+                               "<rect id='gone' x='9' y='9' width='1' height='1' display='none'/>"
+                               "<text id='words' x='1' y='12'>Hi</text>"
+                               "<clipPath id='clip'><rect id='clipper' width='3' height='3'/></clipPath>";
+    auto document =
+        loadedDocument("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>" + shapes + "</svg>");
+    ASSERT_TRUE(document);
+    struct Case {
+        std::vector<std::string> ids;
+        float zoom;
+        std::optional<wxRect> area;
+    };
+    const Case cases[] = {
+        {{"plain"}, 10.0f, wxRect(18, 28, 44, 24)},
+        {{"stroked"}, 10.0f, wxRect(8, 18, 64, 44)},
+        {{"group"}, 4.0f, wxRect(42, 2, 12, 12)},
+        {{"plain", "group"}, 1.0f, wxRect(0, -1, 15, 8)},
+        {{"gone"}, 8.0f, wxRect()},
+        {{"words"}, 8.0f, std::nullopt},
+        {{"plain", "words"}, 8.0f, std::nullopt},
+        {{"clipper"}, 8.0f, std::nullopt},
+        {{"plain"}, 0.0f, std::nullopt},
+        {{"plain"}, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<wxRect> area = drawnAreaOfElements(*document, elementsById(*document, c.ids), c.zoom);
+        EXPECT_EQ(area.has_value(), c.area.has_value()) << c.ids.front() << " at " << c.zoom;
+        if (area && c.area)
+            EXPECT_EQ(*area, *c.area) << c.ids.front() << " at " << c.zoom;
+    }
+    // A document that draws elements again through a use: nothing is sure to change only there.
+    auto withUse = loadedDocument("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                  "width='16' height='16'>" +
+                                  shapes + "<use xlink:href='#plain' x='8'/></svg>");
+    ASSERT_TRUE(withUse);
+    EXPECT_FALSE(drawnAreaOfElements(*withUse, elementsById(*withUse, {"plain"}), 8.0f).has_value());
+}
+
+// Moving an element and rendering again only where it was and where it is gives the pixels a
+// fresh rendering of the whole part gives, at every zoom and scroll position.
+TEST(CanvasRenderReuse, RenderingTheChangedAreaAgainEqualsAFreshRendering)
+{
+    const std::string icon =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>"
+        "<linearGradient id='fade'><stop offset='0' stop-color='#f80'/><stop offset='1' stop-color='#08f'/>"
+        "</linearGradient>"
+        "<rect x='0' y='0' width='32' height='32' fill='url(#fade)'/>"
+        "<g opacity='0.7'><rect id='moved' x='3.3' y='4.1' width='5' height='3.5' fill='#c03030' stroke='#000' "
+        "stroke-width='0.7'/>"
+        "<circle id='round' cx='6' cy='6' r='2.2' fill='#3060c0' stroke='#fff' stroke-width='0.3'/></g>"
+        "<path id='curve' d='M2 12 c3 -4 6 4 9 0 s2 5 -1 6z' fill='#e01b24' fill-opacity='0.5' stroke='#080'/></svg>";
+    struct Case {
+        float zoom;
+        wxRect part;
+        const char* id;
+        float dx, dy;
+    };
+    const float largest = zoomLevels.back();
+    const Case cases[] = {
+        {1.0f, wxRect(0, 0, 32, 32), "moved", 0.7f, 0.3f},
+        {8.0f, wxRect(0, 0, 256, 256), "moved", 1.3f, -0.9f},
+        {8.0f, wxRect(13, 7, 200, 150), "curve", -0.4f, 2.1f},
+        {largest, wxRect(int(3.1f * largest), int(4.0f * largest), 800, 600), "moved", 0.1f, 0.2f},
+        {largest, wxRect(int(5.7f * largest), int(3.6f * largest), 800, 600), "round", -0.3f, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " at zoom " << c.zoom);
+        auto document = loadedDocument(icon);
+        ASSERT_TRUE(document);
+        wxlunasvg::Bitmap kept;
+        ASSERT_TRUE(renderVisibleDocumentPart(*document, c.zoom, c.part, kept));
+        const std::vector<wxlunasvg::Element> moved = elementsById(*document, {c.id});
+        const std::optional<wxRect> before = drawnAreaOfElements(*document, moved, c.zoom);
+        wxlunasvg::Element element = moved.front();
+        element.setAttribute("transform", "translate(" + std::to_string(c.dx) + " " + std::to_string(c.dy) + ")");
+        document->updateLayout();
+        const std::optional<wxRect> after = drawnAreaOfElements(*document, moved, c.zoom);
+        ASSERT_TRUE(before && after);
+        wxRect area = *before;
+        area.Union(*after);
+        area.Intersect(c.part);
+        ASSERT_FALSE(area.IsEmpty());
+        ASSERT_TRUE(renderDocumentAreaAgain(*document, c.zoom, c.part, area, kept));
+        wxlunasvg::Bitmap fresh;
+        ASSERT_TRUE(renderVisibleDocumentPart(*document, c.zoom, c.part, fresh));
+        int differing = 0;
+        for (int y = 0; y < c.part.height; ++y) {
+            for (int x = 0; x < c.part.width; ++x)
+                differing += pixelAt(kept, x, y) != pixelAt(fresh, x, y);
+        }
+        EXPECT_EQ(differing, 0);
+        // An area reaching out of the part, or a bitmap of another part, is refused.
+        EXPECT_FALSE(renderDocumentAreaAgain(*document, c.zoom, c.part, wxRect(c.part.x - 1, c.part.y, 4, 4), kept));
+        wxlunasvg::Bitmap other(4, 4);
+        EXPECT_FALSE(renderDocumentAreaAgain(*document, c.zoom, c.part, area, other));
+    }
 }
 
 TEST(CanvasRenderReuse, ThePartInViewIsRenderedAtItsPlaceIntoMemoryKeptBetweenPaints)
