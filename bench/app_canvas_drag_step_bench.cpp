@@ -63,6 +63,8 @@ void BM_CanvasDragStep(benchmark::State& state)
     // A drag that moved nothing would record no step: the count shows the steps were drags.
     state.counters["recorded"] = double(frame->undoManager().undoDepth());
     state.counters["renderings"] = benchmark::Counter(double(canvas.documentRenderings()));
+    // Of those, the renderings of only the places the dragged elements left and reached.
+    state.counters["areas"] = benchmark::Counter(double(canvas.documentAreaRenderings()));
 }
 BENCHMARK(BM_CanvasDragStep)
     ->ArgsProduct({{50, 500}, {1, 8, -1}, {0, 1}})

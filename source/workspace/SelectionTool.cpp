@@ -124,11 +124,12 @@ void SelectionTool::OnMouseMove(wxMouseEvent& event)
         resizeStep(event, p);
     else if (m_rotating)
         rotationStep(event, p);
-    else if (m_marquee)
+    else if (m_marquee) {
         m_marqueeRect = marqueeBox(m_start, floatPoint{m_start.x + m_dx, m_start.y + m_dy});
-    else
+        runPreview(nullptr);
+    } else
         moveStep(p);
-    layOutAndRepaint();
+    context.repaint();
 }
 
 void SelectionTool::moveStep(floatPoint pointer)
@@ -141,7 +142,7 @@ void SelectionTool::moveStep(floatPoint pointer)
     m_firstMove = false;
     const float sx = SnapTo(m_dx), sy = SnapTo(m_dy);
     MoveCommand preview(*getSelectedElements(), m_savedAttributes, sx, sy);
-    preview.execute();
+    runPreview(&preview);
     context.showLiveBox(floatBox{m_fromBox.x1 + sx, m_fromBox.y1 + sy, m_fromBox.x2 + sx, m_fromBox.y2 + sy});
     context.setCursorMessage(moveOffsetMessage(sx, sy), pointer);
     context.setHelpMessage(_("Press ALT to duplicate elements."));
@@ -210,8 +211,13 @@ void SelectionTool::record(std::unique_ptr<Command> command)
     context.history().executeCommand(std::move(command));
 }
 
-void SelectionTool::layOutAndRepaint()
+void SelectionTool::runPreview(Command* preview)
 {
+    static const std::vector<wxlunasvg::Element> none;
+    const std::vector<wxlunasvg::Element>& changed = preview ? *getSelectedElements() : none;
+    context.elementsChangeBegins(changed);
+    if (preview)
+        preview->execute();
     context.document().updateLayout();
-    context.repaint();
+    context.elementsChangeEnded(changed);
 }

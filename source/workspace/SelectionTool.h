@@ -63,7 +63,10 @@ private:
 
     // Runs a finished gesture as one undo step.
     void record(std::unique_ptr<Command> command);
-    void layOutAndRepaint();
+    // Runs a step's live preview, which changes only the selected elements (none for the
+    // marquee), and lays the document out: the canvas renders again only where they were and
+    // where they are now.
+    void runPreview(Command* preview);
 
     bool m_dragging = false;  // the left button moved since the press
     bool m_pressed = false;   // the press landed on a handle or an element

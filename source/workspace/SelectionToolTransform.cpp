@@ -104,7 +104,7 @@ void SelectionTool::resizeStep(const wxMouseEvent& event, floatPoint pointer)
     m_strokeScaling = event.ControlDown();
     const floatBox to = resizeTargetBox(m_fromBox, ResizeDrag{m_anchor, m_dx, m_dy, m_shift, m_alt});
     ResizeCommand preview(*getSelectedElements(), m_savedAttributes, m_elementBoxes, m_fromBox, to, m_strokeScaling);
-    preview.execute();
+    runPreview(&preview);
     m_toBox = to;
     context.setCursorMessage(resizeHandleMessage(to, m_anchor), pointer);
     context.showLiveBox(to);
@@ -126,7 +126,7 @@ void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)
     }
     const double angle = rotationAngle(m_fromBox, m_start, pointer, event.ShiftDown());
     RotateCommand preview(*getSelectedElements(), m_savedAttributes, m_elementBoxes, angle);
-    preview.execute();
+    runPreview(&preview);
     m_angle = foldRotationAngle(angle);
     context.setCursorMessage(wxString::FromUTF8(rotationMessage(m_angle)), pointer);
     context.showSelectionFrame(false);

@@ -173,6 +173,9 @@ public:
     // How many times the document was rendered for a paint; a paint after which only the
     // selection, a tool's overlay or a message changed draws the kept rendering instead.
     unsigned long documentRenderings() const { return m_documentRenderings; }
+    // How many of those rendered only the places where a tool's preview changed elements,
+    // over the rest of the kept rendering.
+    unsigned long documentAreaRenderings() const { return m_documentAreaRenderings; }
     // The next paint renders the document afresh (tests compare it with a kept rendering).
     void forgetDocumentRendering() { m_documentReuse.forget(); }
     // A rounded box with `text` whose top centre is `position` (pixels from the document's
@@ -186,6 +189,8 @@ private:
     void gestureEnded() override;
     void showLiveBox(const floatBox& box) override;
     void updateStyleBar() override;
+    void elementsChangeBegins(const std::vector<wxlunasvg::Element>& elements) override;
+    void elementsChangeEnded(const std::vector<wxlunasvg::Element>& elements) override;
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent&) {}
@@ -274,6 +279,14 @@ private:
     // Device pixels per window pixel of the paint under way: the document and the outlines are
     // rendered at that many times their size, so that they stay sharp on a scaled screen.
     int m_deviceScale = 1;
+    unsigned long m_documentAreaRenderings = 0;
+    // At the start of a tool's change of a few elements: the tree's layouts then, and where
+    // the elements were drawn (nothing when that cannot be told).
+    struct ElementsChange {
+        unsigned long layoutCount = 0;
+        std::optional<wxRect> area;
+    };
+    std::optional<ElementsChange> m_elementsChange;
     // Where the popups were last put (screen), so that an unchanged popup is left alone.
     wxPoint m_helpPopupPlace = wxDefaultPosition;
     wxPoint m_infoPopupPlace = wxDefaultPosition;

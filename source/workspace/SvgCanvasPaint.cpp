@@ -234,7 +234,15 @@ void SvgCanvas::drawDocument(wxGraphicsContext* gc)
     if (part.IsEmpty())
         return;
     const DocumentRenderKey key = documentRenderKey(part);
-    if (!m_documentReuse.canReuse(key)) {
+    const DocumentRenderPlan plan = m_documentReuse.plan(key);
+    if (plan.need == DocumentRenderPlan::Need::area &&
+        renderDocumentAreaAgain(*m_document, m_zoom, part, plan.area, m_documentPixels)) {
+        m_documentReuse.rendered(key);
+        ++m_documentRenderings;
+        ++m_documentAreaRenderings;
+    } else if (plan.need == DocumentRenderPlan::Need::nothing) {
+        m_documentReuse.rendered(key);
+    } else {
         m_documentReuse.forget();
         if (!renderVisibleDocumentPart(*m_document, m_zoom * m_deviceScale, devicePixels(part, m_deviceScale),
                                        m_documentPixels))

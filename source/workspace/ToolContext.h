@@ -10,10 +10,14 @@
 #include "Utils.h"
 
 #include <string>
+#include <vector>
 
 class UndoManager;
 class qbSvgDocument;
 class wxCursor;
+namespace wxlunasvg {
+class Element;
+}
 
 class ToolContext {
 public:
@@ -42,6 +46,12 @@ public:
     virtual void showSelectionFrame(bool show) = 0;
     // At the end of a selection or path-edition gesture: the status bar follows.
     virtual void gestureEnded() = 0;
+    // Around a change of the document that shows only where `elements` are drawn, before and
+    // after it (a live preview moving them), the document laid out again at its end: the canvas
+    // may then render only those places again. Anything else changed in between must not
+    // come between the two calls.
+    virtual void elementsChangeBegins(const std::vector<wxlunasvg::Element>& /*elements*/) {}
+    virtual void elementsChangeEnded(const std::vector<wxlunasvg::Element>& /*elements*/) {}
 
     // ---- Style bar ----
     // Shows `box` (document units) in the style bar's position and size fields while a

@@ -6,11 +6,13 @@
 
 #include "Selection.h"
 #include "SelectionTool.h"
+#include "SvgCanvasZoom.h"
 #include "image_pixels.h"
 #include "window_picture.h"
 #include "workspace_frame.h"
 
 #include <wx/dcmemory.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
@@ -58,6 +60,43 @@ protected:
         EXPECT_TRUE(samePixels(kept, fresh)) << name;
         EXPECT_TRUE(writeTestPicture(kept, "canvas-reuse-" + name));
     }
+    // Presses at document point `from` and drags in `steps` equal motions to `to` with real
+    // input; after each motion the paint, which renders only where the dragged elements were
+    // and are, gives the pixels of a fresh paint. The last step's picture is left under `name`.
+    void dragComparingEachStep(floatPoint from, floatPoint to, int steps, const std::string& name)
+    {
+        struct MotionWatch {
+            wxPoint last = wxDefaultPosition;
+            void onMotion(wxMouseEvent& event)
+            {
+                last = event.GetPosition();
+                event.Skip();
+            }
+        } watch;
+        canvas().Bind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
+        wxUIActionSimulator simulator;
+        auto moveTo = [&](floatPoint point) {
+            const wxPoint client = clientPixelOf(canvas(), point);
+            EXPECT_TRUE(simulator.MouseMove(canvas().ClientToScreen(client)));
+            EXPECT_TRUE(pumpUntil([&] { return watch.last == client; }, 10000)) << name;
+        };
+        moveTo(from);
+        const unsigned long areas = canvas().documentAreaRenderings();
+        ASSERT_TRUE(simulator.MouseDown());
+        ASSERT_TRUE(pumpUntil([] { return getSelectedElements()->size() == 1; })) << name;
+        wxImage kept;
+        for (int i = 1; i <= steps; ++i) {
+            moveTo(floatPoint{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            kept = paint();
+            canvas().forgetDocumentRendering();
+            EXPECT_TRUE(samePixels(kept, paint())) << name << ", step " << i;
+        }
+        canvas().Unbind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
+        ASSERT_TRUE(simulator.MouseUp());
+        EXPECT_TRUE(pumpUntil([&] { return frame->undoManager().undoDepth() == 1; })) << name;
+        EXPECT_GE(canvas().documentAreaRenderings(), areas + steps) << name << ": each step rendered only its area";
+        EXPECT_TRUE(writeTestPicture(kept, "canvas-reuse-" + name));
+    }
     // Whether the document was rendered (by the window or a test paint) since `renderings`,
     // counting a paint made now.
     bool renderedSince(unsigned long renderings)
@@ -103,6 +142,35 @@ TEST_F(CanvasRenderReuse, ADragRendersEachStepAndTheResultAndUndoAgain)
     EXPECT_EQ(std::string(canvas().getSVG(nullptr, false).utf8_str()), text);
     EXPECT_TRUE(renderedSince(afterDrag)) << "the undo laid the document out";
     expectKeptPaintsAsFresh("after-undo");
+}
+
+TEST_F(CanvasRenderReuse, DragStepsRenderOnlyWhereTheElementWasAndIsAtEveryZoom)
+{
+    const std::string text = std::string(canvas().getSVG(nullptr, false).utf8_str());
+    // A point of the circle's outline (where the tool picks it) away from the selection's
+    // handles; at the largest zoom the view shows less than a unit around it.
+    const floatPoint press{19.67f, 21.5f};
+    struct Case {
+        float zoom;
+        floatPoint to;
+        const char* name;
+    };
+    const Case cases[] = {{8.0f, floatPoint{16.2f, 18.5f}, "drag-zoom-8"},
+                          {zoomLevels.back(), floatPoint{19.87f, 21.6f}, "drag-largest-zoom"}};
+    for (const Case& c : cases) {
+        canvas().SetZoom(c.zoom);
+        canvas().centerViewOnPoint(press);
+        pumpFor(30);
+        dragComparingEachStep(press, c.to, 3, c.name);
+        const std::string moved = std::string(canvas().getSVG(nullptr, false).utf8_str());
+        EXPECT_NE(moved, text) << c.name;
+        frame->undoManager().undo();
+        EXPECT_EQ(std::string(canvas().getSVG(nullptr, false).utf8_str()), text) << c.name;
+        expectKeptPaintsAsFresh(std::string(c.name) + "-undone");
+        frame->undoManager().redo();
+        EXPECT_EQ(std::string(canvas().getSVG(nullptr, false).utf8_str()), moved) << c.name;
+        frame->undoManager().undo();
+    }
 }
 
 TEST_F(CanvasRenderReuse, ZoomScrollAndSizeRenderAfresh)
