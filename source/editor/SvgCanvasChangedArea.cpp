@@ -10,26 +10,11 @@ namespace {
 
 using wxlunasvg::ElementID;
 
-// Shapes and groups draw only within their paint boxes.
-bool drawsWithinItsBox(ElementID id)
-{
-    switch (id) {
-    case ElementID::G:
-    case ElementID::Path:
-    case ElementID::Rect:
-    case ElementID::Circle:
-    case ElementID::Ellipse:
-    case ElementID::Line:
-    case ElementID::Polyline:
-    case ElementID::Polygon: return true;
-    default: return false;
-    }
-}
-
-// Whether the element and every element inside it draw only within their boxes.
+// Whether the element and every element inside it draw only within their boxes: the kinds
+// the editor edits (the root, groups and shapes) do; text, images and uses do not.
 bool boundedSubtree(const wxlunasvg::SVGElement& element)
 {
-    if (!drawsWithinItsBox(element.id()))
+    if (!isEditableElementKind(element.id()))
         return false;
     for (const auto& node : element.children()) {
         if (node->isElement() && !boundedSubtree(static_cast<const wxlunasvg::SVGElement&>(*node)))

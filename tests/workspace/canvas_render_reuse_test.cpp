@@ -65,15 +65,7 @@ protected:
     // and are, gives the pixels of a fresh paint. The last step's picture is left under `name`.
     void dragComparingEachStep(floatPoint from, floatPoint to, int steps, const std::string& name)
     {
-        struct MotionWatch {
-            wxPoint last = wxDefaultPosition;
-            void onMotion(wxMouseEvent& event)
-            {
-                last = event.GetPosition();
-                event.Skip();
-            }
-        } watch;
-        canvas().Bind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
+        CanvasMotionWatch watch(canvas());
         wxUIActionSimulator simulator;
         auto moveTo = [&](floatPoint point) {
             const wxPoint client = clientPixelOf(canvas(), point);
@@ -91,7 +83,6 @@ protected:
             canvas().forgetDocumentRendering();
             EXPECT_TRUE(samePixels(kept, paint())) << name << ", step " << i;
         }
-        canvas().Unbind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
         ASSERT_TRUE(simulator.MouseUp());
         EXPECT_TRUE(pumpUntil([&] { return frame->undoManager().undoDepth() == 1; })) << name;
         EXPECT_GE(canvas().documentAreaRenderings(), areas + steps) << name << ": each step rendered only its area";

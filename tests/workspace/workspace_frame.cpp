@@ -315,24 +315,17 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
     steps = std::max(steps, 1);
     // Tools keep what the last motion showed, so the release waits until the canvas has seen
     // the motion onto the end point (a busy machine delivers motions late).
-    struct MotionWatch {
-        wxPoint last = wxDefaultPosition;
-        void onMotion(wxMouseEvent& event)
-        {
-            last = event.GetPosition();
-            event.Skip();
+    {
+        CanvasMotionWatch watch(canvas);
+        for (int i = 1; ok && i <= steps; ++i) {
+            ok = simulator.MouseMove(start + (end - start) * i / steps);
+            pumpFor(20);
         }
-    } watch;
-    canvas.Bind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
-    for (int i = 1; ok && i <= steps; ++i) {
-        ok = simulator.MouseMove(start + (end - start) * i / steps);
-        pumpFor(20);
+        // Under a full parallel test run the server can take seconds; a drag whose last motion
+        // never arrives fails here rather than as a wrong shape later.
+        const wxPoint endClient = clientPixelOf(canvas, to);
+        ok = pumpUntil([&] { return watch.last == endClient; }, 10000) && ok;
     }
-    // Under a full parallel test run the server can take seconds; a drag whose last motion
-    // never arrives fails here rather than as a wrong shape later.
-    const wxPoint endClient = clientPixelOf(canvas, to);
-    ok = pumpUntil([&] { return watch.last == endClient; }, 10000) && ok;
-    canvas.Unbind(wxEVT_MOTION, &MotionWatch::onMotion, &watch);
     ok = simulator.MouseUp() && ok;
     pumpFor(30);
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)

@@ -180,6 +180,29 @@ wxPoint clientPixelOf(const SvgCanvas& canvas, floatPoint point);
 bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point);
 // The modifier keys of a wxMOD_ mask (Ctrl, Shift, Alt), in the order they go down.
 std::vector<int> modifierKeysOf(int modifiers);
+// While it lives: the client position of the last pointer motion the canvas has seen, for
+// waiting until a simulated motion arrived (a busy machine delivers motions late).
+class CanvasMotionWatch {
+public:
+    explicit CanvasMotionWatch(SvgCanvas& canvas) : m_canvas(canvas)
+    {
+        m_canvas.Bind(wxEVT_MOTION, &CanvasMotionWatch::onMotion, this);
+    }
+    ~CanvasMotionWatch() { m_canvas.Unbind(wxEVT_MOTION, &CanvasMotionWatch::onMotion, this); }
+    CanvasMotionWatch(const CanvasMotionWatch&) = delete;
+    CanvasMotionWatch& operator=(const CanvasMotionWatch&) = delete;
+
+    wxPoint last = wxDefaultPosition;
+
+private:
+    void onMotion(wxMouseEvent& event)
+    {
+        last = event.GetPosition();
+        event.Skip();
+    }
+    SvgCanvas& m_canvas;
+};
+
 // Presses the left button at document point `from`, moves to `to` in `steps` equal motions and
 // releases it there, with the keys of `modifiers` (wxMOD_SHIFT, wxMOD_ALT, wxMOD_CONTROL) held
 // from before the press until after the release. False when the simulator refused.
