@@ -236,7 +236,8 @@ void SvgCanvas::drawDocument(wxGraphicsContext* gc)
     const DocumentRenderKey key = documentRenderKey(part);
     const DocumentRenderPlan plan = m_documentReuse.plan(key);
     if (plan.need == DocumentRenderPlan::Need::area &&
-        renderDocumentAreaAgain(*m_document, m_zoom, part, plan.area, m_documentPixels)) {
+        renderDocumentAreaAgain(*m_document, m_zoom * m_deviceScale, devicePixels(part, m_deviceScale),
+                                devicePixels(plan.area, m_deviceScale), m_documentPixels)) {
         m_documentReuse.rendered(key);
         ++m_documentRenderings;
         ++m_documentAreaRenderings;
