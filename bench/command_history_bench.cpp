@@ -297,7 +297,7 @@ std::vector<Kind> kinds()
         {"Delete", [=](HistoryHost&) { return std::make_unique<DeleteCommand>(sel()); }},
         {"Arrange",
          [=](HistoryHost& h) {
-             return std::make_unique<ArrangeCommand>(&h.tree(), sel(), ArrangeCommand::BringToTop, 0, false);
+             return std::make_unique<ArrangeCommand>(h.tree(), sel(), ArrangeCommand::BringToTop, 0, false);
          }},
         {"Group",
          [=](HistoryHost& h) {
@@ -306,7 +306,7 @@ std::vector<Kind> kinds()
              for (const wxlunasvg::Element& e : sel())
                  if (e.element()->parentElement() == sel().front().element()->parentElement())
                      members.push_back(e);
-             return std::make_unique<GroupCommand>(&h.tree(), members);
+             return std::make_unique<GroupCommand>(h.tree(), members);
          }},
         {"Ungroup",
          [](HistoryHost& h) {
@@ -314,7 +314,7 @@ std::vector<Kind> kinds()
              for (const ElementListRow& row : h.rows)
                  if (row.depth == 1 && groups.size() < kSelected)
                      groups.push_back(row.element);
-             return std::make_unique<UngroupCommand>(&h.tree(), groups);
+             return std::make_unique<UngroupCommand>(h.tree(), groups);
          }},
         {"Paste",
          [](HistoryHost& h) {
@@ -324,18 +324,18 @@ std::vector<Kind> kinds()
          [](HistoryHost& h) {
              return std::make_unique<InsertSvgFileCommand>(testSvgAsWritten(kPasteText), "placed", false, &h.tree());
          }},
-        {"DuplicateToPath", [=](HistoryHost& h) { return std::make_unique<DuplicateToPathCommand>(&h.tree(), sel()); }},
-        {"ConvertToPath", [=](HistoryHost& h) { return std::make_unique<ConvertToPathCommand>(&h.tree(), sel()); }},
+        {"DuplicateToPath", [=](HistoryHost& h) { return std::make_unique<DuplicateToPathCommand>(h.tree(), sel()); }},
+        {"ConvertToPath", [=](HistoryHost& h) { return std::make_unique<ConvertToPathCommand>(h.tree(), sel()); }},
         {"MakeCompoundPath",
-         [=](HistoryHost& h) { return std::make_unique<MakeCompoundPathCommand>(&h.tree(), paths()); }},
+         [=](HistoryHost& h) { return std::make_unique<MakeCompoundPathCommand>(h.tree(), paths()); }},
         {"ReleaseCompoundPath",
-         [=](HistoryHost& h) { return std::make_unique<ReleaseCompoundPathCommand>(&h.tree(), sel()); }},
-        {"PathUnion", [=](HistoryHost& h) { return std::make_unique<PathUnionCommand>(&h.tree(), paths()); }},
-        {"PathDifference", [=](HistoryHost& h) { return std::make_unique<PathDifferenceCommand>(&h.tree(), paths()); }},
+         [=](HistoryHost& h) { return std::make_unique<ReleaseCompoundPathCommand>(h.tree(), sel()); }},
+        {"PathUnion", [=](HistoryHost& h) { return std::make_unique<PathUnionCommand>(h.tree(), paths()); }},
+        {"PathDifference", [=](HistoryHost& h) { return std::make_unique<PathDifferenceCommand>(h.tree(), paths()); }},
         {"PathIntersection",
-         [=](HistoryHost& h) { return std::make_unique<PathIntersectionCommand>(&h.tree(), paths()); }},
-        {"PathExclusion", [=](HistoryHost& h) { return std::make_unique<PathExclusionCommand>(&h.tree(), paths()); }},
-        {"OutlineStroke", [=](HistoryHost& h) { return std::make_unique<OutlineStrokeCommand>(&h.tree(), paths()); }},
+         [=](HistoryHost& h) { return std::make_unique<PathIntersectionCommand>(h.tree(), paths()); }},
+        {"PathExclusion", [=](HistoryHost& h) { return std::make_unique<PathExclusionCommand>(h.tree(), paths()); }},
+        {"OutlineStroke", [=](HistoryHost& h) { return std::make_unique<OutlineStrokeCommand>(h.tree(), paths()); }},
         {"OffsetPath",
          [=](HistoryHost&) { return std::make_unique<OffsetPathCommand>(paths(), snapshotsOf(paths()), 1.5f); }},
         {"SimplifyPath",

@@ -55,7 +55,7 @@ void BM_ConvertToPathExecuteUndo(benchmark::State& state)
     for (int i = 0; i < kShapes; ++i)
         shapes.push_back(tree->getElementById("s" + std::to_string(i)));
     for (auto _ : state) {
-        ConvertToPathCommand command(tree, shapes);
+        ConvertToPathCommand command(*tree, shapes);
         command.execute();
         command.updateUI();
         command.undo();

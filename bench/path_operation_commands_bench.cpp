@@ -69,7 +69,7 @@ std::vector<ElementAttributes> snapshotOf(const wxlunasvg::Element& element)
 void BM_UnionOfTwoPaths(benchmark::State& state)
 {
     Icon icon = makeIcon();
-    PathUnionCommand command(icon.document.get(), {icon.elements[0], icon.elements[1]});
+    PathUnionCommand command(*icon.document, {icon.elements[0], icon.elements[1]});
     for (auto _ : state) {
         command.execute();
         command.undo();
@@ -93,7 +93,7 @@ void BM_OutlineStroke(benchmark::State& state)
     Icon icon = makeIcon();
     for (auto _ : state) {
         // A fresh command each time: a redo puts back the outline the first run made.
-        OutlineStrokeCommand command(icon.document.get(), {icon.elements[2]});
+        OutlineStrokeCommand command(*icon.document, {icon.elements[2]});
         command.execute();
         command.undo();
     }

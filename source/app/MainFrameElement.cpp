@@ -81,7 +81,7 @@ void convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
 {
     if (hasBasicElementsInSelectedElements())
         history.executeCommand(
-            std::make_unique<ConvertToPathCommand>(document.getLunaDocument(), *getSelectedElements()));
+            std::make_unique<ConvertToPathCommand>(*document.getLunaDocument(), *getSelectedElements()));
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ void MainFrame::arrangeSelection(int id, int mode)
     if (!isCommandEnabled(id))
         return;
     // The command's refresh selects the moved elements and redraws every view.
-    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(m_svgCanvas->document().getLunaDocument(),
+    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(*m_svgCanvas->document().getLunaDocument(),
                                                                   *getSelectedElements(), mode, 0, false));
 }
 
@@ -201,7 +201,7 @@ void MainFrame::OnElementGroup(wxCommandEvent&)
         return;
     }
     m_undoManager.executeCommand(
-        std::make_unique<GroupCommand>(m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+        std::make_unique<GroupCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
 }
 
 void MainFrame::OnElementUngroup(wxCommandEvent&)
@@ -209,5 +209,5 @@ void MainFrame::OnElementUngroup(wxCommandEvent&)
     if (!isCommandEnabled(kCmdUngroup))
         return;
     m_undoManager.executeCommand(
-        std::make_unique<UngroupCommand>(m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+        std::make_unique<UngroupCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
 }

@@ -59,7 +59,7 @@ void MainFrame::OnPathCommand(wxCommandEvent& event)
     bool reported = false;
     {
         MessageCapture capture(*this);
-        wxlunasvg::Document* document = m_svgCanvas->document().getLunaDocument();
+        wxlunasvg::Document& document = *m_svgCanvas->document().getLunaDocument();
         for (const PathStep step : plan->steps) {
             m_undoManager.executeCommand(makePathStepCommand(step, document, number));
             if (capture.reported()) {

@@ -32,7 +32,7 @@ bool isInside(const SVGElement* node, const SVGElement* ancestor)
 
 }  // namespace
 
-ArrangeCommand::ArrangeCommand(wxlunasvg::Document* document, std::vector<Element> elements, int mode,
+ArrangeCommand::ArrangeCommand(wxlunasvg::Document& document, std::vector<Element> elements, int mode,
                                uint32_t targetOrdinal, bool copy)
     : TreeCommand(document, std::move(elements)), m_mode(mode), m_targetOrdinal(targetOrdinal), m_copy(copy)
 {}
@@ -42,17 +42,17 @@ ArrangeCommand::~ArrangeCommand() = default;
 bool ArrangeCommand::inputsFit(SVGElement*& target) const
 {
     target = nullptr;
-    if (!m_document || m_elements.empty() || m_mode < BringToTop || m_mode > BeforeTarget)
+    if (m_elements.empty() || m_mode < BringToTop || m_mode > BeforeTarget)
         return false;
     for (const Element& element : m_elements)
         if (!standsInTree(element.element()))
             return false;
     if (m_mode != AfterTarget && m_mode != BeforeTarget)
         return true;
-    target = getElementByOrdinal(*m_document, static_cast<int32_t>(m_targetOrdinal)).element();
+    target = getElementByOrdinal(m_document, static_cast<int32_t>(m_targetOrdinal)).element();
     if (!target || (m_mode == BeforeTarget && !target->parentElement()))
         return false;
-    if (target != m_document->rootElement() && !standsInTree(target))
+    if (target != m_document.rootElement() && !standsInTree(target))
         return false;
     if (m_copy)
         return true;
@@ -136,7 +136,7 @@ void ArrangeCommand::execute()
             if (firstCopies)
                 giveCopyFreshIds(copy);
             // Found by its id like the elements the document was loaded with.
-            updateIdLookupFor(m_document->rootElement(), copy);
+            updateIdLookupFor(m_document.rootElement(), copy);
         }
     }
     m_executed = true;

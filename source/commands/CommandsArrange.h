@@ -38,7 +38,7 @@ public:
     };
 
     // Copies the list; changes nothing. `targetOrdinal` names the target of modes 5 and 6.
-    ArrangeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements, int mode,
+    ArrangeCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements, int mode,
                    uint32_t targetOrdinal, bool copy);
     ~ArrangeCommand() override;
 

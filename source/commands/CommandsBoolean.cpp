@@ -50,7 +50,7 @@ wxString captionFor(int operation)
 
 }  // namespace
 
-PathBooleanCommand::PathBooleanCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements,
+PathBooleanCommand::PathBooleanCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
                                        int operation)
     : TreeCommand(document, std::move(elements)), m_operation(operation)
 {}
@@ -154,19 +154,19 @@ void PathBooleanCommand::undo()
     clearSelectedElements();
 }
 
-PathUnionCommand::PathUnionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+PathUnionCommand::PathUnionCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements)
     : PathBooleanCommand(document, std::move(elements), BooleanUnion)
 {}
 
-PathIntersectionCommand::PathIntersectionCommand(wxlunasvg::Document* document,
+PathIntersectionCommand::PathIntersectionCommand(wxlunasvg::Document& document,
                                                  std::vector<wxlunasvg::Element> elements)
     : PathBooleanCommand(document, std::move(elements), BooleanIntersection)
 {}
 
-PathDifferenceCommand::PathDifferenceCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+PathDifferenceCommand::PathDifferenceCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements)
     : PathBooleanCommand(document, std::move(elements), BooleanDifference)
 {}
 
-PathExclusionCommand::PathExclusionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+PathExclusionCommand::PathExclusionCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements)
     : PathBooleanCommand(document, std::move(elements), BooleanExclusion)
 {}

@@ -35,7 +35,7 @@ public:
 protected:
     // `operation` is the geometry engine's code: 0 union, 1 intersection, 2 difference,
     // 3 exclusion. The list is copied; nothing changes yet.
-    PathBooleanCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements, int operation);
+    PathBooleanCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements, int operation);
 
 private:
     enum class Outcome {
@@ -58,21 +58,21 @@ private:
 
 class PathUnionCommand : public PathBooleanCommand {
 public:
-    PathUnionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    PathUnionCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
 };
 
 class PathIntersectionCommand : public PathBooleanCommand {
 public:
-    PathIntersectionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    PathIntersectionCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
 };
 
 // The last element minus the others.
 class PathDifferenceCommand : public PathBooleanCommand {
 public:
-    PathDifferenceCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    PathDifferenceCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
 };
 
 class PathExclusionCommand : public PathBooleanCommand {
 public:
-    PathExclusionCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    PathExclusionCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
 };

@@ -30,7 +30,7 @@ void swapInPlace(SVGElement* out, std::unique_ptr<SVGNode>& in)
 
 }  // namespace
 
-ConvertToPathCommand::ConvertToPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
+ConvertToPathCommand::ConvertToPathCommand(wxlunasvg::Document& document, std::vector<Element> elements)
     : TreeCommand(document, std::move(elements))
 {}
 
@@ -49,7 +49,7 @@ void ConvertToPathCommand::execute()
             if (node->id() == ElementID::Path || node->id() == ElementID::G)
                 continue;
             // A shape without a path form (a points list of one number) is never taken out.
-            std::unique_ptr<SVGElement> path = makePathFromShape(m_document, node);
+            std::unique_ptr<SVGElement> path = makePathFromShape(&m_document, node);
             if (!path)
                 continue;
             Replacement replacement;

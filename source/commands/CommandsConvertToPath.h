@@ -18,7 +18,7 @@ class SVGNode;
 class ConvertToPathCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
-    ConvertToPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    ConvertToPathCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
     ~ConvertToPathCommand() override;
 
     // The first run makes the paths; every later run (redo) puts the very same path nodes

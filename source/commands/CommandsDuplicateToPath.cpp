@@ -13,7 +13,7 @@ using wxlunasvg::Element;
 using wxlunasvg::ElementID;
 using wxlunasvg::SVGElement;
 
-DuplicateToPathCommand::DuplicateToPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
+DuplicateToPathCommand::DuplicateToPathCommand(wxlunasvg::Document& document, std::vector<Element> elements)
     : TreeCommand(document, std::move(elements))
 {}
 
@@ -38,7 +38,7 @@ void DuplicateToPathCommand::execute()
             SVGElement* shape = element.element();
             if (shape->id() == ElementID::Path)
                 continue;
-            std::unique_ptr<SVGElement> path = makePathFromShape(m_document, shape, left);
+            std::unique_ptr<SVGElement> path = makePathFromShape(&m_document, shape, left);
             if (!path)
                 continue;
             Duplicate duplicate;

@@ -17,7 +17,7 @@ class SVGNode;
 class DuplicateToPathCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
-    DuplicateToPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    DuplicateToPathCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
     ~DuplicateToPathCommand() override;
 
     // Each path carries the shape's attributes but its geometry and id, and goes right after

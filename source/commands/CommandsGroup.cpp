@@ -23,7 +23,7 @@ using wxlunasvg::SVGNode;
 
 // ---- GroupCommand ----
 
-GroupCommand::GroupCommand(wxlunasvg::Document* document, std::vector<Element> members)
+GroupCommand::GroupCommand(wxlunasvg::Document& document, std::vector<Element> members)
     : TreeCommand(document, std::move(members))
 {}
 
@@ -31,7 +31,7 @@ GroupCommand::~GroupCommand() = default;
 
 bool GroupCommand::membersFit() const
 {
-    if (!m_document || m_elements.empty())
+    if (m_elements.empty())
         return false;
     const SVGElement* parent = m_elements.front().element() ? m_elements.front().element()->parentElement() : nullptr;
     std::set<const SVGElement*> seen;
@@ -48,7 +48,7 @@ void GroupCommand::execute()
     if (m_executed || !membersFit())
         return;
     if (!m_ownedGroup && !m_group) {
-        m_ownedGroup = SVGElement::create(m_document, ElementID::G);
+        m_ownedGroup = SVGElement::create(&m_document, ElementID::G);
         m_group = static_cast<SVGElement*>(m_ownedGroup.get());
     }
     if (!m_ownedGroup)
@@ -135,7 +135,7 @@ void carryInto(SVGElement* child, const wxlunasvg::Attribute& attribute)
 
 }  // namespace
 
-UngroupCommand::UngroupCommand(wxlunasvg::Document* document, std::vector<Element> elements)
+UngroupCommand::UngroupCommand(wxlunasvg::Document& document, std::vector<Element> elements)
     : TreeCommand(document, std::move(elements))
 {}
 
@@ -143,7 +143,7 @@ UngroupCommand::~UngroupCommand() = default;
 
 void UngroupCommand::execute()
 {
-    if (!m_document || !m_dissolved.empty())
+    if (!m_dissolved.empty())
         return;
     for (const Element& element : m_elements)
         if (!standsInTree(element.element()))

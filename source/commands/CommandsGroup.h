@@ -28,7 +28,7 @@ class SVGNode;
 class GroupCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
-    GroupCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> members);
+    GroupCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> members);
     ~GroupCommand() override;
 
     // Does nothing unless every member stands in the tree, all share one parent and none is
@@ -51,7 +51,7 @@ private:
 class UngroupCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
-    UngroupCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    UngroupCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
     ~UngroupCommand() override;
 
     // Does nothing when an element of the list is null or outside the tree (the root among

@@ -67,7 +67,7 @@ std::string withAbsoluteFirstMove(const std::string& data)
     return result;
 }
 
-MakeCompoundPathCommand::MakeCompoundPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
+MakeCompoundPathCommand::MakeCompoundPathCommand(wxlunasvg::Document& document, std::vector<Element> elements)
     : TreeCommand(document, std::move(elements))
 {}
 

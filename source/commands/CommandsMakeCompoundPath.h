@@ -22,7 +22,7 @@ std::string withAbsoluteFirstMove(const std::string& data);
 class MakeCompoundPathCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
-    MakeCompoundPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    MakeCompoundPathCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
     ~MakeCompoundPathCommand() override;
 
     // The base's data comes first, then the other paths' in list order, single blanks between.

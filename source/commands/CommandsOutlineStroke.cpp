@@ -46,7 +46,7 @@ float strokeWidthOf(const std::string& text)
 
 }  // namespace
 
-OutlineStrokeCommand::OutlineStrokeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+OutlineStrokeCommand::OutlineStrokeCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements)
     : TreeCommand(document, std::move(elements))
 {}
 
@@ -81,7 +81,7 @@ void OutlineStrokeCommand::makeOutlines()
         if (data.value().empty())
             continue;  // a stroke without length paints nothing either
 
-        std::unique_ptr<SVGElement> made = SVGElement::create(source->document(), ElementID::Path);
+        std::unique_ptr<SVGElement> made = SVGElement::create(&m_document, ElementID::Path);
         if (!made)
             continue;
         made->setAttribute("d", data.value());

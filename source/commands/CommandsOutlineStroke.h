@@ -31,7 +31,7 @@ class SVGNode;
 class OutlineStrokeCommand : public TreeCommand {
 public:
     // The list is copied; nothing changes yet.
-    OutlineStrokeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    OutlineStrokeCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
     ~OutlineStrokeCommand() override;
 
     void execute() override;

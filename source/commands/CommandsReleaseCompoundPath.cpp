@@ -24,7 +24,7 @@ std::string pathDataOf(const EditableSVGPath& subPath)
 
 }  // namespace
 
-ReleaseCompoundPathCommand::ReleaseCompoundPathCommand(wxlunasvg::Document* document, std::vector<Element> elements)
+ReleaseCompoundPathCommand::ReleaseCompoundPathCommand(wxlunasvg::Document& document, std::vector<Element> elements)
     : TreeCommand(document, std::move(elements))
 {}
 

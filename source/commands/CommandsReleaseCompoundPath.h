@@ -19,7 +19,7 @@ class SVGNode;
 class ReleaseCompoundPathCommand : public TreeCommand {
 public:
     // Copies the list; changes nothing.
-    ReleaseCompoundPathCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    ReleaseCompoundPathCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
     ~ReleaseCompoundPathCommand() override;
 
     // The first run makes the copies; redo puts the same copies back (same ordinals), each into

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-TreeCommand::TreeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements)
+TreeCommand::TreeCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements)
     : m_document(document), m_elements(std::move(elements))
 {}
 

@@ -20,9 +20,9 @@ public:
 
 protected:
     // Copies the list; changes nothing.
-    TreeCommand(wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements);
+    TreeCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
 
-    wxlunasvg::Document* m_document;  // not owned
+    wxlunasvg::Document& m_document;  // not owned
     std::vector<wxlunasvg::Element> m_elements;
     bool m_made = false;      // the first run made the nodes that later runs put back
     bool m_executed = false;  // the change stands in the document

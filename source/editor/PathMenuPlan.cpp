@@ -102,7 +102,7 @@ std::optional<PathMenuPlan> planPathCommand(int id, const SelectionFacts& select
     return std::nullopt;
 }
 
-std::unique_ptr<Command> makePathStepCommand(PathStep step, wxlunasvg::Document* document, float number)
+std::unique_ptr<Command> makePathStepCommand(PathStep step, wxlunasvg::Document& document, float number)
 {
     const std::vector<wxlunasvg::Element> selected = *getSelectedElements();
     std::vector<ElementAttributes> snapshots;

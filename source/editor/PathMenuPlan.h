@@ -50,4 +50,4 @@ std::optional<PathMenuPlan> planPathCommand(int id, const SelectionFacts& select
 
 // The command of one step, on the selection as it is now (so that each step works on the
 // selection the step before left); `number` is Simplify's threshold or Offset's distance.
-std::unique_ptr<Command> makePathStepCommand(PathStep step, wxlunasvg::Document* document, float number);
+std::unique_ptr<Command> makePathStepCommand(PathStep step, wxlunasvg::Document& document, float number);

@@ -142,7 +142,7 @@ void ElementListPanel::dropPressedRow(bool alt)
     qbSvgDocument* document = host ? host->getDocument() : nullptr;
     if (!document || !document->getLunaDocument())
         return;
-    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(document->getLunaDocument(), *getSelectedElements(),
+    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(*document->getLunaDocument(), *getSelectedElements(),
                                                                   drop.mode, drop.targetOrdinal, drop.copy));
 }
 

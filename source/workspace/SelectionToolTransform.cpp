@@ -119,7 +119,7 @@ void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)
         // stay those measured at the press, as the outlines did not change.
         if (hasBasicElementsInSelectedElements()) {
             record(
-                std::make_unique<ConvertToPathCommand>(context.document().getLunaDocument(), *getSelectedElements()));
+                std::make_unique<ConvertToPathCommand>(*context.document().getLunaDocument(), *getSelectedElements()));
             getAttributesFromElements(*getSelectedElements());
         }
         m_firstMove = false;

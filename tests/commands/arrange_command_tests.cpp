@@ -239,7 +239,7 @@ TEST(ArrangeCommand, MatchesTheReferenceModel)
                     ordinal = h.tree().documentElement().getOrdinal();
                 else if (!targetId.empty())
                     ordinal = h.element(targetId).getOrdinal();
-                return std::make_unique<ArrangeCommand>(&h.tree(), elements, mode, ordinal, copy);
+                return std::make_unique<ArrangeCommand>(h.tree(), elements, mode, ordinal, copy);
             },
             noPreview());
         EXPECT_TRUE(harnessPassed(result));
@@ -287,7 +287,7 @@ void runCases(const std::vector<ArrangeCase>& cases)
                 if (c.target)
                     ordinal = std::string(c.target) == "svg" ? h.tree().documentElement().getOrdinal()
                                                              : h.element(c.target).getOrdinal();
-                return std::make_unique<ArrangeCommand>(&h.tree(), elements, c.mode, ordinal, c.copy);
+                return std::make_unique<ArrangeCommand>(h.tree(), elements, c.mode, ordinal, c.copy);
             },
             noPreview());
         EXPECT_TRUE(harnessPassed(result));
@@ -341,7 +341,7 @@ TEST(ArrangeCommand, RefusedRunsChangeNothing)
 TEST(ArrangeCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
 {
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
-        return std::make_unique<ArrangeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")},
+        return std::make_unique<ArrangeCommand>(h.tree(), std::vector<wxlunasvg::Element>{h.element("a")},
                                                 ArrangeCommand::BringToTop, 0, false);
     }));
 }
@@ -355,7 +355,7 @@ TEST(ArrangeCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
     const HarnessResult result = runCommandHarness(
         host, readFixture("commands/lone_child.svg"),
         [](RecordingHost& h) {
-            return std::make_unique<ArrangeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("right")},
+            return std::make_unique<ArrangeCommand>(h.tree(), std::vector<wxlunasvg::Element>{h.element("right")},
                                                     ArrangeCommand::AfterTarget, h.tree().rootElement()->ordinal(),
                                                     false);
         },

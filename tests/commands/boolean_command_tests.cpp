@@ -17,12 +17,12 @@
 
 namespace {
 
-using Maker = std::function<std::unique_ptr<Command>(wxlunasvg::Document*, std::vector<wxlunasvg::Element>)>;
+using Maker = std::function<std::unique_ptr<Command>(wxlunasvg::Document&, std::vector<wxlunasvg::Element>)>;
 
 template <typename T>
 Maker maker()
 {
-    return [](wxlunasvg::Document* document, std::vector<wxlunasvg::Element> elements) {
+    return [](wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements) {
         return std::make_unique<T>(document, std::move(elements));
     };
 }
@@ -46,7 +46,7 @@ HarnessResult runBoolean(RecordingHost& host, const Maker& make, const std::vect
     options.previews = 0;  // no tool previews a boolean operation
     return runCommandHarness(
         host, readFixture("commands/booleans.svg"),
-        [&](RecordingHost& h) { return make(&h.tree(), elementsOf(h, ids)); }, options);
+        [&](RecordingHost& h) { return make(h.tree(), elementsOf(h, ids)); }, options);
 }
 
 TEST(PathBooleanCommands, SquaresCombineIntoTheBase)
@@ -144,7 +144,7 @@ TEST(PathBooleanCommands, EmptyAndFailingOperationsChangeNothing)
 
         MessageCapture capture;
         UndoManager manager;
-        manager.executeCommand(c.make(&host.tree(), elementsOf(host, c.ids)));
+        manager.executeCommand(c.make(host.tree(), elementsOf(host, c.ids)));
         EXPECT_EQ(describeTextDifference(text0, documentText(host.document())), "");
         EXPECT_EQ(treeEntries(host.tree()), list0);
         EXPECT_EQ(capture.messages.size(), 1u);
@@ -169,7 +169,7 @@ TEST(PathBooleanCommands, FewerThanTwoElementsChangeNothing)
 TEST(PathBooleanCommands, UndoFindsThePlaceAfterRebuiltDefinitions)
 {
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
-        return std::make_unique<PathUnionCommand>(&h.tree(),
+        return std::make_unique<PathUnionCommand>(h.tree(),
                                                   std::vector<wxlunasvg::Element>{h.element("a"), h.element("b")});
     }));
 }
@@ -186,7 +186,7 @@ TEST(PathBooleanCommands, AGroupLeftWithOneChildGetsItsOpacityBack)
         host, readFixture("commands/lone_child.svg"),
         [](RecordingHost& h) {
             return std::make_unique<PathUnionCommand>(
-                &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+                h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
         },
         options);
     EXPECT_TRUE(harnessPassed(result));

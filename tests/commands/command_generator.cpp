@@ -464,7 +464,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
 GeneratedCommand CommandGenerator::makePathOperation(CommandKind kind)
 {
     const Elements elements = *getSelectedElements();
-    wxlunasvg::Document* document = &m_host.tree();
+    wxlunasvg::Document& document = m_host.tree();
     switch (kind) {
     case CommandKind::DuplicateToPath:
         return {std::make_unique<DuplicateToPathCommand>(document, elements), describe(kind, {})};

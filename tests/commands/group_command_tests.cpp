@@ -37,7 +37,7 @@ CommandMaker onIds(std::vector<const char*> ids)
         std::vector<wxlunasvg::Element> elements;
         for (const char* id : ids)
             elements.push_back(std::string(id) == "svg" ? h.tree().documentElement() : h.element(id));
-        return std::make_unique<CommandType>(&h.tree(), elements);
+        return std::make_unique<CommandType>(h.tree(), elements);
     };
 }
 
@@ -120,7 +120,7 @@ TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook)
     const wxlunasvg::Bitmap before = host.tree().renderToBitmap(64, 64, 0);
     const std::string textBefore = documentText(host.document());
 
-    UngroupCommand command(&host.tree(), {host.element("semi"), host.element("inner")});
+    UngroupCommand command(host.tree(), {host.element("semi"), host.element("inner")});
     command.execute();
     host.tree().updateLayout();
     const wxlunasvg::Bitmap after = host.tree().renderToBitmap(64, 64, 0);
@@ -182,7 +182,7 @@ TEST(UngroupCommand, ClippingAndMasksKeepTheirLook)
         const bool dissolves = *c.childClip != '\0' || *c.childMask != '\0';
 
         MessageCapture capture;
-        UngroupCommand command(&host.tree(), {host.element(c.group)});
+        UngroupCommand command(host.tree(), {host.element(c.group)});
         command.execute();
         host.tree().updateLayout();
         EXPECT_EQ(host.element(c.child).element()->parentElement()->getAttribute("id") != c.group, dissolves);
@@ -232,7 +232,7 @@ TEST(UngroupCommand, TheGroupLeavesTheIdLookup)
         RecordingHost direct;
         ASSERT_TRUE(direct.loadUnsanitised(text));
         const wxlunasvg::SVGElement* group = direct.tree().getElementById("grp").element();
-        UngroupCommand command(&direct.tree(), {direct.tree().getElementById("grp")});
+        UngroupCommand command(direct.tree(), {direct.tree().getElementById("grp")});
         command.execute();
         const wxlunasvg::Element found = direct.tree().getElementById("grp");
         EXPECT_EQ(found.isNull(), !c.namesRect);
@@ -248,12 +248,12 @@ TEST(UngroupCommand, TheGroupLeavesTheIdLookup)
 TEST(GroupCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
 {
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
-        return std::make_unique<GroupCommand>(&h.tree(),
+        return std::make_unique<GroupCommand>(h.tree(),
                                               std::vector<wxlunasvg::Element>{h.element("b"), h.element("a")});
     }));
     const std::string grouped = std::string("<g id=\"grp\">") + kTwoSquares + "</g>";
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(grouped, [](RecordingHost& h) {
-        return std::make_unique<UngroupCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("grp")});
+        return std::make_unique<UngroupCommand>(h.tree(), std::vector<wxlunasvg::Element>{h.element("grp")});
     }));
 }
 
@@ -267,7 +267,7 @@ TEST(GroupCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
         host, readFixture("commands/lone_child.svg"),
         [](RecordingHost& h) {
             return std::make_unique<GroupCommand>(
-                &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+                h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
         },
         noPreview());
     EXPECT_TRUE(harnessPassed(result));

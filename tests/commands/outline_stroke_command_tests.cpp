@@ -38,7 +38,7 @@ HarnessResult runOutline(RecordingHost& host, std::vector<const char*> ids)
             std::vector<wxlunasvg::Element> elements;
             for (const char* id : ids)
                 elements.push_back(h.element(id));
-            return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::move(elements));
+            return std::make_unique<OutlineStrokeCommand>(h.tree(), std::move(elements));
         },
         options);
 }
@@ -125,7 +125,7 @@ TEST(OutlineStrokeCommand, AnOutlineWithoutIdHasNone)
         [](RecordingHost& h) -> std::unique_ptr<Command> {
             // The path without id stands right after "dot".
             wxlunasvg::SVGElement* unnamed = h.element("dot").element()->nextElement();
-            return std::make_unique<OutlineStrokeCommand>(&h.tree(),
+            return std::make_unique<OutlineStrokeCommand>(h.tree(),
                                                           std::vector<wxlunasvg::Element>{wxlunasvg::Element(unnamed)});
         },
         options);
@@ -150,7 +150,7 @@ TEST(OutlineStrokeCommand, TheOutlineIdIsUnique)
     const HarnessResult result = runCommandHarness(
         host, icon,
         [](RecordingHost& h) -> std::unique_ptr<Command> {
-            return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
+            return std::make_unique<OutlineStrokeCommand>(h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
         },
         options);
     EXPECT_TRUE(harnessPassed(result));
@@ -164,7 +164,7 @@ TEST(OutlineStrokeCommand, TheOutlineIdIsUnique)
 TEST(OutlineStrokeCommand, UndoFindsThePlaceAfterRebuiltDefinitions)
 {
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
-        return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
+        return std::make_unique<OutlineStrokeCommand>(h.tree(), std::vector<wxlunasvg::Element>{h.element("a")});
     }));
 }
 
@@ -212,7 +212,7 @@ TEST(OutlineStrokeCommand, DashedStrokesOutlineTheirDashes)
         const HarnessResult result = runCommandHarness(
             host, icon,
             [](RecordingHost& h) -> std::unique_ptr<Command> {
-                return std::make_unique<OutlineStrokeCommand>(&h.tree(), std::vector{h.element("dashed")});
+                return std::make_unique<OutlineStrokeCommand>(h.tree(), std::vector{h.element("dashed")});
             },
             HarnessOptions{0, true});
         EXPECT_TRUE(harnessPassed(result));

@@ -101,7 +101,7 @@ TEST(OwnershipRegressions, ConvertThenRotateUndoneAndRedoneTwice)
 {
     History history("commands/conversion.svg");
     history.host().selectIds({"rect", "ellipse", "path"});
-    history.execute([](History& h) { return std::make_unique<ConvertToPathCommand>(&h.tree(), h.selected()); });
+    history.execute([](History& h) { return std::make_unique<ConvertToPathCommand>(h.tree(), h.selected()); });
     history.execute([](History& h) {
         const Elements elements = h.selected();
         return std::make_unique<RotateCommand>(elements, snapshotsOf(elements), exactBoxesOf(elements), 30.0);
@@ -129,7 +129,7 @@ TEST(OwnershipRegressions, PasteThenGroupUndoneAndRedoneWholly)
                                               wxlunasvg::Element());
     });
     ASSERT_FALSE(history.selected().empty());
-    history.execute([](History& h) { return std::make_unique<GroupCommand>(&h.tree(), h.selected()); });
+    history.execute([](History& h) { return std::make_unique<GroupCommand>(h.tree(), h.selected()); });
     history.undoAll();
     history.redoAll();
 }
@@ -139,13 +139,13 @@ TEST(OwnershipRegressions, ReleaseOutlineOffsetUndoneAndRedoneWholly)
 {
     History history("commands/offset.svg");
     history.host().selectIds({"ring"});
-    history.execute([](History& h) { return std::make_unique<ReleaseCompoundPathCommand>(&h.tree(), h.selected()); });
+    history.execute([](History& h) { return std::make_unique<ReleaseCompoundPathCommand>(h.tree(), h.selected()); });
     ASSERT_EQ(history.selected().size(), 2u);
     history.execute([](History& h) {
         const Elements elements = h.selected();
         return std::make_unique<SetStrokeColorCommand>(elements, snapshotsOf(elements), wxColour(0, 0, 255));
     });
-    history.execute([](History& h) { return std::make_unique<OutlineStrokeCommand>(&h.tree(), h.selected()); });
+    history.execute([](History& h) { return std::make_unique<OutlineStrokeCommand>(h.tree(), h.selected()); });
     history.execute([](History& h) {
         const Elements elements = h.selected();
         return std::make_unique<OffsetPathCommand>(elements, snapshotsOf(elements), 0.5f);

@@ -42,7 +42,7 @@ HarnessOptions noPreview()
 template <typename CommandType>
 std::unique_ptr<Command> onSelection(RecordingHost& host)
 {
-    return std::make_unique<CommandType>(&host.tree(), *getSelectedElements());
+    return std::make_unique<CommandType>(host.tree(), *getSelectedElements());
 }
 
 std::vector<std::string> selectedIds()
@@ -220,7 +220,7 @@ TEST(MakeCompoundPathCommand, BaseDataFirstThenTheOthersInListOrder)
             c = h.element("c").getAttribute("d");
             // Row order is the selection's order (topmost first); the command takes the list as given.
             std::vector<wxlunasvg::Element> list{h.element("a"), h.element("b"), h.element("c")};
-            return std::make_unique<MakeCompoundPathCommand>(&h.tree(), list);
+            return std::make_unique<MakeCompoundPathCommand>(h.tree(), list);
         },
         noPreview());
     EXPECT_TRUE(harnessPassed(result));
@@ -239,7 +239,7 @@ TEST(MakeCompoundPathCommand, AppendedRelativeMoveDrawsInPlace)
     ASSERT_EQ(host.element("b").getAttribute("d").substr(0, 1), "m");
     host.tree().updateLayout();
     const wxlunasvg::Bitmap before = host.tree().renderToBitmap(64, 64, 0);
-    MakeCompoundPathCommand command(&host.tree(), {host.element("b"), host.element("a"), host.element("c")});
+    MakeCompoundPathCommand command(host.tree(), {host.element("b"), host.element("a"), host.element("c")});
     command.execute();
     host.tree().updateLayout();
     const wxlunasvg::Bitmap after = host.tree().renderToBitmap(64, 64, 0);
@@ -273,7 +273,7 @@ TEST(MakeCompoundPathCommand, OnlyPathsJoin)
                 std::vector<wxlunasvg::Element> list;
                 for (const char* id : c.ids)
                     list.push_back(h.element(id));
-                return std::make_unique<MakeCompoundPathCommand>(&h.tree(), list);
+                return std::make_unique<MakeCompoundPathCommand>(h.tree(), list);
             },
             noPreview());
         EXPECT_TRUE(harnessPassed(result));
@@ -378,7 +378,7 @@ TEST(DuplicateToPathCommand, PathCopiesBesideTheShapes)
         [](RecordingHost& h) {
             h.selectIds({"rect", "path", "ellipse"});
             std::vector<wxlunasvg::Element> list{h.element("rect"), h.element("path"), h.element("ellipse")};
-            return std::make_unique<DuplicateToPathCommand>(&h.tree(), list);
+            return std::make_unique<DuplicateToPathCommand>(h.tree(), list);
         },
         noPreview());
     EXPECT_TRUE(harnessPassed(result));
@@ -400,11 +400,11 @@ TEST(PathConversionCommands, UndoFindsThePlaceAfterRebuiltDefinitions)
 {
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(kTwoSquares, [](RecordingHost& h) {
         return std::make_unique<MakeCompoundPathCommand>(
-            &h.tree(), std::vector<wxlunasvg::Element>{h.element("a"), h.element("b")});
+            h.tree(), std::vector<wxlunasvg::Element>{h.element("a"), h.element("b")});
     }));
     const char* const rect = "<rect id=\"r\" x=\"2\" y=\"2\" width=\"6\" height=\"6\"/>";
     EXPECT_TRUE(undoesAcrossRebuiltDefinitions(rect, [](RecordingHost& h) {
-        return std::make_unique<ConvertToPathCommand>(&h.tree(), std::vector<wxlunasvg::Element>{h.element("r")});
+        return std::make_unique<ConvertToPathCommand>(h.tree(), std::vector<wxlunasvg::Element>{h.element("r")});
     }));
 }
 
@@ -420,7 +420,7 @@ TEST(MakeCompoundPathCommand, AGroupLeftWithOneChildGetsItsOpacityBack)
         host, readFixture("commands/lone_child.svg"),
         [](RecordingHost& h) {
             return std::make_unique<MakeCompoundPathCommand>(
-                &h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
+                h.tree(), std::vector<wxlunasvg::Element>{h.element("right"), h.element("left")});
         },
         options);
     EXPECT_TRUE(harnessPassed(result));

@@ -138,7 +138,7 @@ std::vector<RefreshCase> refreshCases()
          {"canvasFitAndCentre", "canvasRepaint", "updateStatusBar"}},
         {"structure", "commands/kinds.svg",
          [](RecordingHost& h) {
-             return std::make_unique<GroupCommand>(&h.tree(), Elements{h.element("rect"), h.element("circle")});
+             return std::make_unique<GroupCommand>(h.tree(), Elements{h.element("rect"), h.element("circle")});
          },
          plus(kStructureViews, {"updateStatusBar"})},
         {"structure and what the style bar shows", "commands/kinds.svg",
@@ -285,7 +285,7 @@ TEST(UnchangedSteps, ARefusedUnionIsKeptAsAStepAndTheUserIsTold)
 
     MessageCapture capture;
     UndoManager manager;
-    auto command = std::make_unique<PathUnionCommand>(&host.tree(), Elements{host.element("a"), host.element("far")});
+    auto command = std::make_unique<PathUnionCommand>(host.tree(), Elements{host.element("a"), host.element("far")});
     const Command* step = command.get();
     EXPECT_FALSE(manager.executeCommand(std::move(command)));
     EXPECT_TRUE(step->changedNothing());
@@ -306,7 +306,7 @@ TEST(UnchangedSteps, AStepThatChangedTheDocumentSaysSo)
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/booleans.svg")));
     UndoManager manager;
-    auto command = std::make_unique<PathUnionCommand>(&host.tree(), Elements{host.element("a"), host.element("b")});
+    auto command = std::make_unique<PathUnionCommand>(host.tree(), Elements{host.element("a"), host.element("b")});
     const Command* step = command.get();
     EXPECT_TRUE(manager.executeCommand(std::move(command)));
     EXPECT_FALSE(step->changedNothing());

@@ -373,7 +373,7 @@ TEST_F(ElementListWindow, RenameCommitsOnlyWhileItsRowHoldsTheSameElement)
     ASSERT_TRUE(list().isRenaming());
     list().renameField()->SetValue("renamed");
     std::vector<wxlunasvg::Element> a{list().rows()[4].element};
-    frame->undoManager().executeCommand(std::make_unique<ArrangeCommand>(frame->canvas().document().getLunaDocument(),
+    frame->undoManager().executeCommand(std::make_unique<ArrangeCommand>(*frame->canvas().document().getLunaDocument(),
                                                                          a, ArrangeCommand::BringToTop, 0, false));
     ASSERT_EQ(rowNames(list()), (std::vector<std::string>{"", "A", "G", "E", ""}));
     ASSERT_TRUE(list().isRenaming());
