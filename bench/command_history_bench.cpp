@@ -291,7 +291,7 @@ std::vector<Kind> kinds()
              ElementAttributes snapshot;
              snapshot.x = 4, snapshot.y = 4, snapshot.width = 20, snapshot.height = 10;
              snapshot.getGlobalStyleAttributes();
-             return std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Rect, snapshot, &h.tree(), sel().front());
+             return std::make_unique<AddElementCommand>(h.tree(), wxlunasvg::ElementID::Rect, snapshot, sel().front());
          }},
         {"Duplicate", [=](HistoryHost&) { return std::make_unique<DuplicateCommand>(sel(), 5.f, 5.f); }},
         {"Delete", [=](HistoryHost&) { return std::make_unique<DeleteCommand>(sel()); }},
@@ -318,11 +318,11 @@ std::vector<Kind> kinds()
          }},
         {"Paste",
          [](HistoryHost& h) {
-             return std::make_unique<PasteCommand>(testSvgAsWritten(kPasteText), &h.tree(), wxlunasvg::Element());
+             return std::make_unique<PasteCommand>(h.tree(), testSvgAsWritten(kPasteText), wxlunasvg::Element());
          }},
         {"InsertSvgFile",
          [](HistoryHost& h) {
-             return std::make_unique<InsertSvgFileCommand>(testSvgAsWritten(kPasteText), "placed", false, &h.tree());
+             return std::make_unique<InsertSvgFileCommand>(h.tree(), testSvgAsWritten(kPasteText), "placed", false);
          }},
         {"DuplicateToPath", [=](HistoryHost& h) { return std::make_unique<DuplicateToPathCommand>(h.tree(), sel()); }},
         {"ConvertToPath", [=](HistoryHost& h) { return std::make_unique<ConvertToPathCommand>(h.tree(), sel()); }},

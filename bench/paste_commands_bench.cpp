@@ -67,7 +67,7 @@ void BM_PasteWithGradientsExecuteUndo(benchmark::State& state)
     }
     const SanitizedSvg text = testSvgAsWritten(pastedText());
     for (auto _ : state) {
-        PasteCommand command(text, host.document.getLunaDocument(), wxlunasvg::Element());
+        PasteCommand command(*host.document.getLunaDocument(), text, wxlunasvg::Element());
         command.execute();
         command.updateUI();
         command.undo();

@@ -33,7 +33,7 @@ void BM_AddShapeWithGradientFill(benchmark::State& state)
     snapshot.x = 4, snapshot.y = 4, snapshot.width = 20, snapshot.height = 10;
     snapshot.getGlobalStyleAttributes();
     for (auto _ : state) {
-        AddElementCommand command(wxlunasvg::ElementID::Rect, snapshot, host.document.getLunaDocument(),
+        AddElementCommand command(*host.document.getLunaDocument(), wxlunasvg::ElementID::Rect, snapshot,
                                   wxlunasvg::Element());
         command.execute();
         command.undo();

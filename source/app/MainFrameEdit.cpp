@@ -151,7 +151,7 @@ void MainFrame::OnEditPaste(wxCommandEvent& event)
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
     const wxlunasvg::Element target = selected.empty() ? wxlunasvg::Element() : selected.front();
     m_undoManager.executeCommand(
-        std::make_unique<PasteCommand>(clean.svg(), m_svgCanvas->document().getLunaDocument(), target));
+        std::make_unique<PasteCommand>(*m_svgCanvas->document().getLunaDocument(), clean.svg(), target));
 }
 
 void MainFrame::OnEditDuplicate(wxCommandEvent&)

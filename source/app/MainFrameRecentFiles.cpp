@@ -169,8 +169,8 @@ void MainFrame::OnFilePlace(wxCommandEvent&)
 
 void MainFrame::insertSvgFile(const wxString& path, const SanitizedSvg& svg)
 {
-    m_undoManager.executeCommand(std::make_unique<InsertSvgFileCommand>(svg, placedGroupName(path), false,
-                                                                        m_svgCanvas->document().getLunaDocument()));
+    m_undoManager.executeCommand(std::make_unique<InsertSvgFileCommand>(*m_svgCanvas->document().getLunaDocument(), svg,
+                                                                        placedGroupName(path), false));
 }
 
 void MainFrame::openOrInsertDroppedFiles(const std::vector<wxString>& paths)

@@ -63,9 +63,9 @@ bool hasFiniteGeometry(const ElementAttributes& s)
 
 }  // namespace
 
-AddElementCommand::AddElementCommand(ElementID kind, const ElementAttributes& snapshot, wxlunasvg::Document* document,
+AddElementCommand::AddElementCommand(wxlunasvg::Document& document, ElementID kind, const ElementAttributes& snapshot,
                                      wxlunasvg::Element target)
-    : m_kind(kind), m_snapshot(snapshot), m_document(document), m_target(target)
+    : m_document(document), m_kind(kind), m_snapshot(snapshot), m_target(target)
 {}
 
 AddElementCommand::~AddElementCommand() = default;
@@ -74,7 +74,7 @@ bool AddElementCommand::makeElement()
 {
     if (!hasFiniteGeometry(m_snapshot))
         return false;
-    std::unique_ptr<SVGElement> element = SVGElement::create(m_document, m_kind);
+    std::unique_ptr<SVGElement> element = SVGElement::create(&m_document, m_kind);
     if (!element)
         return false;
     m_snapshot.setAttributesToElement(element.get());
@@ -82,7 +82,7 @@ bool AddElementCommand::makeElement()
         giveLineItsStroke(element.get(), m_snapshot);
     if (gNewDrawingAsPath && element->id() != ElementID::Path) {
         // Without a path form the shape goes in as it was drawn.
-        if (std::unique_ptr<SVGElement> path = createPathElementFromBasicElement(m_document, element.get())) {
+        if (std::unique_ptr<SVGElement> path = createPathElementFromBasicElement(&m_document, element.get())) {
             ElementAttributes style;
             style.getStyleAttributesFromElement(element.get());
             style.setStyleAttributesToElement(path.get());
@@ -110,7 +110,7 @@ void AddElementCommand::choosePaint()
         m_paintsWithGradient = true;
         // The fill's new definition counts as taken for the stroke: its id is not given twice,
         // and a stroke equal to it paints with it.
-        const GradientChoice choice = chooseGradient(*m_document, taken, paint.gradient);
+        const GradientChoice choice = chooseGradient(m_document, taken, paint.gradient);
         m_node->setAttribute(paint.attribute, urlReference(choice.id));
         if (!choice.reused) {
             GradientData added = paint.gradient;
@@ -123,7 +123,7 @@ void AddElementCommand::choosePaint()
 
 bool AddElementCommand::insert()
 {
-    SVGElement* root = m_document->rootElement();
+    SVGElement* root = m_document.rootElement();
     SVGElement* target = m_target.element();
     if (target == nullptr || target == root)
         root->addChild(std::move(m_held));
@@ -138,13 +138,13 @@ bool AddElementCommand::insert()
 
 void AddElementCommand::execute()
 {
-    if (!m_document || !m_document->rootElement() || (m_made && !m_held))
+    if (!m_document.rootElement() || (m_made && !m_held))
         return;
     SVGElement* target = m_target.element();
-    if (target && target != m_document->rootElement() && !standsInTree(target))
+    if (target && target != m_document.rootElement() && !standsInTree(target))
         return;
     if (!m_made) {
-        m_savedGradients = snapshotGradients(*m_document);
+        m_savedGradients = snapshotGradients(m_document);
         if (!makeElement())
             return;
         choosePaint();
@@ -155,22 +155,22 @@ void AddElementCommand::execute()
     if (m_paintsWithGradient) {
         std::vector<wxString> texts = m_savedGradients.texts;
         texts.insert(texts.end(), m_addedGradients.begin(), m_addedGradients.end());
-        purgeUnreferencedGradients(*m_document, texts, wxString());
+        purgeUnreferencedGradients(m_document, texts, wxString());
     }
     m_ordinalToSelect = m_node->ordinal();
 }
 
 void AddElementCommand::undo()
 {
-    if (!m_document || !m_made || m_held || !standsInTree(m_node))
+    if (!m_made || m_held || !standsInTree(m_node))
         return;
     m_held = takeOut(m_node);
     clearSelectedElements();
     // Exactly what the document held before: a definition nothing used stays too.
     if (m_paintsWithGradient)
-        restoreGradients(*m_document, m_savedGradients);
+        restoreGradients(m_document, m_savedGradients);
     SVGElement* target = m_target.element();
-    m_ordinalToSelect = target && (target == m_document->rootElement() || standsInTree(target)) ? target->ordinal() : 0;
+    m_ordinalToSelect = target && (target == m_document.rootElement() || standsInTree(target)) ? target->ordinal() : 0;
     EditorHost* host = getEditorHost();
     if (host && host->isPenToolCurrent())
         host->penUndoDrawing(EditableSVGPath());

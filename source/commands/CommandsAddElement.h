@@ -28,7 +28,7 @@ class AddElementCommand : public Command {
 public:
     // Copies the snapshot; changes nothing. `kind` is rect, ellipse, line or path; `target`
     // may be null.
-    AddElementCommand(wxlunasvg::ElementID kind, const ElementAttributes& snapshot, wxlunasvg::Document* document,
+    AddElementCommand(wxlunasvg::Document& document, wxlunasvg::ElementID kind, const ElementAttributes& snapshot,
                       wxlunasvg::Element target);
     ~AddElementCommand() override;
 
@@ -48,9 +48,9 @@ private:
     void choosePaint();
     bool insert();
 
+    wxlunasvg::Document& m_document;  // not owned
     wxlunasvg::ElementID m_kind;
     ElementAttributes m_snapshot;
-    wxlunasvg::Document* m_document;  // not owned
     wxlunasvg::Element m_target;
     bool m_made = false;
     GradientSnapshot m_savedGradients;           // the definitions before the first run

@@ -28,8 +28,8 @@ FitArea areaFor(double w, double h, bool badgeInQuarter)
 
 }  // namespace
 
-InsertSvgFileCommand::InsertSvgFileCommand(const SanitizedSvg& svg, const wxString& groupName, bool asBadge,
-                                           wxlunasvg::Document* document)
+InsertSvgFileCommand::InsertSvgFileCommand(wxlunasvg::Document& document, const SanitizedSvg& svg,
+                                           const wxString& groupName, bool asBadge)
     : m_document(document), m_groupName(groupName), m_svg(svg), m_asBadge(asBadge)
 {}
 
@@ -37,14 +37,14 @@ InsertSvgFileCommand::~InsertSvgFileCommand() = default;
 
 void InsertSvgFileCommand::execute()
 {
-    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree())
+    if (!m_document.rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree())
         return;
     const bool firstRun = !m_incoming.hasCopies();
-    if (!m_incoming.make(*m_document, WrapSvgElementsInGroup(m_svg.text(), m_groupName)) || !m_incoming.hasContent())
+    if (!m_incoming.make(m_document, WrapSvgElementsInGroup(m_svg.text(), m_groupName)) || !m_incoming.hasContent())
         return;
-    SVGElement* root = m_document->rootElement();
+    SVGElement* root = m_document.rootElement();
     const std::vector<SVGElement*>& inserted =
-        m_incoming.insert(*m_document, [root](std::unique_ptr<SVGNode> copy) { root->addChild(std::move(copy)); });
+        m_incoming.insert(m_document, [root](std::unique_ptr<SVGNode> copy) { root->addChild(std::move(copy)); });
     m_ordinalsToSelect.clear();
     for (const SVGElement* copy : inserted)
         m_ordinalsToSelect.push_back(copy->ordinal());
@@ -52,18 +52,18 @@ void InsertSvgFileCommand::execute()
     // back exactly the first run's result. Fitting measures the copies, which needs a layout
     // of its own before the one of the refresh.
     if (firstRun) {
-        m_document->updateLayout();
+        m_document.updateLayout();
         const bool overlay = m_groupName.Lower().Contains("overlay");
-        const FitArea area = areaFor(m_document->width(), m_document->height(), m_asBadge && !overlay);
+        const FitArea area = areaFor(m_document.width(), m_document.height(), m_asBadge && !overlay);
         fitElementsIntoArea(inserted, area, FitOptions{m_asBadge, !m_asBadge});
     }
 }
 
 void InsertSvgFileCommand::undo()
 {
-    if (!m_document || !m_incoming.inTree())
+    if (!m_incoming.inTree())
         return;
-    m_incoming.takeBack(*m_document);
+    m_incoming.takeBack(m_document);
     clearSelectedElements();
     m_ordinalsToSelect.clear();
 }

@@ -19,11 +19,11 @@
 class InsertSvgFileCommand : public Command {
 public:
     // Copies the text (only what passed the import door) and the name; changes nothing.
-    InsertSvgFileCommand(const SanitizedSvg& svg, const wxString& groupName, bool asBadge,
-                         wxlunasvg::Document* document);
+    InsertSvgFileCommand(wxlunasvg::Document& document, const SanitizedSvg& svg, const wxString& groupName,
+                         bool asBadge);
     ~InsertSvgFileCommand() override;
 
-    // Does nothing without a document or root, for text without both svg tags, text the object
+    // Does nothing without a root, for text without both svg tags, text the object
     // model rejects, and a file without elements (empty groups and definitions do not count). The group's id is exactly the name, whatever characters it
     // holds. The first run parses, merges and fits; redo puts the same group back.
     void execute() override;
@@ -33,7 +33,7 @@ public:
     void updateUI() override;
 
 private:
-    wxlunasvg::Document* m_document;
+    wxlunasvg::Document& m_document;  // not owned
     wxString m_groupName;
     SanitizedSvg m_svg;
     bool m_asBadge;

@@ -26,7 +26,7 @@ bool takesChildren(const SVGElement* target)
 
 }  // namespace
 
-PasteCommand::PasteCommand(const SanitizedSvg& svg, wxlunasvg::Document* document, wxlunasvg::Element target)
+PasteCommand::PasteCommand(wxlunasvg::Document& document, const SanitizedSvg& svg, wxlunasvg::Element target)
     : m_document(document), m_target(target), m_svg(svg)
 {}
 
@@ -37,21 +37,20 @@ bool PasteCommand::targetFits() const
     const SVGElement* target = m_target.element();
     if (!target)
         return true;
-    return target == m_document->rootElement() || standsInTree(target);
+    return target == m_document.rootElement() || standsInTree(target);
 }
 
 void PasteCommand::execute()
 {
-    if (!m_document || !m_document->rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree() ||
-        !targetFits())
+    if (!m_document.rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree() || !targetFits())
         return;
     const bool firstRun = !m_incoming.hasCopies();
-    if (!m_incoming.make(*m_document, m_svg.text()) || !m_incoming.hasContent())
+    if (!m_incoming.make(m_document, m_svg.text()) || !m_incoming.hasContent())
         return;
     SVGElement* target = m_target.element();
-    SVGElement* parent = !target ? m_document->rootElement() : takesChildren(target) ? target : target->parentElement();
+    SVGElement* parent = !target ? m_document.rootElement() : takesChildren(target) ? target : target->parentElement();
     SVGElement* after = target && !takesChildren(target) ? target : nullptr;
-    const std::vector<SVGElement*>& inserted = m_incoming.insert(*m_document, [&](std::unique_ptr<SVGNode> copy) {
+    const std::vector<SVGElement*>& inserted = m_incoming.insert(m_document, [&](std::unique_ptr<SVGNode> copy) {
         SVGNode* node = copy.get();
         if (after)
             parent->insertChildAfter(after, std::move(copy));
@@ -68,17 +67,17 @@ void PasteCommand::execute()
     // back exactly the first run's result. Fitting measures the copies, which needs a layout
     // of its own before the one of the refresh.
     if (firstRun) {
-        m_document->updateLayout();
-        const double w = m_document->width(), h = m_document->height();
+        m_document.updateLayout();
+        const double w = m_document.width(), h = m_document.height();
         fitElementsIntoArea(inserted, {kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin}, FitOptions{false, true});
     }
 }
 
 void PasteCommand::undo()
 {
-    if (!m_document || !m_incoming.inTree())
+    if (!m_incoming.inTree())
         return;
-    m_incoming.takeBack(*m_document);
+    m_incoming.takeBack(m_document);
     clearSelectedElements();
     m_ordinalsToSelect.clear();
     if (m_target.element())

@@ -19,10 +19,10 @@ class PasteCommand : public Command {
 public:
     // Copies the text (only what passed the import door) and the target (null for none);
     // changes nothing.
-    PasteCommand(const SanitizedSvg& svg, wxlunasvg::Document* document, wxlunasvg::Element target);
+    PasteCommand(wxlunasvg::Document& document, const SanitizedSvg& svg, wxlunasvg::Element target);
     ~PasteCommand() override;
 
-    // Does nothing without a document or root, for text without both svg tags, text the object
+    // Does nothing without a root, for text without both svg tags, text the object
     // model rejects, text without elements (empty groups and definitions do not count), and a
     // target no longer in the tree. The first run parses, merges and
     // fits; redo puts the same copies (same ordinals, fitted) back.
@@ -35,7 +35,7 @@ public:
 private:
     bool targetFits() const;
 
-    wxlunasvg::Document* m_document;
+    wxlunasvg::Document& m_document;  // not owned
     wxlunasvg::Element m_target;
     SanitizedSvg m_svg;
     IncomingElements m_incoming;

@@ -159,7 +159,7 @@ void PenTool::startNewPath(floatPoint p)
     snapshot.getGlobalStyleAttributes();
     snapshot.d = committedPath.toSVGPathData().utf8_str().data();
     const wxlunasvg::Element target = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
-    auto command = std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Path, snapshot, document, target);
+    auto command = std::make_unique<AddElementCommand>(*document, wxlunasvg::ElementID::Path, snapshot, target);
     const Command* step = command.get();
     history.executeCommand(std::move(command));
     context.repaint();

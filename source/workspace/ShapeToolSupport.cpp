@@ -50,7 +50,7 @@ void addDrawnShape(ToolContext& context, wxlunasvg::ElementID kind, const Elemen
 {
     const wxlunasvg::Element reference = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
     context.history().executeCommand(
-        std::make_unique<AddElementCommand>(kind, snapshot, context.document().getLunaDocument(), reference));
+        std::make_unique<AddElementCommand>(*context.document().getLunaDocument(), kind, snapshot, reference));
     context.clearCursorMessage();
     context.repaint();
     if (EditorHost* host = getEditorHost())

@@ -79,7 +79,7 @@ CommandMaker adding(ElementID kind, const char* targetId = nullptr)
             host.selectIds({targetId});
             target = getSelectedElements()->front();
         }
-        return std::make_unique<AddElementCommand>(kind, drawn(kind), &host.tree(), target);
+        return std::make_unique<AddElementCommand>(host.tree(), kind, drawn(kind), target);
     };
 }
 
@@ -335,8 +335,8 @@ TEST(AddElementCommand, RedoRepeatsTheFirstRunWhateverTheDefaultsBecame)
         ASSERT_TRUE(host.loadSanitised(structureFixture()));
         const std::string text0 = documentText(host.document());
         UndoManager manager;
-        manager.executeCommand(std::make_unique<AddElementCommand>(ElementID::Rect, drawn(ElementID::Rect),
-                                                                   &host.tree(), wxlunasvg::Element()));
+        manager.executeCommand(std::make_unique<AddElementCommand>(host.tree(), ElementID::Rect, drawn(ElementID::Rect),
+                                                                   wxlunasvg::Element()));
         const std::string text1 = documentText(host.document());
         manager.undo();
         EXPECT_EQ(documentText(host.document()), text0);
@@ -370,12 +370,12 @@ TEST(AddElementCommand, NothingChangesWithoutAPlaceOrAnElement)
         const char* name;
         ElementID kind;
         bool targetOutOfTree;
-        bool noDocument;
+        bool rootless;
         float x = 2;
     } cases[] = {
         {"target no longer in the tree", ElementID::Rect, true, false},
         {"a kind without an element", ElementID::Unknown, false, false},
-        {"no document", ElementID::Rect, false, true},
+        {"a document without a root", ElementID::Rect, false, true},
         {"a position that is not a number", ElementID::Rect, false, false, std::nanf("")},
     };
     for (const auto& c : cases) {
@@ -392,8 +392,9 @@ TEST(AddElementCommand, NothingChangesWithoutAPlaceOrAnElement)
         UndoManager manager;
         ElementAttributes snapshot = drawn(ElementID::Rect);
         snapshot.x = c.x;
+        const std::unique_ptr<wxlunasvg::Document> rootless = rootlessDocument();
         manager.executeCommand(
-            std::make_unique<AddElementCommand>(c.kind, snapshot, c.noDocument ? nullptr : &host.tree(), target));
+            std::make_unique<AddElementCommand>(c.rootless ? *rootless : host.tree(), c.kind, snapshot, target));
         EXPECT_EQ(host.document().getChangeCounter(), 1);
         EXPECT_EQ(documentText(host.document()), text0);
         manager.undo();

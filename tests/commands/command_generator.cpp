@@ -402,7 +402,7 @@ GeneratedCommand CommandGenerator::makeStyle(CommandKind kind)
 GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
 {
     const Elements elements = *getSelectedElements();
-    wxlunasvg::Document* document = &m_host.tree();
+    wxlunasvg::Document& document = m_host.tree();
     switch (kind) {
     case CommandKind::AddElement: {
         const ElementID kinds[] = {ElementID::Rect, ElementID::Ellipse, ElementID::Line, ElementID::Polygon,
@@ -421,7 +421,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
         gGlobalFillColor = chance(0.3) ? gColorMarkerGradient : wxColour(uniform(0, 255), 0, 0);
         gGlobalStrokeColor = chance(0.2) ? gColorMarkerGradient : wxColour(0, 0, uniform(0, 255));
         const Element target = chance(0.3) ? Element() : randomRowElement(true);
-        return {std::make_unique<AddElementCommand>(shape, snapshot, document, target),
+        return {std::make_unique<AddElementCommand>(document, shape, snapshot, target),
                 describe(kind, {std::to_string(static_cast<int>(shape)),
                                 target.isNull() ? "no target" : "target @" + std::to_string(target.getOrdinal()),
                                 gNewDrawingAsPath ? "as path" : "as drawn"})};
@@ -446,7 +446,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
     case CommandKind::Paste: {
         const std::string text = pasteText();
         const Element target = chance(0.4) ? Element() : randomRowElement(true);
-        return {std::make_unique<PasteCommand>(testSvgAsWritten(text), document, target),
+        return {std::make_unique<PasteCommand>(document, testSvgAsWritten(text), target),
                 describe(kind, {std::to_string(text.size()) + " bytes",
                                 target.isNull() ? "no target" : "target @" + std::to_string(target.getOrdinal())})};
     }
@@ -455,7 +455,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
         const bool badge = chance(0.5);
         const std::string name = chance(0.2) ? "icon <overlay> & more" : "placed" + std::to_string(++m_names);
         return {
-            std::make_unique<InsertSvgFileCommand>(testSvgAsWritten(text), wxString::FromUTF8(name), badge, document),
+            std::make_unique<InsertSvgFileCommand>(document, testSvgAsWritten(text), wxString::FromUTF8(name), badge),
             describe(kind, {std::to_string(text.size()) + " bytes", name, badge ? "badge" : "file"})};
     }
     }

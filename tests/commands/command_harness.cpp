@@ -357,6 +357,14 @@ std::vector<ElementAttributes> snapshotsOf(const std::vector<Element>& elements)
     return snapshots;
 }
 
+std::unique_ptr<wxlunasvg::Document> rootlessDocument()
+{
+    std::unique_ptr<wxlunasvg::Document> document =
+        wxlunasvg::Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+    const wxlunasvg::Document takenOver(std::move(*document));
+    return document;
+}
+
 std::string readFixture(const std::string& relativePath)
 {
     std::ifstream in(std::string(TRELLISFORM_FIXTURES) + "/" + relativePath, std::ios::binary);

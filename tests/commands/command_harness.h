@@ -83,6 +83,10 @@ std::string idLookupProblems(const wxlunasvg::Document& document);
 // The snapshot of each element (ElementAttributes::getAttributesFromElement), in order.
 std::vector<ElementAttributes> snapshotsOf(const std::vector<wxlunasvg::Element>& elements);
 
+// A document whose tree was taken over by another one: it has no root element, the nearest a
+// command's document can come to being absent.
+std::unique_ptr<wxlunasvg::Document> rootlessDocument();
+
 // The text of a file under tests/fixtures.
 std::string readFixture(const std::string& relativePath);
 

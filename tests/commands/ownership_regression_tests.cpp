@@ -125,7 +125,7 @@ TEST(OwnershipRegressions, PasteThenGroupUndoneAndRedoneWholly)
 {
     History history("commands/structure.svg");
     history.execute([](History& h) {
-        return std::make_unique<PasteCommand>(testSvgAsWritten(readFixture("commands/compound.svg")), &h.tree(),
+        return std::make_unique<PasteCommand>(h.tree(), testSvgAsWritten(readFixture("commands/compound.svg")),
                                               wxlunasvg::Element());
     });
     ASSERT_FALSE(history.selected().empty());
@@ -160,7 +160,7 @@ TEST(OwnershipRegressions, AddUndoneThenANewStepFreesTheHeldNode)
     history.execute([](History& h) {
         ElementAttributes snapshot;
         snapshot.x = 2, snapshot.y = 3, snapshot.width = 4, snapshot.height = 5;
-        return std::make_unique<AddElementCommand>(wxlunasvg::ElementID::Rect, snapshot, &h.tree(),
+        return std::make_unique<AddElementCommand>(h.tree(), wxlunasvg::ElementID::Rect, snapshot,
                                                    wxlunasvg::Element());
     });
     history.undo();

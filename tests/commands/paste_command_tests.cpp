@@ -65,14 +65,14 @@ CommandMaker paste(const SanitizedSvg& text, const char* target = nullptr)
         wxlunasvg::Element element;
         if (target)
             element = std::string(target) == "svg" ? h.tree().documentElement() : h.element(target);
-        return std::make_unique<PasteCommand>(text, &h.tree(), element);
+        return std::make_unique<PasteCommand>(h.tree(), text, element);
     };
 }
 
 CommandMaker insertFile(const SanitizedSvg& text, const wxString& name, bool asBadge)
 {
     return [text, name, asBadge](RecordingHost& h) -> std::unique_ptr<Command> {
-        return std::make_unique<InsertSvgFileCommand>(text, name, asBadge, &h.tree());
+        return std::make_unique<InsertSvgFileCommand>(h.tree(), text, name, asBadge);
     };
 }
 
@@ -535,15 +535,17 @@ TEST(PasteCommand, HostileTextChangesNothingAndIsStillAStep)
     }
 }
 
-// A null document does nothing either.
-TEST(PasteCommand, WithoutADocumentNothingHappens)
+// A document without a root does nothing either.
+TEST(PasteCommand, WithoutARootNothingHappens)
 {
-    PasteCommand pasteCommand(sanitised(icon(kTwoRects)), nullptr, wxlunasvg::Element());
+    const std::unique_ptr<wxlunasvg::Document> rootless = rootlessDocument();
+    PasteCommand pasteCommand(*rootless, sanitised(icon(kTwoRects)), wxlunasvg::Element());
     pasteCommand.execute();
     pasteCommand.undo();
-    InsertSvgFileCommand insertCommand(sanitised(icon(kTwoRects)), "x", true, nullptr);
+    InsertSvgFileCommand insertCommand(*rootless, sanitised(icon(kTwoRects)), "x", true);
     insertCommand.execute();
     insertCommand.undo();
+    EXPECT_EQ(rootless->rootElement(), nullptr);
 }
 
 TEST(InsertSvgFileCommand, AnyFileNameBecomesExactlyTheGroupsId)

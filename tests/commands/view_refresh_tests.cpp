@@ -241,7 +241,7 @@ TEST(ViewRefresh, APasteSelectsTheFirstPlacedElement)
         "listUpdateElements",    "canvasClearSelection",       "listDeselectCurrent",
         "listSelectFromOrdinal", "listUpdateGlobalSelections", "canvasSetSelectedElements",
         "canvasRepaint",         "updateSelectedElementsInfo", "updateStatusBar"};
-    std::unique_ptr<Command> paste = std::make_unique<PasteCommand>(clean.svg(), &host.tree(), wxlunasvg::Element());
+    std::unique_ptr<Command> paste = std::make_unique<PasteCommand>(host.tree(), clean.svg(), wxlunasvg::Element());
     EXPECT_EQ(namesOf(stepCalls(
                   host, [&] { manager.executeCommand(std::move(paste)); }, layouts)),
               withManagerSteps(views));

@@ -19,21 +19,21 @@ void atEveryDoor(qbSvgDocument& document, EditorHost& host, UndoManager& history
     const wxString plain = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>";
     const SanitizeResult clean = SanitizeSVGData(plain);
     (void)plain;
-    wxlunasvg::Document* tree = document.getLunaDocument();
+    wxlunasvg::Document& tree = *document.getLunaDocument();
 #if PLAIN_TEXT_AT == 1
     document.LoadFromData(plain, wxString());
 #else
     document.LoadFromData(clean.svg(), wxString());
 #endif
 #if PLAIN_TEXT_AT == 2
-    PasteCommand paste(plain, tree, wxlunasvg::Element());
+    PasteCommand paste(tree, plain, wxlunasvg::Element());
 #else
-    PasteCommand paste(clean.svg(), tree, wxlunasvg::Element());
+    PasteCommand paste(tree, clean.svg(), wxlunasvg::Element());
 #endif
 #if PLAIN_TEXT_AT == 3
-    InsertSvgFileCommand insert(plain, "placed", false, tree);
+    InsertSvgFileCommand insert(tree, plain, "placed", false);
 #else
-    InsertSvgFileCommand insert(clean.svg(), "placed", false, tree);
+    InsertSvgFileCommand insert(tree, clean.svg(), "placed", false);
 #endif
 #if PLAIN_TEXT_AT == 4
     host.canvasLoadSvg(plain, wxString());
