@@ -255,7 +255,7 @@ std::vector<Kind> kinds()
                                                               everyThirdAnchor());
          }},
         {"ChangeVisibility",
-         [=](HistoryHost& h) { return std::make_unique<ChangeVisibilityCommand>(&h.tree(), sel().front(), false); }},
+         [=](HistoryHost& h) { return std::make_unique<ChangeVisibilityCommand>(h.tree(), sel().front(), false); }},
         {"SetFillColor",
          [=](HistoryHost&) {
              return std::make_unique<SetFillColorCommand>(sel(), snapshotsOf(sel()), wxColour(0, 128, 0));
@@ -276,7 +276,7 @@ std::vector<Kind> kinds()
          [=](HistoryHost&) { return std::make_unique<SetOpacityCommand>(sel(), snapshotsOf(sel()), 60); }},
         {"Rename",
          [](HistoryHost& h) {
-             return std::make_unique<RenameCommand>(3, "renamed", wxString::FromUTF8(h.listRowName(3)));
+             return std::make_unique<RenameCommand>(h.tree(), 3, "renamed", wxString::FromUTF8(h.listRowName(3)));
          }},
         {"SetFillGradient",
          [=](HistoryHost&) { return std::make_unique<SetFillGradientCommand>(sel(), snapshotsOf(sel()), twoStops()); }},
@@ -285,7 +285,7 @@ std::vector<Kind> kinds()
              return std::make_unique<SetStrokeGradientCommand>(sel(), snapshotsOf(sel()), twoStops());
          }},
         {"ColorizeIcon",
-         [](HistoryHost& h) { return std::make_unique<ColorizeIconCommand>(&h.tree(), kColorAdjustInvert, 0, 0); }},
+         [](HistoryHost& h) { return std::make_unique<ColorizeIconCommand>(h.tree(), kColorAdjustInvert, 0, 0); }},
         {"AddElement",
          [=](HistoryHost& h) {
              ElementAttributes snapshot;
@@ -294,7 +294,7 @@ std::vector<Kind> kinds()
              return std::make_unique<AddElementCommand>(h.tree(), wxlunasvg::ElementID::Rect, snapshot, sel().front());
          }},
         {"Duplicate", [=](HistoryHost&) { return std::make_unique<DuplicateCommand>(sel(), 5.f, 5.f); }},
-        {"Delete", [=](HistoryHost&) { return std::make_unique<DeleteCommand>(sel()); }},
+        {"Delete", [=](HistoryHost& h) { return std::make_unique<DeleteCommand>(h.tree(), sel()); }},
         {"Arrange",
          [=](HistoryHost& h) {
              return std::make_unique<ArrangeCommand>(h.tree(), sel(), ArrangeCommand::BringToTop, 0, false);
@@ -387,7 +387,7 @@ void BM_HistoryMemory(benchmark::State& state, bool deleting)
             host.selectElements(deleting ? 1 : kSelected);
             const Elements elements = *getSelectedElements();
             if (deleting)
-                manager.executeCommand(std::make_unique<DeleteCommand>(elements));
+                manager.executeCommand(std::make_unique<DeleteCommand>(host.tree(), elements));
             else
                 manager.executeCommand(std::make_unique<MoveCommand>(elements, snapshotsOf(elements), 1.f, 0.f));
         }

@@ -53,7 +53,7 @@ void BM_DeleteHalfOfTheElements(benchmark::State& state)
     for (int e = 0; e < kElements; e += 2)
         elements.push_back(tree.getElementById("r" + std::to_string(e)));
     for (auto _ : state) {
-        DeleteCommand command(elements);
+        DeleteCommand command(tree, elements);
         command.execute();
         command.undo();
     }

@@ -49,7 +49,7 @@ void BM_ColorizeExecuteAndUndo(benchmark::State& state)
     BenchHost host;
     EditorHost* previous = setEditorHost(&host);
     host.document.LoadFromData(testSvgAsWritten(iconText()), wxString());
-    ColorizeIconCommand command(host.document.getLunaDocument(), kColorAdjustHueSaturation, 40, -20);
+    ColorizeIconCommand command(*host.document.getLunaDocument(), kColorAdjustHueSaturation, 40, -20);
     for (auto _ : state) {
         command.execute();
         command.undo();

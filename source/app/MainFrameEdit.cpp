@@ -101,7 +101,8 @@ void MainFrame::copySelectionToClipboard(bool minified, bool cut)
                     : minified ? _("Copied Minified to Clipboard")
                                : _("Copied to Clipboard"));
     if (cut)
-        m_undoManager.executeCommand(std::make_unique<DeleteCommand>(*getSelectedElements()));
+        m_undoManager.executeCommand(
+            std::make_unique<DeleteCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
 }
 
 void MainFrame::OnEditCut(wxCommandEvent& event)
@@ -174,7 +175,8 @@ void MainFrame::OnEditDelete(wxCommandEvent& event)
         return;
     std::vector<SelectedPoint>& points = *getSelectedAnchorPoints();
     if (m_currentToolId != kCmdToolSelectDirect || points.empty()) {
-        m_undoManager.executeCommand(std::make_unique<DeleteCommand>(*getSelectedElements()));
+        m_undoManager.executeCommand(
+            std::make_unique<DeleteCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
         return;
     }
     // The path-edition tool with anchors selected: only those anchors go.

@@ -49,7 +49,7 @@ void MainFrame::colorizeIcon(int id, int mode, double first, double second)
     if (!isCommandEnabled(id))
         return;
     m_undoManager.executeCommand(
-        std::make_unique<ColorizeIconCommand>(m_svgCanvas->document().getLunaDocument(), mode, first, second));
+        std::make_unique<ColorizeIconCommand>(*m_svgCanvas->document().getLunaDocument(), mode, first, second));
 }
 
 void MainFrame::colorizeAfterDialog(int id,

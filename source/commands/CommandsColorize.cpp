@@ -88,16 +88,16 @@ void writeText(SVGElement* element, const std::string& name, const std::string& 
 
 }  // namespace
 
-ColorizeIconCommand::ColorizeIconCommand(wxlunasvg::Document* document, int mode, double p1, double p2)
+ColorizeIconCommand::ColorizeIconCommand(wxlunasvg::Document& document, int mode, double p1, double p2)
     : m_document(document), m_mode(mode), m_p1(p1), m_p2(p2)
 {}
 
 void ColorizeIconCommand::execute()
 {
     m_saved.clear();
-    if (!m_document || !m_document->rootElement())
+    if (!m_document.rootElement())
         return;
-    SVGElement* root = m_document->rootElement();
+    SVGElement* root = m_document.rootElement();
     std::map<const SVGElement*, int> gradientIndexes;
     const std::vector<SVGElement*> gradients = outermostGradients(root);
     for (std::size_t i = 0; i < gradients.size(); ++i)
@@ -141,9 +141,9 @@ void ColorizeIconCommand::execute()
 
 void ColorizeIconCommand::undo()
 {
-    if (!m_document || !m_document->rootElement())
+    if (!m_document.rootElement())
         return;
-    SVGElement* root = m_document->rootElement();
+    SVGElement* root = m_document.rootElement();
     std::map<uint32_t, SVGElement*> byOrdinal;
     walkElements(root, [&byOrdinal](SVGElement* element) {
         byOrdinal[element->ordinal()] = element;

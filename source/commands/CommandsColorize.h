@@ -16,7 +16,7 @@
 class ColorizeIconCommand : public Command {
 public:
     // `mode` and the parameters as in ColorAdjustment.h; the document is not owned.
-    ColorizeIconCommand(wxlunasvg::Document* document, int mode, double p1, double p2);
+    ColorizeIconCommand(wxlunasvg::Document& document, int mode, double p1, double p2);
 
     void execute() override;
     void undo() override;
@@ -38,7 +38,7 @@ public:
     const std::vector<SavedAttribute>& saved() const { return m_saved; }
 
 private:
-    wxlunasvg::Document* m_document;
+    wxlunasvg::Document& m_document;  // not owned
     int m_mode;
     double m_p1;
     double m_p2;

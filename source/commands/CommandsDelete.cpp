@@ -15,12 +15,10 @@ using wxlunasvg::SVGNode;
 
 namespace {
 
-wxlunasvg::Document* documentOf(const std::vector<wxlunasvg::Element>& elements)
+bool holdsAnElement(const std::vector<wxlunasvg::Element>& elements)
 {
-    for (const wxlunasvg::Element& element : elements)
-        if (element.element())
-            return element.element()->document();
-    return nullptr;
+    return std::any_of(elements.begin(), elements.end(),
+                       [](const wxlunasvg::Element& element) { return element.element() != nullptr; });
 }
 
 // Whether the element is still part of the document: every ancestor stands in its parent up to
@@ -34,7 +32,9 @@ bool inDocument(const SVGElement* element)
 
 }  // namespace
 
-DeleteCommand::DeleteCommand(std::vector<wxlunasvg::Element> elements) : m_elements(std::move(elements)) {}
+DeleteCommand::DeleteCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements)
+    : m_document(document), m_elements(std::move(elements))
+{}
 
 DeleteCommand::~DeleteCommand()
 {
@@ -45,14 +45,13 @@ DeleteCommand::~DeleteCommand()
 
 void DeleteCommand::execute()
 {
-    wxlunasvg::Document* document = documentOf(m_elements);
-    if (!document || !m_removed.empty())
+    if (!holdsAnElement(m_elements) || !m_removed.empty())
         return;
     if (!m_saved) {
-        m_savedGradients = snapshotGradients(*document);
+        m_savedGradients = snapshotGradients(m_document);
         m_saved = true;
     }
-    m_definitionsPlace = rootDefinitionsPlace(*document);
+    m_definitionsPlace = rootDefinitionsPlace(m_document);
     std::vector<SVGElement*> previous;
     for (const wxlunasvg::Element& element : m_elements) {
         SVGElement* node = element.element();
@@ -78,13 +77,12 @@ void DeleteCommand::execute()
                                       m_ordinalsToSelect.end())
             m_ordinalsToSelect.push_back(before->ordinal());
     if (!m_savedGradients.texts.empty())
-        purgeUnreferencedGradients(*document, m_savedGradients.texts, wxString());
+        purgeUnreferencedGradients(m_document, m_savedGradients.texts, wxString());
 }
 
 void DeleteCommand::undo()
 {
-    wxlunasvg::Document* document = documentOf(m_elements);
-    if (!document || m_removed.empty())
+    if (m_removed.empty())
         return;
     m_ordinalsToSelect.clear();
     // The last taken out first: each goes back into the tree as it was when it was taken out.
@@ -98,8 +96,8 @@ void DeleteCommand::undo()
     // Exactly what the document held before, once the tree stands as it did: a definition
     // nothing used comes back too, in its place.
     if (!m_savedGradients.texts.empty()) {
-        restoreGradients(*document, m_savedGradients);
-        moveRootDefinitionsTo(*document, m_definitionsPlace);
+        restoreGradients(m_document, m_savedGradients);
+        moveRootDefinitionsTo(m_document, m_definitionsPlace);
     }
     clearSelectedElements();
 }

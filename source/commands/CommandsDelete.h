@@ -24,10 +24,11 @@ class DeleteCommand : public Command {
 public:
     ~DeleteCommand() override;
     // Copies the list; changes nothing.
-    explicit DeleteCommand(std::vector<wxlunasvg::Element> elements);
+    DeleteCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
 
     // Takes every listed element that stands in the tree out of it, in list order; the root
-    // and elements no longer in the tree are skipped. The elements that stood right before
+    // and elements no longer in the tree are skipped, and a list without any element changes
+    // nothing at all. The elements that stood right before
     // the deleted ones, and still stand, are selected afterwards. A run while the elements are
     // already out changes nothing.
     void execute() override;
@@ -37,6 +38,7 @@ public:
     void updateUI() override;
 
 private:
+    wxlunasvg::Document& m_document;  // not owned
     std::vector<wxlunasvg::Element> m_elements;
     GradientSnapshot m_savedGradients;  // the definitions before the first run
     bool m_saved = false;

@@ -3,7 +3,6 @@
 #include "EditorHost.h"
 #include "ElementIds.h"
 #include "Selection.h"
-#include "SvgDocument.h"
 #include "ViewRefresh.h"
 
 #include "document.h"
@@ -11,8 +10,8 @@
 
 #include <string>
 
-RenameCommand::RenameCommand(int row, const wxString& newId, const wxString& oldId)
-    : m_row(row), m_newId(newId), m_oldId(oldId)
+RenameCommand::RenameCommand(wxlunasvg::Document& document, int row, const wxString& newId, const wxString& oldId)
+    : m_document(document), m_row(row), m_newId(newId), m_oldId(oldId)
 {}
 
 void RenameCommand::applyName(const wxString& name)
@@ -21,9 +20,8 @@ void RenameCommand::applyName(const wxString& name)
     if (!host)
         return;
     wxlunasvg::Element element;
-    qbSvgDocument* document = host->getDocument();
-    if (m_ordinal != 0 && document && document->getLunaDocument())
-        element = getElementByOrdinal(*document->getLunaDocument(), static_cast<int32_t>(m_ordinal));
+    if (m_ordinal != 0)
+        element = getElementByOrdinal(m_document, static_cast<int32_t>(m_ordinal));
     else
         element = host->listRowElement(m_row);
     if (!element)

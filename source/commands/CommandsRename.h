@@ -8,13 +8,15 @@
 // document's id lookup follows every change.
 #include "Command.h"
 
+#include "document.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
 
 class RenameCommand : public Command {
 public:
-    RenameCommand(int row, const wxString& newId, const wxString& oldId);
+    RenameCommand(wxlunasvg::Document& document, int row, const wxString& newId, const wxString& oldId);
 
     void execute() override;
     void undo() override;
@@ -24,6 +26,7 @@ public:
 private:
     void applyName(const wxString& name);
 
+    wxlunasvg::Document& m_document;  // not owned
     int m_row;
     uint32_t m_ordinal = 0;  // of the renamed element, from the first run on
     wxString m_newId;

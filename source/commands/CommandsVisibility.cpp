@@ -8,7 +8,7 @@
 
 #include <utility>
 
-ChangeVisibilityCommand::ChangeVisibilityCommand(wxlunasvg::Document* document, wxlunasvg::Element element,
+ChangeVisibilityCommand::ChangeVisibilityCommand(wxlunasvg::Document& document, wxlunasvg::Element element,
                                                  bool visible)
     : m_document(document), m_element(element), m_visible(visible)
 {}

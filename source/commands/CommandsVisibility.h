@@ -14,7 +14,7 @@
 
 class ChangeVisibilityCommand : public Command {
 public:
-    ChangeVisibilityCommand(wxlunasvg::Document* document, wxlunasvg::Element element, bool visible);
+    ChangeVisibilityCommand(wxlunasvg::Document& document, wxlunasvg::Element element, bool visible);
 
     void execute() override;
     void undo() override;
@@ -27,7 +27,7 @@ private:
         std::string visibility;  // as stored; empty when the element had none
     };
 
-    wxlunasvg::Document* m_document;  // not owned
+    wxlunasvg::Document& m_document;  // not owned
     wxlunasvg::Element m_element;
     bool m_visible;
     std::vector<Previous> m_previous;  // filled by each execute, in walk order

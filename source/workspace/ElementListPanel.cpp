@@ -298,13 +298,18 @@ void ElementListPanel::ToggleVisibility(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size() || m_rows[row].element.isNull())
         return;
-    EditorHost* host = getEditorHost();
-    qbSvgDocument* document = host ? host->getDocument() : nullptr;
-    if (!document || !document->getLunaDocument())
+    wxlunasvg::Document* tree = shownTree();
+    if (!tree)
         return;
     // The row's state, not the element's attribute: a group hands its visibility to its
     // children and keeps none of its own.
     const bool hidden = !m_rows[row].visible;
-    m_undoManager.executeCommand(
-        std::make_unique<ChangeVisibilityCommand>(document->getLunaDocument(), m_rows[row].element, hidden));
+    m_undoManager.executeCommand(std::make_unique<ChangeVisibilityCommand>(*tree, m_rows[row].element, hidden));
+}
+
+wxlunasvg::Document* ElementListPanel::shownTree() const
+{
+    EditorHost* host = getEditorHost();
+    qbSvgDocument* document = host ? host->getDocument() : nullptr;
+    return document ? document->getLunaDocument() : nullptr;
 }

@@ -142,6 +142,9 @@ private:
     // when nothing was selected before.
     void selectOrdinals(const std::vector<uint32_t>& ordinals, bool allExcept);
     void announce();
+    // The tree of the document the editor shows, which the list's commands change; null
+    // while none is loaded.
+    wxlunasvg::Document* shownTree() const;
 
     UndoManager& m_undoManager;
     std::vector<ElementListRow> m_rows;

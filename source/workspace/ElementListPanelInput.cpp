@@ -138,12 +138,11 @@ void ElementListPanel::dropPressedRow(bool alt)
         decideElementListDrop(m_rows, m_pressedRow, m_insertionRow, *getSelectedElements(), alt);
     if (!drop.accepted)
         return;
-    EditorHost* host = getEditorHost();
-    qbSvgDocument* document = host ? host->getDocument() : nullptr;
-    if (!document || !document->getLunaDocument())
+    wxlunasvg::Document* tree = shownTree();
+    if (!tree)
         return;
-    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(*document->getLunaDocument(), *getSelectedElements(),
-                                                                  drop.mode, drop.targetOrdinal, drop.copy));
+    m_undoManager.executeCommand(
+        std::make_unique<ArrangeCommand>(*tree, *getSelectedElements(), drop.mode, drop.targetOrdinal, drop.copy));
 }
 
 void ElementListPanel::OnSelectionChanged(wxCommandEvent&)

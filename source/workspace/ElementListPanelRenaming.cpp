@@ -99,12 +99,17 @@ void ElementListPanel::OnRenameCommit(wxCommandEvent&)
         CancelRenaming();
         return;
     }
+    wxlunasvg::Document* tree = shownTree();
+    if (!tree) {
+        CancelRenaming();
+        return;
+    }
     const int row = m_renaming.row;
     const wxString newName = elementListNewName(m_renameField->GetValue());
     const wxString oldName = wxString::FromUTF8(m_rows[row].name);
     closeRenameField();
     // Also for an unchanged name: the user asked for it, and it is one step.
-    m_undoManager.executeCommand(std::make_unique<RenameCommand>(row, newName, oldName));
+    m_undoManager.executeCommand(std::make_unique<RenameCommand>(*tree, row, newName, oldName));
     Refresh();
 }
 

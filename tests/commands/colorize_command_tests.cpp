@@ -18,7 +18,7 @@ const wxColour kRed(255, 0, 0);
 CommandMaker colorize(int mode, double p1 = 0, double p2 = 0)
 {
     return [=](RecordingHost& host) -> std::unique_ptr<Command> {
-        return std::make_unique<ColorizeIconCommand>(&host.tree(), mode, p1, p2);
+        return std::make_unique<ColorizeIconCommand>(host.tree(), mode, p1, p2);
     };
 }
 
@@ -88,7 +88,7 @@ TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing)
         const HarnessResult result = runCommandHarness(
             host, readFixture("commands/colors.svg"),
             [&](RecordingHost& h) -> std::unique_ptr<Command> {
-                return std::make_unique<ColorizeIconCommand>(&h.tree(), c.mode, c.p1, c.p2);
+                return std::make_unique<ColorizeIconCommand>(h.tree(), c.mode, c.p1, c.p2);
             },
             noPreview());
         EXPECT_TRUE(harnessPassed(result));
@@ -96,7 +96,7 @@ TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing)
         // The harness destroys its commands, so what is saved is looked at on one of our own.
         RecordingHost direct;
         ASSERT_TRUE(direct.loadUnsanitised(readFixture("commands/colors.svg")));
-        ColorizeIconCommand command(&direct.tree(), c.mode, c.p1, c.p2);
+        ColorizeIconCommand command(direct.tree(), c.mode, c.p1, c.p2);
         command.execute();
         EXPECT_TRUE(command.saved().empty());
     }
@@ -115,7 +115,7 @@ TEST(ColorizeIcon, MakeDisabledOpacityRules)
 {
     RecordingHost host;
     ASSERT_TRUE(host.loadUnsanitised(kUnsanitisedIcon));
-    ColorizeIconCommand command(&host.tree(), kColorAdjustDisabled, 0, 0);
+    ColorizeIconCommand command(host.tree(), kColorAdjustDisabled, 0, 0);
     command.execute();
     const struct {
         const char* id;
@@ -156,7 +156,7 @@ TEST(ColorizeIcon, RedoRebuildsTheSameSavedList)
 {
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/colors.svg")));
-    ColorizeIconCommand command(&host.tree(), kColorAdjustDisabled, 0, 0);
+    ColorizeIconCommand command(host.tree(), kColorAdjustDisabled, 0, 0);
     command.execute();
     const std::vector<ColorizeIconCommand::SavedAttribute> first = command.saved();
     const std::string firstText = documentText(host.document());
@@ -182,7 +182,7 @@ TEST(ColorizeIcon, UndoReachesStopsRebuiltByALaterCommand)
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/colors.svg")));
     const std::string original = documentText(host.document());
     UndoManager manager;
-    manager.executeCommand(std::make_unique<ColorizeIconCommand>(&host.tree(), kColorAdjustInvert, 0, 0));
+    manager.executeCommand(std::make_unique<ColorizeIconCommand>(host.tree(), kColorAdjustInvert, 0, 0));
     const std::string recoloured = documentText(host.document());
     const std::vector<wxlunasvg::Element> elements = elementsOf(host, {"one"});
     manager.executeCommand(std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), kRed));
@@ -217,7 +217,7 @@ TEST(ColorizeIcon, RedoAfterAnUndoneStyleChangeRepeatsTheFirstRun)
         ASSERT_TRUE(host.loadSanitised(kUnsanitisedIcon));
         const std::string original = documentText(host.document());
         UndoManager manager;
-        manager.executeCommand(std::make_unique<ColorizeIconCommand>(&host.tree(), kColorAdjustDisabled, 0, 0));
+        manager.executeCommand(std::make_unique<ColorizeIconCommand>(host.tree(), kColorAdjustDisabled, 0, 0));
         const std::string disabled = documentText(host.document());
         ASSERT_EQ(attributeOf(disabled, "colourless", "opacity"), "");
         manager.executeCommand(change.make(elementsOf(host, {"colourless"})));

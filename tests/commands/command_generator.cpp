@@ -336,7 +336,7 @@ GeneratedCommand CommandGenerator::makeStyle(CommandKind kind)
     case CommandKind::Visibility: {
         const Element element = randomRowElement(false);
         const bool visible = chance(0.5);
-        return {std::make_unique<ChangeVisibilityCommand>(&m_host.tree(), element, visible),
+        return {std::make_unique<ChangeVisibilityCommand>(m_host.tree(), element, visible),
                 describe(kind, {visible ? "visible" : "hidden"})};
     }
     case CommandKind::FillColor: {
@@ -373,9 +373,9 @@ GeneratedCommand CommandGenerator::makeStyle(CommandKind kind)
         std::string name = "renamed" + std::to_string(++m_names);
         if (chance(0.3))
             name = m_host.listRowName(uniform(0, rows - 1));
-        return {
-            std::make_unique<RenameCommand>(row, wxString::FromUTF8(name), wxString::FromUTF8(m_host.listRowName(row))),
-            describe(kind, {"row " + std::to_string(row), name})};
+        return {std::make_unique<RenameCommand>(m_host.tree(), row, wxString::FromUTF8(name),
+                                                wxString::FromUTF8(m_host.listRowName(row))),
+                describe(kind, {"row " + std::to_string(row), name})};
     }
     default: {  // the two gradient paints
         GradientData gradient;
@@ -431,7 +431,7 @@ GeneratedCommand CommandGenerator::makeStructure(CommandKind kind)
         return {std::make_unique<DuplicateCommand>(elements, dx, dy),
                 describe(kind, {std::to_string(dx), std::to_string(dy)})};
     }
-    case CommandKind::Delete: return {std::make_unique<DeleteCommand>(elements), describe(kind, {})};
+    case CommandKind::Delete: return {std::make_unique<DeleteCommand>(document, elements), describe(kind, {})};
     case CommandKind::Arrange: {
         const int mode = uniform(1, 6);
         const Element target = randomRowElement(true);
@@ -525,7 +525,7 @@ GeneratedCommand CommandGenerator::makeDocumentWide(CommandKind kind)
             p1 = uniform(-180, 180), p2 = uniform(-100, 100);
         else if (mode == kColorAdjustLevels)
             p1 = uniform(0, 100), p2 = uniform(150, 255);
-        return {std::make_unique<ColorizeIconCommand>(&document, mode, p1, p2),
+        return {std::make_unique<ColorizeIconCommand>(document, mode, p1, p2),
                 describe(kind, {"mode " + std::to_string(mode), std::to_string(p1), std::to_string(p2)})};
     }
     }

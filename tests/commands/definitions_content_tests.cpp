@@ -52,7 +52,7 @@ TEST(DefinitionsBesideOtherContent, SurviveTheCommandsThatDropGradients)
         {"delete the only user of g2",
          [](RecordingHost& h) -> std::unique_ptr<Command> {
              h.selectIds({"ringed"});
-             return std::make_unique<DeleteCommand>(*getSelectedElements());
+             return std::make_unique<DeleteCommand>(h.tree(), *getSelectedElements());
          },
          "g2"},
     };

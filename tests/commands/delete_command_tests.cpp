@@ -35,7 +35,7 @@ CommandMaker deleting(const std::vector<std::string>& ids)
         for (const std::string& id : ids)
             elements.push_back(id == kRootId ? host.tree().documentElement() : host.element(id));
         host.selectFromElements(elements);
-        return std::make_unique<DeleteCommand>(*getSelectedElements());
+        return std::make_unique<DeleteCommand>(host.tree(), *getSelectedElements());
     };
 }
 

@@ -116,7 +116,7 @@ TEST(OwnershipRegressions, DeletedGroupUndoneThenCleared)
 {
     History history("commands/structure.svg");
     history.host().selectIds({"grp"});
-    history.execute([](History& h) { return std::make_unique<DeleteCommand>(h.selected()); });
+    history.execute([](History& h) { return std::make_unique<DeleteCommand>(h.tree(), h.selected()); });
     history.undo();
     history.clear();
 }
@@ -166,7 +166,7 @@ TEST(OwnershipRegressions, AddUndoneThenANewStepFreesTheHeldNode)
     history.undo();
     ASSERT_TRUE(history.canRedo());
     history.host().selectIds({"used"});
-    history.execute([](History& h) { return std::make_unique<DeleteCommand>(h.selected()); });
+    history.execute([](History& h) { return std::make_unique<DeleteCommand>(h.tree(), h.selected()); });
     EXPECT_FALSE(history.canRedo());
 }
 

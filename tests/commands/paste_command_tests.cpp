@@ -450,7 +450,8 @@ TEST(PasteCommand, CopiesAreFoundByTheirIdsWhileInTheTree)
     ASSERT_TRUE(host.loadSanitised(fixture()));
     const wxlunasvg::SVGElement* inner = host.element("inner").element();
     UndoManager manager;
-    manager.executeCommand(std::make_unique<DeleteCommand>(std::vector<wxlunasvg::Element>{host.element("inner")}));
+    manager.executeCommand(
+        std::make_unique<DeleteCommand>(host.tree(), std::vector<wxlunasvg::Element>{host.element("inner")}));
     manager.executeCommand(
         paste(sanitised(icon("<rect id=\"inner\" x=\"20\" y=\"20\" width=\"3\" height=\"3\"/>"
                              "<rect id=\"base\" x=\"24\" y=\"20\" width=\"3\" height=\"3\"/>")))(host));

@@ -125,12 +125,12 @@ std::vector<RefreshCase> refreshCases()
         {"visibility",
          "commands/kinds.svg",
          [](RecordingHost& h) {
-             return std::make_unique<ChangeVisibilityCommand>(&h.tree(), h.element("circle"), false);
+             return std::make_unique<ChangeVisibilityCommand>(h.tree(), h.element("circle"), false);
          },
          {"listUpdateElements", "canvasRepaint", "updateStatusBar"}},
         {"colours in place",
          "commands/kinds.svg",
-         [](RecordingHost& h) { return std::make_unique<ColorizeIconCommand>(&h.tree(), kColorAdjustInvert, 0, 0); },
+         [](RecordingHost& h) { return std::make_unique<ColorizeIconCommand>(h.tree(), kColorAdjustInvert, 0, 0); },
          {"listUpdateElements", "canvasRepaint", "updateSelectedElementsInfo", "updateStatusBar"}},
         {"canvas size",
          "commands/kinds.svg",
@@ -142,7 +142,7 @@ std::vector<RefreshCase> refreshCases()
          },
          plus(kStructureViews, {"updateStatusBar"})},
         {"structure and what the style bar shows", "commands/kinds.svg",
-         [](RecordingHost& h) { return std::make_unique<DeleteCommand>(Elements{h.element("circle")}); },
+         [](RecordingHost& h) { return std::make_unique<DeleteCommand>(h.tree(), Elements{h.element("circle")}); },
          plus(kStructureViews, {"updateSelectedElementsInfo", "updateStatusBar"})},
         {"anchor points removed",
          "commands/paths.svg",
@@ -220,7 +220,8 @@ TEST(ViewRefresh, ARenameRepaintsOnlyTheRows)
     UndoManager manager;
     unsigned long layouts = 0;
     const std::vector<HostCall> calls = stepCalls(
-        host, [&] { manager.executeCommand(std::make_unique<RenameCommand>(1, "renamed", "rect")); }, layouts);
+        host, [&] { manager.executeCommand(std::make_unique<RenameCommand>(host.tree(), 1, "renamed", "rect")); },
+        layouts);
     EXPECT_EQ(namesOf(calls), withManagerSteps({"listSetRowName", "listRefresh"}));
     EXPECT_EQ(layouts, 1u);
 }

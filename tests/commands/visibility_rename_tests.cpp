@@ -24,7 +24,7 @@ const char* const kNestedIcon =
 CommandMaker visibilityOf(const char* id, bool visible)
 {
     return [=](RecordingHost& host) -> std::unique_ptr<Command> {
-        return std::make_unique<ChangeVisibilityCommand>(&host.tree(), host.element(id), visible);
+        return std::make_unique<ChangeVisibilityCommand>(host.tree(), host.element(id), visible);
     };
 }
 
@@ -63,7 +63,7 @@ TEST(ChangeVisibility, HidingTheRootLeavesDefinitionsAlone)
 {
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, kNestedIcon, [](RecordingHost& h) -> std::unique_ptr<Command> {
-        return std::make_unique<ChangeVisibilityCommand>(&h.tree(), h.tree().documentModifiableElement(), false);
+        return std::make_unique<ChangeVisibilityCommand>(h.tree(), h.tree().documentModifiableElement(), false);
     });
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(attributeOf(result.text1, "plain", "visibility"), "hidden");
@@ -103,7 +103,8 @@ TEST(Rename, NewIdsAreSavedReloadedAndUndone)
         const HarnessResult result =
             runCommandHarness(host, kNestedIcon, [&](RecordingHost& h) -> std::unique_ptr<Command> {
                 row = rowOf(h, "deep");
-                return std::make_unique<RenameCommand>(row, wxString::FromUTF8(c.newId.c_str()), wxString("deep"));
+                return std::make_unique<RenameCommand>(h.tree(), row, wxString::FromUTF8(c.newId.c_str()),
+                                                       wxString("deep"));
             });
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(result.text1.find("id=\"deep\""), std::string::npos);
@@ -127,7 +128,7 @@ TEST(Rename, UndoGivesTheRowItsOldName)
     ASSERT_TRUE(host.loadSanitised(kNestedIcon));
     const int row = rowOf(host, "plain");
     UndoManager manager;
-    manager.executeCommand(std::make_unique<RenameCommand>(row, "renamed", "plain"));
+    manager.executeCommand(std::make_unique<RenameCommand>(host.tree(), row, "renamed", "plain"));
     EXPECT_EQ(host.rows()[row].name, "renamed");
     manager.undo();
     EXPECT_EQ(host.rows()[row].name, "plain");
@@ -137,8 +138,8 @@ TEST(Rename, UndoGivesTheRowItsOldName)
 TEST(Rename, ARowThatDoesNotExistChangesNothing)
 {
     RecordingHost host;
-    const HarnessResult result = runCommandHarness(host, kNestedIcon, [](RecordingHost&) -> std::unique_ptr<Command> {
-        return std::make_unique<RenameCommand>(999, "x", "y");
+    const HarnessResult result = runCommandHarness(host, kNestedIcon, [](RecordingHost& h) -> std::unique_ptr<Command> {
+        return std::make_unique<RenameCommand>(h.tree(), 999, "x", "y");
     });
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1, result.text0);
@@ -151,13 +152,13 @@ TEST(Rename, FindsItsElementWhereverItsRowWentAndKeepsTheIdLookup)
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(kNestedIcon));
     const wxlunasvg::Element deep = host.element("deep");
-    RenameCommand rename(rowOf(host, "deep"), "renamed", "deep");
+    RenameCommand rename(host.tree(), rowOf(host, "deep"), "renamed", "deep");
     rename.execute();
     EXPECT_EQ(host.tree().getElementById("renamed").element(), deep.element());
     EXPECT_TRUE(host.tree().getElementById("deep").isNull());
 
     // An element before it goes, and the rows follow: its row is another one now.
-    DeleteCommand removal(elementsOf(host, {"hiddenChild"}));
+    DeleteCommand removal(host.tree(), elementsOf(host, {"hiddenChild"}));
     removal.execute();
     host.listUpdateElements(host.tree());
     rename.undo();
