@@ -257,8 +257,8 @@ std::vector<Kind> kinds()
         {"ChangeVisibility",
          [=](HistoryHost& h) { return std::make_unique<ChangeVisibilityCommand>(h.tree(), sel().front(), false); }},
         {"SetFillColor",
-         [=](HistoryHost&) {
-             return std::make_unique<SetFillColorCommand>(sel(), snapshotsOf(sel()), wxColour(0, 128, 0));
+         [=](HistoryHost& h) {
+             return std::make_unique<SetFillColorCommand>(h.tree(), sel(), snapshotsOf(sel()), wxColour(0, 128, 0));
          }},
         {"SetStrokeColor",
          [=](HistoryHost&) {
@@ -279,10 +279,12 @@ std::vector<Kind> kinds()
              return std::make_unique<RenameCommand>(h.tree(), 3, "renamed", wxString::FromUTF8(h.listRowName(3)));
          }},
         {"SetFillGradient",
-         [=](HistoryHost&) { return std::make_unique<SetFillGradientCommand>(sel(), snapshotsOf(sel()), twoStops()); }},
+         [=](HistoryHost& h) {
+             return std::make_unique<SetFillGradientCommand>(h.tree(), sel(), snapshotsOf(sel()), twoStops());
+         }},
         {"SetStrokeGradient",
-         [=](HistoryHost&) {
-             return std::make_unique<SetStrokeGradientCommand>(sel(), snapshotsOf(sel()), twoStops());
+         [=](HistoryHost& h) {
+             return std::make_unique<SetStrokeGradientCommand>(h.tree(), sel(), snapshotsOf(sel()), twoStops());
          }},
         {"ColorizeIcon",
          [](HistoryHost& h) { return std::make_unique<ColorizeIconCommand>(h.tree(), kColorAdjustInvert, 0, 0); }},

@@ -35,7 +35,7 @@ void BM_FillColourWithGradientPurge(benchmark::State& state)
         snapshots.emplace_back();
         snapshots.back().getAttributesFromElement(elements.back().element());
     }
-    SetFillColorCommand command(elements, snapshots, wxColour(255, 0, 0));
+    SetFillColorCommand command(tree, elements, snapshots, wxColour(255, 0, 0));
     for (auto _ : state) {
         command.execute();
         command.undo();

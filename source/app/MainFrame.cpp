@@ -423,7 +423,7 @@ void MainFrame::OnElementSelected(wxCommandEvent&)
 void MainFrame::OnStyleBarChange(wxCommandEvent& event)
 {
     if (const std::optional<ControlBarChange> change = controlBarChangeOf(event))
-        applyControlBarChange(*change, m_undoManager);
+        applyControlBarChange(*change, m_svgCanvas->document(), m_undoManager);
 }
 
 // ---- EditorHost ----

@@ -2,8 +2,6 @@
 
 #include "GradientChoice.h"
 #include "GradientDefinitions.h"
-#include "SvgDocument.h"
-#include "ViewRefresh.h"
 
 #include "svgelement.h"
 
@@ -20,19 +18,18 @@ bool isPaintable(const wxlunasvg::Element& element)
 
 }  // namespace
 
-GradientPaintCommand::GradientPaintCommand(std::vector<wxlunasvg::Element> elements,
+GradientPaintCommand::GradientPaintCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
                                            std::vector<ElementAttributes> snapshots, const GradientData& gradient,
                                            const char* attribute, std::string ElementAttributes::*snapshotText)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_gradient(gradient), m_attribute(attribute),
-      m_snapshotText(snapshotText)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_document(document), m_gradient(gradient),
+      m_attribute(attribute), m_snapshotText(snapshotText)
 {}
 
 void GradientPaintCommand::execute()
 {
-    qbSvgDocument* shown = getShownDocument();
-    if (!shown || m_elements.size() != m_snapshots.size())
+    if (m_elements.size() != m_snapshots.size())
         return;
-    wxlunasvg::Document& document = *shown->getLunaDocument();
+    wxlunasvg::Document& document = m_document;
     if (!m_saved) {
         // Chosen once: a later run (redo, or a repeated run) finds the document holding the
         // definition the first run added, whose id is then taken.
@@ -61,23 +58,25 @@ void GradientPaintCommand::execute()
 
 void GradientPaintCommand::undo()
 {
-    qbSvgDocument* shown = getShownDocument();
-    if (!shown || m_elements.size() != m_snapshots.size())
+    if (m_elements.size() != m_snapshots.size())
         return;
     if (m_saved)
-        restoreGradients(*shown->getLunaDocument(), m_savedGradients);
+        restoreGradients(m_document, m_savedGradients);
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         if (isPaintable(m_elements[i]))
             m_elements[i].setAttribute(m_attribute, m_snapshots[i].*m_snapshotText);
 }
 
-SetFillGradientCommand::SetFillGradientCommand(std::vector<wxlunasvg::Element> elements,
+SetFillGradientCommand::SetFillGradientCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
                                                std::vector<ElementAttributes> snapshots, const GradientData& gradient)
-    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "fill", &ElementAttributes::fill)
+    : GradientPaintCommand(document, std::move(elements), std::move(snapshots), gradient, "fill",
+                           &ElementAttributes::fill)
 {}
 
-SetStrokeGradientCommand::SetStrokeGradientCommand(std::vector<wxlunasvg::Element> elements,
+SetStrokeGradientCommand::SetStrokeGradientCommand(wxlunasvg::Document& document,
+                                                   std::vector<wxlunasvg::Element> elements,
                                                    std::vector<ElementAttributes> snapshots,
                                                    const GradientData& gradient)
-    : GradientPaintCommand(std::move(elements), std::move(snapshots), gradient, "stroke", &ElementAttributes::stroke)
+    : GradientPaintCommand(document, std::move(elements), std::move(snapshots), gradient, "stroke",
+                           &ElementAttributes::stroke)
 {}

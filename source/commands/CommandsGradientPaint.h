@@ -32,11 +32,12 @@ public:
     const GradientData& gradient() const { return m_gradient; }
 
 protected:
-    GradientPaintCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
-                         const GradientData& gradient, const char* attribute,
+    GradientPaintCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
+                         std::vector<ElementAttributes> snapshots, const GradientData& gradient, const char* attribute,
                          std::string ElementAttributes::*snapshotText);
 
 private:
+    wxlunasvg::Document& m_document;    // not owned
     GradientSnapshot m_savedGradients;  // the definitions before the first run
     GradientChoice m_choice;            // made on the first run
     bool m_saved = false;
@@ -47,12 +48,12 @@ private:
 
 class SetFillGradientCommand : public GradientPaintCommand {
 public:
-    SetFillGradientCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
-                           const GradientData& gradient);
+    SetFillGradientCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
+                           std::vector<ElementAttributes> snapshots, const GradientData& gradient);
 };
 
 class SetStrokeGradientCommand : public GradientPaintCommand {
 public:
-    SetStrokeGradientCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
-                             const GradientData& gradient);
+    SetStrokeGradientCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
+                             std::vector<ElementAttributes> snapshots, const GradientData& gradient);
 };

@@ -2,7 +2,6 @@
 
 #include "Globals.h"
 #include "GradientDefinitions.h"
-#include "SvgDocument.h"
 #include "Utils.h"
 #include "ViewRefresh.h"
 
@@ -56,28 +55,25 @@ void StyleCommand::updateUI()
 
 // ---- Fill ----
 
-SetFillColorCommand::SetFillColorCommand(std::vector<wxlunasvg::Element> elements,
+SetFillColorCommand::SetFillColorCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
                                          std::vector<ElementAttributes> snapshots, const wxColour& colour)
-    : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour)
+    : StyleCommand(std::move(elements), std::move(snapshots)), m_document(document), m_colour(colour)
 {}
 
 void SetFillColorCommand::execute()
 {
     if (!fits(false))
         return;
-    qbSvgDocument* document = getShownDocument();
-    if (document && !m_saved) {
-        m_savedGradients = snapshotGradients(*document->getLunaDocument());
+    if (!m_saved) {
+        m_savedGradients = snapshotGradients(m_document);
         m_saved = true;
     }
     writeAll("fill", colorToAttributeText(m_colour));
-    if (!document)
-        return;
     // Without definitions there is nothing to drop; installing an empty list would take the
     // root's first defs element away with whatever else it holds.
     if (!m_savedGradients.texts.empty()) {
-        m_definitionsPlace = rootDefinitionsPlace(*document->getLunaDocument());
-        purgeUnreferencedGradients(*document->getLunaDocument(), m_savedGradients.texts, wxString());
+        m_definitionsPlace = rootDefinitionsPlace(m_document);
+        purgeUnreferencedGradients(m_document, m_savedGradients.texts, wxString());
     }
 }
 
@@ -85,10 +81,9 @@ void SetFillColorCommand::undo()
 {
     if (!fits(false))
         return;
-    qbSvgDocument* document = getShownDocument();
-    if (document && !m_savedGradients.texts.empty()) {
-        restoreGradients(*document->getLunaDocument(), m_savedGradients);
-        moveRootDefinitionsTo(*document->getLunaDocument(), m_definitionsPlace);
+    if (!m_savedGradients.texts.empty()) {
+        restoreGradients(m_document, m_savedGradients);
+        moveRootDefinitionsTo(m_document, m_definitionsPlace);
     }
     restoreAll({{"fill", &ElementAttributes::fill}});
 }

@@ -48,12 +48,13 @@ protected:
 // definitions.
 class SetFillColorCommand : public StyleCommand {
 public:
-    SetFillColorCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
-                        const wxColour& colour);
+    SetFillColorCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
+                        std::vector<ElementAttributes> snapshots, const wxColour& colour);
     void execute() override;
     void undo() override;
 
 private:
+    wxlunasvg::Document& m_document;    // not owned
     GradientSnapshot m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
     TreePlace m_definitionsPlace;  // of the root's defs element before each run

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "SelectionResizeBox.h"
 #include "Selection.h"
+#include "SvgDocument.h"
 #include "UndoManager.h"
 
 #include "svgelement.h"
@@ -72,7 +73,7 @@ void storeNewShapeDefault(const ControlBarChange& change)
     }
 }
 
-std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& change,
+std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& change, wxlunasvg::Document& document,
                                                     const std::vector<Element>& elements)
 {
     using Kind = ControlBarChange::Kind;
@@ -84,11 +85,11 @@ std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& chan
     switch (change.kind) {
     case Kind::fillColor:
         if (isGradientColorMarker(change.colour))
-            return std::make_unique<SetFillGradientCommand>(elements, snapshots, gGlobalFillGradient);
-        return std::make_unique<SetFillColorCommand>(elements, snapshots, change.colour);
+            return std::make_unique<SetFillGradientCommand>(document, elements, snapshots, gGlobalFillGradient);
+        return std::make_unique<SetFillColorCommand>(document, elements, snapshots, change.colour);
     case Kind::strokeColor:
         if (isGradientColorMarker(change.colour))
-            return std::make_unique<SetStrokeGradientCommand>(elements, snapshots, gGlobalStrokeGradient);
+            return std::make_unique<SetStrokeGradientCommand>(document, elements, snapshots, gGlobalStrokeGradient);
         return std::make_unique<SetStrokeColorCommand>(elements, snapshots, change.colour);
     case Kind::strokeWidth: return std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(change.number));
     case Kind::opacity: return std::make_unique<SetOpacityCommand>(elements, snapshots, int(change.number));
@@ -101,14 +102,15 @@ std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& chan
     return nullptr;
 }
 
-bool applyControlBarChange(const ControlBarChange& change, UndoManager& history)
+bool applyControlBarChange(const ControlBarChange& change, qbSvgDocument& document, UndoManager& history)
 {
     storeNewShapeDefault(change);
-    if (!hasSelectedElements())
+    wxlunasvg::Document* tree = document.getLunaDocument();
+    if (!tree || !hasSelectedElements())
         return false;
     // A style given to a group reaches every element inside it; the selection stays expanded.
     addChildrenToSelectedElements();
-    std::unique_ptr<Command> command = commandForControlBarChange(change, *getSelectedElements());
+    std::unique_ptr<Command> command = commandForControlBarChange(change, *tree, *getSelectedElements());
     if (!command)
         return false;
     // The command's refresh lays the document out, rebuilds its lists and the rows, repaints

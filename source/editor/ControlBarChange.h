@@ -14,6 +14,7 @@
 
 class Command;
 class UndoManager;
+class qbSvgDocument;
 class wxCommandEvent;
 
 struct ControlBarChange {
@@ -45,11 +46,11 @@ void storeNewShapeDefault(const ControlBarChange& change);
 // nothing to change. A colour equal to the gradient marker paints with a copy of the current
 // gradient of its target; a position and size change resizes the selection's box onto the
 // change's box without scaling stroke widths.
-std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& change,
+std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& change, wxlunasvg::Document& document,
                                                     const std::vector<wxlunasvg::Element>& elements);
 
 // All of it, on the editor's selection: the default is stored; with nothing selected that is
 // all. Otherwise the selection takes in the descendants of its groups (and keeps them), the
 // command runs through `history` as one undo step, and the document, the element list, the
 // canvas and the status bar are refreshed through the editor host. Whether a command ran.
-bool applyControlBarChange(const ControlBarChange& change, UndoManager& history);
+bool applyControlBarChange(const ControlBarChange& change, qbSvgDocument& document, UndoManager& history);

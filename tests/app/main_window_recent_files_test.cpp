@@ -142,7 +142,7 @@ protected:
         ControlBarChange change;
         change.kind = ControlBarChange::Kind::fillColor;
         change.colour = wxColour(0, 0, 255);
-        ASSERT_TRUE(applyControlBarChange(change, frame->undoManager()));
+        ASSERT_TRUE(applyControlBarChange(change, *frame->getDocument(), frame->undoManager()));
         ASSERT_TRUE(document().isModified());
     }
     bool hasElement(const std::string& id) const

@@ -56,7 +56,7 @@ TEST_F(MainWindowSourceCodeTest, F3OpensItAndF3InsideClosesIt)
     ControlBarChange change;
     change.kind = ControlBarChange::Kind::fillColor;
     change.colour = wxColour(0, 0, 255);
-    ASSERT_TRUE(applyControlBarChange(change, frame->undoManager()));
+    ASSERT_TRUE(applyControlBarChange(change, *frame->getDocument(), frame->undoManager()));
     EXPECT_NE(window()->svgPage->GetText(), before);
     EXPECT_TRUE(window()->svgPage->GetText().Contains("#0000FF") || window()->svgPage->GetText().Contains("#00F") ||
                 window()->svgPage->GetText().Contains("blue"))

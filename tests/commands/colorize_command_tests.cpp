@@ -185,7 +185,7 @@ TEST(ColorizeIcon, UndoReachesStopsRebuiltByALaterCommand)
     manager.executeCommand(std::make_unique<ColorizeIconCommand>(host.tree(), kColorAdjustInvert, 0, 0));
     const std::string recoloured = documentText(host.document());
     const std::vector<wxlunasvg::Element> elements = elementsOf(host, {"one"});
-    manager.executeCommand(std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), kRed));
+    manager.executeCommand(std::make_unique<SetFillColorCommand>(host.tree(), elements, snapshotsOf(elements), kRed));
     manager.undo();
     EXPECT_EQ(describeTextDifference(recoloured, documentText(host.document())), "");
     manager.undo();
@@ -200,14 +200,14 @@ TEST(ColorizeIcon, RedoAfterAnUndoneStyleChangeRepeatsTheFirstRun)
 {
     const struct {
         const char* name;
-        std::function<std::unique_ptr<Command>(const std::vector<wxlunasvg::Element>&)> make;
+        std::function<std::unique_ptr<Command>(wxlunasvg::Document&, const std::vector<wxlunasvg::Element>&)> make;
     } changes[] = {
         {"fill colour",
-         [](const std::vector<wxlunasvg::Element>& e) {
-             return std::make_unique<SetFillColorCommand>(e, snapshotsOf(e), kRed);
+         [](wxlunasvg::Document& document, const std::vector<wxlunasvg::Element>& e) {
+             return std::make_unique<SetFillColorCommand>(document, e, snapshotsOf(e), kRed);
          }},
         {"stroke colour",
-         [](const std::vector<wxlunasvg::Element>& e) {
+         [](wxlunasvg::Document&, const std::vector<wxlunasvg::Element>& e) {
              return std::make_unique<SetStrokeColorCommand>(e, snapshotsOf(e), kRed);
          }},
     };
@@ -220,7 +220,7 @@ TEST(ColorizeIcon, RedoAfterAnUndoneStyleChangeRepeatsTheFirstRun)
         manager.executeCommand(std::make_unique<ColorizeIconCommand>(host.tree(), kColorAdjustDisabled, 0, 0));
         const std::string disabled = documentText(host.document());
         ASSERT_EQ(attributeOf(disabled, "colourless", "opacity"), "");
-        manager.executeCommand(change.make(elementsOf(host, {"colourless"})));
+        manager.executeCommand(change.make(host.tree(), elementsOf(host, {"colourless"})));
         manager.undo();
         EXPECT_FALSE(host.element("colourless").hasAttribute("fill"));
         EXPECT_FALSE(host.element("colourless").hasAttribute("stroke"));

@@ -341,7 +341,8 @@ GeneratedCommand CommandGenerator::makeStyle(CommandKind kind)
     }
     case CommandKind::FillColor: {
         const wxColour c = colour();
-        return {std::make_unique<SetFillColorCommand>(elements, snapshots, c), describe(kind, {colourText(c)})};
+        return {std::make_unique<SetFillColorCommand>(m_host.tree(), elements, snapshots, c),
+                describe(kind, {colourText(c)})};
     }
     case CommandKind::StrokeColor: {
         const wxColour c = colour();
@@ -393,8 +394,10 @@ GeneratedCommand CommandGenerator::makeStyle(CommandKind kind)
         }
         const std::string text(gradient.ToSvg().utf8_str());
         if (kind == CommandKind::FillGradient)
-            return {std::make_unique<SetFillGradientCommand>(elements, snapshots, gradient), describe(kind, {text})};
-        return {std::make_unique<SetStrokeGradientCommand>(elements, snapshots, gradient), describe(kind, {text})};
+            return {std::make_unique<SetFillGradientCommand>(m_host.tree(), elements, snapshots, gradient),
+                    describe(kind, {text})};
+        return {std::make_unique<SetStrokeGradientCommand>(m_host.tree(), elements, snapshots, gradient),
+                describe(kind, {text})};
     }
     }
 }

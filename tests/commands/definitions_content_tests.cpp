@@ -34,19 +34,21 @@ TEST(DefinitionsBesideOtherContent, SurviveTheCommandsThatDropGradients)
         {"plain fill over the only user of g1",
          [](RecordingHost& h) -> std::unique_ptr<Command> {
              const Elements elements = elementsOf(h, {"painted"});
-             return std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), wxColour(0, 128, 0));
+             return std::make_unique<SetFillColorCommand>(h.tree(), elements, snapshotsOf(elements),
+                                                          wxColour(0, 128, 0));
          },
          "g1"},
         {"fill gradient over the only user of g1",
          [](RecordingHost& h) -> std::unique_ptr<Command> {
              const Elements elements = elementsOf(h, {"painted"});
-             return std::make_unique<SetFillGradientCommand>(elements, snapshotsOf(elements), greenToBlack());
+             return std::make_unique<SetFillGradientCommand>(h.tree(), elements, snapshotsOf(elements), greenToBlack());
          },
          "g1"},
         {"stroke gradient over the only user of g2",
          [](RecordingHost& h) -> std::unique_ptr<Command> {
              const Elements elements = elementsOf(h, {"ringed"});
-             return std::make_unique<SetStrokeGradientCommand>(elements, snapshotsOf(elements), greenToBlack());
+             return std::make_unique<SetStrokeGradientCommand>(h.tree(), elements, snapshotsOf(elements),
+                                                               greenToBlack());
          },
          "g2"},
         {"delete the only user of g2",

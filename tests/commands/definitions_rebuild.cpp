@@ -36,7 +36,7 @@ std::string iconWithDefinitionsBefore(const std::string& elements)
     manager.executeCommand(make(host));
     check("the command");
     const wxlunasvg::Element painted = host.element("painted");
-    manager.executeCommand(std::make_unique<SetFillColorCommand>(std::vector<wxlunasvg::Element>{painted},
+    manager.executeCommand(std::make_unique<SetFillColorCommand>(host.tree(), std::vector<wxlunasvg::Element>{painted},
                                                                  snapshotsOf({painted}), wxColour(0, 128, 0)));
     check("the fill colour");
     if (documentText(host.document()).find("<defs") != std::string::npos)

@@ -33,14 +33,14 @@ std::unique_ptr<Command> fillWith(RecordingHost& host, const std::vector<std::st
                                   const GradientData& gradient)
 {
     const Elements elements = elementsOf(host, ids);
-    return std::make_unique<SetFillGradientCommand>(elements, snapshotsOf(elements), gradient);
+    return std::make_unique<SetFillGradientCommand>(host.tree(), elements, snapshotsOf(elements), gradient);
 }
 
 std::unique_ptr<Command> strokeWith(RecordingHost& host, const std::vector<std::string>& ids,
                                     const GradientData& gradient)
 {
     const Elements elements = elementsOf(host, ids);
-    return std::make_unique<SetStrokeGradientCommand>(elements, snapshotsOf(elements), gradient);
+    return std::make_unique<SetStrokeGradientCommand>(host.tree(), elements, snapshotsOf(elements), gradient);
 }
 
 TEST(GradientPaint, FirstPaintDefinesSvgId1InANewFirstDefsAndSkipsGroups)

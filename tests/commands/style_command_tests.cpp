@@ -10,12 +10,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
 using Elements = std::vector<wxlunasvg::Element>;
 using Snapshots = std::vector<ElementAttributes>;
-using Build = std::function<std::unique_ptr<Command>(Elements, Snapshots)>;
+using Build = std::function<std::unique_ptr<Command>(wxlunasvg::Document&, Elements, Snapshots)>;
 
 // The group itself is in the list, as it is after the handlers added its children: it must
 // stay untouched while its children change.
@@ -25,7 +26,7 @@ CommandMaker onIds(std::vector<std::string> ids, Build build)
 {
     return [ids, build](RecordingHost& host) {
         const Elements elements = elementsOf(host, ids);
-        return build(elements, snapshotsOf(elements));
+        return build(host.tree(), elements, snapshotsOf(elements));
     };
 }
 
@@ -37,8 +38,12 @@ CommandMaker onSelection(Build build)
 template <typename T, typename Value>
 Build make(Value value)
 {
-    return [value](Elements elements, Snapshots snapshots) -> std::unique_ptr<Command> {
-        return std::make_unique<T>(std::move(elements), std::move(snapshots), value);
+    return [value](wxlunasvg::Document& document, Elements elements, Snapshots snapshots) -> std::unique_ptr<Command> {
+        // Only the commands that reach beyond their elements take the document.
+        if constexpr (std::is_constructible_v<T, wxlunasvg::Document&, Elements, Snapshots, Value>)
+            return std::make_unique<T>(document, std::move(elements), std::move(snapshots), value);
+        else
+            return std::make_unique<T>(std::move(elements), std::move(snapshots), value);
     };
 }
 
@@ -195,7 +200,7 @@ TEST(StyleCommands, MismatchedListsChangeNothing)
         RecordingHost host;
         const HarnessResult result = runCommandHarness(host, fixture, [&build](RecordingHost& h) {
             const Elements elements = elementsOf(h, {"member", "bare"});
-            return build(elements, snapshotsOf({elements[0]}));
+            return build(h.tree(), elements, snapshotsOf({elements[0]}));
         });
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_EQ(result.text1, result.text0);
@@ -225,7 +230,7 @@ TEST(StyleCommands, FillUndoPutsTheDefinitionsBackWhereTheyStood)
     RecordingHost host;
     const HarnessResult result = runCommandHarness(host, readFixture("commands/defs_after.svg"), [](RecordingHost& h) {
         const Elements elements = elementsOf(h, {"painted"});
-        return std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), wxColour(0, 128, 0));
+        return std::make_unique<SetFillColorCommand>(h.tree(), elements, snapshotsOf(elements), wxColour(0, 128, 0));
     });
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1.find("<defs"), std::string::npos) << result.text1;

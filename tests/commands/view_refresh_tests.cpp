@@ -119,7 +119,7 @@ std::vector<RefreshCase> refreshCases()
          "commands/kinds.svg",
          [](RecordingHost& h) {
              const Elements elements{h.element("circle")};
-             return std::make_unique<SetFillColorCommand>(elements, snapshotsOf(elements), wxColour(1, 2, 3));
+             return std::make_unique<SetFillColorCommand>(h.tree(), elements, snapshotsOf(elements), wxColour(1, 2, 3));
          },
          {"listUpdateElements", "canvasRepaint", "updateSelectedElementsInfo", "updateStatusBar"}},
         {"visibility",

@@ -216,7 +216,7 @@ TEST_F(ControlBarGlue, EachChangeBecomesItsCommandOnTheSelection)
                     ordinals.push_back(h.element(id).getOrdinal());
                 h.selectIds({});
                 h.listSelectFromOrdinals(ordinals);
-                return commandForControlBarChange(c.change, *getSelectedElements());
+                return commandForControlBarChange(c.change, h.tree(), *getSelectedElements());
             },
             HarnessOptions{c.change.kind == Kind::posAndSize ? 3 : 0});
         EXPECT_TRUE(harnessPassed(result));
@@ -230,16 +230,16 @@ TEST_F(ControlBarGlue, AChangeWithoutSelectionOnlySetsTheDefault)
     UndoManager history;
     host.selectIds({});
     using Kind = ControlBarChange::Kind;
-    EXPECT_FALSE(applyControlBarChange({Kind::lineJoin, wxColour(), 2}, history));
+    EXPECT_FALSE(applyControlBarChange({Kind::lineJoin, wxColour(), 2}, host.document(), history));
     EXPECT_EQ(gGlobalLineJoin, 2);
     EXPECT_FALSE(history.canUndo());
     // A width of 0 makes the default stroke none, and a later width does not bring it back.
-    applyControlBarChange({Kind::strokeWidth, wxColour(), 0}, history);
-    applyControlBarChange({Kind::strokeWidth, wxColour(), 2}, history);
+    applyControlBarChange({Kind::strokeWidth, wxColour(), 0}, host.document(), history);
+    applyControlBarChange({Kind::strokeWidth, wxColour(), 2}, host.document(), history);
     EXPECT_TRUE(isNoneColorMarker(gGlobalStrokeColor));
     EXPECT_EQ(gGlobalStrokeWidth, 2);
     // A position change stores nothing.
-    applyControlBarChange({Kind::posAndSize, wxColour(), 0, floatBox{1, 1, 2, 2}}, history);
+    applyControlBarChange({Kind::posAndSize, wxColour(), 0, floatBox{1, 1, 2, 2}}, host.document(), history);
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -247,7 +247,8 @@ TEST_F(ControlBarGlue, AChangeOnAGroupReachesEveryElementInsideAndKeepsThemSelec
 {
     UndoManager history;
     host.selectIds({"pair"});
-    ASSERT_TRUE(applyControlBarChange({ControlBarChange::Kind::fillColor, wxColour(255, 0, 255)}, history));
+    ASSERT_TRUE(
+        applyControlBarChange({ControlBarChange::Kind::fillColor, wxColour(255, 0, 255)}, host.document(), history));
     EXPECT_EQ(history.undoDepth(), 1u);
     EXPECT_EQ(colourText(gGlobalFillColor), "#FF00FF/255");
     std::vector<std::string> selected;

@@ -189,7 +189,7 @@ void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
     if (const std::optional<ControlBarChange> change = controlBarChangeOf(event)) {
         barChanges.push_back({event.GetEventType(), change->colour, change->number, change->box});
         if (applyBarChanges)
-            applyControlBarChange(*change, m_undoManager);
+            applyControlBarChange(*change, m_canvas->document(), m_undoManager);
     }
 }
 
