@@ -5,6 +5,11 @@
 // The contract each command keeps:
 // - The constructor captures what execute and undo need (copies of the element handles and
 //   snapshots, the parameters) and changes nothing in the document.
+// - A command that reads or writes the document beyond the elements it is given (the tree,
+//   the root, the definitions) takes that document as its first constructor argument, a
+//   `wxlunasvg::Document&`, and keeps the reference: a command is never made without a
+//   document, and never looks for one through the host or the window. Commands that act only
+//   on their elements take none.
 // - execute derives the new state from what the constructor captured and from the nodes it
 //   holds, never from values an earlier run of itself wrote: a tool may run it several times
 //   as a live preview before handing an equal command to the manager, and redo runs it again.

@@ -78,7 +78,8 @@ struct ViewRefresh {
 };
 
 // The document the canvas shows, when one is loaded; null without a host, a canvas or a
-// loaded document.
+// loaded document. For the history's change counter and the refresh; a command is given its
+// document when it is made.
 qbSvgDocument* getShownDocument();
 
 // Step 3 alone: the shown document rebuilds its element lists (updateElements), then the

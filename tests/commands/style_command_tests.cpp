@@ -3,6 +3,8 @@
 #include "transform_test_support.h"
 
 #include "CommandsStyle.h"
+#include "SvgDocument.h"
+#include "test_svg_as_written.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +236,25 @@ TEST(StyleCommands, FillUndoPutsTheDefinitionsBackWhereTheyStood)
     });
     EXPECT_TRUE(harnessPassed(result));
     EXPECT_EQ(result.text1.find("<defs"), std::string::npos) << result.text1;
+}
+
+// A command cleans up the document it was given, whichever one the window shows.
+TEST(StyleCommands, FillDropsTheDefinitionsOfItsOwnDocumentNotOfTheShownOne)
+{
+    RecordingHost host;
+    ASSERT_TRUE(host.loadSanitised(readFixture("commands/defs_after.svg")));
+    const std::string shown = documentText(host.document());
+    qbSvgDocument own;
+    own.LoadFromData(testSvgAsWritten(readFixture("commands/defs_after.svg")), wxString());
+    ASSERT_TRUE(own.isLoaded());
+    const std::string before = documentText(own);
+    const Elements painted{own.getLunaDocument()->getElementById("painted")};
+    SetFillColorCommand command(*own.getLunaDocument(), painted, snapshotsOf(painted), wxColour(0, 128, 0));
+    command.execute();
+    EXPECT_EQ(documentText(own).find("<linearGradient"), std::string::npos) << documentText(own);
+    command.undo();
+    EXPECT_EQ(describeTextDifference(before, documentText(own)), "");
+    EXPECT_EQ(documentText(host.document()), shown);
 }
 
 }  // namespace
