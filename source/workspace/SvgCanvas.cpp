@@ -27,7 +27,7 @@ constexpr int kMaxWheelZoomSteps = int(zoomLevels.size());
 SvgCanvas::SvgCanvas(wxWindow* parent, UndoManager& history)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxBORDER_NONE,
                        "panel"),
-      m_document(std::make_unique<qbSvgDocument>()), m_undoManager(&history)
+      m_document(std::make_unique<qbSvgDocument>()), m_undoManager(history)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     takeKeysWithoutInputMethod(*this);

@@ -127,7 +127,7 @@ public:
     // ---- History ----
     // The main window's undo manager, through which the tools run their commands; not owned,
     // never null (the one given at construction).
-    UndoManager& history() override { return *m_undoManager; }
+    UndoManager& history() override { return m_undoManager; }
 
     // ---- Style bar ----
     // The style bar that shows the pointer's position and the tools' live boxes; not owned,
@@ -258,7 +258,7 @@ private:
     wxString m_helpMessage;
     std::unique_ptr<Tool> m_tool;
     ControlBar* m_controlBar = nullptr;
-    UndoManager* m_undoManager;  // never null
+    UndoManager& m_undoManager;  // the window's one history
     std::string m_toolCursorKind;
     std::optional<floatPoint> m_pendingCentre;
     bool m_pendingCentreQueued = false;

@@ -18,7 +18,7 @@
 void SvgCanvas::nudgeSelection(floatPoint step, bool duplicate)
 {
     EditorHost* host = getEditorHost();
-    if (!m_undoManager || !hasSelectedElements())
+    if (!hasSelectedElements())
         return;
     if (host && host->currentToolId() == kToolDirectSelection && !getSelectedAnchorPoints()->empty()) {
         nudgeSelectedAnchorPoints(step);
@@ -26,9 +26,9 @@ void SvgCanvas::nudgeSelection(floatPoint step, bool duplicate)
     }
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     if (duplicate)
-        m_undoManager->executeCommand(std::make_unique<DuplicateCommand>(elements, step.x, step.y));
+        m_undoManager.executeCommand(std::make_unique<DuplicateCommand>(elements, step.x, step.y));
     else
-        m_undoManager->executeCommand(
+        m_undoManager.executeCommand(
             std::make_unique<MoveCommand>(elements, elementSnapshots(elements), step.x, step.y));
     Refresh();
     if (host)
@@ -45,7 +45,7 @@ void SvgCanvas::nudgeSelectedAnchorPoints(floatPoint step)
     // confuse.
     if (!nudgeSelectedAnchors(paths, *getSelectedAnchorPoints(), step))
         return;
-    m_undoManager->executeCommand(std::make_unique<ModifyPathCommand>(elements, std::move(snapshots), paths));
+    m_undoManager.executeCommand(std::make_unique<ModifyPathCommand>(elements, std::move(snapshots), paths));
     Refresh();
     if (EditorHost* host = getEditorHost())
         host->listUpdateGlobalSelections();
