@@ -30,11 +30,13 @@
 namespace {
 
 // Paste and place take only what passed the import door.
-static_assert(std::is_constructible_v<PasteCommand, SanitizedSvg, wxlunasvg::Document*, wxlunasvg::Element>);
-static_assert(!std::is_constructible_v<PasteCommand, wxString, wxlunasvg::Document*, wxlunasvg::Element>);
-static_assert(!std::is_constructible_v<PasteCommand, const char*, wxlunasvg::Document*, wxlunasvg::Element>);
-static_assert(std::is_constructible_v<InsertSvgFileCommand, SanitizedSvg, wxString, bool, wxlunasvg::Document*>);
-static_assert(!std::is_constructible_v<InsertSvgFileCommand, wxString, wxString, bool, wxlunasvg::Document*>);
+static_assert(std::is_constructible_v<PasteCommand, wxlunasvg::Document&, SanitizedSvg, wxlunasvg::Element>);
+static_assert(!std::is_constructible_v<PasteCommand, wxlunasvg::Document&, wxString, wxlunasvg::Element>);
+static_assert(!std::is_constructible_v<PasteCommand, wxlunasvg::Document&, const char*, wxlunasvg::Element>);
+static_assert(std::is_constructible_v<InsertSvgFileCommand, wxlunasvg::Document&, SanitizedSvg, wxString, bool>);
+static_assert(!std::is_constructible_v<InsertSvgFileCommand, wxlunasvg::Document&, wxString, wxString, bool>);
+// And the document they change is given, never a pointer that may be null.
+static_assert(!std::is_constructible_v<PasteCommand, wxlunasvg::Document*, SanitizedSvg, wxlunasvg::Element>);
 
 const char* const kSvgOpen = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
 
