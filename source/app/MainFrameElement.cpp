@@ -79,7 +79,7 @@ namespace {
 // shearing a rect or an ellipse has no form of the same kind.
 void convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
 {
-    if (hasBasicElementsInSelectedElements())
+    if (document.isLoaded() && hasBasicElementsInSelectedElements())
         history.executeCommand(
             std::make_unique<ConvertToPathCommand>(*document.getLunaDocument(), *getSelectedElements()));
 }

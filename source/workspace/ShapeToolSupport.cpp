@@ -48,9 +48,11 @@ void useRubberBandPen(wxGraphicsContext* gc)
 
 void addDrawnShape(ToolContext& context, wxlunasvg::ElementID kind, const ElementAttributes& snapshot)
 {
+    wxlunasvg::Document* tree = context.document().getLunaDocument();
+    if (!tree)
+        return;
     const wxlunasvg::Element reference = hasSelectedElements() ? getSelectedElements()->front() : wxlunasvg::Element();
-    context.history().executeCommand(
-        std::make_unique<AddElementCommand>(*context.document().getLunaDocument(), kind, snapshot, reference));
+    context.history().executeCommand(std::make_unique<AddElementCommand>(*tree, kind, snapshot, reference));
     context.clearCursorMessage();
     context.repaint();
     if (EditorHost* host = getEditorHost())
