@@ -1,8 +1,6 @@
 #include "UtilsAppearance.h"
 
-#include <wx/settings.h>
-
-#include <gtk/gtk.h>
+#include "UtilsThemeVariant.h"
 
 namespace {
 std::optional<bool> gSystemDarkOverride;
@@ -17,7 +15,7 @@ bool qbIsSystemDarkThemeEnabled()
 {
     if (gSystemDarkOverride)
         return *gSystemDarkOverride;
-    return wxSystemSettings::GetAppearance().IsDark();
+    return desktopThemeIsDark();
 }
 
 void qbSetSystemDarkThemeOverride(std::optional<bool> dark)
@@ -42,17 +40,10 @@ bool IsExcludedFromDarkExplorerTheme(wxWindow*)
 
 void qbSetApplicationAppearance(bool dark)
 {
-    GtkSettings* settings = gtk_settings_get_default();
-    if (settings != nullptr)
-        g_object_set(settings, "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE, nullptr);
+    applyThemeVariant(dark);
 }
 
 bool qbApplicationAppearanceIsDark()
 {
-    GtkSettings* settings = gtk_settings_get_default();
-    if (settings == nullptr)
-        return false;
-    gboolean dark = FALSE;
-    g_object_get(settings, "gtk-application-prefer-dark-theme", &dark, nullptr);
-    return dark != FALSE;
+    return toolkitDrawsDark();
 }

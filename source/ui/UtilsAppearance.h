@@ -10,7 +10,8 @@ class wxWindow;
 // Always true here.
 bool qbIsDarkThemeSupported();
 
-// Whether the system appearance is dark, as the toolkit reports it, unless an override is set.
+// Whether the desktop's appearance is dark (as it was before the program asked the toolkit for
+// a variant), unless an override is set.
 bool qbIsSystemDarkThemeEnabled();
 // Makes qbIsSystemDarkThemeEnabled answer `dark` (tests and the art providers' tests set it);
 // std::nullopt asks the system again.
@@ -24,8 +25,8 @@ void ExcludeFromDarkExplorerTheme(wxWindow* window);
 // Always false here.
 bool IsExcludedFromDarkExplorerTheme(wxWindow* window);
 
-// The toolkit's appearance for the whole application: dark or light widgets. On this desktop
-// it is the toolkit's prefer-dark setting; without a display nothing happens.
+// The toolkit's appearance for the whole application: dark or light widgets, whatever the
+// desktop chose (UtilsThemeVariant.h); without a display nothing happens.
 void qbSetApplicationAppearance(bool dark);
-// Whether the application currently asks for dark widgets (false without a display).
+// Whether the toolkit draws the application's widgets dark now (false without a display).
 bool qbApplicationAppearanceIsDark();

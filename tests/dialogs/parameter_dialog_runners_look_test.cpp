@@ -18,8 +18,7 @@
 #include "Resources.h"
 #include "Selection.h"
 #include "SvgDocument.h"
-#include "UtilsAppearance.h"
-#include "interface_mode.h"
+#include "interface_look.h"
 #include "runner_steps.h"
 #include "test_svg_as_written.h"
 #include "window_picture.h"
@@ -39,16 +38,10 @@ namespace {
 // The interface colour mode and GTK's light or dark theme, put back afterwards.
 class LookFor {
 public:
-    explicit LookFor(int mode) : m_mode(mode), m_wasDark(qbApplicationAppearanceIsDark())
-    {
-        qbSetApplicationAppearance(mode == 2);
-        settle(100);
-    }
-    ~LookFor() { qbSetApplicationAppearance(m_wasDark); }
+    explicit LookFor(int mode) : m_look(mode) { settle(100); }
 
 private:
-    InterfaceModeFor m_mode;
-    bool m_wasDark;
+    InterfaceLookFor m_look;
 };
 
 struct Opened {
