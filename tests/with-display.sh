@@ -5,9 +5,10 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 # A virtual display of the test's own. The server picks a free display number itself and
 # tells it back, so that many tests can start their displays side by side without two of
-# them choosing the same number.
+# them choosing the same number. Its size is 1280x1024 unless TRELLISFORM_TEST_SCREEN names
+# another (a test at a device scale of 2 needs twice the pixels for the same logical screen).
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${TRELLISFORM_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$number_file" 2>/dev/null &
 server=$!
 for _ in $(seq 1 200); do
   [ -s "$number_file" ] && break
