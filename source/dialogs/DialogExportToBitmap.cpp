@@ -231,7 +231,7 @@ void qbDlgExportToBitmap::buildChoiceColumn(wxSizer* column)
                                            "extension).\nSize suffixes and file extensions will be added "
                                            "automatically:"));
     explanation->SetForegroundColour(headerColour());
-    column->Add(explanation, 0, wxLEFT, ScreenScale(20));
+    column->Add(explanation, 0, wxLEFT | wxRIGHT, ScreenScale(20));
     column->AddSpacer(ScreenScale(5));
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     nameRow->AddSpacer(ScreenScale(10));
