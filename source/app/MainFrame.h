@@ -5,6 +5,7 @@
 // every part of the editor reaches the window through. Registered as the editor host for its
 // whole life.
 #include "AutoSaveChoices.h"
+#include "BadgeOverlayPlan.h"
 #include "CommandEnabling.h"
 #include "DialogSourceCodeOwner.h"
 #include "DialogsRemembered.h"
@@ -139,6 +140,9 @@ public:
     bool isSourceCodeWindowOpen() const override { return m_sourceCode.isOpen(); }
     SourceCodeWindowOwner& sourceCode() { return m_sourceCode; }
 
+    // What the last badge overlay cutout or shadow kept track of (MainFrameBadge.cpp).
+    const BadgeOverlayRun& lastBadgeRun() const { return m_lastBadgeRun; }
+
     // While one lives, the messages the document layer hands this window (showMessage) are
     // held instead of shown, so that a chain of commands can stop at the first step that
     // reported; when it goes, the first message it held is shown, once (to an enclosing
@@ -253,6 +257,12 @@ private:
     void OnIconMakeHot(wxCommandEvent& event);
     void OnIconMakeDisabled(wxCommandEvent& event);
     void OnIconMakeDark(wxCommandEvent& event);
+    // The badge overlay commands (MainFrameBadge.cpp).
+    void OnIconAddBadgeOverlay(wxCommandEvent& event);
+    void OnIconBadgeOverlayCutout(wxCommandEvent& event);
+    void OnIconBadgeOverlayShadow(wxCommandEvent& event);
+    // The cutout (or the shadow) after its dialog, one step per command of its chain.
+    void runBadgeAction(bool cutout);
     // Whether the command's item is enabled now (items without a rule are).
     bool isCommandEnabled(int id);
     // Centres the selection along one axis of the icon: one step when it moves.
@@ -357,6 +367,7 @@ private:
     std::unique_ptr<wxFileHistory> m_fileHistory;
     MessageCapture* m_messageCapture = nullptr;  // the innermost live capture
     int m_keyModifiers = 0;                      // of the key being handled (OnCharHook)
+    BadgeOverlayRun m_lastBadgeRun;
     SourceCodeWindowOwner m_sourceCode{[this] { afterSourceCodeOpenOrClose(); }};
     RecoveryFile m_autoSaveFile;
     wxString m_orphanBackupFile;

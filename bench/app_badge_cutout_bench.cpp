@@ -1,0 +1,68 @@
+// Icon > Make a Badge Overlay Cutout through the main window's handler on an icon of many
+// rectangles under a badge of three squares: about three steps per shape, each refreshing the
+// element list with its thumbnails, then the layout and the canvas's repaint. Each round starts
+// from the icon opened again, outside the timing; the dialog is answered by the test hook.
+// Needs a display: run it under tests/with-display.sh.
+#include "bench_main_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include "DialogsBadgeAction.h"
+#include "ElementListPanel.h"
+#include "MainCommandIds.h"
+#include "SvgCanvas.h"
+#include "SvgDocument.h"
+
+#include <wx/modalhook.h>
+
+namespace {
+
+// The badge dialog confirmed at once, unshown.
+class ConfirmBadgeDialog : public wxModalDialogHook {
+public:
+    ConfirmBadgeDialog() { Register(); }
+    ~ConfirmBadgeDialog() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override { return dynamic_cast<BadgeActionDialog*>(dialog) ? wxID_OK : wxID_NONE; }
+    void Exit(wxDialog*) override {}
+};
+
+std::string iconUnderABadge(int shapes)
+{
+    std::string text = benchIconOfRectangles(shapes);
+    text.insert(text.rfind("</svg>"), "<g id=\"badge\"><rect x=\"44\" y=\"44\" width=\"16\" height=\"16\"/>"
+                                      "<rect x=\"46\" y=\"46\" width=\"6\" height=\"6\" fill=\"#ffffff\"/>"
+                                      "<rect x=\"52\" y=\"52\" width=\"6\" height=\"6\" fill=\"#ffff00\"/></g>");
+    return text;
+}
+
+void BM_BadgeCutout(benchmark::State& state)
+{
+    BenchMainWindow window(state, iconUnderABadge(int(state.range(0))));
+    MainFrame* frame = window.frame;
+    if (!frame)
+        return;
+    const wxString icon = frame->getDocument()->getFilePath();
+    wxTheApp->ProcessPendingEvents();
+    ConfirmBadgeDialog confirm;
+    SvgCanvas& canvas = *frame->getSvgCanvas();
+    double steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame->DoFileOpen(icon);
+        const wxlunasvg::Element badge = frame->getDocument()->getLunaDocument()->getElementById("badge");
+        frame->selectFromElements({badge});
+        frame->getElementListPanel()->updateGlobalSelections();
+        state.ResumeTiming();
+        frame->processMenuCommand(kCmdBadgeOverlayCutout);
+        canvas.Update();
+        state.PauseTiming();
+        steps = double(frame->undoManager().undoDepth());
+        state.ResumeTiming();
+    }
+    state.counters["steps"] = steps;
+}
+BENCHMARK(BM_BadgeCutout)->Arg(50)->Arg(200)->ArgName("shapes")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

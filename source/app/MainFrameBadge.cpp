@@ -1,0 +1,232 @@
+// The Icon menu's badge overlay commands: Place a Badge Overlay puts an SVG file into the
+// badge area; the cutout cuts a gap around the selected badge out of every other shape of the
+// icon; the shadow puts a faint black copy of the badge, grown, right under it. The cutout and
+// the shadow are chains of ordinary commands, each its own step of the history, steered
+// through the element list's selection. A chain stops at the first step that reported a
+// failure; whatever it had built so far (the merged copy, the mask's copies) goes again as
+// one more step, the steps before stay undoable, and the one message is shown once.
+#include "MainFrame.h"
+
+#include "BadgeOverlayPlan.h"
+#include "CommandsArrange.h"
+#include "CommandsDelete.h"
+#include "CommandsDuplicate.h"
+#include "CommandsInsertSvgFile.h"
+#include "CommandsStyle.h"
+#include "DialogsBadgeAction.h"
+#include "ElementListPanel.h"
+#include "ElementMenuChoices.h"
+#include "MainCommandIds.h"
+#include "PathMenuPlan.h"
+#include "RecentFiles.h"
+#include "Selection.h"
+#include "SvgCanvas.h"
+#include "SvgDocument.h"
+#include "SvgSanitizer.h"
+
+#include <memory>
+
+namespace {
+
+// One cutout or shadow being run: its steps, the selection between them, and what it built.
+class BadgeChain {
+public:
+    BadgeChain(MainFrame& frame, BadgeOverlayRun& run)
+        : m_frame(frame), m_list(*frame.getElementListPanel()), m_run(run), m_capture(frame)
+    {
+        m_run = BadgeOverlayRun();
+    }
+
+    wxlunasvg::Document* luna() const { return m_frame.getDocument()->getLunaDocument(); }
+    std::vector<wxlunasvg::Element> selection() const { return *getSelectedElements(); }
+    std::vector<uint32_t> selectedOrdinals() const
+    {
+        std::vector<uint32_t> ordinals;
+        m_list.getSelectionsOrdinals(ordinals);
+        return ordinals;
+    }
+    // Runs one step; false once a step has reported (nothing more runs then).
+    bool run(std::unique_ptr<Command> command)
+    {
+        if (m_capture.reported())
+            return false;
+        m_frame.undoManager().executeCommand(std::move(command));
+        return !m_capture.reported();
+    }
+    bool runPathStep(PathStep step, float number = 0.0f) { return run(makePathStepCommand(step, luna(), number)); }
+    void selectOnly(std::initializer_list<uint32_t> ordinals)
+    {
+        m_list.DeselectCurrent();
+        for (const uint32_t ordinal : ordinals)
+            m_list.SelectFromOrdinal(ordinal);
+    }
+    // Every shape of the icon that is neither the badge, nor a group, nor the root, nor the mask.
+    void selectOtherShapes()
+    {
+        m_list.DeselectCurrent();
+        m_list.SelectAllExceptOrdinals(m_run.badge);
+        m_list.UnselectGroups();
+        m_list.UnselectFromOrdinal(m_run.root);
+        if (m_run.merged)
+            m_list.UnselectFromOrdinal(*m_run.merged);
+    }
+
+    // Steps 5 to 9, common to both: the badge's shapes are copied above everything, merged
+    // into one path and grown by `size`. False when the chain stopped (a report, no root, or
+    // nothing to merge); `merged` is then unset.
+    bool buildMergedCopy(float size)
+    {
+        addChildrenToSelectedElements();
+        m_list.UnselectGroups();
+        m_run.badge = selectedOrdinals();
+        if (!run(std::make_unique<DuplicateCommand>(selection(), 0.0f, 0.0f)))
+            return false;
+        m_run.noteBuilt(selectedOrdinals());
+        const wxlunasvg::Element root = luna()->documentElement();
+        if (root.isNull())
+            return false;
+        m_run.root = root.getOrdinal();
+        if (!run(std::make_unique<ArrangeCommand>(luna(), selection(), ArrangeCommand::AfterTarget, m_run.root, false)))
+            return false;
+        for (const PathStep step : badgeMergeSteps()) {
+            if (!mergeStepRuns(step, currentSelectionFacts()))
+                continue;
+            const bool ran = runPathStep(step);
+            m_run.noteBuilt(selectedOrdinals());
+            if (!ran)
+                return false;
+        }
+        if (!runPathStep(PathStep::offset, size))
+            return false;
+        const std::vector<uint32_t> merged = selectedOrdinals();
+        if (merged.empty())
+            return false;
+        m_run.merged = merged.front();
+        return true;
+    }
+
+    bool cutOut()
+    {
+        selectOtherShapes();
+        for (const PathStep step : {PathStep::convertToPath, PathStep::outlineStroke})
+            if (cutoutPreparationRuns(step, currentSelectionFacts()) && !runPathStep(step))
+                return false;
+        selectOtherShapes();
+        m_run.others = selectedOrdinals();
+        for (const uint32_t shape : m_run.others) {
+            selectOnly({*m_run.merged});
+            if (!run(std::make_unique<DuplicateCommand>(selection(), 0.0f, 0.0f)))
+                return false;
+            const std::vector<uint32_t> copies = selectedOrdinals();
+            if (copies.empty())
+                return false;
+            const uint32_t maskCopy = copies.front();
+            m_run.noteBuilt({maskCopy});
+            if (!run(std::make_unique<ArrangeCommand>(luna(), selection(), ArrangeCommand::AfterTarget, shape, false)))
+                return false;
+            selectOnly({maskCopy, shape});
+            if (!runPathStep(PathStep::pathDifference))
+                return false;
+        }
+        selectOnly({*m_run.merged});
+        return run(std::make_unique<DeleteCommand>(selection()));
+    }
+
+    bool castShadow()
+    {
+        if (!run(std::make_unique<SetFillColorCommand>(selection(), elementSnapshots(selection()),
+                                                       wxColour(0, 0, 0, 255))))
+            return false;
+        if (!run(std::make_unique<SetOpacityCommand>(selection(), elementSnapshots(selection()), 10)))
+            return false;
+        const std::optional<uint32_t> lowestShape = m_run.lowestBadgeShape();
+        if (!lowestShape)
+            return false;
+        const uint32_t lowest = *lowestShape;
+        if (!run(std::make_unique<ArrangeCommand>(luna(), selection(), ArrangeCommand::AfterTarget, lowest, false)))
+            return false;
+        selectOnly({lowest});
+        if (!run(std::make_unique<ArrangeCommand>(luna(), selection(), ArrangeCommand::AfterTarget, *m_run.merged,
+                                                  false)))
+            return false;
+        selectOnly({*m_run.merged});
+        return true;
+    }
+
+    // After a step reported: what the run built and still stands goes, as one more step.
+    void removeLeftovers()
+    {
+        if (!m_capture.reported())
+            return;
+        std::vector<wxlunasvg::Element> standing;
+        for (const uint32_t ordinal : m_run.leftovers()) {
+            const wxlunasvg::Element element = getElementByOrdinal(*luna(), int32_t(ordinal));
+            if (!element.isNull())
+                standing.push_back(element);
+        }
+        if (standing.empty())
+            return;
+        m_list.DeselectCurrent();
+        m_frame.undoManager().executeCommand(std::make_unique<DeleteCommand>(standing));
+    }
+
+private:
+    MainFrame& m_frame;
+    ElementListPanel& m_list;
+    BadgeOverlayRun& m_run;
+    MainFrame::MessageCapture m_capture;  // shows the first report when the chain goes
+};
+
+}  // namespace
+
+void MainFrame::OnIconAddBadgeOverlay(wxCommandEvent&)
+{
+    if (!isDocumentOpen())
+        return;
+    stopPenDrawing();
+    const std::optional<SvgFileChoice> choice =
+        chooseSvgFile(m_svgCanvas, _("Place a Badge Overlay"), wxEmptyString, wxEmptyString, SvgFileUse::open);
+    if (!choice)
+        return;
+    // A file that cannot be read or is no SVG is passed over without a word, as a dropped one is.
+    const SanitizeResult clean = LoadAndSanitizeSVG(choice->path);
+    if (clean.svg().empty() || !isDocumentOpen())
+        return;
+    m_undoManager.executeCommand(std::make_unique<InsertSvgFileCommand>(
+        clean.svg(), placedGroupName(choice->path), true, m_svgCanvas->document().getLunaDocument()));
+}
+
+void MainFrame::runBadgeAction(bool cutout)
+{
+    if (!isDocumentOpen())
+        return;
+    stopPenDrawing();
+    qbSvgDocument& document = m_svgCanvas->document();
+    const std::optional<double> size =
+        cutout ? runActionCutoutDialog(m_svgCanvas, gCutoutRemembered, document.getIntrinsicWidth(),
+                                       document.getIntrinsicHeight())
+               : runActionShadowDialog(m_svgCanvas, gShadowRemembered, document.getIntrinsicWidth(),
+                                       document.getIntrinsicHeight());
+    if (!size || !isDocumentOpen())
+        return;
+    {
+        BadgeChain chain(*this, m_lastBadgeRun);
+        if (chain.buildMergedCopy(float(*size)))
+            cutout ? chain.cutOut() : chain.castShadow();
+        chain.removeLeftovers();
+        document.updateLayout();
+        m_svgCanvas->Refresh();
+        updateSelectedElementsInfo();
+        m_elementListPanel->UpdateElements(*document.getLunaDocument());
+    }
+}
+
+void MainFrame::OnIconBadgeOverlayCutout(wxCommandEvent&)
+{
+    runBadgeAction(true);
+}
+
+void MainFrame::OnIconBadgeOverlayShadow(wxCommandEvent&)
+{
+    runBadgeAction(false);
+}
