@@ -30,7 +30,10 @@ protected:
 
 std::string iconUnderABadge(int shapes)
 {
+    // Without strokes: each rectangle is one shape to cut (an outlined stroke would be another).
     std::string text = benchIconOfRectangles(shapes);
+    for (std::size_t at = text.find(" stroke="); at != std::string::npos; at = text.find(" stroke="))
+        text.erase(at, std::string(" stroke=\"#000000\"").size());
     text.insert(text.rfind("</svg>"), "<g id=\"badge\"><rect x=\"44\" y=\"44\" width=\"16\" height=\"16\"/>"
                                       "<rect x=\"46\" y=\"46\" width=\"6\" height=\"6\" fill=\"#ffffff\"/>"
                                       "<rect x=\"52\" y=\"52\" width=\"6\" height=\"6\" fill=\"#ffff00\"/></g>");
