@@ -306,6 +306,32 @@ TEST_F(MainWindowBadgeTest, PlaceABadgeOverlay)
     EXPECT_EQ(documentText(), original);
 }
 
+// A badge whose path data holds no readable command: the shadow's copy cannot be grown; the
+// one report is shown and the half-made copy is taken out again.
+TEST_F(MainWindowBadgeTest, AShadowThatCannotBeGrownLeavesNoCopy)
+{
+    element("far").setAttribute("d", "Q Q Q");
+    frame->getDocument()->updateLayout();
+    frame->getElementListPanel()->UpdateElements(luna());
+    const std::string before = documentText();
+    const size_t elements = elementCount();
+    select({"far"});
+    std::unique_ptr<MessageBoxAnswers> ok;
+    callModalDriven(
+        [&] {
+            ok = std::make_unique<MessageBoxAnswers>([](wxMessageDialog&) { return wxID_OK; });
+            return frame->processMenuCommand(kCmdBadgeOverlayShadow);
+        },
+        confirm);
+    settle(100);
+    EXPECT_EQ(ok->boxes.size(), 1u);
+    ok.reset();
+    EXPECT_EQ(elementCount(), elements);
+    EXPECT_FALSE(frame->lastBadgeRun().merged.has_value());
+    undoEverything();
+    EXPECT_EQ(documentText(), before);
+}
+
 // One icon shape whose data holds no readable command, cut last: the cutout stops at its
 // difference with one report, takes its mask and the mask's copy out again, and every step
 // stays undoable back to the start.
