@@ -37,7 +37,7 @@ public:
         m_run = BadgeOverlayRun();
     }
 
-    wxlunasvg::Document* luna() const { return m_frame.getDocument()->getLunaDocument(); }
+    wxlunasvg::Document& luna() const { return *m_frame.getDocument()->getLunaDocument(); }
     std::vector<wxlunasvg::Element> selection() const { return *getSelectedElements(); }
     std::vector<uint32_t> selectedOrdinals() const
     {
@@ -82,7 +82,7 @@ public:
         if (!run(std::make_unique<DuplicateCommand>(selection(), 0.0f, 0.0f)))
             return false;
         m_run.noteBuilt(selectedOrdinals());
-        const wxlunasvg::Element root = luna()->documentElement();
+        const wxlunasvg::Element root = luna().documentElement();
         if (root.isNull())
             return false;
         m_run.root = root.getOrdinal();
@@ -129,12 +129,12 @@ public:
                 return false;
         }
         selectOnly({*m_run.merged});
-        return run(std::make_unique<DeleteCommand>(selection()));
+        return run(std::make_unique<DeleteCommand>(luna(), selection()));
     }
 
     bool castShadow()
     {
-        if (!run(std::make_unique<SetFillColorCommand>(selection(), elementSnapshots(selection()),
+        if (!run(std::make_unique<SetFillColorCommand>(luna(), selection(), elementSnapshots(selection()),
                                                        wxColour(0, 0, 0, 255))))
             return false;
         if (!run(std::make_unique<SetOpacityCommand>(selection(), elementSnapshots(selection()), 10)))
@@ -160,14 +160,14 @@ public:
             return;
         std::vector<wxlunasvg::Element> standing;
         for (const uint32_t ordinal : m_run.leftovers()) {
-            const wxlunasvg::Element element = getElementByOrdinal(*luna(), int32_t(ordinal));
+            const wxlunasvg::Element element = getElementByOrdinal(luna(), int32_t(ordinal));
             if (!element.isNull())
                 standing.push_back(element);
         }
         if (standing.empty())
             return;
         m_list.DeselectCurrent();
-        m_frame.undoManager().executeCommand(std::make_unique<DeleteCommand>(standing));
+        m_frame.undoManager().executeCommand(std::make_unique<DeleteCommand>(luna(), standing));
     }
 
 private:
@@ -193,7 +193,7 @@ void MainFrame::OnIconAddBadgeOverlay(wxCommandEvent&)
     if (clean.svg().empty() || !isDocumentOpen())
         return;
     m_undoManager.executeCommand(std::make_unique<InsertSvgFileCommand>(
-        clean.svg(), placedGroupName(choice->path), true, m_svgCanvas->document().getLunaDocument()));
+        *m_svgCanvas->document().getLunaDocument(), clean.svg(), placedGroupName(choice->path), true));
 }
 
 void MainFrame::runBadgeAction(bool cutout)
