@@ -36,28 +36,34 @@ protected:
         start(fixturePath("badge-icon.svg"));
         original = documentText();
     }
-    void TearDown() override
-    {
-        if (alive()) {
-            MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
-            EXPECT_TRUE(stop());
-        }
-        MainWindowTest::TearDown();
-    }
-    wxlunasvg::Document& luna() const { return *frame->getDocument()->getLunaDocument(); }
-    wxlunasvg::Element element(const std::string& id) const { return luna().getElementById(id); }
-    std::string documentText() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
     std::string elementText(const std::string& id) const
     {
         return luna().serializeElement(element(id), nullptr, false, 3);
     }
-    size_t depth() const { return frame->undoManager().undoDepth(); }
-    size_t elementCount() const { return frame->getDocument()->getElements().size(); }
-    void select(std::initializer_list<const char*> ids) { selectInList(*frame, ids); }
     void undoEverything()
     {
         while (frame->undoManager().canUndo())
             frame->processMenuCommand(kCmdUndo);
+    }
+    // The far shape's path data made unreadable, as the document and the list then show it.
+    void breakFarShape()
+    {
+        element("far").setAttribute("d", "Q Q Q");
+        frame->getDocument()->updateLayout();
+        frame->getElementListPanel()->UpdateElements(luna());
+    }
+    // Runs a badge action through its confirmed dialog; the message boxes it showed.
+    std::vector<MessageBoxAnswers::Box> runConfirmed(int command)
+    {
+        std::unique_ptr<MessageBoxAnswers> ok;
+        callModalDriven(
+            [&] {
+                ok = std::make_unique<MessageBoxAnswers>([](wxMessageDialog&) { return wxID_OK; });
+                return frame->processMenuCommand(command);
+            },
+            confirm);
+        settle(100);
+        return ok->boxes;
     }
     // The keyboard and the pointer on the canvas, below the icon where nothing is drawn.
     void pointerOverCanvas()
@@ -310,22 +316,12 @@ TEST_F(MainWindowBadgeTest, PlaceABadgeOverlay)
 // one report is shown and the half-made copy is taken out again.
 TEST_F(MainWindowBadgeTest, AShadowThatCannotBeGrownLeavesNoCopy)
 {
-    element("far").setAttribute("d", "Q Q Q");
-    frame->getDocument()->updateLayout();
-    frame->getElementListPanel()->UpdateElements(luna());
+    breakFarShape();
     const std::string before = documentText();
     const size_t elements = elementCount();
     select({"far"});
-    std::unique_ptr<MessageBoxAnswers> ok;
-    callModalDriven(
-        [&] {
-            ok = std::make_unique<MessageBoxAnswers>([](wxMessageDialog&) { return wxID_OK; });
-            return frame->processMenuCommand(kCmdBadgeOverlayShadow);
-        },
-        confirm);
-    settle(100);
-    EXPECT_EQ(ok->boxes.size(), 1u);
-    ok.reset();
+    const std::vector<MessageBoxAnswers::Box> boxes = runConfirmed(kCmdBadgeOverlayShadow);
+    EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(elementCount(), elements);
     EXPECT_FALSE(frame->lastBadgeRun().merged.has_value());
     undoEverything();
@@ -337,23 +333,13 @@ TEST_F(MainWindowBadgeTest, AShadowThatCannotBeGrownLeavesNoCopy)
 // stays undoable back to the start.
 TEST_F(MainWindowBadgeTest, ACutoutFailingPartWayLeavesNoMask)
 {
-    element("far").setAttribute("d", "Q Q Q");
-    frame->getDocument()->updateLayout();
-    frame->getElementListPanel()->UpdateElements(luna());
+    breakFarShape();
     const std::string before = documentText();
     const size_t elements = elementCount();
     select({"badge"});
-    std::unique_ptr<MessageBoxAnswers> ok;
-    callModalDriven(
-        [&] {
-            ok = std::make_unique<MessageBoxAnswers>([](wxMessageDialog&) { return wxID_OK; });
-            return frame->processMenuCommand(kCmdBadgeOverlayCutout);
-        },
-        confirm);
-    settle(100);
-    ASSERT_EQ(ok->boxes.size(), 1u);
-    EXPECT_FALSE(ok->boxes.front().message.empty());
-    ok.reset();
+    const std::vector<MessageBoxAnswers::Box> boxes = runConfirmed(kCmdBadgeOverlayCutout);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes.front().message.empty());
 
     const BadgeOverlayRun& run = frame->lastBadgeRun();
     EXPECT_EQ(elementCount(), elements) << "a mask or a mask copy is left";

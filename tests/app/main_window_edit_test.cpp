@@ -88,13 +88,6 @@ protected:
         start(fixturePath("menu-states.svg"));
         emptyClipboard();
     }
-    wxlunasvg::Document& luna() const { return *frame->getDocument()->getLunaDocument(); }
-    wxlunasvg::Element element(const std::string& id) const { return luna().getElementById(id); }
-    std::string documentText() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
-    size_t depth() const { return frame->undoManager().undoDepth(); }
-    size_t elementCount() const { return frame->getDocument()->getElements().size(); }
-    // Selects through the element list, as a click there does.
-    void select(std::initializer_list<const char*> ids) { selectInList(*frame, ids); }
     std::string firstSelectedId() const
     {
         return hasSelectedElements() ? getSelectedElements()->front().getAttribute("id") : std::string();

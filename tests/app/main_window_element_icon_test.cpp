@@ -74,10 +74,7 @@ protected:
         MainWindowTest::TearDown();
     }
     void startWithDocument() { start(fixturePath("element-icon.svg")); }
-    wxlunasvg::Document& luna() const { return *frame->getDocument()->getLunaDocument(); }
-    wxlunasvg::Element element(const std::string& id) const { return luna().getElementById(id); }
     std::string text() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
-    size_t depth() const { return frame->undoManager().undoDepth(); }
     std::string attribute(const std::string& id, const std::string& name) const
     {
         return element(id).getAttribute(name);

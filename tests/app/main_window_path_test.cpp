@@ -37,20 +37,6 @@ protected:
         start(fixturePath("path-menu.svg"));
         original = documentText();
     }
-    void TearDown() override
-    {
-        if (alive()) {
-            MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
-            EXPECT_TRUE(stop());
-        }
-        MainWindowTest::TearDown();
-    }
-    wxlunasvg::Document& luna() const { return *frame->getDocument()->getLunaDocument(); }
-    wxlunasvg::Element element(const std::string& id) const { return luna().getElementById(id); }
-    std::string documentText() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
-    size_t depth() const { return frame->undoManager().undoDepth(); }
-    // Selects through the element list, as a click there does.
-    void select(std::initializer_list<const char*> ids) { selectInList(*frame, ids); }
     // The item as the menu posts it, and the queued commands it leaves behind run.
     void choose(int id)
     {

@@ -18,6 +18,7 @@
 #include "UtilsSettings.h"
 #include "WebRequestGlobals.h"
 #include "config_test_support.h"
+#include "list_selection.h"
 #include "modal_run.h"
 
 #include <wx/config.h>
@@ -139,6 +140,14 @@ protected:
             3000);
         return destroyed_;
     }
+    // The open document as the tests read it.
+    wxlunasvg::Document& luna() const { return *frame->getDocument()->getLunaDocument(); }
+    wxlunasvg::Element element(const std::string& id) const { return luna().getElementById(id); }
+    std::string documentText() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
+    size_t depth() const { return frame->undoManager().undoDepth(); }
+    size_t elementCount() const { return frame->getDocument()->getElements().size(); }
+    // Selects through the element list, as a click there does.
+    void select(std::initializer_list<const char*> ids) { selectInList(*frame, ids); }
     // Gives the keyboard to the canvas (a click at its top left corner) or to the element list
     // (a click on its second row), as a user's click does.
     void focusCanvas()
