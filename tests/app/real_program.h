@@ -251,4 +251,55 @@ inline void drawRectangle(const std::string& id)
         << output;
 }
 
+// Keys typed through XTest into the window that has the keyboard; whether xdotool ran.
+inline bool typeKeys(const std::string& keys)
+{
+    std::string output;
+    const bool ran = runCommand("xdotool key --delay 300 " + keys, output, true) == 0;
+    settle(400);
+    return ran;
+}
+
+// The "d" of every path element of the text.
+inline std::vector<std::string> pathData(const std::string& text)
+{
+    static const std::regex path(R"re(<path\b[^>]*\sd="([^"]*)")re");
+    std::vector<std::string> data;
+    for (std::sregex_iterator it(text.begin(), text.end(), path), end; it != end; ++it)
+        data.push_back((*it)[1]);
+    return data;
+}
+
+// The program on a copy of `icon` in a fresh home, its window placed at 0, 0, 1000 by 700 and
+// the canvas holding the keyboard (clicked beside the icon).
+struct Session {
+    Session(const fs::path& home, const std::string& icon) : program(home), file(iconInHome(home, icon))
+    {
+        title = "Quorbel Trellisform - " + icon;
+        if (!program.start({file.string()}, home / "trace"))
+            return;
+        window = findWindow(title);
+        if (window.id == 0)
+            return;
+        id = std::to_string(window.id);
+        probe("move " + id + " 0 0 1000 700");
+        settle(1500);
+        window.rect = wxRect(0, 0, 1000, 700);
+        probe("click " + id + " 100 660");
+        settle(500);
+    }
+    // The close box (WM_DELETE_WINDOW); the exit status, -1 when the program did not end.
+    int close()
+    {
+        probe("close " + id);
+        return program.waitForExit(15000);
+    }
+
+    RealProgram program;
+    fs::path file;
+    std::string title;
+    Window window;
+    std::string id;
+};
+
 }  // namespace real_program
