@@ -295,6 +295,19 @@ struct Session {
         return program.waitForExit(15000);
     }
 
+    // Ctrl+S, the close box and the program's end, as a user saves and quits; the launch file's
+    // text afterwards, which must also satisfy an independent XML reader.
+    std::string saveAndClose()
+    {
+        EXPECT_TRUE(typeKeys("ctrl+s"));
+        EXPECT_NE(findWindow(title).id, 0u) << "the title kept its \"*\"";
+        EXPECT_EQ(close(), 0) << "the program did not end: a dialog or question is open";
+        program.stop();
+        std::string output;
+        EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(file.string()), output, true), 0) << output;
+        return readFile(wxString::FromUTF8(file.string()));
+    }
+
     RealProgram program;
     fs::path file;
     std::string title;

@@ -48,14 +48,7 @@ TEST(RealProgramBadge, CutoutWithCtrlF6SavedWithCtrlS)
     settle(2000);  // the cutout's chain of steps, each refreshing the window
     EXPECT_NE(findWindow(session.title + "*").id, 0u) << "the cutout changed nothing";
     EXPECT_TRUE(grabWindow(session.window, "real_program_badge_cutout").IsOk());
-    ASSERT_TRUE(typeKeys("ctrl+s"));
-    EXPECT_NE(findWindow(session.title).id, 0u) << "the title kept its \"*\"";
-    EXPECT_EQ(session.close(), 0) << "the program did not end: a dialog or question is open";
-    session.program.stop();
-
-    const std::string saved = readFile(wxString::FromUTF8(session.file.string()));
-    std::string output;
-    EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(session.file.string()), output, true), 0) << output;
+    const std::string saved = session.saveAndClose();
     for (const char* id : {"badge-back", "badge-mid", "badge-top"})
         EXPECT_NE(saved.find(std::string("<rect id=\"") + id + "\""), std::string::npos) << id << "\n" << saved;
     std::vector<double> areas;

@@ -56,15 +56,8 @@ TEST(RealProgramPath, UnionOfTwoSquaresSavedWithCtrlS)
     ASSERT_TRUE(typeKeys("ctrl+a ctrl+u"));
     EXPECT_NE(findWindow(session.title + "*").id, 0u) << "the union changed nothing";
     EXPECT_TRUE(grabWindow(session.window, "real_program_path_union").IsOk());
-    ASSERT_TRUE(typeKeys("ctrl+s"));
-    EXPECT_NE(findWindow(session.title).id, 0u) << "the title kept its \"*\"";
-    EXPECT_EQ(session.close(), 0) << "the program did not end: a dialog or question is open";
-    session.program.stop();
-
-    const std::string saved = readFile(wxString::FromUTF8(session.file.string()));
+    const std::string saved = session.saveAndClose();
     EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Created with", 0), 0u) << saved;
-    std::string output;
-    EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(session.file.string()), output, true), 0) << output;
     const std::vector<std::string> paths = pathData(saved);
     ASSERT_EQ(paths.size(), 1u) << saved;
     EXPECT_NEAR(pathDataArea(paths.front()), 175.0, 0.5) << paths.front();
