@@ -12,8 +12,27 @@ SourceCodeWindowOwner::SourceCodeWindowOwner(std::function<void()> afterOpenOrCl
 
 SourceCodeWindowOwner::~SourceCodeWindowOwner()
 {
-    if (m_window != nullptr)
-        m_window->forgetOwner();
+    if (SourceCodeDialog* window = release())
+        window->forgetOwner();
+}
+
+SourceCodeDialog* SourceCodeWindowOwner::release()
+{
+    SourceCodeDialog* window = m_window;
+    if (window != nullptr)
+        window->Unbind(wxEVT_DESTROY, &SourceCodeWindowOwner::onWindowDestroyed, this);
+    m_window = nullptr;
+    return window;
+}
+
+void SourceCodeWindowOwner::onWindowDestroyed(wxWindowDestroyEvent& event)
+{
+    // Children's ends travel up to here too; only the window's own counts.
+    if (event.GetEventObject() == m_window) {
+        m_position = m_window->GetPosition();
+        m_window = nullptr;
+    }
+    event.Skip();
 }
 
 void SourceCodeWindowOwner::toggle(wxWindow* parent, const qbSvgDocument* document)
@@ -24,6 +43,7 @@ void SourceCodeWindowOwner::toggle(wxWindow* parent, const qbSvgDocument* docume
         close();
     else {
         m_window = new SourceCodeDialog(parent, [this] { close(); });
+        m_window->Bind(wxEVT_DESTROY, &SourceCodeWindowOwner::onWindowDestroyed, this);
         const wxRect workArea = wxDisplay(0u).GetClientArea();
         m_window->Move(sourceCodeWindowPosition(workArea, m_window->GetSize(), m_position));
         refresh(document);
@@ -48,8 +68,7 @@ void SourceCodeWindowOwner::close()
 {
     if (m_window == nullptr)
         return;
-    SourceCodeDialog* window = m_window;
-    m_window = nullptr;
+    SourceCodeDialog* window = release();
     m_position = window->GetPosition();
     window->forgetOwner();
     window->Destroy();

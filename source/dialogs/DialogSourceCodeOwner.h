@@ -5,6 +5,7 @@
 // through close().
 #include "SourceCodePages.h"
 
+#include <wx/event.h>
 #include <wx/gdicmn.h>
 
 #include <functional>
@@ -39,6 +40,12 @@ public:
     void close();
 
 private:
+    // A window destroyed by anyone else (its parent going, a direct Destroy) is forgotten, so
+    // that the owner never reaches a window that is gone.
+    void onWindowDestroyed(wxWindowDestroyEvent& event);
+    // The owner stops hearing of its window's end and hands it back, or null.
+    SourceCodeDialog* release();
+
     SourceCodeDialog* m_window = nullptr;  // top-level child of its parent
     wxPoint m_position = kNoRememberedPosition;
     std::function<void()> m_afterOpenOrClose;
