@@ -1,7 +1,7 @@
 // Histories that destroy commands while they hold nodes they detached, cloned or made: a new
 // execute empties the redo stack, clear empties both. Each must free those nodes exactly once,
 // leave the live tree whole and come back to the texts it passed through; the sanitizer build
-// (make test-asan-core) runs them with the leak check.
+// (make test-asan) runs them with the leak check.
 #include "command_harness.h"
 #include "tree_integrity.h"
 
