@@ -3,6 +3,8 @@
 // under the selection frame, the tools' cursor messages), without a window. Pixels.
 #include <wx/gdicmn.h>
 
+#include <optional>
+
 struct MessageBoxGeometry {
     wxRect box;      // the rounded box; its top centre is the anchor
     int radius = 0;  // corner radius
@@ -11,3 +13,12 @@ struct MessageBoxGeometry {
 
 // The box around a text of the measured size whose top centre is `anchor`.
 MessageBoxGeometry messageBoxGeometry(wxPoint anchor, int textWidth, int textHeight);
+
+// The box for a text of the measured size whose top centre is `anchor`, kept inside `view`
+// (the canvas's client area, in the same pixels) so that it can always be read: a box that
+// would end below the view goes above the thing it labels instead when `bottomAbove` (the
+// bottom edge it then takes) is given, and the box is then moved as little as it takes to lie
+// inside the view; a box larger than the view keeps its top or left edge at the view's. An
+// empty view leaves the box where it is.
+MessageBoxGeometry messageBoxInView(wxPoint anchor, int textWidth, int textHeight, const wxRect& view,
+                                    std::optional<int> bottomAbove = std::nullopt);

@@ -38,7 +38,8 @@ SelectionFrame selectionFrame(const floatBox& box, float zoom)
     result.handles = {wxPoint(x0, y0),         wxPoint(middleX, y0), wxPoint(right, y0),       wxPoint(x0, middleY),
                       wxPoint(right, middleY), wxPoint(x0, bottom),  wxPoint(middleX, bottom), wxPoint(right, bottom)};
     result.label = selectionSizeLabel(float(width), float(height));
-    // Ten pixels below the frame whatever the display scale.
+    // Ten pixels below the frame whatever the display scale, or above it where the view ends.
     result.labelTop = wxPoint(middleX, y0 + h + 10);
+    result.labelBottomAbove = y0 - 10;
     return result;
 }

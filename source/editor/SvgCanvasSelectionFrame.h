@@ -14,8 +14,9 @@ struct SelectionFrame {
     bool shown = false;  // false when the box is zero pixels wide and high
     wxRect frame;
     std::array<wxPoint, 8> handles;
-    wxString label;    // "W x H" in document units with two decimals
-    wxPoint labelTop;  // top centre of the label's box
+    wxString label;            // "W x H" in document units with two decimals
+    wxPoint labelTop;          // top centre of the label's box
+    int labelBottomAbove = 0;  // the label's bottom edge when it has no room below the frame
 };
 
 // The frame of `box` (document units) at `zoom`; not shown for a box of no size at the zoom,

@@ -180,7 +180,10 @@ public:
     void forgetDocumentRendering() { m_documentReuse.forget(); }
     // A rounded box with `text` whose top centre is `position` (pixels from the document's
     // corner): the size label and the tools' cursor messages.
-    void DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position);
+    // A short text in its rounded box under `position`, kept inside the visible part of the
+    // canvas (above `bottomAbove` instead when given and there is no room below).
+    void DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position,
+                     std::optional<int> bottomAbove = std::nullopt);
 
 private:
     // ---- What the tools see (ToolContext) beside the public calls above ----

@@ -387,17 +387,21 @@ void SvgCanvas::drawSelection(wxGraphicsContext* gc, float zoom)
     gc->SetBrush(wxBrush(wxColour(255, 255, 255)));
     for (const wxPoint& centre : frame.handles)
         gc->DrawEllipse(centre.x - diameter / 2, centre.y - diameter / 2, diameter, diameter);
-    DrawMessage(gc, frame.label, frame.labelTop);
+    DrawMessage(gc, frame.label, frame.labelTop, frame.labelBottomAbove);
 }
 
-void SvgCanvas::DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position)
+void SvgCanvas::DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position,
+                            std::optional<int> bottomAbove)
 {
     wxFont font(wxFontInfo(ScreenScale(cpValue(10, 15, 10))).Family(wxFONTFAMILY_SWISS));
     QbSetFontFaceName(font);
     gc->SetFont(font, *wxWHITE);
     double width = 0, height = 0;
     gc->GetTextExtent(text, &width, &height);
-    const MessageBoxGeometry geometry = messageBoxGeometry(position, int(width), int(height));
+    // The client area in the document's pixels, where the context draws.
+    const wxPoint origin = documentOriginOffset() - CalcUnscrolledPosition(wxPoint(0, 0));
+    const wxRect view(-origin, GetClientSize());
+    const MessageBoxGeometry geometry = messageBoxInView(position, int(width), int(height), view, bottomAbove);
     gc->SetPen(*wxTRANSPARENT_PEN);
     gc->SetBrush(wxBrush(gDrawingHelperTooltipsColor));
     gc->DrawRoundedRectangle(geometry.box.x, geometry.box.y, geometry.box.width, geometry.box.height, geometry.radius);

@@ -10,6 +10,7 @@
 #include "SvgCanvasVisiblePart.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,43 @@ TEST(CanvasPaintArithmetic, MessageBoxAroundItsTextAtEachDisplayScale)
         EXPECT_EQ(geometry.radius, c.expected.radius);
         EXPECT_EQ(geometry.text, c.expected.text);
     }
+    gDisplayScale = savedScale;
+}
+
+TEST(CanvasPaintArithmetic, MessageBoxStaysInsideTheView)
+{
+    const double savedScale = gDisplayScale;
+    gDisplayScale = 1;
+    // A text of 60 by 14 pixels: its box is 70 by 19. The view is the client area in the
+    // document's pixels (here scrolled so that it starts at 100, 200).
+    const wxRect view(100, 200, 400, 300);
+    struct Case {
+        const char* name;
+        wxPoint anchor;
+        std::optional<int> bottomAbove;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"inside: where it was asked", wxPoint(300, 300), 280, wxRect(265, 300, 70, 19)},
+        {"past the bottom: above the frame", wxPoint(300, 490), 400, wxRect(265, 381, 70, 19)},
+        {"past the bottom, no frame: moved up", wxPoint(300, 490), std::nullopt, wxRect(265, 481, 70, 19)},
+        {"above the frame out of view too: moved down", wxPoint(300, 490), 205, wxRect(265, 200, 70, 19)},
+        {"past the left edge", wxPoint(110, 300), std::nullopt, wxRect(100, 300, 70, 19)},
+        {"past the right edge", wxPoint(490, 300), std::nullopt, wxRect(430, 300, 70, 19)},
+        {"above the view", wxPoint(300, 150), std::nullopt, wxRect(265, 200, 70, 19)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MessageBoxGeometry geometry = messageBoxInView(c.anchor, 60, 14, view, c.bottomAbove);
+        EXPECT_EQ(geometry.box, c.expected);
+        // The text moves with its box.
+        EXPECT_EQ(geometry.text - geometry.box.GetTopLeft(), wxPoint(5, 3));
+    }
+    // A view smaller than the box keeps the box's left and top edges in it; an empty view
+    // (no window yet) leaves the box alone.
+    EXPECT_EQ(messageBoxInView(wxPoint(300, 300), 60, 14, wxRect(290, 290, 20, 10)).box.GetTopLeft(),
+              wxPoint(290, 290));
+    EXPECT_EQ(messageBoxInView(wxPoint(300, 900), 60, 14, wxRect()).box, wxRect(265, 900, 70, 19));
     gDisplayScale = savedScale;
 }
 
