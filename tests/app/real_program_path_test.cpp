@@ -6,6 +6,10 @@
 #include "path_area.h"
 #include "temp_folder.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 using namespace real_program;
 
 namespace {
@@ -69,9 +73,71 @@ TEST(RealProgramPath, UnionOfTwoSquaresSavedWithCtrlS)
     EXPECT_LE(differingPixels(before, after), 256 * 256 / 100);
 }
 
+namespace {
+
+// Where the icon lies in the window: the scale and the window position of the document's
+// origin, measured on the left, right and top edges of the path drawn in #00aa00 (18 to 28).
+struct IconPlacement {
+    double left = 0, top = 0, scale = 0;
+
+    std::string at(double x, double y) const
+    {
+        return std::to_string(int(std::lround(left + x * scale))) + " " +
+               std::to_string(int(std::lround(top + y * scale)));
+    }
+};
+
+IconPlacement placementOfLeaf(const wxImage& window)
+{
+    int minX = window.GetWidth(), minY = window.GetHeight(), maxX = -1, maxY = -1;
+    // The canvas: the left two thirds; the Layers pane's thumbnails are green too.
+    for (int y = 0; y < window.GetHeight(); ++y)
+        for (int x = 0; x < window.GetWidth() * 2 / 3; ++x)
+            if (window.GetRed(x, y) == 0 && window.GetGreen(x, y) == 0xaa && window.GetBlue(x, y) == 0) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    IconPlacement placement;
+    if (maxX <= minX || maxY <= minY)
+        return placement;
+    placement.scale = (maxX + 1 - minX) / 10.0;
+    placement.left = minX - 18 * placement.scale;
+    placement.top = minY - 18 * placement.scale;
+    return placement;
+}
+
+// The tool buttons' column of the window placed by Session, as the display shows it now.
+std::string toolColumn(const fs::path& scratch)
+{
+    std::string output;
+    runCommand("import -window root -crop 30x200+0+115 " + shellQuoted("rgb:" + scratch.string()), output, true);
+    return readFile(wxString::FromUTF8(scratch.string()));
+}
+
+// Ctrl held while `key` is pressed, and released only once the tool bar shows the path-edition
+// tool that the command switches to at its end: the path operations ask whether Ctrl is down
+// while they run, so a quick release could leave their outline step out.
+bool withCtrlUntilToolChanges(const std::string& key, const fs::path& scratch)
+{
+    const std::string before = toolColumn(scratch);
+    std::string output;
+    if (runCommand("xdotool keydown ctrl key " + key, output, true) != 0)
+        return false;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool changed = false;
+    while (!changed && std::chrono::steady_clock::now() < limit)
+        changed = toolColumn(scratch) != before;
+    return runCommand("xdotool keyup ctrl", output, true) == 0 && changed;
+}
+
+}  // namespace
+
 // Two runs on copies of one icon (a rectangle, a path, a gradient fill), both starting with the
-// same step (Save needs a change). Run one saves at once; run two makes a dozen edits with the
-// Edit, View and Path keys, undoes each of their steps with Ctrl+Z and saves: the same bytes.
+// same step (Save needs a change): Ctrl+A and Ctrl+G. Run one saves at once; run two makes a
+// dozen edits with keys of the Edit, Element, Icon and Path menus, clicking the element each
+// works on, undoes each of their steps with Ctrl+Z and saves: the very same bytes.
 TEST(RealProgramPath, UndoingEveryEditSavesTheSameBytes)
 {
     TempFolder folder("trellisform-real-");
@@ -80,41 +146,65 @@ TEST(RealProgramPath, UndoingEveryEditSavesTheSameBytes)
     {
         Session one(homeOne, "undo-bytes.svg");
         ASSERT_NE(one.window.id, 0u);
-        ASSERT_TRUE(typeKeys("ctrl+a ctrl+b v ctrl+s"));
-        EXPECT_EQ(one.close(), 0);
-        savedOne = readFile(wxString::FromUTF8(one.file.string()));
+        ASSERT_TRUE(typeKeys("ctrl+a ctrl+g"));
+        savedOne = one.saveAndClose();
     }
     ASSERT_NE(savedOne, readFile(TRELLISFORM_FIXTURES "/app/undo-bytes.svg")) << "run one saved nothing";
 
     Session two(homeTwo, "undo-bytes.svg");
     ASSERT_NE(two.window.id, 0u);
-    ASSERT_TRUE(typeKeys("ctrl+a ctrl+b v"));
-    // Each with the steps it makes: the View keys none; Duplicate, Delete, a nudge, Cut and
-    // Paste one each; Ctrl+U an outline and the union (the path-edition tool follows it, V goes
-    // back to the selection tool); the union of the two apart shapes is a compound path, which
-    // Outline Stroke releases before it outlines.
+    // One step out and centred, the whole icon is in view.
+    ASSERT_TRUE(typeKeys("KP_Subtract alt+c"));
+    const IconPlacement icon = placementOfLeaf(grabWindow(two.window, "real_program_path_before_edits"));
+    ASSERT_GT(icon.scale, 4.0) << "the icon's path is not on the canvas";
+    ASSERT_TRUE(typeKeys("ctrl+a ctrl+g"));
+    // The rectangle "card" spans 3..15 by 3..13 and the path "leaf" 18..28 by 18..28. A click
+    // picks the topmost element whose outline passes near it; one at (30, 1), where nothing is,
+    // first empties the selection. Each edit with the steps the menu tables give it.
     const struct {
-        const char* keys;
+        const char* what;
+        std::vector<std::pair<double, double>> clicks;  // the first alone, the others with Shift
+        const char* keys;                               // "ctrl+b" and "ctrl+u" wait for the path-edition tool
         int steps;
     } edits[] = {
-        {"g alt+c", 0},         {"ctrl+a ctrl+d", 1}, {"Delete", 1},
-        {"ctrl+a Right", 1},    {"ctrl+a ctrl+x", 1}, {"ctrl+v", 1},
-        {"ctrl+a ctrl+u v", 2}, {"ctrl+a ctrl+j", 2}, {"g", 0},
-        {"ctrl+a Delete", 1},
+        {"Duplicate the card", {{3, 8}}, "ctrl+d", 1},
+        {"nudge the copy right by 1", {}, "shift+Right", 1},
+        {"Bring Up the card, above its copy", {{3, 8}}, "ctrl+Up", 1},
+        {"Invert every colour", {}, "shift+ctrl+v", 1},
+        {"Center the card horizontally, to 10..22", {}, "ctrl+slash", 1},
+        {"Ungroup", {}, "ctrl+a shift+ctrl+g", 1},
+        {"Convert the card To Path, then the selection tool again", {{10, 8}}, "ctrl+b", 1},
+        {"Union of the card and the leaf: outline, union", {{10, 8}, {28, 23}}, "ctrl+u", 2},
+        {"Cut the copy", {{4, 8}}, "ctrl+x", 1},
+        {"Paste it back", {}, "ctrl+v", 1},
+        {"Delete the pasted copy", {}, "Delete", 1},
     };
     int steps = 0;
     for (const auto& edit : edits) {
-        ASSERT_TRUE(typeKeys(edit.keys)) << edit.keys;
+        SCOPED_TRACE(edit.what);
+        std::string clicks;
+        for (size_t i = 0; i < edit.clicks.size(); ++i)
+            clicks += std::string(i ? " keydown shift" : " mousemove " + icon.at(30, 1) + " click 1") + " mousemove " +
+                      icon.at(edit.clicks[i].first, edit.clicks[i].second) + " click 1" + (i ? " keyup shift" : "");
+        std::string output;
+        if (!clicks.empty()) {
+            ASSERT_EQ(runCommand("xdotool" + clicks, output, true), 0) << output;
+        }
+        const std::string keys = edit.keys;
+        if (keys == "ctrl+b" || keys == "ctrl+u") {
+            // V: the selection tool again, for the next clicks.
+            ASSERT_TRUE(withCtrlUntilToolChanges(keys.substr(5), homeTwo / "tools.rgb"));
+            ASSERT_TRUE(typeKeys("v"));
+        } else
+            ASSERT_TRUE(typeKeys(keys));
         steps += edit.steps;
     }
     grabWindow(two.window, "real_program_path_edited");
-    std::string undo;
+    // Undo reads no key state: the presses need no pause between them.
+    std::string undo, output;
     for (int i = 0; i < steps; ++i)
         undo += " ctrl+z";
-    ASSERT_TRUE(typeKeys(undo));
+    ASSERT_EQ(runCommand("xdotool key --delay 40" + undo, output, true), 0) << output;
     EXPECT_NE(findWindow(two.title + "*").id, 0u) << "the first step was undone too";
-    ASSERT_TRUE(typeKeys("ctrl+s"));
-    EXPECT_NE(findWindow(two.title).id, 0u) << "not saved";
-    EXPECT_EQ(two.close(), 0);
-    EXPECT_EQ(readFile(wxString::FromUTF8(two.file.string())), savedOne);
+    EXPECT_EQ(two.saveAndClose(), savedOne);
 }
