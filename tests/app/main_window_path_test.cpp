@@ -271,6 +271,7 @@ TEST_F(MainWindowPathTest, RefusalsChangeNothing)
         {kCmdOffsetPath, {"ring", "left"}},
         {kCmdMakeCompoundPath, {"ring"}},
         {kCmdIntersection, {}},
+        {kCmdExclusion, {"b"}},
     };
     for (const auto& s : silent) {
         select(s.selection);
