@@ -17,6 +17,9 @@
 void MainFrame::setUpAutoSave()
 {
     const long pid = long(wxGetProcessId());
+    // A run killed while writing its recovery file leaves the write's temporary, which
+    // nothing else would ever remove.
+    removeAbandonedRecoveryTemporaries(gsAppRoamingDataDir, IsProcessRunning);
     // Looked for before this run writes anything: a file under this run's own id is then one
     // a crashed run with the same id left, and this run's file takes another name.
     m_orphanBackupFile = findOrphanRecoveryFile(gsAppRoamingDataDir, pid, IsProcessRunning);

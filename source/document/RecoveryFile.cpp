@@ -7,6 +7,9 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -142,6 +145,37 @@ wxString findOrphanRecoveryFile(const wxString& folder, long ownPid, const std::
             return base + candidate;
     }
     return wxString();
+}
+
+std::vector<wxString> removeAbandonedRecoveryTemporaries(const wxString& folder,
+                                                         const std::function<bool(long)>& isRunning)
+{
+    std::vector<wxString> removed;
+    const wxString base = withSeparator(folder);
+    if (!wxDirExists(base))
+        return removed;
+    wxDir dir(base);
+    if (!dir.IsOpened())
+        return removed;
+    std::vector<wxString> names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, "AutoSave_*.svg?*", wxDIR_FILES); more; more = dir.GetNext(&name))
+        names.push_back(name);
+    for (const wxString& candidate : names) {
+        const std::optional<wxString> target = SafeFileWriter::targetOfTemporaryName(candidate);
+        const std::optional<long> pid = target ? recoveryFileProcessId(*target) : std::nullopt;
+        if (!pid || isRunning(*pid))
+            continue;
+        // A link or anything else that only looks like a temporary is not ours to remove.
+        const wxString path = base + candidate;
+        struct stat info;
+        if (::lstat(path.fn_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        // One that cannot go now is tried again at the next start; it harms nothing meanwhile.
+        if (::unlink(path.fn_str()) == 0)
+            removed.push_back(path);
+    }
+    return removed;
 }
 
 bool isSameExistingFile(const wxString& a, const wxString& b)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class qbSvgDocument;
 
@@ -42,6 +43,13 @@ std::string recoveryFileBytes(const wxString& pathOrName, const wxString& svg);
 // this run has not written anything yet (this run's id was in use before). The full path, or
 // empty when there is none or the folder cannot be listed.
 wxString findOrphanRecoveryFile(const wxString& folder, long ownPid, const std::function<bool(long)>& isRunning);
+
+// Removes from `folder` what a write of a recovery file left when its process ended part-way:
+// the writer's temporary for a recovery file name (see SafeFileWriter), and only when the
+// process that name carries no longer runs (`isRunning`; this run's own id runs). Recovery
+// files themselves and every other name stay. The full paths removed.
+std::vector<wxString> removeAbandonedRecoveryTemporaries(const wxString& folder,
+                                                         const std::function<bool(long)>& isRunning);
 
 // Whether the two paths name the same existing file (both resolved, links followed).
 bool isSameExistingFile(const wxString& a, const wxString& b);

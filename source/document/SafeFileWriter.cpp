@@ -207,6 +207,21 @@ Result<> SafeFileWriter::commit()
     return {};
 }
 
+std::optional<wxString> SafeFileWriter::targetOfTemporaryName(const wxString& fileName)
+{
+    // The system's unique-name generator fills six places after the target's name.
+    constexpr size_t kUniquePart = 6;
+    if (fileName.length() <= kUniquePart)
+        return std::nullopt;
+    const size_t split = fileName.length() - kUniquePart;
+    for (size_t i = split; i < fileName.length(); ++i) {
+        const wxUniChar ch = fileName[i];
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')))
+            return std::nullopt;
+    }
+    return fileName.substr(0, split);
+}
+
 void SafeFileWriter::abort()
 {
     if (m_tempName.empty())

@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <optional>
 
 class SafeFileWriter {
 public:
@@ -46,6 +47,12 @@ public:
     Result<> status() const;
     // Removes the temporary; the target stays as it was. Nothing happens after a commit.
     void abort();
+
+    // The file name whose write a temporary of this name stood in for: the writer names its
+    // temporaries after the target, followed by six letters or digits ("a.svg" -> "a.svgX3k9Qz").
+    // Nothing for a shorter name or another ending. Lets a later run recognise what a write
+    // killed part-way left behind.
+    static std::optional<wxString> targetOfTemporaryName(const wxString& fileName);
 
 private:
     wxFile m_file;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "RecoveryFile.h"
+#include "SafeFileWriter.h"
 #include "SvgDocument.h"
 #include "SvgSanitizer.h"
+#include "UtilsProcess.h"
 #include "UtilsSvgFiles.h"
 #include "file_size_limit.h"
 #include "temp_folder.h"
@@ -13,13 +15,27 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <fstream>
+#include <filesystem>
 #include <string>
 
+extern char** environ;
+
 namespace {
+
+// A process that runs `args` and is not yet reaped; 0 when none could be started.
+pid_t spawned(const char* const* args)
+{
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, const_cast<char**>(args), environ) != 0)
+        return 0;
+    return pid;
+}
 
 std::string fileBytes(const wxString& path)
 {
@@ -163,4 +179,80 @@ TEST_F(RecoveryFileTest, SameExistingFileFollowsLinksAndDots)
     EXPECT_TRUE(isSameExistingFile(file, folder() + "./link.svg"));
     EXPECT_FALSE(isSameExistingFile(file, folder() + "b.svg"));
     EXPECT_FALSE(isSameExistingFile(file, wxString()));
+}
+
+// What a write killed part-way leaves is removed at the next start, and nothing else is.
+TEST_F(RecoveryFileTest, OnlyTheWritersTemporariesOfEndedProcessesAreRemoved)
+{
+    const char* const trueArgs[] = {"true", nullptr};
+    const pid_t ended = spawned(trueArgs);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const char* const sleepArgs[] = {"sleep", "60", nullptr};
+    const pid_t live = spawned(sleepArgs);
+    ASSERT_GT(live, 0);
+    long pidMax = 0;
+    std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+    ASSERT_GT(pidMax, 0);
+
+    // The writer's own temporary for a recovery file has the form the start looks for; a
+    // killed run leaves it under that name (this writer removes it as it goes).
+    const wxString target = recoveryFileName(ended);
+    wxString writersTemporary;
+    {
+        SafeFileWriter writer;
+        ASSERT_TRUE(writer.open(folder() + target));
+        for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
+            writersTemporary = wxString::FromUTF8(entry.path().filename().string());
+        EXPECT_EQ(SafeFileWriter::targetOfTemporaryName(writersTemporary).value_or(""), target) << writersTemporary;
+    }
+
+    const std::string e = std::to_string(ended);
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {writersTemporary.utf8_string(), true},
+        {"AutoSave_" + e + "_2.svgQx7kP0", true},
+        {"AutoSave_" + std::to_string(pidMax + 1) + ".svga1B2c3", true},
+        {"AutoSave_" + std::to_string(live) + ".svga1B2c3", false},
+        {"AutoSave_" + std::to_string(::getpid()) + ".svga1B2c3", false},  // this run's own
+        {"AutoSave_" + e + ".svg", false},                                 // the recovery file itself
+        {"AutoSave_" + e + ".svgAb3xY", false},
+        {"AutoSave_" + e + ".svg.Ab3xYz", false},
+        {"AutoSave_" + e + ".svgAb3xYz7", false},
+        {"AutoSave_" + e + ".svgAb-xYz", false},
+        {"AutoSave_" + e + ".svg.bak", false},
+        {"AutoSave_" + e + ".svgAb3xYz.svg", false},
+        {"AutoSave_" + e + ".SVGAb3xYz", false},
+        {"AutoSave_" + e + ".pngAb3xYz", false},
+        {"AutoSave_abc.svgAb3xYz", false},
+        {"AutoSave_0.svgAb3xYz", false},
+        {"AutoSave_-5.svgAb3xYz", false},
+        {"MyAutoSave_" + e + ".svgAb3xYz", false},
+        {"icon.svgAb3xYz", false},
+    };
+    for (const auto& c : cases)
+        std::ofstream(temp_.path() / c.name) << "<svg";
+    // Neither a folder nor a link is a temporary, whatever its name; a link's file stays.
+    const std::filesystem::path folderLike = temp_.path() / ("AutoSave_" + e + ".svgFolder");
+    std::filesystem::create_directory(folderLike);
+    const std::filesystem::path kept = temp_.path() / "kept.svg";
+    std::ofstream(kept) << "<svg/>";
+    const std::filesystem::path link = temp_.path() / ("AutoSave_" + e + ".svgLinkAb");
+    std::filesystem::create_symlink(kept, link);
+
+    const std::vector<wxString> removed = removeAbandonedRecoveryTemporaries(folder(), IsProcessRunning);
+    ::kill(live, SIGKILL);
+    ::waitpid(live, nullptr, 0);
+    size_t expectedRemoved = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(temp_.path() / c.name), !c.removed) << c.name;
+        expectedRemoved += c.removed ? 1 : 0;
+    }
+    EXPECT_EQ(removed.size(), expectedRemoved);
+    EXPECT_TRUE(std::filesystem::is_directory(folderLike));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_TRUE(removeAbandonedRecoveryTemporaries(folder() + "missing", IsProcessRunning).empty());
 }
