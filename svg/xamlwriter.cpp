@@ -13,6 +13,7 @@
 #include "svglayoutstate.h"
 #include "svgminify.h"
 #include "svgnumber.h"
+#include "xamlnamechars.h"
 #include "xmlescape.h"
 
 #include <plutovg.h>
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace wxlunasvg {
@@ -710,15 +712,66 @@ std::string svgUrlToXamlStaticResource(std::string_view text)
     return "{StaticResource " + xamlIdentifier(id) + "}";
 }
 
+namespace {
+
+// The character that starts at `at` in UTF-8 text and its length in bytes; length 0 for a
+// byte that starts no well-formed character (a stray, overlong, surrogate or cut sequence).
+std::pair<char32_t, size_t> utf8CharAt(std::string_view text, size_t at)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return {lead, 1};
+    size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07, least = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (at + length > text.size())
+        return {0, 0};
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return {0, 0};
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {0, 0};
+    return {code, length};
+}
+
+bool isAsciiWordChar(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
 std::string xamlIdentifier(std::string_view id)
 {
+    // Character by character: a letter beyond ASCII stays as it is, and whatever a name may
+    // not hold becomes one "_" however many bytes it takes.
     std::string out;
     out.reserve(id.size() + 1);
-    for (char c : id) {
-        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        out += word ? c : '_';
+    bool startsWell = true;
+    for (size_t at = 0; at < id.size();) {
+        const auto [code, length] = utf8CharAt(id, at);
+        const bool kept = length > 0 && (code < 0x80 ? isAsciiWordChar(code) : isXamlNameCharBeyondAscii(code));
+        if (out.empty())
+            startsWell = !kept || (code < 0x80 ? !(code >= '0' && code <= '9') : isXamlNameStartBeyondAscii(code));
+        if (kept)
+            out.append(id.substr(at, length));
+        else
+            out += '_';
+        at += std::max<size_t>(length, 1);
     }
-    if (!out.empty() && out[0] >= '0' && out[0] <= '9')
+    if (!startsWell)
         out.insert(out.begin(), '_');
     return out;
 }

@@ -21,8 +21,10 @@ bool parsePaintUrl(std::string_view text, std::string_view& id, std::string_view
 // "{StaticResource key}" for a reference without fallback; every other text unchanged.
 std::string svgUrlToXamlStaticResource(std::string_view text);
 
-// An SVG id made into a valid XAML name or key: letters, digits and underscores only,
-// not starting with a digit ("path-1" -> "path_1", "1a" -> "_1a"). Empty for empty text.
+// An SVG id made into a valid XAML name or key: letters (of any script), digits, marks and
+// underscores only, not starting with a digit or a mark ("path-1" -> "path_1", "1a" ->
+// "_1a", "caf\u00e9" stays). Each character a name may not hold becomes one "_", a byte that
+// is no UTF-8 character likewise. Empty for empty text.
 std::string xamlIdentifier(std::string_view id);
 
 // A colour 0xAARRGGBB as XAML writes it: "#RRGGBB" when opaque, else "#AARRGGBB", with

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 using namespace wxlunasvg;
 using namespace svg_test;
@@ -184,9 +185,36 @@ TEST(XamlHelpers, RatiosReferencesNamesAndColours)
     for (const auto& [in, out] : references)
         EXPECT_EQ(svgUrlToXamlStaticResource(in), out) << in;
 
-    EXPECT_EQ(xamlIdentifier("path-1.2"), "path_1_2");
-    EXPECT_EQ(xamlIdentifier("9lives"), "_9lives");
-    EXPECT_EQ(xamlIdentifier(""), "");
+    // One "_" per character a name may not hold, however many bytes it takes; letters of
+    // any script stay.
+    const std::pair<const char*, const char*> names[] = {
+        {"path-1.2", "path_1_2"},
+        {"9lives", "_9lives"},
+        {"", ""},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},                            // é
+        {"\xC3\x89t\xC3\xA9-2", "\xC3\x89t\xC3\xA9_2"},            // Été-2
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},  // 日本
+        {"\xE2\x9C\x93ok", "_ok"},                                 // ✓, a symbol
+        {"x\xE2\x82\xACy", "x_y"},                                 // €
+        {"a\xC2\xA0"
+         "b\xC3\x97"
+         "c",
+         "a_b_c"},                   // no-break space, ×
+        {"\xF0\x9F\x98\x80", "_"},   // an emoji, four bytes
+        {"e\xCC\x81", "e\xCC\x81"},  // a combining accent follows
+        {"\xCC\x81"
+         "e",
+         "_\xCC\x81"
+         "e"},                        // but begins no name
+        {"\xD9\xA3x", "_\xD9\xA3x"},  // an Arabic-Indic digit first
+        {"a\xFF\xC3"
+         "b",
+         "a__b"},              // bytes that are no UTF-8
+        {"a\xE2\x9C", "a__"},  // a cut character: one per byte
+    };
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(xamlIdentifier(id), name) << id;
+    EXPECT_NE(xamlOf("<path id=\"caf\xC3\xA9\" d=\"M0 0\"/>").find("x:Name=\"caf\xC3\xA9\""), std::string::npos);
 
     EXPECT_EQ(xamlColor(0xFF112233u), "#112233");
     EXPECT_EQ(xamlColor(0x80112233u), "#80112233");
