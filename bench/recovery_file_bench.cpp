@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -21,14 +23,26 @@ std::string fiveThousandRects()
     return text + "</svg>";
 }
 
+// The large document, modified; empty when it did not load.
+std::unique_ptr<qbSvgDocument> modifiedLargeDocument(benchmark::State& state)
+{
+    auto document = std::make_unique<qbSvgDocument>();
+    if (!document->LoadFromData(testSvgAsWritten(wxString::FromUTF8(fiveThousandRects())), "/icons/large.svg") ||
+        document->getElements().size() < 5000) {
+        state.SkipWithError("the document did not load");
+        return nullptr;
+    }
+    document->setChangeCounter(1);
+    state.counters["elements"] = double(document->getElements().size());
+    return document;
+}
+
+// The whole autosave: the text, its header and the write that reaches the disk.
 void BM_AutoSaveFiveThousandElements(benchmark::State& state)
 {
-    qbSvgDocument document;
-    if (!document.LoadFromData(testSvgAsWritten(wxString::FromUTF8(fiveThousandRects())), "/icons/large.svg")) {
-        state.SkipWithError("the document did not load");
+    const std::unique_ptr<qbSvgDocument> document = modifiedLargeDocument(state);
+    if (!document)
         return;
-    }
-    document.setChangeCounter(1);
     char pattern[] = "/tmp/trellisform-autosave-bench-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) {
         state.SkipWithError("no temporary folder");
@@ -36,13 +50,26 @@ void BM_AutoSaveFiveThousandElements(benchmark::State& state)
     }
     RecoveryFile recovery(pattern, 4711);
     for (auto _ : state) {
-        const Result<> written = recovery.follow(document);
+        const Result<> written = recovery.follow(*document);
         if (!written)
             state.SkipWithError("the write failed");
     }
+    std::error_code unknown;
+    state.counters["bytes"] = double(std::filesystem::file_size(std::string(recovery.path().fn_str()), unknown));
     recovery.remove();
     std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_AutoSaveFiveThousandElements)->Unit(benchmark::kMillisecond);
+
+// Its first half alone: the text and its header, without the write.
+void BM_AutoSaveTextOfFiveThousandElements(benchmark::State& state)
+{
+    const std::unique_ptr<qbSvgDocument> document = modifiedLargeDocument(state);
+    if (!document)
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recoveryFileBytes(document->getFilePath(), document->getSVG(nullptr, true)));
+}
+BENCHMARK(BM_AutoSaveTextOfFiveThousandElements)->Unit(benchmark::kMillisecond);
 
 }  // namespace

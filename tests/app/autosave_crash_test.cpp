@@ -52,8 +52,15 @@ TEST(RealProgramCrash, TheNextStartGivesTheUnsavedWorkBack)
     // otherwise still count as running.
     program.stop();
     ASSERT_EQ(recoveryFiles(home).size(), 1u);
-
+    // What the crash left: the launch file's path in the header, then well-formed SVG text.
     std::string output;
+    const std::string left = readFile(wxString::FromUTF8(recoveryFiles(home).front().string()));
+    EXPECT_EQ(left.rfind("<!--" + icon.string() + "-->\n", 0), 0u) << left;
+    const fs::path body = home / "left-body.svg";
+    std::ofstream(body) << left.substr(left.find('\n') + 1);
+    EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(body.string()), output, true), 0) << output;
+    EXPECT_EQ(drawnShapes(left), shapesBefore + 1) << left;
+
     ASSERT_TRUE(program.start({icon.string()}, fs::path()));
     const Window offer = findWindow("Recover Unsaved Work");
     ASSERT_NE(offer.id, 0u) << "the work was not offered back";

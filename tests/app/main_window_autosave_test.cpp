@@ -204,12 +204,33 @@ TEST_F(MainWindowAutoSaveTest, LeftBehindFilesAreOfferedOnlyWhenTheirProcessIsGo
     ::waitpid(sleeper, nullptr, 0);
 }
 
+TEST_F(MainWindowAutoSaveTest, TheStartRemovesWhatAWriteKilledPartWayLeftAndNothingElse)
+{
+    const fs::path abandoned = dataFolder() / ("AutoSave_" + std::to_string(pidMax() + 1) + ".svgk3Xq9Z");
+    const fs::path ownRun = dataFolder() / ("AutoSave_" + std::to_string(::getpid()) + ".svgk3Xq9Z");
+    const fs::path lookalike = dataFolder() / ("AutoSave_" + std::to_string(pidMax() + 1) + ".svg.bak");
+    for (const fs::path& file : {abandoned, ownRun, lookalike})
+        std::ofstream(file) << "<svg";
+    EXPECT_FALSE(offered(startAnswering(wxID_NO)));
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(ownRun));
+    EXPECT_TRUE(fs::exists(lookalike));
+}
+
 TEST_F(MainWindowAutoSaveTest, TheOfferComesFirstAndNoOpensTheLaunchFileOrANewDocument)
 {
     const long gone = pidMax() + 1;
     const std::string icon = fixturePath("red-square.svg");
     std::string orphan = leaveOrphan(gone, "/icons/a.svg");
+    // The launch file opens only after the declined file went.
+    std::vector<bool> orphanStoodAtOpen;
+    MainFrame::recentFileWitness = [&](const wxString& path) {
+        remembered.push_back(path);
+        orphanStoodAtOpen.push_back(fs::exists(orphan));
+    };
     std::vector<MessageBoxAnswers::Box> boxes = startAnswering(wxID_NO, icon);
+    EXPECT_EQ(orphanStoodAtOpen, std::vector<bool>{false});
+    MainFrame::recentFileWitness = [this](const wxString& path) { remembered.push_back(path); };
     ASSERT_TRUE(offered(boxes));
     EXPECT_EQ(boxes[0].message, "Quorbel Trellisform quit unexpectedly. Would you like to recover your unsaved work?");
     ASSERT_FALSE(commands.empty());
@@ -236,14 +257,16 @@ TEST_F(MainWindowAutoSaveTest, RestoredWorkComesBackUnderItsOldPathOrAFreshName)
         SCOPED_TRACE(path);
         std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"/>";
         const std::string orphan = leaveOrphan(gone, wxString::FromUTF8(path));
-        ASSERT_TRUE(offered(startAnswering(wxID_YES, fixturePath("red-square.svg"))));
-        // The text is written under the C library's plainest locale from here on.
-        std::setlocale(LC_ALL, "C");
+        // The restore, this run's copy and the save all run under the C library's plainest
+        // locale, in which "caf\xC3\xA9" has no multibyte form.
+        ASSERT_TRUE(
+            offered(startAnswering(wxID_YES, fixturePath("red-square.svg"), [] { std::setlocale(LC_ALL, "C"); })));
         qbSvgDocument& document = *frame->getDocument();
         EXPECT_EQ(document.getFilePath(), wxString::FromUTF8(path));
         EXPECT_TRUE(frame->GetTitle().EndsWith("*")) << frame->GetTitle();
         EXPECT_NE(document.getSVG(nullptr, false).Find("#00FF00"), wxNOT_FOUND);
         EXPECT_TRUE(ownFileExists()) << "the work has no copy of this run";
+        EXPECT_NE(readFile(frame->autoSaveFilePath()).find("id=\"caf\xC3\xA9\""), std::string::npos);
         EXPECT_FALSE(fs::exists(orphan)) << "the restored file stayed after this run's copy was written";
         EXPECT_TRUE(frame->orphanBackupFile().empty());
 
