@@ -160,7 +160,7 @@ void ParameterDialog::finishLayout(wxWindow* focus)
 
 void ParameterDialog::selectWholeText(wxWindow* window)
 {
-    if (auto* field = wxDynamicCast(window, wxSpinCtrlDouble))
+    if (auto* field = dynamic_cast<wxSpinCtrlDouble*>(window))
         field->SetSelection(-1, -1);
     else if (auto* entry = dynamic_cast<wxTextEntry*>(window))
         entry->SelectAll();

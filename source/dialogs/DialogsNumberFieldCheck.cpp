@@ -31,7 +31,7 @@ wxString boundText(double bound, unsigned digits)
 void showPagesOf(wxWindow* window)
 {
     for (wxWindow* child = window; child != nullptr && !child->IsTopLevel(); child = child->GetParent()) {
-        auto* book = wxDynamicCast(child->GetParent(), wxBookCtrlBase);
+        auto* book = dynamic_cast<wxBookCtrlBase*>(child->GetParent());
         if (book == nullptr)
             continue;
         const int page = book->FindPage(child);

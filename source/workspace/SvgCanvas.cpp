@@ -4,6 +4,7 @@
 #include "EditorHost.h"
 #include "Globals.h"
 #include "SvgCanvasMapping.h"
+#include "Selection.h"
 #include "SvgCanvasPopupGeometry.h"
 #include "Tool.h"
 #include "UtilsInputMethod.h"
@@ -46,6 +47,11 @@ SvgCanvas::~SvgCanvas() = default;
 
 bool SvgCanvas::LoadSVGFromData(const SanitizedSvg& svg, const wxString& path)
 {
+    // The selection and the list's rows hold handles into the tree that loading frees: they go
+    // first, whoever asks for the load, or a paint of the list in between reads freed elements.
+    clearSelectedElements();
+    if (EditorHost* host = getEditorHost())
+        host->listClearElements();
     m_document->LoadFromData(svg, path);
     if (!isDocumentLoaded())
         return false;
