@@ -344,6 +344,37 @@ static cairo_pattern_t* radial_pattern(const plutovg_paint_t* paint, const cairo
     return finish_pattern(pattern, &frame);
 }
 
+/*
+ * The device-to-texture matrix of a texture, made so that a drawing shifted by whole device
+ * pixels samples the same texels at the same pixels: pixman samples in 16.16 fixed point, so the
+ * entries are put on that grid, and the device translation's whole pixels are taken out before
+ * inverting and put back exactly afterwards (inverting the whole translation would round it
+ * differently at every shift, and a texture drawn again over a part of the picture would come
+ * out a level off here and there).
+ */
+static bool device_to_texture(const plutovg_matrix_t* paint_matrix, const plutovg_matrix_t* ctm,
+                              cairo_matrix_t* inverse)
+{
+    double ix = floor(ctm->e), iy = floor(ctm->f);
+    if (!(fabs(ix) < 1e9) || !(fabs(iy) < 1e9))
+        return device_to_paint(paint_matrix, ctm, inverse);
+    plutovg_matrix_t fraction = *ctm;
+    fraction.e = (float)(ctm->e - ix);
+    fraction.f = (float)(ctm->f - iy);
+    if (!device_to_paint(paint_matrix, &fraction, inverse))
+        return false;
+    const double grid = 32768.0;
+    double* entries[] = {&inverse->xx, &inverse->yx, &inverse->xy, &inverse->yy, &inverse->x0, &inverse->y0};
+    for (int i = 0; i < 6; ++i) {
+        if (!(fabs(*entries[i]) < 1e9))
+            return device_to_paint(paint_matrix, ctm, inverse);
+        *entries[i] = nearbyint(*entries[i] * grid) / grid;
+    }
+    inverse->x0 -= inverse->xx * ix + inverse->xy * iy;
+    inverse->y0 -= inverse->yx * ix + inverse->yy * iy;
+    return isfinite(inverse->x0) && isfinite(inverse->y0);
+}
+
 /* A texture keeps its pixel grid, so its matrix goes to cairo as it is; one squeezed past what
    cairo can hold covers far less than a pixel and draws nothing. */
 static cairo_pattern_t* texture_pattern(const plutovg_paint_t* paint, const cairo_matrix_t* inverse)
@@ -366,11 +397,11 @@ cairo_pattern_t* plutovg_paint_create_pattern(const plutovg_paint_t* paint, cons
     if (paint->type == PLUTOVG_PAINT_TYPE_COLOR)
         return cairo_pattern_create_rgba(paint->color.r, paint->color.g, paint->color.b, paint->color.a * opacity);
     cairo_matrix_t inverse;
-    bool invertible = device_to_paint(&paint->matrix, ctm, &inverse);
     if (paint->type == PLUTOVG_PAINT_TYPE_TEXTURE) {
         *alpha = paint->opacity * opacity;
-        return invertible ? texture_pattern(paint, &inverse) : NULL;
+        return device_to_texture(&paint->matrix, ctm, &inverse) ? texture_pattern(paint, &inverse) : NULL;
     }
+    bool invertible = device_to_paint(&paint->matrix, ctm, &inverse);
     /* A gradient whose space is flattened is at its closest to its last stop. */
     if (!invertible)
         return stop_colour(paint, false, opacity);
