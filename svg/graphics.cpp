@@ -126,6 +126,18 @@ float Font::measureText(const std::u32string& text) const
                                           PLUTOVG_TEXT_ENCODING_UTF32, nullptr);
 }
 
+Rect Font::glyphBox(const std::u32string& text) const
+{
+    if (isNull())
+        return Rect::Empty;
+    plutovg_rect_t box{0.f, 0.f, 0.f, 0.f};
+    plutovg_font_face_text_extents(m_face.get(), m_size, text.data(), textLength(text), PLUTOVG_TEXT_ENCODING_UTF32,
+                                   &box);
+    if (!(box.w > 0.f) || !(box.h > 0.f))
+        return Rect::Empty;
+    return Rect(box.x, box.y, box.w, box.h);
+}
+
 bool FontFaceCache::addFontFace(const std::string& family, bool bold, bool italic, const FontFace& face)
 {
     if (face.isNull())

@@ -96,6 +96,9 @@ public:
     float descent() const;
     float height() const;
     float measureText(const std::u32string& text) const;
+    // The union of the boxes the face gives the text's glyphs, drawn from an origin at (0, 0)
+    // on the baseline, y growing downwards; empty for a null font or a text without outlines.
+    Rect glyphBox(const std::u32string& text) const;
 
 private:
     FontFace m_face;

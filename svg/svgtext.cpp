@@ -237,6 +237,25 @@ Rect SVGTextElement::boundingBox(bool includeStroke) const
     return box.isValid() ? box : Rect::Empty;
 }
 
+Rect SVGTextElement::inkBoundingBox() const
+{
+    Rect box = Rect::Invalid;
+    for (const SVGTextFragment& fragment : m_fragments) {
+        const SVGTextPositioningElement* element = fragment.element;
+        const Rect glyphs = element->font().glyphBox(m_text.substr(fragment.offset, fragment.length));
+        if (glyphs.isEmpty())
+            continue;
+        Rect rect(fragment.x + glyphs.x, fragment.y + glyphs.y, glyphs.w, glyphs.h);
+        if (element->stroke().isRenderable()) {
+            // Strokes of text join with mitres cut at four half-widths.
+            const float reach = 2.f * element->strokeWidth();
+            rect = Rect(rect.x - reach, rect.y - reach, rect.w + 2.f * reach, rect.h + 2.f * reach);
+        }
+        box = box.united(Transform::rotated(fragment.angle, fragment.x, fragment.y).mapRect(rect));
+    }
+    return box.isValid() ? box : Rect::Empty;
+}
+
 void SVGTextElement::render(const SVGRenderState& state) const
 {
     if (m_text.empty() || visibility() != 0 || isDisplayNone())

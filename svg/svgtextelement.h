@@ -76,6 +76,11 @@ public:
     Rect fillBoundingBox() const override { return boundingBox(false); }
     Rect strokeBoundingBox() const override { return boundingBox(true); }
     Rect boundingBox(bool includeStroke) const;
+    // A box sure to hold every pixel the glyphs fill and stroke (before smoothing): the
+    // boxes the font gives its glyphs, set where they are drawn, widened by as far as a
+    // stroke's miter joins reach. The layout box above is the font's line box, which marks
+    // and descenders can leave.
+    Rect inkBoundingBox() const;
 
     const std::u32string& text() const { return m_text; }
     const SVGTextFragmentList& fragments() const { return m_fragments; }

@@ -14,11 +14,13 @@ class Element;
 }
 
 // The pixels (counted from the document's top-left corner at `zoom`) that the elements and
-// everything inside them can touch when drawn: their fill, stroke and marker boxes, widened by
-// the pixels smoothing reaches. An element that draws nothing gives no pixels. Nothing at all
-// when some of it cannot be bounded that way (text, images, uses, or a kind the canvas does
-// not move), when one of them is drawn elsewhere (inside a clip path, mask, marker, pattern
-// or symbol), when the document draws elements a second time through a use, or for a zoom
-// that is not a finite positive number.
+// everything inside them can touch when drawn: their fill, stroke and marker boxes, the boxes
+// of images, the glyph boxes of text and what uses inside them show, widened by the pixels
+// smoothing reaches; and the same for every use that shows one of them (or what holds it),
+// since a use draws what it shows a second time. An element that draws nothing gives no
+// pixels. Nothing at all when some of it cannot be bounded that way (a kind the canvas does
+// not move), when one of them is drawn elsewhere (inside a clip path, mask, marker, pattern,
+// symbol or definitions), when a use showing one of them is, or for a zoom that is not a
+// finite positive number.
 std::optional<wxRect> drawnAreaOfElements(const qbSvgDocument& document,
                                           const std::vector<wxlunasvg::Element>& elements, float zoom);

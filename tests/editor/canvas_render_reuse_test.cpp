@@ -221,8 +221,6 @@ TEST(CanvasRenderReuse, TheAreaAChangeShowsInCoversFillStrokeAndSmoothing)
         {{"group"}, 4.0f, wxRect(42, 2, 12, 12)},
         {{"plain", "group"}, 1.0f, wxRect(0, -1, 15, 8)},
         {{"gone"}, 8.0f, wxRect()},
-        {{"words"}, 8.0f, std::nullopt},
-        {{"plain", "words"}, 8.0f, std::nullopt},
         {{"clipper"}, 8.0f, std::nullopt},
         {{"plain"}, 0.0f, std::nullopt},
         {{"plain"}, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
@@ -233,12 +231,78 @@ TEST(CanvasRenderReuse, TheAreaAChangeShowsInCoversFillStrokeAndSmoothing)
         if (area && c.area)
             EXPECT_EQ(*area, *c.area) << c.ids.front() << " at " << c.zoom;
     }
-    // A document that draws elements again through a use: nothing is sure to change only there.
-    auto withUse = loadedDocument("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-                                  "width='16' height='16'>" +
-                                  shapes + "<use xlink:href='#plain' x='8'/></svg>");
+    // A use shows the element a second time: its copy's pixels count too, unless the use is
+    // drawn elsewhere.
+    const std::string xlink = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                              "width='16' height='16'>" +
+                              shapes;
+    auto withUse = loadedDocument(xlink + "<use xlink:href='#plain' x='8'/></svg>");
     ASSERT_TRUE(withUse);
-    EXPECT_FALSE(drawnAreaOfElements(*withUse, elementsById(*withUse, {"plain"}), 8.0f).has_value());
+    EXPECT_EQ(drawnAreaOfElements(*withUse, elementsById(*withUse, {"plain"}), 8.0f), wxRect(14, 22, 100, 20));
+    auto clippedUse = loadedDocument(xlink + "<clipPath id='c2'><use xlink:href='#plain'/></clipPath></svg>");
+    ASSERT_TRUE(clippedUse);
+    EXPECT_FALSE(drawnAreaOfElements(*clippedUse, elementsById(*clippedUse, {"plain"}), 8.0f).has_value());
+}
+
+// A tiny picture of three pixels by two, one of them half transparent.
+const std::string kPicture =
+    "data:image/png;base64,"
+    "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAF0lEQVR4nGM4ISf3X+4EEMudaGBA5gAAj6gLFR9BqegAAAAASUVORK5CYII=";
+
+// Text, images and uses draw within the area: every pixel of a rendering of a document that
+// draws only them (and what a use shows) lies inside it.
+TEST(CanvasRenderReuse, TheAreaHoldsEveryPixelOfTextImagesAndUses)
+{
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {"stroked text with descenders and a turned letter",
+         "<text id='it' x='2' y='9' font-size='8' stroke='#000' stroke-width='0.6' rotate='0 0 30'>gjQy</text>",
+         {"it"}},
+        {"text in a turned group",
+         "<g id='it' transform='rotate(20 8 8)'><text x='1' y='12' font-size='6' font-style='italic'>fgh</text></g>",
+         {"it"}},
+        {"an image", "<image id='it' x='2.5' y='3' width='7' height='5' xlink:href='" + kPicture + "'/>", {"it"}},
+        {"a group holding a use",
+         "<defs><path id='shape' d='M0 0h4l-2 3z' stroke='#00f'/></defs>"
+         "<g id='it' transform='translate(1 1)'><use xlink:href='#shape' x='5' y='2'/></g>",
+         {"it"}},
+        {"a shape a use shows again",
+         "<rect id='it' x='1' y='1' width='3' height='2'/><use xlink:href='#it' x='9' y='8'/>",
+         {"it"}},
+        {"a group a chain of uses shows",
+         "<g id='it'><circle cx='2' cy='2' r='1.5'/></g><defs><use id='once' xlink:href='#it' x='4'/></defs>"
+         "<use xlink:href='#once' y='9'/>",
+         {"it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto document = loadedDocument("<svg xmlns='http://www.w3.org/2000/svg' "
+                                       "xmlns:xlink='http://www.w3.org/1999/xlink' width='16' height='16'>" +
+                                       c.content + "</svg>");
+        ASSERT_TRUE(document);
+        for (const float zoom : {3.0f, 8.0f}) {
+            const std::optional<wxRect> area = drawnAreaOfElements(*document, elementsById(*document, c.ids), zoom);
+            ASSERT_TRUE(area.has_value()) << "at zoom " << zoom;
+            const wxRect part(wxPoint(0, 0), documentPixelSize(16, 16, zoom));
+            wxlunasvg::Bitmap pixels;
+            ASSERT_TRUE(renderVisibleDocumentPart(*document, zoom, part, pixels));
+            int drawn = 0, outside = 0;
+            for (int y = 0; y < part.height; ++y) {
+                for (int x = 0; x < part.width; ++x) {
+                    if (pixelAt(pixels, x, y) == 0)
+                        continue;
+                    ++drawn;
+                    outside += !area->Contains(x, y);
+                }
+            }
+            EXPECT_GT(drawn, 0) << "at zoom " << zoom;
+            EXPECT_EQ(outside, 0) << "at zoom " << zoom;
+        }
+    }
 }
 
 // Moving an element and rendering again only where it was and where it is gives the pixels a
@@ -246,14 +310,21 @@ TEST(CanvasRenderReuse, TheAreaAChangeShowsInCoversFillStrokeAndSmoothing)
 TEST(CanvasRenderReuse, RenderingTheChangedAreaAgainEqualsAFreshRendering)
 {
     const std::string icon =
-        "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>"
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='32' height='32' "
+        "viewBox='0 0 32 32'>"
         "<linearGradient id='fade'><stop offset='0' stop-color='#f80'/><stop offset='1' stop-color='#08f'/>"
         "</linearGradient>"
         "<rect x='0' y='0' width='32' height='32' fill='url(#fade)'/>"
         "<g opacity='0.7'><rect id='moved' x='3.3' y='4.1' width='5' height='3.5' fill='#c03030' stroke='#000' "
         "stroke-width='0.7'/>"
         "<circle id='round' cx='6' cy='6' r='2.2' fill='#3060c0' stroke='#fff' stroke-width='0.3'/></g>"
-        "<path id='curve' d='M2 12 c3 -4 6 4 9 0 s2 5 -1 6z' fill='#e01b24' fill-opacity='0.5' stroke='#080'/></svg>";
+        "<path id='curve' d='M2 12 c3 -4 6 4 9 0 s2 5 -1 6z' fill='#e01b24' fill-opacity='0.5' stroke='#080'/>"
+        "<text id='words' x='14' y='20' font-size='7' fill='#204a87' stroke='#fce94f' stroke-width='0.4'>Agy</text>"
+        "<image id='picture' x='20' y='3' width='9' height='6' xlink:href='" +
+        kPicture +
+        "'/>"
+        "<g id='holder' transform='rotate(10)'><use xlink:href='#curve' x='14' y='8'/></g>"
+        "<use xlink:href='#moved' x='16' y='20'/></svg>";
     struct Case {
         float zoom;
         wxRect part;
@@ -267,6 +338,11 @@ TEST(CanvasRenderReuse, RenderingTheChangedAreaAgainEqualsAFreshRendering)
         {8.0f, wxRect(13, 7, 200, 150), "curve", -0.4f, 2.1f},
         {largest, wxRect(int(3.1f * largest), int(4.0f * largest), 800, 600), "moved", 0.1f, 0.2f},
         {largest, wxRect(int(5.7f * largest), int(3.6f * largest), 800, 600), "round", -0.3f, 0.1f},
+        {8.0f, wxRect(0, 0, 256, 256), "words", -0.6f, 1.7f},
+        {largest, wxRect(int(14.0f * largest), int(16.0f * largest), 800, 600), "words", 0.2f, -0.1f},
+        {8.0f, wxRect(40, 0, 216, 120), "picture", -2.3f, 0.45f},
+        {8.0f, wxRect(0, 0, 256, 256), "holder", 0.9f, -1.1f},
+        {1.0f, wxRect(0, 0, 32, 32), "curve", 0.4f, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " at zoom " << c.zoom);
