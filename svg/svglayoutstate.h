@@ -256,6 +256,8 @@ public:
 
     // The element's own state (the defaults for a null element).
     const SVGLayoutState& state() const { return *m_states.back(); }
+    // The same, for laying out a child of the element on its own.
+    SVGLayoutState& state() { return *m_states.back(); }
 
 private:
     std::vector<std::unique_ptr<SVGLayoutState>> m_states;

@@ -277,6 +277,7 @@ private:
     wxSize m_largestPaintBitmap;
     // The document's pixels in view as the last rendering left them, and what they show.
     wxlunasvg::Bitmap m_documentPixels;
+    wxlunasvg::Bitmap m_outlinePixels;
     DocumentRenderReuse m_documentReuse;
     unsigned long m_documentRenderings = 0;
     // Device pixels per window pixel of the paint under way: the document and the outlines are

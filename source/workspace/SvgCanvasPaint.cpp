@@ -13,6 +13,7 @@
 #include "Selection.h"
 #include "SvgCanvasGrid.h"
 #include "SvgCanvasMessageBox.h"
+#include "SvgCanvasOutlines.h"
 #include "SvgCanvasPixels.h"
 #include "SvgCanvasSelectionFrame.h"
 #include "SvgCanvasVisiblePart.h"
@@ -86,47 +87,6 @@ wxRect devicePixels(const wxRect& part, int deviceScale)
 {
     return wxRect(part.x * deviceScale, part.y * deviceScale, part.width * deviceScale, part.height * deviceScale);
 }
-
-// The shapes that get outlines and anchor points: the basic shapes and paths.
-bool isOutlinedKind(wxlunasvg::ElementID id)
-{
-    return id == wxlunasvg::ElementID::Path || isBasicShapeKind(id);
-}
-
-// The attributes an outline replaces for the time of its rendering. Visibility and display
-// are among them so that a hidden element still shows where it is when selected.
-const std::array<const char*, 6> kOutlineAttributes = {"stroke",  "stroke-width", "fill",
-                                                       "opacity", "visibility",   "display"};
-
-// Replaces the outline attributes of an element and puts back exactly what was there when it
-// goes: the same values and origins, and no trace of those that were absent.
-class OutlineAttributes {
-public:
-    OutlineAttributes(wxlunasvg::SVGElement* element, const std::array<std::string, 6>& values) : m_element(element)
-    {
-        for (size_t i = 0; i < kOutlineAttributes.size(); ++i) {
-            const wxlunasvg::PropertyID id = wxlunasvg::propertyid(kOutlineAttributes[i]);
-            if (const wxlunasvg::Attribute* attribute = element->findAttribute(id))
-                m_saved[i] = *attribute;
-            element->setAttribute(wxlunasvg::kSpecificityImportant, id, values[i]);
-        }
-    }
-    ~OutlineAttributes()
-    {
-        for (size_t i = 0; i < kOutlineAttributes.size(); ++i) {
-            if (m_saved[i])
-                m_element->replaceAttribute(*m_saved[i]);
-            else
-                m_element->removeAttribute(wxlunasvg::propertyid(kOutlineAttributes[i]));
-        }
-    }
-    OutlineAttributes(const OutlineAttributes&) = delete;
-    OutlineAttributes& operator=(const OutlineAttributes&) = delete;
-
-private:
-    wxlunasvg::SVGElement* m_element;
-    std::array<std::optional<wxlunasvg::Attribute>, 6> m_saved;
-};
 
 void fillPixels(wxGraphicsContext* gc, const wxColour& colour, const wxRect& rect)
 {
@@ -310,45 +270,21 @@ void SvgCanvas::drawWireframe(const std::vector<wxlunasvg::Element>& elements, w
     if (part.IsEmpty())
         return;
     const int scale = m_deviceScale;
-    wxlunasvg::Bitmap bitmap(part.width * scale, part.height * scale);
-    if (bitmap.isNull())
-        return;
-    bitmap.clear(wxColorToUint32(colour) & 0xffffff00u);
-    const std::array<std::string, 6> values = {
-        colorToHexString(wxColour(colour.Red(), colour.Green(), colour.Blue())).ToStdString(),
-        floatToString(float(ScreenScale(1.5 / m_zoom)), 4),
-        "none",
-        "100%",
-        "visible",
-        "inline"};
-    bool outlined = false;
-    for (const wxlunasvg::Element& element : elements) {
-        wxlunasvg::SVGElement* node = element.element();
-        if (node == nullptr || !isOutlinedKind(node->id()))
-            continue;
-        outlined = true;
-        // Where the element's parent puts it, at the zoom, less the part out of view.
-        wxlunasvg::Matrix place;
-        if (node->parentElement())
-            place = wxlunasvg::Element(node->parentElement()).getGlobalMatrix();
-        const float zoom = m_zoom * scale;
-        const wxlunasvg::Matrix matrix(place.a * zoom, place.b * zoom, place.c * zoom, place.d * zoom,
-                                       place.e * zoom - part.x * scale, place.f * zoom - part.y * scale);
-        const OutlineAttributes outline(node, values);
-        wxlunasvg::SVGLayoutState state;
-        node->layout(state);
-        element.render(bitmap, matrix);
+    // The outlines' pixels are kept between paints: a drag paints them at every step.
+    const wxRect pixels = devicePixels(part, scale);
+    if (m_outlinePixels.isNull() || m_outlinePixels.width() != pixels.width ||
+        m_outlinePixels.height() != pixels.height) {
+        m_outlinePixels = wxlunasvg::Bitmap(pixels.width, pixels.height);
+        if (m_outlinePixels.isNull())
+            return;
     }
-    // The outlined elements were laid out alone and with the outline's attributes; the anchor
-    // points, the frame and every later use need the document's own layout back.
-    // Every attribute is back as it was, so the document's kept rendering still shows it.
-    if (outlined) {
-        wxlunasvg::Document* tree = m_document->getLunaDocument();
-        const unsigned long before = tree->layoutCount();
-        tree->updateLayout();
-        m_documentReuse.laidOutUnchanged(before, tree->layoutCount());
-    }
-    if (drawRenderedPixels(gc, bitmap, part.x, part.y, scale))
+    m_outlinePixels.clear(wxColorToUint32(colour) & 0xffffff00u);
+    const OutlinePaint paint{colorToHexString(wxColour(colour.Red(), colour.Green(), colour.Blue())).ToStdString(),
+                             float(ScreenScale(1.5 / m_zoom))};
+    // The outlined shapes are left laid out as the document lays them out, so the document's
+    // kept rendering, the anchor points and the frame still hold.
+    drawShapeOutlines(*m_document, elements, m_zoom * scale, pixels, paint, m_outlinePixels);
+    if (drawRenderedPixels(gc, m_outlinePixels, part.x, part.y, scale))
         noteBitmap(part);
 }
 
