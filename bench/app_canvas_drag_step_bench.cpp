@@ -1,8 +1,9 @@
 // One drag step of the selection tool in the main window: a pointer motion with the left button
 // held reaches the canvas's handler (the tool moves the selection, the style bar shows the box,
 // the cursor message follows), then the canvas paints into an 800 x 600 bitmap. Icons of 50 and
-// 500 elements at zoom 1, 8 and the largest zoom, with one element or all of them dragged. The
-// window lives in a temporary home. Needs a display: run it under tests/with-display.sh.
+// 500 elements at zoom 1, 8 and the largest zoom, with one element or all of them dragged, in
+// icons of shapes alone and in icons that also hold a group of a text and a picture (dragged
+// with all the rest) and a use of the first rectangle. The window lives in a temporary home. Needs a display: run it under tests/with-display.sh.
 #include "bench_canvas_icon.h"
 #include "bench_main_window.h"
 
@@ -28,7 +29,7 @@ wxMouseEvent pointerEvent(SvgCanvas& canvas, wxEventType type, wxPoint at)
 
 void BM_CanvasDragStep(benchmark::State& state)
 {
-    BenchMainWindow window(state, benchCanvasIcon(int(state.range(0))));
+    BenchMainWindow window(state, benchCanvasIcon(int(state.range(0)), state.range(3) != 0));
     MainFrame* frame = window.frame;
     if (!frame)
         return;
@@ -67,8 +68,8 @@ void BM_CanvasDragStep(benchmark::State& state)
     state.counters["areas"] = benchmark::Counter(double(canvas.documentAreaRenderings()));
 }
 BENCHMARK(BM_CanvasDragStep)
-    ->ArgsProduct({{50, 500}, {1, 8, -1}, {0, 1}})
-    ->ArgNames({"elements", "zoom", "all"})
+    ->ArgsProduct({{50, 500}, {1, 8, -1}, {0, 1}, {0, 1}})
+    ->ArgNames({"elements", "zoom", "all", "references"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
