@@ -25,17 +25,13 @@
 #include "UtilsInterface.h"
 #include "WorkspaceCommandIds.h"
 #include "svgelement.h"
-#include "svglayoutstate.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace {
