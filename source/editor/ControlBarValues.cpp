@@ -71,3 +71,34 @@ wxSize faceButtonSize(wxSize wanted, wxSize natural)
 {
     return wxSize(std::max(wanted.x, natural.x), std::max(wanted.y, natural.y));
 }
+
+namespace {
+
+// Whole digits of the integer part of `magnitude` (at least one: "0.25").
+int wholeDigits(double magnitude)
+{
+    int digits = 1;
+    for (double rest = std::floor(magnitude); rest >= 10; rest = std::floor(rest / 10))
+        ++digits;
+    return digits;
+}
+
+}  // namespace
+
+std::vector<wxString> widestFieldTexts(const NumberFieldRange& range, wxUniChar digit, wxUniChar separator)
+{
+    const auto text = [&](const char* sign, double magnitude) {
+        // Rounded as the field shows it: 9.999 at two decimals reads "10.00".
+        const double scale = std::pow(10.0, range.digits);
+        wxString shown = sign + wxString(digit, size_t(wholeDigits(std::round(magnitude * scale) / scale)));
+        if (range.digits > 0)
+            shown += wxString(separator) + wxString(digit, size_t(range.digits));
+        return shown;
+    };
+    std::vector<wxString> texts;
+    if (range.min < 0)
+        texts.push_back(text("-", -range.min));
+    if (range.max >= 0)
+        texts.push_back(text("", range.max));
+    return texts;
+}

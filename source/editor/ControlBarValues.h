@@ -9,6 +9,8 @@
 
 #include "Utils.h"
 
+#include <vector>
+
 // Ids of the bar's widgets and menus.
 enum ControlBarId : int {
     kFillColorButtonId = 6100,
@@ -78,8 +80,21 @@ int hostCommandForViewTool(int toolId);
 // show: GTK's buttons take more room for their frame than the bar's sizes leave.
 wxSize faceButtonSize(wxSize wanted, wxSize natural);
 
-// Characters a number field's text shows: the position fields room for "-123.45", the stroke
-// width and opacity fields for "2.25" and "100". Longer values scroll in the field; the bar stays narrow
-// enough for the main window's smallest width.
-constexpr int kPositionFieldChars = 6;
-constexpr int kStyleFieldChars = 4;
+// What a number field of the bar holds: its range, its step and the decimals it shows.
+struct NumberFieldRange {
+    double min;
+    double max;
+    double step;
+    int digits;
+};
+constexpr NumberFieldRange kStrokeWidthFieldRange{0, 10, 0.25, 2};
+constexpr NumberFieldRange kOpacityFieldRange{0, 100, 10, 0};
+constexpr NumberFieldRange kPositionFieldRange{-1000, 11000, 0.1, 2};
+
+// The longest texts a field of `range` can show, each digit written as `digit` and the decimal
+// separator as `separator`: the negative one (when the range goes below zero) and the positive
+// one, each with as many whole digits as the range's end on that side has and the field's
+// decimals ("-0000.00" and "00000.00" for the position fields). With the font's widest digit
+// their extents bound every value the field can show, whatever the document's own decimal
+// precision: the field rounds to its decimals.
+std::vector<wxString> widestFieldTexts(const NumberFieldRange& range, wxUniChar digit = '0', wxUniChar separator = '.');

@@ -15,6 +15,7 @@
 #include "UtilsColorBitmaps.h"
 #include "UtilsDarkIcons.h"
 #include "UtilsDropDownBitmaps.h"
+#include "UtilsFieldText.h"
 #include "UtilsInterface.h"
 #include "UtilsMenuItems.h"
 #include "WorkspaceCommandIds.h"
@@ -27,11 +28,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
-
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 
 namespace {
@@ -68,31 +66,27 @@ wxBitmapBundle disabledToolIcon(const wxString& svg)
     return BitmapBundleFromSvg(text, gToolbarIconNativeSize, gToolbarIconNativeSize);
 }
 
-// A number field as narrow as the toolkit allows. GTK's spin buttons put two wide buttons
-// beside the text, which would make the bar far wider than a screen; on GTK 3 their padding is
-// taken in.
+// A number field as narrow as its values allow. GTK's spin buttons put two wide buttons beside
+// the text and size the text for the range's longest value at the font's average width; on
+// GTK 3 the buttons' padding is taken in (leaving a gap that keeps the − apart from the value
+// and from the +), and the text area is sized from the widest value the field can show.
 class CompactSpinCtrlDouble : public wxSpinCtrlDouble {
 public:
-    CompactSpinCtrlDouble(wxWindow* parent, int id, long style, double min, double max, double value, double step)
-        : wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, style, min, max, value, step)
+    CompactSpinCtrlDouble(wxWindow* parent, int id, long style, const NumberFieldRange& range, double value)
+        : wxSpinCtrlDouble(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, style, range.min, range.max, value,
+                           range.step)
     {
 #ifdef __WXGTK3__
-        GTKApplyCssStyle("spinbutton button { padding-left: 0; padding-right: 0; min-width: 0; border-left-width: 0; }"
-                         "spinbutton entry { padding-left: 3px; padding-right: 1px; min-width: 0; }");
-        InvalidateBestSize();
+        GTKApplyCssStyle("spinbutton button { padding-left: 2px; padding-right: 2px; min-width: 0; "
+                         "border-left-width: 0; }"
+                         "spinbutton button.up { padding-right: 0; }"
+                         "spinbutton entry { padding-left: 3px; padding-right: 4px; min-width: 0; }");
 #endif
-    }
-
-    // The text shows `chars` characters instead of the whole range's longest value, which the
-    // toolkit sizes the field for ("11000.00" for the position fields).
-    void showChars(int chars)
-    {
-#ifdef __WXGTK__
-        gtk_entry_set_width_chars(GTK_ENTRY(GetHandle()), chars);
-        InvalidateBestSize();
-#else
-        (void)chars;
-#endif
+        SetDigits(unsigned(range.digits));
+        // Room for the caret after the last character.
+        constexpr int caret = 2;
+        const wxUniChar separator = std::localeconv()->decimal_point[0];
+        reserveEntryTextWidth(this, entryWidestNumberExtent(this, widestFieldTexts(range, '0', separator)) + caret);
     }
 };
 
@@ -160,7 +154,7 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
 
     m_strokeLabel = addLabel(_("Stroke:"), scaled(50, 16), wxALIGN_RIGHT, 0);
     const wxSize fieldSize(ScreenScale(cpValue(53, 60, 53)), wxDefaultCoord);
-    m_strokeWidthCtrl = addField(kStrokeWidthFieldId, 1, fieldSize, 0, 10, 0.25, 2, kStyleFieldChars);
+    m_strokeWidthCtrl = addField(kStrokeWidthFieldId, 1, fieldSize, kStrokeWidthFieldRange);
 
     for (int i = 0; i < 3; ++i) {
         const wxString icon = darkAware(lineCapIconTexts()[i]);
@@ -176,17 +170,17 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     m_lineJoinButton = addFaceButton(kLineJoinButtonId, m_lineJoinIcons[0], scaled(42, 24), "Line Join");
 
     m_opacityLabel = addLabel(_("Opacity:"), scaled(55, 16), wxALIGN_RIGHT, 0);
-    m_opacityCtrl = addField(kOpacityFieldId, 100, fieldSize, 0, 100, 10, 0, kStyleFieldChars);
+    m_opacityCtrl = addField(kOpacityFieldId, 100, fieldSize, kOpacityFieldRange);
 
     const wxSize positionSize(ScreenScale(cpValue(60, 70, 60)), wxDefaultCoord);
     m_xLabel = addLabel("X:", scaled(30, 16), wxALIGN_RIGHT, 0);
-    m_xCtrl = addField(kXFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
+    m_xCtrl = addField(kXFieldId, 1, positionSize, kPositionFieldRange);
     m_yLabel = addLabel("Y:", scaled(12, 16), wxALIGN_RIGHT, 0);
-    m_yCtrl = addField(kYFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
+    m_yCtrl = addField(kYFieldId, 1, positionSize, kPositionFieldRange);
     m_widthLabel = addLabel("W:", scaled(16, 16), wxALIGN_RIGHT, 0);
-    m_widthCtrl = addField(kWidthFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
+    m_widthCtrl = addField(kWidthFieldId, 1, positionSize, kPositionFieldRange);
     m_heightLabel = addLabel("H:", scaled(12, 16), wxALIGN_RIGHT, 0);
-    m_heightCtrl = addField(kHeightFieldId, 1, positionSize, -1000, 11000, 0.1, 2, kPositionFieldChars);
+    m_heightCtrl = addField(kHeightFieldId, 1, positionSize, kPositionFieldRange);
     sizer->AddSpacer(ScreenScale(10));
     m_mousePositionCtrl = addLabel(wxString(), scaled(70, 16), wxALIGN_CENTRE_HORIZONTAL, 0);
 
@@ -310,12 +304,9 @@ wxStaticText* ControlBar::addLabel(const wxString& text, wxSize size, long align
     return label;
 }
 
-wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, double min, double max, double step,
-                                       int digits, int chars)
+wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, const NumberFieldRange& range)
 {
-    auto* field = new CompactSpinCtrlDouble(this, id, kFieldStyle, min, max, initial, step);
-    field->SetDigits(digits);
-    field->showChars(chars);
+    auto* field = new CompactSpinCtrlDouble(this, id, kFieldStyle, range, initial);
     // GTK's spin buttons need more room than the bar's sizes and complain when given less:
     // a field takes the bar's width only where the toolkit's own is narrower.
     field->SetInitialSize(wxSize(std::max(size.x, field->GetBestSize().x), wxDefaultCoord));

@@ -155,9 +155,8 @@ private:
     void buildViewToolBar();
     void buildRightToolBar();
     wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
-    // A number field showing `chars` characters of its text.
-    wxSpinCtrlDouble* addField(int id, double initial, wxSize size, double min, double max, double step, int digits,
-                               int chars);
+    // A number field at least `size` wide whose text shows every value of `range` whole.
+    wxSpinCtrlDouble* addField(int id, double initial, wxSize size, const NumberFieldRange& range);
     wxBitmapButton* addFaceButton(int id, const wxBitmapBundle& face, wxSize size, const wxString& tooltip);
 
     // Writes a value into a field without its change event.

@@ -215,4 +215,26 @@ TEST(ControlBarValues, AFaceButtonGrowsWhereItsFrameNeedsMoreRoom)
     EXPECT_EQ(faceButtonSize(wxSize(38, 24), wxSize(46, 32)), wxSize(46, 32));
 }
 
+TEST(ControlBarValues, WidestFieldTextsCoverTheRangeAtTheFieldsDecimals)
+{
+    struct Case {
+        const char* name;
+        NumberFieldRange range;
+        std::vector<wxString> texts;
+    };
+    const Case cases[] = {
+        {"position and size", kPositionFieldRange, {"-0000.00", "00000.00"}},
+        {"stroke width", kStrokeWidthFieldRange, {"00.00"}},
+        {"opacity", kOpacityFieldRange, {"000"}},
+        {"rounding up adds a digit", {0, 9.999, 1, 2}, {"00.00"}},
+        {"below zero only", {-25.5, -3, 1, 1}, {"-00.0"}},
+        {"a fraction", {-0.5, 0.75, 0.25, 2}, {"-0.00", "0.00"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(widestFieldTexts(test.range), test.texts);
+    }
+    EXPECT_EQ(widestFieldTexts(kPositionFieldRange, '8', ','), (std::vector<wxString>{"-8888,88", "88888,88"}));
+}
+
 }  // namespace

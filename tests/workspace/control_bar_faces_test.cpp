@@ -1,8 +1,8 @@
 // The style bar's face buttons as the display shows them: each face (fill, stroke, line cap,
 // line join) whole inside its button, found pixel for pixel in a grab of the screen, in light
 // and dark and at the display's scale (the ctest run "control_bar_faces_scale_2" repeats these
-// tests with GDK_SCALE=2); and the bar wrapped into rows in narrow windows, every control on
-// screen.
+// tests with GDK_SCALE=2); the bar wrapped into rows in narrow windows, every control on
+// screen; and each number field's text area as wide as the widest value it can show.
 #include <gtest/gtest.h>
 
 #include "ControlBar.h"
@@ -13,13 +13,18 @@
 #include "UtilsColorBitmaps.h"
 #include "UtilsDarkIcons.h"
 #include "UtilsDropDownBitmaps.h"
+#include "UtilsFieldText.h"
 #include "UtilsInterface.h"
 #include "interface_mode.h"
 #include "style_defaults.h"
 #include "workspace_frame.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/spinctrl.h>
 
+#include <gtk/gtk.h>
+
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -174,6 +179,82 @@ TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmalle
 {
     checkFit(1, "light");
     checkFit(2, "dark");
+}
+
+// The text a field shows now, as GTK put it into the entry.
+wxString shownText(wxSpinCtrlDouble* field)
+{
+    return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(field->GetHandle())));
+}
+
+// Each field of the bar showing values up to the longest its range and decimals allow (and a
+// value at the document's largest precision, which the field rounds to its own decimals): the
+// text area at least as wide as the extent of the text shown, and of the widest text the field
+// can hold at all in its font. A picture of the bar with the longest values.
+void checkWidestValues(int mode, const std::string& name)
+{
+    StyleDefaults defaults;
+    InterfaceModeFor interfaceMode(mode);
+    setInterfaceColors(mode);
+    auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
+    ASSERT_TRUE(frame->isReady());
+    ControlBar& bar = frame->controlBar();
+    bar.SetBackgroundColour(gAppBackgroundColor);
+    bar.setStrokeColor(wxColour(20, 60, 200));
+    const struct {
+        wxSpinCtrlDouble* field;
+        NumberFieldRange range;
+    } fields[] = {
+        {bar.strokeWidthField(), kStrokeWidthFieldRange},
+        {bar.opacityField(), kOpacityFieldRange},
+        {bar.xField(), kPositionFieldRange},
+        {bar.yField(), kPositionFieldRange},
+        {bar.widthField(), kPositionFieldRange},
+        {bar.heightField(), kPositionFieldRange},
+    };
+    // Rows of x, y, width, height, stroke width and opacity; the last row is the picture's.
+    const double rows[][6] = {
+        {-123.45, 1000.0, 45.5, 20, 2.25, 50},
+        {1234.56789, -999.99, 10999.99, 0.00001, 9.75, 0},
+        {11000, -1000, 11000, -1000, 0, 100},
+        {-1000, 11000, 10888.88, -888.88, 10, 100},
+    };
+    const wxUniChar separator = std::localeconv()->decimal_point[0];
+    for (const auto& row : rows) {
+        bar.setPosAndSize(float(row[0]), float(row[1]), float(row[2]), float(row[3]));
+        bar.setStrokeWidth(row[4]);
+        bar.setOpacity(int(row[5]));
+        bar.UpdateControls();
+        const double shown[] = {row[4], row[5], row[0], row[1], row[2], row[3]};
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            wxSpinCtrlDouble* field = fields[i].field;
+            // As the field rounds it (the position values pass through single precision).
+            const double value = i < 2 ? shown[i] : double(float(shown[i]));
+            const wxString expected = wxString::Format("%.*f", fields[i].range.digits, value);
+            ASSERT_TRUE(pumpUntil([&] { return shownText(field) == expected && entryTextAreaWidth(field) > 0; }))
+                << "field " << field->GetId() << " shows \"" << shownText(field) << "\", wanted \"" << expected << "\"";
+            EXPECT_GE(entryTextAreaWidth(field), entryShownTextExtent(field))
+                << "field " << field->GetId() << " cuts \"" << expected << "\"";
+        }
+    }
+    for (const auto& [field, range] : fields) {
+        const std::vector<wxString> widest = widestFieldTexts(range, '0', separator);
+        EXPECT_GE(entryTextAreaWidth(field), entryWidestNumberExtent(field, widest))
+            << "field " << field->GetId() << " cannot hold \"" << widest.back() << "\"";
+    }
+    bar.Refresh();
+    bar.Update();
+    const std::string scale = frame->GetContentScaleFactor() > 1 ? "-scale2" : "";
+    EXPECT_TRUE(grabFromDisplay(&bar, "control-bar-widest-values-" + name + scale).IsOk());
+    frame->close();
+    setInterfaceColors(1);
+    defaults.restore();
+}
+
+TEST(ControlBarFit, EveryNumberFieldShowsTheWidestValueItCanHoldWhole)
+{
+    checkWidestValues(1, "light");
+    checkWidestValues(2, "dark");
 }
 
 }  // namespace
