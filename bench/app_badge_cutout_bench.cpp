@@ -1,8 +1,8 @@
 // Icon > Make a Badge Overlay Cutout through the main window's handler on an icon of many
-// rectangles under a badge of three squares: about three steps per shape, each refreshing the
-// element list with its thumbnails, then the layout and the canvas's repaint. Each round starts
-// from the icon opened again, outside the timing; the dialog is answered by the test hook.
-// Needs a display: run it under tests/with-display.sh.
+// rectangles under a badge of three squares: about three steps per shape, each rebuilding the
+// element list's rows (its thumbnails are made once, at the end), then the layout and the
+// canvas's repaint. Each round starts from the icon opened again, outside the timing; the
+// dialog is answered by the test hook. Needs a display: run it under tests/with-display.sh.
 #include "bench_main_window.h"
 
 #include <benchmark/benchmark.h>
@@ -51,20 +51,24 @@ void BM_BadgeCutout(benchmark::State& state)
     ConfirmBadgeDialog confirm;
     SvgCanvas& canvas = *frame->getSvgCanvas();
     double steps = 0;
+    double thumbnails = 0;
     for (auto _ : state) {
         state.PauseTiming();
         frame->DoFileOpen(icon);
         const wxlunasvg::Element badge = frame->getDocument()->getLunaDocument()->getElementById("badge");
         frame->selectFromElements({badge});
         frame->getElementListPanel()->updateGlobalSelections();
+        const long madeBefore = frame->getElementListPanel()->thumbnailRenderings();
         state.ResumeTiming();
         frame->processMenuCommand(kCmdBadgeOverlayCutout);
         canvas.Update();
         state.PauseTiming();
         steps = double(frame->undoManager().undoDepth());
+        thumbnails = double(frame->getElementListPanel()->thumbnailRenderings() - madeBefore);
         state.ResumeTiming();
     }
     state.counters["steps"] = steps;
+    state.counters["thumbnails"] = thumbnails;
 }
 BENCHMARK(BM_BadgeCutout)->Arg(50)->Arg(200)->ArgName("shapes")->Unit(benchmark::kMillisecond)->Iterations(1);
 

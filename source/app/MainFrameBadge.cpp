@@ -211,6 +211,9 @@ void MainFrame::runBadgeAction(bool cutout)
         return;
     {
         BadgeChain chain(*this, m_lastBadgeRun);
+        // Every step rebuilds the list; its thumbnails are made once, for the final tree, and
+        // before the chain's message (if any) shows.
+        ElementListPanel::ThumbnailHold thumbnails(*m_elementListPanel);
         if (chain.buildMergedCopy(float(*size)))
             cutout ? chain.cutOut() : chain.castShadow();
         chain.removeLeftovers();

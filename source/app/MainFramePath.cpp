@@ -59,6 +59,8 @@ void MainFrame::OnPathCommand(wxCommandEvent& event)
     bool reported = false;
     {
         MessageCapture capture(*this);
+        // Each step rebuilds the list; its thumbnails are made once, after the last one.
+        ElementListPanel::ThumbnailHold thumbnails(*m_elementListPanel);
         wxlunasvg::Document& document = *m_svgCanvas->document().getLunaDocument();
         for (const PathStep step : plan->steps) {
             m_undoManager.executeCommand(makePathStepCommand(step, document, number));

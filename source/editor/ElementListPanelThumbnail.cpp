@@ -1,5 +1,7 @@
 #include "ElementListPanelThumbnail.h"
 
+#include "Checkerboard.h"
+
 #include "SvgTextUtils.h"
 
 #include "svgelement.h"
@@ -40,20 +42,16 @@ private:
 
 }  // namespace
 
-wxImage renderElementListThumbnail(const wxlunasvg::Element& element, int size, bool dark)
+wxImage renderElementListThumbnail(const wxlunasvg::Element& element, int size, bool dark, int cell)
 {
-    if (element.isNull() || !element.element() || size < 1)
+    if (element.isNull() || !element.element() || size < 1 || cell < 1)
         return wxImage();
-    const uint32_t background = dark ? 0x303030FFu : 0xF0F0F0FFu;
     wxlunasvg::Bitmap bitmap;
     {
         ShownForRendering shown(element.element());
-        bitmap = element.renderToBitmap(size, size, background);
+        bitmap = element.renderToBitmap(size, size, 0x00000000u);
     }
-    wxImage image = ConvertLunaSVGARGBBitmapToWxImage(bitmap);
-    if (!image.IsOk())
-        return wxImage();
-    // Opaque throughout: the row shows the element on its background colour.
-    image.ClearAlpha();
-    return image;
+    // Over the checkerboard rather than a plain colour: an element of the list's own colour
+    // (white in the light interface) would vanish on a plain one.
+    return overCheckerboard(ConvertLunaSVGARGBBitmapToWxImage(bitmap), cell, dark);
 }

@@ -79,3 +79,8 @@ wxCursor CreateCursorFromSvgResource(const wxString& svg, int size, const wxPoin
     drawWithScreenPixels(cursor, svg, size, hotSpot);
     return cursor;
 }
+
+int KeptCursor::currentScale()
+{
+    return displayDeviceScale();
+}

@@ -38,3 +38,25 @@ HiDpiCursor CreateHiDpiCursorFromSvgResource(const wxString& svg, int size, cons
 
 // The same as a plain toolkit cursor, and never logging.
 wxCursor CreateCursorFromSvgResource(const wxString& svg, int size, const wxPoint& hotSpot);
+
+// A drawn cursor kept for the run and made again when the display's scale has changed since
+// (or when the toolkit refused it), so that a cursor made on one screen is not enlarged and
+// blurred, or shrunk, on a screen of another scale.
+class KeptCursor {
+public:
+    // The kept cursor, made first by `make` when it is not valid or was made at another scale.
+    template <typename Make>
+    const wxCursor& get(Make make)
+    {
+        if (!m_cursor.IsOk() || m_scale != currentScale()) {
+            m_scale = currentScale();
+            m_cursor = make();
+        }
+        return m_cursor;
+    }
+
+private:
+    static int currentScale();
+    wxCursor m_cursor;
+    int m_scale = 0;
+};

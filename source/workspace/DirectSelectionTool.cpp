@@ -42,22 +42,19 @@ enum CursorKind {
 const char* const kCursorNames[kCursorKinds] = {"select",        "select-point",  "select-add",
                                                 "select-remove", "select-smooth", "select-angle"};
 
-// The six cursors, made on first use and again whenever one is not valid.
+// The six cursors, made on first use and kept (KeptCursor).
 const wxCursor& cursorFor(int kind)
 {
-    static std::array<HiDpiCursor, kCursorKinds> cursors;
-    HiDpiCursor& cursor = cursors[kind];
-    if (!cursor.IsOk()) {
+    static std::array<KeptCursor, kCursorKinds> cursors;
+    return cursors[kind].get([kind] {
         const wxString* drawings[kCursorKinds] = {
             &resSvgCursorDirectSelectionTool,       &resSvgCursorDirectSelectionToolPoint,
             &resSvgCursorDirectSelectionToolAdd,    &resSvgCursorDirectSelectionToolRemove,
             &resSvgCursorDirectSelectionToolSmooth, &resSvgCursorDirectSelectionToolAngle};
         const wxPoint hotSpots[kCursorKinds] = {{4, 2}, {2, 2}, {2, 1}, {2, 2}, {2, 2}, {2, 2}};
-        cursor =
-            CreateHiDpiCursorFromSvgResource(*drawings[kind], ScreenScale(cpValue(22, 18, 22)),
-                                             wxPoint(ScreenScale(hotSpots[kind].x), ScreenScale(hotSpots[kind].y)));
-    }
-    return cursor;
+        return CreateHiDpiCursorFromSvgResource(*drawings[kind], ScreenScale(cpValue(22, 18, 22)),
+                                                wxPoint(ScreenScale(hotSpots[kind].x), ScreenScale(hotSpots[kind].y)));
+    });
 }
 
 // Every node of the selected paths (and their sub-paths) keeps its current position as the

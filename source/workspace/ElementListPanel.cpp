@@ -3,12 +3,11 @@
 #include "CommandsVisibility.h"
 #include "EditorHost.h"
 #include "ElementListPanelMarquee.h"
-#include "ElementListPanelThumbnail.h"
 #include "PathEditor.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "UndoManager.h"
-#include "UtilsDeviceScale.h"
+#include "UtilsDeviceScaleWatch.h"
 #include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
 
@@ -39,6 +38,7 @@ ElementListPanel::ElementListPanel(wxWindow* parent, UndoManager& undoManager)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     takeKeysWithoutInputMethod(*this);
     SetItemCount(0);
+    m_scaleWatch = std::make_unique<DeviceScaleWatch>(*this, [this] { remakeThumbnails(); });
 }
 
 ElementListPanel::~ElementListPanel()
@@ -51,17 +51,7 @@ ElementListPanel::~ElementListPanel()
 void ElementListPanel::UpdateElements(wxlunasvg::Document& document)
 {
     m_rows = buildElementListRows(document);
-    m_thumbnails.clear();
-    m_thumbnails.reserve(m_rows.size());
-    // Rendered with as many pixels as the screen has under the thumbnail, so that a scaled
-    // screen shows it as sharp as an ordinary one.
-    const int deviceScale = deviceScaleOf(*this);
-    const int size = ScreenScale(22) * deviceScale;
-    const bool dark = isUIDarkMode();
-    for (const ElementListRow& row : m_rows) {
-        const wxImage image = renderElementListThumbnail(row.element, size, dark);
-        m_thumbnails.push_back(image.IsOk() ? wxBitmap(image, -1, deviceScale) : wxBitmap());
-    }
+    makeThumbnails();
     SetItemCount(m_rows.size());
     Refresh();
 }
@@ -70,6 +60,7 @@ void ElementListPanel::ClearElements()
 {
     m_rows.clear();
     m_thumbnails.clear();
+    m_thumbnailsOwed = false;
     SetItemCount(0);
     Refresh();
 }

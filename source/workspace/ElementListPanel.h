@@ -12,6 +12,7 @@
 #include <wx/vlbox.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ElementListRows.h"
 #include "Utils.h"
 
+class DeviceScaleWatch;
 class EditableSVGPath;
 class UndoManager;
 class wxTextCtrl;
@@ -36,7 +38,8 @@ public:
     ~ElementListPanel() override;
 
     // ---- Rows ----
-    // Rebuilds every row (with its thumbnail) from the tree; the selected row numbers stay.
+    // Rebuilds every row (with its thumbnail, unless held) from the tree; the selected row
+    // numbers stay.
     // An open name field stays open; its commit checks that its row still holds its element.
     void UpdateElements(wxlunasvg::Document& document);
     void ClearElements();
@@ -47,6 +50,26 @@ public:
     void setRowName(int row, const std::string& name);
     // The height of every row, in pixels.
     int rowHeight() const;
+
+    // ---- Thumbnails (ElementListPanelThumbnails.cpp) ----
+    // While one of these lives, rebuilding the rows leaves their thumbnails unmade; when the
+    // last one goes, the rows of the latest rebuild get theirs, once. A chain of commands, each
+    // rebuilding the list, so pays for one set of thumbnails instead of one per step.
+    class ThumbnailHold {
+    public:
+        explicit ThumbnailHold(ElementListPanel& list);
+        ~ThumbnailHold();
+        ThumbnailHold(const ThumbnailHold&) = delete;
+        ThumbnailHold& operator=(const ThumbnailHold&) = delete;
+
+    private:
+        ElementListPanel& m_list;
+    };
+    bool thumbnailsHeld() const { return m_thumbnailHolds > 0; }
+    // How many thumbnails were rendered since the list was made, for the tests and benchmarks.
+    long thumbnailRenderings() const { return m_thumbnailRenderings; }
+    // The rows' thumbnails made again, for a screen of another scale.
+    void remakeThumbnails();
 
     // ---- Selection (rows matched by element ordinal) ----
     // Empties the three lists, then fills them from the selected rows in ascending order;
@@ -145,10 +168,16 @@ private:
     // The tree of the document the editor shows, which the list's commands change; null
     // while none is loaded.
     wxlunasvg::Document* shownTree() const;
+    // One thumbnail per row at the window's device scale, unless held.
+    void makeThumbnails();
 
     UndoManager& m_undoManager;
     std::vector<ElementListRow> m_rows;
     std::vector<wxBitmap> m_thumbnails;  // parallel to m_rows; invalid when rendering failed
+    int m_thumbnailHolds = 0;
+    bool m_thumbnailsOwed = false;  // rows rebuilt while held, still without thumbnails
+    long m_thumbnailRenderings = 0;
+    std::unique_ptr<DeviceScaleWatch> m_scaleWatch;  // thumbnails and eye made again on a new scale
     wxWindow* m_arrowKeyTarget = nullptr;
 
     // Drag: the pressed row (-1 when none), whether the pointer moved since, the insertion

@@ -5,6 +5,7 @@
 #include "ElementListPanelRows.h"
 #include "Globals.h"
 #include "UtilsBitmaps.h"
+#include "UtilsDeviceScale.h"
 #include "UtilsInterface.h"
 
 #include <wx/dcbuffer.h>
@@ -19,16 +20,21 @@ const char* const kEyeSvg =
     "<path stroke=\"#000000\" d=\"M1 12C4 6 8 4 12 4s8 2 11 8c-3 6-7 8-11 8s-8-2-11-8z\"/>"
     "<circle stroke=\"#000000\" cx=\"12\" cy=\"12\" r=\"3\"/></g></svg>";
 
-// Made once for the whole run, in the appearance of the first paint.
-const wxBitmap& eyeBitmap()
+// Coloured once for the whole run, in the appearance of the first paint; drawn from as many
+// pixels as the screen has under it, made again when the screen's scale changes.
+const wxBitmap& eyeBitmap(int deviceScale)
 {
-    static const wxBitmap eye = [] {
+    static const bool darkAtFirstPaint = isUIDarkMode();
+    static wxBitmap eye;
+    if (!eye.IsOk() || eye.GetScaleFactor() != deviceScale) {
         wxString svg = kEyeSvg;
-        if (isUIDarkMode())
+        if (darkAtFirstPaint)
             svg.Replace("#000000", "#EEE");
-        const int size = ScreenScale(18);
-        return CreateBitmapFromSvgResource(svg, size, size);
-    }();
+        const int size = ScreenScale(18) * deviceScale;
+        eye = CreateBitmapFromSvgResource(svg, size, size);
+        if (eye.IsOk())
+            eye.SetScaleFactor(deviceScale);
+    }
     return eye;
 }
 
@@ -61,8 +67,9 @@ void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     fillRect(dc, pick(dark, wxColour(30, 30, 30), wxColour(180, 180, 180)), rect.x, rect.y + rect.height - 1,
              rect.width, 1);
 
-    if (row.visible && eyeBitmap().IsOk())
-        dc.DrawBitmap(eyeBitmap(), rect.x + ScreenScale(2), rect.y + ScreenScale(6), true);
+    const wxBitmap& eye = eyeBitmap(deviceScaleOf(dc));
+    if (row.visible && eye.IsOk())
+        dc.DrawBitmap(eye, rect.x + ScreenScale(2), rect.y + ScreenScale(6), true);
     fillRect(dc, pick(dark, wxColour(100, 100, 100), wxColour(160, 160, 160)), ScreenScale(22), rect.y + ScreenScale(2),
              1, rect.height - ScreenScale(4));
 

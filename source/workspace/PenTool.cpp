@@ -23,20 +23,17 @@
 
 namespace {
 
-// The pen's two cursors, made on first use and again whenever one is not valid.
+// The pen's two cursors, made on first use and kept (KeptCursor).
 const wxCursor& penCursor(bool point)
 {
-    static HiDpiCursor pen;
-    static HiDpiCursor penPoint;
-    HiDpiCursor& cursor = point ? penPoint : pen;
-    if (!cursor.IsOk()) {
+    static KeptCursor pen;
+    static KeptCursor penPoint;
+    return (point ? penPoint : pen).get([point] {
         const int size = ScreenScale(cpValue(24, 20, 24));
-        cursor =
-            point
-                ? CreateHiDpiCursorFromSvgResource(resSvgCursorPenPoint, size, wxPoint(ScreenScale(3), ScreenScale(0)))
-                : CreateHiDpiCursorFromSvgResource(resSvgCursorPen, size, wxPoint(ScreenScale(5), ScreenScale(1)));
-    }
-    return cursor;
+        return point ? CreateHiDpiCursorFromSvgResource(resSvgCursorPenPoint, size,
+                                                        wxPoint(ScreenScale(3), ScreenScale(0)))
+                     : CreateHiDpiCursorFromSvgResource(resSvgCursorPen, size, wxPoint(ScreenScale(5), ScreenScale(1)));
+    });
 }
 
 bool isPathElement(const wxlunasvg::Element& element)

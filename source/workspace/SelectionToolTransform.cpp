@@ -26,24 +26,23 @@ int toolCursorSize()
     return ScreenScale(cpValue(22, 18, 22));
 }
 
-// The tool's two drawn pointers, made on first use and kept for the run (made again should
-// the toolkit ever have refused one).
+// The tool's two drawn pointers, made on first use and kept (KeptCursor).
 const wxCursor& selectCursor()
 {
-    static wxCursor cursor;
-    if (!cursor.IsOk())
-        cursor = CreateHiDpiCursorFromSvgResource(resSvgCursorSelectionTool, toolCursorSize(),
-                                                  wxPoint(ScreenScale(4), ScreenScale(2)));
-    return cursor;
+    static KeptCursor cursor;
+    return cursor.get([] {
+        return CreateHiDpiCursorFromSvgResource(resSvgCursorSelectionTool, toolCursorSize(),
+                                                wxPoint(ScreenScale(4), ScreenScale(2)));
+    });
 }
 
 const wxCursor& rotationCursor()
 {
-    static wxCursor cursor;
-    if (!cursor.IsOk())
-        cursor = CreateHiDpiCursorFromSvgResource(resSvgCursorRotation, toolCursorSize(),
-                                                  wxPoint(ScreenScale(11), ScreenScale(11)));
-    return cursor;
+    static KeptCursor cursor;
+    return cursor.get([] {
+        return CreateHiDpiCursorFromSvgResource(resSvgCursorRotation, toolCursorSize(),
+                                                wxPoint(ScreenScale(11), ScreenScale(11)));
+    });
 }
 
 wxCursor cursorOfKind(const std::string& kind)

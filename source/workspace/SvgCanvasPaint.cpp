@@ -4,6 +4,7 @@
 // current tool's overlay; without a document, the welcome screen.
 #include "SvgCanvas.h"
 
+#include "Checkerboard.h"
 #include "EditorHost.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
@@ -39,25 +40,6 @@ namespace {
 wxColour dark(bool isDark, const wxColour& darkColour, const wxColour& lightColour)
 {
     return isDark ? darkColour : lightColour;
-}
-
-// The 16-pixel checkerboard tile: colour A with two 8-pixel squares of colour B.
-const wxBitmap& checkerTile(bool isDark)
-{
-    static wxBitmap tiles[2];
-    wxBitmap& tile = tiles[isDark ? 1 : 0];
-    if (!tile.IsOk()) {
-        tile.Create(16, 16, 32);
-        wxMemoryDC dc(tile);
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(dark(isDark, wxColour(30, 30, 30), wxColour(190, 190, 190))));
-        dc.DrawRectangle(0, 0, 16, 16);
-        dc.SetBrush(wxBrush(dark(isDark, wxColour(50, 50, 50), wxColour(175, 175, 175))));
-        dc.DrawRectangle(0, 0, 8, 8);
-        dc.DrawRectangle(8, 8, 8, 8);
-        dc.SelectObject(wxNullBitmap);
-    }
-    return tile;
 }
 
 // The welcome screen's logo: the monochrome logo in a grey that suits the appearance, one
@@ -219,11 +201,12 @@ void SvgCanvas::drawCanvasBackground(wxGraphicsContext* gc, bool checkerboard)
     if (part.IsEmpty())
         return;
     const bool isDark = isUIDarkMode();
+    // The 16-pixel tile: two 8-pixel squares on the board's colour, with the screen's pixels.
+    const int scale = m_deviceScale;
+    if (checkerboard && fillWithTile(gc, checkerboardImage(16 * scale, 16 * scale, 8 * scale, isDark), part, scale))
+        return;
     gc->SetPen(*wxTRANSPARENT_PEN);
-    if (checkerboard)
-        gc->SetBrush(wxBrush(checkerTile(isDark)));
-    else
-        gc->SetBrush(wxBrush(dark(isDark, wxColour(42, 42, 42), wxColour(166, 166, 166))));
+    gc->SetBrush(wxBrush(dark(isDark, wxColour(42, 42, 42), wxColour(166, 166, 166))));
     gc->DrawRectangle(part.x, part.y, part.width, part.height);
 }
 

@@ -4,6 +4,8 @@
 // platform: its pixels are drawn as they are, with no conversion to a display bitmap and no
 // copy. Contexts of another kind get a converted bitmap.
 class wxGraphicsContext;
+class wxImage;
+class wxRect;
 
 namespace wxlunasvg {
 class Bitmap;
@@ -14,3 +16,9 @@ class Bitmap;
 // of that scale land one to one on its device pixels. False, and nothing drawn, for a null
 // bitmap or context or a scale below 1.
 bool drawRenderedPixels(wxGraphicsContext* gc, const wxlunasvg::Bitmap& pixels, int x, int y, int deviceScale = 1);
+
+// Fills `area` (the context's coordinates) with copies of `tile`, an RGB picture rendered at
+// deviceScale times its size, laid from the context's origin; each tile pixel lands on one
+// device pixel, so a pattern's edges stay as sharp on a scaled screen as on an ordinary one.
+// False, and nothing drawn, for a null context or tile or a scale below 1.
+bool fillWithTile(wxGraphicsContext* gc, const wxImage& tile, const wxRect& area, int deviceScale);

@@ -131,6 +131,7 @@ TEST_F(MainWindowBadgeTest, CutoutOfABadgeGroup)
     const size_t elements = elementCount();
     pointerOverCanvas();
     select({"badge"});
+    const long thumbnails = frame->getElementListPanel()->thumbnailRenderings();
     double proposed = 0;
     EXPECT_EQ(pressBadgeKey(WXK_F6, kCmdBadgeOverlayCutout,
                             [&](wxDialog& dialog) {
@@ -139,6 +140,9 @@ TEST_F(MainWindowBadgeTest, CutoutOfABadgeGroup)
                             }),
               1);
     EXPECT_EQ(proposed, 1.0) << "a 32 by 32 icon proposes 1";
+    // The dozen steps rebuilt the list each, but its thumbnails were made once, for the end.
+    EXPECT_EQ(frame->getElementListPanel()->thumbnailRenderings() - thumbnails,
+              long(frame->getElementListPanel()->rows().size()));
 
     // The badge is untouched, byte for byte; no mask and no mask copy is left.
     EXPECT_EQ(elementText("badge-back"), badge[0]);

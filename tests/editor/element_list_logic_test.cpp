@@ -1,12 +1,15 @@
 // The element list's decisions without a window: labels, pointer rows and boundaries, the
-// drop of a dragged row, the rename guard and trim, and the anchor marquee.
+// drop of a dragged row, the rename guard and trim, the anchor marquee, and the thumbnails
+// over the checkerboard.
 #include <gtest/gtest.h>
 
+#include "Checkerboard.h"
 #include "ElementListPanelDrop.h"
 #include "ElementListPanelMarquee.h"
 #include "ElementListPanelPointer.h"
 #include "ElementListPanelRename.h"
 #include "ElementListPanelRows.h"
+#include "ElementListPanelThumbnail.h"
 #include "PathEditor.h"
 #include "PathNodeNumbers.h"
 #include "Selection.h"
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -273,6 +277,68 @@ TEST_F(ElementListMarqueeTest, AnchorsOfEverySubPathHiddenRowsAndTheClosingAncho
     // Without toggle, a box over nothing empties the selection.
     selectAnchorPointsInBox(rows, {100, 100, 200, 200}, false);
     EXPECT_TRUE(getSelectedAnchorPoints()->empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The board's squares start with `square` at the corner; a picture with alpha is laid over it.
+TEST(ElementListThumbnail, CheckerboardAndPicturesOverIt)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const CheckerboardColours colours = checkerboardColours(dark);
+        const wxImage board = checkerboardImage(8, 4, 2, dark);
+        ASSERT_TRUE(board.IsOk());
+        EXPECT_FALSE(board.HasAlpha());
+        for (const auto& [x, y, square] : std::vector<std::tuple<int, int, bool>>{
+                 {0, 0, true}, {1, 1, true}, {2, 0, false}, {0, 2, false}, {2, 2, true}, {7, 3, true}, {4, 3, false}})
+            EXPECT_EQ(wxColour(board.GetRed(x, y), board.GetGreen(x, y), board.GetBlue(x, y)),
+                      square ? colours.square : colours.base)
+                << x << "," << y;
+
+        wxImage picture(2, 1);
+        picture.SetAlpha();
+        picture.SetRGB(0, 0, 255, 255, 255);
+        picture.SetAlpha(0, 0, 255);
+        picture.SetRGB(1, 0, 255, 255, 255);
+        picture.SetAlpha(1, 0, 0);
+        const wxImage laid = overCheckerboard(picture, 1, dark);
+        ASSERT_TRUE(laid.IsOk());
+        EXPECT_FALSE(laid.HasAlpha());
+        EXPECT_EQ(wxColour(laid.GetRed(0, 0), laid.GetGreen(0, 0), laid.GetBlue(0, 0)), *wxWHITE);
+        EXPECT_EQ(wxColour(laid.GetRed(1, 0), laid.GetGreen(1, 0), laid.GetBlue(1, 0)), colours.base);
+    }
+    EXPECT_FALSE(checkerboardImage(0, 4, 2, false).IsOk());
+    EXPECT_FALSE(checkerboardImage(4, 4, 0, false).IsOk());
+    EXPECT_FALSE(overCheckerboard(wxImage(), 2, false).IsOk());
+}
+
+// A white disc on the light interface's board, stretched over the whole square as every
+// element is: white in the middle, the board's squares in the corners; nothing for an element
+// that draws nothing or a bad size.
+TEST(ElementListThumbnail, AnElementOfTheListsColourShowsOverTheBoard)
+{
+    auto doc = loadIcon("<circle id=\"white\" cx=\"16\" cy=\"16\" r=\"8\" fill=\"#fff\"/><g id=\"empty\"/>");
+    const wxlunasvg::Element white = doc->getElementById("white");
+    const wxImage image = renderElementListThumbnail(white, 22, false, 4);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(image.GetSize(), wxSize(22, 22));
+    EXPECT_FALSE(image.HasAlpha());
+    const CheckerboardColours colours = checkerboardColours(false);
+    const auto colourAt = [&](int x, int y) {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    EXPECT_EQ(colourAt(11, 11), *wxWHITE);
+    EXPECT_EQ(colourAt(0, 0), colours.square);
+    EXPECT_EQ(colourAt(21, 0), colours.base);
+    EXPECT_EQ(colourAt(0, 21), colours.base);
+    EXPECT_EQ(colourAt(21, 21), colours.square);
+    EXPECT_FALSE(renderElementListThumbnail(doc->getElementById("empty"), 22, false, 4).IsOk());
+    EXPECT_FALSE(renderElementListThumbnail(white, 0, false, 4).IsOk());
+    EXPECT_FALSE(renderElementListThumbnail(white, 22, false, 0).IsOk());
+    EXPECT_FALSE(renderElementListThumbnail(wxlunasvg::Element(), 22, false, 4).IsOk());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -71,12 +72,16 @@ struct EdgeWidths {
     double mean = 0.0;  // the mean run
 };
 
-EdgeWidths edgeWidths(const wxImage& image, const wxRect& area, const wxColour& a, const wxColour& b, int tolerance = 8)
+// A second colour `alsoB` counts as `b` (the two squares of a checkerboard).
+EdgeWidths edgeWidths(const wxImage& image, const wxRect& area, const wxColour& a, const wxColour& b, int tolerance = 8,
+                      const std::optional<wxColour>& alsoB = std::nullopt)
 {
     // 0: near a, 1: near b, 2: in between.
     const auto kind = [&](int x, int y) {
         const Rgba pixel = rgbaAt(image, x, y);
-        return isNearColour(pixel, a, tolerance) ? 0 : isNearColour(pixel, b, tolerance) ? 1 : 2;
+        if (isNearColour(pixel, a, tolerance))
+            return 0;
+        return isNearColour(pixel, b, tolerance) || (alsoB && isNearColour(pixel, *alsoB, tolerance)) ? 1 : 2;
     };
     EdgeWidths widths;
     long total = 0;
@@ -178,8 +183,8 @@ TEST_F(DeviceScale, ThumbnailsAndTheWelcomeLogoAreDrawnFromTheScreensPixels)
     // scale; enlarged from window pixels about 2.5.
     EXPECT_LT(edges.mean, 1.6) << edges;
 
-    // The first row of the list shows the whole icon fitted into its thumbnail, the
-    // rectangle's sides at 3.68 and 18.32 of 22 window pixels.
+    // The first row of the list shows the whole icon fitted into its thumbnail over the
+    // checkerboard, the rectangle's sides at 3.68 and 18.32 of 22 window pixels.
     ASSERT_TRUE(frame->openSvg(kIcon));
     ElementListPanel& list = frame->list();
     list.Refresh();
@@ -188,9 +193,40 @@ TEST_F(DeviceScale, ThumbnailsAndTheWelcomeLogoAreDrawnFromTheScreensPixels)
     ASSERT_TRUE(rows.IsOk());
     const wxRect item = list.GetItemRect(0);
     const wxRect firstRow(0, int((item.y + item.height / 2) * scale) - 4, rows.GetWidth(), 8);
-    const EdgeWidths thumbnail = edgeWidths(rows, firstRow, kFill, wxColour(240, 240, 240));
+    const EdgeWidths thumbnail = edgeWidths(rows, firstRow, kFill, wxColour(190, 190, 190), 8, wxColour(175, 175, 175));
     EXPECT_EQ(thumbnail.crossings, 2 * firstRow.height) << thumbnail;
     EXPECT_LE(thumbnail.widest, 1) << thumbnail;
+
+    // The row's eye, black strokes on the row's light grey, is drawn from the screen's pixels
+    // too: about one pixel in between at an edge, two or more when enlarged.
+    const wxRect eye(int(2 * scale), int((item.y + 6) * scale), int(18 * scale), int(18 * scale));
+    const EdgeWidths eyeEdges = edgeWidths(rows, eye, wxColour(0, 0, 0), wxColour(245, 245, 245), 8);
+    EXPECT_GT(eyeEdges.crossings, 20) << eyeEdges;
+    EXPECT_LT(eyeEdges.mean, 1.6) << eyeEdges;
+}
+
+TEST_F(DeviceScale, CheckerboardSquaresKeepTheirSizeWithSharpEdges)
+{
+    InterfaceModeFor light(1);
+    gDrawCheckerBoard = true;
+    ASSERT_TRUE(frame->openSvg(kIcon));
+    canvas().SetZoom(5);
+    canvas().centerViewOnPoint(floatPoint{16, 16});
+    canvas().Refresh();
+    pumpFor(200);
+    const wxImage image = grabClient(canvas(), "device-scale-checkerboard" + scaleSuffix(canvas()));
+    ASSERT_TRUE(image.IsOk());
+    // A band of rows 3 units down, from 2 to 30 units across (140 window pixels): nothing but
+    // the board, whose 8-pixel squares meet there 17 or 18 times per row, with no pixel in
+    // between (an enlarged tile would blur every meeting).
+    const double scale = deviceScaleOf(canvas());
+    const wxPoint left = clientPixelOf(canvas(), floatPoint{2, 3});
+    const wxPoint right = clientPixelOf(canvas(), floatPoint{30, 3});
+    const wxRect band(int(left.x * scale), int(left.y * scale), int((right.x - left.x) * scale), 4);
+    const EdgeWidths widths = edgeWidths(image, band, wxColour(190, 190, 190), wxColour(175, 175, 175), 1);
+    EXPECT_GE(widths.crossings, 17 * band.height) << widths;
+    EXPECT_LE(widths.crossings, 18 * band.height) << widths;
+    EXPECT_EQ(widths.widest, 0) << widths;
 }
 
 // The picture the display server shows for the pointer where it is now.

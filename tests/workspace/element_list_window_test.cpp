@@ -14,6 +14,9 @@
 #include "workspace_frame.h"
 
 #include <wx/textctrl.h>
+#include <wx/event.h>
+
+#include <gtk/gtk.h>
 #include <wx/uiaction.h>
 
 #include <regex>
@@ -491,6 +494,130 @@ TEST_F(ElementListWindow, RowPixelsInLightAndDark)
         }
     }
     list().UpdateElements(*frame->canvas().document().getLunaDocument());
+}
+
+// The thumbnail pictures of a row: the inside of its 24-pixel frame.
+wxRect thumbnailArea(ElementListPanel& list, int row)
+{
+    const int h = list.rowHeight();
+    const int x = 28 + 24 * list.rows()[row].depth;
+    const int y = (row - int(list.GetVisibleRowsBegin())) * h + (h - 24) / 2;
+    return wxRect(x + 1, y + 1, 22, 22);
+}
+
+int pixelsNear(const wxImage& image, const wxRect& area, int r, int g, int b, int tolerance = 3)
+{
+    int count = 0;
+    for (int y = area.y; y < area.GetBottom() + 1; ++y)
+        for (int x = area.x; x < area.GetRight() + 1; ++x)
+            count += near(rgbaAt(image, x, y), r, g, b, tolerance);
+    return count;
+}
+
+// Commands run while the thumbnails are held rebuild the rows only; the rows of the last
+// rebuild get their thumbnails once, when the outermost hold goes. Meanwhile the rows are
+// drawn with empty frames, never with another row's picture.
+TEST_F(ElementListWindow, HeldThumbnailsAreMadeOnceForTheLastRows)
+{
+    const long before = list().thumbnailRenderings();
+    {
+        ElementListPanel::ThumbnailHold outer(list());
+        {
+            ElementListPanel::ThumbnailHold inner(list());
+            list().ToggleVisibility(4);
+            frame->undoManager().undo();
+            list().ToggleVisibility(4);
+            EXPECT_TRUE(list().thumbnailsHeld());
+        }
+        EXPECT_EQ(list().thumbnailRenderings(), before);
+        EXPECT_FALSE(list().rows()[4].visible);
+        list().Refresh();
+        pumpFor(50);
+        const wxImage held = readClientPixels(&list());
+        writeTestPicture(held, "element_list_thumbnails_held");
+        EXPECT_EQ(pixelsNear(held, thumbnailArea(list(), 4), 255, 0, 0, 30), 0);
+    }
+    EXPECT_FALSE(list().thumbnailsHeld());
+    EXPECT_EQ(list().thumbnailRenderings(), before + long(list().rows().size()));
+    pumpFor(50);
+    const wxImage made = readClientPixels(&list());
+    EXPECT_GT(pixelsNear(made, thumbnailArea(list(), 4), 255, 0, 0, 30), 10);
+    frame->undoManager().undo();
+    EXPECT_EQ(documentText(*frame), original);
+}
+
+// A document replaced or closed while held: what is made at the end is for the rows of the
+// tree shown then (none after a close); the rows of the freed tree are never drawn from.
+TEST_F(ElementListWindow, HeldThumbnailsFollowADocumentReplacedOrClosed)
+{
+    long before = list().thumbnailRenderings();
+    {
+        ElementListPanel::ThumbnailHold hold(list());
+        list().ToggleVisibility(4);
+        ASSERT_TRUE(frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                                   "<rect id='only' width='8' height='8' fill='#00f'/></svg>"));
+        list().Refresh();
+        pumpFor(30);
+    }
+    ASSERT_EQ(rowNames(list()), (std::vector<std::string>{"", "only"}));
+    EXPECT_EQ(list().thumbnailRenderings(), before + 2);
+    pumpFor(50);
+    EXPECT_GT(pixelsNear(readClientPixels(&list()), thumbnailArea(list(), 1), 0, 0, 255, 30), 100);
+
+    before = list().thumbnailRenderings();
+    {
+        ElementListPanel::ThumbnailHold hold(list());
+        list().UpdateElements(*frame->canvas().document().getLunaDocument());
+        frame->listClearElements();
+    }
+    EXPECT_TRUE(list().rows().empty());
+    EXPECT_EQ(list().thumbnailRenderings(), before);
+    pumpFor(30);
+}
+
+// A white disc on the light list and a black one on the dark list: each thumbnail shows the
+// element over the checkerboard, both squares of which stay visible in its corners.
+TEST_F(ElementListWindow, ThumbnailsShowElementsOfTheListsOwnColour)
+{
+    ASSERT_TRUE(frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                               "<circle id='white' cx='16' cy='16' r='8' fill='#fff'/>"
+                               "<circle id='black' cx='16' cy='16' r='8' fill='#000'/></svg>"));
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+        InterfaceModeFor appearance(mode);
+        const bool dark = mode == 2;
+        list().UpdateElements(*frame->canvas().document().getLunaDocument());
+        list().DeselectCurrent();
+        list().Refresh();
+        pumpFor(80);
+        const wxImage image = readClientPixels(&list());
+        writeTestPicture(image, dark ? "element_list_thumbnails_dark" : "element_list_thumbnails_light");
+        // Rows: svg, black (topmost), white.
+        const int row = dark ? 1 : 2;
+        const int shade = dark ? 0 : 255;
+        const wxRect area = thumbnailArea(list(), row);
+        EXPECT_GT(pixelsNear(image, area, shade, shade, shade, 2), 22 * 10);
+        const int base = dark ? 30 : 190, square = dark ? 50 : 175;
+        EXPECT_GT(pixelsNear(image, area, base, base, base, 2), 20);
+        EXPECT_GT(pixelsNear(image, area, square, square, square, 2), 20);
+    }
+    list().UpdateElements(*frame->canvas().document().getLunaDocument());
+}
+
+// When the toolkit says the window's screen changed its scale, the thumbnails are made again
+// (at the scale the window has then); the event later toolkit versions send does the same.
+TEST_F(ElementListWindow, AScaleChangeMakesTheThumbnailsAgain)
+{
+    const long rows = long(list().rows().size());
+    long before = list().thumbnailRenderings();
+    g_object_notify(G_OBJECT(list().GetHandle()), "scale-factor");
+    EXPECT_EQ(list().thumbnailRenderings(), before + rows);
+    before = list().thumbnailRenderings();
+    wxDPIChangedEvent changed(wxSize(96, 96), wxSize(192, 192));
+    changed.SetEventObject(&list());
+    list().GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(list().thumbnailRenderings(), before + rows);
+    pumpFor(30);
 }
 
 }  // namespace
