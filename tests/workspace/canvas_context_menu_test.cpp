@@ -133,9 +133,7 @@ TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
 
 TEST_F(CanvasContextMenu, WithoutADocumentNothingOpens)
 {
-    // As the window's Close does: the rows go before the tree they show.
-    frame->listClearElements();
-    frame->canvas().document().unLoad();
+    frame->unloadDocument();
     rightClick(floatPoint{4, 8});
     EXPECT_TRUE(shown.empty());
 }

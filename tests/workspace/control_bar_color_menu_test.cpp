@@ -204,7 +204,7 @@ TEST_F(ColorMenuTest, ListsAreRebuiltAtEachOpening)
     // A colour just picked comes first next time; the icon's colours follow the document.
     pick(ColorTarget::stroke, 10023);
     gRecentColors.resize(1);
-    frame->canvas().document().unLoad();
+    frame->unloadDocument();
     EXPECT_EQ(describe(bar().prepareColorMenu(ColorTarget::fill)), fixedPartWith({"10007 Recent: #3366CC", "-"}));
 }
 

@@ -215,7 +215,7 @@ TEST_F(SourceCodeWindowTest, CanvasEditsUndoAndRedoRefillIt)
     // Without a document the window keeps what it shows; the next document refills it.
     clearSelectedElements();
     frame->list().ClearElements();
-    frame->canvas().document().unLoad();
+    frame->unloadDocument();
     frame->updateSvgCodeInDialog();
     EXPECT_EQ(shownText(), moved);
     ASSERT_TRUE(frame->openSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"

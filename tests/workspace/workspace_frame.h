@@ -15,6 +15,7 @@
 #include "DialogSourceCodeOwner.h"
 #include "EditorHost.h"
 #include "ElementListPanel.h"
+#include "Selection.h"
 #include "SvgCanvas.h"
 #include "Tool.h"
 #include "UndoManager.h"
@@ -88,6 +89,15 @@ public:
     // The real source-code window, opened and closed by the host command 6075 and refilled
     // after every change, as in the main window.
     SourceCodeWindowOwner& sourceCode() { return m_sourceCode; }
+    // As the window's Close does: the selection and the list's rows go before the tree they
+    // hold handles into, so that no paint in between reads freed elements.
+    void unloadDocument()
+    {
+        clearSelectedElements();
+        m_canvas->clearSelection();
+        m_list->ClearElements();
+        m_canvas->document().unLoad();
+    }
 
     // ---- EditorHost ----
     bool isSnapToGridOn() const override { return m_canvas->snapToGrid(); }
