@@ -144,15 +144,32 @@ void checkFitAt(WorkspaceTestFrame& frame, int width, const std::string& picture
     EXPECT_TRUE(writeTestPicture(readClientPixels(&bar), picture));
 }
 
+// A test frame whose style bar is drawn in the interface colours of `mode`; the style defaults
+// and the light colours come back when it goes.
+struct BarInMode {
+    StyleDefaults defaults;
+    InterfaceModeFor interfaceMode;
+    WorkspaceTestFrame* frame;
+    explicit BarInMode(int mode) : interfaceMode(mode)
+    {
+        setInterfaceColors(mode);
+        frame = new WorkspaceTestFrame(wxSize(1000, 200));
+        frame->controlBar().SetBackgroundColour(gAppBackgroundColor);
+    }
+    ~BarInMode()
+    {
+        frame->close();
+        setInterfaceColors(1);
+        defaults.restore();
+    }
+};
+
 void checkFit(int mode, const std::string& name)
 {
-    StyleDefaults defaults;
-    InterfaceModeFor interfaceMode(mode);
-    setInterfaceColors(mode);
-    auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
+    BarInMode inMode(mode);
+    WorkspaceTestFrame* frame = inMode.frame;
     ASSERT_TRUE(frame->isReady());
     ControlBar& bar = frame->controlBar();
-    bar.SetBackgroundColour(gAppBackgroundColor);
     bar.setPosAndSize(-123.25f, 45.5f, 1000, 20);
     bar.UpdateControls();
     ASSERT_TRUE(bar.posAndSizeShown());
@@ -170,9 +187,6 @@ void checkFit(int mode, const std::string& name)
     bar.UpdateControls();
     EXPECT_FALSE(bar.posAndSizeShown());
     EXPECT_EQ(bar.heightFor(smallest), height);
-    frame->close();
-    setInterfaceColors(1);
-    defaults.restore();
 }
 
 TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmallest)
@@ -193,13 +207,10 @@ wxString shownText(wxSpinCtrlDouble* field)
 // can hold at all in its font. A picture of the bar with the longest values.
 void checkWidestValues(int mode, const std::string& name)
 {
-    StyleDefaults defaults;
-    InterfaceModeFor interfaceMode(mode);
-    setInterfaceColors(mode);
-    auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
+    BarInMode inMode(mode);
+    WorkspaceTestFrame* frame = inMode.frame;
     ASSERT_TRUE(frame->isReady());
     ControlBar& bar = frame->controlBar();
-    bar.SetBackgroundColour(gAppBackgroundColor);
     bar.setStrokeColor(wxColour(20, 60, 200));
     const struct {
         wxSpinCtrlDouble* field;
@@ -246,9 +257,6 @@ void checkWidestValues(int mode, const std::string& name)
     bar.Update();
     const std::string scale = frame->GetContentScaleFactor() > 1 ? "-scale2" : "";
     EXPECT_TRUE(grabFromDisplay(&bar, "control-bar-widest-values-" + name + scale).IsOk());
-    frame->close();
-    setInterfaceColors(1);
-    defaults.restore();
 }
 
 TEST(ControlBarFit, EveryNumberFieldShowsTheWidestValueItCanHoldWhole)
