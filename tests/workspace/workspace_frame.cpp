@@ -321,10 +321,18 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
             ok = simulator.MouseMove(start + (end - start) * i / steps);
             pumpFor(20);
         }
-        // Under a full parallel test run the server can take seconds; a drag whose last motion
-        // never arrives fails here rather than as a wrong shape later.
+        // Under a full parallel test run the server can take seconds, and now and then a
+        // motion never reaches the canvas at all: the pointer is then moved off the end point by
+        // a pixel and back, which ends on the same point. A drag whose last motion still never
+        // arrives fails here rather than as a wrong shape later.
         const wxPoint endClient = clientPixelOf(canvas, to);
-        ok = pumpUntil([&] { return watch.last == endClient; }, 10000) && ok;
+        bool arrived = false;
+        for (int attempt = 0; ok && !arrived && attempt < 5; ++attempt) {
+            if (attempt > 0)
+                ok = simulator.MouseMove(end + wxPoint(1, 0)) && simulator.MouseMove(end);
+            arrived = pumpUntil([&] { return watch.last == endClient; }, 2000);
+        }
+        ok = arrived && ok;
     }
     ok = simulator.MouseUp() && ok;
     pumpFor(30);
