@@ -21,11 +21,16 @@ int32_t saturate(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void refreshTitleAndCode()
+// What every step ends with, whatever its command: the title, the source code and the style
+// bar. A command's own refresh names only what its execute changed; an undo or redo of it
+// changes the selection's box or style all the same, so the bar reads them anew here rather
+// than trusting each command to ask for it.
+void refreshAfterStep()
 {
     if (EditorHost* host = getEditorHost()) {
         host->UpdateTitle();
         host->updateSvgCodeInDialog();
+        host->updateSelectedElementsInfo();
     }
 }
 
@@ -71,7 +76,7 @@ void UndoManager::finishStep(qbSvgDocument* document)
         m_counterDocument = document;
         document->setChangeCounter(m_lastCounter);
     }
-    refreshTitleAndCode();
+    refreshAfterStep();
 }
 
 bool UndoManager::executeCommand(std::unique_ptr<Command> command)

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's history: an undo stack and a redo stack of owned commands, without a
 // depth limit and without merging. It keeps the change counter of the document the canvas
-// shows (getShownDocument), the window title and the source-code window in step with
-// the history.
+// shows (getShownDocument), the window title, the source-code window and the style bar in
+// step with the history.
 //
 // The change counter counts the steps between the shown state and the saved one: executing
 // or redoing adds one, undoing subtracts one, so undoing past the save gives -1 and redoing
@@ -31,15 +31,15 @@ public:
     UndoManager& operator=(const UndoManager&) = delete;
 
     // Runs the command as a new step: execute, updateUI, push, destroy the redo stack (most
-    // recent first), counter + 1, title, source-code window. A null command is ignored. A
-    // command that changed nothing (Command::changedNothing) is a step all the same, unless
-    // kKeepUnchangedSteps says otherwise. True when the command changed the document.
+    // recent first), counter + 1, title, source-code window, style bar. A null command is
+    // ignored. A command that changed nothing (Command::changedNothing) is a step all the same,
+    // unless kKeepUnchangedSteps says otherwise. True when the command changed the document.
     bool executeCommand(std::unique_ptr<Command> command);
-    // Reverts the most recent step (undo, updateUI, counter - 1, title, source-code window);
-    // nothing at all on an empty undo stack.
+    // Reverts the most recent step (undo, updateUI, counter - 1, title, source-code window,
+    // style bar); nothing at all on an empty undo stack.
     void undo();
     // Repeats the most recently undone step (execute, updateUI, counter + 1, title, source-code
-    // window); nothing at all on an empty redo stack.
+    // window, style bar); nothing at all on an empty redo stack.
     void redo();
     // Destroys the undo stack, then the redo stack, each most recent first. The counter, the
     // title and the views stay as they are.

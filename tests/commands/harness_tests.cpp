@@ -69,7 +69,7 @@ TEST(CommandHarness, ASoundCommandPasses)
         kinds.push_back(entry.kind + "#" + entry.id);
     EXPECT_EQ(kinds, (std::vector<std::string>{"svg#", "rect#r", "g#grp", "path#p", "ellipse#c"}));
     // The command's own step and then the manager's, with the counter each saw.
-    EXPECT_EQ(result.executeCalls.size(), 3u);
+    EXPECT_EQ(result.executeCalls.size(), 4u);
     EXPECT_EQ(result.undoCalls.front().toString(), "canvasRepaint@1");
 }
 

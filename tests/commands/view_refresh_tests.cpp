@@ -38,7 +38,7 @@ namespace {
 using Elements = std::vector<wxlunasvg::Element>;
 
 // What the manager adds after every step's own refresh.
-const std::vector<std::string> kAfterStep = {"UpdateTitle", "updateSvgCodeInDialog"};
+const std::vector<std::string> kAfterStep = {"UpdateTitle", "updateSvgCodeInDialog", "updateSelectedElementsInfo"};
 
 std::vector<std::string> namesOf(const std::vector<HostCall>& calls)
 {
