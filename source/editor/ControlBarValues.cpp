@@ -1,6 +1,8 @@
 #include "ControlBarValues.h"
 
 #include "Globals.h"
+#include "SvgCanvasMapping.h"
+#include "SvgCanvasZoom.h"
 #include "WorkspaceCommandIds.h"
 
 #include <algorithm>
@@ -100,5 +102,28 @@ std::vector<wxString> widestFieldTexts(const NumberFieldRange& range, wxUniChar 
         texts.push_back(text("-", -range.min));
     if (range.max >= 0)
         texts.push_back(text("", range.max));
+    return texts;
+}
+
+floatBox mousePositionReach(float docWidth, float docHeight, wxSize screen)
+{
+    if (!(docWidth > 0 && docHeight > 0) || !std::isfinite(docWidth) || !std::isfinite(docHeight))
+        return floatBox{0, 0, 0, 0};
+    const float margin = loadedDocumentMargin(docWidth);
+    const float smallestZoom = zoomLevels.front();
+    const float right = std::max(docWidth + margin, float(screen.x) / smallestZoom - margin);
+    const float bottom = std::max(docHeight + margin, float(screen.y) / smallestZoom - margin);
+    return floatBox{-margin, -margin, right, bottom};
+}
+
+std::vector<wxString> widestMousePositionTexts(const floatBox& reach)
+{
+    // One decimal, as the read-out shows it.
+    const std::vector<wxString> xs = widestFieldTexts(NumberFieldRange{reach.x1, reach.x2, 0.1, 1});
+    const std::vector<wxString> ys = widestFieldTexts(NumberFieldRange{reach.y1, reach.y2, 0.1, 1});
+    std::vector<wxString> texts;
+    for (const wxString& x : xs)
+        for (const wxString& y : ys)
+            texts.push_back(x + ", " + y);
     return texts;
 }

@@ -37,6 +37,18 @@ constexpr float kMouseOutsideCanvas = -10000.0f;
 // "x, y" with one decimal each and a point as separator whatever the locale ("12.5, 3.0");
 // empty when x is kMouseOutsideCanvas.
 wxString mousePositionText(floatPoint point);
+// The document points the pointer can give over the canvas while an icon `docWidth` ×
+// `docHeight` is open: the canvas holds the icon with a margin of loadedDocumentMargin on
+// every side, and never shows fewer than one screen pixel per unit (the smallest zoom), so on
+// a screen `screen` pixels large it may reach beyond the margin's right and bottom edges, to
+// the screen's size less the margin. The empty box (all zero) for a size that is no positive
+// finite number.
+floatBox mousePositionReach(float docWidth, float docHeight, wxSize screen);
+// The widest texts mousePositionText gives for points of `reach`, each digit written as '0':
+// the longest negative and positive x, each with the longest negative and positive y
+// ("-0000.0, -000.0"). Their widest extent in a font, with its widest digit, holds every
+// position the pointer can show.
+std::vector<wxString> widestMousePositionTexts(const floatBox& reach);
 
 // The position fields are shown unless all four values are exactly zero (nothing selected, or
 // a selection whose box is all zero).

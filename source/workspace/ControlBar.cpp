@@ -10,6 +10,7 @@
 #include "Resources.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
+#include "SvgDocument.h"
 #include "SvgTextUtils.h"
 #include "UtilsBitmapBundles.h"
 #include "UtilsColorBitmaps.h"
@@ -22,6 +23,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -460,6 +462,8 @@ void ControlBar::UpdateControls()
         m_lineJoinButton->Update();
     }
 
+    fitMousePositionToDocument();
+
     showPosAndSize();
     const bool shown = positionFieldsShown(m_x, m_y, m_width, m_height);
     if (shown != m_posAndSizeShown)
@@ -504,7 +508,27 @@ int ControlBar::fullWidth() const
 
 void ControlBar::setMousePosition(floatPoint point)
 {
+    fitMousePositionToDocument();
     m_mousePositionCtrl->SetLabel(mousePositionText(point));
+}
+
+void ControlBar::fitMousePositionToDocument()
+{
+    if (m_svgCanvas == nullptr || !m_svgCanvas->isDocumentLoaded()) {
+        // The last position of a closed document is no position at all.
+        m_mousePositionCtrl->SetLabel(wxString());
+        return;
+    }
+    const qbSvgDocument& document = m_svgCanvas->document();
+    const floatBox reach = mousePositionReach(document.getIntrinsicWidth(), document.getIntrinsicHeight(),
+                                              wxDisplay(this).GetGeometry().GetSize());
+    if (reach.x1 == m_mouseReach.x1 && reach.y1 == m_mouseReach.y1 && reach.x2 == m_mouseReach.x2 &&
+        reach.y2 == m_mouseReach.y2)
+        return;
+    m_mouseReach = reach;
+    const int width = entryWidestNumberExtent(m_mousePositionCtrl, widestMousePositionTexts(reach)) + ScreenScale(4);
+    m_mousePositionCtrl->SetMinSize(wxSize(width, m_mousePositionCtrl->GetMinSize().y));
+    layOut();
 }
 
 template <class T>

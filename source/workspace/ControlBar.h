@@ -71,7 +71,9 @@ public:
     // Shows a dragged box in the four position fields, without change events; hidden fields
     // stay hidden and nothing else changes.
     void LiveUpdatePosAndSizeControls(const floatBox& box);
-    // The pointer's document position ("12.5, 3.0"), or nothing when p.x is -10000.
+    // The pointer's document position ("12.5, 3.0"), or nothing when p.x is -10000. The
+    // read-out is as wide as the widest position the open icon can give (ControlBarValues.h)
+    // and empty without a document (UpdateControls clears it).
     void setMousePosition(floatPoint point);
     // The width the bar needs to show every control in one row, its position fields included
     // whether or not they are shown now.
@@ -152,6 +154,8 @@ private:
     };
     std::vector<BarPiece> pieceSizes() const;
     int rowHeight() const;
+    // Sizes the pointer read-out for the canvas's open icon, or clears it when none is open.
+    void fitMousePositionToDocument();
     void buildViewToolBar();
     void buildRightToolBar();
     wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
@@ -201,6 +205,8 @@ private:
     void OnChooseColorInLocalPalette(wxCommandEvent& event);
     void OnChooseGradientInRecent(wxCommandEvent& event);
     void OnChooseColorInPalette(wxCommandEvent& event);
+    // The colour the button of `target` shows: the one its dialogs start from.
+    const wxColour& shownColor(ColorTarget target) const;
     // The parent of the colour menu's dialogs: the canvas, or the bar without one.
     wxWindow* dialogParent();
 
@@ -235,6 +241,7 @@ private:
     wxSpinCtrlDouble* m_widthCtrl = nullptr;
     bool m_posAndSizeShown = true;
     wxStaticText* m_mousePositionCtrl = nullptr;
+    floatBox m_mouseReach{};  // the points the read-out is sized for
     std::optional<LineCap> m_lineCap;
     wxBitmapButton* m_lineCapButton = nullptr;
     std::array<wxBitmapBundle, 3> m_lineCapIcons;

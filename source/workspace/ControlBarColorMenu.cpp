@@ -147,6 +147,13 @@ void ControlBar::fillGradientMenu()
                                    recentGradientLabel(gRecentGradients[i]), gRecentGradients[i]);
 }
 
+const wxColour& ControlBar::shownColor(ColorTarget target) const
+{
+    // Not the defaults for new shapes: a multi-selection shows its first shape's colour and
+    // leaves the defaults as the last single selection set them.
+    return target == ColorTarget::stroke ? m_strokeColor : m_fillColor;
+}
+
 wxWindow* ControlBar::dialogParent()
 {
     if (m_svgCanvas != nullptr)
@@ -168,7 +175,7 @@ void ControlBar::OnChooseFixedColor(wxCommandEvent& event)
 void ControlBar::OnChooseColor(wxCommandEvent&)
 {
     const bool stroke = m_colorTarget == ColorTarget::stroke;
-    wxColour colour = stroke ? gGlobalStrokeColor : gGlobalFillColor;
+    wxColour colour = shownColor(m_colorTarget);
     const wxString title = stroke ? _("Choose Stroke Color") : _("Choose Fill Color");
     if (m_colorDialogs.chooseColor && m_colorDialogs.chooseColor(colour, title, dialogParent()))
         notifyColorChanged(m_colorTarget, colour);
@@ -190,7 +197,7 @@ void ControlBar::OnChooseColorHtml(wxCommandEvent&)
 {
     const bool stroke = m_colorTarget == ColorTarget::stroke;
     const wxString title = stroke ? "Set Stroke Color" : "Set Fill Color";
-    const wxString start = htmlColorStartText(stroke ? gGlobalStrokeColor : gGlobalFillColor);
+    const wxString start = htmlColorStartText(shownColor(m_colorTarget));
     wxColour colour;
     for (;;) {
         // Each attempt starts again from the starting colour: a refused entry is not kept.

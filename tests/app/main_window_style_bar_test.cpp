@@ -1,23 +1,30 @@
 // The style bar and the status bar of the real main window: what they show for the selection
 // made in the element list, what a change made in the bar does to the document, its undo
-// history and the defaults for new shapes, and the status bar's three fields.
+// history and the defaults for new shapes, what it shows after each undo and redo, where its
+// colour dialogs start, and the status bar's three fields.
 #include "main_window_support.h"
 
 #include "ControlBar.h"
 #include "ControlBarColorMenuItems.h"
+#include "ControlBarValues.h"
 #include "ElementListPanel.h"
+#include "MainCommandIds.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "SvgCanvasZoom.h"
 #include "SvgDocument.h"
+#include "UtilsFieldText.h"
 #include "WorkspaceCommandIds.h"
 #include "window_picture.h"
 
+#include <wx/display.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include <cmath>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -53,8 +60,10 @@ protected:
     std::size_t steps() { return frame->undoManager().undoDepth(); }
     std::string info() { return bar().infoTextCtrl()->GetLabel().utf8_string(); }
 
-    // A real click on the row of the element with this id; with Ctrl it joins the selection.
-    void clickRow(const std::string& id, bool add = false)
+    // A real click on the row of the element with this id; with Ctrl it joins the selection,
+    // with Shift the rows from the last clicked one to it become the selection.
+    void clickRow(const std::string& id, bool add = false) { clickRow(id, add ? WXK_CONTROL : 0); }
+    void clickRow(const std::string& id, int modifierKey)
     {
         int row = -1;
         for (int r = 0; r < int(list().GetItemCount()); ++r)
@@ -66,13 +75,13 @@ protected:
         wxUIActionSimulator input;
         input.MouseMove(list().ClientToScreen(wxPoint(150, (row - first) * height + height / 2)));
         settle(50);
-        if (add)
-            input.KeyDown(WXK_CONTROL);
+        if (modifierKey != 0)
+            input.KeyDown(modifierKey);
         settle(20);
         input.MouseClick();
         settle(80);
-        if (add)
-            input.KeyUp(WXK_CONTROL);
+        if (modifierKey != 0)
+            input.KeyUp(modifierKey);
         // Two clicks on one place must stay two clicks, not a double click.
         settle(600);
     }
@@ -368,5 +377,149 @@ TEST_F(MainWindowStyleBarTest, TheStatusBarFollowsLoadZoomAndUnload)
     status->Refresh();
     settle(100);
     writeTestPicture(readClientPixels(status), "main_window_status_bar_no_document");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+// The bar after a history step shows the selection's box and style as they are now, whatever
+// the command: arrow-key moves, a Move typed into its dialog, a fill, each undone and redone.
+TEST_F(MainWindowStyleBarTest, EveryUndoAndRedoShowsTheSelectionsBoxAndStyle)
+{
+    start(fixturePath("iron.svg"));
+    focusCanvas();
+    pressKey('A', wxMOD_CONTROL);
+    ASSERT_EQ(countSelectedElements(), 1u);
+    const auto shown = [this] {
+        return std::vector<double>{bar().xField()->GetValue(), bar().yField()->GetValue(),
+                                   bar().widthField()->GetValue(), bar().heightField()->GetValue()};
+    };
+    // What the fields show of the selection's box, as the fields round it.
+    const auto real = [this] {
+        const floatBox box = getSelectedBoundingBox();
+        const auto field = [](double value) { return std::round(value * 100) / 100; };
+        return std::vector<double>{field(box.x1), field(box.y1), field(box.x2 - box.x1), field(box.y2 - box.y1)};
+    };
+    EXPECT_EQ(shown(), (std::vector<double>{2, 6, 20, 12}));
+    pressKey(WXK_RIGHT, wxMOD_SHIFT);
+    pressKey(WXK_RIGHT, wxMOD_SHIFT);
+    ASSERT_EQ(steps(), 2u);
+    const double moved = bar().xField()->GetValue();
+    EXPECT_GT(moved, 2);
+    EXPECT_EQ(shown(), real());
+
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        double x;
+    };
+    const double oneStep = 2 + (moved - 2) / 2;
+    const auto key = [](int code, int modifiers) { return [=] { pressKey(code, modifiers); }; };
+    const auto moveDialog = [this] {
+        callModalDriven([&] { return frame->processMenuCommand(kCmdElementMove); },
+                        [](wxDialog& dialog) {
+                            typeText("3");
+                            pressKey(WXK_TAB);
+                            typeText("4");
+                            pressKey(WXK_RETURN);
+                            pumpUntil([&] { return !dialog.IsModal(); });
+                        });
+        settle(50);
+    };
+    const Step history[] = {
+        {"undo of a key move", key('Z', wxMOD_CONTROL), oneStep},
+        {"redo of a key move", key('Z', wxMOD_CONTROL | wxMOD_SHIFT), moved},
+        {"Element > Move", moveDialog, moved + 3},
+        {"undo of Element > Move", key('Z', wxMOD_CONTROL), moved},
+        {"undo of the other key move", key('Z', wxMOD_CONTROL), oneStep},
+        {"undo of the first key move", key('Z', wxMOD_CONTROL), 2},
+        {"redo of the first key move", key('Z', wxMOD_CONTROL | wxMOD_SHIFT), oneStep},
+    };
+    for (const Step& step : history) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        EXPECT_DOUBLE_EQ(bar().xField()->GetValue(), step.x);
+        EXPECT_EQ(shown(), real());
+    }
+
+    // A fill, undone and redone: the button follows.
+    pickColour(ColorTarget::fill, kWhiteColorMenuId);
+    EXPECT_EQ(colourText(bar().fillColor()), "#FFFFFF/255");
+    pressKey('Z', wxMOD_CONTROL);
+    EXPECT_EQ(colourText(bar().fillColor()), "#000000/255");
+    pressKey('Z', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(colourText(bar().fillColor()), "#FFFFFF/255");
+    pressKey('Z', wxMOD_CONTROL);
+    picture("main_window_style_bar_after_undo");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+// Green's row, Shift to white's, Ctrl on blue's: the bar shows the first selected row, blue,
+// and the colour dialogs open on blue too, not on green, which the first click made the
+// default for new shapes.
+TEST_F(MainWindowStyleBarTest, TheColourDialogsStartFromTheColourTheBarShows)
+{
+    start(fixturePath("three-stripes.svg"));
+    clickRow("green");
+    clickRow("white", WXK_SHIFT);
+    clickRow("blue", WXK_CONTROL);
+    ASSERT_EQ(countSelectedElements(), 3u);
+    EXPECT_EQ(info(), "Multi-Selection");
+    EXPECT_EQ(colourText(bar().fillColor()), "#0073CE/255");
+    EXPECT_EQ(colourText(gGlobalFillColor), "#3E9A00/255");
+    std::vector<std::string> starts;
+    ColorMenuDialogs dialogs;
+    dialogs.chooseColor = [&](wxColour& colour, const wxString&, wxWindow*) {
+        starts.push_back(colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string());
+        return false;
+    };
+    dialogs.enterHtmlColor = [&](wxString& text, const wxString&, wxWindow*) {
+        starts.push_back(text.utf8_string());
+        return false;
+    };
+    bar().setColorMenuDialogs(dialogs);
+    pickColour(ColorTarget::fill, kChooseColorMenuId);
+    pickColour(ColorTarget::fill, kSetHtmlColorMenuId);
+    EXPECT_EQ(starts, (std::vector<std::string>{"#0073CE", "#0073CE"}));
+    EXPECT_EQ(steps(), 0u);
+    picture("main_window_multi_selection_colour");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+// A 640 × 480 icon: the pointer read-out holds the widest position the icon can give (its
+// margin reaches three widths to the left and above, the smallest zoom the screen's width to
+// the right), both coordinates whole; closing the document leaves it empty.
+TEST_F(MainWindowStyleBarTest, ThePointerReadOutHoldsTheWidestPositionAndClearsOnClose)
+{
+    // The icon is larger than the editor is made for: the question was answered for good.
+    start(fixturePath("wide-640x480.svg"), [] { gFileDimensionsMessageNotAgain = true; });
+    ASSERT_TRUE(canvas().isDocumentLoaded());
+    wxStaticText& readOut = *bar().mousePositionCtrl();
+    const auto whole = [&readOut] { return readOut.GetTextExtent(readOut.GetLabel()).x <= readOut.GetSize().x; };
+    wxUIActionSimulator().MouseMove(canvas().ClientToScreen(wxPoint(30, 30)));
+    settle(150);
+    const std::string shown = readOut.GetLabel().utf8_string();
+    EXPECT_TRUE(std::regex_match(shown, std::regex("-?[0-9]+\\.[0-9], -?[0-9]+\\.[0-9]"))) << shown;
+    EXPECT_TRUE(whole()) << shown;
+
+    const floatBox reach = mousePositionReach(640, 480, wxDisplay(&bar()).GetGeometry().GetSize());
+    EXPECT_EQ(reach.x1, -1920);
+    EXPECT_EQ(reach.y1, -1920);
+    const floatPoint corners[] = {
+        {reach.x1, reach.y1}, {reach.x2, reach.y2}, {reach.x1, reach.y2}, {reach.x2, reach.y1}};
+    for (const floatPoint& corner : corners) {
+        bar().setMousePosition(corner);
+        SCOPED_TRACE(readOut.GetLabel().utf8_string());
+        EXPECT_TRUE(whole()) << readOut.GetTextExtent(readOut.GetLabel()).x << " in " << readOut.GetSize().x;
+    }
+    // Every digit as wide as the font's widest.
+    EXPECT_LE(entryWidestNumberExtent(&readOut, widestMousePositionTexts(reach)), readOut.GetSize().x);
+    bar().setMousePosition({-1919.9f, -1919.9f});
+    bar().Refresh();
+    settle(100);
+    writeTestPicture(readClientPixels(&bar()), "main_window_pointer_read_out_640x480");
+
+    pressKey('W', wxMOD_CONTROL);
+    ASSERT_FALSE(canvas().isDocumentLoaded());
+    EXPECT_EQ(readOut.GetLabel(), "");
+    writeTestPicture(readClientPixels(&bar()), "main_window_pointer_read_out_closed");
     EXPECT_TRUE(stopDiscarding());
 }

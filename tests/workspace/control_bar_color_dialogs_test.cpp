@@ -106,6 +106,34 @@ TEST_F(ColorMenuDialogsTest, RefusedHtmlEntryWarnsAndAsksAgainFromTheStartingCol
     EXPECT_TRUE(isSameColor(bar->fillColor(), wxColour(255, 0, 170, 255)));
 }
 
+// A multi-selection shows its first shape's colours and leaves the defaults for new shapes as
+// they were: the picker and the HTML dialog start from what the button shows, not from them.
+TEST_F(ColorMenuDialogsTest, TheDialogsStartFromTheColourTheButtonShows)
+{
+    gGlobalFillColor = wxColour(0x3E, 0x9A, 0x00);
+    gGlobalStrokeColor = wxColour(0x3E, 0x9A, 0x00);
+    ControlBarState shown;
+    shown.infoText = "Multi-Selection";
+    shown.style = ControlBarStyle{wxColour(0x00, 0x73, 0xCE), wxColour(0xFF, 0xFF, 0xFF)};
+    bar->showState(shown);
+    std::vector<wxString> starts;
+    ColorMenuDialogs dialogs;
+    dialogs.chooseColor = [&](wxColour& colour, const wxString& title, wxWindow*) {
+        starts.push_back(title + " " + colour.GetAsString(wxC2S_HTML_SYNTAX));
+        return false;
+    };
+    dialogs.enterHtmlColor = [&](wxString& text, const wxString& title, wxWindow*) {
+        starts.push_back(title + " " + text);
+        return false;
+    };
+    bar->setColorMenuDialogs(dialogs);
+    for (const ColorTarget target : {ColorTarget::fill, ColorTarget::stroke})
+        for (const int id : {kChooseColorMenuId, kSetHtmlColorMenuId})
+            pick(target, id);
+    EXPECT_EQ(starts, (std::vector<wxString>{"Choose Fill Color #0073CE", "Set Fill Color #0073CE",
+                                             "Choose Stroke Color #FFFFFF", "Set Stroke Color #FFFFFF"}));
+}
+
 TEST_F(ColorMenuDialogsTest, ProgramDialogsAnsweredUnderTest)
 {
     gUseQuorbelColorPicker = true;
@@ -128,7 +156,8 @@ TEST_F(ColorMenuDialogsTest, ProgramDialogsAnsweredUnderTest)
     EXPECT_TRUE(isGradientColorMarker(gGlobalStrokeColor));
     ASSERT_EQ(gRecentGradients.size(), 1u);
     EXPECT_TRUE(gRecentGradients.front().isSameAs(gGlobalStrokeGradient));
-    gGlobalStrokeColor = wxColour(10, 20, 30);
+    bar->setStrokeColor(wxColour(10, 20, 30));
+    bar->UpdateControls();
 
     // The HTML dialog: a refused entry, the warning, then an accepted one.
     std::vector<wxString> seen;
