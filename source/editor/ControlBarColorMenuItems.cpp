@@ -97,11 +97,17 @@ std::vector<ColorMenuEntry> colorMenuListLines(const std::vector<ColorMenuEntry>
     return lines;
 }
 
-bool swatchNeedsFrame(const wxColour& colour)
+bool swatchNeedsFrame(const wxColour& colour, bool darkMenu)
 {
+    if (!colour.IsOk() || colour.Alpha() == 0)
+        return false;
+    const int channels[] = {colour.Red(), colour.Green(), colour.Blue()};
+    // As close to the dark menu's #333333 as near-white is to the light menu's white.
     constexpr int kLight = 235;
-    return colour.IsOk() && colour.Alpha() > 0 && colour.Red() >= kLight && colour.Green() >= kLight &&
-           colour.Blue() >= kLight;
+    constexpr int kDark = 80;
+    if (darkMenu)
+        return std::all_of(std::begin(channels), std::end(channels), [](int c) { return c <= kDark; });
+    return std::all_of(std::begin(channels), std::end(channels), [](int c) { return c >= kLight; });
 }
 
 std::vector<ColorMenuEntry> paletteMenuEntries(const qbAcoPalette& palette, size_t index)

@@ -80,9 +80,10 @@ wxString paletteMenuLabel(const qbAcoPalette& palette, size_t index);
 
 // "#RRGGBB" with upper-case digits, alpha left out; empty for an invalid colour.
 wxString htmlColorText(const wxColour& colour);
-// Whether a swatch of `colour` needs a frame to be seen on a light menu: white and the colours
-// close to it.
-bool swatchNeedsFrame(const wxColour& colour);
+// Whether a swatch of `colour` needs a frame to be seen on the menu: on the light interface's
+// menu white and the colours close to it, on the dark interface's menu (#333333) black and the
+// dark colours close to the menu's own. Markers and transparent colours draw no swatch to frame.
+bool swatchNeedsFrame(const wxColour& colour, bool darkMenu);
 // "Recent: #12AB34", "Icon: #12AB34".
 wxString recentColorLabel(const wxColour& colour);
 wxString iconColorLabel(const wxColour& colour);

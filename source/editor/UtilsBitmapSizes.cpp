@@ -17,18 +17,26 @@ const std::array<double, 5>& bundleScaleFactors()
     return factors;
 }
 
-std::vector<wxSize> bundleImageSizes(int width, int height)
+std::vector<BundleImage> bundleImages(int width, int height)
 {
-    std::vector<wxSize> sizes;
+    std::vector<BundleImage> images;
     const double largest = bundleScaleFactors().back();
     if (width < 1 || height < 1 || width > INT_MAX / largest || height > INT_MAX / largest)
-        return sizes;
+        return images;
     for (const double factor : bundleScaleFactors()) {
         // std::lround rounds halves away from zero: 22.5 becomes 23.
         const wxSize size(int(std::lround(width * factor)), int(std::lround(height * factor)));
-        if (sizes.empty() || sizes.back() != size)
-            sizes.push_back(size);
+        if (images.empty() || images.back().size != size)
+            images.push_back(BundleImage{size, factor});
     }
+    return images;
+}
+
+std::vector<wxSize> bundleImageSizes(int width, int height)
+{
+    std::vector<wxSize> sizes;
+    for (const BundleImage& image : bundleImages(width, height))
+        sizes.push_back(image.size);
     return sizes;
 }
 
@@ -48,5 +56,6 @@ DropDownChevron dropDownChevron(int width, int iconSize, double displayScale)
     chevron.start = wxPoint(x0, y0);
     chevron.tip = wxPoint(x0 + half, y0 + half);
     chevron.end = wxPoint(x0 + 2 * half, y0);
+    chevron.penWidth = int(2 * scale);
     return chevron;
 }

@@ -51,11 +51,11 @@ wxBitmapBundle BitmapBundleFromBitmap(const wxBitmap& bitmap, int width, int hei
     return bundleFromMaster(bitmap.ConvertToImage(), width, height);
 }
 
-wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::function<wxBitmap(int, int)>& make)
+wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::function<wxBitmap(int, int, double)>& make)
 {
     wxVector<wxBitmap> bitmaps;
-    for (const wxSize& size : bundleImageSizes(width, height)) {
-        const wxBitmap bitmap = make(size.x, size.y);
+    for (const BundleImage& image : bundleImages(width, height)) {
+        const wxBitmap bitmap = make(image.size.x, image.size.y, image.factor);
         if (bitmap.IsOk())
             bitmaps.push_back(bitmap);
     }

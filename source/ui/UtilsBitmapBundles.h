@@ -17,10 +17,11 @@ wxBitmapBundle BitmapBundleFromSvg(const wxString& svg, int width, int height);
 // enlarged to the largest size first). Empty for an invalid bitmap or a side below 1.
 wxBitmapBundle BitmapBundleFromBitmap(const wxBitmap& bitmap, int width, int height);
 
-// The picture make(w, h) drawn afresh at each size w × h of the scales (for pictures whose lines
-// keep their width in pixels rather than grow with the image). Pictures that cannot be made
-// are left out; empty when none can, or when a side is below 1.
-wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::function<wxBitmap(int, int)>& make);
+// The picture make(w, h, k) drawn afresh at each size w × h of the scales, k being that image's
+// factor (bundleScaleFactors): for pictures whose lines and offsets are whole pixels, drawn k
+// times as long in the image a screen of that scale shows, rather than enlarged and blurred.
+// Pictures that cannot be made are left out; empty when none can, or when a side is below 1.
+wxBitmapBundle BitmapBundleFromPictures(int width, int height, const std::function<wxBitmap(int, int, double)>& make);
 
 // A PNG picture scaled to size × size for each scale. Empty when the file is missing or is not
 // a readable picture (the toolkit's picture reader logs why).

@@ -14,6 +14,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -28,6 +29,25 @@ const wxColour kStrokeGradientMiddleDark(40, 40, 40);
 double interfaceScale()
 {
     return gDisplayScale > 1.0 ? gDisplayScale : 1.0;
+}
+
+// The scale of the screen a picture is made for: 1 unless `pictureScale` exceeds it.
+double screenScale(double pictureScale)
+{
+    return std::isfinite(pictureScale) && pictureScale > 1.0 ? pictureScale : 1.0;
+}
+
+// A length of the picture in its pixels: `value` logical pixels at the interface's scale, on a
+// screen of `pictureScale` device pixels per logical pixel (truncated, as ScreenScale does).
+int length(int value, double pictureScale)
+{
+    return int(value * interfaceScale() * screenScale(pictureScale));
+}
+
+// `value` pixels of a plain picture in the picture made for a screen of `pictureScale`.
+int pixels(int value, double pictureScale)
+{
+    return int(value * screenScale(pictureScale));
 }
 
 // The "currentColor" icon, s × s, recoloured for the appearance in force now. The resource
@@ -87,30 +107,32 @@ void drawLine(wxGraphicsContext& gc, const wxColour& colour, int penWidth, int x
 
 // Where a face's swatch ends: the chevron's extent and a gap are kept free at the right. 0 or
 // less when no swatch fits.
-int faceSwatchWidth(int width)
+int faceSwatchWidth(int width, double pictureScale)
 {
-    const int chevronExtent = int(8 * interfaceScale()) + 1;
-    return width - chevronExtent - ScreenScale(5);
+    const int chevronExtent = length(8, pictureScale) + 1;
+    return width - chevronExtent - length(5, pictureScale);
 }
 
 // The picture shared by both faces for "none" and "currentColor"; false for any other colour.
-bool drawFaceMarker(wxGraphicsContext& gc, const wxColour& colour, int height)
+bool drawFaceMarker(wxGraphicsContext& gc, const wxColour& colour, int height, double pictureScale)
 {
     if (isNoneColorMarker(colour)) {
-        drawLine(gc, kNoneLine, ScreenScale(3), 1, height - 1, height - 1, 1);
+        const int inset = pixels(1, pictureScale);
+        drawLine(gc, kNoneLine, length(3, pictureScale), inset, height - inset, height - inset, inset);
         return true;
     }
     if (isCurrentColorMarker(colour)) {
-        const int side = ScreenScale(14);
-        drawPicture(gc, currentColorIcon(side), ScreenScale(2), ScreenScale(2), side, side);
+        const int side = length(14, pictureScale);
+        const int inset = length(2, pictureScale);
+        drawPicture(gc, currentColorIcon(side), inset, inset, side, side);
         return true;
     }
     return false;
 }
 
-using FaceSwatch = void (*)(wxGraphicsContext&, const wxColour&, int swatchWidth, int height);
+using FaceSwatch = void (*)(wxGraphicsContext&, const wxColour&, int swatchWidth, int height, double pictureScale);
 
-void fillFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height)
+void fillFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height, double)
 {
     if (isGradientColorMarker(colour))
         drawPicture(gc, gGlobalFillGradient.MakePreviewBitmap(swatchWidth, height), 0, 0, swatchWidth, height);
@@ -118,11 +140,11 @@ void fillFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWid
         fillRect(gc, colour, 0, 0, swatchWidth, height);
 }
 
-void strokeFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height)
+void strokeFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchWidth, int height, double pictureScale)
 {
     if (isGradientColorMarker(colour)) {
         drawPicture(gc, gGlobalStrokeGradient.MakePreviewBitmap(swatchWidth, height), 0, 0, swatchWidth, height);
-        const int frame = ScreenScale(4);
+        const int frame = length(4, pictureScale);
         const int middleWidth = swatchWidth - 2 * frame;
         const int middleHeight = height - 2 * frame;
         if (middleWidth > 0 && middleHeight > 0)
@@ -130,14 +152,15 @@ void strokeFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchW
                      middleWidth, middleHeight);
         return;
     }
-    // Five nested one-pixel outlines; their offsets stay in pixels at every scale. Mitred, so
-    // that each outline's corners are square: the pen's default round join would leave every
-    // corner pixel of the frame partly transparent.
+    // A frame five pixels wide in the plain picture (ten in that for a screen of scale 2), as
+    // nested one-pixel outlines. Mitred, so that each outline's corners are square: the pen's
+    // default round join would leave every corner pixel of the frame partly transparent.
     wxPen pen(colour, 1);
     pen.SetJoin(wxJOIN_MITER);
     gc.SetPen(pen);
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    for (int i = 0; i < 5; ++i) {
+    const int frame = pixels(5, pictureScale);
+    for (int i = 0; i < frame; ++i) {
         const int w = swatchWidth - 1 - 2 * i;
         const int h = height - 1 - 2 * i;
         if (w > 0 && h > 0)
@@ -145,28 +168,29 @@ void strokeFaceSwatch(wxGraphicsContext& gc, const wxColour& colour, int swatchW
     }
 }
 
-wxBitmap createFace(const wxColour& colour, int width, int height, FaceSwatch swatch)
+wxBitmap createFace(const wxColour& colour, int width, int height, double pictureScale, FaceSwatch swatch)
 {
     return drawOnTransparent(width, height, [&](wxGraphicsContext& gc) {
-        const int swatchWidth = faceSwatchWidth(width);
+        const int swatchWidth = faceSwatchWidth(width, pictureScale);
         // Too narrow a face keeps its chevron alone: a swatch of no width has nothing to show,
         // and a preview of that width would be the null bitmap.
-        if (swatchWidth > 0 && !drawFaceMarker(gc, colour, height))
-            swatch(gc, colour, swatchWidth, height);
-        DrawDropDownChevron(gc, width, height);
+        if (swatchWidth > 0 && !drawFaceMarker(gc, colour, height, pictureScale))
+            swatch(gc, colour, swatchWidth, height, pictureScale);
+        DrawDropDownChevron(gc, width, height, pictureScale);
     });
 }
 
 }  // namespace
 
-wxBitmap CreateColorBitmap(const wxColour& colour, int width, int height)
+wxBitmap CreateColorBitmap(const wxColour& colour, int width, int height, double pictureScale)
 {
     return drawOnTransparent(width, height, [&](wxGraphicsContext& gc) {
-        const int left = ScreenScale(6);
+        const int left = length(6, pictureScale);
         if (isNoneColorMarker(colour)) {
-            drawLine(gc, kNoneLine, ScreenScale(2), left + 2, height - 1, left + height, 1);
+            const int inset = pixels(1, pictureScale);
+            drawLine(gc, kNoneLine, length(2, pictureScale), left + 2 * inset, height - inset, left + height, inset);
         } else if (isCurrentColorMarker(colour)) {
-            const int side = ScreenScale(14);
+            const int side = length(14, pictureScale);
             drawPicture(gc, currentColorIcon(side), left, 0, side, side);
         } else {
             fillRect(gc, colour, 0, 0, width, height);
@@ -176,27 +200,30 @@ wxBitmap CreateColorBitmap(const wxColour& colour, int width, int height)
 
 wxBitmapBundle CreateColorBitmapBundle(const wxColour& colour, int width, int height)
 {
-    return BitmapBundleFromPictures(width, height, [&colour](int w, int h) { return CreateColorBitmap(colour, w, h); });
+    return BitmapBundleFromPictures(
+        width, height, [&colour](int w, int h, double scale) { return CreateColorBitmap(colour, w, h, scale); });
 }
 
-wxBitmap CreateFillColorBitmapDropDown(const wxColour& colour, int width, int height)
+wxBitmap CreateFillColorBitmapDropDown(const wxColour& colour, int width, int height, double pictureScale)
 {
-    return createFace(colour, width, height, fillFaceSwatch);
+    return createFace(colour, width, height, pictureScale, fillFaceSwatch);
 }
 
 wxBitmapBundle CreateFillColorBitmapBundleDropDown(const wxColour& colour, int width, int height)
 {
-    return BitmapBundleFromPictures(width, height,
-                                    [&colour](int w, int h) { return CreateFillColorBitmapDropDown(colour, w, h); });
+    return BitmapBundleFromPictures(width, height, [&colour](int w, int h, double scale) {
+        return CreateFillColorBitmapDropDown(colour, w, h, scale);
+    });
 }
 
-wxBitmap CreateStrokeColorBitmapDropDown(const wxColour& colour, int width, int height)
+wxBitmap CreateStrokeColorBitmapDropDown(const wxColour& colour, int width, int height, double pictureScale)
 {
-    return createFace(colour, width, height, strokeFaceSwatch);
+    return createFace(colour, width, height, pictureScale, strokeFaceSwatch);
 }
 
 wxBitmapBundle CreateStrokeColorBitmapBundleDropDown(const wxColour& colour, int width, int height)
 {
-    return BitmapBundleFromPictures(width, height,
-                                    [&colour](int w, int h) { return CreateStrokeColorBitmapDropDown(colour, w, h); });
+    return BitmapBundleFromPictures(width, height, [&colour](int w, int h, double scale) {
+        return CreateStrokeColorBitmapDropDown(colour, w, h, scale);
+    });
 }

@@ -4,9 +4,12 @@
 #include "GradientData.h"
 #include "UtilsBitmapBundles.h"
 #include "UtilsColorBitmaps.h"
+#include "UtilsInterface.h"
 
 #include <wx/image.h>
 #include <wx/menu.h>
+
+#include <algorithm>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -46,8 +49,9 @@ wxMenuItem* appendItem(wxMenu* menu, int id, const wxString& text, const wxBitma
     return showPicture(menu->Append(newItem(menu, id, text, picture)));
 }
 
-// A one-pixel grey frame round the picture's edge, so that a white swatch shows on a white menu.
-wxBitmap framed(const wxBitmap& picture)
+// A grey frame one logical pixel wide round the picture's edge, so that a white swatch shows on
+// a white menu and a black one on a dark menu.
+wxBitmap framed(const wxBitmap& picture, double pictureScale)
 {
     if (!picture.IsOk())
         return picture;
@@ -59,25 +63,30 @@ wxBitmap framed(const wxBitmap& picture)
         image.SetRGB(x, y, 128, 128, 128);
         image.SetAlpha(x, y, 255);
     };
-    for (int x = 0; x < width; ++x) {
-        edge(x, 0);
-        edge(x, height - 1);
-    }
-    for (int y = 0; y < height; ++y) {
-        edge(0, y);
-        edge(width - 1, y);
+    const int frame = std::clamp(int(pictureScale), 1, std::min(width, height) / 2 + 1);
+    for (int i = 0; i < frame; ++i) {
+        for (int x = 0; x < width; ++x) {
+            edge(x, i);
+            edge(x, height - 1 - i);
+        }
+        for (int y = 0; y < height; ++y) {
+            edge(i, y);
+            edge(width - 1 - i, y);
+        }
     }
     return wxBitmap(image, 32, picture.GetScaleFactor());
 }
 
-// The colour's swatch for a menu, framed when it would not show on a light menu.
+// The colour's swatch for a menu, framed when it would not show on the menu of the interface
+// in force (white on the light one, black and dark greys on the dark one).
 wxBitmapBundle menuSwatch(const wxColour& colour)
 {
-    if (!swatchNeedsFrame(colour))
+    if (!swatchNeedsFrame(colour, isUIDarkMode()))
         return CreateColorBitmapBundle(colour, kMenuSwatchWidth, kMenuSwatchHeight);
-    return BitmapBundleFromPictures(kMenuSwatchWidth, kMenuSwatchHeight, [&colour](int width, int height) {
-        return framed(CreateColorBitmap(colour, width, height));
-    });
+    return BitmapBundleFromPictures(kMenuSwatchWidth, kMenuSwatchHeight,
+                                    [&colour](int width, int height, double scale) {
+                                        return framed(CreateColorBitmap(colour, width, height, scale), scale);
+                                    });
 }
 
 }  // namespace

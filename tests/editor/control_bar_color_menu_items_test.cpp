@@ -104,14 +104,32 @@ TEST(ControlBarColorMenuItems, TheIconsListHoldsColoursOnlyAndTheMenuNeverEndsOn
     }
 }
 
-TEST(ControlBarColorMenuItems, OnlyWhiteAndNearWhiteSwatchesGetAFrame)
+TEST(ControlBarColorMenuItems, SwatchesCloseToTheMenusBackgroundGetAFrame)
 {
-    EXPECT_TRUE(swatchNeedsFrame(wxColour(255, 255, 255)));
-    EXPECT_TRUE(swatchNeedsFrame(wxColour(240, 245, 250)));
-    EXPECT_FALSE(swatchNeedsFrame(wxColour(255, 255, 0)));
-    EXPECT_FALSE(swatchNeedsFrame(wxColour(0, 0, 0)));
-    EXPECT_FALSE(swatchNeedsFrame(gColorMarkerNone));
-    EXPECT_FALSE(swatchNeedsFrame(wxColour()));
+    // Light menu: white and near white; dark menu: black and the dark colours near #333333.
+    const struct {
+        wxColour colour;
+        bool light, dark;
+    } cases[] = {
+        {wxColour(255, 255, 255), true, false},
+        {wxColour(240, 245, 250), true, false},
+        {wxColour(255, 255, 0), false, false},
+        {wxColour(0, 0, 0), false, true},
+        {wxColour(0x29, 0x2F, 0x33), false, true},
+        {wxColour(0x33, 0x33, 0x33), false, true},
+        {wxColour(0x50, 0x50, 0x50), false, true},
+        {wxColour(0x00, 0x00, 0x80), false, false},
+        {wxColour(0x3E, 0x9A, 0x00), false, false},
+        {gColorMarkerNone, false, false},
+        {gColorMarkerCurrentColor, false, false},
+        {gColorMarkerGradient, false, false},
+        {wxColour(), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colour.IsOk() ? c.colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string() : "invalid");
+        EXPECT_EQ(swatchNeedsFrame(c.colour, false), c.light);
+        EXPECT_EQ(swatchNeedsFrame(c.colour, true), c.dark);
+    }
 }
 
 TEST(ControlBarColorMenuItems, PalettesAreCutToTheirIdsAndBreaksUseUpAnId)

@@ -51,18 +51,19 @@ TEST(DropDownChevron, RightEdgeCentredOnTheIconSizedByTheDisplayScale)
         int iconSize;
         double scale;
         wxPoint start, tip, end;
+        int penWidth;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"style bar face", 32, 18, 1.0, {22, 8}, {26, 12}, {30, 8}},
-        {"a scale below 1 counts as 1", 32, 18, 0.5, {22, 8}, {26, 12}, {30, 8}},
-        {"a scale that is no number counts as 1", 32, 18, nan, {22, 8}, {26, 12}, {30, 8}},
+        {"style bar face", 32, 18, 1.0, {22, 8}, {26, 12}, {30, 8}, 2},
+        {"a scale below 1 counts as 1", 32, 18, 0.5, {22, 8}, {26, 12}, {30, 8}, 2},
+        {"a scale that is no number counts as 1", 32, 18, nan, {22, 8}, {26, 12}, {30, 8}, 2},
         // A larger face of a bundle: same chevron, moved with the right edge.
-        {"face 48 x 27", 48, 27, 1.0, {38, 12}, {42, 16}, {46, 12}},
-        {"face 96 x 54", 96, 54, 1.0, {86, 26}, {90, 30}, {94, 26}},
-        // Scale 2: 16 wide, divisor 4, so 17 / 4 = 4 high and half 8.
-        {"display scale 2", 64, 36, 2.0, {46, 18}, {54, 26}, {62, 18}},
-        {"absurd scale held at 16", 200, 40, 1e300, {70, 34}, {134, 98}, {198, 34}},
+        {"face 48 x 27", 48, 27, 1.0, {38, 12}, {42, 16}, {46, 12}, 2},
+        {"face 96 x 54", 96, 54, 1.0, {86, 26}, {90, 30}, {94, 26}, 2},
+        // Scale 2: 16 wide, divisor 4, so 17 / 4 = 4 high and half 8; twice as thick.
+        {"display scale 2", 64, 36, 2.0, {46, 18}, {54, 26}, {62, 18}, 4},
+        {"absurd scale held at 16", 200, 40, 1e300, {70, 34}, {134, 98}, {198, 34}, 32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +71,7 @@ TEST(DropDownChevron, RightEdgeCentredOnTheIconSizedByTheDisplayScale)
         EXPECT_EQ(chevron.start, c.start);
         EXPECT_EQ(chevron.tip, c.tip);
         EXPECT_EQ(chevron.end, c.end);
-        EXPECT_EQ(chevron.penWidth, 2);
+        EXPECT_EQ(chevron.penWidth, c.penWidth);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <string>
 
@@ -189,18 +190,24 @@ TEST(ColorBitmap, BundleSizesAndLengthsFollowTheDisplayScale)
     ASSERT_TRUE(bundle.IsOk());
     EXPECT_EQ(bundle.GetDefaultSize(), wxSize(25, 14));
     const wxSize sizes[] = {{25, 14}, {31, 18}, {38, 21}, {50, 28}, {75, 42}};
-    // Each image is a swatch drawn at its own size, not a resampled one.
-    for (const wxSize& size : sizes) {
+    const double factors[] = {1.0, 1.25, 1.5, 2.0, 3.0};
+    // Each image is a swatch drawn at its own size for a screen of its scale, not a resampled
+    // one.
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        const wxSize& size = sizes[i];
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
-        EXPECT_TRUE(
-            samePixels(imageOf(bundle.GetBitmap(size)), imageOf(CreateColorBitmap(gColorMarkerNone, size.x, size.y))));
+        EXPECT_TRUE(samePixels(imageOf(bundle.GetBitmap(size)),
+                               imageOf(CreateColorBitmap(gColorMarkerNone, size.x, size.y, factors[i]))));
     }
-    // The 50 × 28 image is drawn afresh with the lengths of scale 1: the line starts 8 pixels in
-    // and stays 2 pixels wide, from (8, 27) to (34, 1).
+    // The 50 × 28 image, for a screen of scale 2, shows the 25 × 14 one twice as large: the line
+    // starts 16 pixels in and is 4 pixels wide, from (16, 26) to (40, 2).
     const wxImage large = imageOf(bundle.GetBitmap(wxSize(50, 28)));
-    for (int x = 10; x <= 32; ++x)
-        expectNear(rgbaAt(large, x, 34 - x), {255, 0, 0, 255}, 0, x, 34 - x);
-    EXPECT_EQ(large.GetAlpha(10, 21), 0) << "three pixels off the line";
+    for (int x = 18; x <= 38; ++x)
+        for (int y : {40 - x, 41 - x, 42 - x})
+            expectNear(rgbaAt(large, x, y), {255, 0, 0, 255}, 0, x, y);
+    EXPECT_EQ(large.GetAlpha(10, 21), 0) << "left of the line";
+    EXPECT_EQ(large.GetAlpha(24, 10), 0) << "above the line";
+    writeTestPicture(large, "swatch_none_bundle_scale2");
 
     // At display scale 2 the same 25 × 14 swatch starts 14 pixels in with a line 4 wide, from
     // (14, 13) to (26, 1).
@@ -290,11 +297,12 @@ TEST(ColorFaces, FacesAtDisplayScaleTwo)
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         const InterfaceModeFor interfaceMode(mode.mode);
-        // The chevron takes 17 pixels and the gap 10: a 60 × 32 face has a 33-pixel swatch.
+        // The chevron takes 17 pixels, 4 thick, and the gap 10: a 60 × 32 face has a 33-pixel
+        // swatch and 7 clear pixels after it.
         const wxImage fill = imageOf(CreateFillColorBitmapDropDown(kGreen, 60, 32));
         ASSERT_EQ(fill.GetSize(), wxSize(60, 32));
         expectFilled(fill, wxRect(0, 0, 33, 32), {10, 200, 30, 255});
-        expectTransparent(fill, wxRect(33, 0, 8, 32));
+        expectTransparent(fill, wxRect(33, 0, 7, 32));
         const DropDownChevron chevron = dropDownChevron(60, 32, 2.0);
         expectNear(rgbaAt(fill, chevron.tip.x, chevron.tip.y - 1), mode.chevron, 5, chevron.tip.x, chevron.tip.y - 1);
         writeTestPicture(fill, std::string("fill_face_colour_scale2_") + mode.name);
@@ -314,19 +322,77 @@ TEST(ColorFaces, FacesAtDisplayScaleTwo)
     }
 }
 
+// The images a screen of scale 2 shows: each face and swatch as the plain one, twice as large
+// (not its lines and offsets kept in pixels, which would show them at half size).
+TEST(ColorFaces, PicturesForAScreenOfScaleTwoAreThePlainOnesTwiceAsLarge)
+{
+    const DisplayScaleFor scale(1.0);
+    gGlobalFillGradient = GradientData();
+    gGlobalStrokeGradient = GradientData();
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        const InterfaceModeFor interfaceMode(mode.mode);
+        const std::string suffix = std::string("_screen2_") + mode.name;
+        // The chevron: 16 wide, 4 thick, in the interface's colour at its tip.
+        const wxImage fill = imageOf(CreateFillColorBitmapDropDown(kGreen, 60, 32, 2.0));
+        ASSERT_EQ(fill.GetSize(), wxSize(60, 32));
+        expectFilled(fill, wxRect(0, 0, 33, 32), {10, 200, 30, 255});
+        expectTransparent(fill, wxRect(33, 0, 7, 32));
+        const DropDownChevron chevron = dropDownChevron(60, 32, 2.0);
+        EXPECT_EQ(chevron.end.x - chevron.start.x, 16);
+        EXPECT_EQ(chevron.penWidth, 4);
+        for (int dy = 1; dy <= 2; ++dy)
+            expectNear(rgbaAt(fill, chevron.tip.x, chevron.tip.y - dy), mode.chevron, 5, chevron.tip.x,
+                       chevron.tip.y - dy);
+        writeTestPicture(fill, "fill_face_colour" + suffix);
+
+        // The stroke: a frame ten pixels wide, as five of the plain face.
+        const wxImage stroke = imageOf(CreateStrokeColorBitmapDropDown(kGreen, 60, 32, 2.0));
+        expectFilled(stroke, wxRect(0, 0, 10, 32), {10, 200, 30, 255});
+        expectFilled(stroke, wxRect(0, 0, 33, 10), {10, 200, 30, 255});
+        expectFilled(stroke, wxRect(0, 22, 33, 10), {10, 200, 30, 255});
+        expectTransparent(stroke, wxRect(10, 10, 13, 12));
+        writeTestPicture(stroke, "stroke_face_colour" + suffix);
+
+        // "currentColor": the glyph 28 pixels high, 4 in.
+        const wxImage current = imageOf(CreateFillColorBitmapDropDown(gColorMarkerCurrentColor, 60, 32, 2.0));
+        expectPictureAt(current, currentColorIconNow(28), 4, 4);
+        writeTestPicture(current, "fill_face_currentcolor" + suffix);
+
+        // "None": the slash 6 pixels thick across the face's swatch.
+        const wxImage none = imageOf(CreateFillColorBitmapDropDown(gColorMarkerNone, 60, 32, 2.0));
+        for (int x = 6; x <= 24; ++x)
+            for (int y : {29 - x, 30 - x, 31 - x})
+                expectNear(rgbaAt(none, x, y), {255, 0, 0, 255}, 0, x, y);
+        writeTestPicture(none, "fill_face_none" + suffix);
+        const std::pair<const char*, wxColour> markers[] = {
+            {"none", gColorMarkerNone}, {"currentcolor", gColorMarkerCurrentColor}, {"gradient", gColorMarkerGradient}};
+        for (const auto& [name, marker] : markers) {
+            writeTestPicture(imageOf(CreateStrokeColorBitmapDropDown(marker, 60, 32, 2.0)),
+                             "stroke_face_" + std::string(name) + suffix);
+            writeTestPicture(imageOf(CreateColorBitmap(marker, 50, 28, 2.0)), "swatch_" + std::string(name) + suffix);
+        }
+        // The menu's "currentColor": the glyph 28 pixels high, 12 in.
+        expectPictureAt(imageOf(CreateColorBitmap(gColorMarkerCurrentColor, 50, 28, 2.0)), currentColorIconNow(28), 12,
+                        0);
+    }
+}
+
 TEST(ColorFaces, BundlesHoldTheFiveSizes)
 {
     const DisplayScaleFor scale(1.0);
     const wxSize sizes[] = {{30, 16}, {38, 20}, {45, 24}, {60, 32}, {90, 48}};
+    const double factors[] = {1.0, 1.25, 1.5, 2.0, 3.0};
     for (const wxBitmapBundle& bundle :
          {CreateFillColorBitmapBundleDropDown(kGreen, 30, 16), CreateStrokeColorBitmapBundleDropDown(kGreen, 30, 16)}) {
         ASSERT_TRUE(bundle.IsOk());
         EXPECT_EQ(bundle.GetDefaultSize(), wxSize(30, 16));
-        for (const wxSize& size : sizes) {
-            // The chevron keeps its scale-1 place relative to the right edge.
+        for (size_t i = 0; i < std::size(sizes); ++i) {
+            const wxSize& size = sizes[i];
+            // The chevron is the one of a screen of the image's scale, at the right edge.
             const wxImage image = imageOf(bundle.GetBitmap(size));
             ASSERT_EQ(image.GetSize(), size);
-            const DropDownChevron chevron = dropDownChevron(size.x, size.y, 1.0);
+            const DropDownChevron chevron = dropDownChevron(size.x, size.y, factors[i]);
             EXPECT_GT(image.GetAlpha(chevron.tip.x, chevron.tip.y - 1), 200);
         }
     }
@@ -340,13 +406,13 @@ TEST(ColorFaces, TooSmallForASwatch)
         SCOPED_TRACE(colour.GetAsString(wxC2S_CSS_SYNTAX).ToStdString());
         for (auto face : {CreateFillColorBitmapDropDown, CreateStrokeColorBitmapDropDown}) {
             // 14 wide leaves no swatch: only the chevron at the right.
-            const wxImage narrow = imageOf(face(colour, 14, 16));
+            const wxImage narrow = imageOf(face(colour, 14, 16, 1.0));
             ASSERT_EQ(narrow.GetSize(), wxSize(14, 16));
             expectTransparent(narrow, wxRect(0, 0, 3, 16));
             EXPECT_GT(narrow.GetAlpha(8, 10), 200) << "the chevron's tip";
-            EXPECT_EQ(face(colour, 1, 1).GetSize(), wxSize(1, 1));
-            EXPECT_FALSE(face(colour, 0, 16).IsOk());
-            EXPECT_FALSE(face(colour, 30, -1).IsOk());
+            EXPECT_EQ(face(colour, 1, 1, 1.0).GetSize(), wxSize(1, 1));
+            EXPECT_FALSE(face(colour, 0, 16, 1.0).IsOk());
+            EXPECT_FALSE(face(colour, 30, -1, 1.0).IsOk());
         }
         EXPECT_FALSE(CreateColorBitmap(colour, 0, 14).IsOk());
         EXPECT_FALSE(CreateColorBitmap(colour, 25, 1 << 30).IsOk()) << "absurd height refused";

@@ -114,20 +114,23 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
         EXPECT_LE(chevron.GetBottom(), 13);
         sheet.add(image, c.background);
 
-        // Larger faces of the bundle: the chevron keeps its size in pixels at the right edge.
+        // Larger faces of the bundle, each for a screen of its scale: the chevron as large and
+        // as far from the right edge as on the plain face, in that screen's pixels.
         const wxBitmapBundle bundle = CreateBitmapBundleFromSvgResourceDropDown(kRedSquare, 32, 18);
         ASSERT_TRUE(bundle.IsOk());
-        for (const wxSize& size : bundleImageSizes(32, 18)) {
+        for (const BundleImage& image : bundleImages(32, 18)) {
+            const wxSize size = image.size;
+            const double k = image.factor;
             SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
             const wxBitmap bitmap = bundle.GetBitmap(size);
             ASSERT_EQ(bitmap.GetSize(), size);
             const wxImage larger = bitmap.ConvertToImage();
             const wxRect painted = paintedFrom(larger, size.y);
             EXPECT_EQ(rgbaAt(larger, size.y - 1, size.y - 1).r, 255) << "icon to the last column of its side";
-            EXPECT_NEAR(painted.GetWidth(), chevron.GetWidth(), 1);
-            EXPECT_NEAR(painted.GetHeight(), chevron.GetHeight(), 1);
-            EXPECT_NEAR(size.x - 1 - painted.GetRight(), 31 - chevron.GetRight(), 1);
-            const DropDownChevron expected = dropDownChevron(size.x, size.y, 1.0);
+            EXPECT_NEAR(painted.GetWidth(), chevron.GetWidth() * k, 2 * k);
+            EXPECT_NEAR(painted.GetHeight(), chevron.GetHeight() * k, 2 * k);
+            EXPECT_NEAR(size.x - 1 - painted.GetRight(), (31 - chevron.GetRight()) * k, 2 * k);
+            const DropDownChevron expected = dropDownChevron(size.x, size.y, k);
             const Rgba tip = rgbaAt(larger, expected.tip.x, expected.tip.y - 1);
             EXPECT_NEAR(tip.r, c.chevron.r, 2) << "just above the tip: " << tip;
             sheet.add(larger, c.background);

@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "SvgTextUtils.h"
 #include "Utils.h"
+#include "UtilsBitmapSizes.h"
 #include "UtilsColorBitmaps.h"
 #include "UtilsMenuItems.h"
 #include "image_pixels.h"
@@ -15,6 +16,7 @@
 
 #include <iterator>
 #include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,12 +55,15 @@ void expectItem(const wxMenuItem* item, int id, const wxString& label, const std
         if (!colour)
             continue;
         const wxImage shown = bitmap.ConvertToImage();
-        const wxImage swatch = CreateColorBitmap(*colour, sizes[i].x, sizes[i].y).ConvertToImage();
+        // Each image drawn for a screen of its scale, its frame as wide as one logical pixel.
+        const double factor = bundleImages(sizes.front().x, sizes.front().y).at(i).factor;
+        const wxImage swatch = CreateColorBitmap(*colour, sizes[i].x, sizes[i].y, factor).ConvertToImage();
         if (edge == Edge::none) {
             EXPECT_TRUE(samePixels(shown, swatch));
             continue;
         }
-        const wxRect inside(1, 1, sizes[i].x - 2, sizes[i].y - 2);
+        const int frame = std::max(1, int(factor));
+        const wxRect inside(frame, frame, sizes[i].x - 2 * frame, sizes[i].y - 2 * frame);
         EXPECT_TRUE(samePixels(shown.GetSubImage(inside), swatch.GetSubImage(inside)));
         for (const wxPoint corner : {wxPoint(0, 0), wxPoint(sizes[i].x - 1, sizes[i].y - 1)})
             EXPECT_EQ(wxColour(shown.GetRed(corner.x, corner.y), shown.GetGreen(corner.x, corner.y),
