@@ -1,15 +1,9 @@
 #include "SvgTextUtils.h"
 
-#include "ConfigValues.h"
 #include "Globals.h"
 #include "Utils.h"
 #include "document.h"
 #include "xmlescape.h"
-
-#include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/sstream.h>
-#include <wx/xml/xml.h>
 
 #include <array>
 #include <cstdlib>
@@ -99,24 +93,6 @@ void colorizeSvgIcons(wxString& svg, const wxString& colour)
 void disableSvgIcons(wxString& svg)
 {
     svg.Replace("opacity=\"1\"", "opacity=\"0.3\"");
-}
-
-wxString IndentXmlString(const wxString& xml, int indentStep)
-{
-    const wxScopedCharBuffer utf8 = xml.utf8_str();
-    wxMemoryInputStream input(utf8.data(), utf8.length());
-    wxXmlDocument document;
-    // Text that is not XML is simply handed back; the reader's complaint is no news to the user.
-    wxLogNull quiet;
-    if (!document.Load(input, "UTF-8", 0))
-        return xml;
-    wxStringOutputStream output(nullptr, wxConvUTF8);
-    // The step comes from a hand-editable option and is paid for on every line of every save
-    // and every refresh of the code pages: held to the range the option may take.
-    const int step = int(HoldToRange(indentStep, config_range::indentSpaces));
-    if (!document.Save(output, step))
-        return xml;
-    return output.GetString();
 }
 
 wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap)
