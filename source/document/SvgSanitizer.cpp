@@ -177,45 +177,49 @@ DoorRun loggedRefusal(const wxString& reason)
     return refusal(reason);
 }
 
-DoorRun sanitizeLoaded(wxXmlDocument& document)
+// Fills `run`: the clean text is built once and handed on by swapping, never copied (the
+// toolkit's strings have no moves, and the text of a large file runs to tens of megabytes).
+void sanitizeLoaded(wxXmlDocument& document, DoorRun& run)
 {
     wxXmlNode* root = document.GetRoot();
-    if (!root || root->GetName().Lower() != "svg")
-        return refusal("The file does not contain a valid SVG root element");
-    if (!InlineUseElements(root))
-        return refusal("The file copies its elements too often through use");
+    if (!root || root->GetName().Lower() != "svg") {
+        run.reason = "The file does not contain a valid SVG root element";
+        return;
+    }
+    if (!InlineUseElements(root)) {
+        run.reason = "The file copies its elements too often through use";
+        return;
+    }
     SanitizeAttributes(root);
     PropagateTransformToChildren(root);
     PropagateStyleAttributesToChildren(root);
     ApplyAndRemoveTransform(root);
     TraverseAndSanitizeKeepAllowed(root);
+    RemoveReferencesToMissingElements(root);
 
-    DoorRun run;
     run.size = getDimensions(document);
     run.measured = true;
     if (run.size.x == -1 && run.size.y == -1) {
         run.reason = "The file does not contain valid dimensions";
-        return run;
+        return;
     }
-    run.text = SerializeXmlDocumentToString(document);
+    wxString text = SerializeXmlDocumentToString(document);
+    run.text.swap(text);
     if (run.text.empty())
         run.reason = "Serialization returned empty SVG string after sanitization";
-    return run;
 }
 
 // Every refusal is logged as well as returned, so that a caller that shows no reason still
 // leaves a trace.
-DoorRun sanitizeText(const std::string& bytes, bool alreadyUtf8)
+void sanitizeText(const std::string& bytes, bool alreadyUtf8, DoorRun& run)
 {
-    DoorRun run;
     wxXmlDocument document;
     if (bytes.empty())
         run.reason = "SVG data string is empty";
     else if (parseLoadedDocument(document, bytes, alreadyUtf8, run.reason))
-        run = sanitizeLoaded(document);
+        sanitizeLoaded(document, run);
     if (run.text.empty())
         wxLogError("%s", run.reason);
-    return run;
 }
 
 // A file the recovery writer makes: a recovery file's name directly in the user data folder.
@@ -388,7 +392,8 @@ wxSize getDimensions(const wxXmlDocument& document)
 
 SanitizeResult SanitizeSVGBytes(const std::string& bytes)
 {
-    const DoorRun run = sanitizeText(bytes, false);
+    DoorRun run;
+    sanitizeText(bytes, false, run);
     return {!run.text.empty(), run.text, run.reason, run.size, run.measured};
 }
 
@@ -396,7 +401,8 @@ SanitizeResult SanitizeSVGData(const wxString& data)
 {
     // The text is already characters: its declaration may name the encoding it was saved in,
     // which no longer applies.
-    const DoorRun run = sanitizeText(narrow(data), true);
+    DoorRun run;
+    sanitizeText(narrow(data), true, run);
     return {!run.text.empty(), run.text, run.reason, run.size, run.measured};
 }
 
@@ -410,7 +416,7 @@ SanitizeResult LoadAndSanitizeSVG(const wxString& path)
     else if (read.value().empty())
         run = loggedRefusal("The file is empty");
     else
-        run = sanitizeText(read.value(), false);
+        sanitizeText(read.value(), false, run);
     return {!run.text.empty(), run.text, run.reason, run.size, run.measured};
 }
 
@@ -422,14 +428,16 @@ SanitizeResult LoadRecoveryFileSVG(const wxString& path)
     if (!isOwnRecoveryFile(path)) {
         const wxString reason = wxString::Format("Not a recovery file of this program: %s", path);
         wxLogError("%s", reason);
-        return {false, wxString(), reason, wxSize(-1, -1), false};
+        wxString none;
+        return {false, none, reason, wxSize(-1, -1), false};
     }
     // Not cleaned, but bounded as every input is: a damaged or planted file cannot make the
     // parser run away.
     const auto refused = [&path](const wxString& why) {
         const wxString reason = wxString::Format("Failed to load SVG file: %s\n%s", path, why);
         wxLogError("%s", reason);
-        return SanitizeResult{false, wxString(), reason, wxSize(-1, -1), false};
+        wxString none;
+        return SanitizeResult{false, none, reason, wxSize(-1, -1), false};
     };
     const Result<std::string> read = readRegularFile(path, kSanitizerMaxInputBytes);
     if (!read)
@@ -438,7 +446,7 @@ SanitizeResult LoadRecoveryFileSVG(const wxString& path)
     wxString reason;
     if (!CheckMarkupLimits(bytes.data(), bytes.size(), reason))
         return refused(reason);
-    const wxString text = wide(bytes);
+    wxString text = wide(bytes);
     if (text.empty())
         return refused(bytes.empty() ? wxString("The file is empty") : wxString("The text is not valid UTF-8"));
     return {true, text, wxString(), wxSize(-1, -1), false};

@@ -50,9 +50,15 @@ constexpr std::size_t kSanitizerMaxCopiedNodes = 100000;    // nodes created by 
 // conversion.
 constexpr double kSanitizerMaxDimension = 1000000.0;
 
+// Element and attribute names and `id` values of more than this many characters are refused:
+// an id names an element in the element list, and no real icon needs one this long. Values
+// that may be long in a large icon (path data, point lists, styles) have no such bound and go
+// through the door in time linear in their length.
+constexpr std::size_t kSanitizerMaxNameLength = 1024;
+
 // Streaming check of raw markup before any tree is built: nesting depth, element count,
-// entity declarations (only flat internal text entities without markup are accepted) and the
-// total text their references would produce. False with a reason when a limit is broken.
+// entity declarations (only flat internal text entities without markup are accepted), the
+// total text their references would produce, and the length of names and ids. False with a reason when a limit is broken.
 // Malformed markup passes here; the XML reader rejects it afterwards.
 bool CheckMarkupLimits(const char* data, std::size_t size, wxString& reason);
 
@@ -98,6 +104,11 @@ void PropagateStyleAttributesToChildren(wxXmlNode* node);
 // Keeps the elements of the kept set, drops every other element with its subtree in one pass
 // over each child list, and cleans the attributes and bakes the transforms of what stays.
 void TraverseAndSanitizeKeepAllowed(wxXmlNode* node);
+// Once the kept set is decided: every reference to an element the tree does not hold goes.
+// clip-path, mask, filter and marker properties that name nothing are dropped, fill and stroke
+// urls that name nothing fall back to the colour written after them ("none" without one), and
+// href links that name nothing are removed; in attributes, style attributes and style sheets.
+void RemoveReferencesToMissingElements(wxXmlNode* root);
 wxSize getDimensions(const wxXmlDocument& document);
 // The document as XML 1.0 text (UTF-8 declared) without indentation, escaped so that a
 // reader gets back exactly the tree; "" when it has no root element.

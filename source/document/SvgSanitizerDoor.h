@@ -6,23 +6,39 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
-#include <utility>
 
 class SanitizeResult;
 
 // SVG text that passed the import sanitiser, or the program's own recovery file read back
 // unchanged. Empty when the door refused its input (the document, paste and place then load or
 // insert nothing).
+//
+// The text is shared, never copied, as the answer travels from the door to the document: the
+// clean text of a large file runs to tens of megabytes.
 class SanitizedSvg {
 public:
-    const wxString& text() const { return m_text; }
-    bool empty() const { return m_text.empty(); }
+    const wxString& text() const
+    {
+        static const wxString none;
+        return m_text ? *m_text : none;
+    }
+    bool empty() const { return text().empty(); }
 
 private:
-    explicit SanitizedSvg(wxString text) : m_text(std::move(text)) {}
+    SanitizedSvg() = default;
+    explicit SanitizedSvg(wxString text) { adopt(text); }
 
-    wxString m_text;
+    // Takes the text over, leaving `text` empty.
+    void adopt(wxString& text)
+    {
+        auto shared = std::make_shared<wxString>();
+        shared->swap(text);
+        m_text = std::move(shared);
+    }
+
+    std::shared_ptr<const wxString> m_text;
 
     friend class SanitizeResult;
     // The tests load fixtures exactly as written, to check the document and the commands on
@@ -47,9 +63,12 @@ public:
     bool measured() const { return m_measured; }
 
 private:
-    SanitizeResult(bool ok, wxString text, wxString reason, wxSize size, bool measured)
-        : m_ok(ok), m_svg(std::move(text)), m_reason(std::move(reason)), m_size(size), m_measured(measured)
-    {}
+    // Takes the clean text over, leaving `text` empty.
+    SanitizeResult(bool ok, wxString& text, const wxString& reason, wxSize size, bool measured)
+        : m_ok(ok), m_reason(reason), m_size(size), m_measured(measured)
+    {
+        m_svg.adopt(text);
+    }
 
     bool m_ok;
     SanitizedSvg m_svg;

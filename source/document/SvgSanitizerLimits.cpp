@@ -107,26 +107,45 @@ private:
         return true;
     }
 
+    // An element's name and attributes: the names, and the value of `id`, are held to
+    // kSanitizerMaxNameLength before any tree holds them.
     bool element(std::size_t& pos)
     {
         if (++m_elements > kSanitizerMaxElements)
             return fail("The file has too many elements");
         std::size_t p = pos + 1;
         char quote = 0;
+        bool isId = false;       // the name just read is `id`
+        bool valueIsId = false;  // the quoted value being read belongs to `id`
+        std::size_t valueStart = 0;
+        std::size_t expansionAtValue = 0;
         while (p < m_text.size()) {
             const char ch = m_text[p];
             if (quote) {
-                if (ch == quote)
+                if (ch == quote) {
                     quote = 0;
-                else if (ch == '&') {
+                    if (valueIsId && !withinNameLength(valueStart, p, m_expansion - expansionAtValue))
+                        return failLength("an id");
+                } else if (ch == '&') {
                     if (!reference(p))
                         return false;
                     continue;
                 }
             } else if (ch == '"' || ch == '\'') {
                 quote = ch;
+                valueIsId = isId;
+                valueStart = p + 1;
+                expansionAtValue = m_expansion;
             } else if (ch == '>') {
                 break;
+            } else if (isNameStart(static_cast<unsigned char>(ch))) {
+                const std::size_t start = p;
+                while (p < m_text.size() && isNameChar(static_cast<unsigned char>(m_text[p])))
+                    ++p;
+                if (!withinNameLength(start, p, 0))
+                    return failLength("an element or attribute name");
+                isId = m_text.compare(start, p - start, "id") == 0;
+                continue;
             }
             ++p;
         }
@@ -135,6 +154,25 @@ private:
         if (!selfClosing && ++m_depth > kSanitizerMaxDepth)
             return fail("The file nests its elements too deeply");
         return true;
+    }
+
+    // Whether the text from `start` to `end`, with `expanded` more characters from entities,
+    // holds at most kSanitizerMaxNameLength characters (UTF-8 continuation bytes not counted).
+    bool withinNameLength(std::size_t start, std::size_t end, std::size_t expanded) const
+    {
+        if (end - start + expanded <= kSanitizerMaxNameLength)
+            return true;
+        std::size_t characters = expanded;
+        for (std::size_t i = start; i < end; ++i)
+            characters += (static_cast<unsigned char>(m_text[i]) & 0xC0) != 0x80;
+        return characters <= kSanitizerMaxNameLength;
+    }
+
+    bool failLength(const char* what)
+    {
+        m_reason = wxString::Format("The file has %s of more than %zu characters, more than an icon needs", what,
+                                    kSanitizerMaxNameLength);
+        return false;
     }
 
     // The document type with its internal subset. Only general entities whose value is a

@@ -42,11 +42,13 @@ bool CheckPathLimits(const wxXmlNode* root, wxString& reason)
             continue;
         const wxString name = node->GetName().Lower();
         const char* attribute = name == "path" ? "d" : name == "polyline" || name == "polygon" ? "points" : nullptr;
-        wxString value;
-        if (attribute && node->GetAttribute(attribute, &value) && tooManyPoints(value)) {
-            reason = wxString::Format("The file has a shape of more than %zu points, more than an icon needs",
-                                      kSanitizerMaxPathPoints);
-            return false;
+        // The value is read where it is, not copied.
+        for (const wxXmlAttribute* a = attribute ? node->GetAttributes() : nullptr; a; a = a->GetNext()) {
+            if (a->GetName() == attribute && tooManyPoints(a->GetValue())) {
+                reason = wxString::Format("The file has a shape of more than %zu points, more than an icon needs",
+                                          kSanitizerMaxPathPoints);
+                return false;
+            }
         }
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
             pending.push_back(child);

@@ -116,7 +116,11 @@ private:
             wxXmlAttribute* first = nullptr;
             wxXmlAttribute* last = nullptr;
             for (const XML_Char** a = attributes; a[0]; a += 2) {
-                wxXmlAttribute* attribute = new wxXmlAttribute(wide(a[0]), wide(a[1]));
+                // The value is swapped into place rather than copied: the toolkit's strings
+                // have no moves, and one value may run to megabytes.
+                wxXmlAttribute* attribute = new wxXmlAttribute(wide(a[0]), wxString());
+                wxString value = wide(a[1]);
+                const_cast<wxString&>(attribute->GetValue()).swap(value);
                 last ? last->SetNext(attribute) : (void)(first = attribute);
                 last = attribute;
             }

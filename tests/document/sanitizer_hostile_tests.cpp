@@ -164,8 +164,35 @@ TEST(SvgSanitizerHostile, LargeInputsAreAcceptedOrRefusedWithAReason)
         {"a path of closes only",
          [&] { return open + "<path d=\"M0 0" + std::string(kSanitizerMaxPathPoints + 1, 'z') + "\"/></svg>"; },
          "points"},
-        {"one attribute value of 4 MB",
-         [&] { return open + "<path id=\"" + std::string(fourMegabytes, 'a') + "\" d=\"M0 0L1 1\"/></svg>"; }, nullptr},
+        {"an id of 4 MB",
+         [&] { return open + "<path id=\"" + std::string(fourMegabytes, 'a') + "\" d=\"M0 0L1 1\"/></svg>"; }, "an id"},
+        {"an id just within the bound, in two-byte characters",
+         [&] {
+             return open + "<path id=\"" + repeat("\xC3\xA9", kSanitizerMaxNameLength) + "\" d=\"M0 0L1 1\"/></svg>";
+         },
+         nullptr},
+        {"an id one character over the bound",
+         [&] {
+             return open + "<path id='" + std::string(kSanitizerMaxNameLength + 1, 'a') + "' d=\"M0 0L1 1\"/></svg>";
+         },
+         "an id"},
+        {"an id made long by entities",
+         [&] {
+             return "<!DOCTYPE svg [<!ENTITY k \"" + std::string(600, 'k') + "\">]>" + open +
+                    "<path id=\"&k;&k;\"/></svg>";
+         },
+         "an id"},
+        {"an element name of 2 KB", [&] { return open + "<" + std::string(2048, 'g') + "/></svg>"; }, "name"},
+        {"an attribute name of 2 KB",
+         [&] { return open + "<path " + std::string(2048, 'n') + "=\"1\" d=\"M0 0L1 1\"/></svg>"; }, "name"},
+        {"a style attribute of 4 MB",
+         [&] {
+             return open + "<path style=\"" + repeat("fill:#3584e4;", fourMegabytes / 13) + "\" d=\"M0 0L1 1\"/></svg>";
+         },
+         nullptr},
+        {"an embedded bitmap of 4 MB, left out with its element",
+         [&] { return open + "<image href=\"data:image/png;base64," + std::string(fourMegabytes, 'A') + "\"/></svg>"; },
+         nullptr},
         {"one text node of 4 MB", [&] { return open + "<title>" + std::string(fourMegabytes, 't') + "</title></svg>"; },
          nullptr},
         {"one style sheet of 4 MB",

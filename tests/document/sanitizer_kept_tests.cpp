@@ -166,7 +166,7 @@ TEST(SvgSanitizerKeptSet, WhatTheObjectModelDrawsWithStays)
                                  "display=",
                                  "visibility=",
                                  "color=",
-                                 "<use href=\"#none\" x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>"}) {
+                                 "<use x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>"}) {
         EXPECT_NE(out.find(fragment), std::string::npos) << fragment << "\n" << out;
     }
 }
