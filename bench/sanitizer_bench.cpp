@@ -51,9 +51,13 @@ std::string transformedPathData(std::size_t bytes)
     return paths(bytes, "transform=\"translate(1 2)\" fill=\"#3584e4\"");
 }
 
+// One long style attribute (ids and names have a bound of their own, far below these sizes).
 std::string attributeText(std::size_t bytes)
 {
-    return std::string(kOpen) + "<path id=\"" + std::string(bytes, 'a') + "\" d=\"M0 0L8 8\"/></svg>";
+    std::string style;
+    while (style.size() < bytes)
+        style += "fill:#3584e4;";
+    return std::string(kOpen) + "<path style=\"" + style + "\" d=\"M0 0L8 8\"/></svg>";
 }
 
 std::string textNode(std::size_t bytes)

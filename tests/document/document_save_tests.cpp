@@ -221,7 +221,8 @@ TEST_F(DocumentSaveTest, SavingKeepsEveryAttributeTheImportKeeps)
         {"white-space='pre'", "white-space", "pre"},
         {"style='stroke-miterlimit:6'", "stroke-miterlimit", "6"},
     };
-    std::string body;
+    // The elements the references name are in the file: a reference to nothing would not be kept.
+    std::string body = "<defs><g id='clip'/><g id='m'/><g id='mask'/></defs>";
     for (std::size_t i = 0; i < std::size(cases); ++i)
         body += "<path id='p" + std::to_string(i) + "' d='M1,1h4v4h-4z' " + cases[i].written + "/>";
     const wxString opened = path("opened.svg");

@@ -43,6 +43,34 @@ TEST(IndentXmlString, DeclarationAndIdempotence)
     EXPECT_EQ(IndentXmlString(once, 2), once);
 }
 
+// The layout of the less common nodes and of escaped characters, as documents saved before
+// were written: CDATA, comments and instructions on lines of their own, text kept in its line,
+// a document type kept, white space in attribute values written as character references.
+TEST(IndentXmlString, CdataInstructionsDoctypeAndEscapes)
+{
+    struct Case {
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"<svg><![CDATA[ x < y ]]><g/>text<!--c--><?pi data?><g>t<g/>u</g></svg>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg>\n  <![CDATA[ x < y ]]>\n  <g/>text\n  <!--c-->\n"
+         "  <?pi data?>\n  <g>t\n    <g/>u</g>\n</svg>\n"},
+        {"<svg a=\"x&quot;y&#9;z&#10;w&#13;v&lt;&gt;&amp;'\"><text>a&lt;b&gt;c&amp;\"'</text></svg>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg a=\"x&quot;y&#x9;z&#xA;w&#xD;v&lt;&gt;&amp;'\">\n"
+         "  <text>a&lt;b&gt;c&amp;\"'</text>\n</svg>\n"},
+        {"<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"svg11.dtd\"><svg/><!--after-->",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+         "\"svg11.dtd\">\n<svg/>\n<!--after-->\n"},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><svg>\n\n<text>\n  two\n  lines\n</text></svg>",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<svg>\n  <text>  two\n  lines\n</text>\n</svg>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(IndentXmlString(wxString::FromUTF8(c.input), 2), wxString::FromUTF8(c.output));
+    }
+}
+
 // A hand-edited option of a million blanks would cost megabytes per line on every save.
 TEST(IndentXmlString, StepIsHeldToTheOptionsRange)
 {
