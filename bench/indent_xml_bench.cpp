@@ -2,6 +2,10 @@
 // whose one attribute holds 1, 4 or 8 MB. Read the `s_per_MB` column: it must stay flat from
 // 1 to 8 MB (work linear in the text).
 //
+// On a busy virtual machine the 8 MB row can read high: its text's wide copies exceed the
+// allocator's largest reused block (32 MB), so each run maps fresh pages. With
+// GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4294967295 the rows show the work alone.
+//
 //   build/bench/indent_xml_bench
 #include "SvgTextUtils.h"
 
