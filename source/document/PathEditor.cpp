@@ -23,6 +23,18 @@ void appendNumber(std::string& out, float value)
     out += floatToStringClean(value, gDecimalPrecision);
 }
 
+// Whether the two points are written as the same numbers. The clean-up decides on what will
+// be written, so that data it wrote once reads back into the same nodes and is written again
+// unchanged: a handle a hair off its anchor is written on it, and the next load would
+// otherwise turn that curve into a line.
+bool sameWrittenPosition(const floatPoint& a, const floatPoint& b)
+{
+    if (samePosition(a, b))
+        return true;
+    return floatToStringClean(a.x, gDecimalPrecision) == floatToStringClean(b.x, gDecimalPrecision) &&
+           floatToStringClean(a.y, gDecimalPrecision) == floatToStringClean(b.y, gDecimalPrecision);
+}
+
 void appendPoint(std::string& out, const floatPoint& p)
 {
     appendNumber(out, p.x);
@@ -126,8 +138,8 @@ void EditableSVGPath::optimizePoints()
     while (i + 3 < nodes.size()) {
         const bool degenerateCubic = nodes[i].isAnchor() && nodes[i + 1].isControlPoint() &&
                                      nodes[i + 2].isControlPoint() && nodes[i + 3].isAnchor() &&
-                                     samePosition(nodes[i + 1].point, nodes[i].point) &&
-                                     samePosition(nodes[i + 2].point, nodes[i + 3].point);
+                                     sameWrittenPosition(nodes[i + 1].point, nodes[i].point) &&
+                                     sameWrittenPosition(nodes[i + 2].point, nodes[i + 3].point);
         if (!degenerateCubic) {
             ++i;
             continue;
@@ -138,7 +150,7 @@ void EditableSVGPath::optimizePoints()
             size_t first = 0;
             while (first < nodes.size() && !nodes[first].isAnchor())
                 ++first;
-            if (first < i + 3 && samePosition(nodes[first].point, nodes[i + 3].point)) {
+            if (first < i + 3 && sameWrittenPosition(nodes[first].point, nodes[i + 3].point)) {
                 nodes.erase(nodes.begin() + long(i) + 1, nodes.end());
                 break;
             }

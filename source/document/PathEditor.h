@@ -114,7 +114,8 @@ public:
     // optimizePoints, then owner, ordinal, id (formNodeNumber of subPathIndex, the node index
     // and nodeNumberStride) and links.
     void initializePoints(int subPathIndex);
-    // Drops the control points of cubic segments whose handles lie on their anchors.
+    // Drops the control points of cubic segments whose handles lie on their anchors as the
+    // numbers are written (gDecimalPrecision), so that written data settles in one pass.
     void optimizePoints();
     void reset();
 

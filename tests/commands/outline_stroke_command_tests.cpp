@@ -115,6 +115,25 @@ TEST(OutlineStrokeCommand, EachOutlineStaysWithItsSource)
     EXPECT_EQ(host.element("red-stroke").element()->parentElement(), host.element("green").element()->parentElement());
 }
 
+// A small icon's stroke outline holds curve pieces whose handles lie on their anchors only once
+// written with two decimals: execute, undo and redo write the same text byte for byte.
+TEST(OutlineStrokeCommand, RedoWritesTheTextOfTheFirstRun)
+{
+    RecordingHost host;
+    HarnessOptions options;
+    options.previews = 0;
+    const HarnessResult result = runCommandHarness(
+        host, readFixture("commands/cc-circle.svg"),
+        [](RecordingHost& h) -> std::unique_ptr<Command> {
+            return std::make_unique<OutlineStrokeCommand>(h.tree(), std::vector<wxlunasvg::Element>{h.element("cc")});
+        },
+        options);
+    EXPECT_TRUE(harnessPassed(result));
+    ASSERT_TRUE(holdsId(result.text1, "cc-stroke"));
+    EXPECT_EQ(result.textAfterRedo, result.text1);
+    EXPECT_EQ(result.textAfterUndo, result.text0);
+}
+
 TEST(OutlineStrokeCommand, AnOutlineWithoutIdHasNone)
 {
     RecordingHost host;

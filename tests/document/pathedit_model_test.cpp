@@ -96,6 +96,29 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"M0,0 L5,5 \xC3\xA9", "M0,0L5,5"}, WriteCase{"", ""}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return "case" + std::to_string(info.index); });
 
+// Handles that lie on their anchors only once the numbers are rounded for writing: the first
+// clean-up already writes what a second one would, so execute, undo and redo of a command that
+// writes such data give the same text.
+class OnePassCleanUp : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(OnePassCleanUp, SettlesAtOnce)
+{
+    const std::string once = roundTrip(GetParam().input);
+    EXPECT_EQ(once, GetParam().output);
+    EXPECT_EQ(roundTrip(once), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundedHandles, OnePassCleanUp,
+    ::testing::Values(WriteCase{"M0,0 C0.001,0.002 9.998,10.004 10,10 L20,0", "M0,0L10,10L20,0"},
+                      WriteCase{"M0,0 C-0.004,0 5.003,4.996 5,5 C5.001,5 9.999,10 10,10", "M0,0L5,5L10,10"},
+                      WriteCase{"M1.5,2.5 C1.503,2.497 7.5,8 7.501,8 L9,9", "M1.5,2.5L7.5,8L9,9"},
+                      // the closing piece onto the first anchor, ending a hair off it
+                      WriteCase{"M0,0 L10,0 L10,10 C10.002,10 0.001,0 0.003,-0.001 z", "M0,0L10,0L10,10z"},
+                      // a handle that stays off its anchor once rounded keeps the curve
+                      WriteCase{"M0,0 C0.006,0 9.998,10 10,10", "M0,0C.01,0,10,10,10,10"}),
+    [](const ::testing::TestParamInfo<WriteCase>& info) { return "case" + std::to_string(info.index); });
+
 TEST(PathDataParse, CompactArcFlagsAndArcPieces)
 {
     // From (0,0): large-arc 0, sweep 1, end (10,10); the radii grow to reach the end.
