@@ -1,5 +1,7 @@
 // The path operations of the Path menu on paths of 1000 segments, each one execute and one
-// undo: a union of two paths, an offset, a stroke outline and a simplification.
+// undo: a union of two paths, an offset, a stroke outline and a simplification; and the same
+// operations on a 16-unit icon of arcs (a paper plane and a round badge with a check cut out),
+// where the flattening is finest for its size.
 #include "CommandsBoolean.h"
 #include "CommandsOffsetSimplify.h"
 #include "CommandsOutlineStroke.h"
@@ -110,5 +112,63 @@ void BM_SimplifyPath(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SimplifyPath)->Unit(benchmark::kMillisecond);
+
+// A 16-unit icon: a paper plane, a round badge with a check mark cut out, and a stroked ring.
+Icon makeSmallIcon()
+{
+    const std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">"
+        "<path id=\"plane\" d=\"M15.964.686a.5.5 0 0 0-.65-.65L.767 5.855H.766l-.452.18a.5.5 0 0 0-.082.887l.41.26"
+        ".001.002 4.995 3.178 1.59 2.498C8 14 8 13 8 12.5a4.5 4.5 0 0 1 5.026-4.47zm-1.833 1.89L6.637 10.07l-.215-.338"
+        "a.5.5 0 0 0-.154-.154l-.338-.215 7.494-7.494 1.178-.471z\"/>"
+        "<path id=\"badge\" d=\"M16 12.5a3.5 3.5 0 1 1-7 0 3.5 3.5 0 0 1 7 0m-1.993-1.679a.5.5 0 0 0-.686.172l-1.17"
+        " 1.95-.547-.547a.5.5 0 0 0-.708.708l.774.773a.75.75 0 0 0 1.174-.144l1.335-2.226a.5.5 0 0 0-.172-.686\"/>"
+        "<path id=\"ring\" fill=\"none\" stroke=\"#000000\" stroke-width=\".5\" d=\"M1 8a7 7 0 1 0 14 0A7 7 0 0 0 1 "
+        "8\"/></svg>";
+    Icon icon;
+    icon.document = wxlunasvg::Document::loadFromData(text);
+    icon.document->updateLayout();
+    for (const char* id : {"plane", "badge", "ring"})
+        icon.elements.push_back(icon.document->getElementById(id));
+    return icon;
+}
+
+template <class Operation>
+void BM_SmallIconBoolean(benchmark::State& state)
+{
+    Icon icon = makeSmallIcon();
+    // The plane and the disc inside the ring overlap.
+    Operation command(*icon.document, {icon.elements[2], icon.elements[0]});
+    for (auto _ : state) {
+        command.execute();
+        command.undo();
+    }
+}
+BENCHMARK_TEMPLATE(BM_SmallIconBoolean, PathUnionCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SmallIconBoolean, PathDifferenceCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SmallIconBoolean, PathIntersectionCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SmallIconBoolean, PathExclusionCommand)->Unit(benchmark::kMillisecond);
+
+void BM_SmallIconOffset(benchmark::State& state)
+{
+    Icon icon = makeSmallIcon();
+    OffsetPathCommand command({icon.elements[1]}, snapshotOf(icon.elements[1]), 0.5f);
+    for (auto _ : state) {
+        command.execute();
+        command.undo();
+    }
+}
+BENCHMARK(BM_SmallIconOffset)->Unit(benchmark::kMillisecond);
+
+void BM_SmallIconOutlineStroke(benchmark::State& state)
+{
+    Icon icon = makeSmallIcon();
+    for (auto _ : state) {
+        OutlineStrokeCommand command(*icon.document, {icon.elements[2]});
+        command.execute();
+        command.undo();
+    }
+}
+BENCHMARK(BM_SmallIconOutlineStroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace

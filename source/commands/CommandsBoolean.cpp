@@ -4,6 +4,7 @@
 #include "SvgDocument.h"
 #include "VectorHelpersLivarot.h"
 
+#include "Path.h"
 #include "Shape.h"
 #include "svgelement.h"
 
@@ -14,28 +15,16 @@
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 using wxlunasvg::ElementID;
 using wxlunasvg::SVGElement;
 
 namespace {
 
-// Curves are flattened this finely before they are combined, and the combined outline is
-// refitted with curves within the same distance.
-constexpr float kFlatteningTolerance = 0.05f;
-
 bool isPathElement(const wxlunasvg::Element& element)
 {
     return element.element() != nullptr && element.element()->id() == ElementID::Path;
-}
-
-// The filled area of an element's path data under its own fill rule; fails (with the bridge's
-// text) when the data gives no path or no filled shape.
-Result<std::unique_ptr<Shape>> filledShapeOf(const wxlunasvg::Element& element)
-{
-    const wxString data = wxString::FromUTF8(element.getAttribute("d"));
-    const wxString fillRule = wxString::FromUTF8(element.getAttribute("fill-rule"));
-    return newFilledShapeFromPathData_Livarot(data, kFlatteningTolerance, fillRule);
 }
 
 wxString captionFor(int operation)
@@ -62,31 +51,52 @@ std::size_t PathBooleanCommand::baseIndex() const
 
 PathBooleanCommand::Outcome PathBooleanCommand::combine(std::string& result)
 {
+    // The operands in the order they combine: the base first, an element listed twice once.
     const std::size_t base = baseIndex();
-    Result<std::unique_ptr<Shape>> first = filledShapeOf(m_elements[base]);
-    if (!first)
-        return Outcome::Unreadable;
-    std::unique_ptr<Shape> accumulated = std::move(first).value();
-    // An element listed twice takes part once; the base never meets itself.
+    std::vector<std::size_t> order{base};
     std::set<const SVGElement*> seen{m_elements[base].element()};
-    for (std::size_t i = 0; i < m_elements.size(); ++i) {
-        if (!isPathElement(m_elements[i]) || !seen.insert(m_elements[i].element()).second)
-            continue;
-        const Result<std::unique_ptr<Shape>> other = filledShapeOf(m_elements[i]);
+    for (std::size_t i = 0; i < m_elements.size(); ++i)
+        if (isPathElement(m_elements[i]) && seen.insert(m_elements[i].element()).second)
+            order.push_back(i);
+
+    // Every operand's path stays beside its shape, so that the result is written with the
+    // operands' own lines and curves; they are flattened as finely as their size asks.
+    std::vector<std::unique_ptr<Path>> paths;
+    for (std::size_t i : order) {
+        paths.push_back(newPathFromSvgPath_Livarot(wxString::FromUTF8(m_elements[i].getAttribute("d"))));
+        if (paths.back()->commands.empty())
+            return Outcome::Unreadable;
+    }
+    std::vector<const Path*> measured;
+    for (const auto& path : paths)
+        measured.push_back(path.get());
+    const double tolerance = flatteningToleranceFor_Livarot(measured);
+    auto filledShape = [&](std::size_t k) {
+        return newFilledShapeKeepingCurves_Livarot(paths[k].get(), static_cast<int>(k), tolerance,
+                                                   wxString::FromUTF8(m_elements[order[k]].getAttribute("fill-rule")));
+    };
+
+    std::unique_ptr<Shape> accumulated = filledShape(0);
+    if (!accumulated)
+        return Outcome::Unreadable;
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const std::unique_ptr<Shape> other = filledShape(k);
         if (!other)
             return Outcome::Unreadable;
-        Result<std::unique_ptr<Shape>> step =
-            binaryOperationShape_Livarot(accumulated.get(), other.value().get(), m_operation);
+        Result<std::unique_ptr<Shape>> step = binaryOperationShape_Livarot(accumulated.get(), other.get(), m_operation);
         if (!step)
             return Outcome::Refused;
         // An empty step is an empty area: what follows combines with nothing, so that
         // disjoint A and B intersected with C stay empty rather than giving A with C.
         accumulated = std::move(step).value();
-        m_detached.detach(m_elements[i].element());
+        m_detached.detach(m_elements[order[k]].element());
     }
     if (!accumulated->hasEdges())
         return Outcome::Empty;
-    result = std::string(createSvgPathStringFromShape_Livarot(accumulated.get(), kFlatteningTolerance).utf8_str());
+    std::vector<Path*> sources;
+    for (const auto& path : paths)
+        sources.push_back(path.get());
+    result = pathDataWithSourceCurves_Livarot(accumulated.get(), sources);
     return result.empty() ? Outcome::Empty : Outcome::Combined;
 }
 

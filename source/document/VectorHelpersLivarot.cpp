@@ -9,6 +9,7 @@
 #include "VectorHelpersLivarot.h"
 
 #include "Globals.h"
+#include "PathEditor.h"
 #include "Utils.h"
 
 #include "Path.h"
@@ -148,8 +149,124 @@ std::unique_ptr<Path> readPath(const std::string& data)
     return path;
 }
 
-// Contours of a shape into a fresh path as polygons, even lines and fitted curves.
-std::string polygonsAsFittedPathData(Shape* shape, double evenLength, double simplifyThreshold)
+// The tolerances of the path operations are shares of the larger side of what they work on, so
+// that a 16-unit icon keeps what a 512-unit one keeps: exported at 2,048 px, 0.1 % of the side
+// is 2 px. Curves are flattened within kFlatteningShare; a polygon made anew (an offset) is cut
+// into even lines of kEvenLineShare and refitted within kRefitShare.
+constexpr double kFlatteningShare = 0.0001;
+constexpr double kEvenLineShare = 0.002;
+constexpr double kRefitShare = 0.0004;
+// Joins of two fitted curves that turn by less than this (radians) are made smooth: the fit
+// leaves small kinks on a round outline, corners of the polygon turn far more.
+constexpr double kSmoothJoinAngle = 0.35;
+
+// The larger side of the box of the path's end points; 0 for an empty or degenerate path.
+double largerSide(const Path& path)
+{
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    path.FastBBox(left, top, right, bottom);
+    const double side = std::max(right - left, bottom - top);
+    return std::isfinite(side) ? side : 0.0;
+}
+
+// The share of a side as a tolerance; a drawing without extent keeps the share of one unit.
+double shareOf(double side, double share)
+{
+    return (side > 0.0 ? side : 1.0) * share;
+}
+
+// Aligns the two handles at every join of two cubics that turns by less than kSmoothJoinAngle,
+// each keeping its length, along the mean of the two directions; the closing join of a closed
+// sub-path too.
+void smoothFittedJoins(Path& path)
+{
+    auto cubicAt = [&path](std::size_t i) -> PathDescrCubicTo* {
+        if (i >= path.commands.size() || path.commands[i]->type != descr_cubicto)
+            return nullptr;
+        return static_cast<PathDescrCubicTo*>(path.commands[i].get());
+    };
+    auto align = [](Geom::Point& incoming, Geom::Point& outgoing) {
+        const double a = Geom::L2(incoming), b = Geom::L2(outgoing);
+        if (!(a > 0.0) || !(b > 0.0))
+            return;
+        const Geom::Point mean = incoming / a + outgoing / b;
+        const double m = Geom::L2(mean);
+        if (!(m > 0.0) || Geom::angle_between(incoming, outgoing) > kSmoothJoinAngle ||
+            Geom::angle_between(incoming, outgoing) < -kSmoothJoinAngle)
+            return;
+        incoming = mean * (a / m);
+        outgoing = mean * (b / m);
+    };
+    std::size_t first = 0;  // the first drawing command of the current sub-path
+    for (std::size_t i = 0; i < path.commands.size(); ++i) {
+        const int type = path.commands[i]->type;
+        if (type == descr_moveto) {
+            first = i + 1;
+            continue;
+        }
+        PathDescrCubicTo* here = cubicAt(i);
+        if (here == nullptr)
+            continue;
+        if (PathDescrCubicTo* next = cubicAt(i + 1))
+            align(here->endTangent, next->startTangent);
+        else if (i + 1 < path.commands.size() && path.commands[i + 1]->type == descr_close && first > 0 && i != first)
+            if (PathDescrCubicTo* start = cubicAt(first);
+                start != nullptr && Geom::LInfty(here->position - path.PrevPoint(first - 1)) < 1e-9)
+                align(here->endTangent, start->startTangent);
+    }
+}
+
+// The path with every arc replaced by its cubic pieces (at most a quarter turn each). Pieces of
+// the result are then written as pieces of cubics, which every reader draws alike; a piece of
+// an arc would carry the whole arc's radii, which readers enlarge differently when the arc's
+// ends lie a hair further apart than its diameter.
+void arcsAsCubics(Path& path)
+{
+    const bool hasArc = std::any_of(path.commands.begin(), path.commands.end(),
+                                    [](const auto& command) { return command->type == descr_arcto; });
+    if (!hasArc)
+        return;
+    Path rebuilt;
+    Geom::Point current(0, 0);
+    for (std::size_t i = 0; i < path.commands.size(); ++i) {
+        const PathDescr* command = path.commands[i].get();
+        switch (command->type) {
+        case descr_moveto: rebuilt.MoveTo(static_cast<const PathDescrMoveTo*>(command)->position); break;
+        case descr_lineto: rebuilt.LineTo(static_cast<const PathDescrLineTo*>(command)->position); break;
+        case descr_cubicto: {
+            const auto* cubic = static_cast<const PathDescrCubicTo*>(command);
+            rebuilt.CubicTo(cubic->position, cubic->startTangent, cubic->endTangent);
+            break;
+        }
+        case descr_arcto: {
+            const auto* arc = static_cast<const PathDescrArcTo*>(command);
+            Geom::Point start = current;
+            for (const CubicSegment& piece :
+                 arcToCubic(floatPoint{float(start[Geom::X]), float(start[Geom::Y])}, float(arc->rx), float(arc->ry),
+                            float(arc->angle), arc->largeArc, !arc->clockwise,
+                            floatPoint{float(arc->position[Geom::X]), float(arc->position[Geom::Y])})) {
+                const Geom::Point c1(piece.control1.x, piece.control1.y), c2(piece.control2.x, piece.control2.y);
+                const Geom::Point end(piece.end.x, piece.end.y);
+                rebuilt.CubicTo(end, 3.0 * (c1 - start), 3.0 * (end - c2));
+                start = end;
+            }
+            // The last piece ends exactly where the arc did.
+            if (!rebuilt.commands.empty() && rebuilt.commands.back()->type == descr_cubicto)
+                static_cast<PathDescrCubicTo*>(rebuilt.commands.back().get())->position = arc->position;
+            break;
+        }
+        case descr_close: rebuilt.Close(); break;
+        case descr_forced: rebuilt.ForcePoint(); break;
+        default: break;
+        }
+        current = path.PrevPoint(static_cast<int>(i));
+    }
+    path = std::move(rebuilt);
+}
+
+// Contours of a shape into a fresh path as polygons, even lines and fitted curves with smooth
+// joins, the lengths shares of the contours' larger side.
+std::string polygonsAsFittedPathData(Shape* shape)
 {
     Path result;
     result.SetBackData(false);
@@ -157,8 +274,10 @@ std::string polygonsAsFittedPathData(Shape* shape, double evenLength, double sim
     shape->ConvertToForme(&result);
     if (result.commands.empty())
         return std::string();
-    convertEvenLinesBounded(result, evenLength);
-    result.Simplify(simplifyThreshold);
+    const double side = largerSide(result);
+    convertEvenLinesBounded(result, shareOf(side, kEvenLineShare));
+    result.Simplify(shareOf(side, kRefitShare));
+    smoothFittedJoins(result);
     return result.svg_dump_path();
 }
 
@@ -263,11 +382,49 @@ Result<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape*
     return shape;
 }
 
-wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold)
+wxString createSvgPathStringFromShape_Livarot(Shape* shape)
 {
-    if (shape == nullptr || !usablePositive(simplifyThreshold))
+    if (shape == nullptr)
         return wxString();
-    return toWide(polygonsAsFittedPathData(shape, 0.05, simplifyThreshold));
+    return toWide(polygonsAsFittedPathData(shape));
+}
+
+double flatteningToleranceFor_Livarot(const std::vector<const Path*>& paths)
+{
+    double side = 0.0;
+    for (const Path* path : paths)
+        if (path != nullptr)
+            side = std::max(side, largerSide(*path));
+    return shareOf(side, kFlatteningShare);
+}
+
+std::unique_ptr<Shape> newFilledShapeKeepingCurves_Livarot(Path* path, int pathId, double tolerance,
+                                                           const wxString& fillRule)
+{
+    if (path == nullptr || path->commands.empty() || !usablePositive(tolerance))
+        return nullptr;
+    arcsAsCubics(*path);
+    path->ConvertWithBackData(tolerance, false);
+    if (path->points.empty())
+        return nullptr;
+    Shape raw;
+    path->Fill(&raw, pathId, false, true, false);
+    auto clean = std::make_unique<Shape>();
+    if (clean->ConvertToShape(&raw, fillRuleFromAttribute_Livarot(fillRule), false) != ShapeDone)
+        return nullptr;
+    return clean;
+}
+
+std::string pathDataWithSourceCurves_Livarot(Shape* shape, const std::vector<Path*>& sources)
+{
+    if (shape == nullptr)
+        return std::string();
+    if (!shape->hasBackData)
+        return polygonsAsFittedPathData(shape);
+    Path result;
+    result.SetBackData(false);
+    shape->ConvertToForme(&result, static_cast<int>(sources.size()), sources.data(), false);
+    return result.svg_dump_path();
 }
 
 // ---- Text to text ----
@@ -356,7 +513,9 @@ Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float
                     miterDistance(miterLimit, halfWidth));
     if (outline->commands.empty())
         return std::string();  // a stroke without length paints nothing
-    outline->ConvertWithBackData(1.0, false);
+    // Flattened finely only to find where the outline crosses itself: its own lines and curves
+    // come back below.
+    outline->ConvertWithBackData(shareOf(largerSide(*outline), kFlatteningShare), false);
 
     Shape raw, clean;
     outline->Fill(&raw, 0, false, true, false);
@@ -380,7 +539,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     std::unique_ptr<Path> source = readPath(toNarrow(pathData));
     if (source->commands.empty())
         return inputRefused();
-    source->ConvertWithBackData(0.03, false);
+    source->ConvertWithBackData(shareOf(largerSide(*source), kFlatteningShare), false);
 
     Shape first, second;
     source->Fill(&first, 0, false, true, false);
@@ -398,7 +557,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         if (const int status = second.ConvertToShape(&first, FillPositive, false); status != ShapeDone)
             return refusedBy(status);
     }
-    return toWide(polygonsAsFittedPathData(&second, 0.1, 0.1));
+    return toWide(polygonsAsFittedPathData(&second));
 }
 
 Result<std::string> offsetPath(const std::string& pathData, float distance, bool /*unused*/,

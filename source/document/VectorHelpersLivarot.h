@@ -87,9 +87,30 @@ Result<std::unique_ptr<Shape>> newFilledShapeFromPathData_Livarot(const wxString
 // point order may change.
 Result<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape* second, int operation);
 
-// The contours of a shape as path data (polygons refitted: even lines 0.05, curves fitted within
-// `simplifyThreshold`); empty for a null shape or one without contours.
-wxString createSvgPathStringFromShape_Livarot(Shape* shape, float simplifyThreshold = 0.05f);
+// The contours of a shape as path data: the polygons cut into even lines and refitted with
+// curves whose slight kinks are made smooth, lengths and distances shares of the contours'
+// larger side (even lines 0.2 %, fitted within 0.04 %), so that small and large drawings keep
+// the same detail. Empty for a null shape or one without contours.
+wxString createSvgPathStringFromShape_Livarot(Shape* shape);
+
+// The flattening tolerance of the path operations for these operands: 0.01 % of the larger
+// side of their end points together (0.0001 for operands without extent).
+double flatteningToleranceFor_Livarot(const std::vector<const Path*>& paths);
+
+// The filled area of the path (under `fillRule`, an SVG "fill-rule" value) as a clean shape
+// whose edges remember the command of `path` they were cut from, under `pathId`: the path is
+// flattened at `tolerance` with back data. The path must outlive the shape's use in
+// pathDataWithSourceCurves_Livarot. Null when the path is null or empty, the tolerance unusable
+// or the engine refuses the outline.
+std::unique_ptr<Shape> newFilledShapeKeepingCurves_Livarot(Path* path, int pathId, double tolerance,
+                                                           const wxString& fillRule = wxString());
+
+// The contours of a shape made from such shapes (through the boolean operations) as path data
+// in the engine's text: every run of edges cut from one line, arc or cubic of `sources[pathId]`
+// is written as that command's own piece, so outlines the operation left untouched come back
+// as they were and cut ones as exact pieces of their curves. A shape without back data is
+// written as createSvgPathStringFromShape_Livarot writes it.
+std::string pathDataWithSourceCurves_Livarot(Shape* shape, const std::vector<Path*>& sources);
 
 // ---- Text to text ----
 // Data without a readable command and unusable numbers are refused (kLivarotInputRefused), as

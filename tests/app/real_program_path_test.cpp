@@ -3,6 +3,7 @@
 // saving the very bytes a run without them saves.
 #include "real_program.h"
 
+#include "outline_distance.h"
 #include "path_area.h"
 #include "temp_folder.h"
 
@@ -71,6 +72,44 @@ TEST(RealProgramPath, UnionOfTwoSquaresSavedWithCtrlS)
     const wxImage after = drawnByRsvg(session.file, home / "after.png", 256);
     ASSERT_TRUE(before.IsOk() && after.IsOk());
     EXPECT_LE(differingPixels(before, after), 256 * 256 / 100);
+}
+
+namespace {
+
+// Pixels of a drawing covered at least half (alpha, or any darkness where there is none).
+outline_distance::Mask coverageMask(const wxImage& image)
+{
+    outline_distance::Mask mask{image.GetWidth(), image.GetHeight(),
+                                std::vector<uint8_t>(std::size_t(image.GetWidth()) * image.GetHeight())};
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            mask.inside[std::size_t(y) * image.GetWidth() + x] =
+                image.HasAlpha() ? image.GetAlpha(x, y) >= 128 : image.GetRed(x, y) < 128;
+    return mask;
+}
+
+}  // namespace
+
+// A 16-unit icon of a paper plane and a round badge with a check mark cut out: Ctrl+A, Ctrl+U,
+// Ctrl+S. Drawn at 2,048 px, the saved outline lies within 2 px (0.1 % of the side) of the
+// original's, beside the measure's one-pixel grain: the badge stays round.
+TEST(RealProgramPath, UnionOfARoundIconKeepsItsOutlineAtExportSize)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    Session session(home, "send-check-fill.svg");
+    ASSERT_NE(session.window.id, 0u) << "no window with the launch file's title";
+    ASSERT_TRUE(typeKeys("ctrl+a ctrl+u"));
+    EXPECT_NE(findWindow(session.title + "*").id, 0u) << "the union changed nothing";
+    const std::string saved = session.saveAndClose();
+    ASSERT_EQ(pathData(saved).size(), 1u) << saved;
+
+    const wxImage before =
+        drawnByRsvg(fs::path(TRELLISFORM_FIXTURES "/app/send-check-fill.svg"), home / "before.png", 2048);
+    const wxImage after = drawnByRsvg(session.file, home / "after.png", 2048);
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+    EXPECT_LE(outline_distance::largestOutlineDistance(coverageMask(before), coverageMask(after)), 2.0 + 1.0)
+        << pathData(saved).front();
 }
 
 namespace {

@@ -1,0 +1,340 @@
+// The path operations keep the drawing at export size: on filled icons, the outline of a union,
+// difference, intersection and exclusion drawn at 2,048 px lies within 0.1 % of the icon's side
+// (2 px) of the exact result, the same operation made pixel by pixel on the operands' own
+// drawings at that size.
+#include "outline_distance.h"
+
+#include "document.h"
+
+#include "CommandsBoolean.h"
+#include "CommandsOffsetSimplify.h"
+#include "CommandsOutlineStroke.h"
+#include "ElementAttributes.h"
+
+#include "command_harness.h"
+#include "document.h"
+#include "svgelement.h"
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExportSize = 2048;
+// 0.1 % of the side, and the measure's one-pixel grain.
+constexpr double kLargestDistance = 2.0 + 1.0;
+
+struct Operand {
+    std::string d, fillRule;
+};
+
+struct Icon {
+    std::string viewBox;
+    std::vector<Operand> operands;
+};
+
+bool paintsStroke(const wxlunasvg::Element& element)
+{
+    const std::string& stroke = element.getAttribute("stroke");
+    return !stroke.empty() && stroke != "none";
+}
+
+// The filled paths of an icon drawn without transforms, clips or strokes; none when the icon has
+// anything else that paints or moves them.
+bool filledPathsOf(const wxlunasvg::Element& element, Icon& icon)
+{
+    for (const wxlunasvg::Node& node : element.children()) {
+        if (!node.isElement())
+            continue;
+        const wxlunasvg::Element child = node.toElement();
+        const wxlunasvg::ElementID id = child.element()->id();
+        if (!child.getAttribute("transform").empty() || !child.getAttribute("clip-path").empty() ||
+            !child.getAttribute("mask").empty() || child.getAttribute("display") == "none" || paintsStroke(child))
+            return false;
+        if (id == wxlunasvg::ElementID::G) {
+            if (!filledPathsOf(child, icon))
+                return false;
+        } else if (id == wxlunasvg::ElementID::Path) {
+            if (child.getAttribute("fill") == "none" || child.getAttribute("d").empty())
+                return false;
+            icon.operands.push_back({child.getAttribute("d"), child.getAttribute("fill-rule")});
+        } else if (id != wxlunasvg::ElementID::Defs && id != wxlunasvg::ElementID::Unknown) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string pathElement(const Operand& operand, const std::string& id = std::string())
+{
+    std::string text = "<path";
+    if (!id.empty())
+        text += " id=\"" + id + "\"";
+    if (!operand.fillRule.empty())
+        text += " fill-rule=\"" + operand.fillRule + "\"";
+    return text + " d=\"" + operand.d + "\"/>";
+}
+
+std::string svgOf(const std::string& viewBox, const std::string& body)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"" + viewBox + "\">" + body +
+           "</svg>";
+}
+
+wxlunasvg::Bitmap draw(const std::string& text)
+{
+    auto document = wxlunasvg::Document::loadFromData(text);
+    if (!document)
+        return wxlunasvg::Bitmap();
+    document->updateLayout();
+    return document->renderToBitmap(kExportSize, kExportSize);
+}
+
+// Pixels of a drawing covered at least half.
+outline_distance::Mask coverageMask(const wxlunasvg::Bitmap& bitmap)
+{
+    outline_distance::Mask mask{bitmap.width(), bitmap.height(),
+                                std::vector<uint8_t>(std::size_t(bitmap.width()) * bitmap.height())};
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const uint8_t* row = bitmap.data() + y * bitmap.stride();
+        for (int x = 0; x < bitmap.width(); ++x)
+            mask.inside[std::size_t(y) * bitmap.width() + x] = row[4 * x + 3] >= 128;
+    }
+    return mask;
+}
+
+double largestOutlineDistance(const wxlunasvg::Bitmap& a, const wxlunasvg::Bitmap& b)
+{
+    return outline_distance::largestOutlineDistance(coverageMask(a), coverageMask(b));
+}
+
+using Maker = std::function<std::unique_ptr<PathBooleanCommand>(wxlunasvg::Document&, std::vector<wxlunasvg::Element>)>;
+
+template <class Operation>
+Maker maker()
+{
+    return [](wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements) {
+        return std::make_unique<Operation>(document, std::move(elements));
+    };
+}
+
+enum class Pixelwise {
+    Union,
+    Intersection,
+    Difference,
+    Exclusion
+};
+
+// The exact result drawn: the operands drawn one by one at export size and combined pixel by
+// pixel in the command's order (a difference takes the others from the last).
+wxlunasvg::Bitmap exactResult(const Icon& icon, Pixelwise op)
+{
+    std::vector<wxlunasvg::Bitmap> drawn;
+    for (const Operand& operand : icon.operands)
+        drawn.push_back(draw(svgOf(icon.viewBox, pathElement(operand))));
+    const std::size_t base = op == Pixelwise::Difference ? drawn.size() - 1 : 0;
+    wxlunasvg::Bitmap result(kExportSize, kExportSize);
+    for (int y = 0; y < kExportSize; ++y)
+        for (int x = 0; x < kExportSize; ++x) {
+            auto inside = [&](std::size_t k) { return drawn[k].data()[y * drawn[k].stride() + 4 * x + 3] >= 128; };
+            bool in = inside(base);
+            for (std::size_t k = 0; k < drawn.size(); ++k) {
+                if (k == base)
+                    continue;
+                switch (op) {
+                case Pixelwise::Union: in = in || inside(k); break;
+                case Pixelwise::Intersection: in = in && inside(k); break;
+                case Pixelwise::Difference: in = in && !inside(k); break;
+                case Pixelwise::Exclusion: in = in != inside(k); break;
+                }
+            }
+            result.data()[y * result.stride() + 4 * x + 3] = in ? 255 : 0;
+        }
+    return result;
+}
+
+// The operation through the command on the icon's paths, the result written into the element
+// at `base` drawn alone.
+wxlunasvg::Bitmap commandResult(const Icon& icon, const Maker& make, std::size_t base = 0)
+{
+    std::string body;
+    for (std::size_t k = 0; k < icon.operands.size(); ++k)
+        body += pathElement(icon.operands[k], "p" + std::to_string(k));
+    auto document = wxlunasvg::Document::loadFromData(svgOf(icon.viewBox, body));
+    document->updateLayout();
+    std::vector<wxlunasvg::Element> elements;
+    for (std::size_t k = 0; k < icon.operands.size(); ++k)
+        elements.push_back(document->getElementById("p" + std::to_string(k)));
+    wxLogNull quiet;
+    std::unique_ptr<PathBooleanCommand> command = make(*document, elements);
+    command->execute();
+    return draw(svgOf(icon.viewBox, pathElement({elements[base].getAttribute("d"), icon.operands[base].fillRule})));
+}
+
+std::vector<std::pair<std::string, Icon>> filledAdwaitaIcons()
+{
+    std::vector<std::pair<std::string, Icon>> icons;
+    const fs::path theme = "/usr/share/icons/Adwaita/scalable";
+    if (!fs::is_directory(theme))
+        return icons;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(theme))
+        if (entry.path().extension() == ".svg")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        auto document = wxlunasvg::Document::loadFromFile(file.string());
+        if (!document)
+            continue;
+        Icon icon;
+        const wxlunasvg::Element root = document->documentElement();
+        icon.viewBox = root.getAttribute("viewBox");
+        if (icon.viewBox.empty() || !filledPathsOf(root, icon) || icon.operands.size() < 2)
+            continue;
+        icons.emplace_back(file.filename().string(), std::move(icon));
+    }
+    return icons;
+}
+
+struct Worst {
+    double distance = 0.0;
+    std::string icon;
+};
+
+}  // namespace
+
+// Every filled Adwaita icon of several paths, all its paths united: the largest outline distance
+// of each, the worst ones shown.
+TEST(PathOperationFidelity, UnionOfEveryFilledAdwaitaIconKeepsItsOutline)
+{
+    const auto icons = filledAdwaitaIcons();
+    if (icons.empty())
+        GTEST_SKIP() << "Adwaita icon theme not installed";
+    std::vector<Worst> measured;
+    for (const auto& [name, icon] : icons) {
+        SCOPED_TRACE(name);
+        const wxlunasvg::Bitmap exact = draw(svgOf(icon.viewBox, [&] {
+            std::string body;
+            for (const Operand& operand : icon.operands)
+                body += pathElement(operand);
+            return body;
+        }()));
+        const double distance = largestOutlineDistance(exact, commandResult(icon, maker<PathUnionCommand>()));
+        EXPECT_LE(distance, kLargestDistance);
+        measured.push_back({distance, name});
+    }
+    std::sort(measured.begin(), measured.end(), [](const Worst& a, const Worst& b) { return a.distance > b.distance; });
+    std::cout << "[ union of " << measured.size() << " filled Adwaita icons; largest outline distances at "
+              << kExportSize << " px:";
+    for (std::size_t k = 0; k < std::min<std::size_t>(8, measured.size()); ++k)
+        std::cout << " " << measured[k].icon << " " << measured[k].distance;
+    std::cout << " ]\n";
+}
+
+// The icons whose outlines parted most, each through the four operations on its first two paths
+// (a difference takes the first from the second), and the plane and badge of a 16-unit icon
+// whose round badge came back lumpy.
+TEST(PathOperationFidelity, TheWorstIconsKeepTheirOutlinesThroughEveryOperation)
+{
+    const auto icons = filledAdwaitaIcons();
+    std::vector<std::pair<std::string, Icon>> cases;
+    for (const char* name : {"auth-sim-missing-symbolic.svg", "mail-mark-notjunk-symbolic.svg",
+                             "applications-science-symbolic.svg", "network-vpn-no-route-symbolic.svg",
+                             "battery-level-100-charged-symbolic.svg", "battery-good-charging-symbolic.svg"})
+        for (const auto& [file, icon] : icons)
+            if (file == name) {
+                Icon firstTwo{icon.viewBox, {icon.operands[0], icon.operands[1]}};
+                cases.emplace_back(file, std::move(firstTwo));
+            }
+    {
+        auto document = wxlunasvg::Document::loadFromData(readFixture("commands/send-check-fill.svg"));
+        ASSERT_TRUE(document);
+        Icon icon;
+        icon.viewBox = "0 0 16 16";
+        ASSERT_TRUE(filledPathsOf(document->documentElement(), icon));
+        cases.emplace_back("send-check-fill", std::move(icon));
+    }
+    const struct {
+        const char* name;
+        Maker make;
+        Pixelwise exact;
+    } operations[] = {{"union", maker<PathUnionCommand>(), Pixelwise::Union},
+                      {"difference", maker<PathDifferenceCommand>(), Pixelwise::Difference},
+                      {"intersection", maker<PathIntersectionCommand>(), Pixelwise::Intersection},
+                      {"exclusion", maker<PathExclusionCommand>(), Pixelwise::Exclusion}};
+    for (const auto& [name, icon] : cases) {
+        for (const auto& operation : operations) {
+            SCOPED_TRACE(name + " " + operation.name);
+            const std::size_t base = operation.exact == Pixelwise::Difference ? icon.operands.size() - 1 : 0;
+            const wxlunasvg::Bitmap exact = exactResult(icon, operation.exact);
+            if (coverageMask(exact).inside == coverageMask(draw(svgOf(icon.viewBox, std::string()))).inside)
+                continue;  // an empty result leaves the paths as they were
+            const wxlunasvg::Bitmap made = commandResult(icon, operation.make, base);
+            const double distance = largestOutlineDistance(exact, made);
+            EXPECT_LE(distance, kLargestDistance);
+            std::cout << "[ " << name << " " << operation.name << ": " << distance << " px ]\n";
+        }
+    }
+}
+
+// Outlines made anew: a stroke outlined, and round paths grown and shrunk, against the same
+// drawing made by the renderer (the stroke itself, the circle of the new radius).
+TEST(PathOperationFidelity, OutlinesMadeAnewKeepTheDrawing)
+{
+    const char* const viewBox = "0 0 16 16";
+    const char* const circle = "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0";
+    const struct {
+        const char* name;
+        std::string source;    // the element the command works on, id "s"
+        std::string expected;  // the exact drawing
+        float offset;          // 0: Outline Stroke
+    } cases[] = {
+        {"stroked ring",
+         std::string("<path id=\"s\" fill=\"none\" stroke=\"#000\" stroke-width=\".5\" d=\"") + circle + "\"/>",
+         std::string("<path fill=\"none\" stroke=\"#000\" stroke-width=\".5\" d=\"") + circle + "\"/>", 0.0f},
+        {"round-capped curve",
+         "<path id=\"s\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
+         "d=\"M2 12C2 4 14 4 14 12\"/>",
+         "<path fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\" stroke-linecap=\"round\" d=\"M2 12C2 4 14 4 14 "
+         "12\"/>",
+         0.0f},
+        {"disc grown", std::string("<path id=\"s\" d=\"") + circle + "\"/>", "<circle cx=\"8\" cy=\"8\" r=\"7.5\"/>",
+         0.5f},
+        {"disc shrunk", std::string("<path id=\"s\" d=\"") + circle + "\"/>", "<circle cx=\"8\" cy=\"8\" r=\"5\"/>",
+         -2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = wxlunasvg::Document::loadFromData(svgOf(viewBox, c.source));
+        document->updateLayout();
+        wxlunasvg::Element source = document->getElementById("s");
+        std::unique_ptr<Command> command;
+        if (c.offset == 0.0f) {
+            command = std::make_unique<OutlineStrokeCommand>(*document, std::vector<wxlunasvg::Element>{source});
+        } else {
+            std::vector<ElementAttributes> snapshots(1);
+            snapshots[0].getAttributesFromElement(source.element());
+            command = std::make_unique<OffsetPathCommand>(std::vector<wxlunasvg::Element>{source}, snapshots, c.offset);
+        }
+        wxLogNull quiet;
+        command->execute();
+        const wxlunasvg::Element made = c.offset == 0.0f ? document->getElementById("s-stroke") : source;
+        ASSERT_FALSE(made.isNull());
+        const double distance = largestOutlineDistance(
+            draw(svgOf(viewBox, c.expected)),
+            draw(svgOf(viewBox, pathElement({made.getAttribute("d"), made.getAttribute("fill-rule")}))));
+        EXPECT_LE(distance, kLargestDistance);
+        std::cout << "[ " << c.name << ": " << distance << " px ]\n";
+    }
+}
