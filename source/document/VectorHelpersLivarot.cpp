@@ -153,9 +153,12 @@ std::unique_ptr<Path> readPath(const std::string& data)
 // that a 16-unit icon keeps what a 512-unit one keeps: exported at 2,048 px, 0.1 % of the side
 // is 2 px. Curves are flattened within kFlatteningShare; a polygon made anew (an offset) is cut
 // into even lines of kEvenLineShare and refitted within kRefitShare.
-constexpr double kFlatteningShare = 0.0001;
-constexpr double kEvenLineShare = 0.002;
-constexpr double kRefitShare = 0.0004;
+constexpr double kFlatteningShare = 0.0003;
+constexpr double kEvenLineShare = 0.005;
+constexpr double kRefitShare = 0.0005;
+// An outline made anew (an offset, a stroke outline) is flattened only to find where it meets
+// itself; the offset's polygon is refitted anyway. Finer steps there cost more than they show.
+constexpr double kOutlineFlatteningShare = 0.0006;
 // Joins of two fitted curves that turn by less than this (radians) are made smooth: the fit
 // leaves small kinks on a round outline, corners of the polygon turn far more.
 constexpr double kSmoothJoinAngle = 0.35;
@@ -515,7 +518,7 @@ Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float
         return std::string();  // a stroke without length paints nothing
     // Flattened finely only to find where the outline crosses itself: its own lines and curves
     // come back below.
-    outline->ConvertWithBackData(shareOf(largerSide(*outline), kFlatteningShare), false);
+    outline->ConvertWithBackData(shareOf(largerSide(*outline), kOutlineFlatteningShare), false);
 
     Shape raw, clean;
     outline->Fill(&raw, 0, false, true, false);
@@ -539,7 +542,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     std::unique_ptr<Path> source = readPath(toNarrow(pathData));
     if (source->commands.empty())
         return inputRefused();
-    source->ConvertWithBackData(shareOf(largerSide(*source), kFlatteningShare), false);
+    source->ConvertWithBackData(shareOf(largerSide(*source), kOutlineFlatteningShare), false);
 
     Shape first, second;
     source->Fill(&first, 0, false, true, false);
