@@ -242,9 +242,11 @@ TEST(PathOperationFidelity, UnionOfEveryFilledAdwaitaIconKeepsItsOutline)
     std::cout << " ]\n";
 }
 
-// The icons whose outlines parted most, each through the four operations on its first two paths
-// (a difference takes the first from the second), and the plane and badge of a 16-unit icon
-// whose round badge came back lumpy.
+// The hardest icons of the set (slivers thinner than a pixel at export size, cut-outs, arcs whose
+// ends lie a hair further apart than their diameter, curves crossing curves), each through the
+// four operations on its first two paths (a difference takes the first from the second), and
+// the plane and badge of a 16-unit icon whose round badge came back lumpy. An operation whose
+// exact result is empty is left out: it leaves the paths as they were.
 TEST(PathOperationFidelity, TheWorstIconsKeepTheirOutlinesThroughEveryOperation)
 {
     const auto icons = filledAdwaitaIcons();
