@@ -19,6 +19,8 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -131,6 +133,17 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     widthField->Bind(wxEVT_SPINCTRLDOUBLE, &ExportBitmapDialog::OnWidthChanged, this);
     heightField->Bind(wxEVT_SPINCTRLDOUBLE, &ExportBitmapDialog::OnHeightChanged, this);
     percentField->Bind(wxEVT_SPINCTRLDOUBLE, &ExportBitmapDialog::OnPercentChanged, this);
+    // Each keystroke that leaves a number the field takes moves the others at once: the field
+    // itself reads its text only when it loses the keyboard, which a window the desktop has not
+    // given the keyboard never hears of.
+    const std::pair<wxSpinCtrlDouble*, ExportSizeField> typedFields[] = {{widthField, ExportSizeField::width},
+                                                                         {heightField, ExportSizeField::height},
+                                                                         {percentField, ExportSizeField::percent}};
+    for (const auto& [field, which] : typedFields)
+        field->Bind(wxEVT_TEXT, [this, which = which](wxCommandEvent& event) {
+            event.Skip();
+            follow(int(which));
+        });
     backgroundButton->Bind(wxEVT_BUTTON, &ExportBitmapDialog::OnClickBackgroundColorBtn, this);
     transparencyButton->Bind(wxEVT_BUTTON, &ExportBitmapDialog::OnClickFlatTransparencyColorBtn, this);
     matteButton->Bind(wxEVT_BUTTON, &ExportBitmapDialog::OnClickMattColorBtn, this);
@@ -202,16 +215,25 @@ void ExportBitmapDialog::OnPercentChanged(wxSpinDoubleEvent& event)
 
 void ExportBitmapDialog::follow(int changed)
 {
-    const ExportSizeFields before{widthField->GetValue(), heightField->GetValue(), percentField->GetValue()};
+    wxSpinCtrlDouble* fields[] = {widthField, heightField, percentField};
+    const std::optional<double> typed = typedNumberOf(fields[changed]);
+    if (m_following || !typed)
+        return;
+    ExportSizeFields before{widthField->GetValue(), heightField->GetValue(), percentField->GetValue()};
+    (changed == int(ExportSizeField::width)    ? before.width
+     : changed == int(ExportSizeField::height) ? before.height
+                                               : before.percent) = *typed;
     const ExportSizeFields after =
         followExportSizeChange(before, ExportSizeField(changed), keepAspectBox->GetValue(), ownWidth, ownHeight);
-    // SetValue sends no change event, so the fields never answer one another.
-    if (after.width != before.width)
+    // The values set here must not start the fields again.
+    m_following = true;
+    if (changed != int(ExportSizeField::width) && after.width != widthField->GetValue())
         widthField->SetValue(after.width);
-    if (after.height != before.height)
+    if (changed != int(ExportSizeField::height) && after.height != heightField->GetValue())
         heightField->SetValue(after.height);
-    if (after.percent != before.percent)
+    if (changed != int(ExportSizeField::percent) && after.percent != percentField->GetValue())
         percentField->SetValue(after.percent);
+    m_following = false;
 }
 
 void ExportBitmapDialog::OnClickBackgroundColorBtn(wxCommandEvent&)

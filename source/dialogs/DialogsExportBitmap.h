@@ -38,11 +38,14 @@ private:
     void OnWidthChanged(wxSpinDoubleEvent& event);
     void OnHeightChanged(wxSpinDoubleEvent& event);
     void OnPercentChanged(wxSpinDoubleEvent& event);
-    // The three fields after the user changed one of them.
+    // The other fields after the user changed the field `changed` (an ExportSizeField) to the
+    // number its text shows.
     void follow(int changed);
     void OnClickBackgroundColorBtn(wxCommandEvent& event);
     void OnClickFlatTransparencyColorBtn(wxCommandEvent& event);
     void OnClickMattColorBtn(wxCommandEvent& event);
     // Asks for a new colour; on OK the button shows it.
     void pickColour(wxColour& colour, const wxString& title, wxBitmapButton* button);
+
+    bool m_following = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A width and a height field tied by a "Keep Aspect Ratio" check box: while the box is
 // ticked, a change the user makes to one field sets the other (without a change event, so the
-// two never answer each other). Values set by the program never start it.
+// two never answer each other): each keystroke that leaves a number the field takes, a step
+// of its arrows or keys. Values set by the program never start it.
 #include "DialogsAspectRatio.h"
 
 class wxCheckBox;
@@ -23,12 +24,17 @@ public:
 private:
     void onWidthChanged(wxSpinDoubleEvent& event);
     void onHeightChanged(wxSpinDoubleEvent& event);
+    void onWidthTyped(wxCommandEvent& event);
+    void onHeightTyped(wxCommandEvent& event);
     void onKeepTicked(wxCommandEvent& event);
-    void follow(wxSpinCtrlDouble* changed, wxSpinCtrlDouble* other, double otherOverChanged);
+    double widthOverHeight() const;
+    // Sets `other` for the number `changed` now holds.
+    void follow(double changed, wxSpinCtrlDouble* other, double otherOverChanged);
 
     wxSpinCtrlDouble* m_width;
     wxSpinCtrlDouble* m_height;
     wxCheckBox* m_keep;
     AspectPairMode m_mode;
     double m_heightOverWidth = 0.0;  // 0 while the fields gave no usable ratio
+    bool m_following = false;
 };

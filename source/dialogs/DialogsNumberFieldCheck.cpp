@@ -2,6 +2,7 @@
 
 #include "DialogsTypedNumber.h"
 #include "QbMessageBox.h"
+#include "UtilsSpinTypedText.h"
 
 #include <wx/bookctrl.h>
 #include <wx/menuitem.h>
@@ -49,10 +50,21 @@ wxString captionOf(const wxWindow* dialog)
 
 }  // namespace
 
+std::optional<double> typedNumberOf(const wxSpinCtrlDouble* field)
+{
+    const wxString text = field->GetTextValue();
+    const NumberFieldLimits limits{field->GetMin(), field->GetMax(), field->GetDigits()};
+    double typed = 0.0;
+    if (checkTypedNumber(text, limits, field->GetValue(), typed) != TypedNumber::valid)
+        return std::nullopt;
+    return typed;
+}
+
 NumberFieldCheck::NumberFieldCheck(wxWindow* dialog) : m_dialog(dialog) {}
 
 void NumberFieldCheck::watch(wxSpinCtrlDouble* field, const wxString& name)
 {
+    keepTypedTextOnLeave(field);
     m_fields.push_back({field, fieldName(name)});
 }
 
@@ -79,21 +91,24 @@ void NumberFieldCheck::OnOkMouseDown(wxMouseEvent& event)
 
 const NumberFieldCheck::WatchedField* NumberFieldCheck::firstRefusedField() const
 {
-    for (const WatchedField& watched : m_fields) {
-        const wxSpinCtrlDouble* field = watched.field;
-        const NumberFieldLimits limits{field->GetMin(), field->GetMax(), field->GetDigits()};
-        double typed = 0.0;
-        if (checkTypedNumber(field->GetTextValue(), limits, field->GetValue(), typed) != TypedNumber::valid)
+    for (const WatchedField& watched : m_fields)
+        if (!typedNumberOf(watched.field))
             return &watched;
-    }
     return nullptr;
 }
 
 bool NumberFieldCheck::acceptTypedNumbers()
 {
     const WatchedField* refused = firstRefusedField();
-    if (refused == nullptr)
+    if (refused == nullptr) {
+        // The values are the numbers the fields show, whether or not a field has read its text
+        // yet (it does so only when it loses the keyboard, which a window without the
+        // desktop's focus never tells it).
+        for (const WatchedField& watched : m_fields)
+            if (const auto typed = typedNumberOf(watched.field); typed && *typed != watched.field->GetValue())
+                watched.field->SetValue(*typed);
         return true;
+    }
     wxSpinCtrlDouble* field = refused->field;
     const unsigned digits = field->GetDigits();
     const wxString message =

@@ -4,14 +4,21 @@
 // when it loses the focus (an emptied field becomes its lower bound, 700 in 10..600 becomes
 // 600), so the dialog reads the text while the field still holds it: one that is empty, not
 // a number or out of range is named in a message and the dialog stays open with that field
-// focused, its whole text selected.
+// focused, its whole text selected. A watched field keeps such a text when it loses the
+// keyboard instead of rewriting it (see keepTypedTextOnLeave).
 #include <wx/string.h>
 
+#include <optional>
 #include <vector>
 
 class wxMouseEvent;
 class wxSpinCtrlDouble;
 class wxWindow;
+
+// The number the field's text holds when the field takes it as typed (one number within its
+// range, see checkTypedNumber); nothing otherwise. The text is what the user sees, even
+// before the field has read it into its value.
+std::optional<double> typedNumberOf(const wxSpinCtrlDouble* field);
 
 class NumberFieldCheck {
 public:
@@ -26,8 +33,9 @@ public:
     // focus, after the press and before the click.
     void guardOkButton(wxWindow* ok);
 
-    // True when every watched field holds a number it takes as typed; otherwise tells about
-    // the first refused field, hands it the focus and returns false.
+    // True when every watched field holds a number it takes as typed, each field's value then
+    // set to the number its text shows; otherwise tells about the first refused field, hands
+    // it the focus and returns false.
     bool acceptTypedNumbers();
 
     // The first watched field, or null.

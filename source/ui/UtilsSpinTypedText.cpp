@@ -1,0 +1,47 @@
+#include "UtilsSpinTypedText.h"
+
+#include "DialogsTypedNumber.h"
+
+#include <wx/spinctrl.h>
+
+#include <gtk/gtk.h>
+
+namespace {
+
+// Set while the field refused its text, until the field would write its value over it.
+constexpr const char* kKeepText = "trellisform-keep-typed-text";
+
+gint onInput(GtkSpinButton* spin, gdouble* value, gpointer)
+{
+    GtkAdjustment* adjustment = gtk_spin_button_get_adjustment(spin);
+    const double shown = gtk_adjustment_get_value(adjustment);
+    const NumberFieldLimits limits{gtk_adjustment_get_lower(adjustment), gtk_adjustment_get_upper(adjustment),
+                                   gtk_spin_button_get_digits(spin)};
+    double typed = 0.0;
+    const bool taken = checkTypedNumber(wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(spin))), limits, shown,
+                                        typed) == TypedNumber::valid;
+    // The field sets the value it is handed; the value it holds leaves it unchanged.
+    *value = taken ? typed : shown;
+    g_object_set_data(G_OBJECT(spin), kKeepText, GINT_TO_POINTER(taken ? 0 : 1));
+    return TRUE;
+}
+
+// The field writes its value as text right after it read the text; a refused text stays.
+gboolean onOutput(GtkSpinButton* spin, gpointer)
+{
+    if (g_object_get_data(G_OBJECT(spin), kKeepText) == nullptr)
+        return FALSE;
+    g_object_set_data(G_OBJECT(spin), kKeepText, nullptr);
+    return TRUE;
+}
+
+}  // namespace
+
+void keepTypedTextOnLeave(wxSpinCtrlDouble* field)
+{
+    GtkWidget* widget = field->GetHandle();
+    if (widget == nullptr || !GTK_IS_SPIN_BUTTON(widget))
+        return;
+    g_signal_connect(widget, "input", G_CALLBACK(onInput), nullptr);
+    g_signal_connect(widget, "output", G_CALLBACK(onOutput), nullptr);
+}
