@@ -503,6 +503,53 @@ TEST_F(PreferencesSheetTest, ARefusedNumberKeepsTheSheetOpenAndEveryOption)
     }
 }
 
+// Leaving a field keeps what was typed: a number out of range followed by Tab stays as typed
+// (the field does not turn it into its bound), and OK, clicked or by Return, refuses it with
+// the message naming the field.
+TEST_F(PreferencesSheetTest, ANumberLeftWithTabIsKeptAndRefused)
+{
+    struct Case {
+        const char* name;
+        int page;
+        wxSpinCtrlDouble* PreferencesPropertySheet::*field;
+        std::string typed;
+        Finish how;
+        const char* named;
+    } cases[] = {
+        {"decimals 9, OK clicked", 2, &PreferencesPropertySheet::m_spinDecimals, "9", Finish::okClick, "\"Decimals\""},
+        {"decimals 9999, Return", 2, &PreferencesPropertySheet::m_spinDecimals, "9999", Finish::returnKey,
+         "\"Decimals\""},
+        {"700 seconds, OK clicked", 0, &PreferencesPropertySheet::m_spinAutoSave, "700", Finish::okClick,
+         "\"Automatically Save Recovery Every\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OptionValues before;
+        wxString message, afterTab;
+        bool stillOpen = false;
+        PreferencesPropertySheet sheet(nullptr, setup_.languages);
+        const int result = showModalDriven(sheet, [&] {
+            showPage(sheet, c.page);
+            typeInto(sheet.*c.field, c.typed);
+            tabOn();
+            settle(200);
+            afterTab = (sheet.*c.field)->GetTextValue();
+            if (c.how == Finish::okClick) {
+                wxTEST_DIALOG(clickOn(sheet.FindWindow(wxID_OK)); settle(200), ExpectMessageBox(&message));
+            } else {
+                wxTEST_DIALOG(pressKey(WXK_RETURN); settle(200), ExpectMessageBox(&message));
+            }
+            stillOpen = sheet.IsModal();
+            finishDialog(sheet, Finish::escape);
+        });
+        EXPECT_EQ(afterTab, wxString(c.typed));
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_NE(message.Find(c.named), wxNOT_FOUND) << message;
+        EXPECT_TRUE(OptionValues() == before);
+    }
+}
+
 TEST_F(PreferencesSheetTest, LanguageRowsAndThemeButtons)
 {
     struct Case {
