@@ -112,17 +112,14 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     column3->Add(htmlRow, 0, wxBOTTOM, ScreenScale(10));
 
     auto* column4 = new wxBoxSizer(wxVERTICAL);
-    column4->AddSpacer(ScreenScale(21));
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     for (wxButton* button : {ok, cancel}) {
         button->SetMinSize(wxSize(ScreenScale(90), -1));
         QbSetDarkModeIfNecessary(button);
     }
-    column4->Add(ok, 0, wxRIGHT, ScreenScale(10));
-    column4->AddSpacer(ScreenScale(10));
-    column4->Add(cancel, 0, wxBOTTOM, ScreenScale(10));
-    column4->AddSpacer(ScreenScale(108));
+    // The CMYK rows stay level with the lower half of the RGB ones.
+    column4->AddSpacer(ScreenScale(21) + 2 * ok->GetMinSize().y + ScreenScale(128));
     for (int i = int(ColorField::cyan); i <= int(ColorField::black); ++i) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(m_labels[i], 0, wxLEFT | wxTOP, ScreenScale(3));
@@ -141,7 +138,12 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     top->AddSpacer(ScreenScale(5));
     m_recent = new wxBoxSizer(wxVERTICAL);
     top->Add(m_recent, 0, wxLEFT, ScreenScale(15));
-    top->AddSpacer(ScreenScale(15));
+    // The toolkit's sizer puts the two in the desktop's order, as its own dialogs have them.
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(ok);
+    buttons->AddButton(cancel);
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, ScreenScale(10));
     BuildRecentSwatches();
     SetSizerAndFit(top);
 

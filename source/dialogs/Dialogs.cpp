@@ -123,8 +123,12 @@ void ParameterDialog::sizeField(wxWindow* field, int width)
 
 void ParameterDialog::addOkCancel(wxSizer* row, int border)
 {
-    row->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALL, border);
-    row->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALL, border);
+    // The toolkit's sizer puts the two in the desktop's order, as its own dialogs have them.
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, _("OK")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
+    buttons->Realize();
+    row->Add(buttons, 0, wxALL, border);
 }
 
 void ParameterDialog::addButtonRow()

@@ -68,7 +68,7 @@ protected:
     wxBoxSizer* addCheckBoxRow();
     // A check box with its initial state, added to `row`.
     wxCheckBox* addCheckBox(wxSizer* row, const wxString& label, bool ticked);
-    // OK then Cancel, right-aligned, as the last row.
+    // OK and Cancel in the desktop's order, right-aligned, as the last row.
     void addButtonRow();
 
     // Pieces for rows of another shape.
@@ -81,7 +81,7 @@ protected:
     static void sizeField(wxWindow* field, int width);
     // Makes the label at least as large as its text (its given size is a floor).
     static void keepWholeText(wxStaticText* label);
-    // OK and Cancel added to `row`, each with `border` around it.
+    // OK and Cancel added to `row` in the desktop's order, with `border` around the pair.
     void addOkCancel(wxSizer* row, int border);
     // The field's typed text is checked before OK; messages name it `name` (a caption; its
     // mnemonic and trailing colon are dropped).
