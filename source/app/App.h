@@ -2,10 +2,16 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+#include <memory>
+
+class ModalFocusReturn;
+
 // The application object ("My" marks a thin subclass of a toolkit class). Its start and end
 // are the steps of AppStartup.h.
 class MyApp : public wxApp {
 public:
+    MyApp();
+    ~MyApp() override;
     bool OnInit() override;
     int OnExit() override;
 
@@ -13,6 +19,9 @@ public:
     // holding values to their ranges; and writes them back, as the exit does.
     static void LoadAppConfig();
     static void SaveAppConfig();
+
+private:
+    std::unique_ptr<ModalFocusReturn> m_focusReturn;
 };
 
 wxDECLARE_APP(MyApp);
