@@ -31,7 +31,6 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
-#include <wx/wrapsizer.h>
 
 #include <algorithm>
 
@@ -210,6 +209,15 @@ void qbDlgExportToBitmap::buildFolderColumn(wxSizer* column)
     folderField = new wxTextCtrl(this, idFolderField, m_path, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     sizeAtLeast(folderField, 100, cpValue(22, 24, 22));
     column->Add(folderField, 0, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 10);
+
+    // The colours under the folders, so that the dialog fits a screen 768 pixels high.
+    column->AddSpacer(ScreenScale(15));
+    auto* colours = new wxStaticText(this, wxID_ANY, _("Colors"));
+    colours->SetFont(gBoldFont.IsOk() ? gBoldFont : GetFont().Bold());
+    colours->SetForegroundColour(headerColour());
+    column->Add(colours, 0, wxLEFT, 10);
+    column->AddSpacer(ScreenScale(10));
+    addColours(column);
 }
 
 void qbDlgExportToBitmap::buildChoiceColumn(wxSizer* column)
@@ -258,35 +266,30 @@ void qbDlgExportToBitmap::buildChoiceColumn(wxSizer* column)
     wxSizer* group = addWrappedBoxes(column, kSizeLabels, sizes.size(), idFirstSize, sizes.data());
     group->AddSpacer(ScreenScale(4));
     addCustomRow(group);
-
-    header(_("Colors"), gBoldFont.IsOk() ? gBoldFont : bold, 12, 10);
-    addColours(column);
 }
 
 void qbDlgExportToBitmap::addFormats(wxSizer* column)
 {
-    auto* group = new wxBoxSizer(wxVERTICAL);
-    group->SetMinSize(ScreenScale(450), ScreenScale(100));
+    // Two columns, so that the dialog fits a screen 768 pixels high.
+    auto* group = new wxFlexGridSizer(2, ScreenScale(5), ScreenScale(15));
     for (size_t i = 0; i < formats.size(); ++i) {
-        if (i > 0)
-            group->AddSpacer(ScreenScale(5));
         formats[i] = new wxCheckBox(this, idFirstFormat + int(i), wxGetTranslation(kFormatLabels[i]));
-        group->Add(formats[i], 0, wxLEFT, ScreenScale(10));
+        group->Add(formats[i], 0);
     }
-    column->Add(group, 0, wxLEFT | wxRIGHT, ScreenScale(10));
+    column->Add(group, 0, wxLEFT | wxRIGHT, ScreenScale(20));
 }
 
 wxSizer* qbDlgExportToBitmap::addWrappedBoxes(wxSizer* column, const char* const* labels, size_t count, int firstId,
                                               wxCheckBox** boxes)
 {
     auto* group = new wxBoxSizer(wxVERTICAL);
-    auto* wrap = new wxWrapSizer(wxHORIZONTAL);
-    wrap->SetMinSize(ScreenScale(450), ScreenScale(10));
+    // Full rows of four in columns, so that no box is left alone on a row.
+    auto* grid = new wxFlexGridSizer(4, 0, 0);
     for (size_t i = 0; i < count; ++i) {
         boxes[i] = new wxCheckBox(this, firstId + int(i), labels[i]);
-        wrap->Add(boxes[i], 0, wxALL, ScreenScale(3));
+        grid->Add(boxes[i], 0, wxALL, ScreenScale(3));
     }
-    group->Add(wrap, 0, wxLEFT | wxRIGHT, ScreenScale(8));
+    group->Add(grid, 0, wxLEFT | wxRIGHT, ScreenScale(7));
     column->Add(group, 0, wxLEFT | wxRIGHT, ScreenScale(10));
     return group;
 }
@@ -337,7 +340,7 @@ void qbDlgExportToBitmap::addColours(wxSizer* column)
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         wxStaticText* label = labels[i];
         sizeAtLeast(label, width, 16);
-        row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, ScreenScale(25));
+        row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
         colourButtons[i] = new wxBitmapButton(this, idFirstColour + int(i), colourSwatch(*kColours[i].colour));
         sizeAtLeast(colourButtons[i], 80, 26);
         row->Add(colourButtons[i], 0, wxLEFT, ScreenScale(2));

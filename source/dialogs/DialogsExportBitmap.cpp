@@ -27,6 +27,8 @@ namespace {
 constexpr wxWindowID kBackgroundButtonId = 6001;
 constexpr wxWindowID kTransparencyButtonId = 6002;
 constexpr wxWindowID kMatteButtonId = 6003;
+// The left margin of every row and heading, in logical pixels.
+constexpr int kMargin = 20;
 
 wxBitmap swatch(const wxColour& colour)
 {
@@ -50,7 +52,7 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     top->AddSpacer(ScreenScale(10));
 
     auto* formatRow = new wxBoxSizer(wxHORIZONTAL);
-    formatRow->AddSpacer(ScreenScale(20));
+    formatRow->AddSpacer(ScreenScale(kMargin));
     formatRow->Add(caption("File Format:", 80), 0, centred);
     formatChoice = new wxChoice(this, wxID_ANY);
     for (int format = 0; format < kBitmapExportFormatCount; ++format)
@@ -61,14 +63,14 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     formatRow->AddSpacer(ScreenScale(15));
     top->Add(formatRow, 0, wxEXPAND);
     top->AddSpacer(ScreenScale(20));
-    top->Add(sectionHeader("Image Size"), 0, wxLEFT, ScreenScale(27));
+    top->Add(sectionHeader("Image Size"), 0, wxLEFT, ScreenScale(kMargin));
 
     // Left, the three size rows; right, the keep-aspect box.
     auto* sizeBlock = new wxBoxSizer(wxHORIZONTAL);
     auto* fields = new wxBoxSizer(wxVERTICAL);
     const auto addSizeRow = [&](const char* text, const NumberRow& row) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
-        line->AddSpacer(ScreenScale(14));
+        line->AddSpacer(ScreenScale(kMargin));
         // These captions keep the toolkit's colour, unlike the others of the dialog.
         wxStaticText* label = makeUnitLabel(text, 80);
         atLeastBestSize(label);
@@ -100,6 +102,12 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     percent.digits = 2;
     percent.unit = "%";
     percentField = addSizeRow("Percent:", percent);
+    // One width for the three, the widest any of them needs.
+    int fieldWidth = 0;
+    for (wxSpinCtrlDouble* field : {widthField, heightField, percentField})
+        fieldWidth = std::max({fieldWidth, field->GetMinSize().x, field->GetBestSize().x});
+    for (wxSpinCtrlDouble* field : {widthField, heightField, percentField})
+        field->SetMinSize(wxSize(fieldWidth, field->GetMinSize().y));
     sizeBlock->Add(fields, 0);
     auto* keepColumn = new wxBoxSizer(wxVERTICAL);
     keepColumn->AddSpacer(ScreenScale(15));
@@ -110,7 +118,7 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     top->Add(sizeBlock, 0, wxEXPAND);
 
     top->AddSpacer(ScreenScale(10));
-    top->Add(sectionHeader("Colors"), 0, wxLEFT, ScreenScale(27));
+    top->Add(sectionHeader("Colors"), 0, wxLEFT, ScreenScale(kMargin));
     backgroundButton = colourButton(kBackgroundButtonId, gExportBackgroundColor);
     transparencyButton = colourButton(kTransparencyButtonId, gBmp24bppTransparencyColor);
     matteButton = colourButton(kMatteButtonId, gBmp24bppMatteColor);
@@ -189,7 +197,7 @@ wxBitmapButton* ExportBitmapDialog::colourButton(wxWindowID id, const wxColour& 
 void ExportBitmapDialog::addColourRow(wxStaticText* label, wxBitmapButton* button)
 {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
-    line->AddSpacer(ScreenScale(35));
+    line->AddSpacer(ScreenScale(kMargin));
     line->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, ScreenScale(5));
     line->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, ScreenScale(15));
     topSizer()->Add(line, 0, wxEXPAND);

@@ -31,6 +31,8 @@
 #include <wx/treectrl.h>
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +266,24 @@ TEST_F(ExportDialogTest, OpensWithTheSettingsAndTheBaseNameSelected)
         });
         EXPECT_EQ(result, wxID_CANCEL);
         qbSetApplicationAppearance(wasDark);
+    }
+}
+
+// The dialog fits a screen of 1,366 by 768 with room for a panel, and each row of sizes is
+// full but the last: no box stands alone on a row.
+TEST_F(ExportDialogTest, FitsALowScreenWithFullRowsOfSizes)
+{
+    qbDlgExportToBitmap dialog(nullptr, "Export Icon to Multiple Bitmaps", folder_, "icon");
+    EXPECT_LE(dialog.GetSize().y, 740);
+    EXPECT_LE(dialog.GetSize().x, 1366);
+    for (const auto& [boxes, count] : {std::pair<wxCheckBox**, size_t>{dialog.scales.data(), dialog.scales.size()},
+                                       std::pair<wxCheckBox**, size_t>{dialog.sizes.data(), dialog.sizes.size()}}) {
+        std::map<int, int> perRow;
+        for (size_t i = 0; i < count; ++i)
+            ++perRow[boxes[i]->GetPosition().y];
+        const int first = perRow.begin()->second;
+        for (const auto& [y, inRow] : perRow)
+            EXPECT_EQ(inRow, first) << "row at " << y;
     }
 }
 
