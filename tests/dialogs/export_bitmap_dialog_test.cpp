@@ -19,7 +19,17 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
+
+// "-scale-2" in a run at a device scale of 2, so that its pictures stand beside the others.
+std::string scaleSuffix()
+{
+    const char* scale = std::getenv("GDK_SCALE");
+    return scale != nullptr && std::string(scale) == "2" ? "-scale-2" : "";
+}
 
 struct Fields {
     double width, height, percent;
@@ -177,7 +187,7 @@ TEST(ExportBitmapDialog, PicturesLightAndDark)
         wxImage picture;
         showModalDriven(dialog, [&] {
             settle(300);
-            picture = grabFromDisplay(&dialog, "export-bitmap-dialog-" + name);
+            picture = grabFromDisplay(&dialog, "export-bitmap-dialog-" + name + scaleSuffix());
             pressKey(WXK_ESCAPE);
             pumpUntil([&] { return !dialog.IsModal(); });
         });

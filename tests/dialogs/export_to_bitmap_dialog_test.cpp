@@ -30,6 +30,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <utility>
@@ -38,6 +39,13 @@
 #include <vector>
 
 namespace {
+
+// "-scale-2" in a run at a device scale of 2, so that its pictures stand beside the others.
+std::string scaleSuffix()
+{
+    const char* scale = std::getenv("GDK_SCALE");
+    return scale != nullptr && std::string(scale) == "2" ? "-scale-2" : "";
+}
 
 // The export settings the dialog works on, the configuration file and the folders, all fresh
 // for each test and put back after it.
@@ -255,9 +263,10 @@ TEST_F(ExportDialogTest, OpensWithTheSettingsAndTheBaseNameSelected)
             EXPECT_EQ(from, 0);
             EXPECT_EQ(to, long(dialog.nameField->GetLastPosition()));
             settle(200);
-            EXPECT_TRUE(
-                grabFromDisplay(&dialog, mode == 2 ? "export-bitmaps-dialog-dark" : "export-bitmaps-dialog-light")
-                    .IsOk());
+            EXPECT_TRUE(grabFromDisplay(&dialog, std::string(mode == 2 ? "export-bitmaps-dialog-dark"
+                                                                       : "export-bitmaps-dialog-light") +
+                                                     scaleSuffix())
+                            .IsOk());
             // Every control lies inside the dialog's client area, none cut off at its edge.
             const wxRect client(dialog.GetClientAreaOrigin(), dialog.GetClientSize());
             for (wxWindow* child : dialog.GetChildren())
