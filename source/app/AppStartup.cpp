@@ -5,11 +5,14 @@
 #include "AppLanguage.h"
 #include "Globals.h"
 #include "MainFrame.h"
+#include "RecentFiles.h"
 #include "SvgDocument.h"
 #include "UpdateCheck.h"
 #include "UpdateCheckGlobals.h"
+#include "WebAddresses.h"
 
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 
@@ -37,12 +40,13 @@ void StartApplication(const wxString& resourcesFolder)
     ChooseInterfaceLanguage(resourcesFolder);
     ChooseInterfaceAppearance();
     std::setlocale(LC_NUMERIC, "C");
-    gsUpdateHost = updateHostFrom(std::getenv(kUpdateHostVariable));
+    gsUpdateHost = updateHostFrom(std::getenv(kUpdateHostVariable), webAddresses().updateHost);
 }
 
 MainFrame* OpenMainWindow(const wxString& launchFile)
 {
-    gsFileToOpenAtLaunch = launchFile;
+    // Taken from the folder the program was started in, which later runs do not share.
+    gsFileToOpenAtLaunch = absoluteFilePath(launchFile, wxGetCwd());
     auto* frame = new MainFrame(gsFullAppName);
     frame->Show();
     frame->Raise();

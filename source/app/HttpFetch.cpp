@@ -10,8 +10,21 @@
 
 #include <wx/app.h>
 #include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+const char* const kWebDebugVariable = "TRELLISFORM_DEBUG_WEB";
 
 namespace {
+
+// One line for the whole request, whatever number of attempts it took.
+template <typename T>
+Result<T> logged(Result<T> result, AskedBy asker)
+{
+    if (!result && (asker == AskedBy::user || wxGetEnv(kWebDebugVariable, nullptr)))
+        wxLogError("%s", result.reason());
+    return result;
+}
 
 // The request globals serve one request at a time.
 bool gRequestWaiting = false;
@@ -85,14 +98,7 @@ Failure closing()
     return fail(_("The web request was cancelled because the program is closing."));
 }
 
-}  // namespace
-
-wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure)
-{
-    return fetchHttpText(host, path, secure).valueOr(wxString());
-}
-
-Result<wxString> fetchHttpText(const wxString& host, const wxString& path, bool secure)
+Result<wxString> fetchTextAttempts(const wxString& host, const wxString& path, bool secure)
 {
     if (gRequestWaiting)
         return busy();
@@ -117,14 +123,8 @@ Result<wxString> fetchHttpText(const wxString& host, const wxString& path, bool 
     return last;
 }
 
-bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
-                      const wxString& progressTitle, const wxString& progressMessage, bool secure)
-{
-    return fetchHttpFile(host, path, destination, progressTitle, progressMessage, secure).ok();
-}
-
-Result<> fetchHttpFile(const wxString& host, const wxString& path, const wxString& destination,
-                       const wxString& progressTitle, const wxString& progressMessage, bool secure)
+Result<> fetchFileAttempts(const wxString& host, const wxString& path, const wxString& destination,
+                           const wxString& progressTitle, const wxString& progressMessage, bool secure)
 {
     if (gRequestWaiting)
         return busy();
@@ -152,6 +152,30 @@ Result<> fetchHttpFile(const wxString& host, const wxString& path, const wxStrin
             return last;
     }
     return last;
+}
+
+}  // namespace
+
+wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure)
+{
+    return fetchHttpText(host, path, secure).valueOr(wxString());
+}
+
+Result<wxString> fetchHttpText(const wxString& host, const wxString& path, bool secure, AskedBy asker)
+{
+    return logged(fetchTextAttempts(host, path, secure), asker);
+}
+
+bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
+                      const wxString& progressTitle, const wxString& progressMessage, bool secure)
+{
+    return fetchHttpFile(host, path, destination, progressTitle, progressMessage, secure).ok();
+}
+
+Result<> fetchHttpFile(const wxString& host, const wxString& path, const wxString& destination,
+                       const wxString& progressTitle, const wxString& progressMessage, bool secure)
+{
+    return logged(fetchFileAttempts(host, path, destination, progressTitle, progressMessage, secure), AskedBy::user);
 }
 
 wxString UpdateCheckFailureMessage(const wxString& reason)

@@ -14,10 +14,19 @@
 // limit reached, or the application closing. An empty or failed first attempt is repeated
 // once over the same scheme: a secure request is never sent over plain HTTP.
 wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure);
+// Who wanted a request: its failure goes to the log (standard error) as one line when the user
+// asked for it, and only with the debugging variable kWebDebugVariable set when the program
+// asked on its own (the update check at start-up): a check the user did not ask for says
+// nothing about a missing connection.
+enum class AskedBy {
+    user,
+    program
+};
+extern const char* const kWebDebugVariable;
 // The same, with the reason of a failure (the last attempt's) for the user: the transport's
 // words ("Failed to connect to … Connection refused", "HTTP status 404"), an empty reply, or a
 // request refused because another one waits.
-Result<wxString> fetchHttpText(const wxString& host, const wxString& path, bool secure);
+Result<wxString> fetchHttpText(const wxString& host, const wxString& path, bool secure, AskedBy asker = AskedBy::user);
 
 // Downloads host and path into `destination` by way of a temporary file beside it, which
 // replaces the destination only when the whole body arrived with a 2xx status; a failed

@@ -6,6 +6,7 @@
 
 #include "Globals.h"
 #include "QbMessageBox.h"
+#include "RecentFiles.h"
 #include "SvgDocument.h"
 #include "UtilsFiles.h"
 #include "UtilsProcess.h"
@@ -82,7 +83,8 @@ void MainFrame::completeRecovery()
     qbSvgDocument* document = getDocument();
     if (document == nullptr || !document->isLoaded())
         return;
-    const wxString header = decodeRecoveryHeader(ReadSvgFirstComment(m_orphanBackupFile));
+    // A file left by an older run may name its original by a path relative to that run's folder.
+    const wxString header = absoluteFilePath(decodeRecoveryHeader(ReadSvgFirstComment(m_orphanBackupFile)), wxGetCwd());
     const RecoveredIdentity identity = recoveredIdentity(header, QbFileExists, newNameIndex);
     document->setFileIdentity(identity.path, identity.name);
     document->addChanges(1);

@@ -13,6 +13,7 @@
 #include "Globals.h"
 #include "MainWindowChoices.h"
 #include "QbMessageBox.h"
+#include "RecentFiles.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "SvgCanvasMapping.h"
@@ -22,6 +23,7 @@
 #include "UtilsSettings.h"
 #include "WebRequestGlobals.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
@@ -98,8 +100,10 @@ void MainFrame::OnOpen(wxCommandEvent&)
         completeRecovery();
 }
 
-bool MainFrame::DoFileOpen(const wxString& path)
+bool MainFrame::DoFileOpen(const wxString& givenPath)
 {
+    // The document, its recovery file and the recent list all hold the one absolute spelling.
+    const wxString path = absoluteFilePath(givenPath, wxGetCwd());
     const auto confirmLargeSize = [this](wxSize) {
         if (gFileDimensionsMessageNotAgain)
             return true;

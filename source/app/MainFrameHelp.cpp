@@ -27,7 +27,7 @@ bool gIsInAutoUpdate = false;
 bool gbUpdateTrellisform = false;
 bool bNewTrellisform = false;
 bool gDisplayWhatsNewUpdate = false;
-wxString gsUpdateHost = kDefaultUpdateHost;
+wxString gsUpdateHost;
 
 namespace {
 
@@ -36,6 +36,11 @@ namespace {
 void openCommandPage(int commandId)
 {
     const wxString url = webPageAddress(commandId);
+    if (url.empty()) {
+        qbMessageBox(_("This build of the program has no address for this web page."), wxOK | wxICON_INFORMATION,
+                     wxEmptyString);
+        return;
+    }
     if (!qbOpenWebPage(url))
         qbMessageBox(wxString::Format(_("The web page could not be opened in the web browser:\n%s"), url),
                      wxOK | wxICON_ERROR, wxEmptyString);
@@ -65,6 +70,13 @@ void MainFrame::OnCheckForUpdates(wxCommandEvent&)
     // answers.
     if (m_updateCheckRunning)
         return;
+    // Without an update server no request is made; only a check the user asked for says so.
+    if (gsUpdateHost.empty()) {
+        if (!gIsInAutoUpdate)
+            qbMessageBox(noUpdateAddressMessage(), wxOK | wxICON_INFORMATION, wxEmptyString);
+        gIsInAutoUpdate = false;
+        return;
+    }
     bool found = false;
     {
         RunningCheck running(m_updateCheckRunning);
@@ -72,7 +84,8 @@ void MainFrame::OnCheckForUpdates(wxCommandEvent&)
         CheckForUpdateProgressDialog* waitBox = showUpdateCheckWaitBox(m_svgCanvas);
         // Before the request, so that a failed check counts as a check too.
         WriteDateTime(gAppConfig, kLastUpdateCheckKey, wxDateTime::Now());
-        const Result<wxString> reply = fetchHttpText(gsUpdateHost, kUpdateVersionPath, true);
+        const Result<wxString> reply =
+            fetchHttpText(gsUpdateHost, kUpdateVersionPath, true, automatic ? AskedBy::program : AskedBy::user);
         waitBox->Close();
         // The window is closing: nothing more is shown.
         if (gbApplicationClosing || m_closeAfterUpdateCheck) {

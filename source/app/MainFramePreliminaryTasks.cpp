@@ -20,7 +20,9 @@ void MainFrame::OnDoPreliminaryTasks(wxCommandEvent&)
     InstallSampleIcons();
     const wxString marker = gsAppRoamingDataDir + kWhatsNewMarkerName;
     const bool markerFound = QbFileExists(marker);
-    switch (startTaskOf(markerFound, gUpdateAutoApplication, LastUpdateCheckMoreThan24h())) {
+    // A build without an update server never checks on its own.
+    const bool automaticCheck = gUpdateAutoApplication && !gsUpdateHost.empty();
+    switch (startTaskOf(markerFound, automaticCheck, LastUpdateCheckMoreThan24h())) {
     case StartTask::whatsNew:
         // A marker that cannot be deleted still counts: the window shows again next time.
         wxRemoveFile(marker);

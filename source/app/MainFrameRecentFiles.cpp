@@ -17,6 +17,7 @@
 
 #include <wx/config.h>
 #include <wx/dcclient.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 
@@ -82,8 +83,9 @@ std::vector<wxString> MainFrame::recentFiles() const
 
 std::function<void(const wxString&)> MainFrame::recentFileWitness;
 
-void MainFrame::rememberRecentFile(const wxString& path)
+void MainFrame::rememberRecentFile(const wxString& givenPath)
 {
+    const wxString path = absoluteFilePath(givenPath, wxGetCwd());
     if (recentFileWitness)
         recentFileWitness(path);
     if (m_fileHistory != nullptr && !path.empty())
@@ -96,7 +98,7 @@ void MainFrame::forgetRecentFile(const wxString& path)
     // would, pushes the oldest entry out of a full list when the path was not listed.
     if (m_fileHistory == nullptr)
         return;
-    const wxFileName gone(path);
+    const wxFileName gone(absoluteFilePath(path, wxGetCwd()));
     for (size_t i = 0; i < m_fileHistory->GetCount(); ++i)
         if (wxFileName(m_fileHistory->GetHistoryFile(i)) == gone) {
             m_fileHistory->RemoveFileFromHistory(i);

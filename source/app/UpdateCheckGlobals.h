@@ -12,5 +12,5 @@ extern bool bNewTrellisform;
 // The What's New window is due because an update was just installed.
 extern bool gDisplayWhatsNewUpdate;
 // The update server, host or host:port; set at start-up from the environment, else the
-// program's own.
+// build's (WebAddresses). Empty: the build names none, and no check is made.
 extern wxString gsUpdateHost;

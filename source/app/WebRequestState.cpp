@@ -4,13 +4,11 @@
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 namespace {
 
 Result<> recordFailure(const wxString& error)
 {
-    wxLogError("Web Request failed: %s", error);
     gsWebRequestReturnString.clear();
     return fail(wxString::Format(_("The web request failed: %s."), error));
 }

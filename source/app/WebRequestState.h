@@ -23,8 +23,8 @@ struct WebRequestOutcome {
 
 // Completed: a text request (gbWebRequestType 1) stores the body, read as UTF-8, in
 // gsWebRequestReturnString; a download (2) renames the temporary file to gsWebRequestDestFile,
-// replacing a file there. Failed: "Web Request failed: %s" with the error goes to the
-// toolkit's log and gsWebRequestReturnString is emptied. Then gbWebRequestDone is set.
+// replacing a file there. Failed: gsWebRequestReturnString is emptied (the request as a whole,
+// not each attempt, is logged: see fetchHttpText). Then gbWebRequestDone is set.
 // Ok when the request completed; otherwise why not, for the user: a download that cannot be
 // put in place counts as failed, and a cancelled request says so.
 Result<> handleWebRequestState(const WebRequestOutcome& outcome);

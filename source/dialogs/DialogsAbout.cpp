@@ -9,6 +9,7 @@
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
 #include "UtilsWebPages.h"
+#include "WebAddresses.h"
 
 #include <wx/button.h>
 #include <wx/hyperlink.h>
@@ -51,9 +52,13 @@ qbAboutDialog::qbAboutDialog(wxWindow* parent)
     versionLine->SetFont(boldFont);
     right->Add(versionLine, 0, wxLEFT, 5);
     right->Add(1, ScreenScale(3));
-    webLink = new wxHyperlinkCtrl(this, wxID_ANY, kVendorWebAddress, vendorWebUrl(), wxDefaultPosition, wxDefaultSize,
-                                  wxHL_ALIGN_LEFT | wxHL_CONTEXTMENU | wxBORDER_NONE);
-    right->Add(webLink, 0, wxLEFT, 5);
+    // A build that names no vendor site shows no link.
+    if (!webAddresses().vendor.empty()) {
+        webLink = new wxHyperlinkCtrl(this, wxID_ANY, webAddresses().vendor, vendorWebUrl(), wxDefaultPosition,
+                                      wxDefaultSize, wxHL_ALIGN_LEFT | wxHL_CONTEXTMENU | wxBORDER_NONE);
+        right->Add(webLink, 0, wxLEFT, 5);
+        webLink->Bind(wxEVT_HYPERLINK, &qbAboutDialog::OnLink, this);
+    }
     right->Add(1, ScreenScale(10));
     auto* ok = new wxButton(this, wxID_OK, wxString());
     QbSetDarkModeIfNecessary(ok);
@@ -65,7 +70,6 @@ qbAboutDialog::qbAboutDialog(wxWindow* parent)
     top->SetSizeHints(this);
     Fit();
 
-    webLink->Bind(wxEVT_HYPERLINK, &qbAboutDialog::OnLink, this);
     SetEscapeId(wxID_OK);
     ok->SetDefault();
     ok->SetFocus();

@@ -1,6 +1,6 @@
 #pragma once
-// The About box: the logo, the product line, the version and a link to the vendor's web site,
-// with one OK button. Return, Escape and OK close it.
+// The About box: the logo, the product line, the version and a link to the vendor's web site
+// (none when the build names no site), with one OK button. Return, Escape and OK close it.
 #include <wx/dialog.h>
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "AppVersion.h"
 
-const char* const kVendorWebAddress = "www.example.com";
+#include "WebAddresses.h"
 
 wxString appVersionText()
 {
@@ -9,5 +9,5 @@ wxString appVersionText()
 
 wxString vendorWebUrl()
 {
-    return wxString("https://") + kVendorWebAddress;
+    return httpsAddress(webAddresses().vendor);
 }

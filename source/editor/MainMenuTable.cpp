@@ -1,14 +1,11 @@
 #include "MainMenuTable.h"
 
 #include "MainCommandIds.h"
+#include "WebAddresses.h"
 
 #include <wx/intl.h>
 
 #include <initializer_list>
-
-// Reserved example domains until the web links get their real addresses.
-const char* const kIconSearchDomain = "icons.example.com";
-const char* const kMakerShopDomain = "shop.example.org";
 
 namespace {
 
@@ -33,6 +30,16 @@ MenuDescription menu(const char* title, std::initializer_list<Row> rows)
 }
 
 }  // namespace
+
+wxString findIconsLabel(const wxString& address)
+{
+    return address.empty() ? _("&Find Icons Online...") : _("&Find Icons on ") + addressHost(address) + "...";
+}
+
+wxString buyIconsLabel(const wxString& address)
+{
+    return address.empty() ? _("&Buy Icons...") : _("&Buy Icons on ") + addressHost(address) + "...";
+}
 
 std::vector<MenuDescription> mainMenuBarRows(const wxString& fullAppName)
 {
@@ -99,8 +106,8 @@ std::vector<MenuDescription> mainMenuBarRows(const wxString& fullAppName)
                  {normal, kCmdBadgeOverlayShadow, wxTRANSLATE("Add a Badge Overlay S&hadow...\tCtrl-F7")},
                  {separator, 0, nullptr},
              });
-    icon.rows.push_back({normal, kCmdFindIcons, _("&Find Icons on ") + kIconSearchDomain + "..."});
-    icon.rows.push_back({normal, kCmdBuyIcons, _("&Buy Icons on ") + kMakerShopDomain + "..."});
+    icon.rows.push_back({normal, kCmdFindIcons, findIconsLabel(webAddresses().iconSearch)});
+    icon.rows.push_back({normal, kCmdBuyIcons, buyIconsLabel(webAddresses().shop)});
     bar.push_back(icon);
     bar.push_back(menu(wxTRANSLATE("E&lement"),
                        {

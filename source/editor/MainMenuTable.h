@@ -6,9 +6,10 @@
 
 #include <vector>
 
-// The domains that complete the labels of the two web-link items of the Icon menu.
-extern const char* const kIconSearchDomain;
-extern const char* const kMakerShopDomain;
+// The labels of the Icon menu's two web links for the page `address` (WebAddresses): they name
+// its host, or, when the build names no page, read "Find Icons Online..." and "Buy Icons...".
+wxString findIconsLabel(const wxString& address);
+wxString buyIconsLabel(const wxString& address);
 
 struct MenuRow {
     enum class Kind {

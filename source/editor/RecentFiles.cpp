@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+wxString absoluteFilePath(const wxString& path, const wxString& workingFolder)
+{
+    if (path.empty())
+        return path;
+    // Joined by hand: the toolkit takes a leading "~" for the home folder, which only a shell
+    // expands; a path that still begins with it names a folder "~".
+    wxFileName name(path.StartsWith("/") ? path : workingFolder + "/" + path);
+    name.Normalize(wxPATH_NORM_DOTS);
+    return name.GetFullPath();
+}
+
 std::optional<size_t> recentFileIndex(int id, size_t listed)
 {
     if (id < kRecentFileFirstId || id >= kRecentFileFirstId + kRecentFileCount)

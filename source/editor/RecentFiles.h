@@ -25,6 +25,12 @@ std::optional<size_t> recentFileIndex(int id, size_t listed);
 wxPoint recentFilesPopupPosition(wxSize canvasClient, const std::vector<wxSize>& labels, int horizontalPadding,
                                  int itemPadding);
 
+// The path a file is opened, saved and remembered under: absolute (a relative path is taken
+// from `workingFolder`, itself absolute), with "." and ".." steps and doubled separators
+// resolved, so that one file has one spelling whatever folder the program was started from.
+// Symbolic links are kept as they are; an empty path stays empty.
+wxString absoluteFilePath(const wxString& path, const wxString& workingFolder);
+
 // The name of the group a placed or dropped file becomes: its file name without folder and
 // without its last extension, every other character kept as it is.
 wxString placedGroupName(const wxString& path);

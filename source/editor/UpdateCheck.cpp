@@ -7,7 +7,6 @@
 #include <string>
 
 const char* const kUpdateVersionPath = "/trellisform/updates/application_version_linux.txt";
-const char* const kDefaultUpdateHost = "updates.example.com";
 const char* const kUpdateHostVariable = "TRELLISFORM_UPDATE_HOST";
 
 namespace {
@@ -47,10 +46,10 @@ bool isHostAndPort(const std::string& text)
 
 }  // namespace
 
-wxString updateHostFrom(const char* environmentValue)
+wxString updateHostFrom(const char* environmentValue, const wxString& builtHost)
 {
     if (environmentValue == nullptr || !isHostAndPort(environmentValue))
-        return kDefaultUpdateHost;
+        return builtHost;
     return wxString::FromAscii(environmentValue);
 }
 
@@ -100,6 +99,11 @@ wxString manualUpdateQuestion(const wxString& appName, const PublishedVersion& v
 wxString upToDateMessage(const wxString& fullAppName)
 {
     return fullAppName + " " + _("is up to date.");
+}
+
+wxString noUpdateAddressMessage()
+{
+    return _("This build of the program has no update address, so it cannot check for updates.");
 }
 
 wxString notAVersionReason()

@@ -14,15 +14,15 @@ struct PublishedVersion {
 
 // The version file's path on the update server (the file of this platform).
 extern const char* const kUpdateVersionPath;
-// The update server when the environment names none.
-extern const char* const kDefaultUpdateHost;
-// The environment variable that may name another update server, as host or host:port; the
-// request still goes over HTTPS with the certificate checked.
+// The environment variable that may name another update server for a run (the tests' server on
+// this machine), as host or host:port; the request still goes over HTTPS with the certificate
+// checked.
 extern const char* const kUpdateHostVariable;
 // The update server: `environmentValue` when it is a plain host name or IPv4 address with an
 // optional port 1..65535 (letters, digits, "." and "-" only, so that nothing but the host can
-// be steered by it), else the default server. Null or empty gives the default.
-wxString updateHostFrom(const char* environmentValue);
+// be steered by it), else the build's server `builtHost` (WebAddresses). Null or empty gives
+// the build's. An empty result means no server: no check is made.
+wxString updateHostFrom(const char* environmentValue, const wxString& builtHost);
 
 // The reply read as a version: one to three digits, optionally ";" and one to three digits
 // ("1" reads as 1.00), with blanks and line breaks around it ignored. Anything else (a web
@@ -50,5 +50,7 @@ UpdateCheckStep updateCheckStep(const std::optional<PublishedVersion>& version, 
 wxString automaticUpdateQuestion(const wxString& fullAppName, const PublishedVersion& version);
 wxString manualUpdateQuestion(const wxString& appName, const PublishedVersion& version);
 wxString upToDateMessage(const wxString& fullAppName);
+// Check For Updates in a build that names no update server.
+wxString noUpdateAddressMessage();
 // Why a reply that arrived is no version, for the connection message.
 wxString notAVersionReason();

@@ -2,18 +2,27 @@
 
 #include "AppVersion.h"
 #include "MainCommandIds.h"
-#include "MainMenuTable.h"
+#include "WebAddresses.h"
+
+namespace {
+
+// A page of the vendor's site; none when the build names no site.
+wxString vendorPage(const char* path)
+{
+    const wxString vendor = vendorWebUrl();
+    return vendor.empty() ? wxString() : vendor + path;
+}
+
+}  // namespace
 
 wxString webPageAddress(int commandId)
 {
-    const wxString vendor = vendorWebUrl();
     switch (commandId) {
-    case kCmdHelp: return vendor + "/trellisform/help/index.html";
-    case kCmdSuggestFeature: return vendor + "/trellisform/suggest.html";
-    case kCmdFindIcons: return wxString("https://") + kIconSearchDomain + "/";
-    // The Icon menu names the shop's domain; its icons are there.
-    case kCmdBuyIcons: return wxString("https://") + kMakerShopDomain + "/icons";
-    case kCmdNewVersionAvailable: return vendor + "/trellisform/download/linux.html";
+    case kCmdHelp: return vendorPage("/trellisform/help/index.html");
+    case kCmdSuggestFeature: return vendorPage("/trellisform/suggest.html");
+    case kCmdFindIcons: return httpsAddress(webAddresses().iconSearch);
+    case kCmdBuyIcons: return httpsAddress(webAddresses().shop);
+    case kCmdNewVersionAvailable: return vendorPage("/trellisform/download/linux.html");
     default: return wxString();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "ControlBar.h"
 #include "DialogsWhatsNew.h"
+#include "HttpFetch.h"
 #include "MainCommandIds.h"
 #include "PreliminaryTasks.h"
 #include "SvgDocument.h"
@@ -19,8 +20,10 @@
 #include "WebTransfer.h"
 #include "local_web_server.h"
 #include "package_builder.h"
+#include "web_addresses_for.h"
 
 #include <wx/config.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 
@@ -47,6 +50,20 @@ std::string hoursAgo(int hours)
 {
     return (wxDateTime::Now() - wxTimeSpan::Hours(hours)).Format("%Y-%m-%dT%H:%M:%S").utf8_string();
 }
+
+// What the program logs, line by line: the lines its standard error would show.
+class LoggedLines : public wxLog {
+public:
+    LoggedLines() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LoggedLines() override { wxLog::SetActiveTarget(m_previous); }
+    std::vector<wxString> lines;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { lines.push_back(text); }
+
+private:
+    wxLog* m_previous;
+};
 
 }  // namespace
 
@@ -112,6 +129,8 @@ protected:
     int timesRun(int id) const { return int(std::count(commands.begin(), commands.end(), id)); }
     fs::path dataFolder() const { return home_.path() / ".local/share/Quorbel/Trellisform"; }
 
+    // The tests below run as a build that names every address, unless one says otherwise.
+    WebAddressesFor build_{exampleWebAddresses()};
     TestCertificate certificate_;
     std::vector<wxString> pages;
 
@@ -358,6 +377,66 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+TEST_F(HelpCommandsTest, ABuildWithoutAddressesAsksNothingAndSaysSo)
+{
+    WebAddressesFor none(WebAddresses{});
+    // An empty variable names no server of its own: the build's (none) counts.
+    ::setenv(kUpdateHostVariable, "", 1);
+    writeConfig("[Persistent_Options]\nLastUpdateCheck=" + hoursAgo(25) + "\n");
+    start();
+    settle(300);
+    // On and due, yet no automatic check: there is nowhere to ask.
+    EXPECT_EQ(timesRun(kCmdCheckForUpdates), 0);
+    EXPECT_FALSE(lastCheckWritten());
+    {
+        MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
+        check();
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].message, noUpdateAddressMessage());
+        // The time of the last check is written just before a request: none was made.
+        EXPECT_FALSE(lastCheckWritten());
+    }
+    // The links name no placeholder and open nothing; each says the build has no address.
+    wxMenuBar& bar = *frame->GetMenuBar();
+    EXPECT_EQ(bar.FindItem(kCmdFindIcons)->GetItemLabelText(), "Find Icons Online...");
+    EXPECT_EQ(bar.FindItem(kCmdBuyIcons)->GetItemLabelText(), "Buy Icons...");
+    for (const int id : {kCmdHelp, kCmdSuggestFeature, kCmdFindIcons, kCmdBuyIcons, kCmdNewVersionAvailable}) {
+        MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
+        frame->processMenuCommand(id);
+        ASSERT_EQ(boxes.boxes.size(), 1u) << id;
+        EXPECT_TRUE(boxes.boxes[0].message.Contains("no address")) << boxes.boxes[0].message;
+    }
+    EXPECT_TRUE(pages.empty());
+}
+
+TEST_F(HelpCommandsTest, AFailedCheckLogsOneLineOnlyWhenTheUserAskedOrDebugging)
+{
+    start();
+    const struct {
+        bool automatic;
+        bool debugging;
+        size_t lines;
+    } rows[] = {{false, false, 1}, {true, false, 0}, {true, true, 1}, {false, true, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.automatic ? "automatic" : "manual") + (row.debugging ? ", debugging" : ""));
+        if (row.debugging)
+            ::setenv(kWebDebugVariable, "1", 1);
+        else
+            ::unsetenv(kWebDebugVariable);
+        // A closed port of this machine: both attempts fail at once.
+        gsUpdateHost = "127.0.0.1:9";
+        LoggedLines log;
+        MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
+        check(row.automatic);
+        wxLog::FlushActive();
+        ASSERT_EQ(log.lines.size(), row.lines) << (log.lines.empty() ? wxString() : log.lines[0]);
+        if (row.lines == 1)
+            EXPECT_TRUE(log.lines[0].Contains("127.0.0.1")) << log.lines[0];
+        EXPECT_EQ(boxes.boxes.size(), row.automatic ? 0u : 1u);
+    }
+    ::unsetenv(kWebDebugVariable);
+}
 
 TEST_F(HelpCommandsTest, TheMarkerGivesOnlyWhatsNewAndGoes)
 {

@@ -18,6 +18,7 @@
 #include "SvgDocument.h"
 #include "UtilsClipboard.h"
 #include "window_picture.h"
+#include "web_addresses_for.h"
 
 #include <wx/timer.h>
 #include <wx/aui/auibar.h>
@@ -170,6 +171,8 @@ protected:
 
 TEST_F(MainWindowMenusTest, TheMenuBarToolBarAndAcceleratorsAreTheListedOnes)
 {
+    // The listed labels are those of a build that names no web address.
+    WebAddressesFor build(WebAddresses{});
     startWithDocument();
     EXPECT_EQ(menuBarDump(*frame->GetMenuBar()), expectedText("menu-bar.txt"));
     EXPECT_EQ(toolBarDump(*frame->getToolBar()), expectedText("tool-bar.txt"));

@@ -1,6 +1,7 @@
 // The About box on the display: Return, Escape and OK close it; the product line takes the
 // interface's colour and the full application name; the version and the link are the
-// program's own; a link activation opens only the vendor's fixed address.
+// program's own; a link activation opens only the vendor's fixed address, and a build that
+// names no site shows no link.
 #include <gtest/gtest.h>
 
 #include "AppVersion.h"
@@ -10,6 +11,7 @@
 #include "image_pixels.h"
 #include "interface_mode.h"
 #include "modal_run.h"
+#include "web_addresses_for.h"
 #include "window_picture.h"
 
 #include <wx/hyperlink.h>
@@ -56,6 +58,7 @@ TEST(AboutBox, ReturnEscapeAndOkCloseIt)
 TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
 {
     FullAppNameFor name("Acme Iconic");
+    WebAddressesFor build(exampleWebAddresses());
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode == 2 ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
@@ -64,8 +67,9 @@ TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
         EXPECT_EQ(dialog.GetTitle(), "About Acme Iconic");
         EXPECT_EQ(dialog.productLine->GetLabel(), "Acme Iconic for Linux");
         EXPECT_TRUE(dialog.versionLine->GetLabel().Contains("1.00")) << dialog.versionLine->GetLabel();
-        EXPECT_EQ(dialog.webLink->GetLabel(), kVendorWebAddress);
-        EXPECT_EQ(dialog.webLink->GetURL(), vendorWebUrl());
+        ASSERT_NE(dialog.webLink, nullptr);
+        EXPECT_EQ(dialog.webLink->GetLabel(), "www.example.com");
+        EXPECT_EQ(dialog.webLink->GetURL(), "https://www.example.com");
         showModalDriven(dialog, [&] {
             const wxColour expected = mode == 2 ? wxColour(220, 120, 240) : wxColour(160, 30, 180);
             const wxImage line = readClientPixels(dialog.productLine);
@@ -89,8 +93,24 @@ TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
     qbSetApplicationAppearance(false);
 }
 
+TEST(AboutBox, ABuildWithoutASiteShowsNoLink)
+{
+    FullAppNameFor name("Acme Iconic");
+    WebAddressesFor build(WebAddresses{});
+    qbAboutDialog dialog(nullptr);
+    EXPECT_EQ(dialog.webLink, nullptr);
+    for (wxWindow* child : dialog.GetChildren())
+        EXPECT_EQ(wxDynamicCast(child, wxHyperlinkCtrl), nullptr);
+    showModalDriven(dialog, [&] {
+        grabFromDisplay(&dialog, "about-box-without-site");
+        pressKey(WXK_ESCAPE);
+        pumpUntil([&] { return !dialog.IsModal(); });
+    });
+}
+
 TEST(AboutBox, LinkOpensOnlyTheVendorAddress)
 {
+    WebAddressesFor build(exampleWebAddresses());
     std::vector<wxString> opened;
     const auto previous = qbAboutDialog::browserLauncher;
     qbAboutDialog::browserLauncher = [&](const wxString& url) { opened.push_back(url); };

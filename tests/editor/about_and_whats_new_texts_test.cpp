@@ -7,6 +7,7 @@
 #include "DownloadPercent.h"
 #include "WhatsNewPage.h"
 #include "temp_folder.h"
+#include "web_addresses_for.h"
 
 #include <fstream>
 #include <string>
@@ -18,8 +19,14 @@ TEST(AboutTexts, VersionAndProductFollowTheNames)
     EXPECT_EQ(kAppReleaseNumber, 100);
     EXPECT_EQ(appVersionText(), "1.00");
     EXPECT_TRUE(aboutVersionLine().Contains("1.00"));
-    EXPECT_EQ(vendorWebUrl(), wxString("https://") + kVendorWebAddress);
-    EXPECT_FALSE(wxString(kVendorWebAddress).Contains("://"));
+    {
+        WebAddressesFor build(exampleWebAddresses());
+        EXPECT_EQ(vendorWebUrl(), "https://www.example.com");
+    }
+    {
+        WebAddressesFor build(WebAddresses{});
+        EXPECT_EQ(vendorWebUrl(), "");
+    }
     EXPECT_EQ(aboutBoxTitle("Acme Iconic"), "About Acme Iconic");
     EXPECT_EQ(aboutProductLine("Acme Iconic"), "Acme Iconic for Linux");
     EXPECT_EQ(aboutProductLineColour(false), wxColour(160, 30, 180));

@@ -3,6 +3,32 @@
 
 #include "RecentFiles.h"
 
+TEST(RecentFiles, EveryPathIsRememberedAbsoluteInOneSpelling)
+{
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"a.svg", "/home/user/icons/a.svg"},
+        {"./a.svg", "/home/user/icons/a.svg"},
+        {"x/../a.svg", "/home/user/icons/a.svg"},
+        {"./x/./../a.svg", "/home/user/icons/a.svg"},
+        {"x//a.svg", "/home/user/icons/x/a.svg"},
+        {"../other/b.svg", "/home/user/other/b.svg"},
+        {"icons/x.svg", "/home/user/icons/icons/x.svg"},
+        {"/tmp/a.svg", "/tmp/a.svg"},
+        {"/tmp/./y/../a.svg", "/tmp/a.svg"},
+        {"/tmp//a.svg", "/tmp/a.svg"},
+        {"~/a.svg", "/home/user/icons/~/a.svg"},
+        {"with space/\xc3\xa9.svg", "/home/user/icons/with space/\xc3\xa9.svg"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(absoluteFilePath(wxString::FromUTF8(c.path), "/home/user/icons"), wxString::FromUTF8(c.expected));
+    }
+}
+
 TEST(RecentFiles, CommandIdsNameListedEntriesOnly)
 {
     const struct {

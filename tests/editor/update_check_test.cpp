@@ -1,18 +1,21 @@
 // The window-free decisions of the update check and of the tasks after start-up: the reading
 // of the version file's reply, what each kind of check shows, the update server the
-// environment may name, the web pages' addresses, the choice between What's New and the
+// environment may name, the web pages and menu labels' addresses, the choice between What's New and the
 // automatic check, and the unpacking of sample-icon packages.
 #include <gtest/gtest.h>
 
 #include "MainCommandIds.h"
+#include "MainMenuTable.h"
 #include "PreliminaryTasks.h"
 #include "UpdateCheck.h"
 #include "WebPages.h"
 #include "package_builder.h"
 #include "temp_folder.h"
+#include "web_addresses_for.h"
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -97,18 +100,21 @@ TEST(UpdateCheckReply, Texts)
 
 TEST(UpdateCheckHost, TheEnvironmentNamesOnlyAHost)
 {
-    EXPECT_EQ(updateHostFrom(nullptr), kDefaultUpdateHost);
-    EXPECT_EQ(updateHostFrom(""), kDefaultUpdateHost);
-    for (const char* good : {"127.0.0.1:8443", "updates.example.net", "a-b.example:1", "host:65535"})
-        EXPECT_EQ(updateHostFrom(good), good);
-    for (const char* bad : {"https://evil.example", "evil.example/path", "evil.example:0", "evil.example:65536",
-                            "evil.example:", "user@evil.example", "-x", ".x", "evil.example:80:80", "a b",
-                            "evil.example?x", "evil.example#x", "[::1]:443", "h\xc3\xa9st"})
-        EXPECT_EQ(updateHostFrom(bad), kDefaultUpdateHost) << bad;
+    for (const wxString built : {wxString("updates.example.com"), wxString()}) {
+        EXPECT_EQ(updateHostFrom(nullptr, built), built);
+        EXPECT_EQ(updateHostFrom("", built), built);
+        for (const char* good : {"127.0.0.1:8443", "updates.example.net", "a-b.example:1", "host:65535"})
+            EXPECT_EQ(updateHostFrom(good, built), good);
+        for (const char* bad : {"https://evil.example", "evil.example/path", "evil.example:0", "evil.example:65536",
+                                "evil.example:", "user@evil.example", "-x", ".x", "evil.example:80:80", "a b",
+                                "evil.example?x", "evil.example#x", "[::1]:443", "h\xc3\xa9st"})
+            EXPECT_EQ(updateHostFrom(bad, built), built) << bad;
+    }
 }
 
-TEST(WebPages, FiveSecureAddresses)
+TEST(WebPages, FiveSecureAddressesFromTheBuild)
 {
+    WebAddressesFor build(exampleWebAddresses());
     std::set<wxString> seen;
     for (const int id : {kCmdHelp, kCmdSuggestFeature, kCmdFindIcons, kCmdBuyIcons, kCmdNewVersionAvailable}) {
         const wxString url = webPageAddress(id);
@@ -116,10 +122,47 @@ TEST(WebPages, FiveSecureAddresses)
         seen.insert(url);
     }
     EXPECT_EQ(seen.size(), 5u);
-    EXPECT_TRUE(webPageAddress(kCmdHelp).EndsWith("/trellisform/help/index.html"));
-    EXPECT_TRUE(webPageAddress(kCmdSuggestFeature).EndsWith("/trellisform/suggest.html"));
-    EXPECT_TRUE(webPageAddress(kCmdBuyIcons).EndsWith("/icons"));
+    EXPECT_EQ(webPageAddress(kCmdHelp), "https://www.example.com/trellisform/help/index.html");
+    EXPECT_EQ(webPageAddress(kCmdSuggestFeature), "https://www.example.com/trellisform/suggest.html");
+    EXPECT_EQ(webPageAddress(kCmdFindIcons), "https://icons.example.com");
+    EXPECT_EQ(webPageAddress(kCmdBuyIcons), "https://shop.example.org/icons");
     EXPECT_EQ(webPageAddress(kCmdSave), "");
+}
+
+TEST(WebPages, ABuildWithoutAddressesHasNoPagesAndNoPlaceholderLabels)
+{
+    WebAddressesFor build(WebAddresses{});
+    for (const int id : {kCmdHelp, kCmdSuggestFeature, kCmdFindIcons, kCmdBuyIcons, kCmdNewVersionAvailable})
+        EXPECT_EQ(webPageAddress(id), "") << id;
+    EXPECT_EQ(findIconsLabel(""), "&Find Icons Online...");
+    EXPECT_EQ(buyIconsLabel(""), "&Buy Icons...");
+}
+
+TEST(WebPages, TheIconMenuNamesTheBuildsHosts)
+{
+    struct Case {
+        const char* address;
+        const char* find;
+        const char* buy;
+    };
+    const Case cases[] = {
+        {"", "&Find Icons Online...", "&Buy Icons..."},
+        {"icons.example.com", "&Find Icons on icons.example.com...", "&Buy Icons on icons.example.com..."},
+        {"shop.example.org/icons", "&Find Icons on shop.example.org...", "&Buy Icons on shop.example.org..."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(findIconsLabel(c.address), c.find);
+        EXPECT_EQ(buyIconsLabel(c.address), c.buy);
+    }
+    for (const WebAddresses& build : {WebAddresses{}, exampleWebAddresses()}) {
+        WebAddressesFor set(build);
+        std::map<int, wxString> labels;
+        for (const MenuDescription& menu : mainMenuBarRows("Quorbel Trellisform"))
+            for (const MenuRow& row : menu.rows)
+                labels[row.id] = row.label;
+        EXPECT_EQ(labels[kCmdFindIcons], findIconsLabel(build.iconSearch));
+        EXPECT_EQ(labels[kCmdBuyIcons], buyIconsLabel(build.shop));
+    }
 }
 
 TEST(PreliminaryTasks, WhatsNewFirstThenTheDueCheck)
