@@ -39,12 +39,14 @@ struct Window {
 
 class RealProgram {
 public:
-    explicit RealProgram(const fs::path& home) : m_home(home)
+    explicit RealProgram(const fs::path& home) : m_home(home), m_workingFolder(home)
     {
         fs::create_directories(home / "run");
         ::chmod((home / "run").c_str(), 0700);
     }
     ~RealProgram() { stop(); }
+    // The folder the program starts in (the home unless set), as a shell's current folder.
+    void setWorkingFolder(const fs::path& folder) { m_workingFolder = folder; }
 
     // Starts the program with `arguments` under strace, writing the trace to `trace`; without
     // a trace, the program alone (its process is then the one stop() ends).
@@ -87,7 +89,7 @@ public:
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, m_home.c_str());
+        posix_spawn_file_actions_addchdir_np(&actions, m_workingFolder.c_str());
         const int failed = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         return failed == 0;
@@ -119,6 +121,7 @@ public:
 
 private:
     fs::path m_home;
+    fs::path m_workingFolder;
     pid_t m_pid = 0;
 };
 

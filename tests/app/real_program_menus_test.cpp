@@ -154,6 +154,42 @@ TEST(RealProgramRecentFiles, TheListSurvivesRestartsAndOpensItsFilesWithKeys)
     EXPECT_EQ(iniValue(home, "RecentFiles", "file3"), "");
 }
 
+// Started as `trellisform icons/./red-square.svg` in the home folder and closed, then started
+// without a file in another folder: the list holds the file's one absolute path, and Ctrl+R's
+// entry "1" opens it from there.
+TEST(RealProgramRecentFiles, AFileOpenedByARelativePathReopensFromAnotherFolder)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const std::string icon = "red-square.svg";
+    const fs::path path = iconInHome(home, icon);
+    {
+        RealProgram program(home);
+        const Window window = startPlaced(program, {"icons/./" + icon}, fs::path(), "Quorbel Trellisform - " + icon);
+        ASSERT_NE(window.id, 0u) << "no window for the relative path";
+        probe("close " + std::to_string(window.id));
+        EXPECT_EQ(program.waitForExit(15000), 0);
+    }
+    EXPECT_EQ(iniValue(home, "RecentFiles", "file1"), path.string());
+
+    const fs::path elsewhere = home / "elsewhere";
+    fs::create_directories(elsewhere);
+    RealProgram program(home);
+    program.setWorkingFolder(elsewhere);
+    const Window window = startPlaced(program, {}, fs::path(), "Quorbel Trellisform - Icon 1");
+    ASSERT_NE(window.id, 0u) << "no new icon at the start without a file";
+    const std::string id = std::to_string(window.id);
+    clickEmptyCanvas(id);
+    ASSERT_TRUE(typeKeys("ctrl+r"));
+    ASSERT_TRUE(typeKeys("1"));
+    ASSERT_NE(findWindow("Quorbel Trellisform - " + icon).id, 0u) << "the list's entry did not open " << icon;
+    probe("close " + id);
+    EXPECT_EQ(program.waitForExit(15000), 0);
+    // Opened again under the same spelling: still one entry.
+    EXPECT_EQ(iniValue(home, "RecentFiles", "file1"), path.string());
+    EXPECT_EQ(iniValue(home, "RecentFiles", "file2"), "");
+}
+
 // Two rectangles, red at x 2 and blue at x 10 (each 6 wide), picked with a click and a
 // Shift+click on their outlines on the canvas; Ctrl+/ centres them (the pair moves by 7), Shift+Ctrl+V inverts
 // the icon's colours, Ctrl+G groups the pair, Ctrl+S saves.
