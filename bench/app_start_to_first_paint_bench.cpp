@@ -1,5 +1,6 @@
 // From starting the real program to the first paint of its canvas, in a fresh home each time
-// (no configuration, no stored layout: a first run). The program reports the paint on standard
+// (no configuration, no stored layout: a first run): without a file (a new icon) and on a
+// 24-unit icon given on the command line. The program reports the paint on standard
 // error when TRELLISFORM_REPORT_FIRST_PAINT is set. Needs a display: run it under
 // tests/with-display.sh.
 #include <benchmark/benchmark.h>
@@ -22,7 +23,7 @@ namespace {
 
 // Starts the program in a fresh home and returns the seconds until it reported its first
 // canvas paint; a negative value when it never did.
-double secondsToFirstPaint()
+double secondsToFirstPaint(const char* file)
 {
     std::string home = (std::filesystem::temp_directory_path() / "trellisform-bench-XXXXXX").string();
     if (::mkdtemp(home.data()) == nullptr)
@@ -49,7 +50,8 @@ double secondsToFirstPaint()
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     char program[] = TRELLISFORM_EXECUTABLE;
-    char* argv[] = {program, nullptr};
+    std::string argument = file != nullptr ? file : "";
+    char* argv[] = {program, file != nullptr ? argument.data() : nullptr, nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const bool started = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) == 0;
@@ -78,8 +80,9 @@ double secondsToFirstPaint()
 
 void BM_StartToFirstPaint(benchmark::State& state)
 {
+    const char* file = state.range(0) == 0 ? nullptr : TRELLISFORM_FIXTURES "/app/Overlay-Star.svg";
     for (auto _ : state) {
-        const double seconds = secondsToFirstPaint();
+        const double seconds = secondsToFirstPaint(file);
         if (seconds < 0) {
             state.SkipWithError("the program did not report a first paint");
             break;
@@ -87,6 +90,7 @@ void BM_StartToFirstPaint(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// 0: no file; 1: a 24-unit icon.
+BENCHMARK(BM_StartToFirstPaint)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@ class MyApp : public wxApp {
 public:
     MyApp();
     ~MyApp() override;
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 
