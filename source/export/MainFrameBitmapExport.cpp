@@ -8,6 +8,7 @@
 #include "UtilsFlatten.h"
 #include "UtilsPng.h"
 #include "UtilsPnm.h"
+#include "UtilsTiff.h"
 #include "UtilsWholeFile.h"
 
 #include "document.h"
@@ -17,7 +18,6 @@
 #include <wx/imagjpeg.h>
 #include <wx/imagpcx.h>
 #include <wx/imagtga.h>
-#include <wx/imagtiff.h>
 #include <wx/imagxpm.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -75,7 +75,6 @@ void ensureHandler(wxBitmapType type)
     case wxBITMAP_TYPE_JPEG: wxImage::AddHandler(new wxJPEGHandler); break;
     case wxBITMAP_TYPE_PCX: wxImage::AddHandler(new wxPCXHandler); break;
     case wxBITMAP_TYPE_TGA: wxImage::AddHandler(new wxTGAHandler); break;
-    case wxBITMAP_TYPE_TIFF: wxImage::AddHandler(new wxTIFFHandler); break;
     case wxBITMAP_TYPE_XPM: wxImage::AddHandler(new wxXPMHandler); break;
     default: break;
     }
@@ -149,7 +148,7 @@ bool quantiseForGif(const wxImage& image, wxImage& indexed)
     return true;
 }
 
-// The bytes of `format` for the formats the toolkit or our PNM writer make (for GIF, `image`
+// The bytes of `format` for the formats the toolkit or our PNM and TIFF writers make (for GIF, `image`
 // is the indexed image already); false on failure.
 bool encodeFormat(const wxImage& image, int format, std::vector<unsigned char>& out)
 {
@@ -165,7 +164,7 @@ bool encodeFormat(const wxImage& image, int format, std::vector<unsigned char>& 
     case 5: return ConvertTo24bppImage(flat, gExportBackgroundColor) && encodeWithToolkit(flat, wxBITMAP_TYPE_PCX, out);
     case 6: return ConvertTo24bppImage(flat, gExportBackgroundColor) && EncodePnm(flat, out);
     case 7: return encodeWithToolkit(image, wxBITMAP_TYPE_TGA, out);
-    case 8: return encodeWithToolkit(image, wxBITMAP_TYPE_TIFF, out);
+    case 8: return EncodeTiff(image, gDefaultSaveBitmapPPI, out);
     case 9: return ConvertTo24bppImage(flat, gExportBackgroundColor) && encodeWithToolkit(flat, wxBITMAP_TYPE_XPM, out);
     default: return false;
     }

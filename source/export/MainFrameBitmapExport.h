@@ -37,6 +37,7 @@ void LoadBitmapJpegQuality();
 // flattened first: BMP 24-bit onto gBmp24bppTransparencyColor at or below gBmp24bppThreshold
 // and over gBmp24bppMatteColor above it; JPEG, PCX, PNM and XPM over gExportBackgroundColor.
 // GIF gets at most 256 colours, one of them transparent for every pixel with alpha below 128.
-// JPEG uses gBitmapJpegQuality (load it first). The reason of a failure is "Can't save bitmap
+// JPEG uses gBitmapJpegQuality (load it first). TIFF keeps alpha as unassociated alpha
+// (EncodeTiff). The reason of a failure is "Can't save bitmap
 // to file" with the path and what went wrong, or "Can't Quantize RGB/A image.".
 Result<> WriteBitmapExportFile(const wxImage& image, int format, const wxString& path);

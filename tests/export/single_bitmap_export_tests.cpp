@@ -1,8 +1,8 @@
 // The single-bitmap export's ten formats as independent readers see them: ImageMagick names
-// each format and size, PIL (or ImageMagick's stream, where PIL drops TIFF's alpha and misreads
-// the toolkit's XPM) decodes the pixels, and they equal the rendered image by the format's
-// rule: kept with alpha, flattened over the background, keyed for the 24-bit BMP, or
-// transparent below alpha 128 for GIF.
+// each format and size, PIL (or ImageMagick's stream, where PIL misreads the toolkit's XPM; TIFF
+// through both) decodes the pixels, and they equal the rendered image by the format's rule: kept
+// with alpha, flattened over the background, keyed for the 24-bit BMP, or transparent below
+// alpha 128 for GIF.
 #include "export_test_support.h"
 #include "image_readers.h"
 #include "test_svg_as_written.h"
@@ -97,7 +97,9 @@ TEST_F(SingleBitmapExportTest, EveryFormatDecodesToTheRenderByItsRule)
         {5, "icon.pcx", "PCX", "pil", flattened(image, overBackground), {}},
         {6, "icon.pnm", "PPM", "pil", flattened(image, overBackground), {}},
         {7, "icon.tga", "TGA", "pil", image, {}},
-        {8, "icon.tiff", "TIFF", "magick", image, {}},
+        // Both readers keep TIFF's alpha, transparent corners included.
+        {8, "icon.tiff", "TIFF", "pil", image, {}},
+        {8, "icon-magick.tiff", "TIFF", "magick", image, {}},
         {9, "icon.xpm", "XPM", "magick", flattened(image, overBackground), {}},
     };
     for (const Case& c : cases) {
@@ -172,6 +174,34 @@ TEST_F(SingleBitmapExportTest, PnmHeaderAndNetpbmAcceptIt)
         GTEST_SKIP() << "netpbm is not installed (scripts/install-deps.sh brings it)";
     EXPECT_EQ(described.status, 0);
     EXPECT_NE(described.output.find("PPM raw, 32 by 32  maxval 255"), std::string::npos) << described.output;
+}
+
+// Rows wider than one PackBits code, with long runs (a transparent band, an opaque one) and long
+// stretches without runs (noise with some alpha), several rows per strip and a last strip
+// that is cut short, read back whole by PIL and ImageMagick alike.
+TEST_F(SingleBitmapExportTest, TiffOfRunsAndNoiseReadsBackExactly)
+{
+    for (const wxSize size : {wxSize(300, 61), wxSize(1, 1), wxSize(3000, 3)}) {
+        SCOPED_TRACE(size.x);
+        const wxImage image = makeImage(size.x, size.y, [](int x, int y) {
+            if (x < 70)
+                return Rgba{0, 0, 0, 0};
+            if (x < 140)
+                return Rgba{12, 34, 56, 255};
+            const unsigned hash = unsigned(x * 7919 + y * 104729) * 2654435761u;
+            return Rgba{static_cast<unsigned char>(hash >> 24), static_cast<unsigned char>(hash >> 16),
+                        static_cast<unsigned char>(hash >> 8), static_cast<unsigned char>(hash | 0x80)};
+        });
+        const wxString file = path("bands.tiff");
+        ASSERT_TRUE(WriteBitmapExportFile(image, 8, file));
+        for (const char* reader : {"pil", "magick"}) {
+            const ReaderRun decoded = compareDecoded(reader, std::string(file.fn_str()), 0, image,
+                                                     std::string(path("expected.rgba").fn_str()), {});
+            if (decoded.status == kReaderMissing)
+                GTEST_SKIP() << "a reader is not installed (scripts/install-deps.sh brings them)";
+            EXPECT_EQ(decoded.status, 0) << reader;
+        }
+    }
 }
 
 TEST_F(SingleBitmapExportTest, JpegQualityIs90WithoutTheKey)
