@@ -1,47 +1,21 @@
-// The four source-code generators on the minified text of a 200 KB document, and the whole
-// refresh of the source-code window (three writers, two indentations, four generators): it
-// runs after every command while the window is open.
+// The four source-code generators on the minified text of a 200 KB document; every text of the
+// source-code window made at once (three writers, two indentations, four generators); and what
+// a refresh after a command makes: the text of the page shown alone (the indented one where the
+// page indents), per page.
+#include "bench_source_code_document.h"
+
+#include "Globals.h"
 #include "SourceCodeGenerators.h"
+#include "SourceCodePages.h"
 #include "SourceCodeTexts.h"
-#include "SvgDocument.h"
-#include "test_svg_as_written.h"
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 namespace {
-
-// Rotated gradients, url fills and paths of a few dozen commands, as drawn icons have, until
-// the minified text passes 200 KB.
-std::string documentSvg()
-{
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"32\" height=\"32\" "
-                      "viewBox=\"0 0 32 32\"><defs>";
-    for (int i = 0; i < 20; ++i) {
-        svg += "<linearGradient id=\"g" + std::to_string(i) + "\" gradientTransform=\"rotate(" + std::to_string(i * 9) +
-               ")\"><stop offset=\"0\" stop-color=\"#fa0\"/><stop offset=\"1\" stop-color=\"#a2c\"/></linearGradient>";
-    }
-    svg += "</defs>";
-    for (int i = 0; svg.size() < 260 * 1024; ++i) {
-        const std::string n = std::to_string(i % 30) + "." + std::to_string(i % 7);
-        const std::string paint = i % 3 == 0 ? "url(#g" + std::to_string(i % 20) + ")" : "#369";
-        svg += "<path fill=\"" + paint + "\" stroke=\"#000\" stroke-width=\"1.5\" d=\"M" + n +
-               " 2.25C4.5 6.75 9.125 3.5 12.0625 8L14.27 20.74A1.98 1.98 0 0 0 15 3l12.5-.5c.552 0 1 .448 1 1v6.25"
-               "h-3.375q1 2 3 4s2 2 4 4t2 2z\"/>";
-    }
-    svg += "</svg>";
-    return svg;
-}
 
 const qbSvgDocument& document()
 {
-    static const qbSvgDocument* loaded = [] {
-        auto* document = new qbSvgDocument;
-        document->LoadFromData(testSvgAsWritten(wxString::FromUTF8(documentSvg())), "/tmp/bench icon.svg");
-        return document;
-    }();
-    return *loaded;
+    return sourceCodeBenchDocument();
 }
 
 const wxString& text()
@@ -73,6 +47,23 @@ void fullRefresh(benchmark::State& state)
         benchmark::DoNotOptimize(sourceCodeTextsOf(document(), 2));
 }
 
+void shownPageRefresh(benchmark::State& state)
+{
+    if (text().length() < 200 * 1024) {
+        state.SkipWithError("the document did not load into a 200 KB minified text");
+        return;
+    }
+    const int page = int(state.range(0));
+    state.SetLabel(sourceCodePageCaption(page).Strip().utf8_string());
+    gSvgCodeIndentSpaces = 2;
+    SourceCodePageTexts texts;
+    for (auto _ : state) {
+        texts.markStale();
+        texts.update(&document(), page, true);
+        benchmark::DoNotOptimize(texts.text(page, true).length());
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(generator, SvgToSymbol, &SvgToSymbol)->Unit(benchmark::kMicrosecond);
@@ -80,3 +71,4 @@ BENCHMARK_CAPTURE(generator, SvgToVueTS, &SvgToVueTS)->Unit(benchmark::kMicrosec
 BENCHMARK_CAPTURE(generator, SvgToReactTS, &SvgToReactTS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(generator, SvgToCpp, &SvgToCpp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(shownPageRefresh)->DenseRange(0, kSourceCodePageCount - 1)->Unit(benchmark::kMillisecond);

@@ -115,9 +115,10 @@ int SourceCodeDialog::selectedPage() const
     return notebook != nullptr ? notebook->GetSelection() : wxNOT_FOUND;
 }
 
-void SourceCodeDialog::setTexts(SourceCodeTexts newTexts)
+void SourceCodeDialog::setDocument(const qbSvgDocument* document)
 {
-    texts = std::move(newTexts);
+    m_document = document;
+    texts.markStale();
     UpdateCurrentPageText();
 }
 
@@ -130,7 +131,8 @@ void SourceCodeDialog::UpdateCurrentPageText()
     const bool indent = indentCheckBox != nullptr && indentCheckBox->GetValue();
     control->Freeze();
     control->SetReadOnly(false);
-    control->SetText(sourceCodePageText(texts, index, indent));
+    texts.update(m_document, index, indent);
+    control->SetText(texts.text(index, indent));
     control->Colourise(0, -1);
     control->SetReadOnly(true);
     control->Thaw();
@@ -143,7 +145,7 @@ void SourceCodeDialog::UpdateByteCount()
     if (byteCountText == nullptr || index < 0 || index >= kSourceCodePageCount)
         return;
     const bool indent = indentCheckBox != nullptr && indentCheckBox->GetValue();
-    byteCountText->SetLabel(sourceCodeByteCount(sourceCodePageText(texts, index, indent)));
+    byteCountText->SetLabel(sourceCodeByteCount(texts.text(index, indent)));
     Layout();
 }
 

@@ -3,7 +3,7 @@
 // SVG, XAML, SVG symbol, Vue and React components, a C++ sample), "Indent Code" for the SVG
 // and XAML pages, the byte count of the shown page, Copy and Close. Modeless; at most one
 // lives, held by a SourceCodeWindowOwner, which fills it and closes it.
-#include "SourceCodeTexts.h"
+#include "SourceCodePages.h"
 
 #include <wx/dialog.h>
 
@@ -15,6 +15,7 @@ class wxAuiNotebookEvent;
 class wxCheckBox;
 class wxStaticText;
 class wxStyledTextCtrl;
+class qbSvgDocument;
 
 // Whether "Indent Code" is ticked: the last choice of the run, ticked at first; a window made
 // later starts with it.
@@ -34,12 +35,19 @@ public:
     SourceCodeDialog(wxWindow* parent, std::function<void()> onClose);
     ~SourceCodeDialog() override;
 
-    // Takes the document's texts and refills the selected page (the others when selected).
-    void setTexts(SourceCodeTexts newTexts);
-    // The owner is gone: a close only destroys the window.
-    void forgetOwner() { m_onClose = nullptr; }
+    // The document changed: every text becomes stale and the selected page is made again from
+    // `document`, the others when selected. The document must outlive the window or be
+    // forgotten with the owner.
+    void setDocument(const qbSvgDocument* document);
+    // The owner is gone: a close only destroys the window, and no text is made any more.
+    void forgetOwner()
+    {
+        m_onClose = nullptr;
+        m_document = nullptr;
+    }
 
-    // Puts the selected page's text into its control, then updates the byte count.
+    // Makes the selected page's text when it is stale, puts it into its control, then updates
+    // the byte count.
     void UpdateCurrentPageText();
     // Shows the UTF-8 size of the selected page's text.
     void UpdateByteCount();
@@ -56,7 +64,7 @@ public:
     wxStyledTextCtrl* cppPage = nullptr;
     wxCheckBox* indentCheckBox = nullptr;
     wxStaticText* byteCountText = nullptr;
-    SourceCodeTexts texts;
+    SourceCodePageTexts texts;
 
 private:
     wxStyledTextCtrl* CreateCodePage(wxWindow* parent);
@@ -71,6 +79,7 @@ private:
 
     std::array<wxStyledTextCtrl*, 7> m_pages{};
     std::function<void()> m_onClose;
+    const qbSvgDocument* m_document = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -56,10 +56,9 @@ void SourceCodeWindowOwner::refresh(const qbSvgDocument* document)
 {
     if (m_window == nullptr || m_window->IsBeingDeleted())
         return;
-    std::optional<SourceCodeTexts> texts = sourceCodeRefresh(document);
-    if (!texts)
+    if (!sourceCodeRefreshes(document))
         return;
-    m_window->setTexts(std::move(*texts));
+    m_window->setDocument(document);
     if (!m_window->IsShown())
         m_window->Show();
 }

@@ -23,19 +23,25 @@ bool sourceCodePageIndents(int page)
     return page == kPageSvg || page == kPageXaml;
 }
 
+std::optional<SourceCodeText> sourceCodePageSource(int page, bool indent)
+{
+    switch (page) {
+    case kPageSvg: return indent ? SourceCodeText::svgIndented : SourceCodeText::svg;
+    case kPageMinifiedSvg: return SourceCodeText::minifiedSvg;
+    case kPageXaml: return indent ? SourceCodeText::xamlIndented : SourceCodeText::xaml;
+    case kPageSvgSymbol: return SourceCodeText::svgSymbol;
+    case kPageVueTs: return SourceCodeText::vueTs;
+    case kPageReactTs: return SourceCodeText::reactTs;
+    case kPageCpp: return SourceCodeText::cpp;
+    default: return std::nullopt;
+    }
+}
+
 const wxString& sourceCodePageText(const SourceCodeTexts& texts, int page, bool indent)
 {
     static const wxString kNone;
-    switch (page) {
-    case kPageSvg: return indent ? texts.svgIndented : texts.svg;
-    case kPageMinifiedSvg: return texts.minifiedSvg;
-    case kPageXaml: return indent ? texts.xamlIndented : texts.xaml;
-    case kPageSvgSymbol: return texts.svgSymbol;
-    case kPageVueTs: return texts.vueTs;
-    case kPageReactTs: return texts.reactTs;
-    case kPageCpp: return texts.cpp;
-    default: return kNone;
-    }
+    const std::optional<SourceCodeText> source = sourceCodePageSource(page, indent);
+    return source ? sourceCodeTextIn(texts, *source) : kNone;
 }
 
 wxString sourceCodeByteCount(const wxString& shown)
@@ -43,11 +49,27 @@ wxString sourceCodeByteCount(const wxString& shown)
     return wxString::Format("%zu bytes", shown.utf8_str().length());
 }
 
-std::optional<SourceCodeTexts> sourceCodeRefresh(const qbSvgDocument* document)
+bool sourceCodeRefreshes(const qbSvgDocument* document)
 {
-    if (document == nullptr)
-        return std::nullopt;
-    return sourceCodeTextsOf(*document, gSvgCodeIndentSpaces);
+    return document != nullptr && sourceCodeHasTexts(*document);
+}
+
+bool SourceCodePageTexts::isStale(int page, bool indent) const
+{
+    const std::optional<SourceCodeText> source = sourceCodePageSource(page, indent);
+    return source && m_stale[size_t(*source)];
+}
+
+void SourceCodePageTexts::update(const qbSvgDocument* document, int page, bool indent)
+{
+    const std::optional<SourceCodeText> source = sourceCodePageSource(page, indent);
+    if (!source || !m_stale[size_t(*source)])
+        return;
+    std::optional<wxString> made;
+    if (document != nullptr)
+        made = sourceCodeTextOf(*document, *source, gSvgCodeIndentSpaces);
+    sourceCodeTextIn(m_texts, *source) = made ? std::move(*made) : wxString();
+    m_stale[size_t(*source)] = !made;
 }
 
 wxPoint sourceCodeWindowPosition(const wxRect& workArea, const wxSize& window, const wxPoint& remembered)

@@ -1,12 +1,13 @@
 #pragma once
 // What the source-code window shows, decided without a window: its seven pages (captions,
 // which text each shows, which follow "Indent Code"), the byte count under them, what a
-// refresh takes from the document, and where the window opens.
+// refresh takes from the document, which texts a change made stale, and where the window opens.
 #include "SourceCodeTexts.h"
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <array>
 #include <optional>
 
 class qbSvgDocument;
@@ -27,16 +28,41 @@ enum SourceCodePage : int {
 wxString sourceCodePageCaption(int page);
 // Whether "Indent Code" changes what the page shows (the SVG and XAML pages).
 bool sourceCodePageIndents(int page);
+// Which text the page shows with "Indent Code" ticked or not; nothing for a page that does not
+// exist.
+std::optional<SourceCodeText> sourceCodePageSource(int page, bool indent);
 // The text the page shows with "Indent Code" ticked or not; the empty text for a page that
 // does not exist.
 const wxString& sourceCodePageText(const SourceCodeTexts& texts, int page, bool indent);
 // "N bytes": the size of the shown text in UTF-8, untranslated, also for 1.
 wxString sourceCodeByteCount(const wxString& shown);
 
-// What a refresh puts into an open window: the texts of the document with the configured
-// indentation step, or nothing (the window keeps what it shows) while no document is loaded
-// or there is none.
-std::optional<SourceCodeTexts> sourceCodeRefresh(const qbSvgDocument* document);
+// Whether a refresh takes anything from `document` into an open window: not while no document
+// is loaded or there is none (the window keeps what it shows); otherwise every text becomes
+// stale and the page shown is made again.
+bool sourceCodeRefreshes(const qbSvgDocument* document);
+
+// The texts of an open window as far as they have been made. Every change to the document
+// makes all of them stale, and a text is made again only when its page is shown (with the
+// indentation then chosen), so a change costs one page rather than all nine texts.
+class SourceCodePageTexts {
+public:
+    // The document changed: every text must be made again before it is shown.
+    void markStale() { m_stale.fill(true); }
+    bool isStale(int page, bool indent) const;
+    // Makes the text the page shows from `document` (with the configured indentation step)
+    // when that text is stale. A document that gives no texts (none, or none loaded) cannot
+    // make it: the text is emptied rather than show an older state of the document, and stays
+    // stale. A page that does not exist changes nothing.
+    void update(const qbSvgDocument* document, int page, bool indent);
+    // The text the page shows, as last made.
+    const wxString& text(int page, bool indent) const { return sourceCodePageText(m_texts, page, indent); }
+    const SourceCodeTexts& texts() const { return m_texts; }
+
+private:
+    SourceCodeTexts m_texts;
+    std::array<bool, kSourceCodeTextCount> m_stale{{true, true, true, true, true, true, true, true, true}};
+};
 
 // Where the window opens: at `remembered` once a window has been closed; before that, with
 // its lower right corner one pixel inside the lower right corner of the work area.

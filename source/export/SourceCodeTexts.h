@@ -1,6 +1,7 @@
 #pragma once
-// The nine texts of the source-code window, made from the open document in one go: the SVG and
-// XAML texts as written and indented, the minified SVG and the four generated texts.
+// The nine texts of the source-code window, made from the open document in one go or one at a
+// time: the SVG and XAML texts as written and indented, the minified SVG and the four generated
+// texts.
 #include <wx/string.h>
 
 #include <optional>
@@ -19,10 +20,34 @@ struct SourceCodeTexts {
     wxString cpp;
 };
 
+// One of the texts, named after its member.
+enum class SourceCodeText {
+    svg,
+    svgIndented,
+    minifiedSvg,
+    xaml,
+    xamlIndented,
+    svgSymbol,
+    vueTs,
+    reactTs,
+    cpp
+};
+constexpr int kSourceCodeTextCount = 9;
+
+// The member of `texts` that holds `which`.
+const wxString& sourceCodeTextIn(const SourceCodeTexts& texts, SourceCodeText which);
+wxString& sourceCodeTextIn(SourceCodeTexts& texts, SourceCodeText which);
+
+// Whether `document` gives texts: it is loaded and has a root element.
+bool sourceCodeHasTexts(const qbSvgDocument& document);
+
 // The texts of `document` with `indentStep` blanks per level in the indented forms; nothing
 // when no document is loaded or it has no root element (an open window then keeps what it
 // showed).
 std::optional<SourceCodeTexts> sourceCodeTextsOf(const qbSvgDocument& document, int indentStep);
+// Only the text `which` of `document`, the same as sourceCodeTextsOf gives for it, made without
+// the others (a generated text still needs the minified SVG); nothing as for sourceCodeTextsOf.
+std::optional<wxString> sourceCodeTextOf(const qbSvgDocument& document, SourceCodeText which, int indentStep);
 
 // The text with its one final line feed removed, when it ends in one.
 wxString withoutFinalLineFeed(wxString text);

@@ -1,6 +1,8 @@
 // The source-code window's decisions without a window: the pages' captions and texts, the byte
 // count, what a refresh takes, where the window opens, the code colours and the tab colours.
 #include "SourceCodePages.h"
+
+#include "Globals.h"
 #include "SourceCodeStyles.h"
 #include "SvgDocument.h"
 #include "TabArtColours.h"
@@ -68,20 +70,87 @@ TEST(SourceCodePages, ByteCountIsTheUtf8Size)
     EXPECT_EQ(sourceCodeByteCount(wxString('x', 12345)), "12345 bytes");
 }
 
+const char* const kSquare = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"4\" "
+                            "height=\"4\"/></svg>";
+
 TEST(SourceCodePages, RefreshTakesOnlyALoadedDocument)
 {
-    EXPECT_FALSE(sourceCodeRefresh(nullptr));
+    EXPECT_FALSE(sourceCodeRefreshes(nullptr));
     qbSvgDocument document;
-    EXPECT_FALSE(sourceCodeRefresh(&document));
-    ASSERT_TRUE(document.LoadFromData(
-        testSvgAsWritten("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"4\" "
-                         "height=\"4\"/></svg>"),
-        "/tmp/square one.svg"));
-    const std::optional<SourceCodeTexts> texts = sourceCodeRefresh(&document);
-    ASSERT_TRUE(texts);
-    EXPECT_TRUE(texts->svg.Contains("<rect")) << texts->svg;
+    EXPECT_FALSE(sourceCodeRefreshes(&document));
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kSquare), "/tmp/square one.svg"));
+    EXPECT_TRUE(sourceCodeRefreshes(&document));
+    SourceCodePageTexts texts;
+    texts.update(&document, kPageSvg, false);
+    texts.update(&document, kPageVueTs, false);
+    EXPECT_TRUE(texts.text(kPageSvg, false).Contains("<rect")) << texts.text(kPageSvg, false);
     // Without a root id the name comes from the file name.
-    EXPECT_TRUE(texts->vueTs.Contains("square_one.svg")) << texts->vueTs;
+    EXPECT_TRUE(texts.text(kPageVueTs, false).Contains("square_one.svg")) << texts.text(kPageVueTs, false);
+}
+
+// A page shown makes its own text and no other; the rest wait, stale, until they are shown.
+TEST(SourceCodePages, OnlyThePageShownIsMade)
+{
+    qbSvgDocument document;
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kSquare), "/tmp/square.svg"));
+    const std::optional<SourceCodeTexts> all = sourceCodeTextsOf(document, gSvgCodeIndentSpaces);
+    ASSERT_TRUE(all);
+    for (int page = 0; page < kSourceCodePageCount; ++page)
+        for (bool indent : {false, true}) {
+            SCOPED_TRACE(std::to_string(page) + (indent ? " indented" : ""));
+            SourceCodePageTexts texts;
+            texts.update(&document, page, indent);
+            EXPECT_FALSE(texts.isStale(page, indent));
+            EXPECT_EQ(texts.text(page, indent), sourceCodePageText(*all, page, indent));
+            for (int other = 0; other < kSourceCodeTextCount; ++other) {
+                const SourceCodeText which = SourceCodeText(other);
+                if (which == *sourceCodePageSource(page, indent))
+                    continue;
+                EXPECT_TRUE(sourceCodeTextIn(texts.texts(), which).empty()) << other;
+            }
+        }
+}
+
+// After a change every text is stale: a page not stale is not made again, a stale one is made
+// from the changed document, and one that cannot be made is emptied rather than left older.
+TEST(SourceCodePages, StaleTextsAreMadeWhenShown)
+{
+    qbSvgDocument document;
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kSquare), "/tmp/square.svg"));
+    SourceCodePageTexts texts;
+    texts.update(&document, kPageSvg, true);
+    texts.update(&document, kPageCpp, true);
+    const wxString square = texts.text(kPageCpp, true);
+    ASSERT_TRUE(square.Contains("<rect")) << square;
+
+    qbSvgDocument changed;
+    ASSERT_TRUE(changed.LoadFromData(
+        testSvgAsWritten(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><ellipse rx=\"3\" ry=\"2\"/></svg>"),
+        "/tmp/square.svg"));
+    // Not stale: kept as made.
+    texts.update(&changed, kPageCpp, true);
+    EXPECT_EQ(texts.text(kPageCpp, true), square);
+
+    texts.markStale();
+    for (int page = 0; page < kSourceCodePageCount; ++page)
+        EXPECT_TRUE(texts.isStale(page, true)) << page;
+    texts.update(&changed, kPageSvg, true);
+    EXPECT_TRUE(texts.text(kPageSvg, true).Contains("<ellipse")) << texts.text(kPageSvg, true);
+    EXPECT_TRUE(texts.isStale(kPageCpp, true));
+    texts.update(&changed, kPageCpp, true);
+    EXPECT_TRUE(texts.text(kPageCpp, true).Contains("<ellipse")) << texts.text(kPageCpp, true);
+
+    texts.markStale();
+    const qbSvgDocument none;
+    for (const qbSvgDocument* gone : {static_cast<const qbSvgDocument*>(nullptr), &none}) {
+        texts.update(gone, kPageCpp, true);
+        EXPECT_EQ(texts.text(kPageCpp, true), "");
+        EXPECT_TRUE(texts.isStale(kPageCpp, true));
+    }
+    texts.update(&changed, kPageCpp, true);
+    EXPECT_TRUE(texts.text(kPageCpp, true).Contains("<ellipse"));
+    EXPECT_FALSE(texts.isStale(-1, true));
 }
 
 TEST(SourceCodePages, WindowOpensInTheCornerThenWhereItWas)

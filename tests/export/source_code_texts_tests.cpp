@@ -97,10 +97,30 @@ TEST_F(SourceCodeTextsTest, AnAbsurdStepStaysBounded)
     EXPECT_LT(huge->svgIndented.length(), 4 * huge->svg.length());
 }
 
+// Each text made alone is the one the whole set holds, for every text and both steps.
+TEST_F(SourceCodeTextsTest, OneTextAloneEqualsItsPlaceInTheSet)
+{
+    for (int step : {2, 4}) {
+        const std::optional<SourceCodeTexts> texts = sourceCodeTextsOf(document, step);
+        ASSERT_TRUE(texts);
+        const auto names = named(*texts);
+        ASSERT_EQ(names.size(), size_t(kSourceCodeTextCount));
+        for (int i = 0; i < kSourceCodeTextCount; ++i) {
+            SCOPED_TRACE(names[size_t(i)].first + " step " + std::to_string(step));
+            const std::optional<wxString> alone = sourceCodeTextOf(document, SourceCodeText(i), step);
+            ASSERT_TRUE(alone);
+            EXPECT_EQ(*alone, names[size_t(i)].second);
+            EXPECT_EQ(sourceCodeTextIn(*texts, SourceCodeText(i)), names[size_t(i)].second);
+        }
+    }
+}
+
 TEST(SourceCodeTexts, NothingWithoutALoadedDocument)
 {
     const qbSvgDocument empty;
+    EXPECT_FALSE(sourceCodeHasTexts(empty));
     EXPECT_FALSE(sourceCodeTextsOf(empty, 2));
+    EXPECT_FALSE(sourceCodeTextOf(empty, SourceCodeText::cpp, 2));
 }
 
 TEST(SourceCodeTexts, HelpersOnTheEdges)

@@ -4,6 +4,7 @@
 // drawn in the light and the dark interface.
 #include "ControlBar.h"
 #include "DialogSourceCode.h"
+#include "Globals.h"
 #include "InterfaceColors.h"
 #include "Selection.h"
 #include "SourceCodePages.h"
@@ -125,7 +126,7 @@ TEST_F(SourceCodeWindowTest, TabsIndentationAndByteCountFollowClicks)
     for (int page = kSourceCodePageCount - 1; page >= 0; --page) {
         SCOPED_TRACE(page);
         ASSERT_TRUE(clickTab(page));
-        EXPECT_EQ(shownText(), sourceCodePageText(window()->texts, page, true));
+        EXPECT_EQ(shownText(), window()->texts.text(page, true));
         EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
         EXPECT_FALSE(shownText().empty());
         indented[size_t(page)] = shownText();
@@ -147,7 +148,7 @@ TEST_F(SourceCodeWindowTest, TabsIndentationAndByteCountFollowClicks)
     ASSERT_TRUE(closed());
     ASSERT_TRUE(openByCodeTool());
     EXPECT_FALSE(window()->indentCheckBox->GetValue());
-    EXPECT_EQ(shownText(), window()->texts.svg);
+    EXPECT_EQ(shownText(), window()->texts.texts().svg);
 }
 
 TEST_F(SourceCodeWindowTest, CopyPutsTheShownTextOnTheClipboard)
@@ -210,6 +211,28 @@ TEST_F(SourceCodeWindowTest, CanvasEditsUndoAndRedoRefillIt)
     frame->undoManager().undo();
     EXPECT_EQ(shownText(), before);
     frame->undoManager().redo();
+    EXPECT_EQ(shownText(), moved);
+
+    // Only the page shown was made after the change; another page, once chosen, shows the
+    // document as it is now, and its count and Copy follow it.
+    const std::optional<SourceCodeTexts> now = sourceCodeTextsOf(*frame->getDocument(), gSvgCodeIndentSpaces);
+    ASSERT_TRUE(now);
+    for (int page : {kPageMinifiedSvg, kPageXaml, kPageCpp}) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(window()->texts.isStale(page, true));
+        ASSERT_TRUE(clickTab(page));
+        EXPECT_EQ(shownText(), sourceCodePageText(*now, page, true));
+        EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
+        copyToClipboard("something else");
+        clickOn(window()->FindWindow(kSourceCodeCopyId));
+        EXPECT_EQ(getClipboardText(), shownText());
+    }
+    EXPECT_TRUE(pageText(kPageMinifiedSvg).Contains("x=\"8\"")) << pageText(kPageMinifiedSvg);
+    frame->undoManager().undo();
+    ASSERT_TRUE(clickTab(kPageMinifiedSvg));
+    EXPECT_TRUE(pageText(kPageMinifiedSvg).Contains("x=\"4\"")) << pageText(kPageMinifiedSvg);
+    frame->undoManager().redo();
+    ASSERT_TRUE(clickTab(kPageSvg));
     EXPECT_EQ(shownText(), moved);
 
     // Without a document the window keeps what it shows; the next document refills it.
