@@ -1,7 +1,9 @@
-// One icon exported as the full set: the render at 2048, the PNG series from 16 to 1024 pixels
+// One icon exported as a shared set: the render at 2048, the PNG series from 16 to 1024 pixels
 // with 1x and 2x, the ICO and the ICNS file, into a temporary folder. "Shared" is the export as
 // it runs, each size scaled once and each PNG encoded once for all files; "Separate" lets the
 // series and each icon file scale (and the ICNS file encode) again, as the writers do alone.
+// "Everything" ticks every format, every standard size, every scale and one custom size:
+// 102 files, about 45 MB, the heaviest export the dialog can ask for.
 #include "test_svg_as_written.h"
 
 #include "ExportImageSet.h"
@@ -33,7 +35,7 @@ struct Fixture {
     std::unique_ptr<qbSvgDocument> document = std::make_unique<qbSvgDocument>();
     wxString folder;
 
-    Fixture()
+    explicit Fixture(bool everything = false)
     {
         document->LoadFromData(testSvgAsWritten(kIcon), "icon.svg");
         folder = wxFileName::CreateTempFileName("trellisform-bench-");
@@ -44,6 +46,13 @@ struct Fixture {
         for (size_t i = 0; i < 15; ++i)
             switches.sizes[i] = true;
         switches.scales[0] = switches.scales[3] = true;
+        if (everything) {
+            switches.formats.fill(true);
+            switches.sizes.fill(true);
+            switches.scales.fill(true);
+            switches.custom = true;
+            giaCustomSizes = {100};
+        }
         storeExportSwitches(switches);
     }
     ~Fixture()
@@ -63,6 +72,17 @@ void BM_ExportSetShared(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ExportSetShared)->Unit(benchmark::kMillisecond);
+
+void BM_ExportEverything(benchmark::State& state)
+{
+    Fixture fixture(true);
+    for (auto _ : state) {
+        const MultipleExportReport report = RunMultipleBitmapExport(*fixture.document, fixture.folder, "icon");
+        if (!report.ok())
+            state.SkipWithError(report.message().utf8_str());
+    }
+}
+BENCHMARK(BM_ExportEverything)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ExportSetSeparate(benchmark::State& state)
 {

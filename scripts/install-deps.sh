@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
-  lib2geom-dev libboost-dev libexpat1-dev
+  lib2geom-dev libboost-dev libexpat1-dev zlib1g-dev
   libcairo2-dev libstb-dev
   libcurl4-openssl-dev libsecret-1-dev
   # the toolkit's prefer-dark setting (the dark appearance) is set through GTK directly

@@ -3,6 +3,7 @@
 // chosen size and scale), and one whole export run that renders the document once, writes the
 // series in their order, then the ICO and the ICNS file, and reports everything that failed.
 // Every file is written whole or not at all, so a failure never leaves a partial file.
+#include "ExportTasks.h"
 #include "MainFrameExportSizes.h"
 #include "Result.h"
 
@@ -70,7 +71,12 @@ struct MultipleExportReport {
 
 // The export as the export settings choose it: the document rendered once at 2048 x 2048 on a
 // transparent background, then the PNG, 32-bit BMP, 24-bit BMP and JPEG series switched on,
-// the ICO file and the ICNS file. A failure of one format does not stop the later ones; each
-// size is scaled once and each PNG stream encoded once for all of them.
+// the ICO file and the ICNS file. A failure of one format does not stop the others, and the
+// report lists them in that order; each size is scaled once and each PNG stream encoded once
+// for all of them. The sizes are scaled, the files encoded and the series written side by side
+// on `threads` threads (0: one per processor); every file is the same whatever their number.
+// `progress` (which may be empty) hears on the calling thread, after each piece, how many of
+// all the pieces are done.
 MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, const wxString& folder,
-                                             const wxString& baseName);
+                                             const wxString& baseName, const ExportTaskProgress& progress = {},
+                                             unsigned threads = 0);

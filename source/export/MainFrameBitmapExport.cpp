@@ -152,42 +152,55 @@ bool quantiseForGif(const wxImage& image, wxImage& indexed)
 // is the indexed image already); false on failure.
 bool encodeFormat(const wxImage& image, int format, std::vector<unsigned char>& out)
 {
-    wxImage flat = image.Copy();
+    // The flat formats take the image over the background, made without touching `image`.
+    const auto flat = [&image] { return To24bppImage(image, gExportBackgroundColor); };
     switch (format) {
     case 3: return encodeWithToolkit(image, wxBITMAP_TYPE_GIF, out);
-    case 4:
-        if (!ConvertTo24bppImage(flat, gExportBackgroundColor))
+    case 4: {
+        wxImage flattened = flat();
+        if (!flattened.IsOk())
             return false;
         // The flattening makes a new image, so the option goes on afterwards.
-        flat.SetOption(wxIMAGE_OPTION_QUALITY, gBitmapJpegQuality);
-        return encodeWithToolkit(flat, wxBITMAP_TYPE_JPEG, out);
-    case 5: return ConvertTo24bppImage(flat, gExportBackgroundColor) && encodeWithToolkit(flat, wxBITMAP_TYPE_PCX, out);
-    case 6: return ConvertTo24bppImage(flat, gExportBackgroundColor) && EncodePnm(flat, out);
+        flattened.SetOption(wxIMAGE_OPTION_QUALITY, gBitmapJpegQuality);
+        return encodeWithToolkit(flattened, wxBITMAP_TYPE_JPEG, out);
+    }
+    case 5: {
+        const wxImage flattened = flat();
+        return flattened.IsOk() && encodeWithToolkit(flattened, wxBITMAP_TYPE_PCX, out);
+    }
+    case 6: {
+        const wxImage flattened = flat();
+        return flattened.IsOk() && EncodePnm(flattened, out);
+    }
     case 7: return encodeWithToolkit(image, wxBITMAP_TYPE_TGA, out);
     case 8: return EncodeTiff(image, gDefaultSaveBitmapPPI, out);
-    case 9: return ConvertTo24bppImage(flat, gExportBackgroundColor) && encodeWithToolkit(flat, wxBITMAP_TYPE_XPM, out);
+    case 9: {
+        const wxImage flattened = flat();
+        return flattened.IsOk() && encodeWithToolkit(flattened, wxBITMAP_TYPE_XPM, out);
+    }
     default: return false;
     }
 }
 
-// Writes the image as one of the formats; the reason as the writer or the encoder gives it.
-Result<> writeFormat(const wxImage& image, int format, const wxString& path)
+// The file's bytes of one of the formats (for GIF, `image` is the indexed image already); the
+// reason as the encoder gives it.
+Result<> encodeBitmap(const wxImage& image, int format, std::vector<unsigned char>& out)
 {
     switch (format) {
-    case 0: return WritePng(image, path, nullptr, nullptr);
-    case 1: return WriteBmp(image, path, gDefaultSaveBitmapPPI, gBmpSaveHeaderV4, nullptr, false);
+    case 0: return EncodePng(image, out) ? Result<>() : Result<>(ImageTooLargeFailure("PNG"));
+    case 1: return EncodeBmp(image, gDefaultSaveBitmapPPI, gBmpSaveHeaderV4, out);
     case 2: {
-        wxImage flat = image.Copy();
-        if (!ConvertTo24bppTransparentImage(flat, gBmp24bppTransparencyColor, gBmp24bppMatteColor, gBmp24bppThreshold))
+        const wxImage flat =
+            To24bppTransparentImage(image, gBmp24bppTransparencyColor, gBmp24bppMatteColor, gBmp24bppThreshold);
+        if (!flat.IsOk())
             return fail(_("The image could not be flattened."));
-        return WriteBmp(flat, path, gDefaultSaveBitmapPPI, false, nullptr, false);
+        return EncodeBmp(flat, gDefaultSaveBitmapPPI, false, out);
     }
     default: break;
     }
-    std::vector<unsigned char> bytes;
-    if (!encodeFormat(image, format, bytes))
+    if (!encodeFormat(image, format, out))
         return fail(wxString::Format(_("The image could not be encoded as %s."), BitmapExportShortName(format)));
-    return WriteWholeFile(path, bytes.data(), bytes.size());
+    return {};
 }
 
 }  // namespace
@@ -231,18 +244,41 @@ void LoadBitmapJpegQuality()
         gBitmapJpegQuality = int(std::clamp(quality, 0L, 100L));
 }
 
+namespace {
+
+// EncodeBitmapExportFile; `ownMessage` tells a failure that is said without the path.
+Result<> encodeChecked(const wxImage& image, int format, std::vector<unsigned char>& out, bool& ownMessage)
+{
+    out.clear();
+    ownMessage = false;
+    if (formatRow(format) == nullptr)
+        return fail(_("The bitmap format is not known."));
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+        return InvalidImageFailure();
+    wxImage indexed;
+    if (format == 3 && !quantiseForGif(image, indexed)) {
+        ownMessage = true;
+        return fail(_("Can't Quantize RGB/A image."));
+    }
+    return encodeBitmap(format == 3 ? indexed : image, format, out);
+}
+
+}  // namespace
+
+Result<> EncodeBitmapExportFile(const wxImage& image, int format, std::vector<unsigned char>& out)
+{
+    bool ownMessage = false;
+    return encodeChecked(image, format, out, ownMessage);
+}
+
 Result<> WriteBitmapExportFile(const wxImage& image, int format, const wxString& path)
 {
     const wxString intro = _("Can't save bitmap to file") + " " + path;
-    if (formatRow(format) == nullptr)
-        return fail(intro + "\n\n" + _("The bitmap format is not known."));
-    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
-        return fail(intro + "\n\n" + InvalidImageFailure().reason);
-    wxImage indexed;
-    if (format == 3 && !quantiseForGif(image, indexed))
-        return fail(_("Can't Quantize RGB/A image."));
-    const Result<> written = writeFormat(format == 3 ? indexed : image, format, path);
-    if (!written)
+    std::vector<unsigned char> bytes;
+    bool ownMessage = false;
+    if (const Result<> encoded = encodeChecked(image, format, bytes, ownMessage); !encoded)
+        return ownMessage ? encoded : fail(intro + "\n\n" + encoded.reason());
+    if (const Result<> written = WriteWholeFile(path, bytes.data(), bytes.size()); !written)
         return fail(intro + "\n\n" + written.reason());
     return {};
 }

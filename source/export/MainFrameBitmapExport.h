@@ -8,6 +8,8 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <vector>
+
 namespace wxlunasvg {
 class Document;
 }
@@ -41,3 +43,8 @@ void LoadBitmapJpegQuality();
 // (EncodeTiff). The reason of a failure is "Can't save bitmap
 // to file" with the path and what went wrong, or "Can't Quantize RGB/A image.".
 Result<> WriteBitmapExportFile(const wxImage& image, int format, const wxString& path);
+// The bytes WriteBitmapExportFile writes, made in `out` (replacing what it held) without a file;
+// only reads `image`, so several threads may encode one image at once. The reason of a failure
+// is what went wrong without the path ("The image could not be flattened.", "Can't Quantize
+// RGB/A image.", …).
+Result<> EncodeBitmapExportFile(const wxImage& image, int format, std::vector<unsigned char>& out);

@@ -126,7 +126,19 @@ void fillRow(const wxImage& image, const BmpLayout& layout, int y, unsigned char
     }
 }
 
-bool writeBmp(const wxImage& image, const BmpLayout& layout, uint32_t ppm, SafeFileWriter& out)
+// Appends to memory, for a whole file made before it is written.
+struct MemorySink {
+    std::vector<unsigned char>& bytes;
+    bool write(const unsigned char* data, size_t size)
+    {
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    }
+};
+
+// `out` is a SafeFileWriter or a MemorySink.
+template <class Sink>
+bool writeBmp(const wxImage& image, const BmpLayout& layout, uint32_t ppm, Sink& out)
 {
     const int width = image.GetWidth();
     const int height = image.GetHeight();
@@ -146,6 +158,29 @@ bool writeBmp(const wxImage& image, const BmpLayout& layout, uint32_t ppm, SafeF
 }
 
 }  // namespace
+
+Result<> EncodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, std::vector<unsigned char>& out)
+{
+    out.clear();
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+        return InvalidImageFailure();
+    const int64_t ppm = pixelsPerMetre(resolutionPpi);
+    if (ppm < 0)
+        return fail(wxString::Format(_("The resolution of %d pixels per inch cannot be stored in a BMP file."),
+                                     resolutionPpi == 0 ? gDefaultSaveBitmapPPI : resolutionPpi));
+    const BmpLayout layout = layoutFor(image.GetWidth(), image.GetHeight(), image.HasAlpha(), headerV4, false);
+    if (!fitsSizeFields(layout))
+        return ImageTooLargeFailure("BMP");
+    try {
+        out.reserve(size_t(layout.total));
+        MemorySink sink{out};
+        writeBmp(image, layout, uint32_t(ppm), sink);
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return ImageTooLargeFailure("BMP");
+    }
+    return {};
+}
 
 uint32_t BmpIcoEntrySize(int width, int height)
 {

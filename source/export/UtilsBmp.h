@@ -5,6 +5,9 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
+#include <vector>
+
 class SafeFileWriter;
 
 // Writes `image` in one of these flavours, all little-endian, rows bottom-up:
@@ -27,6 +30,10 @@ bool SaveAsBmp(const wxImage& image, const wxString& path, int resolutionPpi, bo
 // SaveAsBmp with the reason of a failure: the image, or what the file writer reports.
 Result<> WriteBmp(const wxImage& image, const wxString& path, int resolutionPpi, bool headerV4, SafeFileWriter* file,
                   bool icoEntry);
+
+// The whole BMP file WriteBmp would write to a path for `image`, made in `out` (replacing what it
+// held) for one write of its own; the reasons of WriteBmp for the image and the resolution.
+Result<> EncodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, std::vector<unsigned char>& out);
 
 // Bytes of the ICO-entry flavour for a `width` x `height` image: header, colour rows and mask.
 // 0 when that would not fit the format's 32-bit size fields.

@@ -11,3 +11,9 @@ bool ConvertTo24bppImage(wxImage& image, const wxColour& background);
 // Like ConvertTo24bppImage over `matte`, except that a pixel whose alpha is at or below
 // `threshold` becomes exactly `transparency`, the key colour readers take as transparent.
 bool ConvertTo24bppTransparentImage(wxImage& image, const wxColour& transparency, const wxColour& matte, int threshold);
+
+// The same flattenings made into a new image in one pass, `image` only read (several threads may
+// read one image at once); a copy for an image without alpha; an invalid image on failure.
+wxImage To24bppImage(const wxImage& image, const wxColour& background);
+wxImage To24bppTransparentImage(const wxImage& image, const wxColour& transparency, const wxColour& matte,
+                                int threshold);

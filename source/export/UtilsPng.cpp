@@ -3,51 +3,147 @@
 #include "ExportFailures.h"
 #include "SafeFileWriter.h"
 
-#include "plutovg.h"
+#include "UtilsByteOrder.h"
 
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <new>
 
 namespace {
 
-struct Buffer {
-    std::vector<unsigned char>& bytes;
-    bool failed = false;
+// Images up to this many pixels (256 x 256) are icons where every byte counts: each row takes
+// the filter that suits it and zlib compresses as hard as it can. Larger ones are encoded for
+// speed: the Up filter, which turns flat areas into zeros, and run-length matching, which a
+// 2,048-pixel image then compresses in a fraction of the time at a little more size.
+constexpr size_t kSmallImagePixels = 256 * 256;
+
+enum Filter : unsigned char {
+    kNone = 0,
+    kSub = 1,
+    kUp = 2,
+    kAverage = 3,
+    kPaeth = 4
 };
 
-// Called from the C encoder: an exception must not unwind through it.
-void appendToBuffer(void* closure, void* data, int size)
+unsigned char paeth(int a, int b, int c)
 {
-    auto* buffer = static_cast<Buffer*>(closure);
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    try {
-        buffer->bytes.insert(buffer->bytes.end(), bytes, bytes + size);
-    } catch (const std::bad_alloc&) {
-        buffer->failed = true;
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return static_cast<unsigned char>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// `row` filtered with `filter` against `previous` (zeros for the first row) into `out`, the
+// filter byte first.
+void filterRow(Filter filter, const unsigned char* row, const unsigned char* previous, size_t bytes, size_t channels,
+               unsigned char* out)
+{
+    out[0] = filter;
+    for (size_t i = 0; i < bytes; ++i) {
+        const int left = i >= channels ? row[i - channels] : 0;
+        const int up = previous[i];
+        const int upLeft = i >= channels ? previous[i - channels] : 0;
+        int predicted = 0;
+        switch (filter) {
+        case kSub: predicted = left; break;
+        case kUp: predicted = up; break;
+        case kAverage: predicted = (left + up) / 2; break;
+        case kPaeth: predicted = paeth(left, up, upLeft); break;
+        default: break;
+        }
+        out[i + 1] = static_cast<unsigned char>(row[i] - predicted);
     }
+}
+
+// The usual guess at the filter that compresses best: the smallest sum of the filtered bytes
+// taken as signed values.
+uint64_t filteredCost(const unsigned char* filtered, size_t bytes)
+{
+    uint64_t cost = 0;
+    for (size_t i = 1; i <= bytes; ++i)
+        cost += uint64_t(std::abs(int(static_cast<signed char>(filtered[i]))));
+    return cost;
+}
+
+void appendChunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, size_t size)
+{
+    appendBigEndian(out, uint32_t(size), 4);
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0)
+        out.insert(out.end(), data, data + size);
+    appendBigEndian(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))), 4);
 }
 
 bool encode(const wxImage& image, std::vector<unsigned char>& out)
 {
-    const int width = image.GetWidth();
-    const int height = image.GetHeight();
-    Buffer buffer{out};
-    if (!image.HasAlpha())
-        return plutovg_write_png_stream(image.GetData(), width, height, 3, width * 3, appendToBuffer, &buffer) &&
-               !buffer.failed;
-    // The encoder takes interleaved channels; the toolkit keeps alpha apart.
-    const size_t pixels = size_t(width) * size_t(height);
-    std::vector<unsigned char> rgba(pixels * 4);
+    const size_t width = size_t(image.GetWidth());
+    const size_t height = size_t(image.GetHeight());
+    const bool alpha = image.HasAlpha();
+    const size_t channels = alpha ? 4 : 3;
+    const size_t rowBytes = width * channels;
+    const bool small = width * height <= kSmallImagePixels;
+
+    z_stream zip{};
+    if (deflateInit2(&zip, small ? Z_BEST_COMPRESSION : 1, Z_DEFLATED, 15, 8, small ? Z_DEFAULT_STRATEGY : Z_RLE) !=
+        Z_OK)
+        return false;
+    std::vector<unsigned char> compressed(deflateBound(&zip, uLong((rowBytes + 1) * height)));
+    zip.next_out = compressed.data();
+    zip.avail_out = uInt(compressed.size());
+
+    // Interleaved rows (the toolkit keeps alpha apart), the one before, and the filtered row.
+    std::vector<unsigned char> row(rowBytes), previous(rowBytes, 0), filtered(rowBytes + 1), best(rowBytes + 1);
     const unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.GetAlpha();
-    for (size_t i = 0; i < pixels; ++i) {
-        rgba[i * 4] = rgb[i * 3];
-        rgba[i * 4 + 1] = rgb[i * 3 + 1];
-        rgba[i * 4 + 2] = rgb[i * 3 + 2];
-        rgba[i * 4 + 3] = alpha[i];
+    const unsigned char* alphas = image.GetAlpha();
+    bool ok = true;
+    for (size_t y = 0; y < height && ok; ++y) {
+        for (size_t x = 0; x < width; ++x) {
+            const size_t pixel = y * width + x;
+            unsigned char* to = row.data() + x * channels;
+            to[0] = rgb[pixel * 3];
+            to[1] = rgb[pixel * 3 + 1];
+            to[2] = rgb[pixel * 3 + 2];
+            if (alpha)
+                to[3] = alphas[pixel];
+        }
+        if (small) {
+            uint64_t bestCost = UINT64_MAX;
+            for (const Filter filter : {kNone, kSub, kUp, kAverage, kPaeth}) {
+                filterRow(filter, row.data(), previous.data(), rowBytes, channels, filtered.data());
+                const uint64_t cost = filteredCost(filtered.data(), rowBytes);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best.swap(filtered);
+                }
+            }
+        } else
+            filterRow(kUp, row.data(), previous.data(), rowBytes, channels, best.data());
+        zip.next_in = best.data();
+        zip.avail_in = uInt(best.size());
+        ok = deflate(&zip, y + 1 == height ? Z_FINISH : Z_NO_FLUSH) == (y + 1 == height ? Z_STREAM_END : Z_OK) &&
+             zip.avail_in == 0;
+        row.swap(previous);
     }
-    return plutovg_write_png_stream(rgba.data(), width, height, 4, width * 4, appendToBuffer, &buffer) &&
-           !buffer.failed;
+    const size_t compressedSize = compressed.size() - zip.avail_out;
+    deflateEnd(&zip);
+    if (!ok)
+        return false;
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.assign(kSignature, kSignature + 8);
+    std::vector<unsigned char> header;
+    appendBigEndian(header, uint32_t(width), 4);
+    appendBigEndian(header, uint32_t(height), 4);
+    header.push_back(8);                     // bits per sample
+    header.push_back(alpha ? 6 : 2);         // RGBA or RGB
+    header.insert(header.end(), {0, 0, 0});  // deflate, adaptive filtering, no interlace
+    appendChunk(out, "IHDR", header.data(), header.size());
+    appendChunk(out, "IDAT", compressed.data(), compressedSize);
+    appendChunk(out, "IEND", nullptr, 0);
+    return true;
 }
 
 }  // namespace

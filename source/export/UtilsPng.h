@@ -1,6 +1,6 @@
 #pragma once
-// The PNG writer, through the rasteriser's encoder. Streams are built in memory, so no
-// temporary file is involved and a failure leaves nothing behind.
+// The PNG writer, over zlib. Streams are built in memory, so no temporary file is involved and
+// a failure leaves nothing behind.
 #include "Result.h"
 
 #include <wx/image.h>
@@ -13,8 +13,10 @@
 class SafeFileWriter;
 
 // `image` as one complete PNG stream in `out` (replacing what it held): 8 bits per channel,
-// RGBA when the image has alpha (colour under alpha 0 kept), RGB otherwise. False, with `out`
-// empty, for an invalid image, one too large for the encoder, or when encoding fails.
+// RGBA when the image has alpha (colour under alpha 0 kept), RGB otherwise. Images up to
+// 256 x 256 pixels are compressed as small as the encoder can, larger ones for speed. The
+// bytes depend on the image alone. False, with `out` empty, for an invalid image, one too
+// large for the encoder, or when encoding fails.
 bool EncodePng(const wxImage& image, std::vector<unsigned char>& out);
 
 // Makes one complete PNG stream of an image, as EncodePng does; a caller that has the stream

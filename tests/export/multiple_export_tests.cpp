@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <thread>
 
 using namespace exporttest;
 
@@ -347,6 +349,47 @@ TEST_F(MultipleExportTest, OneExportWritesTheWholeSetThatReadersAgreeWith)
     EXPECT_EQ(offered.output, "16 32 48 256\n");
     expectRead(compareDecoded("pil", file("icon.icns"), 0, *reference.image(256), raw), "ICNS 256");
     expectRead(compareDecoded("pil", file("icon.ico"), 1, *reference.image(32), raw), "ICO 32");
+}
+
+// Every file is the same byte for byte on one thread and on many, and the progress counts up
+// to its total on the calling thread.
+TEST_F(MultipleExportTest, ThreadsChangeNoByteAndProgressCountsUp)
+{
+    chooseEverything();
+    ExportSwitches more = ExportSwitchesFromSettings();
+    more.sizes[15] = true;  // 2048, encoded for speed
+    more.sizes[12] = true;  // 512
+    storeExportSwitches(more);
+    const auto document = loadIcon();
+    ASSERT_TRUE(document);
+    std::map<unsigned, std::map<wxString, std::string>> made;
+    for (const unsigned threads : {1u, 8u}) {
+        SCOPED_TRACE(threads);
+        const wxString folder = path("threads" + std::to_string(threads));
+        std::vector<size_t> seen;
+        size_t total = 0;
+        const std::thread::id caller = std::this_thread::get_id();
+        bool elsewhere = false;
+        const MultipleExportReport report = RunMultipleBitmapExport(
+            *document, folder, "icon",
+            [&](size_t done, size_t all) {
+                seen.push_back(done);
+                total = all;
+                elsewhere = elsewhere || std::this_thread::get_id() != caller;
+            },
+            threads);
+        ASSERT_TRUE(report.ok()) << report.message();
+        EXPECT_FALSE(elsewhere);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_EQ(seen.back(), total);
+        EXPECT_EQ(seen.size(), total);
+        for (const wxString& name : filesIn(folder))
+            made[threads][name] = readFile(folder + "/" + name);
+    }
+    EXPECT_EQ(made[1].size(), expectedFiles("icon").size() + 8);
+    EXPECT_TRUE(made[1] == made[8]);
+    EXPECT_TRUE(isPng(made[8]["icon@2048px.png"], 0));
 }
 
 TEST_F(MultipleExportTest, FailuresAreNamedAndTheLaterFormatsStillWritten)

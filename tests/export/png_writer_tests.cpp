@@ -68,6 +68,33 @@ TEST_F(PngWriterTest, WholeFilesWithAndWithoutAlpha)
     }
 }
 
+// Small icons are packed hard, large images for speed; both decode to the image exactly, with
+// and without alpha, flat areas and noise, rows of every filter's kind.
+TEST_F(PngWriterTest, SmallAndLargeImagesDecodeExactly)
+{
+    for (const int side : {1, 33, 256, 257, 700})
+        for (const bool alpha : {true, false}) {
+            SCOPED_TRACE(std::to_string(side) + (alpha ? " with alpha" : ""));
+            const wxImage image = makeImage(
+                side, side,
+                [side](int x, int y) {
+                    if (x < side / 3)
+                        return Rgba{0, 0, 0, 0};
+                    if (y < side / 2)
+                        return Rgba{static_cast<unsigned char>(x), static_cast<unsigned char>(y), 90, 255};
+                    const unsigned hash = unsigned(x * 7919 + y * 104729) * 2654435761u;
+                    return Rgba{static_cast<unsigned char>(hash >> 24), static_cast<unsigned char>(hash >> 16),
+                                static_cast<unsigned char>(hash >> 8), static_cast<unsigned char>(hash)};
+                },
+                alpha);
+            std::vector<unsigned char> stream;
+            ASSERT_TRUE(EncodePng(image, stream));
+            const wxImage decoded = decodePng(std::string(stream.begin(), stream.end()));
+            EXPECT_EQ(decoded.HasAlpha(), alpha);
+            EXPECT_TRUE(samePixels(image, decoded, true));
+        }
+}
+
 TEST_F(PngWriterTest, FailuresWriteNothing)
 {
     uint32_t counted = 99;

@@ -53,7 +53,8 @@ std::vector<Case> writers()
          [](const wxString& target) { return WritePng(wxImage(), target, nullptr, nullptr); }},
         {"ICO with a PNG entry",
          [](const wxString& target) {
-             return WriteIco({patternImage(16), patternImage(256)}, target);
+             // Noise, so that the PNG entry is larger than the small disk however well it packs.
+             return WriteIco({patternImage(16), noiseImage(256)}, target);
          },
          [](const wxString& target) {
              return WriteIco({patternImage(16), wxImage()}, target);
