@@ -26,6 +26,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -77,6 +78,7 @@ protected:
     void TearDown() override
     {
         gWhileExportBusy = nullptr;
+        gWhileExportProgress = nullptr;
         gAppConfig = previousConfig_;
         storeExportSwitches(ExportSwitches{});
         giaCustomSizes.clear();
@@ -144,6 +146,18 @@ TEST_F(MultipleExportFlowTest, OkStoresTheChoiceAndWritesTheFilesUnderTheBusyWin
             EXPECT_TRUE(grabFromDisplay(busy, "export-bitmaps-busy").IsOk());
         }
     };
+    // The busy window's second line counts up to "100% done" as the export runs.
+    std::vector<wxString> progress;
+    gWhileExportProgress = [&] {
+        wxWindow* busy = topLevelShowing(kBusyText);
+        if (busy == nullptr)
+            return;
+        progress.push_back(windowShowing(busy, kBusyText)->GetLabel());
+        if (progress.size() == 3) {
+            settle(100);
+            EXPECT_TRUE(grabFromDisplay(busy, "export-bitmaps-progress").IsOk());
+        }
+    };
     runDriven([&](qbDlgExportToBitmap& dialog) {
         // The defaults of a first export: PNG with 1x to 2x, in the stored folder, named after
         // the document.
@@ -156,6 +170,11 @@ TEST_F(MultipleExportFlowTest, OkStoresTheChoiceAndWritesTheFilesUnderTheBusyWin
         clickOn(dialog.FindWindow(wxID_OK));
     });
     EXPECT_TRUE(busySeen);
+    ASSERT_GE(progress.size(), 3u);
+    EXPECT_TRUE(progress.back().EndsWith("\n100% done")) << progress.back();
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end(), [](const wxString& a, const wxString& b) {
+        return wxAtoi(a.AfterLast('\n')) < wxAtoi(b.AfterLast('\n'));
+    }));
     EXPECT_EQ(topLevelShowing(kBusyText), nullptr);
     EXPECT_EQ(host_.shown, std::vector<wxString>{"Export Successful"});
     for (const char* name : {"set@1x.png", "set@1.5x.png", "set@2x.png", "set.ico"})
