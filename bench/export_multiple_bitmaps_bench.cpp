@@ -76,13 +76,16 @@ BENCHMARK(BM_ExportSetShared)->Unit(benchmark::kMillisecond);
 void BM_ExportEverything(benchmark::State& state)
 {
     Fixture fixture(true);
+    const unsigned threads = unsigned(state.range(0));
     for (auto _ : state) {
-        const MultipleExportReport report = RunMultipleBitmapExport(*fixture.document, fixture.folder, "icon");
+        const MultipleExportReport report =
+            RunMultipleBitmapExport(*fixture.document, fixture.folder, "icon", {}, threads);
         if (!report.ok())
             state.SkipWithError(report.message().utf8_str());
     }
 }
-BENCHMARK(BM_ExportEverything)->Unit(benchmark::kMillisecond)->UseRealTime();
+// On one thread, and on one per processor.
+BENCHMARK(BM_ExportEverything)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ExportSetSeparate(benchmark::State& state)
 {

@@ -90,9 +90,24 @@ bool encode(const wxImage& image, std::vector<unsigned char>& out)
     if (deflateInit2(&zip, small ? Z_BEST_COMPRESSION : 1, Z_DEFLATED, 15, 8, small ? Z_DEFAULT_STRATEGY : Z_RLE) !=
         Z_OK)
         return false;
-    std::vector<unsigned char> compressed(deflateBound(&zip, uLong((rowBytes + 1) * height)));
-    zip.next_out = compressed.data();
-    zip.avail_out = uInt(compressed.size());
+    // The deflated stream grows in blocks rather than in one buffer of the worst case, which
+    // for a large image would be as large as the pixels.
+    std::vector<unsigned char> compressed;
+    unsigned char block[65536];
+    const auto deflateRow = [&](const unsigned char* data, size_t size, int flush) {
+        zip.next_in = const_cast<unsigned char*>(data);
+        zip.avail_in = uInt(size);
+        int status = Z_OK;
+        do {
+            zip.next_out = block;
+            zip.avail_out = sizeof block;
+            status = deflate(&zip, flush);
+            if (status == Z_STREAM_ERROR)
+                return false;
+            compressed.insert(compressed.end(), block, block + (sizeof block - zip.avail_out));
+        } while (zip.avail_out == 0);
+        return zip.avail_in == 0 && (flush != Z_FINISH || status == Z_STREAM_END);
+    };
 
     // Interleaved rows (the toolkit keeps alpha apart), the one before, and the filtered row.
     std::vector<unsigned char> row(rowBytes), previous(rowBytes, 0), filtered(rowBytes + 1), best(rowBytes + 1);
@@ -121,13 +136,9 @@ bool encode(const wxImage& image, std::vector<unsigned char>& out)
             }
         } else
             filterRow(kUp, row.data(), previous.data(), rowBytes, channels, best.data());
-        zip.next_in = best.data();
-        zip.avail_in = uInt(best.size());
-        ok = deflate(&zip, y + 1 == height ? Z_FINISH : Z_NO_FLUSH) == (y + 1 == height ? Z_STREAM_END : Z_OK) &&
-             zip.avail_in == 0;
+        ok = deflateRow(best.data(), best.size(), y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
         row.swap(previous);
     }
-    const size_t compressedSize = compressed.size() - zip.avail_out;
     deflateEnd(&zip);
     if (!ok)
         return false;
@@ -141,7 +152,7 @@ bool encode(const wxImage& image, std::vector<unsigned char>& out)
     header.push_back(alpha ? 6 : 2);         // RGBA or RGB
     header.insert(header.end(), {0, 0, 0});  // deflate, adaptive filtering, no interlace
     appendChunk(out, "IHDR", header.data(), header.size());
-    appendChunk(out, "IDAT", compressed.data(), compressedSize);
+    appendChunk(out, "IDAT", compressed.data(), compressed.size());
     appendChunk(out, "IEND", nullptr, 0);
     return true;
 }
