@@ -241,21 +241,27 @@ inline void release()
 }
 
 // A message box a test expects, caught by wxTEST_DIALOG and answered with `answer` (OK unless
-// given, wxID_YES or wxID_NO for a question); its text is kept in `shown`.
+// given, wxID_YES or wxID_NO for a question); its text is kept in `shown` and, when asked, its
+// window title in `caption`.
 class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
 public:
-    explicit ExpectMessageBox(wxString* shown, int answer = wxID_OK) : m_shown(shown), m_answer(answer) {}
+    explicit ExpectMessageBox(wxString* shown, int answer = wxID_OK, wxString* caption = nullptr)
+        : m_shown(shown), m_answer(answer), m_caption(caption)
+    {}
 
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override
     {
         *m_shown = dialog->GetMessage();
+        if (m_caption != nullptr)
+            *m_caption = dialog->GetTitle();
         return m_answer;
     }
 
 private:
     wxString* m_shown;
     int m_answer;
+    wxString* m_caption;
 };
 
 // Answers the toolkit's message boxes: `answer` sees each and gives the answer code; every box

@@ -10,6 +10,7 @@
 #include "DialogSourceCodeOwner.h"
 #include "DialogsRemembered.h"
 #include "EditorHost.h"
+#include "MainWindowChoices.h"
 #include "RecoveryFile.h"
 #include "SvgFileChooser.h"
 #include "UndoManager.h"
@@ -72,8 +73,9 @@ public:
     // when it was declined or could not be opened.
     bool DoFileOpen(const wxString& path);
     // Whether the open document may be discarded: true without unsaved changes, after No, or
-    // after it was saved; false after Cancel, a cancelled save dialog or a failed save.
-    bool AskToSave();
+    // after it was saved; false after Cancel, a cancelled save dialog or a failed save. The
+    // question says whether the document alone closes or the program quits.
+    bool AskToSave(DocumentEnd end = DocumentEnd::closing);
     // The files dropped on the canvas (MainFrameRecentFiles.cpp): with no document the first is
     // opened, otherwise every one that passes the import door is inserted, one step each.
     void openOrInsertDroppedFiles(const std::vector<wxString>& paths);

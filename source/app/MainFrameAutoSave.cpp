@@ -64,8 +64,8 @@ void MainFrame::OnRestoreAutosave(wxCommandEvent&)
 {
     if (m_orphanBackupFile.empty())
         return;
-    const int answer = qbMessageBox(recoveryOfferMessage(gsFullAppName), wxYES_NO | wxICON_QUESTION,
-                                    kRecoveryOfferCaption, wxEmptyString, nullptr);
+    const int answer = qbMessageBox(recoveryOfferMessage(gsFullAppName), kQuestionStyle, kRecoveryOfferCaption,
+                                    wxEmptyString, nullptr);
     if (answer == wxYES) {
         gsFileToOpenAtLaunch = m_orphanBackupFile;
         gFilenameToLoadAuto = m_orphanBackupFile;

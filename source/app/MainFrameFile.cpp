@@ -108,9 +108,9 @@ bool MainFrame::DoFileOpen(const wxString& givenPath)
         if (gFileDimensionsMessageNotAgain)
             return true;
         const int answer = qbMessageBox(
-            _("The Trellisform editor was optimized for icons with smaller dimensions\nDo you still want to open it?"),
-            wxYES_NO | wxICON_WARNING | qbMB_DONT_SHOW_AGAIN, _("Opening a Large SVG Image"), wxEmptyString,
-            m_svgCanvas, &gFileDimensionsMessageNotAgain);
+            _("The Trellisform editor was optimized for icons with smaller dimensions.\nDo you still want to open it?"),
+            kQuestionStyle | qbMB_DONT_SHOW_AGAIN, _("Opening a Large SVG Image"), wxEmptyString, m_svgCanvas,
+            &gFileDimensionsMessageNotAgain);
         return answer == wxYES;
     };
     // Only the left-behind recovery file being restored is read as the program wrote it; any
@@ -135,13 +135,13 @@ bool MainFrame::DoFileOpen(const wxString& givenPath)
     return false;
 }
 
-bool MainFrame::AskToSave()
+bool MainFrame::AskToSave(DocumentEnd end)
 {
     qbSvgDocument* document = getDocument();
     if (document == nullptr || !document->isLoaded() || !document->isModified())
         return true;
-    const int answer = qbMessageBox(unsavedChangesQuestion(document->getFileName()),
-                                    wxYES_NO | wxCANCEL | wxICON_WARNING, _("Unsaved Changes"));
+    const int answer = qbMessageBox(unsavedChangesQuestion(document->getFileName(), end), kQuestionStyle | wxCANCEL,
+                                    _("Unsaved Changes"));
     if (answer == wxCANCEL)
         return false;
     if (answer != wxYES)
@@ -163,7 +163,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
 {
     // Exit closes by force, which cannot be vetoed: the window stays because the event is not
     // passed on to the toolkit, which would destroy it.
-    if (!AskToSave()) {
+    if (!AskToSave(DocumentEnd::quitting)) {
         if (event.CanVeto())
             event.Veto();
         return;

@@ -137,7 +137,7 @@ bool MainFrame::deferCloseDuringUpdateCheck()
 
 void MainFrame::OnUpdateNow(wxCommandEvent&)
 {
-    if (!AskToSave())
+    if (!AskToSave(DocumentEnd::quitting))
         return;
     if (gbUpdateTrellisform)
         bNewTrellisform = true;

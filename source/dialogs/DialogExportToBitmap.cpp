@@ -73,7 +73,7 @@ struct ColourChoice {
 const ColourChoice kColours[] = {
     {"Flat RGB Background:", &gExportBackgroundColor, "Background Color for 24BPP Bitmaps"},
     {"Flat RGB Transparency:", &gBmp24bppTransparencyColor, "Transparency Color for Flat 24BPP Bitmaps"},
-    {"Flat RGB Transparency Matt:", &gBmp24bppMatteColor, "Matt Transparency Color for Flat 24BPP Bitmaps"},
+    {"Flat RGB Transparency Matte:", &gBmp24bppMatteColor, "Matte Transparency Color for Flat 24BPP Bitmaps"},
 };
 
 wxBitmap colourSwatch(const wxColour& colour)

@@ -124,7 +124,7 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     matteButton = colourButton(kMatteButtonId, gBmp24bppMatteColor);
     // The three buttons line up: every caption takes the width of the widest.
     wxStaticText* captions[] = {caption("Flat RGB Background:", 165), caption("Flat RGB Transparency:", 165),
-                                caption("Flat RGB Transparency Matt:", 165)};
+                                caption("Flat RGB Transparency Matte:", 165)};
     int captionWidth = 0;
     for (wxStaticText* label : captions)
         captionWidth = std::max(captionWidth, label->GetMinSize().x);
@@ -256,7 +256,7 @@ void ExportBitmapDialog::OnClickFlatTransparencyColorBtn(wxCommandEvent&)
 
 void ExportBitmapDialog::OnClickMattColorBtn(wxCommandEvent&)
 {
-    pickColour(gBmp24bppMatteColor, _("Matt Transparency Color for Flat 24BPP Bitmaps"), matteButton);
+    pickColour(gBmp24bppMatteColor, _("Matte Transparency Color for Flat 24BPP Bitmaps"), matteButton);
 }
 
 void ExportBitmapDialog::pickColour(wxColour& colour, const wxString& title, wxBitmapButton* button)

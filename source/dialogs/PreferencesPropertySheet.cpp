@@ -165,7 +165,7 @@ PreferencesPropertySheet::PreferencesPropertySheet(wxWindow* parent, const Langu
 
     m_numbers.watch(m_spinAutoSave, _("Automatically &Save Recovery Every:"));
     m_numbers.watch(m_spinDecimals, _("Decimals:"));
-    m_numbers.watch(m_spinIndentSpaces, _("Indent Code :"));
+    m_numbers.watch(m_spinIndentSpaces, _("Indent Code:"));
     m_numbers.watch(m_spinMinifiedDecimals, _("Minified Code") + " " + _("Decimals:"));
     m_numbers.guardOkButton(FindWindow(wxID_OK));
 
@@ -313,7 +313,7 @@ wxPanel* PreferencesPropertySheet::CreateSvgCodePage(wxWindow* parent)
     top->Add(decimals, 0, margins, ScreenScale(10));
 
     auto* indent = new wxBoxSizer(wxHORIZONTAL);
-    m_checkIndent = makeCheckBox(page, _("Indent Code :"), gSvgCodeIndent, idIndent);
+    m_checkIndent = makeCheckBox(page, _("Indent Code:"), gSvgCodeIndent, idIndent);
     m_checkIndent->SetMinSize(
         wxSize(std::max(ScreenScale(125), m_checkIndent->GetBestSize().x), m_checkIndent->GetBestSize().y));
     m_spinIndentSpaces = makeSpin(page, gSvgCodeIndentSpaces, 1, 8, 1, 60);

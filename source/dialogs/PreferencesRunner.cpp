@@ -40,11 +40,12 @@ bool runPreferences(wxWindow* parent, const PreferencesSetup& setup)
     if (sheet.ShowModal() != kPreferencesAccepted)
         return false;
     writePreferenceKeys(setup.keepProxyPassword);
+    // A notice with a title, so that the window is not an untitled box on the desktop.
     if (sheet.m_languageChanged)
         qbMessageBox(_("Please restart the application to apply the language settings."), wxOK | wxICON_INFORMATION,
-                     wxEmptyString, wxEmptyString, nullptr);
+                     _("Restart Required"), wxEmptyString, nullptr);
     if (sheet.m_interfaceChanged)
         qbMessageBox(_("Please restart the application to apply the interface settings."), wxOK | wxICON_INFORMATION,
-                     wxEmptyString, wxEmptyString, nullptr);
+                     _("Restart Required"), wxEmptyString, nullptr);
     return true;
 }

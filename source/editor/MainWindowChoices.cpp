@@ -23,10 +23,16 @@ wxString documentWindowTitle(const wxString& fullAppName, const wxString& fileNa
     return title;
 }
 
-wxString unsavedChangesQuestion(const wxString& fileName)
+wxString unsavedChangesQuestion(const wxString& fileName, DocumentEnd end)
 {
+    if (end == DocumentEnd::quitting) {
+        if (fileName.empty())
+            return _("The document has unsaved changes.\nDo you want to save before quitting?");
+        return wxString::Format(_("The document \"%s\" has unsaved changes.\nDo you want to save before quitting?"),
+                                fileName);
+    }
     if (fileName.empty())
-        return _("The document has unsaved changes.\nDo you want to save before quitting?");
-    return wxString::Format(_("The document \"%s\" has unsaved changes.\nDo you want to save before quitting?"),
+        return _("The document has unsaved changes.\nDo you want to save before closing it?");
+    return wxString::Format(_("The document \"%s\" has unsaved changes.\nDo you want to save before closing it?"),
                             fileName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window decides without looking at itself: the one action it starts with, its
 // title, and the question it asks before a modified document is discarded.
+#include <wx/defs.h>
 #include <wx/string.h>
 
 #include <optional>
@@ -21,5 +22,18 @@ std::optional<StartupCommand> startupCommandOf(bool hasOrphanBackup, bool hasLau
 // alone when the document has none), with "*" right after it while there are unsaved changes.
 wxString documentWindowTitle(const wxString& fullAppName, const wxString& fileName, bool modified);
 
-// The question before unsaved changes are lost, naming the document when it has a name.
-wxString unsavedChangesQuestion(const wxString& fileName);
+// The one look of the window's questions (open a large image, recover left-behind work, save
+// unsaved changes): the question icon with Yes and No; Cancel is added where the user may also
+// step back.
+constexpr int kQuestionStyle = wxYES_NO | wxICON_QUESTION;
+
+// What is about to happen to a document with unsaved changes: the document alone closes
+// (Close, or New and Open replacing it) or the program quits with it.
+enum class DocumentEnd {
+    closing,
+    quitting
+};
+
+// The question before unsaved changes are lost, naming the document when it has a name and
+// saying whether the document closes or the program quits.
+wxString unsavedChangesQuestion(const wxString& fileName, DocumentEnd end);

@@ -134,7 +134,7 @@ private:
 
 ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL), m_svgCanvas(canvas),
-      m_infoText(_("No selection")), m_fillColor(gGlobalFillColor), m_strokeColor(gGlobalStrokeColor),
+      m_infoText(_("No Selection")), m_fillColor(gGlobalFillColor), m_strokeColor(gGlobalStrokeColor),
       m_strokeWidth(gGlobalStrokeWidth), m_lineCap(lineCapFromInt(gGlobalLineCap)),
       m_lineJoin(lineJoinFromInt(gGlobalLineJoin)), m_opacity(gGlobalOpacityValue)
 {

@@ -155,7 +155,7 @@ void DirectSelectionTool::pressNode(PathNode* node, bool shift)
     context.repaint();
     context.setHelpMessage(
         node->isControlPoint()
-            ? _("Press SHIFT to lock moves - ALT to move control points symetrically - CTRL to unlink control points")
+            ? _("Press SHIFT to lock moves - ALT to move control points symmetrically - CTRL to unlink control points")
             : _("Press SHIFT to lock moves"));
 }
 

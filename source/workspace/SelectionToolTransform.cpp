@@ -108,7 +108,7 @@ void SelectionTool::resizeStep(const wxMouseEvent& event, floatPoint pointer)
     context.setCursorMessage(resizeHandleMessage(to, m_anchor), pointer);
     context.showLiveBox(to);
     context.setHelpMessage(
-        _("Press SHIFT to lock aspect ratio - ALT to resize symetrically - CTRL to resize stroke width."));
+        _("Press SHIFT to lock aspect ratio - ALT to resize symmetrically - CTRL to resize stroke width."));
 }
 
 void SelectionTool::rotationStep(const wxMouseEvent& event, floatPoint pointer)

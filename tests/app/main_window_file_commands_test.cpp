@@ -211,7 +211,7 @@ TEST_F(MainWindowFileCommandsTest, NewAsksOnlyAfterStartUpUsesUpNumbersAndRememb
                   ExpectMessageBox(&question, wxID_NO));
     EXPECT_EQ(proposed.name, "Icon 3") << "the cancelled New used up its number";
     EXPECT_EQ(proposed.width, 32);
-    EXPECT_EQ(question, "The document \"Icon 1\" has unsaved changes.\nDo you want to save before quitting?");
+    EXPECT_EQ(question, "The document \"Icon 1\" has unsaved changes.\nDo you want to save before closing it?");
     EXPECT_EQ(title(), "Quorbel Trellisform - Icon 3");
     EXPECT_FALSE(frame->undoManager().canUndo());
     EXPECT_EQ(document().getIntrinsicWidth(), 48.0f);

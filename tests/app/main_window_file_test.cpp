@@ -7,6 +7,7 @@
 #include "ControlBarChange.h"
 #include "ElementListPanel.h"
 #include "MainCommandIds.h"
+#include "MainWindowChoices.h"
 #include "QbMessageBox.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
@@ -203,10 +204,16 @@ TEST_F(MainWindowFileTest, ClosingAModifiedLaunchFileAsksFirst)
     editDocument();
     EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform - red-square.svg*");
     {
-        MessageBoxAnswers cancel([](wxMessageDialog&) { return wxID_CANCEL; });
+        long style = 0;
+        MessageBoxAnswers cancel([&style](wxMessageDialog& box) {
+            style = box.GetMessageDialogStyle();
+            return wxID_CANCEL;
+        });
         EXPECT_FALSE(closeWindow());
         ASSERT_EQ(cancel.boxes.size(), 1u);
         EXPECT_EQ(cancel.boxes[0].caption, "Unsaved Changes");
+        // The look every question of the window shares, with Cancel to step back.
+        EXPECT_EQ(style & (wxICON_MASK | wxYES_NO | wxCANCEL), kQuestionStyle | wxCANCEL);
         EXPECT_EQ(cancel.boxes[0].message,
                   "The document \"red-square.svg\" has unsaved changes.\nDo you want to save before quitting?");
     }

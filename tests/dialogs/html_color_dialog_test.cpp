@@ -73,7 +73,7 @@ TEST(HtmlColorDialog, CaptionColourPerInterfaceMode)
             if (auto* text = wxDynamicCast(child, wxStaticText))
                 caption = text;
         ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->GetLabel(), "HTML Color :");
+        EXPECT_EQ(caption->GetLabel(), "HTML Color:");
         EXPECT_EQ(caption->GetForegroundColour(), mode == 2 ? wxColour(210, 210, 210) : wxColour(20, 20, 20));
         showModalDriven(dialog, [&] {
             settle(300);

@@ -377,9 +377,10 @@ TEST_F(PreferencesSheetTest, RestartMessagesFollowLanguageAndTheme)
         gApplicationLanguage = wxLANGUAGE_ENGLISH;
         gInterfaceColorModeRequested = 0;
         std::vector<wxString> shown(c.messages.size());
+        std::vector<wxString> titles(c.messages.size());
         std::vector<std::unique_ptr<ExpectMessageBox>> expectations;
-        for (wxString& text : shown)
-            expectations.push_back(std::make_unique<ExpectMessageBox>(&text));
+        for (size_t i = 0; i < shown.size(); ++i)
+            expectations.push_back(std::make_unique<ExpectMessageBox>(&shown[i], wxID_OK, &titles[i]));
         // Registered from inside the sheet's loop, so that it is asked before the net for
         // unexpected messages.
         std::optional<wxTestingModalHook> hook;
@@ -396,6 +397,8 @@ TEST_F(PreferencesSheetTest, RestartMessagesFollowLanguageAndTheme)
         hook->CheckUnmetExpectations();
         hook.reset();
         EXPECT_EQ(shown, c.messages);
+        // Each notice has a title of its own rather than an empty one.
+        EXPECT_EQ(titles, std::vector<wxString>(c.messages.size(), "Restart Required"));
         EXPECT_EQ(gApplicationLanguage, long(setup_.languages.ids[size_t(c.row)]));
     }
 }

@@ -43,9 +43,19 @@ TEST(MainWindowTitle, NameAndModifiedMark)
 
 TEST(MainWindowQuestion, NamesTheDocumentWhenItHasAName)
 {
-    EXPECT_EQ(unsavedChangesQuestion("cat.svg"),
+    EXPECT_EQ(unsavedChangesQuestion("cat.svg", DocumentEnd::quitting),
               "The document \"cat.svg\" has unsaved changes.\nDo you want to save before quitting?");
-    EXPECT_EQ(unsavedChangesQuestion(""), "The document has unsaved changes.\nDo you want to save before quitting?");
+    EXPECT_EQ(unsavedChangesQuestion("", DocumentEnd::quitting),
+              "The document has unsaved changes.\nDo you want to save before quitting?");
+}
+
+// Closing the document (Close, or New and Open replacing it) quits nothing, and says so.
+TEST(MainWindowQuestion, ClosingADocumentAsksAboutClosingNotQuitting)
+{
+    EXPECT_EQ(unsavedChangesQuestion("cat.svg", DocumentEnd::closing),
+              "The document \"cat.svg\" has unsaved changes.\nDo you want to save before closing it?");
+    EXPECT_EQ(unsavedChangesQuestion("", DocumentEnd::closing),
+              "The document has unsaved changes.\nDo you want to save before closing it?");
 }
 
 TEST(MainWindowLayout, FirstRunFillsTheScreenLessAMargin)

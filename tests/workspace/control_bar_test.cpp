@@ -125,7 +125,7 @@ private:
 
 TEST_F(ControlBarTest, StartsWithNoSelectionTheDefaultsAndNoPositionFields)
 {
-    EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "No selection");
+    EXPECT_EQ(bar().infoTextCtrl()->GetLabel(), "No Selection");
     EXPECT_TRUE(
         samePixels(faceOf(bar().fillColorButton()), imageOf(CreateFillColorBitmapDropDown(gGlobalFillColor, 30, 16))));
     EXPECT_TRUE(samePixels(faceOf(bar().strokeColorButton()),
