@@ -13,6 +13,7 @@
 
 #include <wx/app.h>
 #include <algorithm>
+#include <cstdio>
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -299,12 +300,36 @@ std::vector<int> modifierKeysOf(int modifiers)
     return keys;
 }
 
+// The screen pixel of a document point as the canvas places it now.
+wxPoint screenPixelOf(const SvgCanvas& canvas, floatPoint point)
+{
+    return canvas.ClientToScreen(clientPixelOf(canvas, point));
+}
+
+// Waits until the document stands still on the screen. The step before a drag (an undo, a new
+// tool, a selection the style bar answers with other rows) can start a layout that a loaded
+// machine delivers late; it would then move the document under screen points taken before it,
+// and the drag would end where the canvas never sees the pointer.
+void waitForSteadyDocument(const SvgCanvas& canvas, floatPoint point)
+{
+    wxPoint last = screenPixelOf(canvas, point);
+    int steady = 0;
+    wxStopWatch watch;
+    while (steady < 3 && watch.Time() < 5000) {
+        pumpFor(20);
+        const wxPoint now = screenPixelOf(canvas, point);
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
+}
+
 bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to, int modifiers, int steps)
 {
     wxUIActionSimulator simulator;
     const std::vector<int> keys = modifierKeysOf(modifiers);
-    const wxPoint start = canvas.ClientToScreen(clientPixelOf(canvas, from));
-    const wxPoint end = canvas.ClientToScreen(clientPixelOf(canvas, to));
+    waitForSteadyDocument(canvas, from);
+    const wxPoint start = screenPixelOf(canvas, from);
+    const wxPoint end = screenPixelOf(canvas, to);
     bool ok = simulator.MouseMove(start);
     pumpFor(30);
     for (int key : keys)
@@ -323,15 +348,19 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
         }
         // Under a full parallel test run the server can take seconds, and now and then a
         // motion never reaches the canvas at all: the pointer is then moved off the end point by
-        // a pixel and back, which ends on the same point. A drag whose last motion still never
-        // arrives fails here rather than as a wrong shape later.
-        const wxPoint endClient = clientPixelOf(canvas, to);
+        // a pixel and back, which ends on the same point. Each try takes the end point where the
+        // canvas shows it then, so a layout that still moved the document is followed. A drag
+        // whose last motion still never arrives fails here rather than as a wrong shape later.
         bool arrived = false;
         for (int attempt = 0; ok && !arrived && attempt < 5; ++attempt) {
-            if (attempt > 0)
-                ok = simulator.MouseMove(end + wxPoint(1, 0)) && simulator.MouseMove(end);
-            arrived = pumpUntil([&] { return watch.last == endClient; }, 2000);
+            const wxPoint endNow = screenPixelOf(canvas, to);
+            if (attempt > 0 || endNow != end)
+                ok = simulator.MouseMove(endNow + wxPoint(1, 0)) && simulator.MouseMove(endNow);
+            arrived = pumpUntil([&] { return watch.last == clientPixelOf(canvas, to); }, 2000);
         }
+        if (!arrived)
+            std::fprintf(stderr, "drag to (%g, %g): the canvas never saw the pointer there (last motion at %d, %d)\n",
+                         double(to.x), double(to.y), watch.last.x, watch.last.y);
         ok = arrived && ok;
     }
     ok = simulator.MouseUp() && ok;
