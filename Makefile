@@ -5,7 +5,7 @@ SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 FILE ?=
 
-.PHONY: deps configure build run test test-asan clean
+.PHONY: deps configure build run test test-asan test-asan-windows clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,8 +19,13 @@ build: configure
 run: build
 	$(BUILD_DIR)/source/trellisform $(FILE)
 
+# CTest reports a test that skipped as skipped; under CI (CI=true), where every reader, tool
+# and font the tests look for is installed, a skipped test fails the run after CTest's summary.
+CI_SKIPS = if [ "$(CI)" = "true" ]; then python3 scripts/fail-on-skipped-tests.py $(1)/ctest-results$(2).xml; fi
+
 test: build
-	cd $(BUILD_DIR) && GTK_OVERLAY_SCROLLING=0 ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD_DIR) && GTK_OVERLAY_SCROLLING=0 ctest --output-on-failure -j$(JOBS) --output-junit ctest-results.xml
+	@$(call CI_SKIPS,$(BUILD_DIR))
 
 # The window-free libraries with their tests, and the window tests of the canvas, the element
 # list, the tools and the style bar (workspace_tests, on the virtual display), built with
@@ -34,7 +39,21 @@ test-asan:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target window_free_tests workspace_tests
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 GTK_OVERLAY_SCROLLING=0 \
-		ctest --output-on-failure -j$(JOBS) -LE window -E '^DocumentFidelity\.Adwaita'
+		ctest --output-on-failure -j$(JOBS) -LE window -E '^DocumentFidelity\.Adwaita' --output-junit ctest-results.xml
+	@$(call CI_SKIPS,build-asan)
+
+# The window tests of the interface pieces, the dialogs and the main window (ui_tests,
+# dialogs_tests, app_tests, with the real program's tests) in the same sanitizer build. They
+# take longer than CI's time allows, so they run by hand: before handing over work that changed
+# window code in source/ui, source/dialogs or source/app. Leaks are not checked (the toolkit
+# keeps caches for the life of the process); a use after free, a double free or an overflow
+# fails the run.
+test-asan-windows:
+	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
+	cmake --build build-asan -j$(JOBS) --target ui_tests dialogs_tests app_tests
+	cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 GTK_OVERLAY_SCROLLING=0 \
+		ctest --output-on-failure -j$(JOBS) -L '^window$$' --output-junit ctest-results-windows.xml
+	@$(call CI_SKIPS,build-asan,-windows)
 
 clean:
 	rm -rf build build-asan

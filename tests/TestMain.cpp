@@ -1,5 +1,7 @@
 // Shared test entry point: every test binary runs with a private HOME and XDG folders so
-// that nothing a test does can reach the real user's files or configuration.
+// that nothing a test does can reach the real user's files or configuration. A run in which
+// nothing failed but a test skipped ends with kSkippedExitCode, which CTest reads as skipped
+// (its SKIP_RETURN_CODE) instead of passed; a failure still ends with 1.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +10,9 @@
 #include <unistd.h>
 
 namespace {
+// Also set as SKIP_RETURN_CODE on every test entry in tests/CMakeLists.txt.
+constexpr int kSkippedExitCode = 77;
+
 void isolateUserFolders()
 {
     namespace fs = std::filesystem;
@@ -34,5 +39,7 @@ int main(int argc, char** argv)
         std::error_code ec;
         std::filesystem::remove_all(home, ec);
     }
+    if (rc == 0 && ::testing::UnitTest::GetInstance()->skipped_test_count() > 0)
+        return kSkippedExitCode;
     return rc;
 }
