@@ -100,7 +100,7 @@ TEST(UpdateCheckReply, Texts)
 
 TEST(UpdateCheckHost, TheEnvironmentNamesOnlyAHost)
 {
-    for (const wxString built : {wxString("updates.example.com"), wxString()}) {
+    for (const wxString& built : {wxString("updates.example.com"), wxString()}) {
         EXPECT_EQ(updateHostFrom(nullptr, built), built);
         EXPECT_EQ(updateHostFrom("", built), built);
         for (const char* good : {"127.0.0.1:8443", "updates.example.net", "a-b.example:1", "host:65535"})
