@@ -300,7 +300,8 @@ void MainFrame::setUpFonts()
     if (!gNormalFont.IsOk())
         gNormalFont = interfaceFont(caption, ScreenScale(14), caption.GetWeight());
     art->SetMetric(wxAUI_DOCKART_CAPTION_SIZE, ScreenScale(36));
-    art->SetFont(wxAUI_DOCKART_CAPTION_FONT, interfaceFont(caption, ScreenScale(20), wxFONTWEIGHT_LIGHT));
+    // Of full weight: a light face at this size reads pale grey, far below the other texts.
+    art->SetFont(wxAUI_DOCKART_CAPTION_FONT, interfaceFont(caption, ScreenScale(20), wxFONTWEIGHT_NORMAL));
     art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_NONE);
     art->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
     art->SetMetric(wxAUI_DOCKART_SASH_SIZE, 3);

@@ -4,6 +4,7 @@
 #include "VectorHelpers.h"
 #include "svgelement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,4 +51,20 @@ std::vector<wxlunasvg::Element> elementsTouchedByRect(const std::vector<wxlunasv
         if (isCandidate(*it, hidden) && DoesRectIntersectElement(rect, *it))
             touched.push_back(*it);
     return touched;
+}
+
+bool isOverSelection(const floatBox& selectionBox, floatPoint point, float tolerance)
+{
+    const float values[] = {selectionBox.x1, selectionBox.y1, selectionBox.x2, selectionBox.y2,
+                            point.x,         point.y,         tolerance};
+    for (float value : values)
+        if (!std::isfinite(value))
+            return false;
+    if (tolerance < 0)
+        return false;
+    const float left = std::min(selectionBox.x1, selectionBox.x2) - tolerance;
+    const float right = std::max(selectionBox.x1, selectionBox.x2) + tolerance;
+    const float top = std::min(selectionBox.y1, selectionBox.y2) - tolerance;
+    const float bottom = std::max(selectionBox.y1, selectionBox.y2) + tolerance;
+    return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
 }

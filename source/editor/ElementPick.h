@@ -25,3 +25,9 @@ wxlunasvg::Element pickTopmostElement(const std::vector<wxlunasvg::Element>& ele
 // never count, only the shapes inside them. Empty when a corner is not finite.
 std::vector<wxlunasvg::Element> elementsTouchedByRect(const std::vector<wxlunasvg::Element>& elements,
                                                       const floatBox& rect, PickHidden hidden);
+
+// Whether `point` lies over the selection: inside `selectionBox` (document units, the box
+// around every selected element, corners in either order) or within `tolerance` of it. The
+// inside of a selected shape counts, its fill as much as its outline. False when anything is
+// not finite or the tolerance is negative.
+bool isOverSelection(const floatBox& selectionBox, floatPoint point, float tolerance);

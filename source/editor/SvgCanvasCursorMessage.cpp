@@ -1,20 +1,10 @@
 #include "SvgCanvasCursorMessage.h"
 
-namespace {
-
-// Pixels between the pointer and the message, right and down, so that the pointer never
-// covers it.
-constexpr float kMessageRight = 8;
-constexpr float kMessageBelow = 35;
-
-}  // namespace
-
-CursorMessage placeCursorMessage(const std::string& text, floatPoint at, float zoom)
+CursorMessage placeCursorMessage(const std::string& text, floatPoint at)
 {
     CursorMessage message;
     message.text = text == "0.00 x 0.00" ? std::string() : text;
-    const float scale = zoom > 0 ? 1 / zoom : 1;
-    message.position = floatPoint{at.x + kMessageRight * scale, at.y + kMessageBelow * scale};
+    message.position = at;
     return message;
 }
 

@@ -7,12 +7,13 @@
 
 struct CursorMessage {
     std::string text;     // empty: no message
-    floatPoint position;  // document point of the message's top centre
+    floatPoint position;  // document point of the pointer the message stands beside
 };
 
-// `text` placed 8 pixels right of and 35 pixels below document point `at`, whatever the zoom.
-// A box of no size ("0.00 x 0.00") says nothing, so it gives no message.
-CursorMessage placeCursorMessage(const std::string& text, floatPoint at, float zoom);
+// `text` to show beside the pointer at document point `at` (the canvas keeps it clear of the
+// pointer and of the size label, readOutBesidePointer). A box of no size ("0.00 x 0.00") says
+// nothing, so it gives no message.
+CursorMessage placeCursorMessage(const std::string& text, floatPoint at);
 
 // A box's width and height in two decimals: "12.50 x 3.00".
 std::string boxSizeText(const floatBox& box);

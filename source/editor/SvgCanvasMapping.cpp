@@ -71,3 +71,12 @@ float loadedDocumentMargin(float docWidth)
 {
     return 3 * docWidth;
 }
+
+floatPoint centreAfterResize(floatPoint previousCentre, float docWidth, float docHeight, float zoom, wxSize client)
+{
+    const auto fits = [zoom](float side, int pixels) {
+        return std::isfinite(side) && side >= 0 && std::isfinite(zoom) && zoom > 0 && side * zoom <= float(pixels);
+    };
+    return floatPoint{fits(docWidth, client.x) ? docWidth / 2 : previousCentre.x,
+                      fits(docHeight, client.y) ? docHeight / 2 : previousCentre.y};
+}

@@ -34,3 +34,10 @@ wxPoint centringScrollUnits(floatPoint point, float zoom, float margin, wxSize c
 // The border kept around a loaded document: three document widths on every side, so that
 // even a narrow icon can be scrolled well away from the view's edges.
 float loadedDocumentMargin(float docWidth);
+
+// The document point to put in the middle of the view when the canvas has been resized to
+// `client` pixels: along each direction the document's middle while the whole document
+// (docWidth × docHeight units at `zoom`) fits the client there, else `previousCentre`, the
+// point that was in the middle before, so that the view neither keeps a stale margin on one
+// side nor jumps away from what the user was looking at.
+floatPoint centreAfterResize(floatPoint previousCentre, float docWidth, float docHeight, float zoom, wxSize client);

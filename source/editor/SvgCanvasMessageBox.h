@@ -22,3 +22,11 @@ MessageBoxGeometry messageBoxGeometry(wxPoint anchor, int textWidth, int textHei
 // empty view leaves the box where it is.
 MessageBoxGeometry messageBoxInView(wxPoint anchor, int textWidth, int textHeight, const wxRect& view,
                                     std::optional<int> bottomAbove = std::nullopt);
+
+// The box of the read-out that follows the pointer (a position, a size, an angle) for a text
+// of the measured size: beside the pointer, its left edge a little right of `pointer` and
+// centred on it in height, kept inside `view`. It never covers `avoid` (the size label under
+// the selection; an empty rectangle when there is none): where it would, it goes above the
+// label, or else right of it.
+MessageBoxGeometry readOutBesidePointer(wxPoint pointer, int textWidth, int textHeight, const wxRect& view,
+                                        const wxRect& avoid);

@@ -23,8 +23,9 @@ const ThemeColors& lightTheme()
 
 const ThemeColors& darkTheme()
 {
+    // The pane captions stand out from the window's background at least 4.5 to 1.
     static const ThemeColors theme{wxColour(55, 55, 55), wxColour(40, 40, 40),    wxColour(50, 50, 50),
-                                   wxColour(90, 90, 90), wxColour(230, 230, 230), wxColour(150, 150, 150)};
+                                   wxColour(90, 90, 90), wxColour(230, 230, 230), wxColour(200, 200, 200)};
     return theme;
 }
 

@@ -51,6 +51,8 @@ ElementListPanel::~ElementListPanel()
 void ElementListPanel::UpdateElements(wxlunasvg::Document& document)
 {
     m_rows = buildElementListRows(document);
+    // The tooltip is made again from the new rows at the next motion.
+    m_toolTipRow = -1;
     makeThumbnails();
     SetItemCount(m_rows.size());
     Refresh();
@@ -59,6 +61,8 @@ void ElementListPanel::UpdateElements(wxlunasvg::Document& document)
 void ElementListPanel::ClearElements()
 {
     m_rows.clear();
+    m_toolTipRow = -1;
+    UnsetToolTip();
     m_thumbnails.clear();
     m_thumbnailsOwed = false;
     SetItemCount(0);

@@ -148,6 +148,8 @@ private:
     void OnRenameCommit(wxCommandEvent& event);
     void closeRenameField();
 
+    // The whole name of the row under the pointer as the list's tooltip; none outside the rows.
+    void showToolTipOf(int row);
     // The row under a window y, or -1.
     int rowAtWindowY(int y) const;
     std::vector<int> selectedRows() const;
@@ -179,6 +181,7 @@ private:
     long m_thumbnailRenderings = 0;
     std::unique_ptr<DeviceScaleWatch> m_scaleWatch;  // thumbnails and eye made again on a new scale
     wxWindow* m_arrowKeyTarget = nullptr;
+    int m_toolTipRow = -1;  // the row whose name the tooltip shows, -1 when none
 
     // Drag: the pressed row (-1 when none), whether the pointer moved since, the insertion
     // index (-1 when none), and whether the press already announced a selection change.

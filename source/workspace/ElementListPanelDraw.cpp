@@ -73,8 +73,10 @@ void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     fillRect(dc, pick(dark, wxColour(100, 100, 100), wxColour(160, 160, 160)), ScreenScale(22), rect.y + ScreenScale(2),
              1, rect.height - ScreenScale(4));
 
+    const ElementListMeasure measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
+    const ElementListRowPlace place = elementListRowPlace(row, rect.width, measure);
     const int box = ScreenScale(24);
-    const int x = rect.x + ScreenScale(24) + ScreenScale(4) + ScreenScale(24) * row.depth;
+    const int x = rect.x + place.box;
     const int y = rect.y + (rect.height - box) / 2;
     if (n < m_thumbnails.size() && m_thumbnails[n].IsOk())
         dc.DrawBitmap(m_thumbnails[n], x + 1, y + 1, true);
@@ -82,9 +84,12 @@ void ElementListPanel::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(x, y, box, box);
 
+    // The name ends with "…" at the row's right edge, and never leaves the row.
+    const int nameX = rect.x + place.name;
+    const int available = place.nameWidth;
     dc.SetTextForeground(pick(dark, wxColour(220, 220, 220), wxColour(0, 0, 0)));
-    dc.DrawText(wxString::FromUTF8(elementListLabel(row)), x + box + ScreenScale(8),
-                rect.y + (rect.height - dc.GetCharHeight()) / 2);
+    wxDCClipper clip(dc, wxRect(nameX, rect.y, available, rect.height));
+    dc.DrawText(elementListShownName(row, available, measure), nameX, rect.y + (rect.height - dc.GetCharHeight()) / 2);
 }
 
 void ElementListPanel::OnPaint(wxPaintEvent&)

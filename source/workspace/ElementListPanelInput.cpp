@@ -7,6 +7,7 @@
 #include "EditorHost.h"
 #include "ElementListPanelDrop.h"
 #include "ElementListPanelPointer.h"
+#include "ElementListPanelRows.h"
 #include "Selection.h"
 #include "SvgDocument.h"
 #include "UndoManager.h"
@@ -67,6 +68,7 @@ void ElementListPanel::OnMouseDown(wxMouseEvent& event)
 
 void ElementListPanel::OnMouseMove(wxMouseEvent& event)
 {
+    showToolTipOf(rowAtWindowY(event.GetY()));
     if (m_pressedRow < 0 || !event.LeftIsDown()) {
         event.Skip();
         return;
@@ -205,4 +207,15 @@ void ElementListPanel::OnKeyDown(wxKeyEvent& event)
     default: break;
     }
     event.Skip();
+}
+
+void ElementListPanel::showToolTipOf(int row)
+{
+    if (row == m_toolTipRow)
+        return;
+    m_toolTipRow = row;
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
+        UnsetToolTip();
+    else
+        SetToolTip(elementListToolTip(m_rows[row]));
 }

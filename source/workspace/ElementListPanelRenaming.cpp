@@ -3,11 +3,13 @@
 #include "ElementListPanel.h"
 
 #include "CommandsRename.h"
+#include "ElementListPanelRows.h"
 #include "Selection.h"
 #include "UndoManager.h"
 #include "UtilsInterface.h"
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/eventfilter.h>
 #include <wx/textctrl.h>
 
@@ -68,11 +70,14 @@ void ElementListPanel::StartRenaming(int row)
     if (!IsRowVisible(row))
         ScrollToRow(row);
     const wxRect rect = GetItemRect(row);
-    const int indent = ScreenScale(24) * m_rows[row].depth;
-    const wxPoint position(rect.x + indent + ScreenScale(24) + ScreenScale(cpValue(36, 33, 36)),
-                           rect.y + ScreenScale(cpValue(6, 4, 6)));
+    // Over the name, where the row draws it.
+    wxClientDC measuring(this);
+    measuring.SetFont(GetFont());
+    const ElementListRowPlace place = elementListRowPlace(
+        m_rows[row], rect.width, [&measuring](const wxString& text) { return measuring.GetTextExtent(text).x; });
+    const wxPoint position(rect.x + place.name - ScreenScale(3), rect.y + ScreenScale(cpValue(6, 4, 6)));
     // Deep rows would leave no room: the field keeps a usable width.
-    const wxSize size(std::max(rect.width - ScreenScale(60) - indent, ScreenScale(60)), rect.height - ScreenScale(10));
+    const wxSize size(std::max(rect.width - place.name, ScreenScale(60)), rect.height - ScreenScale(10));
 
     m_renaming = renaming;
     m_renameField = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(m_rows[row].name), position, size,

@@ -120,6 +120,7 @@ void SvgCanvas::centerViewOnPoint(floatPoint p)
     int unitX = 0, unitY = 0;
     GetScrollPixelsPerUnit(&unitX, &unitY);
     Scroll(centringScrollUnits(p, m_zoom, m_margin, GetClientSize(), GetVirtualSize(), wxSize(unitX, unitY)));
+    m_centred = CentredView{p, CalcUnscrolledPosition(wxPoint(0, 0)), m_zoom};
 }
 
 void SvgCanvas::queuePendingCentre()
@@ -185,6 +186,22 @@ void SvgCanvas::OnPaint(wxPaintEvent&)
 
 void SvgCanvas::OnSize(wxSizeEvent& event)
 {
+    const wxSize client = GetClientSize();
+    // The view start alone would keep the old margin on the left and top and cut the document
+    // at the other sides: the view is centred again, after the toolkit has taken the new size.
+    if (isDocumentLoaded() && !m_pendingCentre && m_settledClientSize.x > 0 && m_settledClientSize.y > 0 &&
+        client.x > 0 && client.y > 0 && client != m_settledClientSize) {
+        const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+        // The point last centred, while the view has not moved since: the view start moves in
+        // whole scroll units, and a resize after a resize must not drift by them.
+        const floatPoint before = m_centred && m_centred->origin == origin && m_centred->zoom == m_zoom
+                                      ? m_centred->point
+                                      : viewCentre(origin, m_settledClientSize, m_zoom, m_margin);
+        m_pendingCentre = centreAfterResize(before, m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(),
+                                            m_zoom, client);
+    }
+    if (client.x > 0 && client.y > 0)
+        m_settledClientSize = client;
     updateVirtualSize();
     Refresh();
     placeInfoPopup();

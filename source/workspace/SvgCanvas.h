@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "SvgCanvasInfoMessage.h"
+#include "SvgCanvasMessageBox.h"
 #include "SvgCanvasRenderReuse.h"
 #include "SvgCanvasWheel.h"
 #include "SvgCanvasZoom.h"
@@ -178,12 +179,14 @@ public:
     unsigned long documentAreaRenderings() const { return m_documentAreaRenderings; }
     // The next paint renders the document afresh (tests compare it with a kept rendering).
     void forgetDocumentRendering() { m_documentReuse.forget(); }
-    // A rounded box with `text` whose top centre is `position` (pixels from the document's
-    // corner): the size label and the tools' cursor messages.
-    // A short text in its rounded box under `position`, kept inside the visible part of the
-    // canvas (above `bottomAbove` instead when given and there is no room below).
-    void DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position,
-                     std::optional<int> bottomAbove = std::nullopt);
+    // A short text in its rounded box whose top centre is `position` (pixels from the
+    // document's corner), kept inside the visible part of the canvas (above `bottomAbove`
+    // instead when given and there is no room below): the size label under the selection.
+    // The box drawn.
+    wxRect DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position,
+                       std::optional<int> bottomAbove = std::nullopt);
+    // The tools' read-out beside the pointer at `pointer` (the same pixels), clear of `avoid`.
+    void drawReadOut(wxGraphicsContext* gc, const wxString& text, wxPoint pointer, const wxRect& avoid);
 
 private:
     // ---- What the tools see (ToolContext) beside the public calls above ----
@@ -210,7 +213,13 @@ private:
     void drawWireframe(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, const wxColour& colour);
     void drawControlPoints(const std::vector<wxlunasvg::Element>& elements, wxGraphicsContext* gc, float zoom,
                            bool showHandles);
-    void drawSelection(wxGraphicsContext* gc, float zoom);
+    // The frame, its handles and its size label; the label's box (empty without one).
+    wxRect drawSelection(wxGraphicsContext* gc, float zoom);
+    // The measured text in the box of `geometry`, in the interface's font size.
+    void drawMessageBox(wxGraphicsContext* gc, const wxString& text, const MessageBoxGeometry& geometry);
+    wxSize measureMessage(wxGraphicsContext* gc, const wxString& text);
+    // The canvas's client area in the pixels the paint draws in, from the document's corner.
+    wxRect viewInDocumentPixels() const;
     void drawWelcomeScreen(wxDC& dc);
     // The document's top-left corner in the scrollable area, and the document's pixels in view.
     wxPoint documentOriginOffset() const;
@@ -253,7 +262,7 @@ private:
     float m_margin = canvasMarginSize;
     std::function<void()> m_statusCallback;
     floatPoint m_contextMenuPoint;  // document position of the last right click
-    floatPoint m_cursorMessagePos;  // the cursor message's top centre, document units
+    floatPoint m_cursorMessagePos;  // the point the cursor message stands beside, document units
     wxString m_cursorMessage;
     bool m_showSelectionFrame = true;
     bool m_showGrid = true;
@@ -264,6 +273,15 @@ private:
     UndoManager& m_undoManager;  // the window's one history
     std::string m_toolCursorKind;
     std::optional<floatPoint> m_pendingCentre;
+    // The client size the view was last laid out for; a resize centres again from it.
+    wxSize m_settledClientSize;
+    // The point the view was last centred on, with the view start and zoom that gave.
+    struct CentredView {
+        floatPoint point;
+        wxPoint origin;
+        float zoom = 0;
+    };
+    std::optional<CentredView> m_centred;
     bool m_pendingCentreQueued = false;
 
     WheelSteps m_zoomWheel;

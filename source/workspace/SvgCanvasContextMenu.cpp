@@ -1,6 +1,7 @@
 // The right button on the canvas: the element under the pointer becomes the selection (one of
-// several selected keeps them all) and its menu opens; a click beside every outline opens
-// nothing and leaves the selection alone.
+// several selected keeps them all) and its menu opens; anywhere over the selection the menu
+// opens for it as it is; a click beside every outline and outside the selection opens nothing
+// and leaves the selection alone.
 #include "SvgCanvas.h"
 
 #include "EditorHost.h"
@@ -39,7 +40,10 @@ void SvgCanvas::OnMouseDownRight(wxMouseEvent& event)
     if (host)
         host->setKeyTarget(EditorHost::KeyTarget::canvas);
     event.Skip();
-    if (hit.isNull())
+    // Inside the selection, over a fill or a gap between its elements, the menu acts on the
+    // selection as it is.
+    if (hit.isNull() &&
+        !(hasSelectedElements() && isOverSelection(getSelectedBoundingBox(), point, kPickTolerancePixels / m_zoom)))
         return;
     std::unique_ptr<wxMenu> menu = makeCanvasElementMenu();
     if (m_presentContextMenu)

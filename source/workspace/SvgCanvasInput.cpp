@@ -35,7 +35,7 @@ void SvgCanvas::setToolCursor(const wxCursor& cursor, const std::string& kind)
 
 void SvgCanvas::setCursorMessage(const wxString& text, floatPoint at)
 {
-    const CursorMessage message = placeCursorMessage(std::string(text.utf8_str()), at, m_zoom);
+    const CursorMessage message = placeCursorMessage(std::string(text.utf8_str()), at);
     m_cursorMessage = wxString::FromUTF8(message.text);
     m_cursorMessagePos = message.position;
 }

@@ -4,6 +4,7 @@
 // current tool's overlay; without a document, the welcome screen.
 #include "SvgCanvas.h"
 
+#include "CanvasMessagePopups.h"
 #include "Checkerboard.h"
 #include "EditorHost.h"
 #include "Globals.h"
@@ -145,16 +146,17 @@ void SvgCanvas::paint(wxDC& dc)
     std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
     EditorHost* host = getEditorHost();
     const int toolId = host ? host->currentToolId() : 0;
+    wxRect sizeLabel;
     if (toolId == kToolDirectSelection || toolId == kToolPen) {
         drawWireframe(selected, gc.get(), gDrawingHelperDirectSelectColor);
         drawControlPoints(selected, gc.get(), m_zoom, toolId != kToolPen);
     } else {
         drawWireframe(selected, gc.get(), gDrawingHelperSelectColor);
-        drawSelection(gc.get(), m_zoom);
+        sizeLabel = drawSelection(gc.get(), m_zoom);
     }
     if (gShowCursorMessage && !m_cursorMessage.empty())
-        DrawMessage(gc.get(), m_cursorMessage,
-                    wxPoint(int(m_cursorMessagePos.x * m_zoom), int(m_zoom * m_cursorMessagePos.y)));
+        drawReadOut(gc.get(), m_cursorMessage,
+                    wxPoint(int(m_cursorMessagePos.x * m_zoom), int(m_zoom * m_cursorMessagePos.y)), sizeLabel);
     if (m_tool)
         m_tool->OnDraw(gc.get());
 }
@@ -287,13 +289,13 @@ void SvgCanvas::drawControlPoints(const std::vector<wxlunasvg::Element>& element
     }
 }
 
-void SvgCanvas::drawSelection(wxGraphicsContext* gc, float zoom)
+wxRect SvgCanvas::drawSelection(wxGraphicsContext* gc, float zoom)
 {
     if (!hasSelectedElements() || !m_showSelectionFrame)
-        return;
+        return wxRect();
     const SelectionFrame frame = selectionFrame(getSelectedBoundingBox(), zoom);
     if (!frame.shown)
-        return;
+        return wxRect();
     gc->SetPen(wxPen(gDrawingHelperSelectColor, 2, wxPENSTYLE_SOLID));
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
     gc->DrawRectangle(frame.frame.x, frame.frame.y, frame.frame.width, frame.frame.height);
@@ -302,25 +304,46 @@ void SvgCanvas::drawSelection(wxGraphicsContext* gc, float zoom)
     gc->SetBrush(wxBrush(wxColour(255, 255, 255)));
     for (const wxPoint& centre : frame.handles)
         gc->DrawEllipse(centre.x - diameter / 2, centre.y - diameter / 2, diameter, diameter);
-    DrawMessage(gc, frame.label, frame.labelTop, frame.labelBottomAbove);
+    return DrawMessage(gc, frame.label, frame.labelTop, frame.labelBottomAbove);
 }
 
-void SvgCanvas::DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position,
-                            std::optional<int> bottomAbove)
+wxSize SvgCanvas::measureMessage(wxGraphicsContext* gc, const wxString& text)
 {
-    wxFont font(wxFontInfo(ScreenScale(cpValue(10, 15, 10))).Family(wxFONTFAMILY_SWISS));
-    QbSetFontFaceName(font);
-    gc->SetFont(font, *wxWHITE);
+    // The popups' font: the canvas writes every text in the interface's size.
+    gc->SetFont(popupFont(), *wxWHITE);
     double width = 0, height = 0;
     gc->GetTextExtent(text, &width, &height);
-    // The client area in the document's pixels, where the context draws.
+    return wxSize(int(width), int(height));
+}
+
+wxRect SvgCanvas::viewInDocumentPixels() const
+{
     const wxPoint origin = documentOriginOffset() - CalcUnscrolledPosition(wxPoint(0, 0));
-    const wxRect view(-origin, GetClientSize());
-    const MessageBoxGeometry geometry = messageBoxInView(position, int(width), int(height), view, bottomAbove);
+    return wxRect(-origin, GetClientSize());
+}
+
+void SvgCanvas::drawMessageBox(wxGraphicsContext* gc, const wxString& text, const MessageBoxGeometry& geometry)
+{
+    gc->SetFont(popupFont(), *wxWHITE);
     gc->SetPen(*wxTRANSPARENT_PEN);
     gc->SetBrush(wxBrush(gDrawingHelperTooltipsColor));
     gc->DrawRoundedRectangle(geometry.box.x, geometry.box.y, geometry.box.width, geometry.box.height, geometry.radius);
     gc->DrawText(text, geometry.text.x, geometry.text.y);
+}
+
+wxRect SvgCanvas::DrawMessage(wxGraphicsContext* gc, const wxString& text, wxPoint position,
+                              std::optional<int> bottomAbove)
+{
+    const wxSize size = measureMessage(gc, text);
+    const MessageBoxGeometry geometry = messageBoxInView(position, size.x, size.y, viewInDocumentPixels(), bottomAbove);
+    drawMessageBox(gc, text, geometry);
+    return geometry.box;
+}
+
+void SvgCanvas::drawReadOut(wxGraphicsContext* gc, const wxString& text, wxPoint pointer, const wxRect& avoid)
+{
+    const wxSize size = measureMessage(gc, text);
+    drawMessageBox(gc, text, readOutBesidePointer(pointer, size.x, size.y, viewInDocumentPixels(), avoid));
 }
 
 void SvgCanvas::drawWelcomeScreen(wxDC& dc)

@@ -18,7 +18,9 @@
 #include <wx/config.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <clocale>
+#include <map>
 #include <cmath>
 
 namespace {
@@ -219,8 +221,8 @@ TEST_F(MainWindowTest, InterfaceColoursFollowTheAppearance)
     };
     const Case cases[] = {
         {"light", 1, {246, 241, 247}, {70, 65, 72}, {50, 50, 50}, {197, 195, 198}},
-        {"dark", 2, {55, 55, 55}, {150, 150, 150}, {230, 230, 230}, {90, 90, 90}},
-        {"unknown, after dark", 3, {55, 55, 55}, {150, 150, 150}, {230, 230, 230}, {90, 90, 90}},
+        {"dark", 2, {55, 55, 55}, {200, 200, 200}, {230, 230, 230}, {90, 90, 90}},
+        {"unknown, after dark", 3, {55, 55, 55}, {200, 200, 200}, {230, 230, 230}, {90, 90, 90}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,6 +260,78 @@ TEST_F(MainWindowTest, FrenchTranslatesTheLayersPaneAndNumbersKeepTheirPoint)
     // The language's locale would give a decimal comma; the start-up sets the C one after it.
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_TRUE(stop());
+}
+
+// The relative luminance of a pixel, as contrast ratios count it.
+double luminance(unsigned char r, unsigned char g, unsigned char b)
+{
+    const auto channel = [](unsigned char value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+double contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The "Layers" caption stands out from its background at least 4.5 to 1, light and dark, in
+// its colour and font and as the display shows it.
+TEST_F(MainWindowTest, TheLayersCaptionIsReadableInLightAndDark)
+{
+    for (const char* name : {"light", "dark"}) {
+        SCOPED_TRACE(name);
+        const bool dark = std::string(name) == "dark";
+        writeConfig(dark ? "[Options]\nInterfaceColorRequestedMode=2\n" : "");
+        start();
+        settle(200);
+        // As decided: a caption font of full weight, in a colour 4.5 to 1 from its background.
+        wxAuiDockArt* art = frame->auiManager().GetArtProvider();
+        EXPECT_GE(art->GetFont(wxAUI_DOCKART_CAPTION_FONT).GetNumericWeight(), int(wxFONTWEIGHT_NORMAL));
+        for (const int which : {wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR}) {
+            const wxColour text = art->GetColour(which);
+            const wxColour behind = art->GetColour(wxAUI_DOCKART_BACKGROUND_COLOUR);
+            EXPECT_GE(contrast(luminance(text.Red(), text.Green(), text.Blue()),
+                               luminance(behind.Red(), behind.Green(), behind.Blue())),
+                      4.5);
+        }
+        // As drawn.
+        const wxWindow* list = frame->getElementListPanel();
+        const wxImage whole = grabFromDisplay(frame, std::string("main_window_layers_caption_") + name);
+        ASSERT_TRUE(whole.IsOk());
+        // The caption lies between the list's top and the style bar, across the list's width.
+        const wxPoint listTop = list->GetScreenPosition() - frame->GetScreenPosition();
+        const int height = frame->auiManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+        const wxRect caption(listTop.x, listTop.y - height, list->GetSize().x, height);
+        const wxImage picture = whole.GetSubImage(caption.Intersect(wxRect(whole.GetSize())));
+        ASSERT_TRUE(picture.IsOk());
+        writeTestPicture(picture, std::string("layers_caption_") + name);
+        // The background is the caption's most common colour; the text's pixels are those
+        // that differ from it visibly. A thin or pale text has few pixels of full strength:
+        // a fifth of the text's pixels must stand out 4.5 to 1.
+        const unsigned char* rgb = picture.GetData();
+        const int count = picture.GetWidth() * picture.GetHeight();
+        std::map<long, int> colours;
+        for (int i = 0; i < count; ++i)
+            ++colours[(long(rgb[3 * i]) << 16) | (long(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2]];
+        const long common = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        const double background = luminance((common >> 16) & 255, (common >> 8) & 255, common & 255);
+        int textPixels = 0, strongPixels = 0;
+        for (int i = 0; i < count; ++i) {
+            const double ratio = contrast(background, luminance(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+            textPixels += ratio >= 1.5;
+            strongPixels += ratio >= 4.5;
+        }
+        ASSERT_GT(textPixels, 20);
+        EXPECT_GE(strongPixels * 5, textPixels) << strongPixels << " of " << textPixels;
+        ASSERT_TRUE(stop());
+        setInterfaceColors(1);
+        gInterfaceColorMode = 1;
+    }
 }
 
 TEST_F(MainWindowTest, TheStatusBarPaintsItsTextsInTheInterfaceColour)

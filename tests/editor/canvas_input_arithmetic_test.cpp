@@ -77,24 +77,22 @@ TEST(ShapeDrag, ShiftTurnsALineToTheNearestEighthOfATurn)
     }
 }
 
-TEST(CursorMessage, PlacedBesideThePointerAtAnyZoomAndSilentForNoSize)
+TEST(CursorMessage, StandsByThePointerAndIsSilentForNoSize)
 {
     const struct {
         floatBox box;
-        float zoom;
         const char* text;
-        floatPoint position;
     } cases[] = {
-        {{0, 0, 12.5f, 3}, 1, "12.50 x 3.00", {18, 45}},
-        {{2, 2, 2.25f, 3}, 4, "0.25 x 1.00", {12, 18.75f}},
-        {{5, 5, 5, 5}, 4, "", {12, 18.75f}},
-        {{5, 5, 5, 8}, 8, "0.00 x 3.00", {11, 14.375f}},
+        {{0, 0, 12.5f, 3}, "12.50 x 3.00"},
+        {{2, 2, 2.25f, 3}, "0.25 x 1.00"},
+        {{5, 5, 5, 5}, ""},
+        {{5, 5, 5, 8}, "0.00 x 3.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const CursorMessage message = placeCursorMessage(boxSizeText(c.box), floatPoint{10, 10}, c.zoom);
+        const CursorMessage message = placeCursorMessage(boxSizeText(c.box), floatPoint{10, 10});
         EXPECT_EQ(message.text, c.text);
-        expectPoint(message.position, c.position);
+        expectPoint(message.position, floatPoint{10, 10});
     }
 }
 

@@ -224,6 +224,39 @@ TEST(CanvasPaintArithmetic, MessageBoxStaysInsideTheView)
     gDisplayScale = savedScale;
 }
 
+TEST(CanvasPaintArithmetic, TheReadOutStandsBesideThePointerAndClearOfTheSizeLabel)
+{
+    const double savedScale = gDisplayScale;
+    gDisplayScale = 1;
+    const wxRect view(100, 200, 400, 300);
+    struct Case {
+        const char* name;
+        wxPoint pointer;
+        wxRect sizeLabel;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"no label: right of the pointer, centred on it", wxPoint(200, 260), wxRect(), wxRect(214, 251, 70, 19)},
+        {"a wide frame's corner handle: the label lies left", wxPoint(330, 290), wxRect(205, 300, 70, 19),
+         wxRect(344, 281, 70, 19)},
+        {"a narrow frame's corner handle: above the label", wxPoint(305, 292), wxRect(265, 300, 70, 19),
+         wxRect(319, 277, 70, 19)},
+        {"at the view's right edge: moved in, then above the label", wxPoint(480, 400), wxRect(400, 380, 100, 40),
+         wxRect(430, 357, 70, 19)},
+        {"no room above nor right: left of the label", wxPoint(480, 220), wxRect(400, 200, 100, 40),
+         wxRect(326, 211, 70, 19)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MessageBoxGeometry geometry = readOutBesidePointer(c.pointer, 60, 14, view, c.sizeLabel);
+        EXPECT_EQ(geometry.box, c.expected);
+        EXPECT_FALSE(geometry.box.Intersects(c.sizeLabel));
+        EXPECT_TRUE(view.Contains(geometry.box));
+        EXPECT_EQ(geometry.text - geometry.box.GetTopLeft(), wxPoint(5, 3));
+    }
+    gDisplayScale = savedScale;
+}
+
 TEST(CanvasPaintArithmetic, VisiblePartIsTheDocumentMeetingTheClientArea)
 {
     struct Case {

@@ -274,4 +274,30 @@ TEST(CanvasViewArithmetic, HelpTextIsWrappedToStayInsideTheCanvas)
         EXPECT_EQ(wrapPopupText(c.text, c.limit, measure), c.expected) << c.text;
 }
 
+TEST(CanvasViewArithmetic, AResizeCentresTheDocumentWhileItFitsElseKeepsTheViewsMiddle)
+{
+    const floatPoint before{200, 150};
+    struct Case {
+        const char* what;
+        float zoom;
+        wxSize client;
+        floatPoint centre;
+    };
+    // A 640 x 480 icon.
+    const Case cases[] = {
+        {"fits both ways", 1, {1100, 700}, {320, 240}},
+        {"exactly fits", 1, {640, 480}, {320, 240}},
+        {"too narrow, high enough", 1, {600, 700}, {200, 240}},
+        {"too low, wide enough", 1, {1100, 400}, {320, 150}},
+        {"fits neither way at a larger zoom", 2, {1100, 700}, {200, 150}},
+        {"no zoom", 0, {1100, 700}, {200, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const floatPoint centre = centreAfterResize(before, 640, 480, c.zoom, c.client);
+        EXPECT_EQ(centre.x, c.centre.x);
+        EXPECT_EQ(centre.y, c.centre.y);
+    }
+}
+
 }  // namespace

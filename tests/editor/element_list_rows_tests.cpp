@@ -2,12 +2,15 @@
 // selection lists rebuilt from selected rows.
 #include <gtest/gtest.h>
 
+#include "ElementListPanelRows.h"
 #include "ElementListRows.h"
 #include "PathEditor.h"
 #include "document/icon_document.h"
 
 #include "document.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,100 @@ TEST(ElementListRows, SelectedRowsBecomeTheSelectionLists)
 
     EXPECT_FALSE(fillSelectionsFromRows(rows, {}, indexes, elements, paths));
     EXPECT_TRUE(indexes.empty() && elements.empty() && paths.empty());
+}
+
+// Every character 7 pixels wide, the ellipsis too.
+int sevenPixelsEach(const wxString& text)
+{
+    return int(text.length()) * 7;
+}
+
+const ElementListRow* rowNamed(const std::vector<ElementListRow>& rows, const std::string& name)
+{
+    for (const ElementListRow& row : rows)
+        if (row.name == name)
+            return &row;
+    return nullptr;
+}
+
+TEST(ElementListRowText, ADeepRowKeepsTwelveCharactersOfItsNameAndEndsWithAnEllipsis)
+{
+    auto doc = loadIcon("<g id=\"g1\"><g id=\"g2\"><g id=\"g3\"><g id=\"g4\">"
+                        "<path id=\"background-highlight-shape\" d=\"M0 0 L4 4\"/><path d=\"M0 0 L4 4\"/>"
+                        "</g></g></g></g>");
+    const std::vector<ElementListRow> rows = buildElementListRows(*doc);
+    ASSERT_EQ(rows.size(), 7u);
+    const ElementListRow& unnamed = rows[5];
+    ASSERT_TRUE(unnamed.name.empty());
+    struct Case {
+        const char* what;
+        const ElementListRow* row;
+        int rowWidth;
+        int box;           // the thumbnail frame's left edge
+        const char* text;  // the name as the row shows it
+    };
+    const Case cases[] = {
+        {"five deep, the pane's first width: the indentation stops short", rowNamed(rows, "background-highlight-shape"),
+         250, 123, "background-h\xE2\x80\xA6"},
+        {"five deep in a wide pane: all five steps and the whole name", rowNamed(rows, "background-highlight-shape"),
+         400, 148, "background-highlight-shape"},
+        {"five deep with a short placeholder: all five steps", &unnamed, 250, 148, "<path>"},
+        {"one deep", rowNamed(rows, "g1"), 250, 52, "g1"},
+        {"a pane too narrow for any indentation", rowNamed(rows, "background-highlight-shape"), 120, 28,
+         "backgro\xE2\x80\xA6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.row, nullptr);
+        const ElementListRowPlace place = elementListRowPlace(*c.row, c.rowWidth, sevenPixelsEach);
+        EXPECT_EQ(place.box, c.box);
+        const wxString shown = elementListShownName(*c.row, place.nameWidth, sevenPixelsEach);
+        EXPECT_EQ(shown.utf8_string(), c.text);
+        EXPECT_LE(sevenPixelsEach(shown), std::max(place.nameWidth, 7));
+        EXPECT_EQ(place.name + place.nameWidth, std::max(c.rowWidth - 4, place.name));
+    }
+    EXPECT_EQ(elementListToolTip(*rowNamed(rows, "background-highlight-shape")).utf8_string(),
+              "background-highlight-shape");
+}
+
+TEST(ElementListRowText, AHugeNameIsCutBeforeItIsMeasuredAndInTheTooltip)
+{
+    struct Case {
+        const char* what;
+        std::string name;
+        wxString character;
+    };
+    const Case cases[] = {
+        {"ten million letters", std::string(10'000'000, 'a'), "a"},
+        {"two-byte characters",
+         [] {
+             std::string name;
+             for (int i = 0; i < 5000; ++i)
+                 name += "\xC3\xA9";
+             return name;
+         }(),
+         wxString::FromUTF8("\xC3\xA9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ElementListRow row;
+        row.name = c.name;
+        row.depth = 5;
+        std::size_t longestMeasured = 0;
+        const ElementListMeasure measure = [&](const wxString& text) {
+            longestMeasured = std::max(longestMeasured, text.length());
+            return sevenPixelsEach(text);
+        };
+        const ElementListRowPlace place = elementListRowPlace(row, 250, measure);
+        const wxString shown = elementListShownName(row, place.nameWidth, measure);
+        EXPECT_LE(longestMeasured, 1000u);
+        EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8("\xE2\x80\xA6")));
+        EXPECT_GE(shown.length(), 13u);
+        EXPECT_EQ(shown.Left(12), wxString(c.character[0], 12));
+        const wxString tip = elementListToolTip(row);
+        EXPECT_EQ(tip.length(), 1001u);
+        EXPECT_EQ(tip.Left(1000), wxString(c.character[0], 1000));
+    }
 }
 
 }  // namespace

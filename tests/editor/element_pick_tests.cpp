@@ -113,4 +113,32 @@ TEST(ElementPick, MarqueeReachesShapesTopmostFirstNeverGroups)
     }
 }
 
+TEST(ElementPick, AnywhereOverTheSelectionCountsItsFillAndItsGaps)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const floatBox box{4, 4, 28, 26};
+    struct Case {
+        const char* name;
+        floatBox box;
+        floatPoint point;
+        float tolerance;
+        bool over;
+    };
+    const Case cases[] = {
+        {"inside, far from every edge", box, {16, 15}, 0.5f, true},
+        {"on the edge", box, {4, 10}, 0, true},
+        {"just outside, within the tolerance", box, {3.6f, 10}, 0.5f, true},
+        {"outside the tolerance", box, {3.4f, 10}, 0.5f, false},
+        {"below", box, {16, 30}, 0.5f, false},
+        {"corners in either order", {28, 26, 4, 4}, {16, 15}, 0.5f, true},
+        {"a point not a number", box, {nan, 15}, 0.5f, false},
+        {"a box not finite", {4, 4, std::numeric_limits<float>::infinity(), 26}, {16, 15}, 0.5f, false},
+        {"a negative tolerance", box, {16, 15}, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isOverSelection(c.box, c.point, c.tolerance), c.over);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The canvas's element menu: its entries, and right clicks through the toolkit's input
 // simulator that select what they hit (one of several selected keeps them all) and open the
-// menu only over an outline.
+// menu over an outline or anywhere over the selection.
 #include <gtest/gtest.h>
 
 #include "Selection.h"
@@ -96,7 +96,7 @@ protected:
     std::vector<std::vector<std::string>> shown;
 };
 
-TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
+TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuThereOrOverTheSelection)
 {
     const struct {
         const char* name;
@@ -105,7 +105,10 @@ TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
         bool opens;
         std::vector<std::string> selectedAfter;
     } cases[] = {
-        {"beside every outline", {"a"}, {9, 8}, false, {"a"}},
+        {"inside a selected shape's fill", {"a"}, {9, 8}, true, {"a"}},
+        {"between two selected shapes", {"a", "b"}, {16, 15}, true, {"a", "b"}},
+        {"inside an unselected shape's fill", {"b"}, {9, 8}, false, {"b"}},
+        {"beside every outline, nothing selected", {}, {9, 8}, false, {}},
         {"in the margin", {"a"}, {-2, -2}, false, {"a"}},
         {"an unselected element", {"a"}, {18, 22}, true, {"b"}},
         {"the shape inside a group, never the group", {}, {28, 22}, true, {"b"}},
@@ -116,6 +119,7 @@ TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuOnlyThere)
         std::vector<wxlunasvg::Element> before;
         for (const char* id : c.selectedBefore)
             before.push_back(element(id));
+        frame->list().DeselectCurrent();
         frame->selectFromElements(before);
         shown.clear();
         frame->keyTarget = EditorHost::KeyTarget::none;

@@ -220,4 +220,69 @@ TEST_F(CanvasView, ControlWheelScrollsSidewaysOneUnitPerDelta)
     EXPECT_FALSE(sendWheel(canvas, 120, false, false));
 }
 
+// The canvas follows the window: shrunk or widened, the document stays in the middle while it
+// fits, and the point in the middle of the view stays there when it does not.
+TEST_F(CanvasView, AResizeKeepsTheDocumentCentredOrTheViewsMiddle)
+{
+    const std::string icon = "<svg xmlns='http://www.w3.org/2000/svg' width='640' height='480'>"
+                             "<rect width='640' height='480' fill='#2040d0'/></svg>";
+    ASSERT_TRUE(frame->setCanvasClientSize(wxSize(1000, 760)));
+    ASSERT_TRUE(frame->openSvg(icon));
+    SvgCanvas& canvas = frame->canvas();
+    ASSERT_EQ(canvas.zoom(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return viewStart(canvas) != wxPoint(0, 0) && !canvas.hasPendingCentring(); }));
+    struct Step {
+        const char* what;
+        wxSize client;
+        floatPoint middle;  // the document point expected in the middle of the view
+    };
+    const Step steps[] = {
+        {"shrunk, still fits", {760, 560}, {320, 240}},
+        {"shrunk below the document", {500, 400}, {320, 240}},
+        {"widened again", {1000, 760}, {320, 240}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(frame->setCanvasClientSize(step.client));
+        ASSERT_TRUE(pumpUntil([&] { return !canvas.hasPendingCentring(); }));
+        pumpFor(50);
+        const wxSize client = canvas.GetClientSize();
+        const floatPoint middle = canvas.deviceToDocumentLogicalPosition(wxPoint(client.x / 2, client.y / 2));
+        // Within one scroll unit, 15 pixels.
+        EXPECT_NEAR(middle.x, step.middle.x, 15);
+        EXPECT_NEAR(middle.y, step.middle.y, 15);
+    }
+
+    // Looking at a corner of the document in a canvas it does not fit, a resize keeps that
+    // corner in the middle.
+    canvas.centerViewOnPoint(floatPoint{150, 120});
+    ASSERT_TRUE(frame->setCanvasClientSize(wxSize(500, 400)));
+    ASSERT_TRUE(pumpUntil([&] { return !canvas.hasPendingCentring(); }));
+    canvas.centerViewOnPoint(floatPoint{150, 120});
+    ASSERT_TRUE(frame->setCanvasClientSize(wxSize(380, 300)));
+    ASSERT_TRUE(pumpUntil([&] { return !canvas.hasPendingCentring(); }));
+    pumpFor(50);
+    const wxSize client = canvas.GetClientSize();
+    const floatPoint middle = canvas.deviceToDocumentLogicalPosition(wxPoint(client.x / 2, client.y / 2));
+    EXPECT_NEAR(middle.x, 150, 15);
+    EXPECT_NEAR(middle.y, 120, 15);
+
+    ASSERT_TRUE(frame->setCanvasClientSize(wxSize(760, 560)));
+    ASSERT_TRUE(pumpUntil([&] { return !canvas.hasPendingCentring(); }));
+    pumpFor(50);
+    canvas.Refresh();
+    canvas.Update();
+    pumpFor(50);
+    const wxImage shown = readClientPixels(&canvas);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_TRUE(writeTestPicture(shown, "canvas-resized-document-centred"));
+    // The blue document's edges lie as far from the left as from the right of the view.
+    const wxPoint topLeft = clientPixelOf(canvas, floatPoint{0, 0});
+    const wxPoint bottomRight = clientPixelOf(canvas, floatPoint{640, 480});
+    EXPECT_NEAR(topLeft.x, shown.GetWidth() - bottomRight.x, 30);
+    EXPECT_NEAR(topLeft.y, shown.GetHeight() - bottomRight.y, 30);
+    EXPECT_TRUE(near(rgbaAt(shown, topLeft.x + 3, topLeft.y + 3), 0x20, 0x40, 0xd0));
+    EXPECT_TRUE(near(rgbaAt(shown, bottomRight.x - 3, bottomRight.y - 3), 0x20, 0x40, 0xd0));
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include <gtk/gtk.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <utility>
@@ -618,6 +619,76 @@ TEST_F(ElementListWindow, AScaleChangeMakesTheThumbnailsAgain)
     list().GetEventHandler()->ProcessEvent(changed);
     EXPECT_EQ(list().thumbnailRenderings(), before + rows);
     pumpFor(30);
+}
+
+// Deep rows and long names: the name ends with "…" inside its row, the indentation stops so
+// that a deep row keeps the start of its name, nothing is drawn over the eye of a row whose id
+// is huge, and the pointer over a row shows its whole name as the list's tooltip.
+using ElementListDeepRows = WorkspaceFrameTest;
+
+TEST_F(ElementListDeepRows, NamesEndWithAnEllipsisInsideTheirRowsAndShowWholeInTheTooltip)
+{
+    const std::string huge(20000, 'W');
+    const std::string icon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                             "<g id='g1'><g id='g2'><g id='g3'><g id='g4'>"
+                             "<rect id='" +
+                             huge +
+                             "' x='2' y='2' width='8' height='8' fill='#d02020'/>"
+                             "<rect id='background-highlight-shape' x='4' y='4' width='20' height='20' fill='#2040d0'/>"
+                             "</g></g></g></g></svg>";
+    ASSERT_TRUE(frame->openSvg(icon));
+    ElementListPanel& list = frame->list();
+    ASSERT_EQ(list.rows().size(), 7u);
+    ASSERT_EQ(list.rows()[5].name, "background-highlight-shape");
+    ASSERT_EQ(list.rows()[6].name, huge);
+    pumpFor(50);
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+        InterfaceModeFor appearance(mode);
+        const bool dark = mode == 2;
+        list.Refresh();
+        list.Update();
+        pumpFor(80);
+        const wxImage image = readClientPixels(&list);
+        ASSERT_TRUE(image.IsOk());
+        writeTestPicture(image, dark ? "element_list_deep_rows_dark" : "element_list_deep_rows_light");
+        const int h = list.rowHeight();
+        const int ink = dark ? 220 : 0;
+        const auto inkIn = [&](int row, int x0, int x1) {
+            int count = 0;
+            for (int y = row * h + 4; y < row * h + h - 4; ++y)
+                for (int x = std::max(0, x0); x < std::min(image.GetWidth(), x1); ++x)
+                    count += near(rgbaAt(image, x, y), ink, ink, ink, 60);
+            return count;
+        };
+        // The eye of the huge row looks as the eye of the root's row: nothing written over it.
+        for (int y = 0; y < h - 2; ++y)
+            for (int x = 0; x < 22; ++x)
+                ASSERT_EQ(rgbaAt(image, x, 6 * h + y), rgbaAt(image, x, y)) << x << ", " << y;
+        // Both deep rows keep their name's start right of their thumbnail and leave the last
+        // pixels of the row empty.
+        for (const int row : {5, 6}) {
+            SCOPED_TRACE(row);
+            EXPECT_GT(inkIn(row, image.GetWidth() - 90, image.GetWidth() - 4), 5);
+            EXPECT_EQ(inkIn(row, image.GetWidth() - 3, image.GetWidth()), 0);
+        }
+    }
+
+    // The pointer over a row: its whole name, a huge one cut after a thousand characters.
+    wxUIActionSimulator input;
+    const struct {
+        int row;
+        std::string tip;
+    } tips[] = {
+        {5, "background-highlight-shape"},
+        {6, std::string(1000, 'W') + "\xE2\x80\xA6"},
+    };
+    for (const auto& tip : tips) {
+        SCOPED_TRACE(tip.row);
+        ASSERT_TRUE(input.MouseMove(rowPoint(list, tip.row)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return list.GetToolTip() && list.GetToolTipText().utf8_string() == tip.tip; }, 1000));
+    }
 }
 
 }  // namespace
