@@ -270,6 +270,49 @@ TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
     }
 }
 
+// While a corner handle is dragged, the tool's read-out stands beside the pointer and the size
+// label under the frame, apart, both in the interface's small size.
+TEST_F(CanvasPainting, TheReadOutStandsBesideThePointerApartFromTheSizeLabel)
+{
+    ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
+    ASSERT_EQ(canvas().zoom(), 15);
+    canvas().setShowGrid(false);
+    frame->toolId = 6001;
+    wxlunasvg::Element root = canvas().document().getLunaDocument()->documentElement();
+    const wxlunasvg::Element circle = root.children().at(1).toElement().children().at(0).toElement();
+    ASSERT_TRUE(circle.element() != nullptr);
+    getSelectedElements()->push_back(circle);
+    // The pointer on the bottom-right handle, at the document's (30, 30): pixel (450, 450).
+    canvas().setCursorMessage("30.00, 30.00", floatPoint{30, 30});
+    const Rgb tip{205, 80, 230};
+    for (const Palette& palette : kPalettes) {
+        SCOPED_TRACE(palette.name);
+        gInterfaceColorMode = palette.mode;
+        const wxImage image = shot(std::string("canvas-read-out-beside-pointer-") + palette.name);
+        const SelectionFrame expected = selectionFrame(floatBox{18, 18, 30, 30}, 15);
+        // The label's box under the frame, the read-out's right of the pointer at its height.
+        EXPECT_TRUE(near(at(image, expected.labelTop.x, expected.labelTop.y + 1), tip));
+        EXPECT_TRUE(near(at(image, 450 + 20, 450), tip)) << at(image, 470, 450);
+        // Each box is one small line high: the runs of the box colour down their middles.
+        const auto run = [&](int x, int y) {
+            int top = y, bottom = y;
+            while (top > 0 && near(at(image, x, top - 1), tip))
+                --top;
+            while (bottom < 900 && near(at(image, x, bottom + 1), tip))
+                ++bottom;
+            return std::make_pair(top, bottom);
+        };
+        const auto label = run(expected.labelTop.x - 30, expected.labelTop.y + 2);
+        const auto readOut = run(470, 450);
+        EXPECT_LE(label.second - label.first + 1, 24);
+        EXPECT_LE(readOut.second - readOut.first + 1, 24);
+        // Apart: the read-out ends above the label or starts right of it.
+        const bool above = readOut.second < label.first;
+        EXPECT_TRUE(above || 464 > expected.labelTop.x + 60);
+    }
+    canvas().setCursorMessage("", floatPoint{});
+}
+
 TEST_F(CanvasPainting, AnchorsWithPathEditionWithoutHandlesWithThePenNoneWhenHidden)
 {
     ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
