@@ -89,7 +89,12 @@ void WorkspaceTestFrame::close()
 
 bool WorkspaceTestFrame::openSvg(const std::string& svgText)
 {
-    return openSvgText(SanitizeSVGData(wxString::FromUTF8(svgText)), wxString(), m_undoManager).opened();
+    const bool opened = openSvgText(SanitizeSVGData(wxString::FromUTF8(svgText)), wxString(), m_undoManager).opened();
+    // The scroll bars that come with the document resize the canvas, which centres the view
+    // again after the event: the tests map document points once the view has settled.
+    pumpFor(30);
+    pumpUntil([this] { return !m_canvas->hasPendingCentring(); }, 500);
+    return opened;
 }
 
 void WorkspaceTestFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
