@@ -35,7 +35,9 @@ protected:
         gGlobalLineJoin = 0;
         gGlobalFillGradient = GradientData();
         gGlobalStrokeGradient = GradientData();
-        ASSERT_TRUE(host.loadSanitised(readFixture(kFixture)));
+        // As written: the import door takes the lost gradient reference out, and what the bar
+        // shows for one is checked on the text itself.
+        ASSERT_TRUE(host.loadUnsanitised(readFixture(kFixture)));
     }
     void TearDown() override
     {
