@@ -14,10 +14,12 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 
 class wxXmlDocument;
 class wxXmlNode;
+class wxXmlAttribute;
 
 // Loads the regular file at `path` (no devices, FIFOs or directories; at most
 // kSanitizerMaxInputBytes) and sanitises it: the clean text with the icon's size, or the reason.
@@ -78,6 +80,10 @@ bool ReadXmlTree(const std::string& utf8, wxXmlDocument& document, wxString& rea
 // False with a reason when the `d` of a path or the `points` of a poly-line anywhere in the
 // tree holds more than kSanitizerMaxPathPoints points.
 bool CheckPathLimits(const wxXmlNode* root, wxString& reason);
+
+// One pass over the element's attribute list: `keep` may rewrite the attribute it is given and
+// says whether it stays; the kept ones are relinked in their order, the others destroyed.
+void FilterAttributes(wxXmlNode* node, const std::function<bool(wxXmlAttribute&)>& keep);
 
 // ---- Pipeline steps (each does nothing for a null node) ----
 

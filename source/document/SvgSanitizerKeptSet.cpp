@@ -126,15 +126,21 @@ void RemoveAttributesNotKept(wxXmlNode* node)
         return;
     const auto entry = keptSet().find(lowerName(node->GetName()));
     const NameSet* kept = entry == keptSet().end() ? nullptr : &entry->second;
-    // One pass over the attribute list: kept attributes are relinked, the others destroyed.
+    FilterAttributes(node, [kept](wxXmlAttribute& attribute) {
+        const std::string name = lowerName(attribute.GetName());
+        return kept && kept->count(name) && keptValue(name, attribute.GetValue());
+    });
+}
+
+void FilterAttributes(wxXmlNode* node, const std::function<bool(wxXmlAttribute&)>& keep)
+{
     wxXmlAttribute* attribute = node->GetAttributes();
     wxXmlAttribute* firstKept = nullptr;
     wxXmlAttribute* lastKept = nullptr;
     while (attribute) {
         wxXmlAttribute* next = attribute->GetNext();
         attribute->SetNext(nullptr);
-        const std::string name = lowerName(attribute->GetName());
-        if (kept && kept->count(name) && keptValue(name, attribute->GetValue())) {
+        if (keep(*attribute)) {
             lastKept ? lastKept->SetNext(attribute) : (void)(firstKept = attribute);
             lastKept = attribute;
         } else {

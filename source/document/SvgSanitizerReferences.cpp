@@ -213,37 +213,22 @@ bool linkNamesKept(const wxString& value, const Ids& ids)
 
 void fixElement(wxXmlNode* node, const Ids& ids)
 {
-    // One pass over the attribute list: attributes that name nothing are destroyed, paints that
-    // name nothing rewritten in place.
-    wxXmlAttribute* attribute = node->GetAttributes();
-    wxXmlAttribute* firstKept = nullptr;
-    wxXmlAttribute* lastKept = nullptr;
-    while (attribute) {
-        wxXmlAttribute* next = attribute->GetNext();
-        attribute->SetNext(nullptr);
-        const wxString& name = attribute->GetName();
-        bool keep = true;
+    // Attributes that name nothing are destroyed, paints that name nothing rewritten in place.
+    FilterAttributes(node, [&ids](wxXmlAttribute& attribute) {
+        const wxString& name = attribute.GetName();
+        if (isLink(name))
+            return linkNamesKept(attribute.GetValue(), ids);
         wxString replaced;
-        if (isLink(name)) {
-            keep = linkNamesKept(attribute->GetValue(), ids);
-        } else if (name == "style") {
-            if (fixDeclarations(attribute->GetValue(), ids, replaced))
-                attribute->SetValue(replaced);
-        } else {
-            const Fix fix = fixValue(kindOf(name), attribute->GetValue(), ids, replaced);
-            keep = fix != Fix::Drop;
-            if (fix == Fix::Replace)
-                attribute->SetValue(replaced);
+        if (name == "style") {
+            if (fixDeclarations(attribute.GetValue(), ids, replaced))
+                attribute.SetValue(replaced);
+            return true;
         }
-        if (keep) {
-            lastKept ? lastKept->SetNext(attribute) : (void)(firstKept = attribute);
-            lastKept = attribute;
-        } else {
-            delete attribute;
-        }
-        attribute = next;
-    }
-    node->SetAttributes(firstKept);
+        const Fix fix = fixValue(kindOf(name), attribute.GetValue(), ids, replaced);
+        if (fix == Fix::Replace)
+            attribute.SetValue(replaced);
+        return fix != Fix::Drop;
+    });
 
     const bool sheet = node->GetName().Lower() == "style";
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {

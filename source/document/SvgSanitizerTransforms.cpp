@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "StyleDeclarations.h"
+#include "SvgSanitizer.h"
 #include "Utils.h"
 #include "VectorHelpersLivarot.h"
 #include "geometry.h"
@@ -283,29 +284,17 @@ void ConvertNodeToPath(wxXmlNode* node, const wxString& pathData)
     for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext())
         if (a->GetName() == a->GetName().Lower())
             taken.insert(narrow(a->GetName()));
-    wxXmlAttribute* kept = nullptr;
-    wxXmlAttribute* last = nullptr;
-    wxXmlAttribute* attr = node->GetAttributes();
-    while (attr) {
-        wxXmlAttribute* next = attr->GetNext();
-        const wxString lower = attr->GetName().Lower();
+    FilterAttributes(node, [&taken](wxXmlAttribute& attr) {
+        const wxString lower = attr.GetName().Lower();
         bool drop = lower == "d";
         for (const char* name : kDropped)
             drop = drop || lower == name;
-        if (!drop && lower != attr->GetName())
+        if (!drop && lower != attr.GetName())
             drop = !taken.insert(narrow(lower)).second;
-        if (drop) {
-            attr->SetNext(nullptr);
-            delete attr;
-        } else {
-            attr->SetName(lower);
-            attr->SetNext(nullptr);
-            (last ? last->SetNext(attr) : (void)(kept = attr));
-            last = attr;
-        }
-        attr = next;
-    }
-    node->SetAttributes(kept);
+        if (!drop)
+            attr.SetName(lower);
+        return !drop;
+    });
     node->AddAttribute("d", pathData);
 }
 
