@@ -1,5 +1,7 @@
 #include "ElementListPanelRename.h"
 
+#include "SvgSanitizer.h"
+
 ElementListRenaming startElementListRenaming(const std::vector<ElementListRow>& rows, int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size() || rows[row].element.isNull())
@@ -19,5 +21,8 @@ wxString elementListNewName(const wxString& typed)
 {
     wxString name = typed;
     name.Trim(true);
+    // A longer id would make the saved file one the import door refuses to open again.
+    if (name.length() > kSanitizerMaxNameLength)
+        name.Truncate(kSanitizerMaxNameLength);
     return name;
 }

@@ -27,5 +27,5 @@ ElementListRenaming startElementListRenaming(const std::vector<ElementListRow>& 
 bool mayCommitElementListRenaming(const std::vector<ElementListRow>& rows, const ElementListRenaming& renaming);
 
 // The name stored for the field's text: trailing white space removed, leading white space
-// kept.
+// kept, and no longer than the import door accepts an id.
 wxString elementListNewName(const wxString& typed);

@@ -13,6 +13,7 @@
 #include "PathEditor.h"
 #include "PathNodeNumbers.h"
 #include "Selection.h"
+#include "SvgSanitizer.h"
 #include "document/icon_document.h"
 
 #include "svgelement.h"
@@ -196,6 +197,10 @@ TEST(ElementListRename, TrailingWhiteSpaceGoesLeadingStays)
         SCOPED_TRACE(typed);
         EXPECT_EQ(elementListNewName(wxString::FromUTF8(typed)), wxString::FromUTF8(stored));
     }
+    // A saved name must open again: it is cut to the longest id the door lets in, in characters.
+    const wxString longest(wxUniChar(0x00E9), kSanitizerMaxNameLength);
+    EXPECT_EQ(elementListNewName(longest), longest);
+    EXPECT_EQ(elementListNewName(longest + "xyz"), longest);
 }
 
 TEST(ElementListRename, CommitsOnlyWhileTheRowHoldsTheSameElement)

@@ -8,6 +8,7 @@
 #include "ControlBar.h"
 #include "ControlBarColorMenuItems.h"
 #include "ControlBarEvents.h"
+#include "ControlBarState.h"
 #include "Selection.h"
 #include "style_defaults.h"
 #include "workspace_frame.h"
@@ -361,6 +362,8 @@ TEST_F(ColorMenuTest, CancelledDialogsChangeNothing)
 {
     gGlobalFillColor = gColorMarkerNone;
     gGlobalStrokeColor = wxColour(0x12, 0xAB, 0x34);
+    // The bar shows the new defaults, as the program's bar does whenever nothing is selected.
+    bar().showState(controlBarStateOfSelection());
     scriptDialogs(false);
     for (bool selected : {false, true}) {
         if (selected)

@@ -397,7 +397,7 @@ TEST_F(ElementListWindow, RenameCommitsOnlyWhileItsRowHoldsTheSameElement)
 
 TEST_F(ElementListWindow, UserTextNamesDrawRenameAndSurviveSaveAndReload)
 {
-    const std::string names[] = {"<b>&amp;\"'", "line\nbreak", std::string(5000, 'n') + "<&>"};
+    const std::string names[] = {"<b>&amp;\"'", "line\nbreak", std::string(1000, 'n') + "<&>"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name.substr(0, 20));
         list().StartRenaming(4);
@@ -628,7 +628,8 @@ using ElementListDeepRows = WorkspaceFrameTest;
 
 TEST_F(ElementListDeepRows, NamesEndWithAnEllipsisInsideTheirRowsAndShowWholeInTheTooltip)
 {
-    const std::string huge(20000, 'W');
+    // The longest id the import door lets in, far wider than any row.
+    const std::string huge(1024, 'W');
     const std::string icon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
                              "<g id='g1'><g id='g2'><g id='g3'><g id='g4'>"
                              "<rect id='" +
