@@ -40,7 +40,7 @@ WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_AN
         const wxSize canvas = m_canvas->GetClientSize();
         m_controlBar->SetMinSize(wxSize(0, m_controlBar->heightFor(m_controlBar->GetClientSize().x)));
         Layout();
-        if (m_ready)
+        if (m_ready && !m_settingCanvasSize)
             setCanvasClientSize(canvas);
     });
     bindStyleBarEvents();
@@ -65,11 +65,20 @@ bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
     const auto canvasHasIt = [this, client] {
         return m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client;
     };
+    // The bar can ask for another height while this waits (its rows follow the width); a size
+    // set from inside that wish would wait in turn, without end.
+    const bool outer = !m_settingCanvasSize;
+    m_settingCanvasSize = true;
+    const auto done = [this, outer](bool reached) {
+        if (outer)
+            m_settingCanvasSize = false;
+        return reached;
+    };
     SetClientSize(client.x + m_list->GetSize().x, client.y + m_controlBar->GetSize().y);
     if (pumpUntil(canvasHasIt, 1000))
-        return true;
+        return done(true);
     SetClientSize(GetClientSize() + (client - m_canvas->GetClientSize()));
-    return pumpUntil(canvasHasIt);
+    return done(pumpUntil(canvasHasIt));
 }
 
 WorkspaceTestFrame::~WorkspaceTestFrame()

@@ -159,6 +159,8 @@ private:
     EditorHost* m_previousHost = nullptr;
     std::vector<wxAcceleratorEntry> m_menuShortcuts;
     bool m_ready = false;
+    // A size being set: the bar's own wish for height waits for it instead of starting another.
+    bool m_settingCanvasSize = false;
 };
 
 // A test with a fresh frame, closed after the test.
