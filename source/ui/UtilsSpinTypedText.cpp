@@ -35,6 +35,17 @@ gboolean onOutput(GtkSpinButton* spin, gpointer)
     return TRUE;
 }
 
+// The field reads its text when it hears that the keyboard left it, which GTK tells it only
+// while its window holds the desktop's keyboard; a window shown without a window manager may
+// never hold it, and the number typed then stayed as typed ("50" where the field shows "50.0").
+// The field's place as its window's focus changes either way, so the text is read then.
+void onFocusMoved(GObject* object, GParamSpec*, gpointer)
+{
+    GtkWidget* widget = GTK_WIDGET(object);
+    if (!gtk_widget_is_focus(widget))
+        gtk_spin_button_update(GTK_SPIN_BUTTON(widget));
+}
+
 }  // namespace
 
 void keepTypedTextOnLeave(wxSpinCtrlDouble* field)
@@ -44,4 +55,5 @@ void keepTypedTextOnLeave(wxSpinCtrlDouble* field)
         return;
     g_signal_connect(widget, "input", G_CALLBACK(onInput), nullptr);
     g_signal_connect(widget, "output", G_CALLBACK(onOutput), nullptr);
+    g_signal_connect(widget, "notify::is-focus", G_CALLBACK(onFocusMoved), nullptr);
 }

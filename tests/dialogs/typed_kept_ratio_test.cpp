@@ -2,8 +2,8 @@
 // dialog does not hold the desktop's keyboard (the pointer rests on the window below, as it
 // does after a menu's shortcut without a window manager): the field reads its text only when
 // it learns it lost the keyboard, which such a window never tells it. Typed, Tab, then a click
-// on OK: the other field shows the followed number before OK, and OK takes the numbers the
-// fields show.
+// on OK: the field left shows its number in its own format and the other field the followed
+// number before OK, and OK takes the numbers the fields show.
 #include <gtest/gtest.h>
 
 #include "DialogsExportBitmap.h"
@@ -29,16 +29,17 @@ struct Case {
     // width and height it ended with; zeros after Cancel.
     std::function<Sizes(wxWindow*)> run;
     const char* typed;       // into the width field, which has the keyboard when it opens
+    const char* typedShown;  // the width field's text after Tab
     const char* otherShown;  // the height field's text after Tab
     Sizes result;
 };
 
-// The dialog's second number field (the height in each of these dialogs).
-wxSpinCtrlDouble* secondField(const wxDialog& dialog)
+// The dialog's number field at `index` (0 the width, 1 the height in each of these dialogs).
+wxSpinCtrlDouble* numberField(const wxDialog& dialog, int index)
 {
     int seen = 0;
     for (wxWindow* child : dialog.GetChildren())
-        if (auto* field = wxDynamicCast(child, wxSpinCtrlDouble); field != nullptr && seen++ == 1)
+        if (auto* field = wxDynamicCast(child, wxSpinCtrlDouble); field != nullptr && seen++ == index)
             return field;
     return nullptr;
 }
@@ -54,6 +55,7 @@ TEST(TypedKeptRatio, EveryDialogFollowsTheTypedNumber)
          },
          "48",
          "48",
+         "48",
          {48, 48}},
         {"Resize Icon",
          [](wxWindow* parent) {
@@ -62,12 +64,14 @@ TEST(TypedKeptRatio, EveryDialogFollowsTheTypedNumber)
          },
          "72",
          "72",
+         "72",
          {72, 72}},
         {"Resize Canvas",
          [](wxWindow* parent) {
              const auto size = runResizeCanvasDialog(parent, 36, 18);
              return size ? Sizes{size->width, size->height} : Sizes{};
          },
+         "72",
          "72",
          "36",
          {72, 36}},
@@ -79,6 +83,7 @@ TEST(TypedKeptRatio, EveryDialogFollowsTheTypedNumber)
              return Sizes{scale.widthScale, scale.heightScale};
          },
          "50",
+         "50.0",
          "50.0",
          {50, 50}},
         {"Export To Bitmap",
@@ -94,13 +99,14 @@ TEST(TypedKeptRatio, EveryDialogFollowsTheTypedNumber)
              return Sizes{dialog.widthField->GetValue(), dialog.heightField->GetValue()};
          },
          "48",
+         "48",
          "24",
          {48, 24}},
     };
     RunnerParent parent;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        wxString otherShown;
+        wxString typedShown, otherShown;
         const Sizes result =
             callModalDriven([&] { return c.run(parent.get()); },
                             [&](wxDialog& dialog) {
@@ -112,10 +118,13 @@ TEST(TypedKeptRatio, EveryDialogFollowsTheTypedNumber)
                                 typeText(c.typed);
                                 tabOn();
                                 settle(100);
-                                if (wxSpinCtrlDouble* other = secondField(dialog))
+                                if (wxSpinCtrlDouble* typed = numberField(dialog, 0))
+                                    typedShown = typed->GetTextValue();
+                                if (wxSpinCtrlDouble* other = numberField(dialog, 1))
                                     otherShown = other->GetTextValue();
                                 finishDialog(dialog, Finish::okClick);
                             });
+        EXPECT_EQ(typedShown, c.typedShown);
         EXPECT_EQ(otherShown, c.otherShown);
         EXPECT_EQ(result.width, c.result.width);
         EXPECT_EQ(result.height, c.result.height);
