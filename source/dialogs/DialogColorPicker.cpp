@@ -32,6 +32,15 @@ struct FieldSpec {
 const FieldSpec kFields[kColorFieldCount] = {{"H:", 359}, {"S:", 100}, {"B:", 100}, {"R:", 255}, {"G:", 255},
                                              {"B:", 255}, {"C:", 100}, {"M:", 100}, {"Y:", 100}, {"K:", 100}};
 
+ColorPickerDialog::FromSource sourceOf(int field)
+{
+    if (field <= int(ColorField::brightness))
+        return ColorPickerDialog::fromHSB;
+    if (field <= int(ColorField::blue))
+        return ColorPickerDialog::fromRGB;
+    return ColorPickerDialog::fromCMYK;
+}
+
 int whole(const wxSpinCtrlDouble* field)
 {
     const double value = field->GetValue();
@@ -75,8 +84,10 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     m_satVal = new SatValBox(this);
     m_hueBar = new HueBar(this);
     m_preview = new PreviewPanel(this, this, wxSize(ScreenScale(95), ScreenScale(80)));
-    for (int i = 0; i < kColorFieldCount; ++i)
+    for (int i = 0; i < kColorFieldCount; ++i) {
         m_fields[i] = MakeSpin(this, 0, kFields[i].upper, kFields[i].label, &m_labels[i]);
+        m_numbers.watch(m_fields[i], kFields[i].label);
+    }
     m_html = new wxTextCtrl(this, wxID_ANY, wxEmptyString);
     m_html->SetMinSize(wxSize(ScreenScale(80), -1));
 
@@ -146,6 +157,7 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, ScreenScale(10));
     BuildRecentSwatches();
     SetSizerAndFit(top);
+    m_numbers.guardOkButton(ok);
 
     Bind(wxEVT_CHAR_HOOK, &ColorPickerDialog::OnKeyDown, this);
     Bind(wxEVT_CLOSE_WINDOW, &ColorPickerDialog::OnCloseWindow, this);
@@ -213,28 +225,32 @@ void ColorPickerDialog::BindEventHandlers()
     Bind(wxEVT_BUTTON, &ColorPickerDialog::OnRecentClicked, this, kFirstRecentId, kLastRecentId);
 }
 
+double ColorPickerDialog::modelValue(int which) const
+{
+    const detail::HSV& hsv = m_model.hsv();
+    const detail::RGB& rgb = m_model.rgb();
+    switch (ColorField(which)) {
+    case ColorField::hue: return m_model.barHue();
+    case ColorField::saturation: return hsv.saturation;
+    case ColorField::brightness: return hsv.value;
+    case ColorField::red: return rgb.red;
+    case ColorField::green: return rgb.green;
+    case ColorField::blue: return rgb.blue;
+    case ColorField::cyan: return m_model.cmyk().cyan;
+    case ColorField::magenta: return m_model.cmyk().magenta;
+    case ColorField::yellow: return m_model.cmyk().yellow;
+    case ColorField::black: return m_model.cmyk().black;
+    }
+    return 0.0;
+}
+
 void ColorPickerDialog::refresh(FromSource source)
 {
     m_refreshing = true;
     const detail::HSV& hsv = m_model.hsv();
-    const detail::RGB& rgb = m_model.rgb();
-    const detail::CMYK cmyk = m_model.cmyk();
-    if (source != fromHSB) {
-        field(ColorField::hue)->SetValue(m_model.barHue());
-        field(ColorField::saturation)->SetValue(hsv.saturation);
-        field(ColorField::brightness)->SetValue(hsv.value);
-    }
-    if (source != fromRGB) {
-        field(ColorField::red)->SetValue(rgb.red);
-        field(ColorField::green)->SetValue(rgb.green);
-        field(ColorField::blue)->SetValue(rgb.blue);
-    }
-    if (source != fromCMYK) {
-        field(ColorField::cyan)->SetValue(cmyk.cyan);
-        field(ColorField::magenta)->SetValue(cmyk.magenta);
-        field(ColorField::yellow)->SetValue(cmyk.yellow);
-        field(ColorField::black)->SetValue(cmyk.black);
-    }
+    for (int i = 0; i < kColorFieldCount; ++i)
+        if (sourceOf(i) != source)
+            m_fields[i]->SetValue(modelValue(i));
     m_preview->Refresh();
     if (source != fromHtml)
         m_html->ChangeValue(m_model.html());
@@ -253,30 +269,42 @@ void ColorPickerDialog::RevertToInitial()
     refresh(fromNone);
 }
 
+void ColorPickerDialog::applyFields(FromSource source)
+{
+    switch (source) {
+    case fromHSB:
+        m_model.applyHSV({whole(field(ColorField::hue)), whole(field(ColorField::saturation)),
+                          whole(field(ColorField::brightness))});
+        break;
+    case fromRGB:
+        m_model.applyRGB(
+            {whole(field(ColorField::red)), whole(field(ColorField::green)), whole(field(ColorField::blue))});
+        break;
+    case fromCMYK:
+        m_model.applyCMYK({whole(field(ColorField::cyan)), whole(field(ColorField::magenta)),
+                           whole(field(ColorField::yellow)), whole(field(ColorField::black))});
+        break;
+    default: return;
+    }
+    refresh(source);
+}
+
 void ColorPickerDialog::OnSpinHSV(wxSpinDoubleEvent&)
 {
-    if (m_refreshing)
-        return;
-    m_model.applyHSV(
-        {whole(field(ColorField::hue)), whole(field(ColorField::saturation)), whole(field(ColorField::brightness))});
-    refresh(fromHSB);
+    if (!m_refreshing)
+        applyFields(fromHSB);
 }
 
 void ColorPickerDialog::OnSpinRGB(wxSpinDoubleEvent&)
 {
-    if (m_refreshing)
-        return;
-    m_model.applyRGB({whole(field(ColorField::red)), whole(field(ColorField::green)), whole(field(ColorField::blue))});
-    refresh(fromRGB);
+    if (!m_refreshing)
+        applyFields(fromRGB);
 }
 
 void ColorPickerDialog::OnSpinCMYK(wxSpinDoubleEvent&)
 {
-    if (m_refreshing)
-        return;
-    m_model.applyCMYK({whole(field(ColorField::cyan)), whole(field(ColorField::magenta)),
-                       whole(field(ColorField::yellow)), whole(field(ColorField::black))});
-    refresh(fromCMYK);
+    if (!m_refreshing)
+        applyFields(fromCMYK);
 }
 
 void ColorPickerDialog::OnFromSatVal(wxCommandEvent& event)
@@ -310,6 +338,22 @@ void ColorPickerDialog::OnHtmlEdited(wxCommandEvent&)
         refresh(fromHtml);
 }
 
+// A number typed and confirmed at once (Return, or OK before the field heard it was left) is
+// taken as though the field had been left: the colour accepted is the one the fields show.
+// The typed number is told from the model's, not the field's value: asking the field for its
+// value makes it read its text, without a change event.
+bool ColorPickerDialog::acceptTypedNumbers()
+{
+    FromSource typedSource = fromNone;
+    for (int i = 0; i < kColorFieldCount; ++i)
+        if (const auto typed = typedNumberOf(m_fields[i]); typed && int(std::trunc(*typed)) != modelValue(i))
+            typedSource = sourceOf(i);
+    if (!m_numbers.acceptTypedNumbers())
+        return false;
+    applyFields(typedSource);
+    return true;
+}
+
 bool ColorPickerDialog::acceptHtml()
 {
     wxString text = m_html->GetValue();
@@ -327,7 +371,7 @@ bool ColorPickerDialog::acceptHtml()
 
 void ColorPickerDialog::OnOkPressed(wxCommandEvent& event)
 {
-    if (acceptHtml())
+    if (acceptTypedNumbers() && acceptHtml())
         event.Skip();
 }
 
@@ -344,7 +388,7 @@ void ColorPickerDialog::OnKeyDown(wxKeyEvent& event)
     switch (event.GetKeyCode()) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
-        if (acceptHtml())
+        if (acceptTypedNumbers() && acceptHtml())
             CallAfter([this] { confirm(wxID_OK); });
         return;
     case WXK_ESCAPE: CallAfter([this] { confirm(wxID_CANCEL); }); return;

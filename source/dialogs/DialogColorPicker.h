@@ -4,6 +4,7 @@
 // control shows the one colour of the picker's model; a change in any of them goes to the
 // model and the others follow. The colour accepted is exactly the one the user gave.
 #include "ColorPickerModel.h"
+#include "DialogsNumberFieldCheck.h"
 
 #include <wx/dialog.h>
 
@@ -56,9 +57,16 @@ private:
     wxStaticText* makeTitle(const wxString& text, int width, bool bold);
     void BuildRecentSwatches();
     void BindEventHandlers();
+    // The number the model shows in field `which` (a ColorField).
+    double modelValue(int which) const;
     // Shows the model in every control but those of `source`.
     void refresh(FromSource source);
+    // Takes the numbers typed into the fields that no field has read yet, or names a field
+    // whose text is not a number within its range; then the HTML field's colour.
+    bool acceptTypedNumbers();
     bool acceptHtml();
+    // Applies the values of `source`'s fields to the model and shows the result.
+    void applyFields(FromSource source);
     void confirm(int id);
 
     void OnSpinHSV(wxSpinDoubleEvent& event);
@@ -80,6 +88,7 @@ private:
     wxBoxSizer* m_recent = nullptr;
     wxStaticText* m_labels[kColorFieldCount] = {};
     ColorPickerModel m_model;
+    NumberFieldCheck m_numbers{this};
     // Field writes of the refresh are never taken as the user's changes.
     bool m_refreshing = false;
 };

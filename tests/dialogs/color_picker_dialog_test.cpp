@@ -1,6 +1,6 @@
 // The colour picker on the display, driven with simulated keys and mouse: the colour a user
 // opens and accepts comes back exactly, typed HTML text applies as soon as it names a colour,
-// the fields keep to their ranges, the square, the strip, the preview and the recent swatches
+// the fields keep to their ranges and keep what was typed, the square, the strip, the preview and the recent swatches
 // react to real presses and drags, and the toolkit's colour dialog stands in when asked.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "image_pixels.h"
 #include "interface_mode.h"
 #include "modal_run.h"
+#include "runner_steps.h"
 #include "window_picture.h"
 
 #include <wx/colordlg.h>
@@ -165,10 +166,91 @@ TEST(ColorPickerDialog, HueFieldKeepsToItsRangeAndInvalidColourOpensOnBlack)
         pressKey('A', wxMOD_CONTROL);
         typeText("360");
         pressKey(WXK_TAB);
-        EXPECT_EQ(hue->GetValue(), 359);
+        settle(100);
+        // The value stays in range; the text stays as typed for OK to name.
+        EXPECT_EQ(hue->GetValue(), 0);
+        EXPECT_EQ(hue->GetTextValue(), "360");
         pressKey(WXK_ESCAPE);
         pumpUntil([&] { return !dialog.IsModal(); });
     });
+}
+
+// Leaving a number field never changes what was typed: a number outside the field's range
+// stays as typed and the colour stays, and OK, clicked or by Return, refuses it with the
+// message naming the field. A number within the range is the colour accepted, whether the
+// field was left with Tab or OK came at once.
+TEST(ColorPickerDialog, ATypedNumberStaysAsTypedAndOkRefusesOneOutOfRange)
+{
+    RecentColoursFor recent({});
+    const wxColour start(64, 106, 128);
+    struct Case {
+        ColorField field;
+        const char* typed;
+        bool tab;
+        Finish how;
+        const char* named;  // in the message; empty when OK accepts
+        wxColour accepted;
+    } cases[] = {
+        {ColorField::hue, "360", true, Finish::okClick, "0 to 359 for \"H\"", start},
+        {ColorField::saturation, "101", true, Finish::returnKey, "0 to 100 for \"S\"", start},
+        {ColorField::brightness, "150", true, Finish::okClick, "0 to 100 for \"B\"", start},
+        {ColorField::red, "256", true, Finish::okClick, "0 to 255 for \"R\"", start},
+        {ColorField::green, "300", true, Finish::returnKey, "0 to 255 for \"G\"", start},
+        {ColorField::blue, "999", false, Finish::okClick, "0 to 255 for \"B\"", start},
+        {ColorField::cyan, "101", true, Finish::okClick, "0 to 100 for \"C\"", start},
+        {ColorField::magenta, "200", true, Finish::returnKey, "0 to 100 for \"M\"", start},
+        {ColorField::yellow, "101", false, Finish::returnKey, "0 to 100 for \"Y\"", start},
+        {ColorField::black, "1000", true, Finish::okClick, "0 to 100 for \"K\"", start},
+        {ColorField::red, "100", true, Finish::okClick, "", wxColour(100, 106, 128)},
+        {ColorField::green, "50", false, Finish::returnKey, "", wxColour(64, 50, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " into field " + std::to_string(int(c.field)) + (c.tab ? ", Tab, " : ", ") +
+                     finishName(c.how));
+        ColorPickerDialog dialog(nullptr, start, "Fill Color");
+        wxSpinCtrlDouble* field = dialog.field(c.field);
+        wxString left, message;
+        wxColour whileOpen;
+        bool stillOpen = false, fieldFocused = false;
+        const int result = showModalDriven(dialog, [&] {
+            field->SetFocus();
+            pumpUntil([&] { return wxWindow::FindFocus() != nullptr; }, 500);
+            field->SetSelection(-1, -1);
+            settle(50);
+            typeText(c.typed);
+            if (c.tab)
+                tabOn();
+            settle(200);
+            left = field->GetTextValue();
+            whileOpen = dialog.GetCurrentColour();
+            if (c.field == ColorField::red && *c.named != '\0')
+                grabFromDisplay(&dialog, "color-picker-typed-kept");
+            if (*c.named == '\0') {
+                finishDialog(dialog, c.how);
+                return;
+            }
+            if (c.how == Finish::okClick) {
+                wxTEST_DIALOG(clickOn(dialog.FindWindow(wxID_OK)); settle(200), ExpectMessageBox(&message));
+            } else {
+                wxTEST_DIALOG(pressKey(WXK_RETURN); settle(200), ExpectMessageBox(&message));
+            }
+            settle(100);
+            stillOpen = dialog.IsModal();
+            fieldFocused = wxWindow::FindFocus() == field;
+            finishDialog(dialog, Finish::escape);
+        });
+        EXPECT_EQ(left, c.typed);
+        if (*c.named == '\0') {
+            EXPECT_EQ(result, wxID_OK);
+        } else {
+            EXPECT_EQ(text(whileOpen), text(start));
+            EXPECT_NE(message.Find(c.named), wxNOT_FOUND) << message;
+            EXPECT_TRUE(stillOpen);
+            EXPECT_TRUE(fieldFocused);
+            EXPECT_EQ(result, wxID_CANCEL);
+        }
+        EXPECT_EQ(text(dialog.GetCurrentColour()), text(c.accepted));
+    }
 }
 
 TEST(ColorPickerPanels, SquareAndStripByPressAndDrag)
