@@ -39,11 +39,61 @@ wxImage drawnTenTimes(const fs::path& svg, const fs::path& png)
     return wxImage(wxString::FromUTF8(png.string()), wxBITMAP_TYPE_PNG);
 }
 
+// The white inner areas of the picture's text fields (of more than `minimumArea` pixels), top
+// to bottom: each a box of white pixels joined side by side, the text's glyphs inside it.
+std::vector<wxRect> textAreasOf(const wxImage& picture, int minimumArea)
+{
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    const auto white = [&](int x, int y) {
+        return picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 && picture.GetBlue(x, y) == 255;
+    };
+    std::vector<bool> seen(size_t(width) * size_t(height), false);
+    std::vector<wxRect> areas;
+    for (int y0 = 0; y0 < height; ++y0)
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (seen[size_t(y0) * width + x0] || !white(x0, y0))
+                continue;
+            int area = 0;
+            wxRect box(x0, y0, 1, 1);
+            std::vector<wxPoint> open{{x0, y0}};
+            seen[size_t(y0) * width + x0] = true;
+            while (!open.empty()) {
+                const wxPoint p = open.back();
+                open.pop_back();
+                ++area;
+                box = box.Union(wxRect(p, wxSize(1, 1)));
+                for (const wxPoint next :
+                     {wxPoint(p.x + 1, p.y), wxPoint(p.x - 1, p.y), wxPoint(p.x, p.y + 1), wxPoint(p.x, p.y - 1)})
+                    if (next.x >= 0 && next.y >= 0 && next.x < width && next.y < height &&
+                        !seen[size_t(next.y) * width + next.x] && white(next.x, next.y)) {
+                        seen[size_t(next.y) * width + next.x] = true;
+                        open.push_back(next);
+                    }
+            }
+            if (area > minimumArea)
+                areas.push_back(box);
+        }
+    std::sort(areas.begin(), areas.end(), [](const wxRect& a, const wxRect& b) { return a.y < b.y; });
+    return areas;
+}
+
+// True when the two boxes of the picture hold the same pixels.
+bool samePixels(const wxImage& picture, const wxRect& a, const wxRect& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    const wxImage first = picture.GetSubImage(a), second = picture.GetSubImage(b);
+    const size_t bytes = size_t(a.width) * size_t(a.height) * 3;
+    return std::equal(first.GetData(), first.GetData() + bytes, second.GetData());
+}
+
 }  // namespace
 
-// An iron (ink 2,6 to 22,18 in 24 units): Ctrl+A, Ctrl+E, 50 typed into Width, Tab, Return,
+// An iron (ink 2,6 to 22,18 in 24 units): Ctrl+A, Ctrl+E, 50 typed into Width, Tab, End, Tab, Return,
 // Ctrl+S. With "Keep Aspect Ratio" ticked the height follows the typed width, so the iron
-// keeps its shape at half its size around its centre: ink 7,9 to 17,15.
+// keeps its shape at half its size around its centre: ink 7,9 to 17,15. Once both fields are
+// left, the width shows the typed number in the fields' format, as the height does: the two
+// fields look the same to the pixel.
 TEST(RealProgramDialogs, ScaleTypedWithTheRatioKeptThenSaved)
 {
     TempFolder folder("trellisform-real-");
@@ -55,6 +105,14 @@ TEST(RealProgramDialogs, ScaleTypedWithTheRatioKeptThenSaved)
     ASSERT_NE(dialog.id, 0u) << "Ctrl+E opened no Scale dialog";
     ASSERT_TRUE(typeKeys("5 0 Tab"));
     EXPECT_TRUE(grabWindow(dialog, "real_program_scale_typed").IsOk());
+    // The height's text, selected as Tab reached it, is let go before the field is left.
+    ASSERT_TRUE(typeKeys("End Tab"));
+    const wxImage left = grabWindow(dialog, "real_program_scale_left");
+    ASSERT_TRUE(left.IsOk());
+    const std::vector<wxRect> fields = textAreasOf(left, left.GetWidth() * left.GetHeight() / 60);
+    ASSERT_EQ(fields.size(), 2u) << "the width and the height field were not found in the picture";
+    EXPECT_TRUE(samePixels(left, fields[0], fields[1]))
+        << "the width field does not show the typed number as the height field shows the followed one";
     ASSERT_TRUE(typeKeys("Return"));
     EXPECT_NE(findWindow(session.title + "*").id, 0u) << "the scale changed nothing";
     // Ctrl+S right after the dialog: the title loses its "*" only when the key reached the window.
