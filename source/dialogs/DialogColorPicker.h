@@ -2,7 +2,9 @@
 // The program's colour picker: a saturation-value square, a hue strip, HSB, RGB, CMYK and
 // HTML fields, a preview of the new and the initial colour, and the recent colours. Every
 // control shows the one colour of the picker's model; a change in any of them goes to the
-// model and the others follow. The colour accepted is exactly the one the user gave.
+// model and the others follow. The colour accepted is exactly the one the user gave. A number
+// field left with a text that is not a number within its range keeps the text, and OK names
+// the field instead of taking the bound.
 #include "ColorPickerModel.h"
 #include "DialogsNumberFieldCheck.h"
 

@@ -5,7 +5,9 @@
 // lower bound, with no word to the user. With this, a text that is not one number within the
 // field's range stays as typed and the value stays as it was, so the dialog's check on OK
 // finds the text and names the field. A number the field takes is read as the program reads
-// numbers (the locale's decimal separator or a point) and shown in the field's own format.
+// numbers (the locale's decimal separator or a point) and shown in the field's own format as
+// soon as the keyboard leaves the field, whether or not its window holds the desktop's
+// keyboard.
 class wxSpinCtrlDouble;
 
 void keepTypedTextOnLeave(wxSpinCtrlDouble* field);
