@@ -9,7 +9,7 @@
 #include "DialogColorPickerPanels.h"
 #include "Globals.h"
 #include "image_pixels.h"
-#include "interface_mode.h"
+#include "interface_look.h"
 #include "modal_run.h"
 #include "runner_steps.h"
 #include "window_picture.h"
@@ -62,7 +62,7 @@ TEST(ColorPickerDialog, OpenedAndAcceptedGivesTheSameColour)
     RecentColoursFor recent({wxColour(200, 30, 30), wxColour(30, 200, 30)});
     for (const int mode : {1, 2}) {
         SCOPED_TRACE(mode);
-        InterfaceModeFor interfaceMode(mode);
+        InterfaceLookFor interfaceLook(mode);
         ColorPickerDialog dialog(nullptr, wxColour(64, 106, 128), "Fill Color");
         Rgba lowerHalf{};
         const int result = showModalDriven(dialog, [&] {
