@@ -95,6 +95,8 @@ inline const IniEntry* findEntry(const std::vector<IniEntry>& entries, const std
             return &entry;
     return nullptr;
 }
+// The entry points into the list, so the list must outlive it.
+const IniEntry* findEntry(std::vector<IniEntry>&& entries, const std::string& section, const std::string& key) = delete;
 
 // The keys of one section, in file order.
 inline std::vector<std::string> keysOf(const std::vector<IniEntry>& entries, const std::string& section)

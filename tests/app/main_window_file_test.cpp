@@ -120,7 +120,8 @@ TEST_F(MainWindowFileTest, ALargerIconAsksAndNoLeavesNoDocumentWithTheChoiceKept
     EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform");
     EXPECT_TRUE(gFileDimensionsMessageNotAgain);
     ASSERT_TRUE(stop());
-    const IniEntry* kept = findEntry(readIni(home_.config()), "Options", "FileDimensionsMessageNotAgain");
+    const std::vector<IniEntry> entries = readIni(home_.config());
+    const IniEntry* kept = findEntry(entries, "Options", "FileDimensionsMessageNotAgain");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->value, "1");
 }
