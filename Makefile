@@ -51,7 +51,8 @@ test-asan:
 test-asan-windows:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target ui_tests dialogs_tests app_tests
-	cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 GTK_OVERLAY_SCROLLING=0 \
+	cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:suppressions=$(CURDIR)/scripts/ubsan-windows.supp \
+		GTK_OVERLAY_SCROLLING=0 \
 		ctest --output-on-failure -j$(JOBS) -L '^window$$' --output-junit ctest-results-windows.xml
 	@$(call CI_SKIPS,build-asan,-windows)
 

@@ -83,7 +83,7 @@ inline void endEveryModalDialog()
 {
     std::vector<wxDialog*> open;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog != nullptr && dialog->IsModal())
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
             open.push_back(dialog);
     // The innermost (latest) first.
     for (auto it = open.rbegin(); it != open.rend(); ++it)

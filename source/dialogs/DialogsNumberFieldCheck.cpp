@@ -43,7 +43,7 @@ void showPagesOf(wxWindow* window)
 
 wxString captionOf(const wxWindow* dialog)
 {
-    if (const auto* frame = wxDynamicCast(dialog, wxTopLevelWindow))
+    if (const auto* frame = dynamic_cast<const wxTopLevelWindow*>(dialog))
         return frame->GetTitle();
     return wxEmptyString;
 }

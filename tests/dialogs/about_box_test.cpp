@@ -100,7 +100,7 @@ TEST(AboutBox, ABuildWithoutASiteShowsNoLink)
     qbAboutDialog dialog(nullptr);
     EXPECT_EQ(dialog.webLink, nullptr);
     for (wxWindow* child : dialog.GetChildren())
-        EXPECT_EQ(wxDynamicCast(child, wxHyperlinkCtrl), nullptr);
+        EXPECT_EQ(dynamic_cast<wxHyperlinkCtrl*>(child), nullptr);
     showModalDriven(dialog, [&] {
         grabFromDisplay(&dialog, "about-box-without-site");
         pressKey(WXK_ESCAPE);

@@ -70,7 +70,7 @@ TEST(HtmlColorDialog, CaptionColourPerInterfaceMode)
         HtmlColorDialog dialog(nullptr, "Fill Color", "#FF8000");
         wxStaticText* caption = nullptr;
         for (wxWindow* child : dialog.GetChildren())
-            if (auto* text = wxDynamicCast(child, wxStaticText))
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
                 caption = text;
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->GetLabel(), "HTML Color:");

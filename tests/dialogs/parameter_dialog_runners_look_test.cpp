@@ -111,15 +111,15 @@ TEST(ParameterDialogRunnersLook, WholeAndColouredInBothInterfaces)
                         const wxRect place(child->GetPosition(), child->GetSize());
                         EXPECT_TRUE(client.Contains(place)) << child->GetLabel().utf8_string();
                         // No text is cut: each label is at least as large as its text.
-                        if (auto* text = wxDynamicCast(child, wxStaticText)) {
+                        if (auto* text = dynamic_cast<wxStaticText*>(child)) {
                             EXPECT_GE(place.width, text->GetBestSize().x) << text->GetLabel().utf8_string();
                             EXPECT_GE(place.height, text->GetBestSize().y) << text->GetLabel().utf8_string();
                         }
-                        if (auto* text = wxDynamicCast(child, wxStaticText); text && text->UseForegroundColour()) {
+                        if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->UseForegroundColour()) {
                             EXPECT_EQ(text->GetForegroundColour(), labelColour) << text->GetLabel().utf8_string();
                             coloured.insert(text->GetLabel());
                         }
-                        if (wxDynamicCast(child, wxCheckBox) || wxDynamicCast(child, wxSpinCtrlDouble)) {
+                        if (dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxSpinCtrlDouble*>(child)) {
                             EXPECT_FALSE(child->UseForegroundColour());
                         }
                     }
@@ -162,7 +162,7 @@ TEST(ParameterDialogRunnersLook, BadgePictureFollowsTheInterfaceAndTheDrawingSta
             callModalDriven([&] { return runActionShadowDialog(parent.get(), badge, 32, 32); },
                             [&](wxDialog& dialog) {
                                 for (wxWindow* child : dialog.GetChildren())
-                                    if (auto* picture = wxDynamicCast(child, wxStaticBitmap))
+                                    if (auto* picture = dynamic_cast<wxStaticBitmap*>(child))
                                         share = shareNear(picture->GetBitmap().ConvertToImage(),
                                                           mode == 2 ? wxColour(0xE0, 0xE0, 0xE0) : *wxBLACK);
                                 finishDialog(dialog, Finish::escape);

@@ -206,9 +206,9 @@ void typeInto(wxWindow* field, const std::string& text)
 {
     field->SetFocus();
     pumpUntil([&] { return wxWindow::FindFocus() != nullptr; }, 500);
-    if (auto* spin = wxDynamicCast(field, wxSpinCtrlDouble))
+    if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(field))
         spin->SetSelection(-1, -1);
-    else if (auto* entry = wxDynamicCast(field, wxTextCtrl))
+    else if (auto* entry = dynamic_cast<wxTextCtrl*>(field))
         entry->SelectAll();
     settle(50);
     typeOver(text);

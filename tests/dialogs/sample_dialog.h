@@ -45,7 +45,7 @@ public:
     wxStaticText* label(const wxString& text) const
     {
         for (wxWindow* child : GetChildren())
-            if (auto* found = wxDynamicCast(child, wxStaticText); found != nullptr && found->GetLabelText() == text)
+            if (auto* found = dynamic_cast<wxStaticText*>(child); found != nullptr && found->GetLabelText() == text)
                 return found;
         return nullptr;
     }

@@ -55,7 +55,7 @@ double contrastIn(const wxImage& image, const wxRect& area)
 // The window of `top` (itself or a descendant) whose label is `label`; null when none.
 wxWindow* findByLabel(wxWindow* top, const wxString& label)
 {
-    if ((wxDynamicCast(top, wxStaticText) || wxDynamicCast(top, wxRadioButton)) && top->GetLabel() == label)
+    if ((dynamic_cast<wxStaticText*>(top) || dynamic_cast<wxRadioButton*>(top)) && top->GetLabel() == label)
         return top;
     for (wxWindow* child : top->GetChildren())
         if (wxWindow* found = findByLabel(child, label))
@@ -69,7 +69,7 @@ wxRect textArea(wxWindow& dialog, wxWindow* window)
 {
     wxRect area = window->GetScreenRect();
     area.Offset(-dialog.GetScreenPosition());
-    if (wxDynamicCast(window, wxRadioButton)) {
+    if (dynamic_cast<wxRadioButton*>(window)) {
         const int textWidth = std::min(area.width, window->GetTextExtent(window->GetLabel()).x + 2);
         area = wxRect(area.GetRight() + 1 - textWidth, area.y, textWidth, area.height);
     }

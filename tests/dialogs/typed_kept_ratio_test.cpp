@@ -39,7 +39,7 @@ wxSpinCtrlDouble* numberField(const wxDialog& dialog, int index)
 {
     int seen = 0;
     for (wxWindow* child : dialog.GetChildren())
-        if (auto* field = wxDynamicCast(child, wxSpinCtrlDouble); field != nullptr && seen++ == index)
+        if (auto* field = dynamic_cast<wxSpinCtrlDouble*>(child); field != nullptr && seen++ == index)
             return field;
     return nullptr;
 }

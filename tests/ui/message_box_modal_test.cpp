@@ -24,7 +24,7 @@ const wxString kTitle = "Message box under test";
 wxDialog* findDialog()
 {
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = wxDynamicCast(window, wxDialog);
+        auto* dialog = dynamic_cast<wxDialog*>(window);
         if (dialog != nullptr && dialog->IsModal() && dialog->GetTitle() == kTitle)
             return dialog;
     }
@@ -35,7 +35,7 @@ template <class T>
 T* findChild(wxWindow* parent)
 {
     for (wxWindow* child : parent->GetChildren())
-        if (auto* found = wxDynamicCast(child, T))
+        if (auto* found = dynamic_cast<T*>(child))
             return found;
     return nullptr;
 }

@@ -104,7 +104,7 @@ std::vector<wxStaticText*> texts(wxWindow* dialog)
 {
     std::vector<wxStaticText*> found;
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText))
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
             found.push_back(text);
     return found;
 }
@@ -112,7 +112,7 @@ std::vector<wxStaticText*> texts(wxWindow* dialog)
 wxStaticBitmap* iconOf(wxWindow* dialog)
 {
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* icon = wxDynamicCast(child, wxStaticBitmap))
+        if (auto* icon = dynamic_cast<wxStaticBitmap*>(child))
             return icon;
     return nullptr;
 }

@@ -15,7 +15,7 @@ namespace {
 wxDialog* findLogWindow()
 {
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = wxDynamicCast(window, wxDialog);
+        auto* dialog = dynamic_cast<wxDialog*>(window);
         if (dialog != nullptr && dialog->IsModal() && dialog->GetTitle() == kLogWindowTitle)
             return dialog;
     }
@@ -25,7 +25,7 @@ wxDialog* findLogWindow()
 wxTextCtrl* findTextView(wxWindow* parent)
 {
     for (wxWindow* child : parent->GetChildren()) {
-        if (auto* text = wxDynamicCast(child, wxTextCtrl))
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
             return text;
     }
     return nullptr;
