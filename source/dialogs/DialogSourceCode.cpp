@@ -1,5 +1,7 @@
 #include "DialogSourceCode.h"
 
+#include "CodeTextReplacement.h"
+
 #include "QbCustomTabArt.h"
 #include "QbMessageBox.h"
 #include "SourceCodePages.h"
@@ -97,6 +99,15 @@ wxStyledTextCtrl* SourceCodeDialog::CreateCodePage(wxWindow* parent)
         page->SetMarginWidth(margin, ScreenScale(2));
     }
     page->SetReadOnly(true);
+    // The page is filled by the program only: no undo history keeping every replaced text, and
+    // no notice of each change carrying the changed text along.
+    page->SetUndoCollection(false);
+    page->SetModEventMask(0);
+    // A change to a long line lays the whole line out again; lines that did not change keep
+    // their layout wherever they are on the page, and the measures of short runs of text that
+    // recur in code (names, numbers, punctuation) are kept for the next layout.
+    page->SetLayoutCache(wxSTC_CACHE_PAGE);
+    page->SetPositionCacheSize(16384);
     page->StyleSetFont(wxSTC_STYLE_DEFAULT, CreateFixedFont(cpValue(10, 14, 10)));
     page->StyleClearAll();
     for (const CodeStyleColour& colour : sourceCodeStyleColours(isUIDarkMode())) {
@@ -127,16 +138,25 @@ void SourceCodeDialog::UpdateCurrentPageText()
     const int index = selectedPage();
     if (index < 0 || index >= kSourceCodePageCount)
         return;
-    wxStyledTextCtrl* control = m_pages[size_t(index)];
     const bool indent = indentCheckBox != nullptr && indentCheckBox->GetValue();
-    control->Freeze();
-    control->SetReadOnly(false);
     texts.update(m_document, index, indent);
-    control->SetText(texts.text(index, indent));
-    control->Colourise(0, -1);
-    control->SetReadOnly(true);
-    control->Thaw();
+    const wxScopedCharBuffer wanted = texts.text(index, indent).utf8_str();
+    showText(m_pages[size_t(index)], std::string_view(wanted.data(), wanted.length()));
     UpdateByteCount();
+}
+
+void SourceCodeDialog::showText(wxStyledTextCtrl* control, std::string_view wanted)
+{
+    // The control holds the shown text as UTF-8; only the part that differs is replaced, so
+    // the rest keeps its layout, its colours, the caret and the scroll position.
+    const CodeTextReplacement change =
+        codeTextReplacement(std::string_view(control->GetCharacterPointer(), size_t(control->GetLength())), wanted);
+    if (change.changesNothing())
+        return;
+    control->SetReadOnly(false);
+    control->SetTargetRange(int(change.start), int(change.start + change.removed));
+    control->ReplaceTargetRaw(wanted.data() + change.start, int(change.inserted));
+    control->SetReadOnly(true);
 }
 
 void SourceCodeDialog::UpdateByteCount()
@@ -144,8 +164,11 @@ void SourceCodeDialog::UpdateByteCount()
     const int index = selectedPage();
     if (byteCountText == nullptr || index < 0 || index >= kSourceCodePageCount)
         return;
-    const bool indent = indentCheckBox != nullptr && indentCheckBox->GetValue();
-    byteCountText->SetLabel(sourceCodeByteCount(texts.text(index, indent)));
+    // The control holds the shown text in UTF-8.
+    const wxString label = sourceCodeByteCountOf(size_t(m_pages[size_t(index)]->GetLength()));
+    if (label == byteCountText->GetLabel())
+        return;
+    byteCountText->SetLabel(label);
     Layout();
 }
 

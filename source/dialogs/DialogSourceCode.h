@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -68,6 +69,8 @@ public:
 
 private:
     wxStyledTextCtrl* CreateCodePage(wxWindow* parent);
+    // Makes `control` show `wanted` (UTF-8), replacing only what differs from what it shows.
+    static void showText(wxStyledTextCtrl* control, std::string_view wanted);
     int selectedPage() const;
     void closeWindow();
 

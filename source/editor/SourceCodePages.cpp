@@ -46,7 +46,12 @@ const wxString& sourceCodePageText(const SourceCodeTexts& texts, int page, bool 
 
 wxString sourceCodeByteCount(const wxString& shown)
 {
-    return wxString::Format("%zu bytes", shown.utf8_str().length());
+    return sourceCodeByteCountOf(shown.utf8_str().length());
+}
+
+wxString sourceCodeByteCountOf(size_t utf8Size)
+{
+    return wxString::Format("%zu bytes", utf8Size);
 }
 
 bool sourceCodeRefreshes(const qbSvgDocument* document)

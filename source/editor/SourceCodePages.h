@@ -36,6 +36,8 @@ std::optional<SourceCodeText> sourceCodePageSource(int page, bool indent);
 const wxString& sourceCodePageText(const SourceCodeTexts& texts, int page, bool indent);
 // "N bytes": the size of the shown text in UTF-8, untranslated, also for 1.
 wxString sourceCodeByteCount(const wxString& shown);
+// The same for a text of `utf8Size` bytes in UTF-8.
+wxString sourceCodeByteCountOf(size_t utf8Size);
 
 // Whether a refresh takes anything from `document` into an open window: not while no document
 // is loaded or there is none (the window keeps what it shows); otherwise every text becomes

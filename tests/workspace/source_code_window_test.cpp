@@ -247,6 +247,44 @@ TEST_F(SourceCodeWindowTest, CanvasEditsUndoAndRedoRefillIt)
     EXPECT_TRUE(window()->IsShown());
 }
 
+TEST_F(SourceCodeWindowTest, ACommandKeepsThePlaceTheUserReadsAt)
+{
+    // A square to move, then enough dots for the SVG page to scroll.
+    std::string icon = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">"
+                       "<rect x=\"4\" y=\"4\" width=\"12\" height=\"12\" fill=\"#369\"/>";
+    for (int i = 0; i < 150; ++i)
+        icon += "<circle cx=\"28\" cy=\"" + std::to_string(20 + i % 10) + "\" r=\"1\"/>";
+    ASSERT_TRUE(frame->openSvg(icon + "</svg>"));
+    frame->canvas().setTool(makeTool(ToolKind::selection, &frame->canvas()));
+    ASSERT_TRUE(openByCodeTool());
+    wxStyledTextCtrl* page = window()->page(kPageSvg);
+    ASSERT_GT(page->GetLineCount(), 140);
+    page->GotoLine(120);
+    page->SetFirstVisibleLine(100);
+    pumpFor(100);
+    const int caretLine = page->GetCurrentLine();
+    const int firstLine = page->GetFirstVisibleLine();
+    ASSERT_EQ(firstLine, 100);
+
+    // The square moves: its line above the place changes, the place stays.
+    ASSERT_TRUE(clickAtDocumentPoint(frame->canvas(), {4, 10}));
+    ASSERT_TRUE(dragBetweenDocumentPoints(frame->canvas(), {4, 10}, {8, 10}));
+    ASSERT_EQ(frame->undoManager().undoDepth(), 1u);
+    ASSERT_TRUE(shownText().Contains("x=\"8\"")) << shownText();
+    EXPECT_EQ(page->GetFirstVisibleLine(), firstLine);
+    EXPECT_EQ(page->GetCurrentLine(), caretLine);
+    frame->undoManager().undo();
+    ASSERT_TRUE(shownText().Contains("x=\"4\""));
+    EXPECT_EQ(page->GetFirstVisibleLine(), firstLine);
+    EXPECT_EQ(page->GetCurrentLine(), caretLine);
+    EXPECT_EQ(shownText(), window()->texts.text(kPageSvg, true));
+    EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
+    // The program's refills are no edits of the user's: the page keeps no history of them.
+    EXPECT_FALSE(page->CanUndo());
+    pumpFor(100);
+    grabFromDisplay(window(), "source-code-window-kept-place");
+}
+
 // Pixels of `image` within `tolerance` of `colour`.
 int countNear(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance = 0)
 {
