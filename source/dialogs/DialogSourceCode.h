@@ -47,10 +47,10 @@ public:
         m_document = nullptr;
     }
 
-    // Makes the selected page's text when it is stale, puts it into its control, then updates
-    // the byte count.
+    // Makes the selected page's text when it is stale, brings its control to that text (an
+    // unchanged text leaves the control alone), then updates the byte count.
     void UpdateCurrentPageText();
-    // Shows the UTF-8 size of the selected page's text.
+    // Shows the UTF-8 size of the selected page's text, as its control holds it.
     void UpdateByteCount();
     // The page control at `index` (kPageSvg ... kPageCpp).
     wxStyledTextCtrl* page(int index) const { return m_pages.at(size_t(index)); }
