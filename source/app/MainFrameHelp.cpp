@@ -163,8 +163,9 @@ void MainFrame::OnAbout(wxCommandEvent&)
 
 void MainFrame::OnWhatsNew(wxCommandEvent&)
 {
-    showWhatsNew(m_svgCanvas, whatsNewPagePath(qbResourcesFolder()), gsAppRoamingDataDir,
-                 gLocale != nullptr ? gLocale->GetCanonicalName() : wxString());
+    const wxString programFolder = qbResourcesFolder();
+    showWhatsNew(m_svgCanvas, whatsNewPagePath(programFolder), gsAppRoamingDataDir,
+                 gLocale != nullptr ? gLocale->GetCanonicalName() : wxString(), programFolder);
     gDisplayWhatsNewUpdate = false;
 }
 

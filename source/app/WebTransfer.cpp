@@ -1,5 +1,7 @@
 #include "WebTransfer.h"
 
+#include "CurlLibrary.h"
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -9,10 +11,10 @@
 
 namespace {
 
-bool curlReady()
+// The loaded library; only called once a transfer was prepared, which needs it loaded.
+const CurlLibrary& curl()
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    return *curlLibrary();
 }
 
 bool isLoopbackAddress(const sockaddr* address)
@@ -54,7 +56,7 @@ std::unique_ptr<WebTransfer> WebTransfer::forText(const wxString& url)
     transfer->m_maxBytes = webTransportSettings().textBodyMaxBytes;
     if (!transfer->prepare(url))
         return nullptr;
-    curl_easy_setopt(transfer->m_easy, CURLOPT_TIMEOUT_MS, webTransportSettings().textTimeoutMs);
+    curl().easy_setopt(transfer->m_easy, CURLOPT_TIMEOUT_MS, webTransportSettings().textTimeoutMs);
     return transfer;
 }
 
@@ -72,41 +74,41 @@ std::unique_ptr<WebTransfer> WebTransfer::forFile(const wxString& url, const wxS
         wxFileName::CreateTempFileName(target.GetPathWithSep() + "." + target.GetFullName() + ".", &transfer->m_file);
     if (transfer->m_tempPath.empty())
         return nullptr;
-    curl_easy_setopt(transfer->m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(transfer->m_easy, CURLOPT_LOW_SPEED_TIME, webTransportSettings().downloadStallSeconds);
+    curl().easy_setopt(transfer->m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(transfer->m_easy, CURLOPT_LOW_SPEED_TIME, webTransportSettings().downloadStallSeconds);
     return transfer;
 }
 
 bool WebTransfer::prepare(const wxString& url)
 {
-    if (!curlReady())
+    if (curlLibrary() == nullptr)
         return false;
-    m_easy = curl_easy_init();
-    m_multi = curl_multi_init();
+    m_easy = curl().easy_init();
+    m_multi = curl().multi_init();
     if (!m_easy || !m_multi)
         return false;
     const WebTransportSettings& settings = webTransportSettings();
     m_loopbackOnly = settings.loopbackOnly;
     const wxScopedCharBuffer address = url.utf8_str();
-    const bool ok = curl_easy_setopt(m_easy, CURLOPT_URL, address.data()) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+    const bool ok = curl().easy_setopt(m_easy, CURLOPT_URL, address.data()) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
                     // A redirect could lead a secure request to a plain address; it counts as a failure.
-                    curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_USERAGENT, "Trellisform") == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &WebTransfer::receive) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_OPENSOCKETFUNCTION, &WebTransfer::openSocket) == CURLE_OK &&
-                    curl_easy_setopt(m_easy, CURLOPT_OPENSOCKETDATA, this) == CURLE_OK;
+                    curl().easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_USERAGENT, "Trellisform") == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errorText) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &WebTransfer::receive) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_OPENSOCKETFUNCTION, &WebTransfer::openSocket) == CURLE_OK &&
+                    curl().easy_setopt(m_easy, CURLOPT_OPENSOCKETDATA, this) == CURLE_OK;
     if (!ok)
         return false;
     if (!settings.caFile.empty()) {
-        curl_easy_setopt(m_easy, CURLOPT_CAINFO, settings.caFile.c_str());
-        curl_easy_setopt(m_easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        curl().easy_setopt(m_easy, CURLOPT_CAINFO, settings.caFile.c_str());
+        curl().easy_setopt(m_easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
     return true;
 }
@@ -114,11 +116,11 @@ bool WebTransfer::prepare(const wxString& url)
 WebTransfer::~WebTransfer()
 {
     if (m_multi && m_easy && m_started && !m_ended)
-        curl_multi_remove_handle(m_multi, m_easy);
+        curl().multi_remove_handle(m_multi, m_easy);
     if (m_easy)
-        curl_easy_cleanup(m_easy);
+        curl().easy_cleanup(m_easy);
     if (m_multi)
-        curl_multi_cleanup(m_multi);
+        curl().multi_cleanup(m_multi);
     m_file.Close();
     if (!m_tempPath.empty() && wxFileExists(m_tempPath))
         wxRemoveFile(m_tempPath);
@@ -126,8 +128,8 @@ WebTransfer::~WebTransfer()
 
 void WebTransfer::setProxyCredentials(const wxString& user, const wxString& password)
 {
-    curl_easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, user.utf8_str().data());
-    curl_easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, password.utf8_str().data());
+    curl().easy_setopt(m_easy, CURLOPT_PROXYUSERNAME, user.utf8_str().data());
+    curl().easy_setopt(m_easy, CURLOPT_PROXYPASSWORD, password.utf8_str().data());
 }
 
 std::size_t WebTransfer::receive(char* data, std::size_t size, std::size_t count, void* self)
@@ -156,22 +158,22 @@ bool WebTransfer::poll(int timeoutMs)
         return true;
     if (!m_started) {
         m_started = true;
-        if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) {
+        if (curl().multi_add_handle(m_multi, m_easy) != CURLM_OK) {
             m_started = false;
             end(WebRequestState::Failed, "the request could not be started");
             return true;
         }
     }
     int running = 0;
-    if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
+    if (curl().multi_perform(m_multi, &running) != CURLM_OK) {
         abandon(WebRequestState::Failed, "the transfer library failed");
         return true;
     }
     if (harvest())
         return true;
     int ready = 0;
-    curl_multi_poll(m_multi, nullptr, 0, timeoutMs < 0 ? 0 : timeoutMs, &ready);
-    if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
+    curl().multi_poll(m_multi, nullptr, 0, timeoutMs < 0 ? 0 : timeoutMs, &ready);
+    if (curl().multi_perform(m_multi, &running) != CURLM_OK) {
         abandon(WebRequestState::Failed, "the transfer library failed");
         return true;
     }
@@ -181,7 +183,7 @@ bool WebTransfer::poll(int timeoutMs)
 bool WebTransfer::harvest()
 {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+    while (CURLMsg* message = curl().multi_info_read(m_multi, &left)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == m_easy)
             finish(message->data.result);
     }
@@ -190,7 +192,7 @@ bool WebTransfer::harvest()
 
 void WebTransfer::finish(int curlCode)
 {
-    curl_multi_remove_handle(m_multi, m_easy);
+    curl().multi_remove_handle(m_multi, m_easy);
     const bool fileClosed = !m_file.IsOpened() || m_file.Close();
     if (curlCode != CURLE_OK) {
         if (m_overLimit)
@@ -201,11 +203,11 @@ void WebTransfer::finish(int curlCode)
             end(WebRequestState::Failed, "the download could not be written to " + m_tempPath);
         else
             end(WebRequestState::Failed, m_errorText[0] ? wxString::FromUTF8(m_errorText)
-                                                        : wxString::FromUTF8(curl_easy_strerror(CURLcode(curlCode))));
+                                                        : wxString::FromUTF8(curl().easy_strerror(CURLcode(curlCode))));
         return;
     }
     long status = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
         end(WebRequestState::Failed, wxString::Format("HTTP status %ld", status));
         return;
@@ -236,7 +238,7 @@ void WebTransfer::cancel()
 void WebTransfer::abandon(WebRequestState state, const wxString& error)
 {
     if (m_started)
-        curl_multi_remove_handle(m_multi, m_easy);
+        curl().multi_remove_handle(m_multi, m_easy);
     m_file.Close();
     end(state, error);
 }
@@ -249,7 +251,7 @@ long long WebTransfer::bytesReceived() const
 long long WebTransfer::bytesExpected() const
 {
     curl_off_t length = -1;
-    if (curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
+    if (curl().easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
         return -1;
     return static_cast<long long>(length);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The transport under the web-request helper: one HTTP or HTTPS GET over libcurl, moved on by
+// The transport under the web-request helper: one HTTP or HTTPS GET over libcurl (loaded with
+// the first request, CurlLibrary.h), moved on by
 // its owner's calls to poll() on the user-interface thread (no thread of its own). Certificates
 // are always verified, redirects are never followed, and the proxy is the one the environment
 // names (http_proxy, https_proxy, no_proxy), as libcurl reads it.
@@ -32,7 +33,7 @@ WebTransportSettings& webTransportSettings();
 class WebTransfer {
 public:
     // A GET whose body is kept in memory, up to the text limit. Null when the library cannot
-    // make a request.
+    // be loaded or cannot make a request.
     static std::unique_ptr<WebTransfer> forText(const wxString& url);
     // A GET whose body goes into a new temporary file beside `destination`, which the outcome
     // names when the download completed; the file is removed with the transfer unless it was

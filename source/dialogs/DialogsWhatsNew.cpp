@@ -1,11 +1,13 @@
 #include "DialogsWhatsNew.h"
 
+#include "DialogsWebPageView.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "Resources.h"
 #include "UtilsBitmapBundles.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
+#include "UtilsWebPages.h"
 #include "WhatsNewPage.h"
 
 #include <wx/button.h>
@@ -14,23 +16,22 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/webview.h>
 
 qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder,
-                                   const wxString& localeName)
+                                   const wxString& localeName, const wxString& moduleFolder)
     : wxDialog(parent, wxID_ANY, gsFullAppName + _(" - What's New?"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
     const wxFont& titleFont = QbLightTitleFont(GetFont());
 
-    // WebKitGTK takes no bare file path as an address: the view starts empty and the prepared
-    // text comes with the data folder as its base.
-    webView = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(ScreenScale(700), ScreenScale(500)),
-                             wxWebViewBackendDefault, 0);
+    // The prepared text comes with the data folder as its base.
     const wxString page = readWhatsNewPage(pagePath);
-    if (!page.empty())
-        webView->SetPage(prepareWhatsNewPage(page, localeName, isUIDarkMode()),
-                         wxFileName::FileNameToURL(wxFileName::DirName(baseFolder)));
+    const Result<wxWindow*> view =
+        createWebPageView(moduleFolder, this, wxSize(ScreenScale(700), ScreenScale(500)),
+                          page.empty() ? wxString() : prepareWhatsNewPage(page, localeName, isUIDarkMode()),
+                          wxFileName::FileNameToURL(wxFileName::DirName(baseFolder)));
+    if (view)
+        pageView = view.value();
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
@@ -50,7 +51,23 @@ qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, c
     right->Add(heading, 0, wxLEFT | wxBOTTOM, ScreenScale(5));
     right->Add(1, ScreenScale(4));
     auto* webRow = new wxBoxSizer(wxHORIZONTAL);
-    webRow->Add(webView, 0, wxRIGHT, ScreenScale(20));
+    if (pageView != nullptr) {
+        webRow->Add(pageView, 0, wxRIGHT, ScreenScale(20));
+    } else {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        unavailable = new wxStaticText(this, wxID_ANY,
+                                       _("The release notes cannot be shown in this window.") + "\n" + view.reason());
+        unavailable->Wrap(ScreenScale(450));
+        column->Add(unavailable, 0, wxBOTTOM, ScreenScale(10));
+        openInBrowser = new wxButton(this, wxID_ANY, QbAddBtnSpaces(_("Open in Web Browser"), 3));
+        openInBrowser->Enable(!page.empty());
+        openInBrowser->Bind(wxEVT_BUTTON, [this, pagePath](wxCommandEvent&) {
+            if (!qbOpenWebPage(wxFileName::FileNameToURL(wxFileName(pagePath))))
+                unavailable->SetLabel(_("The release notes could not be opened in the web browser:") + "\n" + pagePath);
+        });
+        column->Add(openInBrowser, 0);
+        webRow->Add(column, 0, wxRIGHT, ScreenScale(20));
+    }
     right->Add(webRow, 0, wxEXPAND | wxLEFT | wxRIGHT, ScreenScale(5));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(1, 1, 1, wxEXPAND);
@@ -66,7 +83,8 @@ qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, c
     Fit();
     SetEscapeId(wxID_CANCEL);
     SetAffirmativeId(wxID_OK);
-    webView->SetFocus();
+    if (pageView != nullptr)
+        pageView->SetFocus();
 }
 
 wxString whatsNewPagePath(const wxString& resourcesFolder)
@@ -74,9 +92,10 @@ wxString whatsNewPagePath(const wxString& resourcesFolder)
     return resourcesFolder + wxFileName::GetPathSeparator() + "whatsnew.html";
 }
 
-void showWhatsNew(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder, const wxString& localeName)
+void showWhatsNew(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder, const wxString& localeName,
+                  const wxString& moduleFolder)
 {
-    qbWhatsNewDialog dialog(parent, pagePath, baseFolder, localeName);
+    qbWhatsNewDialog dialog(parent, pagePath, baseFolder, localeName, moduleFolder);
     dialog.CentreOnParent(wxBOTH);
     dialog.ShowModal();
 }

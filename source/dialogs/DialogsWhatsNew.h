@@ -1,9 +1,10 @@
 #pragma once
 // The What's New window: the release notes in a web view, reduced to the interface language's
-// section and adapted to the dark interface.
+// section and adapted to the dark interface. Where the web view cannot be loaded, the window
+// says why and offers the notes in the desktop's web browser instead.
 #include <wx/dialog.h>
 
-class wxWebView;
+class wxButton;
 class wxStaticText;
 
 // The qb prefix is the vendor's (Quorbel's) mark on the program's own windows.
@@ -12,11 +13,16 @@ public:
     // `pagePath` is the release-notes file, `baseFolder` the folder relative references of the
     // page resolve against (the user data folder) and `localeName` the interface locale's
     // canonical name ("fr_FR"; empty for English). A page that cannot be read leaves the view
-    // blank, without a message.
-    qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder,
-                     const wxString& localeName);
+    // blank, without a message. The web view comes from the module in `moduleFolder` (the
+    // program's folder).
+    qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder, const wxString& localeName,
+                     const wxString& moduleFolder);
 
-    wxWebView* webView = nullptr;
+    // The web view (a wxWebView); null when it could not be loaded, and then the message
+    // with its reason and the button that opens the notes in the web browser stand in its place.
+    wxWindow* pageView = nullptr;
+    wxStaticText* unavailable = nullptr;
+    wxButton* openInBrowser = nullptr;
     wxStaticText* heading = nullptr;
 };
 
@@ -25,4 +31,5 @@ wxString whatsNewPagePath(const wxString& resourcesFolder);
 
 // Help > What's New: the window over `parent`, centred on it and run modally once. The caller
 // clears its "show after an update" flag afterwards.
-void showWhatsNew(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder, const wxString& localeName);
+void showWhatsNew(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder, const wxString& localeName,
+                  const wxString& moduleFolder);

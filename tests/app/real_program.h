@@ -109,6 +109,8 @@ public:
         }
         return -1;
     }
+    // The process started last (strace's when traced); 0 once it ended.
+    pid_t pid() const { return m_pid; }
     // Ends a program still running and reaps it.
     void stop()
     {

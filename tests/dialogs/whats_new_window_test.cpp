@@ -1,18 +1,26 @@
-// The What's New window on the display: the real web view shows the prepared page (only the
-// interface language's section), OK closes it, and a missing page leaves it blank
-// without a message.
+// The What's New window on the display: the real web view, loaded from its module beside the
+// test program as the program loads it from beside itself, shows the prepared page (only the
+// interface language's section), OK closes it, and a missing page leaves it blank without a
+// message. Without the module the window says why and opens the notes in the web browser.
 #include <gtest/gtest.h>
 
+#include "DialogsWebPageView.h"
 #include "DialogsWhatsNew.h"
 #include "UtilsAppearance.h"
 #include "interface_mode.h"
 #include "modal_run.h"
+#include "UserFolders.h"
+#include "UtilsWebPages.h"
 #include "temp_folder.h"
 #include "window_picture.h"
 
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/webview.h>
 
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -39,10 +47,14 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
         SCOPED_TRACE(mode == 2 ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
         qbSetApplicationAppearance(mode == 2);
-        qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "fr_FR");
+        qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "fr_FR",
+                                qbResourcesFolder());
+        auto* webView = wxDynamicCast(dialog.pageView, wxWebView);
+        ASSERT_NE(webView, nullptr);
+        EXPECT_EQ(dialog.unavailable, nullptr);
         int loads = 0;
         wxString lastUrl;
-        dialog.webView->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& event) {
+        webView->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& event) {
             ++loads;
             lastUrl = event.GetURL();
             event.Skip();
@@ -51,13 +63,14 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
             // First about:blank, then the page with the data folder as its base.
             EXPECT_TRUE(pumpUntil([&] { return lastUrl.StartsWith("file://"); }, 60000)) << loads;
             wxString text;
-            EXPECT_TRUE(dialog.webView->RunScript("document.body.innerText", &text));
+            EXPECT_TRUE(webView->RunScript("document.body.innerText", &text));
             EXPECT_TRUE(text.Contains(wxString::FromUTF8("Notes en fran\xC3\xA7"
                                                          "ais")))
                 << text;
             EXPECT_TRUE(text.Contains("Common notes")) << text;
             EXPECT_FALSE(text.Contains("English")) << text;
-            settle(200);
+            // WebKitGTK paints in a process of its own, some time after the page loaded.
+            settle(1500);
             grabFromDisplay(&dialog, mode == 2 ? "whats-new-dark" : "whats-new-light");
             clickOn(dialog.FindWindow(wxID_OK));
             pumpUntil([&] { return !dialog.IsModal(); });
@@ -71,16 +84,59 @@ TEST(WhatsNewWindow, MissingPageIsBlank)
 {
     TempFolder empty("trellisform-no-page-");
     const wxString folder = wxString::FromUTF8(empty.path().string());
-    qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(folder), folder, "");
+    qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(folder), folder, "", qbResourcesFolder());
+    auto* webView = wxDynamicCast(dialog.pageView, wxWebView);
+    ASSERT_NE(webView, nullptr);
     const int result = showModalDriven(dialog, [&] {
         settle(300);
         wxString text;
-        dialog.webView->RunScript("document.body ? document.body.innerText : ''", &text);
+        webView->RunScript("document.body ? document.body.innerText : ''", &text);
         EXPECT_TRUE(text.Trim().empty()) << text;
         clickOn(dialog.FindWindow(wxID_OK));
         pumpUntil([&] { return !dialog.IsModal(); });
     });
     EXPECT_EQ(result, wxID_OK);
+}
+
+// A folder without the module (a hand installation that left it out): the window says that the
+// notes cannot be shown here, with the reason naming the missing file, and its button opens the
+// notes' file in the web browser.
+TEST(WhatsNewWindow, WithoutTheWebViewModuleOffersTheWebBrowser)
+{
+    WhatsNewFolder resources;
+    ASSERT_FALSE(resources.folder.path().empty());
+    std::vector<wxString> opened;
+    const WebPageOpener savedOpener = webPageOpener();
+    webPageOpener() = [&](const wxString& url) {
+        opened.push_back(url);
+        return true;
+    };
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+        InterfaceModeFor interfaceMode(mode);
+        qbSetApplicationAppearance(mode == 2);
+        opened.clear();
+        qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "fr_FR",
+                                resources.path());
+        EXPECT_EQ(dialog.pageView, nullptr);
+        ASSERT_NE(dialog.unavailable, nullptr);
+        ASSERT_NE(dialog.openInBrowser, nullptr);
+        EXPECT_TRUE(dialog.unavailable->GetLabel().Contains("cannot be shown")) << dialog.unavailable->GetLabel();
+        EXPECT_TRUE(dialog.unavailable->GetLabel().Contains(kWebPageViewModuleName)) << dialog.unavailable->GetLabel();
+        const int result = showModalDriven(dialog, [&] {
+            settle(200);
+            grabFromDisplay(&dialog, mode == 2 ? "whats-new-no-module-dark" : "whats-new-no-module-light");
+            clickOn(dialog.openInBrowser);
+            pumpUntil([&] { return !opened.empty(); });
+            clickOn(dialog.FindWindow(wxID_OK));
+            pumpUntil([&] { return !dialog.IsModal(); });
+        });
+        EXPECT_EQ(result, wxID_OK);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], wxFileName::FileNameToURL(wxFileName(whatsNewPagePath(resources.path()))));
+    }
+    webPageOpener() = savedOpener;
+    qbSetApplicationAppearance(false);
 }
 
 }  // namespace
