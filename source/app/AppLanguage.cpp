@@ -42,5 +42,9 @@ void ChooseInterfaceAppearance()
 {
     const bool systemDark = gInterfaceColorModeRequested == 0 && qbIsSystemDarkThemeEnabled();
     gInterfaceColorMode = ChooseInterfaceColorMode(gInterfaceColorModeRequested, systemDark);
-    qbSetApplicationAppearance(gInterfaceColorMode == 2);
+    // Asking the toolkit for the appearance it already draws reloads the whole theme for nothing
+    // (a tenth of the time before the first paint); only a change is asked for.
+    const bool dark = gInterfaceColorMode == 2;
+    if (dark != qbApplicationAppearanceIsDark())
+        qbSetApplicationAppearance(dark);
 }

@@ -13,5 +13,6 @@ void ChooseInterfaceLanguage(const wxString& resourcesFolder);
 void ReleaseInterfaceLanguage();
 
 // Sets gInterfaceColorMode from gInterfaceColorModeRequested (0 follows the system) and the
-// toolkit's appearance to dark when the mode is 2, light otherwise.
+// toolkit's appearance to dark when the mode is 2, light otherwise; a toolkit that already
+// draws that appearance is left as it is.
 void ChooseInterfaceAppearance();

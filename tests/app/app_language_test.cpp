@@ -9,6 +9,8 @@
 #include <wx/intl.h>
 #include <wx/translation.h>
 
+#include <gtk/gtk.h>
+
 #include <optional>
 
 namespace {
@@ -100,6 +102,32 @@ TEST(InterfaceAppearance, FollowsTheRequest)
     }
     qbSetSystemDarkThemeOverride(std::nullopt);
     qbSetApplicationAppearance(initial);
+    gInterfaceColorModeRequested = 0;
+    gInterfaceColorMode = 1;
+}
+
+// The start asks the toolkit only for a change of appearance: the light one it already draws
+// under the virtual display is not loaded again (each load of the theme costs a tenth of the
+// start), while dark still is.
+TEST(InterfaceAppearance, TheAppearanceAlreadyDrawnIsNotLoadedAgain)
+{
+    ASSERT_FALSE(qbApplicationAppearanceIsDark()) << "the virtual display starts light";
+    GtkSettings* settings = gtk_settings_get_default();
+    ASSERT_NE(settings, nullptr);
+    int themeLoads = 0;
+    const gulong handler = g_signal_connect(
+        settings, "notify::gtk-theme-name",
+        G_CALLBACK(+[](GObject*, GParamSpec*, gpointer loads) { ++*static_cast<int*>(loads); }), &themeLoads);
+    gInterfaceColorModeRequested = 1;
+    ChooseInterfaceAppearance();
+    EXPECT_EQ(themeLoads, 0);
+    EXPECT_FALSE(qbApplicationAppearanceIsDark());
+    gInterfaceColorModeRequested = 2;
+    ChooseInterfaceAppearance();
+    EXPECT_GT(themeLoads, 0);
+    EXPECT_TRUE(qbApplicationAppearanceIsDark());
+    g_signal_handler_disconnect(settings, handler);
+    qbSetApplicationAppearance(false);
     gInterfaceColorModeRequested = 0;
     gInterfaceColorMode = 1;
 }
