@@ -10,6 +10,7 @@
 #include <wx/strconv.h>
 
 #include "Globals.h"
+#include "WideText.h"
 
 namespace {
 
@@ -46,8 +47,27 @@ void appendPoint(std::string& out, const floatPoint& p)
 // the parser where they stand instead of emptying the whole text.
 wxString fromUtf8Text(const std::string& text)
 {
+    wxString wide;
+    if (assignFromUtf8(wide, text))
+        return wide;
     wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
     return wxString(text.data(), conv, text.size());
+}
+
+// The data cut before each of `starts` (ascending offsets into it).
+std::vector<wxString> splitAt(const wxString& data, const std::vector<size_t>& starts)
+{
+    std::vector<wxString> pieces;
+    if (data.empty())
+        return pieces;
+    pieces.reserve(starts.size() + 1);
+    size_t start = 0;
+    for (const size_t next : starts) {
+        pieces.push_back(data.Mid(start, next - start));
+        start = next;
+    }
+    pieces.push_back(data.Mid(start));
+    return pieces;
 }
 
 }  // namespace
@@ -265,6 +285,11 @@ void EditableSVGPath::linkNodes(int subPathIndex)
 
 wxString EditableSVGPath::toSVGPathData() const
 {
+    return wxString::FromAscii(toSVGPathText().c_str());
+}
+
+std::string EditableSVGPath::toSVGPathText() const
+{
     std::string out;
     out.reserve(nodes.size() * 12 + 2);
     bool started = false;
@@ -321,7 +346,7 @@ wxString EditableSVGPath::toSVGPathData() const
     // compound data would make readers reject the whole path.
     if (closed && started)
         out += 'z';
-    return wxString::FromAscii(out.c_str());
+    return out;
 }
 
 void EditableSVGPath::updateToOriginalSVGElement() const
@@ -335,7 +360,7 @@ void EditableSVGPath::updateToSVGElement(wxlunasvg::Element target) const
 {
     if (target.isNull())
         return;
-    target.setAttribute("d", std::string(toSVGPathData().utf8_str()));
+    target.setAttribute("d", toSVGPathText());
 }
 
 bool EditableSVGPath::loadFromSVGElement(const wxlunasvg::Element& pathElement)
@@ -343,14 +368,16 @@ bool EditableSVGPath::loadFromSVGElement(const wxlunasvg::Element& pathElement)
     if (pathElement.isNull() || !pathElement.hasAttribute("d"))
         return false;
     const wxString data = fromUtf8Text(pathElement.getAttribute("d"));
-    const std::vector<wxString> pieces = SplitAtM(data);
+    const std::vector<size_t> laterStarts = LaterSubPathStarts(data);
     subPaths.clear();
     nodeNumberStride = kNodeNumberMinimumStride;
-    if (pieces.size() < 2) {
+    // One sub-path is read where it is: its data may run to megabytes.
+    if (laterStarts.empty()) {
         element = pathElement;
         parseSVGPathData(data, floatPoint{0, 0});
         return true;
     }
+    const std::vector<wxString> pieces = splitAt(data, laterStarts);
     nodes.clear();
     element = wxlunasvg::Element();
     initializePoints(0);
@@ -400,25 +427,26 @@ int EditableSVGPath::countAnchors() const
     return count;
 }
 
-std::vector<wxString> SplitAtM(const wxString& data)
+std::vector<size_t> LaterSubPathStarts(const wxString& data)
 {
-    std::vector<wxString> pieces;
+    std::vector<size_t> starts;
     const size_t n = data.length();
     if (n == 0)
-        return pieces;
+        return starts;
     const wchar_t* text = data.wc_str();
     size_t firstContent = 0;
     while (firstContent < n &&
            (text[firstContent] == L' ' || text[firstContent] == L'\t' || text[firstContent] == L'\n' ||
             text[firstContent] == L'\r' || text[firstContent] == L'\f' || text[firstContent] == L'\v'))
         ++firstContent;
-    size_t start = 0;
     for (size_t i = 1; i < n; ++i) {
-        if ((text[i] == L'M' || text[i] == L'm') && i != firstContent) {
-            pieces.push_back(data.Mid(start, i - start));
-            start = i;
-        }
+        if ((text[i] == L'M' || text[i] == L'm') && i != firstContent)
+            starts.push_back(i);
     }
-    pieces.push_back(data.Mid(start));
-    return pieces;
+    return starts;
+}
+
+std::vector<wxString> SplitAtM(const wxString& data)
+{
+    return splitAt(data, LaterSubPathStarts(data));
 }

@@ -17,6 +17,7 @@
 // the list invalidates them until initializePoints runs again. Copies are deep and re-linked.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -122,6 +123,8 @@ public:
     // Path data of this model's own nodes (sub-paths are not included); empty when it has no
     // anchor, closed or not.
     wxString toSVGPathData() const;
+    // The same as ASCII text, written straight into the element without a wide copy.
+    std::string toSVGPathText() const;
     void updateToOriginalSVGElement() const;
     void updateToSVGElement(wxlunasvg::Element target) const;
 
@@ -144,6 +147,9 @@ public:
 std::vector<CubicSegment> arcToCubic(floatPoint start, float rx, float ry, float xAxisRotation, bool largeArc,
                                      bool sweep, floatPoint end);
 
+// Where path data holds a move command after the first (white space before the first one
+// does not count as content), in ascending order: empty for data of one sub-path.
+std::vector<size_t> LaterSubPathStarts(const wxString& data);
 // Cuts path data before every move command after the first; white space before the first
 // move command stays with it.
 std::vector<wxString> SplitAtM(const wxString& data);

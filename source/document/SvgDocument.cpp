@@ -9,6 +9,7 @@
 #include "TransformFlattening.h"
 #include "VectorHelpers.h"
 #include "Utils.h"
+#include "WideText.h"
 #include "UtilsInterface.h"
 
 #include "document.h"
@@ -30,13 +31,14 @@ const char* const kVendorAddress = "https://www.quorbel.com";
 
 wxString fromUtf8(const std::string& text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    return wideFromUtf8(text);
 }
 
 std::string toUtf8(const wxString& text)
 {
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
+    std::string bytes;
+    appendUtf8(bytes, text);
+    return bytes;
 }
 
 // Brings single sub-path data into the editable path's own form. Data that the renderer
@@ -149,8 +151,12 @@ bool qbSvgDocument::New(wxString name, int width, int height)
 bool qbSvgDocument::LoadFromData(const SanitizedSvg& svg, wxString path)
 {
     release();
-    const std::string data = toUtf8(svg.text());
-    m_document = wxlunasvg::Document::loadFromData(data);
+    {
+        // One conversion to the reader's narrow text, read where it is and freed before the
+        // document's own work begins: the text of a large file runs to tens of megabytes.
+        const std::string data = toUtf8(svg.text());
+        m_document = wxlunasvg::Document::loadFromData(data.data(), data.size());
+    }
     if (!m_document)
         return false;
     if (!path.empty()) {
@@ -294,7 +300,10 @@ wxString qbSvgDocument::getSVG(const std::vector<unsigned int>* ordinals, bool w
 {
     if (!m_document)
         return wxString();
-    return getSvgIntro(withComment) + fromUtf8(m_document->toSVG(ordinals, false, gDecimalPrecision));
+    // Put together as narrow text and widened once: the document's text may run to megabytes.
+    std::string text = toUtf8(getSvgIntro(withComment));
+    text += m_document->toSVG(ordinals, false, gDecimalPrecision);
+    return fromUtf8(text);
 }
 
 wxString qbSvgDocument::getMinifiedSVG(const std::vector<unsigned int>* ordinals) const

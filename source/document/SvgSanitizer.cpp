@@ -5,6 +5,7 @@
 #include "SvgSanitizerTransforms.h"
 #include "UserFolders.h"
 #include "Utils.h"
+#include "WideText.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -21,13 +22,14 @@ const char* const kStyleAttrs[] = {"fill", "stroke", "stroke-width", "stroke-lin
 
 std::string narrow(const wxString& text)
 {
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
+    std::string bytes;
+    appendUtf8(bytes, text);
+    return bytes;
 }
 
 wxString wide(const std::string& text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    return wideFromUtf8(text);
 }
 
 bool isElementNamed(const wxXmlNode* node, const char* lowerName)

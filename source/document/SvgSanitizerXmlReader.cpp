@@ -5,6 +5,7 @@
 // every byte once. Children and text are appended at remembered ends, never by walking a
 // list, so the tree is built in time linear in the input as well.
 #include "SvgSanitizer.h"
+#include "WideText.h"
 
 #include <wx/xml/xml.h>
 
@@ -70,8 +71,9 @@ private:
 
     static TreeBuilder& self(void* data) { return *static_cast<TreeBuilder*>(data); }
 
-    static wxString wide(const char* text, std::size_t length) { return wxString::FromUTF8(text, length); }
-    static wxString wide(const char* text) { return wxString::FromUTF8(text); }
+    // Expat hands on well-formed UTF-8 only.
+    static wxString wide(const char* text, std::size_t length) { return wideFromUtf8({text, length}); }
+    static wxString wide(const char* text) { return wideFromUtf8(text); }
 
     void append(wxXmlNode* child)
     {
@@ -116,11 +118,10 @@ private:
             wxXmlAttribute* first = nullptr;
             wxXmlAttribute* last = nullptr;
             for (const XML_Char** a = attributes; a[0]; a += 2) {
-                // The value is swapped into place rather than copied: the toolkit's strings
-                // have no moves, and one value may run to megabytes.
+                // The value is converted straight into its place rather than copied: the
+                // toolkit's strings have no moves, and one value may run to megabytes.
                 wxXmlAttribute* attribute = new wxXmlAttribute(wide(a[0]), wxString());
-                wxString value = wide(a[1]);
-                const_cast<wxString&>(attribute->GetValue()).swap(value);
+                assignFromUtf8(const_cast<wxString&>(attribute->GetValue()), a[1]);
                 last ? last->SetNext(attribute) : (void)(first = attribute);
                 last = attribute;
             }

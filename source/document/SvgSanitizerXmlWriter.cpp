@@ -3,6 +3,7 @@
 // system's character converters and a string stream, which made writing the largest part of
 // the door's time on big files.
 #include "SvgSanitizer.h"
+#include "WideText.h"
 
 #include "xmlescape.h"
 
@@ -13,12 +14,6 @@
 
 namespace {
 
-void appendUtf8(std::string& out, const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    out.append(bytes.data(), bytes.length());
-}
-
 void writeNode(std::string& out, const wxXmlNode* node)
 {
     switch (node->GetType()) {
@@ -26,9 +21,13 @@ void writeNode(std::string& out, const wxXmlNode* node)
         const wxScopedCharBuffer name = node->GetName().utf8_str();
         out += '<';
         out.append(name.data(), name.length());
+        std::string attrName, value;
         for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
-            const wxScopedCharBuffer attrName = a->GetName().utf8_str(), value = a->GetValue().utf8_str();
-            wxlunasvg::appendXmlAttribute(out, {attrName.data(), attrName.length()}, {value.data(), value.length()});
+            attrName.clear();
+            value.clear();
+            appendUtf8(attrName, a->GetName());
+            appendUtf8(value, a->GetValue());
+            wxlunasvg::appendXmlAttribute(out, attrName, value);
         }
         if (!node->GetChildren()) {
             out += "/>";
@@ -92,5 +91,5 @@ wxString SerializeXmlDocumentToString(const wxXmlDocument& document)
     for (const wxXmlNode* node = top->GetChildren(); node; node = node->GetNext())
         writeNode(out, node);
     out += '\n';
-    return wxString::FromUTF8(out.data(), out.size());
+    return wideFromUtf8(out);
 }
