@@ -1,8 +1,9 @@
 // The bound on the geometry one element may bring through the door, counted in points: every
-// two numbers of path data or of a point list make one, and so does every command letter
-// (a close or a bare repeated command still costs a segment). Counting runs of digits
-// overcounts exponents, which only makes the bound stricter by a little, and costs one look at
-// each byte with no number conversion.
+// two numbers of path data or of a point list make one, and a command letter followed by no
+// number (a close, or a bare repeated command) still costs one, so that data written with a
+// letter before every point ("L1 2L3 4", as the editor writes its own paths) counts the same
+// as data without ("L1 2 3 4"). Counting runs of digits overcounts exponents, which only makes
+// the bound stricter by a little, and costs one look at each byte with no number conversion.
 #include "SvgSanitizer.h"
 
 #include <wx/xml/xml.h>
@@ -13,19 +14,35 @@ namespace {
 
 bool tooManyPoints(const wxString& value)
 {
-    std::size_t numbers = 0, letters = 0;
+    std::size_t points = 0;
+    std::size_t numbers = 0;  // since the last letter
     bool inDigits = false;
+    const auto closeCommand = [&] {
+        points += numbers == 0 ? 1 : (numbers + 1) / 2;
+        numbers = 0;
+    };
+    bool sawLetter = false;
     for (wxUniChar ch : value) {
         const bool digit = ch >= '0' && ch <= '9';
-        if (digit && !inDigits)
+        if (digit && !inDigits) {
             ++numbers;
-        else if ((ch >= 'A' && ch <= 'Z' && ch != 'E') || (ch >= 'a' && ch <= 'z' && ch != 'e'))
-            ++letters;
+        } else if ((ch >= 'A' && ch <= 'Z' && ch != 'E') || (ch >= 'a' && ch <= 'z' && ch != 'e')) {
+            if (sawLetter)
+                closeCommand();
+            else
+                points += numbers / 2;  // numbers before any command: a point list
+            numbers = 0;
+            sawLetter = true;
+        }
         inDigits = digit || (inDigits && ch == '.');
-        if (numbers / 2 + letters > kSanitizerMaxPathPoints)
+        if (points + numbers / 2 > kSanitizerMaxPathPoints)
             return true;
     }
-    return false;
+    if (sawLetter)
+        closeCommand();
+    else
+        points += numbers / 2;
+    return points > kSanitizerMaxPathPoints;
 }
 
 }  // namespace

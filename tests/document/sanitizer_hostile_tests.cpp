@@ -159,6 +159,14 @@ TEST(SvgSanitizerHostile, LargeInputsAreAcceptedOrRefusedWithAReason)
                     "\"/></svg>";
          },
          nullptr},
+        {"one path at the bound, a letter before every point as the editor writes its paths",
+         [&] {
+             std::string d = "M0 0";
+             for (std::size_t i = 1; i < kSanitizerMaxPathPoints; ++i)
+                 d += (i % 2 ? "L1 2" : "L3 4");
+             return open + "<path d=\"" + d + "\"/></svg>";
+         },
+         nullptr},
         {"a polygon of 300,000 points",
          [&] { return open + "<polygon points=\"" + repeat("1,2 ", 300000) + "\"/></svg>"; }, "points"},
         {"a path of closes only",
