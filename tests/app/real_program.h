@@ -77,7 +77,10 @@ public:
             // The update check at start-up never leaves the machine.
             "TRELLISFORM_UPDATE_HOST=" + updateHost,
         };
-        for (const char* name : {"PATH", "DISPLAY", "XAUTHORITY", "LANG", "LC_ALL"})
+        // The sanitizers' settings reach the program too: it runs under strace, where the leak
+        // check cannot work and must stay off as the run asked.
+        for (const char* name :
+             {"PATH", "DISPLAY", "XAUTHORITY", "LANG", "LC_ALL", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
             if (const char* value = std::getenv(name))
                 environment.push_back(std::string(name) + "=" + value);
         std::vector<char*> argv, envp;
