@@ -1,6 +1,7 @@
 // Path-data number formatting in the C locale whatever the process locale is.
 #include "SVGOStringStream.h"
 
+#include <charconv>
 #include <cmath>
 #include <locale>
 
@@ -39,6 +40,18 @@ SVGOStringStream& SVGOStringStream::operator<<(double d)
         int const n = static_cast<int>(d);
         if (static_cast<double>(n) == d) {
             ostr << n;
+            return *this;
+        }
+    }
+    if ((ostr.flags() & std::ios::floatfield) == 0) {
+        // The shortest form at the stream's precision, as "%.*g" writes it: no trailing zeros
+        // to strip, and no stream made for every number of a long path.
+        char text[64];
+        const int digits = ostr.precision() > 0 ? static_cast<int>(ostr.precision()) : 1;
+        const std::to_chars_result written =
+            std::to_chars(text, text + sizeof text, d, std::chars_format::general, digits);
+        if (written.ec == std::errc()) {
+            ostr.write(text, written.ptr - text);
             return *this;
         }
     }
