@@ -20,6 +20,7 @@
 #include "svgpathdata.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -154,11 +155,15 @@ std::unique_ptr<Path> readPath(const std::string& data)
 // is 2 px. Curves are flattened within kFlatteningShare; a polygon made anew (an offset) is cut
 // into even lines of kEvenLineShare and refitted within kRefitShare.
 constexpr double kFlatteningShare = 0.0003;
-constexpr double kEvenLineShare = 0.005;
+constexpr double kEvenLineShare = 0.01;
 constexpr double kRefitShare = 0.0005;
-// An outline made anew (an offset, a stroke outline) is flattened only to find where it meets
-// itself; the offset's polygon is refitted anyway. Finer steps there cost more than they show.
-constexpr double kOutlineFlatteningShare = 0.0006;
+// An offset is made from the flattened outline and refitted; finer steps there cost more than
+// they show.
+constexpr double kOffsetFlatteningShare = 0.0006;
+// A stroke outline keeps its own lines and curves and is flattened only to find where it crosses
+// itself: a crossing found within 0.1 % of the side moves a corner of the outline along its
+// exact curves by no more than that.
+constexpr double kCrossingFlatteningShare = 0.001;
 // Joins of two fitted curves that turn by less than this (radians) are made smooth: the fit
 // leaves small kinks on a round outline, corners of the polygon turn far more.
 constexpr double kSmoothJoinAngle = 0.35;
@@ -266,6 +271,72 @@ void arcsAsCubics(Path& path)
     }
     path = std::move(rebuilt);
 }
+
+// The two working shapes of an offset or a stroke outline, kept from one operation to the next
+// on the same thread. Shapes made afresh for every operation take their arrays from memory the
+// allocator handed back to the system at the end of the last one, and touching it again costs
+// more than the work itself on a small icon. Each use starts from empty shapes; shapes grown
+// beyond kKeptShapeEdges are dropped after the operation rather than held. An operation that
+// starts while another holds them (none does today) gets shapes of its own.
+class WorkingShapes {
+public:
+    WorkingShapes()
+    {
+        if (busy()) {
+            own[0] = std::make_unique<Shape>();
+            own[1] = std::make_unique<Shape>();
+            return;
+        }
+        busy() = true;
+        for (std::unique_ptr<Shape>& shape : held())
+            if (!shape)
+                shape = std::make_unique<Shape>();
+            else
+                empty(*shape);
+    }
+    ~WorkingShapes()
+    {
+        if (own[0])
+            return;
+        for (std::unique_ptr<Shape>& shape : held())
+            if (shape->edgeCapacity > kKeptShapeEdges || shape->pointCapacity > kKeptShapeEdges)
+                shape.reset();
+        busy() = false;
+    }
+    WorkingShapes(const WorkingShapes&) = delete;
+    WorkingShapes& operator=(const WorkingShapes&) = delete;
+
+    Shape& first() { return own[0] ? *own[0] : *held()[0]; }
+    Shape& second() { return own[1] ? *own[1] : *held()[1]; }
+
+private:
+    static constexpr int kKeptShapeEdges = 1 << 16;
+
+    static std::array<std::unique_ptr<Shape>, 2>& held()
+    {
+        thread_local std::array<std::unique_ptr<Shape>, 2> shapes;
+        return shapes;
+    }
+    static bool& busy()
+    {
+        thread_local bool inUse = false;
+        return inUse;
+    }
+    // Back to a shape without points, edges or working arrays, its memory kept.
+    static void empty(Shape& shape)
+    {
+        shape.hasPointData = false;  // the engine never drops its point data itself
+        shape.pointData.clear();
+        shape.MakeEdgeData(false);
+        shape.MakeSweepSrcData(false);
+        shape.MakeSweepDestData(false);
+        shape.MakeRasterData(false);
+        shape.MakeBackData(false);
+        shape.Reset(0, 0);
+    }
+
+    std::unique_ptr<Shape> own[2];
+};
 
 // Contours of a shape into a fresh path as polygons, even lines and fitted curves with smooth
 // joins, the lengths shares of the contours' larger side.
@@ -434,8 +505,10 @@ std::string pathDataWithSourceCurves_Livarot(Shape* shape, const std::vector<Pat
 
 namespace {
 
-// Flattening tolerance of a path about to be dashed: the dashes are outlined as lines.
-constexpr double kDashFlattening = 0.01;
+// Flattening tolerance of a path about to be dashed, a share of the path's larger side: the
+// dashes are outlined as lines, and where each one starts and ends follows the length of the
+// flattened path, which falls short of the curve's by a share of the tolerance.
+constexpr double kDashFlatteningShare = 0.0001;
 // More dashes than an icon can show (a pattern far finer than a pixel on a long path) would
 // only make an outline too large to edit; such a stroke is refused.
 constexpr std::size_t kMaxDashes = 20000;
@@ -470,7 +543,7 @@ bool dashPattern(std::vector<float> dashes, std::vector<float>& switches, float&
 // than kMaxDashes.
 std::unique_ptr<Path> dashedPath(Path& source, const std::vector<float>& switches, float period, float offset)
 {
-    source.Convert(kDashFlattening);
+    source.Convert(shareOf(largerSide(source), kDashFlatteningShare));
     source.DashPolyline(0.0f, 0.0f, period, static_cast<int>(switches.size()), switches.data(), true,
                         std::isfinite(offset) ? offset : 0.0f);
     auto dashed = std::make_unique<Path>();
@@ -518,9 +591,11 @@ Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float
         return std::string();  // a stroke without length paints nothing
     // Flattened finely only to find where the outline crosses itself: its own lines and curves
     // come back below.
-    outline->ConvertWithBackData(shareOf(largerSide(*outline), kOutlineFlatteningShare), false);
+    outline->ConvertWithBackData(shareOf(largerSide(*outline), kCrossingFlatteningShare), false);
 
-    Shape raw, clean;
+    WorkingShapes shapes;
+    Shape& raw = shapes.first();
+    Shape& clean = shapes.second();
     outline->Fill(&raw, 0, false, true, false);
     if (const int status = clean.ConvertToShape(&raw, FillPositive, false); status != ShapeDone)
         return refusedBy(status);
@@ -542,10 +617,13 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     std::unique_ptr<Path> source = readPath(toNarrow(pathData));
     if (source->commands.empty())
         return inputRefused();
-    source->ConvertWithBackData(shareOf(largerSide(*source), kOutlineFlatteningShare), false);
+    // The offset polygon is refitted from scratch: its edges need not remember their curves.
+    source->Convert(shareOf(largerSide(*source), kOffsetFlatteningShare));
 
-    Shape first, second;
-    source->Fill(&first, 0, false, true, false);
+    WorkingShapes shapes;
+    Shape& first = shapes.first();
+    Shape& second = shapes.second();
+    source->Fill(&first, -1, false, true, false);
     if (const int status = second.ConvertToShape(&first, fillRuleFromAttribute_Livarot(fillRule), false);
         status != ShapeDone)
         return refusedBy(status);

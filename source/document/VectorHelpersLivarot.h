@@ -89,12 +89,12 @@ Result<std::unique_ptr<Shape>> binaryOperationShape_Livarot(Shape* first, Shape*
 
 // The contours of a shape as path data: the polygons cut into even lines and refitted with
 // curves whose slight kinks are made smooth, lengths and distances shares of the contours'
-// larger side (even lines 0.2 %, fitted within 0.04 %), so that small and large drawings keep
+// larger side (even lines 1 %, fitted within 0.05 %), so that small and large drawings keep
 // the same detail. Empty for a null shape or one without contours.
 wxString createSvgPathStringFromShape_Livarot(Shape* shape);
 
-// The flattening tolerance of the path operations for these operands: 0.01 % of the larger
-// side of their end points together (0.0001 for operands without extent).
+// The flattening tolerance of the path operations for these operands: 0.03 % of the larger
+// side of their end points together (0.0003 for operands without extent).
 double flatteningToleranceFor_Livarot(const std::vector<const Path*>& paths);
 
 // The filled area of the path (under `fillRule`, an SVG "fill-rule" value) as a clean shape

@@ -291,34 +291,40 @@ TEST(PathOperationFidelity, TheWorstIconsKeepTheirOutlinesThroughEveryOperation)
 }
 
 // Outlines made anew: a stroke outlined, and round paths grown and shrunk, against the same
-// drawing made by the renderer (the stroke itself, the circle of the new radius).
+// drawing made by the renderer (the stroke itself, the circle of the new radius); a dashed ring
+// of an icon one unit wide keeps its round dashes as well as a 16-unit one.
 TEST(PathOperationFidelity, OutlinesMadeAnewKeepTheDrawing)
 {
-    const char* const viewBox = "0 0 16 16";
+    const char* const icon16 = "0 0 16 16";
     const char* const circle = "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0";
+    const char* const dashedRing = "fill=\"none\" stroke=\"#000\" stroke-width=\".05\" stroke-dasharray=\".2 .1\" "
+                                   "d=\"M.9 .5a.4 .4 0 1 1-.8 0 .4 .4 0 0 1 .8 0\"/>";
     const struct {
         const char* name;
+        const char* viewBox;
         std::string source;    // the element the command works on, id "s"
         std::string expected;  // the exact drawing
         float offset;          // 0: Outline Stroke
     } cases[] = {
-        {"stroked ring",
+        {"dashed ring of a one-unit icon", "0 0 1 1", std::string("<path id=\"s\" ") + dashedRing,
+         std::string("<path ") + dashedRing, 0.0f},
+        {"stroked ring", icon16,
          std::string("<path id=\"s\" fill=\"none\" stroke=\"#000\" stroke-width=\".5\" d=\"") + circle + "\"/>",
          std::string("<path fill=\"none\" stroke=\"#000\" stroke-width=\".5\" d=\"") + circle + "\"/>", 0.0f},
-        {"round-capped curve",
+        {"round-capped curve", icon16,
          "<path id=\"s\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
          "d=\"M2 12C2 4 14 4 14 12\"/>",
          "<path fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\" stroke-linecap=\"round\" d=\"M2 12C2 4 14 4 14 "
          "12\"/>",
          0.0f},
-        {"disc grown", std::string("<path id=\"s\" d=\"") + circle + "\"/>", "<circle cx=\"8\" cy=\"8\" r=\"7.5\"/>",
-         0.5f},
-        {"disc shrunk", std::string("<path id=\"s\" d=\"") + circle + "\"/>", "<circle cx=\"8\" cy=\"8\" r=\"5\"/>",
-         -2.0f},
+        {"disc grown", icon16, std::string("<path id=\"s\" d=\"") + circle + "\"/>",
+         "<circle cx=\"8\" cy=\"8\" r=\"7.5\"/>", 0.5f},
+        {"disc shrunk", icon16, std::string("<path id=\"s\" d=\"") + circle + "\"/>",
+         "<circle cx=\"8\" cy=\"8\" r=\"5\"/>", -2.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto document = wxlunasvg::Document::loadFromData(svgOf(viewBox, c.source));
+        auto document = wxlunasvg::Document::loadFromData(svgOf(c.viewBox, c.source));
         document->updateLayout();
         wxlunasvg::Element source = document->getElementById("s");
         std::unique_ptr<Command> command;
@@ -334,8 +340,8 @@ TEST(PathOperationFidelity, OutlinesMadeAnewKeepTheDrawing)
         const wxlunasvg::Element made = c.offset == 0.0f ? document->getElementById("s-stroke") : source;
         ASSERT_FALSE(made.isNull());
         const double distance = largestOutlineDistance(
-            draw(svgOf(viewBox, c.expected)),
-            draw(svgOf(viewBox, pathElement({made.getAttribute("d"), made.getAttribute("fill-rule")}))));
+            draw(svgOf(c.viewBox, c.expected)),
+            draw(svgOf(c.viewBox, pathElement({made.getAttribute("d"), made.getAttribute("fill-rule")}))));
         EXPECT_LE(distance, kLargestDistance);
         std::cout << "[ " << c.name << ": " << distance << " px ]\n";
     }
