@@ -332,6 +332,10 @@ private:
         shape.MakeSweepDestData(false);
         shape.MakeRasterData(false);
         shape.MakeBackData(false);
+        // The arrays keep their memory, but are made again only as long as this operation
+        // needs: a small path after a large one fills no more than its own share.
+        shape.pointCapacity = 0;
+        shape.edgeCapacity = 0;
         shape.Reset(0, 0);
     }
 
