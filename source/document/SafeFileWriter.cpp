@@ -12,6 +12,7 @@
 #ifdef __UNIX__
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -80,6 +81,7 @@ Result<> SafeFileWriter::open(const wxString& path)
 {
     abort();
     m_failed = false;
+    m_finished = false;
     m_reason.clear();
     m_shownPath = path;
     if (path.empty()) {
@@ -130,7 +132,7 @@ Result<> SafeFileWriter::status() const
 {
     if (m_failed)
         return fail(m_reason);
-    if (!isOpen())
+    if (!isOpen() && !m_finished)
         return fail(wxString::Format(_("%s could not be written."), m_shownPath));
     return {};
 }
@@ -175,7 +177,7 @@ bool SafeFileWriter::seek(wxFileOffset offset)
     return !m_failed;
 }
 
-Result<> SafeFileWriter::commit()
+Result<> SafeFileWriter::finish(SafeFileSync sync)
 {
     if (!isOpen() || m_failed) {
         const Result<> failed = status();
@@ -187,7 +189,7 @@ Result<> SafeFileWriter::commit()
     errno = 0;
     bool ok = m_file.Flush();
 #ifdef __UNIX__
-    ok = ok && ::fsync(m_file.fd()) == 0;
+    ok = ok && (sync == SafeFileSync::Later || ::fsync(m_file.fd()) == 0);
     ok = ok && ::fchmod(m_file.fd(), mode_t(m_mode)) == 0;
 #endif
     if (!ok)
@@ -195,16 +197,75 @@ Result<> SafeFileWriter::commit()
     errno = 0;
     if (!m_file.Close() && !m_failed)
         failWithError(errno);
-    if (!m_failed && std::rename(m_tempName.fn_str(), m_target.fn_str()) != 0)
-        failWithError(errno);
     if (m_failed) {
+        const Result<> failed = status();
+        abort();
+        return failed;
+    }
+    m_finished = true;
+    return {};
+}
+
+Result<> SafeFileWriter::commit()
+{
+    if (!m_finished)
+        if (const Result<> finished = finish(SafeFileSync::Now); !finished)
+            return finished;
+    errno = 0;
+    if (std::rename(m_tempName.fn_str(), m_target.fn_str()) != 0) {
+        failWithError(errno);
         const Result<> failed = status();
         abort();
         return failed;
     }
     m_tempName.clear();
     m_target.clear();
+    m_finished = false;
     return {};
+}
+
+namespace {
+
+#ifdef __UNIX__
+// `sync` on the open folder; the reason names the folder.
+template <typename Sync>
+Result<> syncOfFolder(const wxString& folder, Sync sync)
+{
+    const int fd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (sync(fd) != 0)
+            error = errno;
+        ::close(fd);
+    }
+    // A file system that cannot sync a folder (EINVAL) keeps its names by its own rules.
+    if (error == 0 || error == EINVAL)
+        return {};
+    return fail(reasonForError(error, folder));
+}
+#endif
+
+}  // namespace
+
+Result<> SafeFileWriter::syncDataOf(const wxString& folder)
+{
+#ifdef __linux__
+    return syncOfFolder(folder, [](int fd) { return ::syncfs(fd); });
+#elif defined(__UNIX__)
+    ::sync();
+    return syncOfFolder(folder, [](int) { return 0; });
+#else
+    return {};
+#endif
+}
+
+Result<> SafeFileWriter::syncFolder(const wxString& folder)
+{
+#ifdef __UNIX__
+    return syncOfFolder(folder, [](int fd) { return ::fsync(fd); });
+#else
+    return {};
+#endif
 }
 
 std::optional<wxString> SafeFileWriter::targetOfTemporaryName(const wxString& fileName)
@@ -232,4 +293,5 @@ void SafeFileWriter::abort()
     wxRemoveFile(m_tempName);
     m_tempName.clear();
     m_target.clear();
+    m_finished = false;
 }

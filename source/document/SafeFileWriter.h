@@ -15,6 +15,13 @@
 #include <cstddef>
 #include <optional>
 
+// Whether finishing a file syncs it to the disk at once, or later together with the other files
+// of one folder (SafeFileWriter::syncDataOf), so that many files share one sync.
+enum class SafeFileSync {
+    Now,
+    Later
+};
+
 class SafeFileWriter {
 public:
     SafeFileWriter() = default;
@@ -42,6 +49,11 @@ public:
     // with the temporary removed and the target untouched, when anything failed before (with
     // that first reason) or now.
     Result<> commit();
+    // The first half of commit(): flushes, syncs (with Now) and closes the temporary and gives
+    // it the target's mode, so that commit() only renames it. With Later the caller makes the
+    // data durable with syncDataOf before the commit, or a crash could leave an empty file under
+    // the target's name. Fails as commit() does, with the temporary removed.
+    Result<> finish(SafeFileSync sync);
     // Ok while nothing has failed since open(); otherwise the first failure. Not open counts
     // as a failure.
     Result<> status() const;
@@ -54,6 +66,12 @@ public:
     // killed part-way left behind.
     static std::optional<wxString> targetOfTemporaryName(const wxString& fileName);
 
+    // Makes durable, in one call, every byte written but not yet synced on the disk that holds
+    // `folder`: the files finished with SafeFileSync::Later among them.
+    static Result<> syncDataOf(const wxString& folder);
+    // Makes the names in `folder` durable: the renames of the commits into it.
+    static Result<> syncFolder(const wxString& folder);
+
 private:
     wxFile m_file;
     wxString m_tempName;
@@ -61,6 +79,7 @@ private:
     wxString m_shownPath;  // the path as the caller gave it, for the reasons
     int m_mode = 0;
     bool m_failed = false;
+    bool m_finished = false;  // closed and ready to be renamed
     wxString m_reason;
 
     // Records the first failure; later ones only follow from it.

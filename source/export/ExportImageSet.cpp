@@ -5,32 +5,48 @@
 
 #include <new>
 
-ExportImageSet::ExportImageSet(const wxImage& master) : m_master(master) {}
+ExportImageSet::ExportImageSet(const wxImage& master) : m_master(master)
+{
+    // The master's own side shares its pixels instead of copying them (16 MB at 2,048 pixels).
+    // The share is made here, before any thread runs; the pixels are only read afterwards, and
+    // the master itself is never copied again, so the shared count changes on one thread only.
+    if (valid() && m_master.GetWidth() == m_master.GetHeight() && m_master.GetWidth() >= kMinExportSize &&
+        m_master.GetWidth() <= kMaxExportSize) {
+        Side* own = side(m_master.GetWidth());
+        std::call_once(own->scaled, [&] {
+            own->image = m_master;
+            own->ready = true;
+        });
+    }
+}
+
+ExportImageSet::Side* ExportImageSet::side(int side)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_ptr<Side>& slot = m_sides[side];
+    if (!slot)
+        slot = std::make_unique<Side>();
+    return slot.get();
+}
 
 const wxImage* ExportImageSet::image(int side)
 {
     if (!valid() || side < kMinExportSize || side > kMaxExportSize)
         return nullptr;
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (const auto found = m_scaled.find(side); found != m_scaled.end())
-            return &found->second;
-    }
-    wxImage scaled;
-    try {
-        // The toolkit hands back the image itself for its own size, which would share the
-        // master's pixels between threads; a copy keeps each image to itself.
-        scaled = side == m_master.GetWidth() && side == m_master.GetHeight()
-                     ? m_master.Copy()
-                     : m_master.Scale(side, side, wxIMAGE_QUALITY_HIGH);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-    if (!scaled.IsOk())
-        return nullptr;
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    // Another thread may have made the same side meanwhile: the same pixels, the first one stays.
-    return &m_scaled.emplace(side, std::move(scaled)).first->second;
+    Side* entry = this->side(side);
+    std::call_once(entry->scaled, [&] {
+        try {
+            // The toolkit would hand back the master itself for its own size, sharing it from
+            // this thread; that side was made at construction, a copy stands in otherwise.
+            entry->image = side == m_master.GetWidth() && side == m_master.GetHeight()
+                               ? m_master.Copy()
+                               : m_master.Scale(side, side, wxIMAGE_QUALITY_HIGH);
+        } catch (const std::bad_alloc&) {
+            entry->image = wxImage();
+        }
+        entry->ready = true;
+    });
+    return entry->image.IsOk() ? &entry->image : nullptr;
 }
 
 bool ExportImageSet::images(const std::vector<int>& sides, std::vector<wxImage>& images)
@@ -49,17 +65,12 @@ bool ExportImageSet::images(const std::vector<int>& sides, std::vector<wxImage>&
 
 const std::vector<unsigned char>* ExportImageSet::png(int side)
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (const auto found = m_png.find(side); found != m_png.end())
-            return &found->second;
-    }
     const wxImage* scaled = image(side);
-    std::vector<unsigned char> bytes;
-    if (scaled == nullptr || !EncodePng(*scaled, bytes))
+    if (scaled == nullptr)
         return nullptr;
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    return &m_png.emplace(side, std::move(bytes)).first->second;
+    Side* entry = this->side(side);
+    std::call_once(entry->encoded, [&] { entry->pngOk = EncodePng(*scaled, entry->png); });
+    return entry->pngOk ? &entry->png : nullptr;
 }
 
 PngEncoder ExportImageSet::pngEncoder()
@@ -68,11 +79,11 @@ PngEncoder ExportImageSet::pngEncoder()
         // Images handed out share their pixels with the stored ones, so the pixel buffer tells
         // ours from any other image of the same size.
         bool ours = false;
-        {
+        if (image.GetHeight() == image.GetWidth()) {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            const auto found = m_scaled.find(image.GetWidth());
-            ours = found != m_scaled.end() && image.GetHeight() == image.GetWidth() &&
-                   found->second.GetData() == image.GetData();
+            const auto found = m_sides.find(image.GetWidth());
+            ours = found != m_sides.end() && found->second->ready && found->second->image.IsOk() &&
+                   found->second->image.GetData() == image.GetData();
         }
         if (ours) {
             if (const std::vector<unsigned char>* bytes = png(image.GetWidth())) {

@@ -3,19 +3,23 @@
 // and the PNG stream of each scaled image, once per side: the series, the ICO file and the
 // ICNS file all take their images (and the ICNS file its PNG elements) from here, so one
 // export scales and encodes every size a single time. image() and png() may be called from
-// several threads at once; the images they hand out are only read there (copying one changes
+// several threads at once; a caller asking for a side another thread is making waits for it
+// rather than making it again. The images handed out are only read there (copying one changes
 // its shared count, which is for one thread at a time).
 #include "UtilsPng.h"
 
 #include <wx/image.h>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 class ExportImageSet {
 public:
-    // `master`: the document rendered once, large, with alpha.
+    // `master`: the document rendered once, large, with alpha. Its own side is handed out as
+    // it is, without a copy.
     explicit ExportImageSet(const wxImage& master);
 
     bool valid() const { return m_master.IsOk(); }
@@ -35,10 +39,21 @@ public:
     PngEncoder pngEncoder();
 
 private:
+    // One side: its image and its PNG stream, each made by the first caller while later ones wait.
+    struct Side {
+        std::once_flag scaled;
+        wxImage image;
+        std::atomic<bool> ready{false};  // `image` is made (and may be read without waiting)
+        std::once_flag encoded;
+        std::vector<unsigned char> png;
+        bool pngOk = false;
+    };
+
     wxImage m_master;
-    std::map<int, wxImage> m_scaled;
-    std::map<int, std::vector<unsigned char>> m_png;
-    // Guards the two maps; the scaling and encoding run outside it. Entries are never removed,
-    // so a pointer handed out stays valid.
+    // Sides are never removed, so a pointer handed out stays valid; the mutex guards only the
+    // map, the scaling and encoding run outside it.
+    std::map<int, std::unique_ptr<Side>> m_sides;
     mutable std::mutex m_mutex;
+
+    Side* side(int side);
 };

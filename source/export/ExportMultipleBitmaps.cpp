@@ -7,13 +7,14 @@
 #include "MainFrameBitmapExport.h"
 #include "MainFrameIconExport.h"
 #include "SvgDocument.h"
-#include "UtilsWholeFile.h"
+#include "SafeFileWriter.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -67,39 +68,61 @@ wxString cannotSave(const wxString& path)
     return _("Can't save bitmap to file") + " " + path;
 }
 
-// One file of a series at its path: encoding failures name the path first, and so do the
-// writer's failures for the formats other than PNG, whose writer names it itself.
-Result<> writeEntry(const Result<>& encoded, const std::vector<unsigned char>* bytes, const wxString& path,
-                    qbBitmapType kind)
+// A failure of the file writer as a series says it: the PNG writer's reasons name the path
+// already, the other formats put it first.
+Result<> saidForSeries(const Result<>& written, const wxString& path, qbBitmapType kind)
 {
-    if (!encoded)
-        return fail(cannotSave(path) + "\n\n" + encoded.reason());
-    const Result<> written = WriteWholeFile(path, bytes->data(), bytes->size());
     if (!written && kind != qbBitmapPng)
         return fail(cannotSave(path) + "\n\n" + written.reason());
     return written;
 }
 
-// The files of one series, encoded already, written in order up to the first that fails.
-struct EncodedFile {
-    Result<> encoded;
-    std::vector<unsigned char> own;
-    const std::vector<unsigned char>* bytes = nullptr;
+// One file of a series, encoded already, into the temporary of `file`, finished with `sync`
+// and left for the commit: encoding failures name the path first, and so do the writer's.
+Result<> writeEntry(const Result<>& encoded, const std::vector<unsigned char>* bytes, const wxString& path,
+                    qbBitmapType kind, SafeFileWriter& file, SafeFileSync sync)
+{
+    if (!encoded)
+        return fail(cannotSave(path) + "\n\n" + encoded.reason());
+    Result<> written = file.open(path);
+    if (written) {
+        file.write(bytes->data(), bytes->size());
+        written = file.finish(sync);
+    }
+    return saidForSeries(written, path, kind);
+}
+
+// Encoding buffers handed from one file to the next, so that a run allocates (and the system
+// maps) the memory of its largest files a few times rather than once per file.
+class BufferPool {
+public:
+    std::vector<unsigned char> take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_free.empty())
+            return {};
+        std::vector<unsigned char> buffer = std::move(m_free.back());
+        m_free.pop_back();
+        return buffer;
+    }
+    void give(std::vector<unsigned char>&& buffer)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_free.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::vector<unsigned char>> m_free;
 };
 
-Result<> writeSeries(const wxString& folder, const wxString& baseName, const std::vector<ExportSeriesEntry>& entries,
-                     const wxString& extension, qbBitmapType kind, const EncodedFile* files)
-{
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Result<wxString> path =
-            ExportFilePath(folder, ExportSeriesFileName(baseName, entries[i].label, extension));
-        if (!path)
-            return fail(path.reason());
-        if (const Result<> written = writeEntry(files[i].encoded, files[i].bytes, path.value(), kind); !written)
-            return written;
-    }
-    return {};
-}
+// One file of a run's series: its path, and its temporary once written, finished but not yet
+// renamed; `made` says why there is none (the folder, the encoding or the write).
+struct PendingFile {
+    wxString path;
+    Result<> made;
+    SafeFileWriter file;
+};
 
 wxString sizeListText(const std::vector<int64_t>& sizes)
 {
@@ -175,14 +198,18 @@ Result<> ExportMultipleBitmaps(const wxString& folder, const wxString& baseName,
         return {};
     if (!images.valid())
         return fail(_("Can't convert rendered bitmap to RGB/A image."));
+    std::vector<unsigned char> own;
     for (const ExportSeriesEntry& entry : entries) {
         const Result<wxString> path = ExportFilePath(folder, ExportSeriesFileName(baseName, entry.label, extension));
         if (!path)
             return fail(path.reason());
-        EncodedFile file;
-        file.encoded = encodeEntry(images, entry.size, kind, file.own, file.bytes);
-        if (const Result<> written = writeEntry(file.encoded, file.bytes, path.value(), kind); !written)
+        const std::vector<unsigned char>* bytes = nullptr;
+        const Result<> encoded = encodeEntry(images, entry.size, kind, own, bytes);
+        SafeFileWriter file;
+        if (const Result<> written = writeEntry(encoded, bytes, path.value(), kind, file, SafeFileSync::Now); !written)
             return written;
+        if (const Result<> committed = saidForSeries(file.commit(), path.value(), kind); !committed)
+            return committed;
     }
     return {};
 }
@@ -234,61 +261,92 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
     std::sort(sides.begin(), sides.end(), std::greater<int>());
     sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
 
-    // One encoded file per series and entry, in that order; encoded largest first.
+    // One file per series and entry, in that order; made largest first. Their paths are taken
+    // here, which makes the folder once rather than by several threads at the same moment (a
+    // folder that cannot be made is reported by each file).
     const size_t entryCount = series.entries.size();
-    std::vector<EncodedFile> files(kinds.size() * entryCount);
-    std::vector<size_t> encodingOrder(files.size());
-    for (size_t i = 0; i < files.size(); ++i)
-        encodingOrder[i] = i;
-    std::stable_sort(encodingOrder.begin(), encodingOrder.end(), [&](size_t a, size_t b) {
+    std::vector<PendingFile> files(kinds.size() * entryCount);
+    std::vector<size_t> fileOrder(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        fileOrder[i] = i;
+        const ExportSeriesEntry& entry = series.entries[i % entryCount];
+        const wxString extension = ExportSeriesExtension(kinds[i / entryCount], gbBitmapBmpIcons);
+        const Result<wxString> path = ExportFilePath(folder, ExportSeriesFileName(baseName, entry.label, extension));
+        if (path)
+            files[i].path = path.value();
+        else
+            files[i].made = fail(path.reason());
+    }
+    std::stable_sort(fileOrder.begin(), fileOrder.end(), [&](size_t a, size_t b) {
         return series.entries[a % entryCount].size > series.entries[b % entryCount].size;
     });
 
-    // Progress over the three steps: scaling, encoding, writing (a series or the icon files).
-    const size_t writers = kinds.size() + (icons ? 1 : 0);
-    const size_t total = sides.size() + files.size() + writers;
-    size_t before = 0;
-    const ExportTaskProgress step = [&](size_t done, size_t) {
-        if (progress)
-            progress(before + done, total);
-    };
-
-    RunExportTasks(
-        sides.size(), [&](size_t i) { images.image(sides[i]); }, threads, step);
-    before += sides.size();
-    RunExportTasks(
-        files.size(),
-        [&](size_t i) {
-            EncodedFile& file = files[encodingOrder[i]];
-            const qbBitmapType kind = kinds[encodingOrder[i] / entryCount];
-            file.encoded =
-                encodeEntry(images, series.entries[encodingOrder[i] % entryCount].size, kind, file.own, file.bytes);
-        },
-        threads, step);
-    before += files.size();
-
-    // The folder is made once here rather than by several writers at the same moment; a
-    // folder that cannot be made is reported by each writer as before.
-    if (writers > 0)
-        ExportFilePath(folder, wxString());
-    std::vector<Result<>> written(kinds.size());
+    // One queue without steps between: every side is scaled, then the icon files and every
+    // series file are made, each taking its sizes as soon as they are scaled (or waiting for
+    // the one scaling it). A file is encoded and written to its temporary at once, which frees
+    // its bytes; the temporaries are synced together and renamed in series order afterwards.
+    const size_t iconTasks = icons ? 1 : 0;
+    const size_t tasks = sides.size() + iconTasks + files.size();
+    // The steps of the progress: every task, then the commit of the series files.
+    const size_t total = tasks + 1;
+    BufferPool buffers;
     Result<> ico, icns;
     RunExportTasks(
-        writers,
+        tasks,
         [&](size_t i) {
-            if (i < kinds.size()) {
-                const wxString extension = ExportSeriesExtension(kinds[i], gbBitmapBmpIcons);
-                written[i] =
-                    writeSeries(folder, baseName, series.entries, extension, kinds[i], files.data() + i * entryCount);
+            if (i < sides.size()) {
+                images.image(sides[i]);
                 return;
             }
-            // The icon files copy the set's images, which only this task does.
-            if (gbBitmapIcoIcons)
-                ico = ExportIcoFile(folder, baseName, images, iconSizes.sizes, ".ico");
-            if (gbBitmapIcnsIcons)
-                icns = ExportIcnsFile(folder, baseName, images, iconSizes.sizes, ".icns");
+            i -= sides.size();
+            if (i < iconTasks) {
+                // The icon files copy the set's images, which only this task does.
+                if (gbBitmapIcoIcons)
+                    ico = ExportIcoFile(folder, baseName, images, iconSizes.sizes, ".ico");
+                if (gbBitmapIcnsIcons)
+                    icns = ExportIcnsFile(folder, baseName, images, iconSizes.sizes, ".icns");
+                return;
+            }
+            const size_t index = fileOrder[i - iconTasks];
+            PendingFile& file = files[index];
+            if (!file.made)
+                return;
+            const qbBitmapType kind = kinds[index / entryCount];
+            std::vector<unsigned char> own = buffers.take();
+            const std::vector<unsigned char>* bytes = nullptr;
+            const Result<> encoded = encodeEntry(images, series.entries[index % entryCount].size, kind, own, bytes);
+            file.made = writeEntry(encoded, bytes, file.path, kind, file.file, SafeFileSync::Later);
+            buffers.give(std::move(own));
         },
-        threads, step);
+        threads,
+        [&](size_t done, size_t) {
+            if (progress)
+                progress(done, total);
+        });
+
+    // The data of every temporary reaches the disk before any takes its name, so a crash never
+    // leaves a file that is not whole; then the series are committed in order, each up to its
+    // first failure (the temporaries after it are removed), and the new names made durable.
+    const bool anyMade =
+        std::any_of(files.begin(), files.end(), [](const PendingFile& file) { return file.made.ok(); });
+    const Result<> synced = anyMade ? SafeFileWriter::syncDataOf(folder) : Result<>();
+    std::vector<Result<>> written(kinds.size());
+    for (size_t k = 0; k < kinds.size(); ++k)
+        for (size_t e = 0; e < entryCount; ++e) {
+            PendingFile& file = files[k * entryCount + e];
+            Result<> committed = file.made;
+            if (committed)
+                committed = saidForSeries(synced ? file.file.commit() : synced, file.path, kinds[k]);
+            if (!committed) {
+                written[k] = committed;
+                for (size_t rest = e; rest < entryCount; ++rest)
+                    files[k * entryCount + rest].file.abort();
+                break;
+            }
+        }
+    const Result<> named = anyMade ? SafeFileWriter::syncFolder(folder) : Result<>();
+    if (progress)
+        progress(total, total);
 
     for (size_t i = 0; i < kinds.size(); ++i)
         if (!written[i])
@@ -297,6 +355,8 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
         report.failures.push_back(_("ICO file: ") + ico.reason());
     if (!icns)
         report.failures.push_back(_("ICNS file: ") + icns.reason());
+    if (!named)
+        report.failures.push_back(named.reason());
 
     std::vector<int64_t> leftOut = kinds.empty() ? std::vector<int64_t>() : series.dropped;
     if (icons)

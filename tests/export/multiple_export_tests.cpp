@@ -351,6 +351,33 @@ TEST_F(MultipleExportTest, OneExportWritesTheWholeSetThatReadersAgreeWith)
     expectRead(compareDecoded("pil", file("icon.ico"), 1, *reference.image(32), raw), "ICO 32");
 }
 
+// The master's own side is the master's pixels, not a copy of them; a side several threads ask
+// for at once is scaled and encoded once, and every one of them gets that image and stream.
+TEST(ExportImageSetTest, TheMasterSideIsSharedAndEachSideMadeOnce)
+{
+    const wxImage master = patternImage(64);
+    ExportImageSet set(master);
+    ASSERT_NE(set.image(64), nullptr);
+    EXPECT_EQ(set.image(64)->GetData(), master.GetData());
+
+    std::vector<const wxImage*> images(6);
+    std::vector<const std::vector<unsigned char>*> streams(6);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < images.size(); ++i)
+        threads.emplace_back([&, i] {
+            images[i] = set.image(24);
+            streams[i] = set.png(24);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_NE(images[0], nullptr);
+    ASSERT_NE(streams[0], nullptr);
+    EXPECT_EQ(std::count(images.begin(), images.end(), images[0]), 6);
+    EXPECT_EQ(std::count(streams.begin(), streams.end(), streams[0]), 6);
+    EXPECT_EQ(images[0]->GetWidth(), 24);
+    EXPECT_EQ(set.image(9000), nullptr);
+}
+
 // Every file is the same byte for byte on one thread and on many, and the progress counts up
 // to its total on the calling thread.
 TEST_F(MultipleExportTest, ThreadsChangeNoByteAndProgressCountsUp)
