@@ -190,11 +190,10 @@ Result<> encodeBitmap(const wxImage& image, int format, std::vector<unsigned cha
     case 0: return EncodePng(image, out) ? Result<>() : Result<>(ImageTooLargeFailure("PNG"));
     case 1: return EncodeBmp(image, gDefaultSaveBitmapPPI, gBmpSaveHeaderV4, out);
     case 2: {
-        const wxImage flat =
-            To24bppTransparentImage(image, gBmp24bppTransparencyColor, gBmp24bppMatteColor, gBmp24bppThreshold);
-        if (!flat.IsOk())
+        PixelFlattening keyed;
+        if (!keyed.setKeyed(gBmp24bppTransparencyColor, gBmp24bppMatteColor, gBmp24bppThreshold))
             return fail(_("The image could not be flattened."));
-        return EncodeBmp(flat, gDefaultSaveBitmapPPI, false, out);
+        return EncodeFlatBmp(image, keyed, gDefaultSaveBitmapPPI, out);
     }
     default: break;
     }

@@ -7,6 +7,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -98,12 +99,24 @@ std::vector<unsigned char> headers(const BmpLayout& layout, int width, int heigh
     return out;
 }
 
-// One image row in file order; for an ICO entry also that row's AND-mask bits.
-void fillRow(const wxImage& image, const BmpLayout& layout, int y, unsigned char* row, unsigned char* maskRow)
+// One image row in file order; for an ICO entry also that row's AND-mask bits. With `flatten`
+// a 24-bit row of the image's pixels flattened.
+void fillRow(const wxImage& image, const BmpLayout& layout, int y, unsigned char* row, unsigned char* maskRow,
+             const PixelFlattening* flatten = nullptr)
 {
     const int width = image.GetWidth();
     const unsigned char* rgb = image.GetData() + size_t(y) * size_t(width) * 3;
     const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() + size_t(y) * size_t(width) : nullptr;
+    if (flatten != nullptr && alpha != nullptr) {
+        for (int x = 0; x < width; ++x, rgb += 3, row += 3) {
+            unsigned char flat[3];
+            flatten->apply(rgb, alpha[x], flat);
+            row[0] = flat[2];
+            row[1] = flat[1];
+            row[2] = flat[0];
+        }
+        return;
+    }
     for (int x = 0; x < width; ++x, rgb += 3) {
         if (layout.bits == 24) {
             row[0] = rgb[2];
@@ -126,19 +139,7 @@ void fillRow(const wxImage& image, const BmpLayout& layout, int y, unsigned char
     }
 }
 
-// Appends to memory, for a whole file made before it is written.
-struct MemorySink {
-    std::vector<unsigned char>& bytes;
-    bool write(const unsigned char* data, size_t size)
-    {
-        bytes.insert(bytes.end(), data, data + size);
-        return true;
-    }
-};
-
-// `out` is a SafeFileWriter or a MemorySink.
-template <class Sink>
-bool writeBmp(const wxImage& image, const BmpLayout& layout, uint32_t ppm, Sink& out)
+bool writeBmp(const wxImage& image, const BmpLayout& layout, uint32_t ppm, SafeFileWriter& out)
 {
     const int width = image.GetWidth();
     const int height = image.GetHeight();
@@ -159,7 +160,11 @@ bool writeBmp(const wxImage& image, const BmpLayout& layout, uint32_t ppm, Sink&
 
 }  // namespace
 
-Result<> EncodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, std::vector<unsigned char>& out)
+namespace {
+
+// The whole file in `out`, its rows filled in place.
+Result<> encodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, const PixelFlattening* flatten,
+                   std::vector<unsigned char>& out)
 {
     out.clear();
     if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
@@ -168,18 +173,36 @@ Result<> EncodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, std::
     if (ppm < 0)
         return fail(wxString::Format(_("The resolution of %d pixels per inch cannot be stored in a BMP file."),
                                      resolutionPpi == 0 ? gDefaultSaveBitmapPPI : resolutionPpi));
-    const BmpLayout layout = layoutFor(image.GetWidth(), image.GetHeight(), image.HasAlpha(), headerV4, false);
+    const bool alpha = image.HasAlpha() && flatten == nullptr;
+    const BmpLayout layout = layoutFor(image.GetWidth(), image.GetHeight(), alpha, headerV4, false);
     if (!fitsSizeFields(layout))
         return ImageTooLargeFailure("BMP");
     try {
-        out.reserve(size_t(layout.total));
-        MemorySink sink{out};
-        writeBmp(image, layout, uint32_t(ppm), sink);
+        const std::vector<unsigned char> head = headers(layout, image.GetWidth(), image.GetHeight(), uint32_t(ppm));
+        // The padding at the end of each row stays zero.
+        out.resize(size_t(layout.total));
+        std::copy(head.begin(), head.end(), out.begin());
+        unsigned char* row = out.data() + head.size();
+        for (int y = image.GetHeight() - 1; y >= 0; --y, row += layout.colourStride)
+            fillRow(image, layout, y, row, nullptr, flatten);
     } catch (const std::bad_alloc&) {
         out.clear();
         return ImageTooLargeFailure("BMP");
     }
     return {};
+}
+
+}  // namespace
+
+Result<> EncodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, std::vector<unsigned char>& out)
+{
+    return encodeBmp(image, resolutionPpi, headerV4, nullptr, out);
+}
+
+Result<> EncodeFlatBmp(const wxImage& image, const PixelFlattening& flatten, int resolutionPpi,
+                       std::vector<unsigned char>& out)
+{
+    return encodeBmp(image, resolutionPpi, false, &flatten, out);
 }
 
 uint32_t BmpIcoEntrySize(int width, int height)

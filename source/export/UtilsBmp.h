@@ -1,6 +1,7 @@
 #pragma once
 // The BMP writer: an image as a Windows bitmap file, or as the bitmap part of one ICO entry.
 #include "Result.h"
+#include "UtilsFlatten.h"
 
 #include <wx/image.h>
 #include <wx/string.h>
@@ -34,6 +35,11 @@ Result<> WriteBmp(const wxImage& image, const wxString& path, int resolutionPpi,
 // The whole BMP file WriteBmp would write to a path for `image`, made in `out` (replacing what it
 // held) for one write of its own; the reasons of WriteBmp for the image and the resolution.
 Result<> EncodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, std::vector<unsigned char>& out);
+
+// The 24-bit file EncodeBmp makes of `image` flattened by `flatten` (an image without alpha as
+// it is), written straight from the image's pixels without a flattened copy of them.
+Result<> EncodeFlatBmp(const wxImage& image, const PixelFlattening& flatten, int resolutionPpi,
+                       std::vector<unsigned char>& out);
 
 // Bytes of the ICO-entry flavour for a `width` x `height` image: header, colour rows and mask.
 // 0 when that would not fit the format's 32-bit size fields.

@@ -4,15 +4,9 @@
 
 namespace {
 
-unsigned char blend(unsigned c, unsigned a, unsigned b)
-{
-    return static_cast<unsigned char>((c * a + (255 - a) * b) / 255);
-}
-
-// The opaque image whose pixels `flatten(rgb in, alpha, rgb out)` gives, made in one pass from
-// `image`, which is only read; a copy for an image without alpha; invalid on failure.
-template <typename Flatten>
-wxImage flattenedImage(const wxImage& image, Flatten flatten)
+// The opaque image `flatten` gives, made in one pass from `image`, which is only read; a copy
+// for an image without alpha; invalid on failure.
+wxImage flattenedImage(const wxImage& image, const PixelFlattening& flatten)
 {
     if (!image.IsOk())
         return wxImage();
@@ -28,7 +22,7 @@ wxImage flattenedImage(const wxImage& image, Flatten flatten)
     const unsigned char* source = image.GetData();
     const unsigned char* alpha = image.GetAlpha();
     for (size_t i = 0; i < pixels; ++i)
-        flatten(source + i * 3, alpha[i], rgb + i * 3);
+        flatten.apply(source + i * 3, alpha[i], rgb + i * 3);
     return wxImage(width, height, rgb);
 }
 
@@ -44,29 +38,43 @@ bool replaceBy(wxImage& image, const wxImage& flat)
 
 }  // namespace
 
-wxImage To24bppImage(const wxImage& image, const wxColour& background)
+bool PixelFlattening::setOver(const wxColour& background)
 {
     if (!background.IsOk())
+        return false;
+    m_matte[0] = background.Red();
+    m_matte[1] = background.Green();
+    m_matte[2] = background.Blue();
+    m_threshold = -1;
+    return true;
+}
+
+bool PixelFlattening::setKeyed(const wxColour& transparency, const wxColour& matte, int threshold)
+{
+    if (!transparency.IsOk() || !setOver(matte))
+        return false;
+    m_key[0] = transparency.Red();
+    m_key[1] = transparency.Green();
+    m_key[2] = transparency.Blue();
+    m_threshold = threshold;
+    return true;
+}
+
+wxImage To24bppImage(const wxImage& image, const wxColour& background)
+{
+    PixelFlattening over;
+    if (!over.setOver(background))
         return wxImage();
-    const unsigned char b[3] = {background.Red(), background.Green(), background.Blue()};
-    return flattenedImage(image, [&](const unsigned char* in, unsigned a, unsigned char* out) {
-        for (int c = 0; c < 3; ++c)
-            out[c] = blend(in[c], a, b[c]);
-    });
+    return flattenedImage(image, over);
 }
 
 wxImage To24bppTransparentImage(const wxImage& image, const wxColour& transparency, const wxColour& matte,
                                 int threshold)
 {
-    if (!transparency.IsOk() || !matte.IsOk())
+    PixelFlattening keyed;
+    if (!keyed.setKeyed(transparency, matte, threshold))
         return wxImage();
-    const unsigned char key[3] = {transparency.Red(), transparency.Green(), transparency.Blue()};
-    const unsigned char m[3] = {matte.Red(), matte.Green(), matte.Blue()};
-    return flattenedImage(image, [&](const unsigned char* in, unsigned a, unsigned char* out) {
-        const bool transparent = int(a) <= threshold;
-        for (int c = 0; c < 3; ++c)
-            out[c] = transparent ? key[c] : blend(in[c], a, m[c]);
-    });
+    return flattenedImage(image, keyed);
 }
 
 bool ConvertTo24bppImage(wxImage& image, const wxColour& background)

@@ -181,3 +181,31 @@ TEST_F(BmpWriterTest, RefusesWhatItCannotWriteAndLeavesNoFile)
 }
 
 }  // namespace
+
+// The 24-bit file made straight from an image with alpha is the file of its flattened copy,
+// byte for byte: key colour, matte blend, and the row padding of odd widths.
+TEST_F(BmpWriterTest, FlatFilesMatchTheFileOfTheFlattenedImage)
+{
+    struct Case {
+        const char* name;
+        wxImage image;
+    };
+    const Case cases[] = {
+        {"alpha, seven wide (padded rows)", patternImage(7)},
+        {"alpha, sixteen wide", patternImage(16)},
+        {"one transparent pixel", oneTransparentPixel()},
+        {"no alpha: the image as it is", threeByTwoOpaque()},
+    };
+    const wxColour key(255, 0, 255), matte(250, 240, 230);
+    PixelFlattening keyed;
+    ASSERT_TRUE(keyed.setKeyed(key, matte, 40));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> expected, made;
+        ASSERT_TRUE(EncodeBmp(To24bppTransparentImage(c.image, key, matte, 40), 72, false, expected));
+        ASSERT_TRUE(EncodeFlatBmp(c.image, keyed, 72, made));
+        EXPECT_EQ(made, expected);
+    }
+    PixelFlattening unset;
+    EXPECT_FALSE(unset.setKeyed(wxColour(), matte, 40));
+}
