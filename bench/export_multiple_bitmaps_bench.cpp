@@ -83,6 +83,11 @@ void BM_ExportEverything(benchmark::State& state)
         if (!report.ok())
             state.SkipWithError(report.message().utf8_str());
     }
+    // The files the last run left: the whole set, no temporaries.
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(fixture.folder.fn_str())))
+        files += entry.is_regular_file() ? 1 : 0;
+    state.counters["files"] = double(files);
 }
 // On one thread, and on one per processor.
 BENCHMARK(BM_ExportEverything)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

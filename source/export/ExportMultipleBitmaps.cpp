@@ -232,7 +232,7 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
         report.failures.push_back(_("Can't render SVG to bitmap."));
         return report;
     }
-    const Result<wxImage> master = RenderBitmapForExport(*luna, kMasterSide, kMasterSide);
+    const Result<wxImage> master = RenderBitmapForExport(*luna, kMasterSide, kMasterSide, threads);
     if (!master) {
         report.failures.push_back(master.reason());
         return report;

@@ -2,6 +2,7 @@
 
 #include "ExportFailures.h"
 #include "ExportSettings.h"
+#include "ExportTasks.h"
 #include "Globals.h"
 #include "SvgTextUtils.h"
 #include "UtilsBmp.h"
@@ -26,6 +27,9 @@
 #include <wx/quantize.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -222,14 +226,62 @@ wxString BitmapExportChoiceItem(int format)
     return row ? wxString(row->choiceItem) : wxString();
 }
 
-Result<wxImage> RenderBitmapForExport(const wxlunasvg::Document& document, int width, int height)
+namespace {
+
+// The rendered bitmap as a straight-alpha image, converted band by band on several threads
+// (the memory of a large image is then also first touched on several at once); invalid when a
+// band or the whole cannot be allocated.
+wxImage convertInBands(const wxlunasvg::Bitmap& bitmap, unsigned threads)
+{
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    const size_t bands = std::min<size_t>(size_t(height), size_t(ExportThreadCount(threads)) * 2);
+    if (bands <= 1)
+        return ConvertLunaSVGARGBBitmapToWxImage(bitmap);
+    const size_t pixels = size_t(width) * size_t(height);
+    // wxImage takes ownership of buffers from malloc; every byte is written below.
+    auto* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));
+    auto* alpha = static_cast<unsigned char*>(std::malloc(pixels));
+    if (rgb == nullptr || alpha == nullptr) {
+        std::free(rgb);
+        std::free(alpha);
+        return wxImage();
+    }
+    std::atomic<bool> failed{false};
+    RunExportTasks(bands,
+                   [&](size_t band) {
+                       const int top = int(size_t(height) * band / bands);
+                       const int rows = int(size_t(height) * (band + 1) / bands) - top;
+                       const wxlunasvg::Bitmap view(bitmap.data() + size_t(top) * size_t(bitmap.stride()), width, rows,
+                                                    bitmap.stride());
+                       const wxImage part = ConvertLunaSVGARGBBitmapToWxImage(view);
+                       if (!part.IsOk() || !part.HasAlpha()) {
+                           failed = true;
+                           return;
+                       }
+                       const size_t first = size_t(top) * size_t(width), count = size_t(rows) * size_t(width);
+                       std::memcpy(rgb + first * 3, part.GetData(), count * 3);
+                       std::memcpy(alpha + first, part.GetAlpha(), count);
+                   },
+                   threads, {});
+    if (failed) {
+        std::free(rgb);
+        std::free(alpha);
+        return wxImage();
+    }
+    return wxImage(width, height, rgb, alpha, false);
+}
+
+}  // namespace
+
+Result<wxImage> RenderBitmapForExport(const wxlunasvg::Document& document, int width, int height, unsigned threads)
 {
     if (width < 1 || height < 1)
         return fail(_("Can't render SVG to bitmap."));
     const wxlunasvg::Bitmap bitmap = document.renderToBitmap(width, height, 0);
     if (bitmap.isNull())
         return fail(_("Can't render SVG to bitmap."));
-    wxImage image = ConvertLunaSVGARGBBitmapToWxImage(bitmap);
+    wxImage image = threads == 1 ? ConvertLunaSVGARGBBitmapToWxImage(bitmap) : convertInBands(bitmap, threads);
     if (!image.IsOk() || !image.HasAlpha())
         return fail(_("Can't convert rendered bitmap to RGB/A image."));
     return image;

@@ -28,8 +28,9 @@ wxString BitmapExportChoiceItem(int format);
 // The document rendered at width x height pixels (its sides scaled independently) on a
 // transparent background, as a straight-alpha image. Fails with "Can't render SVG to bitmap."
 // when the renderer gives no pixels (a side below 1, a document of zero size, no memory) and
-// "Can't convert rendered bitmap to RGB/A image." when the conversion does.
-Result<wxImage> RenderBitmapForExport(const wxlunasvg::Document& document, int width, int height);
+// "Can't convert rendered bitmap to RGB/A image." when the conversion does. The conversion runs
+// in bands of rows on `threads` threads (0: one per processor); the pixels are the same on any.
+Result<wxImage> RenderBitmapForExport(const wxlunasvg::Document& document, int width, int height, unsigned threads = 1);
 
 // gBitmapJpegQuality := 90, or the integer of "Options/Export/BitmapJpegQuality" held to
 // 0..100 when the configuration has that key.

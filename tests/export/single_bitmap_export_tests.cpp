@@ -235,6 +235,23 @@ TEST_F(SingleBitmapExportTest, RendersAtTheChosenSizeOrSaysWhyNot)
     const Result<wxImage> none = RenderBitmapForExport(*document.getLunaDocument(), 0, 64);
     EXPECT_FALSE(none);
     EXPECT_EQ(none.reason(), "Can't render SVG to bitmap.");
+
+    // Converted in bands on several threads (uneven bands, more threads than rows), the pixels
+    // are the same.
+    const auto pixels = [](const wxImage& made) {
+        return std::string(reinterpret_cast<const char*>(made.GetData()),
+                           size_t(made.GetWidth()) * made.GetHeight() * 3) +
+               std::string(reinterpret_cast<const char*>(made.GetAlpha()), size_t(made.GetWidth()) * made.GetHeight());
+    };
+    for (const auto& [height, threads] : {std::pair{64, 3u}, std::pair{64, 0u}, std::pair{3, 8u}}) {
+        SCOPED_TRACE(std::to_string(height) + " rows on " + std::to_string(threads));
+        const Result<wxImage> whole = RenderBitmapForExport(*document.getLunaDocument(), 96, height);
+        const Result<wxImage> banded = RenderBitmapForExport(*document.getLunaDocument(), 96, height, threads);
+        ASSERT_TRUE(whole);
+        ASSERT_TRUE(banded);
+        ASSERT_EQ(banded.value().GetSize(), whole.value().GetSize());
+        EXPECT_TRUE(pixels(banded.value()) == pixels(whole.value()));
+    }
 }
 
 TEST_F(SingleBitmapExportTest, FormatNamesAndFailureWording)
