@@ -297,11 +297,9 @@ void LoadBitmapJpegQuality()
 
 namespace {
 
-// EncodeBitmapExportFile; `ownMessage` tells a failure that is said without the path.
-Result<> encodeChecked(const wxImage& image, int format, std::vector<unsigned char>& out, bool& ownMessage)
+// EncodeBitmapExportFile before the failure is cleared away.
+Result<> encodeKnown(const wxImage& image, int format, std::vector<unsigned char>& out, bool& ownMessage)
 {
-    out.clear();
-    ownMessage = false;
     if (formatRow(format) == nullptr)
         return fail(_("The bitmap format is not known."));
     if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
@@ -312,6 +310,17 @@ Result<> encodeChecked(const wxImage& image, int format, std::vector<unsigned ch
         return fail(_("Can't Quantize RGB/A image."));
     }
     return encodeBitmap(format == 3 ? indexed : image, format, out);
+}
+
+// EncodeBitmapExportFile; `ownMessage` tells a failure that is said without the path.
+Result<> encodeChecked(const wxImage& image, int format, std::vector<unsigned char>& out, bool& ownMessage)
+{
+    // `out` is left to the encoder, which may reuse its bytes; a failure leaves it empty.
+    ownMessage = false;
+    const Result<> encoded = encodeKnown(image, format, out, ownMessage);
+    if (!encoded)
+        out.clear();
+    return encoded;
 }
 
 }  // namespace

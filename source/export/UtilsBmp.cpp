@@ -166,25 +166,34 @@ namespace {
 Result<> encodeBmp(const wxImage& image, int resolutionPpi, bool headerV4, const PixelFlattening* flatten,
                    std::vector<unsigned char>& out)
 {
-    out.clear();
-    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1) {
+        out.clear();
         return InvalidImageFailure();
+    }
     const int64_t ppm = pixelsPerMetre(resolutionPpi);
-    if (ppm < 0)
+    if (ppm < 0) {
+        out.clear();
         return fail(wxString::Format(_("The resolution of %d pixels per inch cannot be stored in a BMP file."),
                                      resolutionPpi == 0 ? gDefaultSaveBitmapPPI : resolutionPpi));
+    }
     const bool alpha = image.HasAlpha() && flatten == nullptr;
     const BmpLayout layout = layoutFor(image.GetWidth(), image.GetHeight(), alpha, headerV4, false);
-    if (!fitsSizeFields(layout))
+    if (!fitsSizeFields(layout)) {
+        out.clear();
         return ImageTooLargeFailure("BMP");
+    }
     try {
         const std::vector<unsigned char> head = headers(layout, image.GetWidth(), image.GetHeight(), uint32_t(ppm));
-        // The padding at the end of each row stays zero.
+        // Every byte is written below, so a buffer of an earlier file is taken as it is rather
+        // than cleared first.
         out.resize(size_t(layout.total));
         std::copy(head.begin(), head.end(), out.begin());
+        const size_t filled = size_t(image.GetWidth()) * (layout.bits / 8);
         unsigned char* row = out.data() + head.size();
-        for (int y = image.GetHeight() - 1; y >= 0; --y, row += layout.colourStride)
+        for (int y = image.GetHeight() - 1; y >= 0; --y, row += layout.colourStride) {
             fillRow(image, layout, y, row, nullptr, flatten);
+            std::fill(row + filled, row + layout.colourStride, 0);
+        }
     } catch (const std::bad_alloc&) {
         out.clear();
         return ImageTooLargeFailure("BMP");

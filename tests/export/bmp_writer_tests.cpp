@@ -183,7 +183,8 @@ TEST_F(BmpWriterTest, RefusesWhatItCannotWriteAndLeavesNoFile)
 }  // namespace
 
 // The 24-bit file made straight from an image with alpha is the file of its flattened copy,
-// byte for byte: key colour, matte blend, and the row padding of odd widths.
+// byte for byte: key colour, matte blend, and the row padding of odd widths; a reused buffer
+// makes the same file as a fresh one.
 TEST_F(BmpWriterTest, FlatFilesMatchTheFileOfTheFlattenedImage)
 {
     struct Case {
@@ -201,10 +202,16 @@ TEST_F(BmpWriterTest, FlatFilesMatchTheFileOfTheFlattenedImage)
     ASSERT_TRUE(keyed.setKeyed(key, matte, 40));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<unsigned char> expected, made;
+        std::vector<unsigned char> expected;
         ASSERT_TRUE(EncodeBmp(To24bppTransparentImage(c.image, key, matte, 40), 72, false, expected));
+        // A buffer of an earlier, larger file leaves nothing of itself, padding included.
+        std::vector<unsigned char> made(4096, 0xAB);
         ASSERT_TRUE(EncodeFlatBmp(c.image, keyed, 72, made));
         EXPECT_EQ(made, expected);
+        std::vector<unsigned char> fresh, reused(4096, 0xAB);
+        ASSERT_TRUE(EncodeBmp(c.image, 72, false, fresh));
+        ASSERT_TRUE(EncodeBmp(c.image, 72, false, reused));
+        EXPECT_EQ(reused, fresh);
     }
     PixelFlattening unset;
     EXPECT_FALSE(unset.setKeyed(wxColour(), matte, 40));
