@@ -95,24 +95,13 @@ void disableSvgIcons(wxString& svg)
     svg.Replace("opacity=\"1\"", "opacity=\"0.3\"");
 }
 
-wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap)
+void ConvertLunaSVGARGBRows(const wxlunasvg::Bitmap& bitmap, int first, int count, unsigned char* rgb,
+                            unsigned char* alpha)
 {
     const int width = bitmap.width();
-    const int height = bitmap.height();
-    if (bitmap.isNull() || width < 1 || height < 1 || bitmap.data() == nullptr)
-        return wxImage();
     const auto& table = reciprocalTable();
-    const size_t pixels = size_t(width) * size_t(height);
-    // wxImage takes ownership of buffers from malloc.
-    auto* rgb = static_cast<unsigned char*>(std::calloc(pixels, 3));
-    auto* alpha = static_cast<unsigned char*>(std::calloc(pixels, 1));
-    if (rgb == nullptr || alpha == nullptr) {
-        std::free(rgb);
-        std::free(alpha);
-        return wxImage();
-    }
     const int stride = bitmap.stride();
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < first + count; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(bitmap.data() + size_t(y) * size_t(stride));
         for (int x = 0; x < width; ++x) {
             const uint32_t pixel = row[x];
@@ -140,5 +129,23 @@ wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap)
             rgb[i * 3 + 2] = static_cast<unsigned char>(b);
         }
     }
+}
+
+wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap)
+{
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    if (bitmap.isNull() || width < 1 || height < 1 || bitmap.data() == nullptr)
+        return wxImage();
+    const size_t pixels = size_t(width) * size_t(height);
+    // wxImage takes ownership of buffers from malloc.
+    auto* rgb = static_cast<unsigned char*>(std::calloc(pixels, 3));
+    auto* alpha = static_cast<unsigned char*>(std::calloc(pixels, 1));
+    if (rgb == nullptr || alpha == nullptr) {
+        std::free(rgb);
+        std::free(alpha);
+        return wxImage();
+    }
+    ConvertLunaSVGARGBRows(bitmap, 0, height, rgb, alpha);
     return wxImage(width, height, rgb, alpha, false);
 }

@@ -42,3 +42,8 @@ wxString IndentXmlString(const wxString& xml, int indentStep);
 // The renderer's premultiplied ARGB bitmap as a straight-alpha image; an invalid image for a
 // bitmap without pixels or with a side below 1.
 wxImage ConvertLunaSVGARGBBitmapToWxImage(const wxlunasvg::Bitmap& bitmap);
+// Rows `first` .. `first + count - 1` of that conversion written into the pixels (three bytes
+// each) and alpha values of an image as large as the bitmap, so that bands of one image can be
+// converted side by side. The rows must lie within the bitmap.
+void ConvertLunaSVGARGBRows(const wxlunasvg::Bitmap& bitmap, int first, int count, unsigned char* rgb,
+                            unsigned char* alpha);

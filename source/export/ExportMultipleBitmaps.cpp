@@ -330,20 +330,25 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
     const bool anyMade =
         std::any_of(files.begin(), files.end(), [](const PendingFile& file) { return file.made.ok(); });
     const Result<> synced = anyMade ? SafeFileWriter::syncDataOf(folder) : Result<>();
+    // The series are committed side by side: a rename that replaces an older file also frees
+    // that file's blocks, which takes a while for the large ones.
     std::vector<Result<>> written(kinds.size());
-    for (size_t k = 0; k < kinds.size(); ++k)
-        for (size_t e = 0; e < entryCount; ++e) {
-            PendingFile& file = files[k * entryCount + e];
-            Result<> committed = file.made;
-            if (committed)
-                committed = saidForSeries(synced ? file.file.commit() : synced, file.path, kinds[k]);
-            if (!committed) {
-                written[k] = committed;
-                for (size_t rest = e; rest < entryCount; ++rest)
-                    files[k * entryCount + rest].file.abort();
-                break;
-            }
-        }
+    RunExportTasks(kinds.size(),
+                   [&](size_t k) {
+                       for (size_t e = 0; e < entryCount; ++e) {
+                           PendingFile& file = files[k * entryCount + e];
+                           Result<> committed = file.made;
+                           if (committed)
+                               committed = saidForSeries(synced ? file.file.commit() : synced, file.path, kinds[k]);
+                           if (!committed) {
+                               written[k] = committed;
+                               for (size_t rest = e; rest < entryCount; ++rest)
+                                   files[k * entryCount + rest].file.abort();
+                               return;
+                           }
+                       }
+                   },
+                   threads, {});
     const Result<> named = anyMade ? SafeFileWriter::syncFolder(folder) : Result<>();
     if (progress)
         progress(total, total);

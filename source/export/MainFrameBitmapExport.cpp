@@ -27,9 +27,7 @@
 #include <wx/quantize.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -229,14 +227,14 @@ wxString BitmapExportChoiceItem(int format)
 namespace {
 
 // The rendered bitmap as a straight-alpha image, converted band by band on several threads
-// (the memory of a large image is then also first touched on several at once); invalid when a
-// band or the whole cannot be allocated.
+// (the memory of a large image is then also first touched on several at once); invalid when it
+// cannot be allocated.
 wxImage convertInBands(const wxlunasvg::Bitmap& bitmap, unsigned threads)
 {
     const int width = bitmap.width();
     const int height = bitmap.height();
     const size_t bands = std::min<size_t>(size_t(height), size_t(ExportThreadCount(threads)) * 2);
-    if (bands <= 1)
+    if (bands <= 1 || bitmap.data() == nullptr)
         return ConvertLunaSVGARGBBitmapToWxImage(bitmap);
     const size_t pixels = size_t(width) * size_t(height);
     // wxImage takes ownership of buffers from malloc; every byte is written below.
@@ -247,28 +245,12 @@ wxImage convertInBands(const wxlunasvg::Bitmap& bitmap, unsigned threads)
         std::free(alpha);
         return wxImage();
     }
-    std::atomic<bool> failed{false};
     RunExportTasks(bands,
                    [&](size_t band) {
                        const int top = int(size_t(height) * band / bands);
-                       const int rows = int(size_t(height) * (band + 1) / bands) - top;
-                       const wxlunasvg::Bitmap view(bitmap.data() + size_t(top) * size_t(bitmap.stride()), width, rows,
-                                                    bitmap.stride());
-                       const wxImage part = ConvertLunaSVGARGBBitmapToWxImage(view);
-                       if (!part.IsOk() || !part.HasAlpha()) {
-                           failed = true;
-                           return;
-                       }
-                       const size_t first = size_t(top) * size_t(width), count = size_t(rows) * size_t(width);
-                       std::memcpy(rgb + first * 3, part.GetData(), count * 3);
-                       std::memcpy(alpha + first, part.GetAlpha(), count);
+                       ConvertLunaSVGARGBRows(bitmap, top, int(size_t(height) * (band + 1) / bands) - top, rgb, alpha);
                    },
                    threads, {});
-    if (failed) {
-        std::free(rgb);
-        std::free(alpha);
-        return wxImage();
-    }
     return wxImage(width, height, rgb, alpha, false);
 }
 
