@@ -177,7 +177,7 @@ bool SafeFileWriter::seek(wxFileOffset offset)
     return !m_failed;
 }
 
-Result<> SafeFileWriter::finish(SafeFileSync sync)
+Result<> SafeFileWriter::finish()
 {
     if (!isOpen() || m_failed) {
         const Result<> failed = status();
@@ -189,7 +189,7 @@ Result<> SafeFileWriter::finish(SafeFileSync sync)
     errno = 0;
     bool ok = m_file.Flush();
 #ifdef __UNIX__
-    ok = ok && (sync == SafeFileSync::Later || ::fsync(m_file.fd()) == 0);
+    ok = ok && ::fsync(m_file.fd()) == 0;
     ok = ok && ::fchmod(m_file.fd(), mode_t(m_mode)) == 0;
 #endif
     if (!ok)
@@ -209,7 +209,7 @@ Result<> SafeFileWriter::finish(SafeFileSync sync)
 Result<> SafeFileWriter::commit()
 {
     if (!m_finished)
-        if (const Result<> finished = finish(SafeFileSync::Now); !finished)
+        if (const Result<> finished = finish(); !finished)
             return finished;
     errno = 0;
     if (std::rename(m_tempName.fn_str(), m_target.fn_str()) != 0) {
@@ -227,14 +227,13 @@ Result<> SafeFileWriter::commit()
 namespace {
 
 #ifdef __UNIX__
-// `sync` on the open folder; the reason names the folder.
-template <typename Sync>
-Result<> syncOfFolder(const wxString& folder, Sync sync)
+// fsync of the open folder; the reason names the folder.
+Result<> syncOfFolder(const wxString& folder)
 {
     const int fd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
-        if (sync(fd) != 0)
+        if (::fsync(fd) != 0)
             error = errno;
         ::close(fd);
     }
@@ -247,22 +246,10 @@ Result<> syncOfFolder(const wxString& folder, Sync sync)
 
 }  // namespace
 
-Result<> SafeFileWriter::syncDataOf(const wxString& folder)
-{
-#ifdef __linux__
-    return syncOfFolder(folder, [](int fd) { return ::syncfs(fd); });
-#elif defined(__UNIX__)
-    ::sync();
-    return syncOfFolder(folder, [](int) { return 0; });
-#else
-    return {};
-#endif
-}
-
 Result<> SafeFileWriter::syncFolder(const wxString& folder)
 {
 #ifdef __UNIX__
-    return syncOfFolder(folder, [](int fd) { return ::fsync(fd); });
+    return syncOfFolder(folder);
 #else
     return {};
 #endif

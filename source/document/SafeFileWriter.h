@@ -15,13 +15,6 @@
 #include <cstddef>
 #include <optional>
 
-// Whether finishing a file syncs it to the disk at once, or later together with the other files
-// of one folder (SafeFileWriter::syncDataOf), so that many files share one sync.
-enum class SafeFileSync {
-    Now,
-    Later
-};
-
 class SafeFileWriter {
 public:
     SafeFileWriter() = default;
@@ -49,11 +42,11 @@ public:
     // with the temporary removed and the target untouched, when anything failed before (with
     // that first reason) or now.
     Result<> commit();
-    // The first half of commit(): flushes, syncs (with Now) and closes the temporary and gives
-    // it the target's mode, so that commit() only renames it. With Later the caller makes the
-    // data durable with syncDataOf before the commit, or a crash could leave an empty file under
-    // the target's name. Fails as commit() does, with the temporary removed.
-    Result<> finish(SafeFileSync sync);
+    // The first half of commit(): flushes, syncs and closes the temporary and gives it the
+    // target's mode, so that commit() only renames it. Lets many files be written and synced
+    // side by side and then take their names in an order of the caller's. Fails as commit()
+    // does, with the temporary removed.
+    Result<> finish();
     // Ok while nothing has failed since open(); otherwise the first failure. Not open counts
     // as a failure.
     Result<> status() const;
@@ -66,9 +59,6 @@ public:
     // killed part-way left behind.
     static std::optional<wxString> targetOfTemporaryName(const wxString& fileName);
 
-    // Makes durable, in one call, every byte written but not yet synced on the disk that holds
-    // `folder`: the files finished with SafeFileSync::Later among them.
-    static Result<> syncDataOf(const wxString& folder);
     // Makes the names in `folder` durable: the renames of the commits into it.
     static Result<> syncFolder(const wxString& folder);
 

@@ -77,17 +77,17 @@ Result<> saidForSeries(const Result<>& written, const wxString& path, qbBitmapTy
     return written;
 }
 
-// One file of a series, encoded already, into the temporary of `file`, finished with `sync`
-// and left for the commit: encoding failures name the path first, and so do the writer's.
+// One file of a series, encoded already, into the temporary of `file`, finished (synced) and
+// left for the commit: encoding failures name the path first, and so do the writer's.
 Result<> writeEntry(const Result<>& encoded, const std::vector<unsigned char>* bytes, const wxString& path,
-                    qbBitmapType kind, SafeFileWriter& file, SafeFileSync sync)
+                    qbBitmapType kind, SafeFileWriter& file)
 {
     if (!encoded)
         return fail(cannotSave(path) + "\n\n" + encoded.reason());
     Result<> written = file.open(path);
     if (written) {
         file.write(bytes->data(), bytes->size());
-        written = file.finish(sync);
+        written = file.finish();
     }
     return saidForSeries(written, path, kind);
 }
@@ -206,7 +206,7 @@ Result<> ExportMultipleBitmaps(const wxString& folder, const wxString& baseName,
         const std::vector<unsigned char>* bytes = nullptr;
         const Result<> encoded = encodeEntry(images, entry.size, kind, own, bytes);
         SafeFileWriter file;
-        if (const Result<> written = writeEntry(encoded, bytes, path.value(), kind, file, SafeFileSync::Now); !written)
+        if (const Result<> written = writeEntry(encoded, bytes, path.value(), kind, file); !written)
             return written;
         if (const Result<> committed = saidForSeries(file.commit(), path.value(), kind); !committed)
             return committed;
@@ -283,8 +283,9 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
 
     // One queue without steps between: every side is scaled, then the icon files and every
     // series file are made, each taking its sizes as soon as they are scaled (or waiting for
-    // the one scaling it). A file is encoded and written to its temporary at once, which frees
-    // its bytes; the temporaries are synced together and renamed in series order afterwards.
+    // the one scaling it). A file is encoded, written to its temporary and synced at once, which
+    // frees its bytes and lets its sync overlap the work of the other threads; the temporaries
+    // take their names in series order afterwards.
     const size_t iconTasks = icons ? 1 : 0;
     const size_t tasks = sides.size() + iconTasks + files.size();
     // The steps of the progress: every task, then the commit of the series files.
@@ -315,7 +316,7 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
             std::vector<unsigned char> own = buffers.take();
             const std::vector<unsigned char>* bytes = nullptr;
             const Result<> encoded = encodeEntry(images, series.entries[index % entryCount].size, kind, own, bytes);
-            file.made = writeEntry(encoded, bytes, file.path, kind, file.file, SafeFileSync::Later);
+            file.made = writeEntry(encoded, bytes, file.path, kind, file.file);
             buffers.give(std::move(own));
         },
         threads,
@@ -324,14 +325,13 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
                 progress(done, total);
         });
 
-    // The data of every temporary reaches the disk before any takes its name, so a crash never
-    // leaves a file that is not whole; then the series are committed in order, each up to its
-    // first failure (the temporaries after it are removed), and the new names made durable.
+    // Every temporary's data is on the disk before it takes its name, so a crash never leaves a
+    // file that is not whole. The series are committed in order, each up to its first failure
+    // (the temporaries after it are removed), side by side: a rename that replaces an older file
+    // also frees that file's blocks, which takes a while for the large ones. One sync of the
+    // folder then makes the new names durable.
     const bool anyMade =
         std::any_of(files.begin(), files.end(), [](const PendingFile& file) { return file.made.ok(); });
-    const Result<> synced = anyMade ? SafeFileWriter::syncDataOf(folder) : Result<>();
-    // The series are committed side by side: a rename that replaces an older file also frees
-    // that file's blocks, which takes a while for the large ones.
     std::vector<Result<>> written(kinds.size());
     RunExportTasks(kinds.size(),
                    [&](size_t k) {
@@ -339,7 +339,7 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
                            PendingFile& file = files[k * entryCount + e];
                            Result<> committed = file.made;
                            if (committed)
-                               committed = saidForSeries(synced ? file.file.commit() : synced, file.path, kinds[k]);
+                               committed = saidForSeries(file.file.commit(), file.path, kinds[k]);
                            if (!committed) {
                                written[k] = committed;
                                for (size_t rest = e; rest < entryCount; ++rest)

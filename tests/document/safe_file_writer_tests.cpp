@@ -97,24 +97,23 @@ TEST_F(SafeFileWriterTest, RefusesTargetsItCannotReplaceAndSaysWhy)
     EXPECT_EQ(readFile(path("locked")), "y");
 }
 
-// Many files finished without a sync of their own: nothing is under their names until the
-// commit, one sync of the disk's data comes before the commits and one of the folder after them,
-// and a finished file that is not committed leaves nothing behind.
-TEST_F(SafeFileWriterTest, FinishedFilesWaitForOneSyncAndTheirCommit)
+// Files finished (written, synced and closed) side by side take their names only at their
+// commits, in the caller's order, with one sync of the folder after them; a finished file that
+// is not committed leaves nothing behind.
+TEST_F(SafeFileWriterTest, FinishedFilesWaitForTheirCommit)
 {
     SafeFileWriter kept, dropped;
     ASSERT_TRUE(kept.open(path("kept.bin")));
     ASSERT_TRUE(kept.write("abc", 3));
-    ASSERT_TRUE(kept.finish(SafeFileSync::Later));
+    ASSERT_TRUE(kept.finish());
     EXPECT_TRUE(kept.status());
     EXPECT_FALSE(kept.write("d", 1));  // closed once finished
     ASSERT_TRUE(dropped.open(path("dropped.bin")));
     ASSERT_TRUE(dropped.write("xyz", 3));
-    ASSERT_TRUE(dropped.finish(SafeFileSync::Later));
+    ASSERT_TRUE(dropped.finish());
     EXPECT_FALSE(wxFileExists(path("kept.bin")));
     EXPECT_EQ(entries().size(), 2u);  // the two temporaries
 
-    EXPECT_TRUE(SafeFileWriter::syncDataOf(dir_));
     ASSERT_TRUE(kept.commit());
     dropped.abort();
     EXPECT_TRUE(SafeFileWriter::syncFolder(dir_));
