@@ -222,10 +222,7 @@ TEST_F(CanvasView, ControlWheelScrollsSidewaysOneUnitPerDelta)
 
 // The canvas follows the window: shrunk or widened, the document stays in the middle while it
 // fits, and the point in the middle of the view stays there when it does not.
-// Off for now: in the test frame, a canvas as narrow as 500 pixels makes the style bar ask for
-// new heights again and again while the frame is resized, and the run never ends. The decision
-// itself is held by CanvasViewArithmetic's resize table.
-TEST_F(CanvasView, DISABLED_AResizeKeepsTheDocumentCentredOrTheViewsMiddle)
+TEST_F(CanvasView, AResizeKeepsTheDocumentCentredOrTheViewsMiddle)
 {
     const std::string icon = "<svg xmlns='http://www.w3.org/2000/svg' width='640' height='480'>"
                              "<rect width='640' height='480' fill='#2040d0'/></svg>";

@@ -60,25 +60,30 @@ WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_AN
 
 bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
 {
-    // The bar's height and the list's width are known for sure only once the toolkit has laid
-    // them out.
-    const auto canvasHasIt = [this, client] {
-        return m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client;
-    };
-    // The bar can ask for another height while this waits (its rows follow the width); a size
-    // set from inside that wish would wait in turn, without end.
+    // The frame is the canvas with its scroll bars, the list beside it and the bar above. The
+    // bar's height follows the frame's width (its rows), and the list's width and the canvas's
+    // scroll bars are known only once the toolkit has laid them out: the frame is sized again
+    // from what is on screen until the canvas has the size. The size is worked out from the
+    // parts alone, never from the frame's own size, which lags behind the toolkit and, taken
+    // in, would steer past the goal and back. A wish of the bar for another height meanwhile
+    // only lays the frame out again; this loop takes the new height in.
     const bool outer = !m_settingCanvasSize;
     m_settingCanvasSize = true;
-    const auto done = [this, outer](bool reached) {
-        if (outer)
-            m_settingCanvasSize = false;
-        return reached;
+    const auto frameClient = [this, client] {
+        const wxSize scrollBars = m_canvas->GetSize() - m_canvas->GetClientSize();
+        return wxSize(client.x + scrollBars.x + m_list->GetSize().x,
+                      client.y + scrollBars.y + m_controlBar->GetSize().y);
     };
-    SetClientSize(client.x + m_list->GetSize().x, client.y + m_controlBar->GetSize().y);
-    if (pumpUntil(canvasHasIt, 1000))
-        return done(true);
-    SetClientSize(GetClientSize() + (client - m_canvas->GetClientSize()));
-    return done(pumpUntil(canvasHasIt));
+    const bool reached = pumpUntil([&] {
+        if (m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client)
+            return true;
+        if (GetClientSize() != frameClient())
+            SetClientSize(frameClient());
+        return false;
+    });
+    if (outer)
+        m_settingCanvasSize = false;
+    return reached;
 }
 
 WorkspaceTestFrame::~WorkspaceTestFrame()
