@@ -29,22 +29,35 @@ std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int wi
         return places;
     // Rows from every piece's width, shown or not.
     const std::vector<int> totals = groupWidths(pieces);
+    const int lastGroup = pieces.back().group;
+    std::vector<int> used(1, 0);  // the width taken in each row so far
     int row = 0;
-    int used = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool groupStart = i == 0 || pieces[i].group != pieces[i - 1].group;
+        if (groupStart && pieces[i].group == lastGroup && i > 0) {
+            // The last group sits at the right end of a row: the first one with room for it
+            // takes it, so that it never starts a row of its own below one that holds it.
+            const auto roomy =
+                std::find_if(used.begin(), used.end(), [&](int taken) { return taken + totals[i] <= width; });
+            if (roomy != used.end()) {
+                const int at = int(roomy - used.begin());
+                for (size_t j = i; j < pieces.size(); ++j)
+                    places[j].row = at;
+                *roomy += totals[i];
+                break;
+            }
+        }
         // A group starts a row where the rest of this one is too short for it; a group wider
         // than a row breaks between its pieces.
         const int needed = groupStart ? totals[i] : pieces[i].width;
-        if (used > 0 && used + needed > width) {
+        if (used[size_t(row)] > 0 && used[size_t(row)] + needed > width) {
             ++row;
-            used = 0;
+            used.push_back(0);
         }
         places[i].row = row;
-        used += pieces[i].width;
+        used[size_t(row)] += pieces[i].width;
     }
     // Places from the shown pieces only; the last group is pushed to the right end of its row.
-    const int lastGroup = pieces.back().group;
     for (int r = 0; r <= row; ++r) {
         int x = 0;
         int rightWidth = 0;
@@ -67,8 +80,10 @@ std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int wi
 
 int barRowCount(const std::vector<BarPiece>& pieces, int width)
 {
-    const std::vector<BarPlace> places = placeBarPieces(pieces, width);
-    return places.empty() ? 1 : places.back().row + 1;
+    int rows = 1;
+    for (const BarPlace& place : placeBarPieces(pieces, width))
+        rows = std::max(rows, place.row + 1);
+    return rows;
 }
 
 int barSmallestWidth(const std::vector<BarPiece>& pieces)

@@ -4,7 +4,8 @@
 // stay together where a row has room for them (the style controls, the position and size
 // fields, the pointer position with the view tools, Suggest). A group that does not fit in
 // what is left of a row starts the next one; a group wider than a whole row breaks between
-// its pieces. The last group sits at the right end of its row.
+// its pieces. The last group sits at the right end of the first row with room for it, so that
+// no row is made for what fits in a row above.
 #include <vector>
 
 struct BarPiece {

@@ -12,7 +12,7 @@ wxString mousePositionText(floatPoint point)
 {
     if (point.x == kMouseOutsideCanvas)
         return wxString();
-    return wxString::FromUTF8(floatToString(point.x, 1) + ", " + floatToString(point.y, 1));
+    return wxString::FromUTF8(floatToString(point.x, 1) + "\n" + floatToString(point.y, 1));
 }
 
 bool positionFieldsShown(double x, double y, double width, double height)
@@ -121,9 +121,7 @@ std::vector<wxString> widestMousePositionTexts(const floatBox& reach)
     // One decimal, as the read-out shows it.
     const std::vector<wxString> xs = widestFieldTexts(NumberFieldRange{reach.x1, reach.x2, 0.1, 1});
     const std::vector<wxString> ys = widestFieldTexts(NumberFieldRange{reach.y1, reach.y2, 0.1, 1});
-    std::vector<wxString> texts;
-    for (const wxString& x : xs)
-        for (const wxString& y : ys)
-            texts.push_back(x + ", " + y);
+    std::vector<wxString> texts = xs;
+    texts.insert(texts.end(), ys.begin(), ys.end());
     return texts;
 }

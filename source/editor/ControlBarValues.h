@@ -34,8 +34,9 @@ enum ControlBarId : int {
 // The canvas sends this x when the pointer leaves it.
 constexpr float kMouseOutsideCanvas = -10000.0f;
 
-// "x, y" with one decimal each and a point as separator whatever the locale ("12.5, 3.0");
-// empty when x is kMouseOutsideCanvas.
+// x above y, one line each, with one decimal and a point as separator whatever the locale
+// ("12.5\n3.0"): stacked, the read-out needs the room of one coordinate, not of both. Empty
+// when x is kMouseOutsideCanvas.
 wxString mousePositionText(floatPoint point);
 // The document points the pointer can give over the canvas while an icon `docWidth` ×
 // `docHeight` is open: the canvas holds the icon with a margin of loadedDocumentMargin on
@@ -44,10 +45,9 @@ wxString mousePositionText(floatPoint point);
 // the screen's size less the margin. The empty box (all zero) for a size that is no positive
 // finite number.
 floatBox mousePositionReach(float docWidth, float docHeight, wxSize screen);
-// The widest texts mousePositionText gives for points of `reach`, each digit written as '0':
-// the longest negative and positive x, each with the longest negative and positive y
-// ("-0000.0, -000.0"). Their widest extent in a font, with its widest digit, holds every
-// position the pointer can show.
+// The widest lines mousePositionText gives for points of `reach`, each digit written as '0':
+// the longest negative and positive x and y ("-0000.0"). Their widest extent in a font, with
+// its widest digit, holds every position the pointer can show.
 std::vector<wxString> widestMousePositionTexts(const floatBox& reach);
 
 // The position fields are shown unless all four values are exactly zero (nothing selected, or

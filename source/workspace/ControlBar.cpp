@@ -183,11 +183,13 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     m_widthCtrl = addField(kWidthFieldId, 1, positionSize, kPositionFieldRange);
     m_heightLabel = addLabel("H:", scaled(12, 16), wxALIGN_RIGHT, 0);
     m_heightCtrl = addField(kHeightFieldId, 1, positionSize, kPositionFieldRange);
-    sizer->AddSpacer(ScreenScale(10));
-    m_mousePositionCtrl = addLabel(wxString(), scaled(70, 16), wxALIGN_CENTRE_HORIZONTAL, 0);
-
+    // The view tools come before the pointer position: a row they start then begins with
+    // tools, not with the read-out's room, empty while the pointer is off the canvas.
     buildViewToolBar();
-    sizer->Add(m_viewToolBar, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(4));
+    sizer->Add(m_viewToolBar, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(2));
+    m_mousePositionCtrl = addLabel(wxString(), scaled(50, 16), wxALIGN_LEFT, 3);
+    // x above y.
+    m_mousePositionCtrl->SetMinSize(wxSize(ScreenScale(50), 2 * m_mousePositionCtrl->GetCharHeight()));
     sizer->AddStretchSpacer(1);
     buildRightToolBar();
     sizer->Add(m_rightToolBar, 0, wxALL | wxALIGN_CENTER_VERTICAL, ScreenScale(4));
@@ -207,15 +209,15 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
 
     // The pieces that never break, by the sizer's items in the order they were added (the
     // stretching spacer before Suggest is left out: the rows place Suggest at the right end);
-    // groups: the style controls, the position and size fields, the pointer position with the
-    // view tools, Suggest.
+    // groups: the style controls, the position and size fields, the view tools with the
+    // pointer position, Suggest.
     const struct {
         int first, last, group;
     } pieces[] = {
         {0, 0, 0},  {1, 1, 0},   {2, 2, 0},   {3, 4, 0},   {5, 5, 0},   {6, 6, 0},   {7, 8, 0},
-        {9, 10, 1}, {11, 12, 1}, {13, 14, 1}, {15, 16, 1}, {17, 18, 2}, {19, 19, 2}, {21, 21, 3},
+        {9, 10, 1}, {11, 12, 1}, {13, 14, 1}, {15, 16, 1}, {17, 17, 2}, {18, 18, 2}, {20, 20, 3},
     };
-    wxASSERT(sizer->GetItemCount() == 22);
+    wxASSERT(sizer->GetItemCount() == 21);
     for (const auto& piece : pieces) {
         Piece& added = m_pieces.emplace_back();
         added.group = piece.group;
@@ -334,33 +336,24 @@ void ControlBar::buildViewToolBar()
     m_viewToolBar->SetArtProvider(new QuorbelToolBarArtProvider);
     struct ToolRow {
         int id;
-        wxString label;
         wxItemKind kind;
         wxString shortHelp;
         wxString longHelp;
         const wxString* icon;
     };
     const ToolRow rows[] = {
-        {kViewCodeToolId, _("Code"), wxITEM_CHECK, _("Show SVG Code (F3)"), _("Show/Hide the SVG Code Window"),
-         &resSvgIconCode},
-        {kViewGridToolId, wxString(), wxITEM_CHECK, _("Show Grid (G)"), _("Show/Hide the Editor Grid"),
-         &resSvgIconGrid},
-        {kViewSnapToolId, wxString(), wxITEM_CHECK, _("Snap to Grid (F)"), _("Snap Mouse Edition to Grid"),
-         &resSvgIconSnap},
-        {0, wxString(), wxITEM_SEPARATOR, wxString(), wxString(), nullptr},
-        {kZoomIn, wxString(), wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
-        {kZoomOut, wxString(), wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
-        {kCenterCanvas, wxString(), wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(), &resSvgIconCenterCanvasTool},
+        // Icons only and no separators, the names in the tooltips: the narrower tools leave
+        // the bar in one row at the first start's width.
+        {kViewCodeToolId, wxITEM_CHECK, _("Show SVG Code (F3)"), _("Show/Hide the SVG Code Window"), &resSvgIconCode},
+        {kViewGridToolId, wxITEM_CHECK, _("Show Grid (G)"), _("Show/Hide the Editor Grid"), &resSvgIconGrid},
+        {kViewSnapToolId, wxITEM_CHECK, _("Snap to Grid (F)"), _("Snap Mouse Edition to Grid"), &resSvgIconSnap},
+        {kZoomIn, wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
+        {kZoomOut, wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
+        {kCenterCanvas, wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(), &resSvgIconCenterCanvasTool},
     };
-    m_viewToolBar->AddSeparator();
-    for (const ToolRow& row : rows) {
-        if (row.kind == wxITEM_SEPARATOR) {
-            m_viewToolBar->AddSeparator();
-            continue;
-        }
-        m_viewToolBar->AddTool(row.id, row.label, toolIcon(*row.icon), disabledToolIcon(*row.icon), row.kind,
+    for (const ToolRow& row : rows)
+        m_viewToolBar->AddTool(row.id, wxString(), toolIcon(*row.icon), disabledToolIcon(*row.icon), row.kind,
                                row.shortHelp, row.longHelp, nullptr);
-    }
     m_viewToolBar->Realize();
 }
 
@@ -526,7 +519,7 @@ void ControlBar::fitMousePositionToDocument()
         reach.y2 == m_mouseReach.y2)
         return;
     m_mouseReach = reach;
-    const int width = entryWidestNumberExtent(m_mousePositionCtrl, widestMousePositionTexts(reach)) + ScreenScale(4);
+    const int width = entryWidestNumberExtent(m_mousePositionCtrl, widestMousePositionTexts(reach)) + ScreenScale(2);
     m_mousePositionCtrl->SetMinSize(wxSize(width, m_mousePositionCtrl->GetMinSize().y));
     layOut();
 }

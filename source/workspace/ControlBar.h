@@ -71,7 +71,7 @@ public:
     // Shows a dragged box in the four position fields, without change events; hidden fields
     // stay hidden and nothing else changes.
     void LiveUpdatePosAndSizeControls(const floatBox& box);
-    // The pointer's document position ("12.5, 3.0"), or nothing when p.x is -10000. The
+    // The pointer's document position, x above y ("12.5" over "3.0"), or nothing when p.x is -10000. The
     // read-out is as wide as the widest position the open icon can give (ControlBarValues.h)
     // and empty without a document (UpdateControls clears it).
     void setMousePosition(floatPoint point);

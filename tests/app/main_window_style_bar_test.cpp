@@ -13,6 +13,8 @@
 #include "SvgCanvas.h"
 #include "SvgCanvasZoom.h"
 #include "SvgDocument.h"
+
+#include <wx/arrstr.h>
 #include "UtilsFieldText.h"
 #include "WorkspaceCommandIds.h"
 #include "window_picture.h"
@@ -493,11 +495,17 @@ TEST_F(MainWindowStyleBarTest, ThePointerReadOutHoldsTheWidestPositionAndClearsO
     start(fixturePath("wide-640x480.svg"), [] { gFileDimensionsMessageNotAgain = true; });
     ASSERT_TRUE(canvas().isDocumentLoaded());
     wxStaticText& readOut = *bar().mousePositionCtrl();
-    const auto whole = [&readOut] { return readOut.GetTextExtent(readOut.GetLabel()).x <= readOut.GetSize().x; };
+    // Each line, x above y, whole.
+    const auto whole = [&readOut] {
+        for (const wxString& line : wxSplit(readOut.GetLabel(), '\n', '\0'))
+            if (readOut.GetTextExtent(line).x > readOut.GetSize().x)
+                return false;
+        return true;
+    };
     wxUIActionSimulator().MouseMove(canvas().ClientToScreen(wxPoint(30, 30)));
     settle(150);
     const std::string shown = readOut.GetLabel().utf8_string();
-    EXPECT_TRUE(std::regex_match(shown, std::regex("-?[0-9]+\\.[0-9], -?[0-9]+\\.[0-9]"))) << shown;
+    EXPECT_TRUE(std::regex_match(shown, std::regex("-?[0-9]+\\.[0-9]\n-?[0-9]+\\.[0-9]"))) << shown;
     EXPECT_TRUE(whole()) << shown;
 
     const floatBox reach = mousePositionReach(640, 480, wxDisplay(&bar()).GetGeometry().GetSize());

@@ -1,10 +1,11 @@
 // The style bar's rows in a narrow window: groups kept whole where a row has room, broken
 // between pieces where a whole row has not, hidden pieces keeping their row, and the last group
-// at the right end of its row.
+// at the right end of the first row with room for it.
 #include <gtest/gtest.h>
 
 #include "ControlBarRows.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,23 +21,38 @@ TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
     };
     const Case cases[] = {
         {"one row", {{20, 0}, {30, 1}, {10, 2}}, 100, {{0, 0}, {0, 20}, {0, 90}}},
-        {"a group that does not fit starts the next row",
+        {"a group that does not fit starts the next row; the last one stays in the row with room",
          {{40, 0}, {40, 1}, {30, 1}, {10, 2}},
          100,
-         {{0, 0}, {1, 0}, {1, 40}, {1, 90}}},
+         {{0, 0}, {1, 0}, {1, 40}, {0, 90}}},
         {"a group wider than a row breaks between its pieces",
          {{60, 0}, {60, 0}, {10, 1}},
          100,
-         {{0, 0}, {1, 0}, {1, 90}}},
+         {{0, 0}, {1, 0}, {0, 90}}},
         {"a hidden piece keeps its row but takes no room",
          {{40, 0}, {40, 1, false}, {30, 1}, {10, 2}},
          100,
-         {{0, 0}, {1, 0}, {1, 0}, {1, 90}}},
+         {{0, 0}, {1, 0}, {1, 0}, {0, 90}}},
         {"a piece wider than the bar starts at the left", {{150, 0}, {10, 1}}, 100, {{0, 0}, {1, 90}}},
         {"the last group goes to the right end of its own row",
          {{20, 0}, {40, 1, false}, {70, 2}},
          100,
          {{0, 0}, {0, 20}, {1, 30}}},
+        // The bar at the first start's width with nothing selected: the last group finds room
+        // in the first row once the rows are counted with the hidden fields; without that it
+        // took a row of its own.
+        {"the last group takes the first row with room, not a row of its own",
+         {{600, 0}, {550, 1, false}, {240, 2}, {100, 3}},
+         1280,
+         {{0, 0}, {0, 600}, {1, 0}, {0, 1180}}},
+        {"the last group goes below when no row above has room",
+         {{600, 0}, {550, 1}, {100, 3}},
+         1200,
+         {{0, 0}, {0, 600}, {1, 1100}}},
+        {"hidden pieces take their room in the row above",
+         {{600, 0}, {550, 1, false}, {100, 3}},
+         1200,
+         {{0, 0}, {0, 600}, {1, 1100}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -46,7 +62,10 @@ TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
             EXPECT_EQ(places[i].row, test.places[i].first) << "piece " << i;
             EXPECT_EQ(places[i].x, test.places[i].second) << "piece " << i;
         }
-        EXPECT_EQ(barRowCount(test.pieces, test.width), test.places.back().first + 1);
+        int rows = 0;
+        for (const auto& [row, x] : test.places)
+            rows = std::max(rows, row + 1);
+        EXPECT_EQ(barRowCount(test.pieces, test.width), rows);
     }
 }
 

@@ -16,15 +16,15 @@
 
 namespace {
 
-TEST(ControlBarValues, MousePositionTextHasOneDecimalAndAPointWhateverTheLocale)
+TEST(ControlBarValues, MousePositionTextStacksXOverYWithOneDecimalAndAPointWhateverTheLocale)
 {
     struct Case {
         floatPoint point;
         const char* expected;
     };
     const Case cases[] = {
-        {{12.46f, 3.0f}, "12.5, 3.0"},        {{-0.04f, 0.0f}, "-0.0, 0.0"},       {{-10000.0f, 55.0f}, ""},
-        {{-9999.96f, 0.0f}, "-10000.0, 0.0"}, {{1024.0f, -7.25f}, "1024.0, -7.2"},
+        {{12.46f, 3.0f}, "12.5\n3.0"},        {{-0.04f, 0.0f}, "-0.0\n0.0"},       {{-10000.0f, 55.0f}, ""},
+        {{-9999.96f, 0.0f}, "-10000.0\n0.0"}, {{1024.0f, -7.25f}, "1024.0\n-7.2"},
     };
     for (bool comma : {false, true}) {
         DecimalCommaLocale german;

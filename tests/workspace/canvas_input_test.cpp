@@ -92,7 +92,7 @@ TEST_F(CanvasInput, TheToolSeesTheGestureAndTheStyleBarFollowsThePointer)
     EXPECT_TRUE(contains(log, "drag 12,9"));
     EXPECT_EQ(frame->keyTarget, EditorHost::KeyTarget::canvas);
     // The display shows the snapped position (one decimal).
-    EXPECT_TRUE(positionText(*frame).StartsWith("12.0, 9.0")) << positionText(*frame);
+    EXPECT_TRUE(positionText(*frame).StartsWith("12.0\n9.0")) << positionText(*frame);
 
     // Onto the element list: the display clears.
     wxUIActionSimulator simulator;

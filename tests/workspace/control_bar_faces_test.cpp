@@ -19,11 +19,14 @@
 #include "style_defaults.h"
 #include "workspace_frame.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
+#include <wx/display.h>
 #include <wx/spinctrl.h>
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -193,6 +196,60 @@ TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmalle
 {
     checkFit(1, "light");
     checkFit(2, "dark");
+}
+
+// The bar with an icon open at the first start's width, on a 1,280-pixel screen and in a narrow
+// window, with one element's position shown and with nothing selected: the rows it takes
+// (the same either way, so that it does not jump), Suggest in the first row wherever that row
+// has room for it, and no row beginning with empty room. Widths wider than the screen are left
+// out (at a device scale of 2 the screen is 1,280 pixels wide).
+void checkRows(int mode, const std::string& name)
+{
+    BarInMode inMode(mode);
+    WorkspaceTestFrame* frame = inMode.frame;
+    ASSERT_TRUE(frame->isReady());
+    ASSERT_TRUE(frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                               "<rect x='4' y='4' width='24' height='12'/></svg>"));
+    ControlBar& bar = frame->controlBar();
+    const std::string scale = frame->GetContentScaleFactor() > 1 ? "-scale2" : "";
+    const struct {
+        int width;
+        bool selected;
+        int rows;
+    } cases[] = {
+        {1538, false, 1}, {1538, true, 1}, {1280, true, 2}, {1280, false, 2}, {1100, true, 2}, {1100, false, 2},
+    };
+    for (const auto& test : cases) {
+        if (test.width > wxDisplay(frame).GetGeometry().width)
+            continue;
+        SCOPED_TRACE(std::to_string(test.width) + (test.selected ? " selected" : " nothing selected"));
+        if (test.selected)
+            bar.setPosAndSize(-12.25f, 4, 24, 12);
+        else
+            bar.setPosAndSize(0, 0, 0, 0);
+        bar.UpdateControls();
+        bar.setMousePosition(floatPoint{-95.5f, 1000.5f});
+        checkFitAt(*frame, test.width,
+                   "control-bar-rows-" + std::to_string(test.width) + (test.selected ? "-selected-" : "-none-") + name +
+                       scale);
+        const int rowHeight = bar.heightFor(1 << 20);
+        EXPECT_EQ(bar.GetSize().y, test.rows * rowHeight);
+        EXPECT_LT(bar.rightToolBar()->GetPosition().y, rowHeight) << "Suggest below the first row";
+        // Each row's leftmost shown control starts at the bar's edge, less a border.
+        std::vector<int> rowStart(size_t(test.rows), test.width);
+        for (const wxWindow* child : bar.GetChildren())
+            if (child->IsShown() && child->GetPosition().y / rowHeight < test.rows)
+                rowStart[size_t(child->GetPosition().y / rowHeight)] =
+                    std::min(rowStart[size_t(child->GetPosition().y / rowHeight)], child->GetPosition().x);
+        for (int row = 0; row < test.rows; ++row)
+            EXPECT_LE(rowStart[size_t(row)], ScreenScale(5)) << "row " << row << " begins with empty room";
+    }
+}
+
+TEST(ControlBarFit, NoRowIsMadeForWhatFitsInTheRowAboveNorBeginsEmpty)
+{
+    checkRows(1, "light");
+    checkRows(2, "dark");
 }
 
 // The text a field shows now, as GTK put it into the entry.

@@ -192,7 +192,7 @@ TEST_F(ControlBarTest, SettersShowNothingUntilUpdateControlsWhichRaisesNoChangeE
     EXPECT_DOUBLE_EQ(bar().heightField()->GetValue(), 4.0);
     EXPECT_TRUE(frame->barChanges.empty());
     bar().setMousePosition(floatPoint{12.46f, 3});
-    EXPECT_EQ(bar().mousePositionCtrl()->GetLabel(), "12.5, 3.0");
+    EXPECT_EQ(bar().mousePositionCtrl()->GetLabel(), "12.5\n3.0");
     bar().setMousePosition(floatPoint{-10000, -10000});
     EXPECT_TRUE(bar().mousePositionCtrl()->GetLabel().empty());
     EXPECT_TRUE(writeTestPicture(pictureOf(bar()), "control-bar-with-position-light"));
