@@ -1,0 +1,69 @@
+// The style bar of the real program as a new user sees it with one element of an icon selected
+// (Ctrl+A on an icon of one square): one row at the first start's width, and no more than two
+// on a 1,280-pixel screen. The rows are read from the screen, down to where the bar's
+// background ends.
+#include "real_program.h"
+
+#include "temp_folder.h"
+
+#include <fstream>
+#include <iostream>
+
+using namespace real_program;
+
+namespace {
+
+// The first row under `fromY` in the column `x` whose colour differs from that at `fromY`: the
+// end of the bar where the column crosses nothing but its background (between the opacity and
+// the position fields, and beside the view tools of a second row).
+int barBottom(const wxImage& shot, int x, int fromY)
+{
+    for (int y = fromY; y < shot.GetHeight(); ++y)
+        if (shot.GetRed(x, y) != shot.GetRed(x, fromY) || shot.GetGreen(x, y) != shot.GetGreen(x, fromY) ||
+            shot.GetBlue(x, y) != shot.GetBlue(x, fromY))
+            return y;
+    return -1;
+}
+
+}  // namespace
+
+TEST(RealProgramStyleBar, OneElementSelectedFitsOneRowAtTheFirstStartsWidth)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path icon = home / "icons" / "one-square.svg";
+    fs::create_directories(icon.parent_path());
+    std::ofstream(icon) << "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+                           "<rect x='2' y='2' width='12' height='12' fill='#ff0000'/></svg>";
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({icon.string()}, fs::path()));
+    Window window = findWindow("Quorbel Trellisform - one-square.svg");
+    ASSERT_NE(window.id, 0u) << "no window with the launch file's title";
+    const std::string id = std::to_string(window.id);
+    // The height of one row of the bar at a device scale of 1 (its number fields), and the
+    // menu bar's above it.
+    constexpr int row = 44;
+    constexpr int menuBar = 30;
+    const struct {
+        int width;
+        int rows;
+    } cases[] = {{1538, 1}, {1280, 2}};  // at most
+    for (const auto& test : cases) {
+        SCOPED_TRACE("width " + std::to_string(test.width));
+        probe("move " + id + " 0 0 " + std::to_string(test.width) + " 900");
+        settle(1500);
+        window.rect = wxRect(0, 0, test.width, 900);
+        // The canvas takes the keyboard (a click beside the icon), then Ctrl+A selects the square.
+        probe("click " + id + " 100 800");
+        settle(500);
+        ASSERT_TRUE(typeKeys("ctrl+a"));
+        settle(500);
+        const wxImage shot = grabWindow(window, "real_program_style_bar_" + std::to_string(test.width));
+        ASSERT_TRUE(shot.IsOk());
+        const int top = barBottom(shot, 604, menuBar + 4);
+        std::cout << "style bar down to y " << top << " at " << test.width << " px\n";
+        ASSERT_GT(top, menuBar);
+        EXPECT_LE(top, menuBar + test.rows * row + 8) << "the style bar takes more rows";
+    }
+    program.stop();
+}
