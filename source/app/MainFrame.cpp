@@ -195,6 +195,10 @@ MainFrame::MainFrame(const wxString& title)
          {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
           EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED})
         m_controlBar->Bind(type, &MainFrame::OnStyleBarChange, this);
+    m_controlBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        keepControlBarPaneWidth(m_auiManager, *m_controlBar);
+    });
     m_controlBar->setHeightWantedHandler([this] {
         if (fitControlBarPane(m_auiManager, *m_controlBar))
             m_auiManager.Update();
@@ -212,6 +216,7 @@ MainFrame::MainFrame(const wxString& title)
     SetStatusBar(statusBar);
     const int widths[] = {-1, 150, 100};
     statusBar->SetFieldsCount(3, widths);
+    dockViewToolsInStatusBar(*statusBar, *m_controlBar);
     updateStatusBar();
 
     restoreLayout();

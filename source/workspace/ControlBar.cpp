@@ -237,6 +237,20 @@ bool ControlBar::Layout()
     return true;
 }
 
+void ControlBar::moveViewToolsTo(wxWindow* host)
+{
+    const auto moved = [this](const Piece& piece) {
+        const wxWindow* window = piece.items.front()->GetWindow();
+        return window == m_viewToolBar || window == m_mousePositionCtrl;
+    };
+    m_pieces.erase(std::remove_if(m_pieces.begin(), m_pieces.end(), moved), m_pieces.end());
+    for (wxWindow* window : std::initializer_list<wxWindow*>{m_viewToolBar, m_mousePositionCtrl}) {
+        GetSizer()->Detach(window);
+        window->Reparent(host);
+    }
+    layOut();
+}
+
 void ControlBar::layOut()
 {
     // Each widget keeps its own size: squeezed spin buttons become unusable (and GTK complains
@@ -521,6 +535,8 @@ void ControlBar::fitMousePositionToDocument()
     m_mouseReach = reach;
     const int width = entryWidestNumberExtent(m_mousePositionCtrl, widestMousePositionTexts(reach)) + ScreenScale(2);
     m_mousePositionCtrl->SetMinSize(wxSize(width, m_mousePositionCtrl->GetMinSize().y));
+    if (wxWindow* host = m_mousePositionCtrl->GetParent(); host != this)
+        host->SendSizeEvent();
     layOut();
 }
 

@@ -90,6 +90,10 @@ public:
 
     // The bar places its controls itself, in as many rows as its width needs.
     bool Layout() override;
+    // The view tools and the pointer read-out leave the bar's rows for `host`, which places
+    // them (the main window's status bar): the bar keeps the style controls, the position
+    // fields and Suggest, one row on a 1,280-pixel screen. They stay the bar's tools.
+    void moveViewToolsTo(wxWindow* host);
 
     // ---- Changes: to the selection as an event, or to the defaults for new shapes ----
     // Markers included. Updates the recent lists and the bar.

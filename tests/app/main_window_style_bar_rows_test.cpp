@@ -1,5 +1,6 @@
-// The style bar in the main window at the widths a user gives it: wrapped into rows on a
-// 1,280-pixel screen and at the window's smallest width, its pane as high as its rows, also
+// The style bar in the main window at the widths a user gives it: one row on a 1,280-pixel
+// screen (its view tools and pointer read-out in the status bar), wrapped into rows at 1,100
+// pixels and at the window's smallest width, its pane as high as its rows, also
 // when a stored layout from an earlier run says otherwise.
 #include "main_window_support.h"
 
@@ -72,6 +73,7 @@ TEST_F(MainWindowTest, TheStyleBarWrapsIntoRowsThatItsPaneShowsWhole)
     std::cout << "style bar: one row from " << bar.fullWidth() << " px, window's smallest width "
               << ScreenScale(kMainWindowMinWidth) << " px\n";
     checkBarAt(*frame, 1280, "main-window-style-bar-1280");
+    EXPECT_EQ(bar.GetSize().y, bar.heightFor(bar.fullWidth())) << "more than one row at 1,280 pixels";
     checkBarAt(*frame, frame->GetMinSize().x, "main-window-style-bar-smallest");
     const int oneRow = bar.heightFor(bar.fullWidth());
     checkBarAt(*frame, bar.fullWidth() + 40, "main-window-style-bar-one-row");
@@ -80,19 +82,21 @@ TEST_F(MainWindowTest, TheStyleBarWrapsIntoRowsThatItsPaneShowsWhole)
     checkBarAt(*frame, 1280, "main-window-style-bar-1280-again");
     ASSERT_TRUE(stop());
 
-    // A stored dock far higher than the rows: no empty strip.
+    // A stored dock far higher than the rows: no empty strip. The run ends in a window narrow
+    // enough for two rows.
     storeBarHeight(300);
     start();
     EXPECT_TRUE(frame->savedLayoutApplied());
     checkBarAt(*frame, 1280, "main-window-style-bar-stored-high");
+    checkBarAt(*frame, 1100, "main-window-style-bar-1100");
     ASSERT_TRUE(stop());
 
-    // A layout stored by a run whose bar had one row, opened at 1,280 pixels: the rows show.
+    // A layout stored by a run whose bar had one row, opened at 1,100 pixels: the rows show.
     storeBarHeight(oneRow);
     start();
     EXPECT_TRUE(frame->savedLayoutApplied());
-    EXPECT_EQ(frame->GetSize().x, 1280);
-    checkBarAt(*frame, 1280, "main-window-style-bar-stored-one-row");
+    EXPECT_EQ(frame->GetSize().x, 1100);
+    checkBarAt(*frame, 1100, "main-window-style-bar-stored-one-row");
     EXPECT_GT(frame->getControlBar()->GetSize().y, oneRow);
     EXPECT_TRUE(stop());
 }

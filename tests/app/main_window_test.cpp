@@ -3,6 +3,7 @@
 // keeps, the launch file it opens, and the question before unsaved changes are lost.
 #include "main_window_support.h"
 
+#include "ControlBar.h"
 #include "ControlBarChange.h"
 #include "ElementListPanel.h"
 #include "EditorHost.h"
@@ -15,6 +16,7 @@
 #include "window_picture.h"
 
 #include <wx/aui/aui.h>
+#include <wx/stattext.h>
 #include <wx/config.h>
 #include <wx/intl.h>
 
@@ -82,10 +84,13 @@ TEST_F(MainWindowTest, TheLaunchFileOpensInTheWorkspaceWithItsPanes)
 
     wxStatusBar* status = frame->GetStatusBar();
     ASSERT_NE(status, nullptr);
-    ASSERT_EQ(status->GetFieldsCount(), 3);
+    // The help, the canvas and the zoom, then the style bar's pointer read-out and view tools.
+    ASSERT_EQ(status->GetFieldsCount(), 5);
     EXPECT_EQ(status->GetStatusWidth(0), -1);
     EXPECT_EQ(status->GetStatusWidth(1), 150);
     EXPECT_EQ(status->GetStatusWidth(2), 100);
+    EXPECT_EQ(frame->getControlBar()->viewToolBar()->GetParent(), status);
+    EXPECT_EQ(frame->getControlBar()->mousePositionCtrl()->GetParent(), status);
 
     // The icon's own pixels on the canvas, between the grid's lines: the blue dot on the red
     // square.

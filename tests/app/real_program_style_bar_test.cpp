@@ -1,6 +1,6 @@
 // The style bar of the real program as a new user sees it with one element of an icon selected
-// (Ctrl+A on an icon of one square): one row at the first start's width, and no more than two
-// on a 1,280-pixel screen. The rows are read from the screen, down to where the bar's
+// (Ctrl+A on an icon of one square): one row at the first start's width and on a 1,280-pixel
+// screen, the view tools and the pointer read-out in the status bar. The rows are read from the screen, down to where the bar's
 // background ends.
 #include "real_program.h"
 
@@ -27,7 +27,7 @@ int barBottom(const wxImage& shot, int x, int fromY)
 
 }  // namespace
 
-TEST(RealProgramStyleBar, OneElementSelectedFitsOneRowAtTheFirstStartsWidth)
+TEST(RealProgramStyleBar, OneElementSelectedFitsOneRowFrom1280Pixels)
 {
     TempFolder folder("trellisform-real-");
     const fs::path home = folder.path();
@@ -47,7 +47,7 @@ TEST(RealProgramStyleBar, OneElementSelectedFitsOneRowAtTheFirstStartsWidth)
     const struct {
         int width;
         int rows;
-    } cases[] = {{1538, 1}, {1280, 2}};  // at most
+    } cases[] = {{1538, 1}, {1280, 1}};
     for (const auto& test : cases) {
         SCOPED_TRACE("width " + std::to_string(test.width));
         probe("move " + id + " 0 0 " + std::to_string(test.width) + " 900");
