@@ -84,6 +84,19 @@ void MessagePopupWindow::setMessage(const wxString& text)
     Refresh();
 }
 
+void MessagePopupWindow::showAt(const wxRect& rect)
+{
+    if (!IsShown()) {
+        // The first time there is no earlier place to come back to.
+        if (!m_everShown)
+            SetSize(rect);
+        m_everShown = true;
+        Show();
+    }
+    if (GetRect() != rect)
+        SetSize(rect);
+}
+
 void MessagePopupWindow::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);

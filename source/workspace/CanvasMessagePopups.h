@@ -1,8 +1,9 @@
 #pragma once
 // The two borderless popups that float over the canvas: the information popup (a short
 // confirmation with the OK icon, top centre) and the help popup (the current tool's hints,
-// bottom centre). They only paint their text; the canvas creates, sizes, places, shows and
-// hides them (SvgCanvas), and they are destroyed with it as its children.
+// bottom centre). They paint their text and show themselves where they are told; the canvas
+// creates, sizes, places, shows and hides them (SvgCanvas), and they are destroyed with it as
+// its children.
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/popupwin.h>
@@ -23,6 +24,11 @@ public:
     const wxString& message() const { return m_message; }
     // Takes the text and repaints when it differs.
     void setMessage(const wxString& text);
+    // Shows the popup with this size and place on the screen. A popup hidden right after it
+    // was shown (a click's release hides what its press showed) comes back, when shown again,
+    // where it was first shown, whatever place it was given while hidden: so it is shown first
+    // and then given its size and place, which a shown popup takes at once.
+    void showAt(const wxRect& rect);
 
 protected:
     enum class Kind {
@@ -36,6 +42,7 @@ private:
 
     Kind m_kind;
     wxString m_message;
+    bool m_everShown = false;
     wxFont m_font;
     wxBitmap m_icon;  // the information popup's OK icon, rendered at its first paint
 };

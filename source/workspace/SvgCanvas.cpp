@@ -262,15 +262,7 @@ void SvgCanvas::UpdateHelpWindowMessage()
     double width = 0, height = 0;
     if (measurePopupText(popupFont(), shown, width, height))
         size = helpPopupSize(width, height);
-    if (size != m_helpPopup->GetSize())
-        m_helpPopup->SetSize(size);
-    const wxPoint place = ClientToScreen(helpPopupPosition(GetClientSize(), size));
-    if (place != m_helpPopupPlace) {
-        m_helpPopup->Move(place);
-        m_helpPopupPlace = place;
-    }
-    if (!m_helpPopup->IsShown())
-        m_helpPopup->Show();
+    m_helpPopup->showAt(wxRect(ClientToScreen(helpPopupPosition(GetClientSize(), size)), size));
 }
 
 void SvgCanvas::SetInfoWindowMessage(const wxString& text)
@@ -294,11 +286,11 @@ void SvgCanvas::UpdateInfoWindowMessage()
     if (!m_infoPopup)
         m_infoPopup = new InfoMessagePopupWindow(this);
     m_infoPopup->setMessage(m_infoMessage.text());
+    wxSize size = m_infoPopup->GetSize();
     double width = 0, height = 0;
     if (measurePopupText(popupFont(), m_infoMessage.text(), width, height))
-        m_infoPopup->SetSize(infoPopupSize(width, height));
-    placeInfoPopup();
-    m_infoPopup->Show();
+        size = infoPopupSize(width, height);
+    m_infoPopup->showAt(wxRect(ClientToScreen(infoPopupPosition(GetClientSize(), size)), size));
 }
 
 void SvgCanvas::placeInfoPopup()
@@ -306,10 +298,8 @@ void SvgCanvas::placeInfoPopup()
     if (!m_infoPopup)
         return;
     const wxPoint place = ClientToScreen(infoPopupPosition(GetClientSize(), m_infoPopup->GetSize()));
-    if (place != m_infoPopupPlace) {
+    if (place != m_infoPopup->GetPosition())
         m_infoPopup->Move(place);
-        m_infoPopupPlace = place;
-    }
 }
 
 const wxFont& SvgCanvas::popupFont()

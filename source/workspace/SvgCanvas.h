@@ -309,8 +309,5 @@ private:
         std::optional<wxRect> area;
     };
     std::optional<ElementsChange> m_elementsChange;
-    // Where the popups were last put (screen), so that an unchanged popup is left alone.
-    wxPoint m_helpPopupPlace = wxDefaultPosition;
-    wxPoint m_infoPopupPlace = wxDefaultPosition;
     ContextMenuPresenter m_presentContextMenu;  // null: the canvas pops the menu up
 };

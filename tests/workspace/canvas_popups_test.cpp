@@ -105,41 +105,66 @@ TEST_F(CanvasPopups, ConfirmationAtTopCentreAndHelpAtBottomCentreAlsoAfterResizi
     }
 }
 
-// As the display shows it, in device pixels (the ctest run "canvas_popups_scale_2" repeats it
-// with GDK_SCALE=2): the help box's middle is the canvas's middle.
-TEST_F(CanvasPopups, TheHelpBoxIsCentredOnTheScreenAtAnyScale)
+// As the display shows it, in device pixels (the ctest run "canvas_popups_scale_2" repeats
+// these with GDK_SCALE=2): the help box's middle is the canvas's middle, also when the box
+// comes back with another text right after a click's release hid what its press showed.
+class CanvasHelpBoxOnScreen : public CanvasPopups {
+protected:
+    void expectCentredOnScreen(const std::string& name)
+    {
+        SvgCanvas& canvas = frame->canvas();
+        const wxWindow* help = canvas.helpPopup();
+        ASSERT_TRUE(help && help->IsShown());
+        pumpFor(200);
+        const double scale = canvas.GetContentScaleFactor();
+        const std::string picture = name + "-scale" + std::to_string(int(scale));
+        const wxImage whole = grabFromDisplay(frame, picture + "-window");
+        ASSERT_TRUE(whole.IsOk());
+        const wxPoint offset = canvas.ClientToScreen(wxPoint(0, 0)) - frame->GetScreenPosition();
+        const wxSize client = canvas.GetClientSize();
+        const wxRect area(int(offset.x * scale), int(offset.y * scale), int(client.x * scale), int(client.y * scale));
+        const wxImage shown = whole.GetSubImage(area.Intersect(wxRect(whole.GetSize())));
+        EXPECT_TRUE(writeTestPicture(shown, picture));
+        // The help box's colour along a row through its middle.
+        const wxColour box = gDrawingHelperTooltipsColor.ChangeLightness(85);
+        const int row = shown.GetHeight() - int((10 + help->GetSize().y / 2.0) * scale);
+        int left = -1, right = -1;
+        for (int x = 0; x < shown.GetWidth(); ++x) {
+            if (!isNearColour(rgbaAt(shown, x, row), box, 6))
+                continue;
+            if (left < 0)
+                left = x;
+            right = x;
+        }
+        ASSERT_GE(left, 0) << "no help box on row " << row;
+        EXPECT_NEAR((left + right) / 2.0, shown.GetWidth() / 2.0, 4 * scale);
+        EXPECT_NEAR(right - left + 1, help->GetSize().x * scale, 12 * scale);
+    }
+};
+
+TEST_F(CanvasHelpBoxOnScreen, CentredAtAnyScale)
 {
     SvgCanvas& canvas = frame->canvas();
     frame->Move(0, 0);
     ASSERT_TRUE(frame->setCanvasClientSize(wxSize(700, 420)));
     canvas.setHelpMessage("Press SHIFT to lock square aspect ratio");
     canvas.UpdateHelpWindowMessage();
-    const wxWindow* help = canvas.helpPopup();
-    ASSERT_TRUE(help && help->IsShown());
-    pumpFor(200);
-    const double scale = canvas.GetContentScaleFactor();
-    const std::string name = "canvas-help-popup-centred-scale" + std::to_string(int(scale));
-    const wxImage whole = grabFromDisplay(frame, name + "-window");
-    ASSERT_TRUE(whole.IsOk());
-    const wxPoint offset = canvas.ClientToScreen(wxPoint(0, 0)) - frame->GetScreenPosition();
-    const wxSize client = canvas.GetClientSize();
-    const wxRect area(int(offset.x * scale), int(offset.y * scale), int(client.x * scale), int(client.y * scale));
-    const wxImage shown = whole.GetSubImage(area.Intersect(wxRect(whole.GetSize())));
-    EXPECT_TRUE(writeTestPicture(shown, name));
-    // The help box's colour along a row through its middle.
-    const wxColour box = gDrawingHelperTooltipsColor.ChangeLightness(85);
-    const int row = shown.GetHeight() - int((10 + help->GetSize().y / 2.0) * scale);
-    int left = -1, right = -1;
-    for (int x = 0; x < shown.GetWidth(); ++x) {
-        if (!isNearColour(rgbaAt(shown, x, row), box, 6))
-            continue;
-        if (left < 0)
-            left = x;
-        right = x;
-    }
-    ASSERT_GE(left, 0) << "no help box on row " << row;
-    EXPECT_NEAR((left + right) / 2.0, shown.GetWidth() / 2.0, 4 * scale);
-    EXPECT_NEAR(right - left + 1, help->GetSize().x * scale, 12 * scale);
+    expectCentredOnScreen("canvas-help-popup-centred");
+}
+
+// The selection tool's press shows its short hint and the release hides it at once; the drag
+// that follows shows the rectangle tool's long one.
+TEST_F(CanvasHelpBoxOnScreen, CentredWhenShownAgainWithALongerTextRightAfterItWasHidden)
+{
+    SvgCanvas& canvas = frame->canvas();
+    frame->Move(0, 0);
+    ASSERT_TRUE(frame->setCanvasClientSize(wxSize(700, 420)));
+    pumpFor(100);
+    canvas.setHelpMessage("Press SHIFT to add/remove from selection");
+    canvas.setHelpMessage(wxString());
+    pumpFor(100);
+    canvas.setHelpMessage("Press SHIFT to lock square aspect ratio - ALT to draw symmetrically.");
+    expectCentredOnScreen("canvas-help-popup-shown-again");
 }
 
 TEST_F(CanvasPopups, TheRectangleToolsHelpStaysInsideANarrowCanvas)
