@@ -78,9 +78,10 @@ public:
             "TRELLISFORM_UPDATE_HOST=" + updateHost,
         };
         // The sanitizers' settings reach the program too: it runs under strace, where the leak
-        // check cannot work and must stay off as the run asked.
-        for (const char* name :
-             {"PATH", "DISPLAY", "XAUTHORITY", "LANG", "LC_ALL", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        // check cannot work and must stay off as the run asked. The display scale the tests'
+        // run was given reaches it as a desktop's would.
+        for (const char* name : {"PATH", "DISPLAY", "XAUTHORITY", "LANG", "LC_ALL", "ASAN_OPTIONS", "UBSAN_OPTIONS",
+                                 "LSAN_OPTIONS", "GDK_SCALE"})
             if (const char* value = std::getenv(name))
                 environment.push_back(std::string(name) + "=" + value);
         std::vector<char*> argv, envp;
