@@ -19,6 +19,7 @@
 #include <wx/stattext.h>
 #include <wx/config.h>
 #include <wx/intl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <clocale>
@@ -161,6 +162,36 @@ TEST_F(MainWindowTest, FirstRunGeometryThenTheStoredOne)
     start();
     EXPECT_EQ(frame->GetRect(), moved);
     EXPECT_TRUE(frame->savedLayoutApplied());
+    EXPECT_TRUE(stop());
+}
+
+// The sash left of the Layers pane dragged to the left by the user, as a mouse drags it; the
+// next start brings the wider pane back.
+TEST_F(MainWindowTest, TheLayersPaneKeepsTheWidthTheUserDraggedItToAcrossRestarts)
+{
+    start(fixturePath("red-square.svg"));
+    wxWindow* layers = frame->getElementListPanel();
+    const int before = layers->GetSize().x;
+    const wxPoint sash = layers->GetScreenPosition() + wxPoint(-2, layers->GetSize().y / 2);
+    wxUIActionSimulator input;
+    input.MouseMove(sash);
+    settle(100);
+    input.MouseDown();
+    settle(100);
+    for (int step = 1; step <= 6; ++step) {
+        input.MouseMove(sash - wxPoint(20 * step, 0));
+        settle(50);
+    }
+    input.MouseUp();
+    ASSERT_TRUE(pumpUntil([&] { return layers->GetSize().x >= before + 100; })) << layers->GetSize().x;
+    const int dragged = layers->GetSize().x;
+    settle(200);
+    ASSERT_TRUE(stop());
+
+    start(fixturePath("red-square.svg"));
+    EXPECT_TRUE(frame->savedLayoutApplied());
+    EXPECT_EQ(frame->getElementListPanel()->GetSize().x, dragged);
+    grabFromDisplay(frame, "main_window_layers_width_restored");
     EXPECT_TRUE(stop());
 }
 
