@@ -8,6 +8,8 @@
 // ExpectMessageBox (hooks registered later are asked first).
 #include <gtest/gtest.h>
 
+#include "QbMessageBox.h"
+
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
@@ -29,6 +31,21 @@
 #include <thread>
 #include <vector>
 
+// Hands the message box `dialog` is to `answer` and returns its answer; wxID_NONE when `dialog`
+// is none. The program's own questions (its message dialog without the check box, which only
+// clicks can tick) are answered as the toolkit's message box they stand for: `answer` gets a
+// box with the same parent, heading as caption, message and style.
+inline int answerMessageBox(wxDialog* dialog, const std::function<int(wxMessageDialog&)>& answer)
+{
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+        return answer(*box);
+    auto* own = dynamic_cast<qbMessageBoxDialog*>(dialog);
+    if (own == nullptr || own->getCheckBox() != nullptr)
+        return wxID_NONE;
+    wxMessageDialog standIn(own->GetParent(), own->message(), own->caption(), own->style());
+    return answer(standIn);
+}
+
 namespace modal_run_detail {
 
 // Answers every message box with Cancel and fails the test with its text.
@@ -40,11 +57,10 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
-        if (message == nullptr)
-            return wxID_NONE;
-        ADD_FAILURE() << "unexpected message box: " << message->GetMessage().utf8_string();
-        return wxID_CANCEL;
+        return answerMessageBox(dialog, [](wxMessageDialog& message) {
+            ADD_FAILURE() << "unexpected message box: " << message.GetMessage().utf8_string();
+            return wxID_CANCEL;
+        });
     }
     void Exit(wxDialog*) override {}
 };
@@ -243,19 +259,25 @@ inline void release()
 // A message box a test expects, caught by wxTEST_DIALOG and answered with `answer` (OK unless
 // given, wxID_YES or wxID_NO for a question); its text is kept in `shown` and, when asked, its
 // window title in `caption`.
-class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
+class ExpectMessageBox : public wxExpectModalBase<wxDialog, ExpectMessageBox> {
 public:
     explicit ExpectMessageBox(wxString* shown, int answer = wxID_OK, wxString* caption = nullptr)
         : m_shown(shown), m_answer(answer), m_caption(caption)
     {}
 
 protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
+    int OnInvoked(wxDialog* dialog) const override
     {
-        *m_shown = dialog->GetMessage();
-        if (m_caption != nullptr)
-            *m_caption = dialog->GetTitle();
-        return m_answer;
+        const int answer = answerMessageBox(dialog, [this](wxMessageDialog& box) {
+            *m_shown = box.GetMessage();
+            if (m_caption != nullptr)
+                *m_caption = box.GetTitle();
+            return m_answer;
+        });
+        if (answer != wxID_NONE)
+            return answer;
+        ADD_FAILURE() << "a message box was expected, the dialog \"" << dialog->GetTitle().utf8_string() << "\" opened";
+        return wxID_CANCEL;
     }
 
 private:
@@ -279,11 +301,10 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (box == nullptr)
-            return wxID_NONE;
-        boxes.push_back({box->GetCaption(), box->GetMessage()});
-        return answer_(*box);
+        return answerMessageBox(dialog, [this](wxMessageDialog& box) {
+            boxes.push_back({box.GetCaption(), box.GetMessage()});
+            return answer_(box);
+        });
     }
     void Exit(wxDialog*) override {}
 

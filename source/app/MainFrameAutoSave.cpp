@@ -64,8 +64,8 @@ void MainFrame::OnRestoreAutosave(wxCommandEvent&)
 {
     if (m_orphanBackupFile.empty())
         return;
-    const int answer = qbMessageBox(recoveryOfferMessage(gsFullAppName), kQuestionStyle, kRecoveryOfferCaption,
-                                    wxEmptyString, nullptr);
+    const int answer = qbAskQuestion(recoveryOfferMessage(gsFullAppName), kQuestionStyle, kRecoveryOfferCaption,
+                                     kRecoveryOfferCaption, nullptr);
     if (answer == wxYES) {
         gsFileToOpenAtLaunch = m_orphanBackupFile;
         gFilenameToLoadAuto = m_orphanBackupFile;

@@ -107,7 +107,7 @@ bool MainFrame::DoFileOpen(const wxString& givenPath)
     const auto confirmLargeSize = [this](wxSize) {
         if (gFileDimensionsMessageNotAgain)
             return true;
-        const int answer = qbMessageBox(
+        const int answer = qbAskQuestion(
             _("The Trellisform editor was optimized for icons with smaller dimensions.\nDo you still want to open it?"),
             kQuestionStyle | qbMB_DONT_SHOW_AGAIN, _("Opening a Large SVG Image"), wxEmptyString, m_svgCanvas,
             &gFileDimensionsMessageNotAgain);
@@ -140,8 +140,8 @@ bool MainFrame::AskToSave(DocumentEnd end)
     qbSvgDocument* document = getDocument();
     if (document == nullptr || !document->isLoaded() || !document->isModified())
         return true;
-    const int answer = qbMessageBox(unsavedChangesQuestion(document->getFileName(), end), kQuestionStyle | wxCANCEL,
-                                    _("Unsaved Changes"));
+    const int answer = qbAskQuestion(unsavedChangesQuestion(document->getFileName(), end), kQuestionStyle | wxCANCEL,
+                                     _("Unsaved Changes"), _("Unsaved Changes"), this);
     if (answer == wxCANCEL)
         return false;
     if (answer != wxYES)

@@ -75,11 +75,26 @@ int qbMessageBox(const wxString& message, int style, const wxString& caption, co
 {
     if (dontShowAgain == nullptr)
         return wxMessageBox(message, caption, style, parent);
+    return qbAskQuestion(message, style, caption, title, parent, dontShowAgain);
+}
+
+int qbAskQuestion(const wxString& message, int style, const wxString& caption, const wxString& title, wxWindow* parent,
+                  bool* dontShowAgain)
+{
     qbMessageBoxDialog dialog(message, title, caption, style, parent);
     dialog.Centre(wxBOTH);
     const int result = dialog.ShowModal();
-    *dontShowAgain = dialog.isDontShowAgainChecked();
-    return result;
+    if (dontShowAgain != nullptr)
+        *dontShowAgain = dialog.isDontShowAgainChecked();
+    // Ended by the toolkit rather than by a button's answer (a modal hook, an ended modal
+    // loop), the dialog gives a button's id: it counts as that button's answer.
+    switch (result) {
+    case wxID_OK: return wxOK;
+    case wxID_YES: return wxYES;
+    case wxID_NO: return wxNO;
+    case wxID_CANCEL: return wxCANCEL;
+    default: return result;
+    }
 }
 
 qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& title, const wxString& caption,
@@ -131,8 +146,7 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
         right->AddSpacer(FromDIP(5));
     }
 
-    m_buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_buttons->AddStretchSpacer();
+    m_buttons = new wxStdDialogButtonSizer();
     right->Add(m_buttons, 0, wxEXPAND | wxALL, FromDIP(8));
     // A later button takes focus, Escape and Enter over an earlier one, so Yes/No/Cancel
     // gives Enter to Yes and Escape to Cancel.
@@ -144,9 +158,11 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
         addButton(wxID_NO, _("No"), false, true, false);
     if (style & wxCANCEL)
         addButton(wxID_CANCEL, _("Cancel"), false, true, false);
-    // A style without any button still gets one: the dialog must be answerable.
-    if ((style & wxCLOSE) || m_buttons->GetItemCount() == 1)
+    // A style without any button still gets one: the dialog must be answerable. Close takes
+    // Cancel's place in the row, so a style with both keeps Cancel.
+    if (((style & wxCLOSE) && !(style & wxCANCEL)) || m_buttonCount == 0)
         addButton(wxID_CLOSE, _("Close"), true, true, true);
+    m_buttons->Realize();
 
     Bind(wxEVT_CHAR_HOOK, &qbMessageBoxDialog::OnChar, this);
     SetSizerAndFit(main);
@@ -157,7 +173,8 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
 void qbMessageBoxDialog::addButton(int id, const wxString& label, bool focus, bool escape, bool enter)
 {
     auto* button = new wxButton(this, id, QbAddBtnSpaces(label, kLabelSpaces));
-    m_buttons->Add(button, 0, wxALL, FromDIP(10));
+    m_buttons->AddButton(button);
+    ++m_buttonCount;
     int code = wxOK;
     switch (id) {
     case wxID_YES: code = wxYES; break;

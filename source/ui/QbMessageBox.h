@@ -10,7 +10,7 @@
 
 class wxCheckBox;
 class wxKeyEvent;
-class wxSizer;
+class wxStdDialogButtonSizer;
 class wxWindow;
 
 // Style bit of the own dialog: show the check box "&Don't show this message again".
@@ -27,10 +27,17 @@ constexpr int qbMB_ICON_SUCCESS = 0x200000;
 int qbMessageBox(const wxString& message, int style = wxOK | wxCENTRE, const wxString& caption = wxMessageBoxCaptionStr,
                  const wxString& title = wxEmptyString, wxWindow* parent = nullptr, bool* dontShowAgain = nullptr);
 
+// A question the user answers before the program goes on (keep or lose work, open a large
+// image): always in the own dialog, so that every such question looks alike. Arguments and
+// answer as qbMessageBox's with the own dialog; `dontShowAgain` may be null when the style asks
+// for no check box.
+int qbAskQuestion(const wxString& message, int style, const wxString& caption, const wxString& title, wxWindow* parent,
+                  bool* dontShowAgain = nullptr);
+
 // The program's own message dialog: heading, message, the optional check box and the
-// buttons that the style's wxOK, wxYES, wxNO, wxCANCEL and wxCLOSE bits ask for. Each button
-// reads the check box and ends the dialog with its answer code; Y and N answer Yes and No
-// when those buttons are there.
+// buttons that the style's wxOK, wxYES, wxNO, wxCANCEL and wxCLOSE bits ask for, in the
+// desktop's order of dialog buttons. Each button reads the check box and ends the dialog with
+// its answer code; Y and N answer Yes and No when those buttons are there.
 class qbMessageBoxDialog : public wxDialog {
 public:
     qbMessageBoxDialog(const wxString& message, const wxString& title, const wxString& caption, int style,
@@ -40,6 +47,9 @@ public:
     wxCheckBox* getCheckBox() const { return m_checkBox; }
     // The check box's state as read when the dialog was answered.
     bool isDontShowAgainChecked() const { return m_dontShowAgain; }
+    const wxString& message() const { return m_message; }
+    const wxString& caption() const { return m_caption; }
+    int style() const { return m_style; }
 
 private:
     void addButton(int id, const wxString& label, bool focus, bool escape, bool enter);
@@ -52,5 +62,6 @@ private:
     wxString m_caption;
     int m_style = 0;
     bool m_dontShowAgain = false;
-    wxSizer* m_buttons = nullptr;
+    wxStdDialogButtonSizer* m_buttons = nullptr;
+    int m_buttonCount = 0;
 };

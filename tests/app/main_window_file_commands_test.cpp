@@ -94,10 +94,12 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-            seen.push_back(box->GetCaption().empty() ? box->GetMessage() : box->GetCaption());
-            return box->GetCaption() == "Unsaved Changes" ? m_answer : wxID_OK;
-        }
+        const int answer = answerMessageBox(dialog, [this](wxMessageDialog& box) {
+            seen.push_back(box.GetCaption().empty() ? box.GetMessage() : box.GetCaption());
+            return box.GetCaption() == "Unsaved Changes" ? m_answer : wxID_OK;
+        });
+        if (answer != wxID_NONE)
+            return answer;
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
             seen.push_back(files->GetMessage());
             if (m_file.empty())

@@ -37,7 +37,9 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (dynamic_cast<qbMessageBoxDialog*>(dialog) == nullptr)
+        // The questions without a check box are answered as message boxes.
+        auto* own = dynamic_cast<qbMessageBoxDialog*>(dialog);
+        if (own == nullptr || own->getCheckBox() == nullptr)
             return wxID_NONE;
         asked.push_back(dialog->GetTitle());
         return wxID_NO;

@@ -44,11 +44,10 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (box == nullptr)
-            return wxID_NONE;
-        ADD_FAILURE() << "unexpected message box: " << box->GetMessage().utf8_string();
-        return wxID_NO;
+        return answerMessageBox(dialog, [](wxMessageDialog& box) {
+            ADD_FAILURE() << "unexpected message box: " << box.GetMessage().utf8_string();
+            return wxID_NO;
+        });
     }
     void Exit(wxDialog*) override {}
 };

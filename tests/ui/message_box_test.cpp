@@ -2,14 +2,23 @@
 // asks for, the keys Y and N, and the check box state it keeps for the caller.
 #include <gtest/gtest.h>
 
+#include "AutoSaveChoices.h"
 #include "Globals.h"
+#include "MainWindowChoices.h"
 #include "QbMessageBox.h"
+#include "UtilsAppearance.h"
+#include "interface_mode.h"
+#include "modal_run.h"
+#include "window_picture.h"
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/checkbox.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -157,3 +166,87 @@ TEST(QbMessageBoxDialog, IconHeadingAndMessageLayout)
 }
 
 }  // namespace
+
+namespace {
+
+// The buttons' ids from left to right.
+std::vector<int> buttonOrder(wxWindow* dialog)
+{
+    std::vector<wxButton*> buttons;
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* button = wxDynamicCast(child, wxButton))
+            buttons.push_back(button);
+    std::sort(buttons.begin(), buttons.end(),
+              [](const wxButton* a, const wxButton* b) { return a->GetPosition().x < b->GetPosition().x; });
+    std::vector<int> ids;
+    for (const wxButton* button : buttons)
+        ids.push_back(button->GetId());
+    return ids;
+}
+
+// The order the toolkit's standard dialog button row gives these buttons on this desktop.
+std::vector<int> desktopOrder(const std::vector<int>& ids)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Order");
+    auto* row = new wxStdDialogButtonSizer();
+    for (int id : ids)
+        row->AddButton(new wxButton(&dialog, id));
+    row->Realize();
+    dialog.SetSizerAndFit(row);
+    return buttonOrder(&dialog);
+}
+
+}  // namespace
+
+// The three questions that keep or lose work look alike, in light and dark: the own dialog with
+// the question icon, the heading, the message and the buttons in the desktop's order.
+TEST(QbMessageBoxDialog, TheQuestionsLookAlikeWithTheDesktopsButtonOrder)
+{
+    const int question = wxYES_NO | wxICON_QUESTION;
+    const struct {
+        const char* name;
+        wxString message;
+        const char* caption;
+        int style;
+        std::vector<int> buttons;
+    } cases[] = {
+        {"question-unsaved-changes",
+         unsavedChangesQuestion("cat.svg", DocumentEnd::closing),
+         "Unsaved Changes",
+         question | wxCANCEL,
+         {wxID_YES, wxID_NO, wxID_CANCEL}},
+        {"question-recovery",
+         recoveryOfferMessage("Quorbel Trellisform"),
+         kRecoveryOfferCaption,
+         question,
+         {wxID_YES, wxID_NO}},
+        {"question-large-image",
+         "The Trellisform editor was optimized for icons with smaller dimensions.\nDo you still want to open it?",
+         "Opening a Large SVG Image",
+         question | qbMB_DONT_SHOW_AGAIN,
+         {wxID_YES, wxID_NO}},
+    };
+    for (const int mode : {1, 2}) {
+        InterfaceModeFor interfaceMode(mode);
+        qbSetApplicationAppearance(mode == 2);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (mode == 2 ? " dark" : " light"));
+            qbMessageBoxDialog dialog(c.message, c.caption, c.caption, c.style, nullptr);
+            dialog.Centre(wxBOTH);
+            dialog.Show();
+            pumpUntil([&] { return dialog.IsShownOnScreen(); });
+            settle(200);
+            EXPECT_EQ(buttonOrder(&dialog), desktopOrder(c.buttons));
+            ASSERT_NE(iconOf(&dialog), nullptr);
+            const std::vector<wxStaticText*> labels = texts(&dialog);
+            ASSERT_EQ(labels.size(), 2u);
+            EXPECT_EQ(labels.front()->GetLabel(), c.caption);
+            // No button is cut: each has at least the room its label asks for.
+            for (wxWindow* child : dialog.GetChildren())
+                EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << child->GetLabel();
+            EXPECT_TRUE(grabFromDisplay(&dialog, std::string(c.name) + (mode == 2 ? "-dark" : "-light")).IsOk());
+            dialog.Hide();
+        }
+    }
+    qbSetApplicationAppearance(false);
+}
