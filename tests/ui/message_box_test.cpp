@@ -174,7 +174,7 @@ std::vector<int> buttonOrder(wxWindow* dialog)
 {
     std::vector<wxButton*> buttons;
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* button = wxDynamicCast(child, wxButton))
+        if (auto* button = dynamic_cast<wxButton*>(child))
             buttons.push_back(button);
     std::sort(buttons.begin(), buttons.end(),
               [](const wxButton* a, const wxButton* b) { return a->GetPosition().x < b->GetPosition().x; });
