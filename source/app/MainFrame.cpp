@@ -4,23 +4,20 @@
 #include "ControlBarChange.h"
 #include "ControlBarPane.h"
 #include "ControlBarEvents.h"
-#include "ControlBarState.h"
 #include "ElementListPanel.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "MainWindowChoices.h"
 #include "MainWindowLayout.h"
-#include "MenuShortcuts.h"
 #include "MyFileDropTarget.h"
-#include "PenTool.h"
 #include "QbControlsFonts.h"
 #include "QbMessageBox.h"
 #include "QuorbelArtProviders.h"
 #include "Resources.h"
-#include "Selection.h"
 #include "SvgCanvas.h"
 #include "AppStartup.h"
 #include "SvgCanvasZoom.h"
+#include "Tool.h"
 #include "ToolKind.h"
 #include "UserFolders.h"
 #include "UtilsAppearance.h"
@@ -144,12 +141,10 @@ void MyStatusBar::OnPaint(wxPaintEvent&)
 }
 
 MainFrame::MainFrame(const wxString& title)
-    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1900, 1200)),
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1900, 1200)), WorkspaceHost(this),
       m_auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE)
 {
     mainFrame = this;
-    m_previousHost = setEditorHost(this);
-    clearSelectedElements();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Keys the canvas and the list leave climb to this window on their way to the menus.
     takeKeysWithoutInputMethod(*this);
@@ -186,11 +181,10 @@ MainFrame::MainFrame(const wxString& title)
     MakeToolBar();
 
     m_elementListPanel = new ElementListPanel(this, m_undoManager);
-    m_elementListPanel->setArrowKeyTarget(m_svgCanvas);
     m_elementListPanel->Bind(EVT_ELEMENT_SELECTED, &MainFrame::OnElementSelected, this);
 
     m_controlBar = new ControlBar(this, wxID_ANY, m_svgCanvas);
-    m_svgCanvas->setControlBar(m_controlBar);
+    attachWorkspace(*m_svgCanvas, *m_elementListPanel, *m_controlBar);
     for (const wxEventTypeTag<wxCommandEvent>& type :
          {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
           EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED})
@@ -206,7 +200,7 @@ MainFrame::MainFrame(const wxString& title)
 
     addPanes();
 
-    m_currentToolId = kToolSelection;
+    setCurrentToolId(kToolSelection);
     m_svgCanvas->setTool(makeTool(ToolKind::selection, m_svgCanvas));
     m_svgCanvas->Refresh();
     // The single-letter tool keys and the arrows belong to the canvas from the start.
@@ -251,10 +245,7 @@ MainFrame::~MainFrame()
     QbSetCaptionFontSource({});
     // Nothing may reach the window through the host, the selection or the canvas's links
     // while its parts go.
-    if (getEditorHost() == this)
-        setEditorHost(m_previousHost);
-    clearSelectedElements();
-    m_svgCanvas->setControlBar(nullptr);
+    detachWorkspace();
     m_auiManager.UnInit();
 }
 
@@ -399,9 +390,9 @@ void MainFrame::queueStartupAction()
 bool MainFrame::ProcessEvent(wxEvent& event)
 {
     if (event.GetEventType() == wxEVT_KEY_DOWN) {
-        if (m_keyTarget == KeyTarget::canvas && m_svgCanvas != nullptr)
+        if (keyTarget() == KeyTarget::canvas && m_svgCanvas != nullptr)
             return m_svgCanvas->GetEventHandler()->ProcessEvent(event);
-        if (m_keyTarget == KeyTarget::elementList && m_elementListPanel != nullptr)
+        if (keyTarget() == KeyTarget::elementList && m_elementListPanel != nullptr)
             return m_elementListPanel->GetEventHandler()->ProcessEvent(event);
     }
     return wxFrame::ProcessEvent(event);
@@ -434,11 +425,6 @@ void MainFrame::OnStyleBarChange(wxCommandEvent& event)
 
 // ---- EditorHost ----
 
-bool MainFrame::isSnapToGridOn() const
-{
-    return m_svgCanvas != nullptr && m_svgCanvas->snapToGrid();
-}
-
 void MainFrame::showMessage(const wxString& message, const wxString& caption, long style)
 {
     if (m_messageCapture != nullptr) {
@@ -448,85 +434,12 @@ void MainFrame::showMessage(const wxString& message, const wxString& caption, lo
     qbMessageBox(message, int(style), caption, wxEmptyString, this, nullptr);
 }
 
-void MainFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
-{
-    m_elementListPanel->SelectFromElements(&elements);
-}
-
-qbSvgDocument* MainFrame::getDocument()
-{
-    return m_svgCanvas != nullptr ? &m_svgCanvas->document() : nullptr;
-}
-
 void MainFrame::UpdateTitle()
 {
     const qbSvgDocument* document = getDocument();
     if (document == nullptr)
         return;
     SetTitle(documentWindowTitle(gsFullAppName, document->getFileName(), document->isModified()));
-}
-
-void MainFrame::updateSelectedElementsInfo()
-{
-    m_controlBar->showState(controlBarStateOfSelection());
-}
-
-void MainFrame::canvasRepaint()
-{
-    m_svgCanvas->Refresh();
-}
-
-void MainFrame::canvasClearSelection()
-{
-    m_svgCanvas->clearSelection();
-}
-
-void MainFrame::canvasSetSelectedElements()
-{
-    m_svgCanvas->setSelectedElements();
-}
-
-bool MainFrame::canvasLoadSvg(const SanitizedSvg& svg, const wxString& path)
-{
-    m_svgCanvas->Freeze();
-    const bool loaded = m_svgCanvas->LoadSVGFromData(svg, path);
-    m_svgCanvas->Thaw();
-    m_svgCanvas->Refresh();
-    return loaded;
-}
-
-void MainFrame::canvasCentre()
-{
-    m_svgCanvas->Freeze();
-    m_svgCanvas->centerDocumentInView(false);
-    m_svgCanvas->Thaw();
-    m_svgCanvas->Refresh();
-}
-
-void MainFrame::canvasFitAndCentre()
-{
-    m_svgCanvas->Freeze();
-    m_svgCanvas->centerDocumentInView(true);
-    m_svgCanvas->Thaw();
-    m_svgCanvas->Refresh();
-}
-
-void MainFrame::showInfoMessage(const wxString& text)
-{
-    m_svgCanvas->SetInfoWindowMessage(text);
-    m_svgCanvas->UpdateInfoWindowMessage();
-}
-
-bool MainFrame::processMenuCommand(int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(this);
-    return ProcessWindowEvent(event);
-}
-
-void MainFrame::setKeyTarget(KeyTarget target)
-{
-    m_keyTarget = target;
 }
 
 void MainFrame::OnCharHook(wxKeyEvent& event)
@@ -539,7 +452,7 @@ void MainFrame::OnCharHook(wxKeyEvent& event)
     // the canvas is clicked next (and reports the canvas as focused all the same), so the
     // canvas's keys would reach the list. Keys the list receives while the canvas was clicked
     // last go to the canvas; what it leaves goes on to the list.
-    if (m_keyTarget == KeyTarget::canvas && event.GetEventObject() == m_elementListPanel) {
+    if (keyTarget() == KeyTarget::canvas && event.GetEventObject() == m_elementListPanel) {
         wxKeyEvent down(event);
         down.SetEventType(wxEVT_KEY_DOWN);
         down.SetEventObject(m_svgCanvas);
@@ -551,85 +464,4 @@ void MainFrame::OnCharHook(wxKeyEvent& event)
             return;
     }
     event.Skip();
-}
-
-bool MainFrame::isMenuShortcut(int keyCode, int modifiers) const
-{
-    return matchesShortcut(m_menuShortcuts, keyCode, modifiers);
-}
-
-bool MainFrame::isPenToolCurrent() const
-{
-    return m_currentToolId == kToolPen;
-}
-
-void MainFrame::penUndoDrawing(const EditableSVGPath& path)
-{
-    if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
-        pen->UndoDrawing(path);
-}
-
-void MainFrame::listUpdateElements(wxlunasvg::Document& document)
-{
-    m_elementListPanel->UpdateElements(document);
-}
-
-void MainFrame::listClearElements()
-{
-    m_elementListPanel->ClearElements();
-}
-
-void MainFrame::listDeselectCurrent()
-{
-    m_elementListPanel->DeselectCurrent();
-}
-
-void MainFrame::listSelectFromOrdinal(uint32_t ordinal)
-{
-    m_elementListPanel->SelectFromOrdinal(ordinal);
-}
-
-void MainFrame::listSelectFromOrdinals(const std::vector<uint32_t>& ordinals)
-{
-    m_elementListPanel->SelectFromOrdinals(ordinals);
-}
-
-void MainFrame::listUnselectFromOrdinal(uint32_t ordinal)
-{
-    m_elementListPanel->UnselectFromOrdinal(ordinal);
-}
-
-void MainFrame::listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle)
-{
-    m_elementListPanel->selectAnchorPointsFromRect(rect, toggle);
-}
-
-void MainFrame::listToggleSelectFromOrdinal(uint32_t ordinal)
-{
-    m_elementListPanel->ToggleSelectFromOrdinal(ordinal);
-}
-
-void MainFrame::listUpdateGlobalSelections()
-{
-    m_elementListPanel->updateGlobalSelections();
-}
-
-void MainFrame::listRefresh()
-{
-    m_elementListPanel->Refresh();
-}
-
-wxlunasvg::Element MainFrame::listRowElement(int row) const
-{
-    return m_elementListPanel->rowElement(row);
-}
-
-std::string MainFrame::listRowName(int row) const
-{
-    return m_elementListPanel->rowName(row);
-}
-
-void MainFrame::listSetRowName(int row, const std::string& name)
-{
-    m_elementListPanel->setRowName(row, name);
 }

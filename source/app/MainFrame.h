@@ -1,19 +1,19 @@
 #pragma once
 // The one main window: the docked workspace (the style bar above, the tool bar at the left,
 // the canvas in the middle, the element list "Layers" at the right) with the status bar, the
-// undo history, the 100 ms timer and the start-up action; and, as the editor host, the place
-// every part of the editor reaches the window through. Registered as the editor host for its
-// whole life.
+// undo history, the 100 ms timer and the start-up action. As the editor host it is the
+// workspace's host (WorkspaceHost, which answers for the canvas, the list and the style bar)
+// and adds what only the window has: the title, the status bar and the message boxes.
+// Registered as the editor host for its whole life.
 #include "AutoSaveChoices.h"
 #include "BadgeOverlayPlan.h"
 #include "CommandEnabling.h"
-#include "DialogSourceCodeOwner.h"
 #include "DialogsRemembered.h"
-#include "EditorHost.h"
 #include "MainWindowChoices.h"
 #include "RecoveryFile.h"
 #include "SvgFileChooser.h"
 #include "UndoManager.h"
+#include "WorkspaceHost.h"
 
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
@@ -57,7 +57,7 @@ constexpr int kOpenCommand = 6011;
 // The main window's timer.
 constexpr int kMainTimerId = 10;
 
-class MainFrame : public wxFrame, public EditorHost {
+class MainFrame : public wxFrame, public WorkspaceHost {
 public:
     // Builds the whole window (hidden; the start-up shows it) and queues the start-up action.
     explicit MainFrame(const wxString& title);
@@ -102,45 +102,11 @@ public:
     // Sees every path that reaches the recent-file list (tests watch it).
     static std::function<void(const wxString&)> recentFileWitness;
 
-    // ---- EditorHost ----
-    bool isSnapToGridOn() const override;
-    void selectFromElements(const std::vector<wxlunasvg::Element>& elements) override;
-    qbSvgDocument* getDocument() override;
+    // ---- EditorHost: what only this window answers (the rest is WorkspaceHost's) ----
     // The document layer's warnings and errors, in a message box over this window.
     void showMessage(const wxString& message, const wxString& caption, long style) override;
     void UpdateTitle() override;
-    void updateSelectedElementsInfo() override;
     void updateStatusBar() override;
-    void canvasRepaint() override;
-    void canvasClearSelection() override;
-    void canvasSetSelectedElements() override;
-    bool canvasLoadSvg(const SanitizedSvg& svg, const wxString& path) override;
-    void canvasCentre() override;
-    void canvasFitAndCentre() override;
-    void showInfoMessage(const wxString& text) override;
-    int currentToolId() const override { return m_currentToolId; }
-    bool processMenuCommand(int id) override;
-    void setKeyTarget(KeyTarget target) override;
-    bool isMenuShortcut(int keyCode, int modifiers) const override;
-    bool isPenToolCurrent() const override;
-    void penUndoDrawing(const EditableSVGPath& path) override;
-    void listUpdateElements(wxlunasvg::Document& document) override;
-    void listClearElements() override;
-    void listDeselectCurrent() override;
-    void listSelectFromOrdinal(uint32_t ordinal) override;
-    void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override;
-    void listUnselectFromOrdinal(uint32_t ordinal) override;
-    void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle) override;
-    void listToggleSelectFromOrdinal(uint32_t ordinal) override;
-    void listUpdateGlobalSelections() override;
-    void listRefresh() override;
-    wxlunasvg::Element listRowElement(int row) const override;
-    std::string listRowName(int row) const override;
-    void listSetRowName(int row, const std::string& name) override;
-    // The source-code window (MainFrameSourceCode.cpp).
-    void updateSvgCodeInDialog() override;
-    bool isSourceCodeWindowOpen() const override { return m_sourceCode.isOpen(); }
-    SourceCodeWindowOwner& sourceCode() { return m_sourceCode; }
 
     // What the last badge overlay cutout or shadow kept track of (MainFrameBadge.cpp).
     const BadgeOverlayRun& lastBadgeRun() const { return m_lastBadgeRun; }
@@ -287,7 +253,6 @@ private:
     void OnUpdateCommandUI(wxUpdateUIEvent& event);
     void OnCommandWithoutHandler(wxCommandEvent& event);
     void stepZoom(int by);
-    void afterSourceCodeOpenOrClose();
     void pressToolButton(int id);
     // What the update-UI rules read, for the command `id`.
     CommandState commandState(int id);
@@ -356,21 +321,16 @@ private:
     SvgCanvas* m_svgCanvas = nullptr;                // child window
     ElementListPanel* m_elementListPanel = nullptr;  // child window
     UndoManager m_undoManager;
-    KeyTarget m_keyTarget = KeyTarget::none;
-    int m_currentToolId = 0;
     wxTimer* m_timer = nullptr;  // owned
     bool m_inTimer = false;
     bool m_updateCheckRunning = false;
     bool m_closeAfterUpdateCheck = false;
     bool m_savedLayoutApplied = false;
-    std::vector<wxAcceleratorEntry> m_menuShortcuts;
-    EditorHost* m_previousHost = nullptr;
     SelectionFactsCache m_selectionFacts;
     std::unique_ptr<wxFileHistory> m_fileHistory;
     MessageCapture* m_messageCapture = nullptr;  // the innermost live capture
     int m_keyModifiers = 0;                      // of the key being handled (OnCharHook)
     BadgeOverlayRun m_lastBadgeRun;
-    SourceCodeWindowOwner m_sourceCode{[this] { afterSourceCodeOpenOrClose(); }};
     RecoveryFile m_autoSaveFile;
     wxString m_orphanBackupFile;
     AutoSaveCadence m_autoSaveCadence;

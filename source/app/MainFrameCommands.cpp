@@ -24,7 +24,7 @@ void MainFrame::OnToolChoose(wxCommandEvent& event)
     if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
         pen->StopDrawing();
     pressToolButton(event.GetId());
-    m_currentToolId = event.GetId();
+    setCurrentToolId(event.GetId());
     // A fresh tool even for the one already chosen: a half-made gesture is dropped.
     m_svgCanvas->setTool(makeTool(*kind, m_svgCanvas));
     m_svgCanvas->Refresh();
@@ -103,7 +103,7 @@ CommandState MainFrame::commandState(int id)
     state.canRedo = m_undoManager.canRedo();
     state.gridShown = m_svgCanvas != nullptr && m_svgCanvas->showGrid();
     state.snapOn = m_svgCanvas != nullptr && m_svgCanvas->snapToGrid();
-    state.sourceCodeShown = m_sourceCode.isOpen();
+    state.sourceCodeShown = isSourceCodeWindowOpen();
     return state;
 }
 

@@ -174,7 +174,7 @@ void MainFrame::OnEditDelete(wxCommandEvent& event)
     if (!isDocumentOpen() || !hasSelectedElements())
         return;
     std::vector<SelectedPoint>& points = *getSelectedAnchorPoints();
-    if (m_currentToolId != kCmdToolSelectDirect || points.empty()) {
+    if (currentToolId() != kCmdToolSelectDirect || points.empty()) {
         m_undoManager.executeCommand(
             std::make_unique<DeleteCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
         return;

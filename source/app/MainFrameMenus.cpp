@@ -129,8 +129,7 @@ void MainFrame::collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& acce
 {
     if (!accelerators.empty())
         SetAcceleratorTable(wxAcceleratorTable(int(accelerators.size()), accelerators.data()));
-    m_menuShortcuts = menuBarShortcuts(*GetMenuBar());
-    m_menuShortcuts.insert(m_menuShortcuts.end(), accelerators.begin(), accelerators.end());
+    useMenuShortcuts(*GetMenuBar(), accelerators);
 }
 
 void MainFrame::OnCommandWithoutHandler(wxCommandEvent&)

@@ -20,7 +20,7 @@
 
 void MainFrame::stopPenDrawing()
 {
-    if (m_currentToolId != kCmdToolPen)
+    if (currentToolId() != kCmdToolPen)
         return;
     if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
         pen->StopDrawing();

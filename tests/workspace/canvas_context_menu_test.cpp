@@ -122,12 +122,12 @@ TEST_F(CanvasContextMenu, RightClicksSelectWhatTheyHitAndOpenTheMenuThereOrOverT
         frame->list().DeselectCurrent();
         frame->selectFromElements(before);
         shown.clear();
-        frame->keyTarget = EditorHost::KeyTarget::none;
+        frame->setKeyTarget(EditorHost::KeyTarget::none);
         rightClick(c.at);
         EXPECT_EQ(shown.size(), c.opens ? 1u : 0u);
         EXPECT_EQ(selectedIds(), c.selectedAfter);
         if (c.opens) {
-            EXPECT_EQ(frame->keyTarget, EditorHost::KeyTarget::canvas);
+            EXPECT_EQ(frame->keyTarget(), EditorHost::KeyTarget::canvas);
         }
     }
     frame->canvas().Update();

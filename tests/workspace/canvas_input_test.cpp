@@ -78,7 +78,7 @@ TEST_F(CanvasInput, WithoutADocumentToolsSeeNothingAndADoubleClickAsksToOpen)
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(positionText(*frame), "");
     EXPECT_EQ(frame->raisedCommands, std::vector<int>{kOpen});
-    EXPECT_EQ(frame->keyTarget, EditorHost::KeyTarget::none);
+    EXPECT_EQ(frame->keyTarget(), EditorHost::KeyTarget::none);
 }
 
 TEST_F(CanvasInput, TheToolSeesTheGestureAndTheStyleBarFollowsThePointer)
@@ -90,7 +90,7 @@ TEST_F(CanvasInput, TheToolSeesTheGestureAndTheStyleBarFollowsThePointer)
     EXPECT_TRUE(contains(log, "down 2,3"));
     EXPECT_TRUE(contains(log, "drag 7,6"));
     EXPECT_TRUE(contains(log, "drag 12,9"));
-    EXPECT_EQ(frame->keyTarget, EditorHost::KeyTarget::canvas);
+    EXPECT_EQ(frame->keyTarget(), EditorHost::KeyTarget::canvas);
     // The display shows the snapped position (one decimal).
     EXPECT_TRUE(positionText(*frame).StartsWith("12.0\n9.0")) << positionText(*frame);
 

@@ -103,7 +103,7 @@ TEST_F(CanvasKeys, ShortcutsRaiseTheirCommandsWithAnyModifierAfterTheToolSawTheK
     for (int modifiers : {int(wxMOD_NONE), int(wxMOD_SHIFT), int(wxMOD_ALT)}) {
         for (const auto& s : shortcuts) {
             SCOPED_TRACE(testing::Message() << "key " << s.key << " modifiers " << modifiers);
-            const std::string seenBy = std::to_string(frame->toolId) + " saw " + std::to_string(s.key);
+            const std::string seenBy = std::to_string(frame->currentToolId()) + " saw " + std::to_string(s.key);
             log.clear();
             frame->raisedCommands.clear();
             const bool grid = frame->canvas().showGrid();

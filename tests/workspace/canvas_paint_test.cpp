@@ -238,7 +238,7 @@ TEST_F(CanvasPainting, OutlinesFrameHandlesAndSizeLabelWithTheSelectionTool)
     ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
     ASSERT_EQ(canvas().zoom(), 15);
     canvas().setShowGrid(false);
-    frame->toolId = 6001;
+    frame->setCurrentToolId(6001);
     // The circle itself (inside the group) at (24, 24), radius 6: 360, 360 and 90 pixels.
     wxlunasvg::Element root = canvas().document().getLunaDocument()->documentElement();
     const wxlunasvg::Element group = root.children().at(1).toElement();
@@ -277,7 +277,7 @@ TEST_F(CanvasPainting, TheReadOutStandsBesideThePointerApartFromTheSizeLabel)
     ASSERT_TRUE(frame->openSvg(workspaceFixture("painting_shapes.svg")));
     ASSERT_EQ(canvas().zoom(), 15);
     canvas().setShowGrid(false);
-    frame->toolId = 6001;
+    frame->setCurrentToolId(6001);
     wxlunasvg::Element root = canvas().document().getLunaDocument()->documentElement();
     const wxlunasvg::Element circle = root.children().at(1).toElement().children().at(0).toElement();
     ASSERT_TRUE(circle.element() != nullptr);
@@ -326,7 +326,7 @@ TEST_F(CanvasPainting, AnchorsWithPathEditionWithoutHandlesWithThePenNoneWhenHid
         gInterfaceColorMode = palette.mode;
         // The curve's anchor (4, 20) and its control point (4, 28); the hidden triangle's
         // anchor (28, 4).
-        frame->toolId = 6002;
+        frame->setCurrentToolId(6002);
         const wxImage edit = shot(std::string("canvas-anchors-") + palette.name);
         EXPECT_TRUE(near(at(edit, 60, 300), Rgb{255, 255, 255})) << at(edit, 60, 300);
         EXPECT_TRUE(near(at(edit, 60, 420), direct)) << at(edit, 60, 420);
@@ -334,7 +334,7 @@ TEST_F(CanvasPainting, AnchorsWithPathEditionWithoutHandlesWithThePenNoneWhenHid
         // A pixel the triangle's slanted edge covers whole: outlined though hidden.
         EXPECT_TRUE(near(at(edit, 350, 110), direct)) << at(edit, 350, 110);
 
-        frame->toolId = 6003;
+        frame->setCurrentToolId(6003);
         const wxImage pen = shot(std::string("canvas-pen-anchors-") + palette.name);
         EXPECT_TRUE(near(at(pen, 60, 300), Rgb{255, 255, 255})) << at(pen, 60, 300);
         EXPECT_FALSE(near(at(pen, 60, 420), direct)) << at(pen, 60, 420);
@@ -408,7 +408,7 @@ TEST_F(CanvasPainting, PaintingWithASelectionLeavesTheDocumentAsItWas)
     const wxString minified = canvas().getSVG(nullptr, true);
     const std::string lists = attributeLists(tree->rootElement());
     for (int tool : {6001, 6002}) {
-        frame->toolId = tool;
+        frame->setCurrentToolId(tool);
         for (int i = 0; i < 5; ++i) {
             wxBitmap bitmap(canvas().GetClientSize());
             wxMemoryDC dc(bitmap);

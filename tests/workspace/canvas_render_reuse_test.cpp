@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         WorkspaceFrameTest::SetUp();
-        frame->toolId = 6001;
+        frame->setCurrentToolId(6001);
         ASSERT_TRUE(frame->openSvg(kIcon));
         canvas().setTool(std::make_unique<SelectionTool>(&canvas()));
         pumpFor(50);

@@ -251,7 +251,7 @@ PointerPicture pointerPicture(Display* display)
 TEST_F(DeviceScale, ToolCursorsKeepTheirSizeInWindowPixels)
 {
     ASSERT_TRUE(frame->openSvg(kIcon));
-    frame->toolId = 6001;
+    frame->setCurrentToolId(6001);
     canvas().setTool(std::make_unique<SelectionTool>(&canvas()));
     pumpFor(50);
     Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());

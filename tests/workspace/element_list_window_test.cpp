@@ -168,7 +168,7 @@ TEST_F(ElementListWindow, ClicksSelectRowsAndAnnounceOnce)
 {
     ASSERT_TRUE(click(rowPoint(list(), 1)));
     // The list, clicked, takes the main window's key presses.
-    EXPECT_EQ(frame->keyTarget, EditorHost::KeyTarget::elementList);
+    EXPECT_EQ(frame->keyTarget(), EditorHost::KeyTarget::elementList);
     EXPECT_EQ(selectedRows(), (std::vector<int32_t>{1}));
     EXPECT_EQ(selectedNames(), (std::vector<std::string>{"G"}));
     EXPECT_TRUE(getSelectedPaths()->empty());

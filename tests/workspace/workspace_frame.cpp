@@ -2,9 +2,7 @@
 
 #include "ControlBarChange.h"
 #include "ControlBarEvents.h"
-#include "ControlBarState.h"
 #include "DocumentOpening.h"
-#include "MenuShortcuts.h"
 #include "PenTool.h"
 #include "Selection.h"
 #include "SvgSanitizer.h"
@@ -24,15 +22,12 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_ANY, "workspace")
+WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_ANY, "workspace"), WorkspaceHost(this)
 {
-    m_previousHost = setEditorHost(this);
-    clearSelectedElements();
     m_canvas = new SvgCanvas(this, m_undoManager);
     m_list = new ElementListPanel(this, m_undoManager);
-    m_list->setArrowKeyTarget(m_canvas);
     m_controlBar = new ControlBar(this, wxID_ANY, m_canvas);
-    m_canvas->setControlBar(m_controlBar);
+    attachWorkspace(*m_canvas, *m_list, *m_controlBar);
     m_controlBar->UpdateControls();
     // A frame narrower than the bar's one row gives it the height of its rows; the canvas keeps
     // its size.
@@ -86,17 +81,9 @@ bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
     return reached;
 }
 
-WorkspaceTestFrame::~WorkspaceTestFrame()
-{
-    if (getEditorHost() == this)
-        setEditorHost(m_previousHost);
-}
-
 void WorkspaceTestFrame::close()
 {
-    setEditorHost(m_previousHost);
-    clearSelectedElements();
-    m_canvas->setControlBar(nullptr);
+    detachWorkspace();
     Destroy();
     pumpFor(20);
 }
@@ -109,42 +96,6 @@ bool WorkspaceTestFrame::openSvg(const std::string& svgText)
     pumpFor(30);
     pumpUntil([this] { return !m_canvas->hasPendingCentring(); }, 500);
     return opened;
-}
-
-void WorkspaceTestFrame::selectFromElements(const std::vector<wxlunasvg::Element>& elements)
-{
-    m_list->SelectFromElements(&elements);
-}
-
-bool WorkspaceTestFrame::canvasLoadSvg(const SanitizedSvg& svg, const wxString& path)
-{
-    m_canvas->Freeze();
-    const bool loaded = m_canvas->LoadSVGFromData(svg, path);
-    m_canvas->Thaw();
-    m_canvas->Refresh();
-    return loaded;
-}
-
-void WorkspaceTestFrame::canvasCentre()
-{
-    m_canvas->Freeze();
-    m_canvas->centerDocumentInView(false);
-    m_canvas->Thaw();
-    m_canvas->Refresh();
-}
-
-void WorkspaceTestFrame::canvasFitAndCentre()
-{
-    m_canvas->Freeze();
-    m_canvas->centerDocumentInView(true);
-    m_canvas->Thaw();
-    m_canvas->Refresh();
-}
-
-void WorkspaceTestFrame::showInfoMessage(const wxString& text)
-{
-    m_canvas->SetInfoWindowMessage(text);
-    m_canvas->UpdateInfoWindowMessage();
 }
 
 bool WorkspaceTestFrame::processMenuCommand(int id)
@@ -162,7 +113,7 @@ bool WorkspaceTestFrame::processMenuCommand(int id)
         else if (id == kSnapToGrid)
             m_canvas->setSnapToGrid(!m_canvas->snapToGrid());
         else
-            m_sourceCode.toggle(this, &m_canvas->document());
+            sourceCode().toggle(this, &m_canvas->document());
         m_controlBar->UpdateControls();
     }
     return true;
@@ -179,11 +130,6 @@ bool WorkspaceTestFrame::openAndSelect(const std::string& svgText, size_t index)
     updateSelectedElementsInfo();
     pumpFor(30);
     return true;
-}
-
-void WorkspaceTestFrame::updateSelectedElementsInfo()
-{
-    m_controlBar->showState(controlBarStateOfSelection());
 }
 
 void WorkspaceTestFrame::bindStyleBarEvents()
@@ -213,12 +159,6 @@ void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
     }
 }
 
-void WorkspaceTestFrame::penUndoDrawing(const EditableSVGPath& path)
-{
-    if (auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
-        pen->UndoDrawing(path);
-}
-
 void WorkspaceTestFrame::chooseTool(int id)
 {
     const std::optional<ToolKind> kind = toolToChoose(id, m_canvas->isDocumentLoaded());
@@ -227,7 +167,7 @@ void WorkspaceTestFrame::chooseTool(int id)
     // As the main window does: the pen ends its path before it goes, also for the pen again.
     if (auto* pen = dynamic_cast<PenTool*>(m_canvas->tool()))
         pen->StopDrawing();
-    toolId = id;
+    setCurrentToolId(id);
     m_canvas->setTool(makeTool ? makeTool(id, m_canvas) : ::makeTool(*kind, m_canvas));
     m_canvas->Refresh();
 }
@@ -245,17 +185,11 @@ void WorkspaceTestFrame::addShortcutMenus()
     // As in the main window: the arrow accelerators also stand in the frame's table.
     const wxAcceleratorEntry table[] = {wxAcceleratorEntry(wxACCEL_CTRL, WXK_UP, kBringUp)};
     SetAcceleratorTable(wxAcceleratorTable(1, table));
-    m_menuShortcuts = menuBarShortcuts(*bar);
-    m_menuShortcuts.insert(m_menuShortcuts.end(), std::begin(table), std::end(table));
+    useMenuShortcuts(*bar, {std::begin(table), std::end(table)});
     for (int id : {kPaste, kBringUp})
         Bind(
             wxEVT_MENU, [this](wxCommandEvent& event) { menuEvents.push_back(event.GetId()); }, id);
     m_ready = setCanvasClientSize(m_canvas->GetClientSize());
-}
-
-bool WorkspaceTestFrame::isMenuShortcut(int keyCode, int modifiers) const
-{
-    return matchesShortcut(m_menuShortcuts, keyCode, modifiers);
 }
 
 void WorkspaceTestFrame::stepZoom(int by)

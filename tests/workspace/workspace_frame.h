@@ -1,10 +1,11 @@
 #pragma once
 // The main window as the workspace tests see it: a real frame holding the style bar above the
-// canvas, the element list at the canvas's right and an undo manager, registered as the
-// editor host while it lives; the element list calls reach the real list. It records the menu
-// commands raised at it, switches tools through a
-// factory the test provides, steps the zoom as the main window's zoom commands do, and
-// hands key presses to whichever part of the workspace set itself as key target.
+// canvas, the element list at the canvas's right and an undo manager. It is the workspace's
+// editor host as the main window is (WorkspaceHost, registered while it lives), so the editor
+// reaches the real canvas, list, style bar and source-code window; of the host it answers
+// only the menu commands itself: it records them, switches tools through a factory the test
+// provides, steps the zoom as the main window's zoom commands do and toggles the grid, the
+// snap and the source-code window.
 //
 // Beside it: bounded event pumping, pointer input at document points through the toolkit's
 // input simulator, the window's pixels read through a client DC, and pictures for people
@@ -12,13 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "ControlBar.h"
-#include "DialogSourceCodeOwner.h"
-#include "EditorHost.h"
 #include "ElementListPanel.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "Tool.h"
 #include "UndoManager.h"
+#include "WorkspaceHost.h"
 #include "modal_run.h"
 #include "window_picture.h"
 
@@ -32,13 +32,12 @@
 #include <string>
 #include <vector>
 
-class WorkspaceTestFrame : public wxFrame, public EditorHost {
+class WorkspaceTestFrame : public wxFrame, public WorkspaceHost {
 public:
     // A frame whose canvas fills a client area of `client` pixels below the style bar; shown,
     // laid out and painted once the constructor returns (false from isReady otherwise).
     // Made with new; close() ends it.
     explicit WorkspaceTestFrame(wxSize client = wxSize(800, 600));
-    ~WorkspaceTestFrame() override;
     // Unregisters the host, empties the selection, destroys the frame and lets the toolkit
     // delete it.
     void close();
@@ -65,9 +64,9 @@ public:
     void tick() { m_canvas->UpdateInfoWindowMessage(); }
 
     // ---- What was asked ----
-    std::vector<int> raisedCommands;  // every id given to processMenuCommand, in order
-    KeyTarget keyTarget = KeyTarget::none;
-    int toolId = 0;
+    // Every id given to processMenuCommand, in order. The key target and the current tool
+    // are the host's (keyTarget, currentToolId).
+    std::vector<int> raisedCommands;
     // Builds the tool for a tool id (6001 to 6006) in place of the editor's own tools; null
     // from it: the id is only recorded as the current tool.
     std::function<std::unique_ptr<Tool>(int id, SvgCanvas* canvas)> makeTool;
@@ -86,9 +85,6 @@ public:
     std::vector<BarChange> barChanges;
     // False: the bar's changes are only recorded, for tests of the bar alone.
     bool applyBarChanges = true;
-    // The real source-code window, opened and closed by the host command 6075 and refilled
-    // after every change, as in the main window.
-    SourceCodeWindowOwner& sourceCode() { return m_sourceCode; }
     // As the window's Close does: the selection and the list's rows go before the tree they
     // hold handles into, so that no paint in between reads freed elements.
     void unloadDocument()
@@ -99,49 +95,8 @@ public:
         m_canvas->document().unLoad();
     }
 
-    // ---- EditorHost ----
-    bool isSnapToGridOn() const override { return m_canvas->snapToGrid(); }
-    void selectFromElements(const std::vector<wxlunasvg::Element>& elements) override;
-    qbSvgDocument* getDocument() override { return &m_canvas->document(); }
-    void canvasRepaint() override { m_canvas->Refresh(); }
-    void canvasClearSelection() override { m_canvas->clearSelection(); }
-    void canvasSetSelectedElements() override { m_canvas->setSelectedElements(); }
-    bool canvasLoadSvg(const SanitizedSvg& svg, const wxString& path) override;
-    void canvasCentre() override;
-    void canvasFitAndCentre() override;
-    void showInfoMessage(const wxString& text) override;
-    int currentToolId() const override { return toolId; }
+    // ---- EditorHost: the one call the frame answers itself ----
     bool processMenuCommand(int id) override;
-    void setKeyTarget(KeyTarget target) override { keyTarget = target; }
-    bool isMenuShortcut(int keyCode, int modifiers) const override;
-    bool isPenToolCurrent() const override { return toolId == 6003; }
-    // Hands the history's step back to the pen when it is the canvas's tool.
-    void penUndoDrawing(const EditableSVGPath& path) override;
-    void listUpdateElements(wxlunasvg::Document& document) override { m_list->UpdateElements(document); }
-    void listClearElements() override { m_list->ClearElements(); }
-    void listDeselectCurrent() override { m_list->DeselectCurrent(); }
-    void listSelectFromOrdinal(uint32_t ordinal) override { m_list->SelectFromOrdinal(ordinal); }
-    void listSelectFromOrdinals(const std::vector<uint32_t>& ordinals) override
-    {
-        m_list->SelectFromOrdinals(ordinals);
-    }
-    void listUnselectFromOrdinal(uint32_t ordinal) override { m_list->UnselectFromOrdinal(ordinal); }
-    void listSelectAnchorPointsFromRect(const floatBox& rect, bool toggle) override
-    {
-        m_list->selectAnchorPointsFromRect(rect, toggle);
-    }
-    void listToggleSelectFromOrdinal(uint32_t ordinal) override { m_list->ToggleSelectFromOrdinal(ordinal); }
-    void listUpdateGlobalSelections() override { m_list->updateGlobalSelections(); }
-    void listRefresh() override { m_list->Refresh(); }
-    wxlunasvg::Element listRowElement(int row) const override { return m_list->rowElement(row); }
-    std::string listRowName(int row) const override { return m_list->rowName(row); }
-    void listSetRowName(int row, const std::string& name) override { m_list->setRowName(row, name); }
-    bool isSourceCodeWindowOpen() const override { return m_sourceCode.isOpen(); }
-    void updateSvgCodeInDialog() override { m_sourceCode.refresh(&m_canvas->document()); }
-    // Stands in for the main window's synchronisation: pushes the selection's info text,
-    // colours, stroke, opacity, cap, join and box (or the defaults for new shapes and a zero
-    // box) into the style bar and updates it.
-    void updateSelectedElementsInfo() override;
 
 private:
     void chooseTool(int id);
@@ -155,9 +110,6 @@ private:
     ElementListPanel* m_list = nullptr;  // child window
     ControlBar* m_controlBar = nullptr;  // child window
     UndoManager m_undoManager;
-    SourceCodeWindowOwner m_sourceCode{[this] { m_controlBar->UpdateControls(); }};
-    EditorHost* m_previousHost = nullptr;
-    std::vector<wxAcceleratorEntry> m_menuShortcuts;
     bool m_ready = false;
     // A size being set: the bar's own wish for height waits for it instead of starting another.
     bool m_settingCanvasSize = false;

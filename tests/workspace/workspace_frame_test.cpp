@@ -75,12 +75,12 @@ TEST_F(WorkspaceFrame, RaisedToolCommandsReplaceTheToolWithAFreshOne)
     frame->makeTool = [&](int id, SvgCanvas* canvas) { return std::make_unique<RecordingTool>(canvas, id, log); };
     // Without a document tools are not chosen.
     EXPECT_TRUE(getEditorHost()->processMenuCommand(kToolRectangle));
-    EXPECT_EQ(frame->toolId, 0);
+    EXPECT_EQ(frame->currentToolId(), 0);
     ASSERT_TRUE(frame->openSvg(kIcon));
     getEditorHost()->processMenuCommand(kToolRectangle);
     getEditorHost()->processMenuCommand(kToolRectangle);
     getEditorHost()->processMenuCommand(kToolPen);
-    EXPECT_EQ(frame->toolId, kToolPen);
+    EXPECT_EQ(frame->currentToolId(), kToolPen);
     EXPECT_TRUE(getEditorHost()->isPenToolCurrent());
     EXPECT_EQ(log,
               (std::vector<std::string>{"made 6004", "made 6004", "destroyed 6004", "made 6003", "destroyed 6004"}));
