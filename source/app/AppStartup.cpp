@@ -7,9 +7,6 @@
 #include "MainFrame.h"
 #include "RecentFiles.h"
 #include "SvgDocument.h"
-#include "UpdateCheck.h"
-#include "UpdateCheckGlobals.h"
-#include "WebAddresses.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -17,7 +14,6 @@
 #include <wx/settings.h>
 
 #include <clocale>
-#include <cstdlib>
 
 int gScreenWidth = 0;
 int gScreenHeight = 0;
@@ -40,14 +36,12 @@ void StartApplication(const wxString& resourcesFolder)
     ChooseInterfaceLanguage(resourcesFolder);
     ChooseInterfaceAppearance();
     std::setlocale(LC_NUMERIC, "C");
-    gsUpdateHost = updateHostFrom(std::getenv(kUpdateHostVariable), webAddresses().updateHost);
 }
 
 MainFrame* OpenMainWindow(const wxString& launchFile)
 {
     // Taken from the folder the program was started in, which later runs do not share.
-    gsFileToOpenAtLaunch = absoluteFilePath(launchFile, wxGetCwd());
-    auto* frame = new MainFrame(gsFullAppName);
+    auto* frame = new MainFrame(gsFullAppName, absoluteFilePath(launchFile, wxGetCwd()));
     frame->Show();
     frame->Raise();
     PlatformActivateApp();

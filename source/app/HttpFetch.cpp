@@ -4,7 +4,6 @@
 #include "DownloadProgress.h"
 #include "Globals.h"
 #include "QbMessageBox.h"
-#include "WebRequestGlobals.h"
 #include "WebRequestState.h"
 #include "WebTransfer.h"
 
@@ -26,8 +25,11 @@ Result<T> logged(Result<T> result, AskedBy asker)
     return result;
 }
 
-// The request globals serve one request at a time.
+// One request at a time: the one waiting, and what it shares with the request-state handler.
 bool gRequestWaiting = false;
+WebRequestRecord gRequest;
+// Set when the application starts closing.
+bool gApplicationClosing = false;
 
 class RequestSlot {
 public:
@@ -51,11 +53,11 @@ void giveProxyCredentials(WebTransfer& transfer)
 // Asked when the user pressed Cancel in the progress window: true to stop the download.
 bool userConfirmsStop()
 {
-    gbWebRequestStopRequested = false;
+    gRequest.stopRequested = false;
     const int answer = qbMessageBox(_("Do you really want to cancel download?"), wxYES_NO | wxICON_QUESTION);
     if (answer == wxYES)
         return true;
-    resumeDownloadProgress(gpWebRequestProgressDialog);
+    resumeDownloadProgress(gRequest.progress);
     return false;
 }
 
@@ -67,17 +69,16 @@ Result<> waitForTransfer(WebTransfer& transfer, bool* stoppedByUser)
     const int interval = webTransportSettings().pollIntervalMs;
     for (;;) {
         if (stoppedByUser)
-            feedDownloadProgress(gpWebRequestProgressDialog,
-                                 downloadPercent(transfer.bytesReceived(), transfer.bytesExpected()),
-                                 gbWebRequestStopRequested);
-        if (gbApplicationClosing)
+            feedDownloadProgress(gRequest.progress, downloadPercent(transfer.bytesReceived(), transfer.bytesExpected()),
+                                 gRequest.stopRequested);
+        if (gApplicationClosing)
             transfer.cancel();
-        else if (stoppedByUser && gbWebRequestStopRequested && userConfirmsStop()) {
+        else if (stoppedByUser && gRequest.stopRequested && userConfirmsStop()) {
             *stoppedByUser = true;
             transfer.cancel();
         }
         if (transfer.poll(interval))
-            return handleWebRequestState(transfer.outcome());
+            return handleWebRequestState(transfer.outcome(), gRequest);
         if (wxTheApp)
             wxTheApp->Yield(true);
     }
@@ -104,11 +105,11 @@ Result<wxString> fetchTextAttempts(const wxString& host, const wxString& path, b
         return busy();
     RequestSlot slot;
     Result<wxString> last = closing();
-    for (int attempt = 0; attempt < 2 && !gbApplicationClosing; ++attempt) {
-        gbWebRequestDone = false;
-        gbWebRequestType = 1;
+    for (int attempt = 0; attempt < 2 && !gApplicationClosing; ++attempt) {
+        gRequest.done = false;
+        gRequest.kind = WebRequestRecord::Kind::text;
         // Emptied here, so that an attempt that ends without a body never returns the last one.
-        gsWebRequestReturnString.clear();
+        gRequest.text.clear();
         const std::unique_ptr<WebTransfer> transfer = WebTransfer::forText(addressOf(secure, host, path));
         if (!transfer) {
             last = notMade();
@@ -116,8 +117,8 @@ Result<wxString> fetchTextAttempts(const wxString& host, const wxString& path, b
         }
         giveProxyCredentials(*transfer);
         const Result<> ended = waitForTransfer(*transfer, nullptr);
-        if (!gsWebRequestReturnString.empty())
-            return gsWebRequestReturnString;
+        if (!gRequest.text.empty())
+            return gRequest.text;
         last = ended ? Result<wxString>(fail(_("The server sent an empty reply."))) : ended.failure();
     }
     return last;
@@ -130,24 +131,22 @@ Result<> fetchFileAttempts(const wxString& host, const wxString& path, const wxS
         return busy();
     RequestSlot slot;
     Result<> last = closing();
-    for (int attempt = 0; attempt < 2 && !gbApplicationClosing; ++attempt) {
-        gbWebRequestDone = false;
-        gbWebRequestType = 2;
-        gsWebRequestDestFile = destination;
+    for (int attempt = 0; attempt < 2 && !gApplicationClosing; ++attempt) {
+        gRequest.done = false;
+        gRequest.kind = WebRequestRecord::Kind::file;
+        gRequest.destination = destination;
         const std::unique_ptr<WebTransfer> transfer = WebTransfer::forFile(addressOf(secure, host, path), destination);
         if (!transfer) {
             last = notMade();
             continue;
         }
         giveProxyCredentials(*transfer);
-        gpWebRequest = transfer.get();
         if (!progressTitle.empty())
-            gpWebRequestProgressDialog = openDownloadProgress(progressTitle, progressMessage);
-        gbWebRequestStopRequested = false;
+            gRequest.progress = openDownloadProgress(progressTitle, progressMessage);
+        gRequest.stopRequested = false;
         bool stoppedByUser = false;
         last = waitForTransfer(*transfer, &stoppedByUser);
-        gpWebRequest = nullptr;
-        closeDownloadProgress(gpWebRequestProgressDialog);
+        closeDownloadProgress(gRequest.progress);
         if (stoppedByUser || last)
             return last;
     }
@@ -155,6 +154,16 @@ Result<> fetchFileAttempts(const wxString& host, const wxString& path, const wxS
 }
 
 }  // namespace
+
+void setApplicationClosing(bool closing)
+{
+    gApplicationClosing = closing;
+}
+
+bool isApplicationClosing()
+{
+    return gApplicationClosing;
+}
 
 wxString qbGetHttpUrlString(const wxString& host, const wxString& path, bool secure)
 {

@@ -40,6 +40,11 @@ bool qbGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
 Result<> fetchHttpFile(const wxString& host, const wxString& path, const wxString& destination,
                        const wxString& progressTitle, const wxString& progressMessage, bool secure);
 
+// From when the application starts closing: a waiting request ends at once and no further
+// attempt starts. (False again lets requests run, for a test's next window.)
+void setApplicationClosing(bool closing);
+bool isApplicationClosing();
+
 // What the update check shows when the version file could not be fetched: its advice to check
 // the connection and the proxy, then the reason the request gave.
 wxString UpdateCheckFailureMessage(const wxString& reason);

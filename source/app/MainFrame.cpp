@@ -44,10 +44,6 @@
 #include <memory>
 
 MainFrame* mainFrame = nullptr;
-wxString gsFileToOpenAtLaunch;
-wxString gFilenameToLoadAuto;
-bool bAskNewParameters = false;
-int newNameIndex = 1;
 int gScreenPPI = 0;
 bool gScreenPPIChanged = false;
 wxString gsDocumentDir;
@@ -140,9 +136,10 @@ void MyStatusBar::OnPaint(wxPaintEvent&)
     }
 }
 
-MainFrame::MainFrame(const wxString& title)
+MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1900, 1200)), WorkspaceHost(this),
-      m_auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE)
+      m_auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE),
+      m_session(*this, launchFile)
 {
     mainFrame = this;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -176,7 +173,7 @@ MainFrame::MainFrame(const wxString& title)
     currentZoomIndex = 8;
     m_svgCanvas->SetZoom(zoomLevels[currentZoomIndex]);
     m_svgCanvas->setStatusCallback([this] { updateStatusBar(); });
-    m_svgCanvas->SetDropTarget(new MyFileDropTarget(this));
+    m_svgCanvas->SetDropTarget(new MyFileDropTarget(*this, m_session));
 
     MakeToolBar();
 
@@ -227,8 +224,8 @@ MainFrame::MainFrame(const wxString& title)
     Bind(wxEVT_MENU, &MainFrame::OnOpen, this, kOpenCommand);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
-    setUpAutoSave();
-    queueStartupAction();
+    m_session.setUpAutoSave();
+    m_session.queueStartupAction();
 }
 
 MainFrame::~MainFrame()
@@ -239,7 +236,6 @@ MainFrame::~MainFrame()
     }
     if (gAppConfig != nullptr)
         gAppConfig->Write("UI/perspective", m_auiManager.SavePerspective());
-    m_autoSaveFile.remove();
     delete m_timer;
     m_timer = nullptr;
     QbSetCaptionFontSource({});
@@ -375,18 +371,6 @@ void MainFrame::restoreLayout()
     m_auiManager.Update();
 }
 
-void MainFrame::queueStartupAction()
-{
-    const std::optional<StartupCommand> command =
-        startupCommandOf(!m_orphanBackupFile.empty(), !gsFileToOpenAtLaunch.empty(), gNewDocumentAtStartup);
-    bAskNewParameters = command != StartupCommand::newDocument;
-    if (!command)
-        return;
-    if (*command == StartupCommand::open)
-        gFilenameToLoadAuto = gsFileToOpenAtLaunch;
-    GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, int(*command)));
-}
-
 bool MainFrame::ProcessEvent(wxEvent& event)
 {
     if (event.GetEventType() == wxEVT_KEY_DOWN) {
@@ -404,8 +388,8 @@ void MainFrame::OnTimer(wxTimerEvent&)
     if (m_inTimer)
         return;
     m_inTimer = true;
-    autoSaveTick();
-    postWaitingUpdatePage();
+    m_session.autoSaveTick();
+    m_updateChecker.postWaitingPage();
     if (m_svgCanvas != nullptr)
         m_svgCanvas->UpdateInfoWindowMessage();
     m_inTimer = false;

@@ -4,20 +4,20 @@
 // undo history, the 100 ms timer and the start-up action. As the editor host it is the
 // workspace's host (WorkspaceHost, which answers for the canvas, the list and the style bar)
 // and adds what only the window has: the title, the status bar and the message boxes.
-// Registered as the editor host for its whole life.
-#include "AutoSaveChoices.h"
+// Registered as the editor host for its whole life. The document as a file (New, Open, Save,
+// recent files, drops, recovery) is its DocumentSession's; the update check is its
+// UpdateChecker's.
 #include "BadgeOverlayPlan.h"
 #include "CommandEnabling.h"
 #include "DialogsRemembered.h"
+#include "DocumentSession.h"
 #include "MainWindowChoices.h"
-#include "RecoveryFile.h"
-#include "SvgFileChooser.h"
 #include "UndoManager.h"
+#include "UpdateChecker.h"
 #include "WorkspaceHost.h"
 
 #include <wx/accel.h>
 #include <wx/aui/aui.h>
-#include <wx/filehistory.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
@@ -59,28 +59,22 @@ constexpr int kMainTimerId = 10;
 
 class MainFrame : public wxFrame, public WorkspaceHost {
 public:
-    // Builds the whole window (hidden; the start-up shows it) and queues the start-up action.
-    explicit MainFrame(const wxString& title);
+    // Builds the whole window (hidden; the start-up shows it) and queues the start-up action;
+    // `launchFile` is the file the program was started with (absolute), or empty.
+    explicit MainFrame(const wxString& title, const wxString& launchFile = wxString());
     ~MainFrame() override;
 
     // Key presses reaching the window go to the canvas or the element list, whichever was
     // last clicked or focused; everything else takes the frame's usual way.
     bool ProcessEvent(wxEvent& event) override;
 
-    // ---- Documents ----
-    // Loads the file into the workspace: sanitised, asked about when it is larger than an icon
-    // should be, then shown with the history cleared. False (the user having been told why)
-    // when it was declined or could not be opened.
+    // ---- Documents (the document session's) ----
+    // Loads the file into the workspace (DocumentSession::openFile).
     bool DoFileOpen(const wxString& path);
-    // Whether the open document may be discarded: true without unsaved changes, after No, or
-    // after it was saved; false after Cancel, a cancelled save dialog or a failed save. The
-    // question says whether the document alone closes or the program quits.
+    // Whether the open document may be discarded (DocumentSession::askToSave).
     bool AskToSave(DocumentEnd end = DocumentEnd::closing);
-    // The files dropped on the canvas (MainFrameRecentFiles.cpp): with no document the first is
-    // opened, otherwise every one that passes the import door is inserted, one step each.
-    void openOrInsertDroppedFiles(const std::vector<wxString>& paths);
-    // The recent-file list, most recent first (empty before the menu bar exists).
-    std::vector<wxString> recentFiles() const;
+    // Whether the canvas holds a document.
+    bool isDocumentOpen() const;
 
     // ---- The workspace, for the application layer ----
     SvgCanvas* getSvgCanvas() const { return m_svgCanvas; }
@@ -91,16 +85,6 @@ public:
     UndoManager& undoManager() { return m_undoManager; }
     // Whether the layout saved at the last exit was applied at this start.
     bool savedLayoutApplied() const { return m_savedLayoutApplied; }
-
-    // ---- The recovery file (MainFrameAutoSave.cpp) ----
-    // This run's recovery file, and the one a crashed run left that is being offered or
-    // restored (empty when there is none).
-    const wxString& autoSaveFilePath() const { return m_autoSaveFile.path(); }
-    const wxString& orphanBackupFile() const { return m_orphanBackupFile; }
-    // The clock the autosave interval is measured on; the interval starts again.
-    void setAutoSaveClock(SteadyClockMs clock) { m_autoSaveCadence.setClock(std::move(clock)); }
-    // Sees every path that reaches the recent-file list (tests watch it).
-    static std::function<void(const wxString&)> recentFileWitness;
 
     // ---- EditorHost: what only this window answers (the rest is WorkspaceHost's) ----
     // The document layer's warnings and errors, in a message box over this window.
@@ -146,7 +130,6 @@ private:
     void MakeToolBar();
     void addPanes();
     void restoreLayout();
-    void queueStartupAction();
 
     // The menu bar and the accelerator table, as isMenuShortcut answers them.
     void collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators);
@@ -155,7 +138,8 @@ private:
     void OnNew(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
-    // The other File commands and View > New Window (MainFrameFile.cpp).
+    // The other File commands and View > New Window (MainFrameFile.cpp), each handed to the
+    // document session.
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
     void OnFileClose(wxCommandEvent& event);
@@ -198,7 +182,6 @@ private:
     void stopPenDrawing();
     // Whether Ctrl is held, or was held with the key whose accelerator runs the command.
     bool commandKeyDown() const;
-    bool isDocumentOpen() const;
     // The Element menu (MainFrameElement.cpp) and the Icon menu's size and colour commands
     // (MainFrameIcon.cpp). Each tests its item's rule again: keys and posted commands reach it
     // without the menu's check.
@@ -268,52 +251,15 @@ private:
     void OnSuggestFeature(wxCommandEvent& event);
     void OnIconFindSvgIcons(wxCommandEvent& event);
     void OnIconBuyIcons(wxCommandEvent& event);
-    // From the timer: the download page the user agreed to, once the save question is past.
-    void postWaitingUpdatePage();
-    // A close that goes ahead while the update check waits: the window hides, and goes only
-    // once the check's handler has returned. True when the close was deferred so.
-    bool deferCloseDuringUpdateCheck();
     // The tasks after start-up (MainFramePreliminaryTasks.cpp).
     void OnDoPreliminaryTasks(wxCommandEvent& event);
     void InstallSampleIcons();
 
-    // The file dialog of Open and Open in a New Window; the folder chosen becomes the open folder.
-    std::optional<SvgFileChoice> chooseFileToOpen();
-    // After a successful save: the title loses its "*" and the canvas confirms.
-    void documentSaved();
-    // Another instance of the program, with `file` as its launch file (none when empty).
-    void startNewInstance(const wxString& file);
-    // Where the recent-file list and the autosave join the file commands: a path opened or
-    // saved, a path that could not be opened, and a document just opened.
-    void rememberRecentFile(const wxString& path);
-    void forgetRecentFile(const wxString& path);
-    void autoSaveNow();
-    // The recent-file list, the Ctrl+R pop-up and File > Place Files (MainFrameRecentFiles.cpp).
-    void setUpRecentFiles();
-    void saveRecentFiles();
+    // The recent-file list, the Ctrl+R pop-up, File > Place Files and the recovery offer.
     void OnMRUFile(wxCommandEvent& event);
     void OnFileShowRecents(wxCommandEvent& event);
     void OnFilePlace(wxCommandEvent& event);
-    // Opens `path` in place of the current document, which is not discarded first: a declined
-    // large icon keeps it; any other failure leaves the workspace empty.
-    bool openReplacingDocument(const wxString& path);
-    // The file's content (as the import door gave it) as one new group of the open document
-    // named after the file, one undo step.
-    void insertSvgFile(const wxString& path, const SanitizedSvg& svg);
-    // The autosave: this run's file, the left-behind one, the timer's step, the offer at
-    // start and the end of an Open that restores (MainFrameAutoSave.cpp).
-    void setUpAutoSave();
-    void autoSaveTick();
     void OnRestoreAutosave(wxCommandEvent& event);
-    bool isOrphanBackup(const wxString& path) const;
-    void completeRecovery();
-
-    // After the document was discarded: the history, the selection, the element list and the
-    // canvas start empty, and the title, the style bar and the status bar follow.
-    void emptyWorkspace();
-    // Empties the selection and the element list, which hold handles into a tree that is
-    // about to go or has gone; done before anything modal can repaint them.
-    void forgetDocumentHandles();
 
     wxMyAuiManager m_auiManager;
     wxAuiToolBar* m_toolBar = nullptr;               // child window
@@ -323,39 +269,22 @@ private:
     UndoManager m_undoManager;
     wxTimer* m_timer = nullptr;  // owned
     bool m_inTimer = false;
-    bool m_updateCheckRunning = false;
-    bool m_closeAfterUpdateCheck = false;
     bool m_savedLayoutApplied = false;
     SelectionFactsCache m_selectionFacts;
-    std::unique_ptr<wxFileHistory> m_fileHistory;
     MessageCapture* m_messageCapture = nullptr;  // the innermost live capture
     int m_keyModifiers = 0;                      // of the key being handled (OnCharHook)
     BadgeOverlayRun m_lastBadgeRun;
-    RecoveryFile m_autoSaveFile;
-    wxString m_orphanBackupFile;
-    AutoSaveCadence m_autoSaveCadence;
-    // A restored file stays until this run has written its own copy of the work.
-    bool m_orphanAwaitsOwnCopy = false;
-    // A failing autosave is told once, until a write succeeds again.
-    bool m_autoSaveFailureShown = false;
+    DocumentSession m_session;
+    UpdateChecker m_updateChecker{*this};
+
+    // The tests' one way inside.
+    friend struct MainWindowProbe;
 
     wxDECLARE_EVENT_TABLE();
 };
 
 // The one main window; set by its constructor and never cleared.
 extern MainFrame* mainFrame;
-
-// The file named on the command line, or empty.
-extern wxString gsFileToOpenAtLaunch;
-// When not empty, Open takes it instead of asking for a file, and empties it.
-extern wxString gFilenameToLoadAuto;
-// Whether New asks for the document's parameters first (false only for the new document of
-// the start-up).
-extern bool bAskNewParameters;
-// The program New Window and Open in a New Window start; empty means this program itself.
-extern wxString gsNewInstanceProgram;
-// The number in the name of the next new document ("Icon 1", "Icon 2" ...).
-extern int newNameIndex;
 
 // The screen's pixels per inch, read by the main window; whether they differ from the last run.
 extern int gScreenPPI;

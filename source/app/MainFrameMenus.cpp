@@ -121,7 +121,7 @@ void MainFrame::MakeMenuBar()
         bar->Append(menu, description.title);
     }
     SetMenuBar(bar);
-    setUpRecentFiles();
+    m_session.setUpRecentFiles();
     collectMenuShortcuts(acceleratorEntriesOf(mainAcceleratorRows()));
 }
 

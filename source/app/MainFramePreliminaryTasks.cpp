@@ -4,10 +4,8 @@
 #include "MainFrame.h"
 
 #include "Globals.h"
-#include "MainCommandIds.h"
 #include "PreliminaryTasks.h"
 #include "QbMessageBox.h"
-#include "UpdateCheckGlobals.h"
 #include "UtilsFiles.h"
 #include "UtilsSettings.h"
 
@@ -21,18 +19,13 @@ void MainFrame::OnDoPreliminaryTasks(wxCommandEvent&)
     const wxString marker = gsAppRoamingDataDir + kWhatsNewMarkerName;
     const bool markerFound = QbFileExists(marker);
     // A build without an update server never checks on its own.
-    const bool automaticCheck = gUpdateAutoApplication && !gsUpdateHost.empty();
-    switch (startTaskOf(markerFound, automaticCheck, LastUpdateCheckMoreThan24h())) {
+    switch (startTaskOf(markerFound, m_updateChecker.checksAutomatically(), LastUpdateCheckMoreThan24h())) {
     case StartTask::whatsNew:
         // A marker that cannot be deleted still counts: the window shows again next time.
         wxRemoveFile(marker);
-        gDisplayWhatsNewUpdate = true;
-        GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdWhatsNew));
+        m_updateChecker.queueWhatsNewAfterUpdate();
         break;
-    case StartTask::updateCheck:
-        gIsInAutoUpdate = true;
-        GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdCheckForUpdates));
-        break;
+    case StartTask::updateCheck: m_updateChecker.queueAutomaticCheck(); break;
     case StartTask::none: break;
     }
 }

@@ -1,6 +1,8 @@
 #include "MyFileDropTarget.h"
 
-#include "MainFrame.h"
+#include "DocumentSession.h"
+
+#include <wx/event.h>
 
 #include <vector>
 
@@ -10,6 +12,6 @@ bool MyFileDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& filena
         return true;
     std::vector<wxString> paths(filenames.begin(), filenames.end());
     // A queued call dies with the window when the window goes first.
-    m_frame->CallAfter([frame = m_frame, paths] { frame->openOrInsertDroppedFiles(paths); });
+    m_window.CallAfter([session = &m_session, paths] { session->openOrInsertDroppedFiles(paths); });
     return true;
 }

@@ -1,19 +1,22 @@
 #pragma once
 // The canvas's drop target for files from the desktop. A drop is always accepted; the files
-// are opened or inserted by the main window once the drop has ended, so that a question or a
-// failure box on the way never holds the application the files were dragged from.
+// are opened or inserted by the document session once the drop has ended, so that a question
+// or a failure box on the way never holds the application the files were dragged from.
 #include <wx/dnd.h>
 
-class MainFrame;
+class DocumentSession;
+class wxEvtHandler;
 
 class MyFileDropTarget : public wxFileDropTarget {
 public:
-    explicit MyFileDropTarget(MainFrame* frame) : m_frame(frame) {}
+    // `window` is the one the session belongs to: a queued drop dies with it.
+    MyFileDropTarget(wxEvtHandler& window, DocumentSession& session) : m_window(window), m_session(session) {}
 
-    // Takes the paths and queues them for MainFrame::openOrInsertDroppedFiles; the drop
+    // Takes the paths and queues them for DocumentSession::openOrInsertDroppedFiles; the drop
     // position is not used. Always true.
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& filenames) override;
 
 private:
-    MainFrame* m_frame;
+    wxEvtHandler& m_window;
+    DocumentSession& m_session;
 };

@@ -10,7 +10,6 @@
 #include "Globals.h"
 #include "SecretStore.h"
 #include "UserFolders.h"
-#include "WebRequestGlobals.h"
 #include "config_test_support.h"
 
 #include <sys/resource.h>

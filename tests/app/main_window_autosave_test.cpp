@@ -47,14 +47,13 @@ long pidMax()
 
 class MainWindowAutoSaveTest : public MainWindowTest {
 protected:
-    void SetUp() override
+    void windowOpened() override
     {
-        MainFrame::recentFileWitness = [this](const wxString& path) { remembered.push_back(path); };
+        MainWindowProbe::recentFileWitness(*frame) = [this](const wxString& path) { witness(path); };
     }
     void TearDown() override
     {
         MainWindowTest::TearDown();
-        MainFrame::recentFileWitness = nullptr;
         for (const wxString& path : remembered)
             EXPECT_FALSE(path.Contains("AutoSave_")) << "a recovery file reached the recent files: " << path;
     }
@@ -78,10 +77,9 @@ protected:
     {
         MessageBoxAnswers boxes(
             [answer](wxMessageDialog& box) { return box.GetCaption() == "Recover Unsaved Work" ? answer : wxID_OK; });
-        newNameIndex = 1;
         start(launchFile, beforeWindow);
         settle(200);
-        frame->setAutoSaveClock([this] { return nowMs; });
+        MainWindowProbe::setAutoSaveClock(*frame, [this] { return nowMs; });
         return boxes.boxes;
     }
     // Moves the autosave's clock on and lets the real timer tick.
@@ -90,7 +88,7 @@ protected:
         nowMs += int64_t(seconds) * 1000;
         settle(350);
     }
-    bool ownFileExists() const { return wxFileExists(frame->autoSaveFilePath()); }
+    bool ownFileExists() const { return wxFileExists(MainWindowProbe::autoSaveFilePath(*frame)); }
     // One undoable change: everything selected and duplicated.
     void edit()
     {
@@ -105,6 +103,8 @@ protected:
 
     int64_t nowMs = 0;
     std::vector<wxString> remembered;
+    // Sees every path that reaches the recent-file list, from the window's start on.
+    std::function<void(const wxString&)> witness = [this](const wxString& path) { remembered.push_back(path); };
 };
 
 TEST_F(MainWindowAutoSaveTest, UnsavedWorkReachesTheFileWithinOneIntervalAndLeavesItWhenSaved)
@@ -119,7 +119,7 @@ TEST_F(MainWindowAutoSaveTest, UnsavedWorkReachesTheFileWithinOneIntervalAndLeav
     EXPECT_FALSE(ownFileExists()) << "the interval did not start again at the last tick that was due";
     passSeconds(1);
     ASSERT_TRUE(ownFileExists());
-    const std::string written = readFile(frame->autoSaveFilePath());
+    const std::string written = readFile(MainWindowProbe::autoSaveFilePath(*frame));
     EXPECT_EQ(written.rfind("<!--" + icon + "-->\n<?xml", 0), 0u) << written;
     const fs::path body = home_.path() / "body.svg";
     std::ofstream(body) << written.substr(written.find('\n') + 1);
@@ -131,7 +131,7 @@ TEST_F(MainWindowAutoSaveTest, UnsavedWorkReachesTheFileWithinOneIntervalAndLeav
     EXPECT_TRUE(ownFileExists()) << "removed before the next interval";
     passSeconds(30);
     EXPECT_FALSE(ownFileExists());
-    const wxString path = frame->autoSaveFilePath();
+    const wxString path = MainWindowProbe::autoSaveFilePath(*frame);
     edit();
     passSeconds(30);
     EXPECT_TRUE(ownFileExists());
@@ -146,7 +146,7 @@ TEST_F(MainWindowAutoSaveTest, ATickEnteredWhileATickRunsDoesNothing)
 {
     start(fixturePath("red-square.svg"));
     int autoSaveReads = 0;
-    frame->setAutoSaveClock([&] {
+    MainWindowProbe::setAutoSaveClock(*frame, [&] {
         ++autoSaveReads;
         return nowMs;
     });
@@ -224,13 +224,13 @@ TEST_F(MainWindowAutoSaveTest, TheOfferComesFirstAndNoOpensTheLaunchFileOrANewDo
     std::string orphan = leaveOrphan(gone, "/icons/a.svg");
     // The launch file opens only after the declined file went.
     std::vector<bool> orphanStoodAtOpen;
-    MainFrame::recentFileWitness = [&](const wxString& path) {
+    witness = [&](const wxString& path) {
         remembered.push_back(path);
         orphanStoodAtOpen.push_back(fs::exists(orphan));
     };
     std::vector<MessageBoxAnswers::Box> boxes = startAnswering(wxID_NO, icon);
     EXPECT_EQ(orphanStoodAtOpen, std::vector<bool>{false});
-    MainFrame::recentFileWitness = [this](const wxString& path) { remembered.push_back(path); };
+    witness = [this](const wxString& path) { remembered.push_back(path); };
     ASSERT_TRUE(offered(boxes));
     EXPECT_EQ(boxes[0].message, "Quorbel Trellisform quit unexpectedly. Would you like to recover your unsaved work?");
     ASSERT_FALSE(commands.empty());
@@ -266,9 +266,9 @@ TEST_F(MainWindowAutoSaveTest, RestoredWorkComesBackUnderItsOldPathOrAFreshName)
         EXPECT_TRUE(frame->GetTitle().EndsWith("*")) << frame->GetTitle();
         EXPECT_NE(document.getSVG(nullptr, false).Find("#00FF00"), wxNOT_FOUND);
         EXPECT_TRUE(ownFileExists()) << "the work has no copy of this run";
-        EXPECT_NE(readFile(frame->autoSaveFilePath()).find("id=\"caf\xC3\xA9\""), std::string::npos);
+        EXPECT_NE(readFile(MainWindowProbe::autoSaveFilePath(*frame)).find("id=\"caf\xC3\xA9\""), std::string::npos);
         EXPECT_FALSE(fs::exists(orphan)) << "the restored file stayed after this run's copy was written";
-        EXPECT_TRUE(frame->orphanBackupFile().empty());
+        EXPECT_TRUE(MainWindowProbe::orphanBackupFile(*frame).empty());
 
         frame->processMenuCommand(kCmdSave);
         const std::string saved = readFile(wxString::FromUTF8(path));
@@ -317,9 +317,9 @@ TEST_F(MainWindowAutoSaveTest, AFileUnderThisRunsOwnIdIsOfferedAndNeverTouched)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].caption, "Error Opening File");
     EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
-    EXPECT_NE(frame->autoSaveFilePath(), wxString::FromUTF8(orphan));
+    EXPECT_NE(MainWindowProbe::autoSaveFilePath(*frame), wxString::FromUTF8(orphan));
 
-    gFilenameToLoadAuto = wxString::FromUTF8(fixturePath("red-square.svg"));
+    MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(fixturePath("red-square.svg"));
     frame->processMenuCommand(kOpenCommand);
     edit();
     passSeconds(30);

@@ -489,7 +489,7 @@ TEST_F(MainWindowFileCommandsTest, NewWindowCommandsStartTheProgramWithTheFileAs
     fs::create_directories(programFolder);
     const fs::path program = programFolder / "trellis form";
     fs::copy_file(TRELLISFORM_ARGUMENT_RECORDER, program);
-    gsNewInstanceProgram = wxString::FromUTF8(program.string());
+    MainWindowProbe::newInstanceProgram(*frame) = wxString::FromUTF8(program.string());
     const fs::path record = scratch.path() / "arguments";
     wxSetEnv("TRELLISFORM_RECORD_ARGUMENTS", wxString::FromUTF8(record.string()));
     const auto recorded = [&]() -> std::optional<std::vector<std::string>> {

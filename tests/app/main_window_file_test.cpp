@@ -12,7 +12,6 @@
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
-#include "WebRequestGlobals.h"
 
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -80,7 +79,7 @@ protected:
     // Opens `path` as the start-up opens the launch file.
     void openLater(const std::string& path)
     {
-        gFilenameToLoadAuto = wxString::FromUTF8(path);
+        MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(path);
         frame->processMenuCommand(kOpenCommand);
         settle(100);
     }
@@ -220,14 +219,14 @@ TEST_F(MainWindowFileTest, ClosingAModifiedLaunchFileAsksFirst)
     }
     EXPECT_TRUE(frame->IsShown());
     EXPECT_TRUE(frame->getDocument()->isModified());
-    EXPECT_FALSE(gbApplicationClosing) << "a close that did not happen ended the web requests";
+    EXPECT_FALSE(isApplicationClosing()) << "a close that did not happen ended the web requests";
     {
         MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
         EXPECT_TRUE(stop());
         EXPECT_EQ(no.boxes.size(), 1u);
     }
-    EXPECT_TRUE(gbApplicationClosing);
-    gbApplicationClosing = false;
+    EXPECT_TRUE(isApplicationClosing());
+    setApplicationClosing(false);
     EXPECT_EQ(readFile(wxString::FromUTF8(path)), original) << "No wrote the file";
 
     start(path);

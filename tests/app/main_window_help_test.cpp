@@ -11,7 +11,6 @@
 #include "PreliminaryTasks.h"
 #include "SvgDocument.h"
 #include "UpdateCheck.h"
-#include "UpdateCheckGlobals.h"
 #include "UserFolders.h"
 #include "UtilsPalettes.h"
 #include "UtilsSettings.h"
@@ -97,7 +96,6 @@ protected:
         ::unsetenv(kUpdateHostVariable);
         for (const auto& [name, value] : savedEnvironment_)
             ::setenv(name.c_str(), value.c_str(), 1);
-        gbUpdateTrellisform = bNewTrellisform = gDisplayWhatsNewUpdate = gIsInAutoUpdate = false;
     }
 
     // The program starts with this server as its update server and the configuration given.
@@ -110,7 +108,7 @@ protected:
     // Help > Check For Updates, run to its end as the menu runs it.
     void check(bool automatic = false)
     {
-        gIsInAutoUpdate = automatic;
+        MainWindowProbe::automaticUpdateCheck(*frame) = automatic;
         frame->processMenuCommand(kCmdCheckForUpdates);
     }
     static bool lastCheckWritten()
@@ -168,7 +166,7 @@ TEST_F(HelpCommandsTest, EachReplyGivesItsMessageManuallyAndNothingAutomatically
         SCOPED_TRACE(row.name);
         LocalWebServer server({row.answer}, &certificate_);
         ASSERT_TRUE(server.listening());
-        gsUpdateHost = server.host();
+        MainWindowProbe::updateHost(*frame) = server.host();
         for (const bool automatic : {false, true}) {
             SCOPED_TRACE(automatic ? "automatic" : "manual");
             gAppConfig->DeleteEntry(kLastUpdateCheckKey);
@@ -187,14 +185,14 @@ TEST_F(HelpCommandsTest, EachReplyGivesItsMessageManuallyAndNothingAutomatically
                 ASSERT_EQ(boxes.boxes.size(), 1u);
                 EXPECT_TRUE(boxes.boxes[0].message.StartsWith(*row.manual)) << boxes.boxes[0].message;
             }
-            EXPECT_FALSE(gIsInAutoUpdate);
+            EXPECT_FALSE(MainWindowProbe::automaticUpdateCheck(*frame));
         }
         EXPECT_TRUE(onlyTls(server));
         EXPECT_EQ(timesRun(kCmdUpdateNow), 0);
     }
     // A server that speaks plain HTTP only: two TLS attempts, never a plain request.
     LocalWebServer plain({reply(200, "9;9")});
-    gsUpdateHost = plain.host();
+    MainWindowProbe::updateHost(*frame) = plain.host();
     MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
     check();
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -317,7 +315,7 @@ TEST_F(HelpCommandsTest, YesLeadsToTheDownloadPageOnlyPastTheSaveQuestion)
     {
         // A later check that finds nothing newer leads nowhere.
         LocalWebServer same({reply(200, "1;0")}, &certificate_);
-        gsUpdateHost = same.host();
+        MainWindowProbe::updateHost(*frame) = same.host();
         MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
         check();
         settle(500);
@@ -350,13 +348,13 @@ TEST_F(HelpCommandsTest, TheWebLinksAboutAndWhatsNew)
     }
     callModalDriven([&] { return frame->processMenuCommand(kCmdAbout); },
                     [](wxDialog& dialog) { dialog.EndModal(wxID_OK); });
-    gDisplayWhatsNewUpdate = true;
+    MainWindowProbe::whatsNewDue(*frame) = true;
     callModalDriven([&] { return frame->processMenuCommand(kCmdWhatsNew); },
                     [](wxDialog& dialog) {
                         EXPECT_NE(dynamic_cast<qbWhatsNewDialog*>(&dialog), nullptr);
                         dialog.EndModal(wxID_OK);
                     });
-    EXPECT_FALSE(gDisplayWhatsNewUpdate);
+    EXPECT_FALSE(MainWindowProbe::whatsNewDue(*frame));
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -425,7 +423,7 @@ TEST_F(HelpCommandsTest, AFailedCheckLogsOneLineOnlyWhenTheUserAskedOrDebugging)
         else
             ::unsetenv(kWebDebugVariable);
         // A closed port of this machine: both attempts fail at once.
-        gsUpdateHost = "127.0.0.1:9";
+        MainWindowProbe::updateHost(*frame) = "127.0.0.1:9";
         LoggedLines log;
         MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
         check(row.automatic);
@@ -448,7 +446,7 @@ TEST_F(HelpCommandsTest, TheMarkerGivesOnlyWhatsNewAndGoes)
     EXPECT_TRUE(pumpUntil([&] { return whatsNew.shown == 1; }));
     settle(300);
     EXPECT_FALSE(fs::exists(dataFolder() / kWhatsNewMarkerName));
-    EXPECT_FALSE(gDisplayWhatsNewUpdate);
+    EXPECT_FALSE(MainWindowProbe::whatsNewDue(*frame));
     EXPECT_EQ(timesRun(kCmdWhatsNew), 1);
     EXPECT_EQ(timesRun(kCmdCheckForUpdates), 0);
     EXPECT_TRUE(server.requests().empty());
@@ -474,7 +472,7 @@ TEST_F(HelpCommandsTest, TheAutomaticCheckRunsOnlyWhenOnAndDue)
         EXPECT_EQ(server.requests().size(), row.checks ? 1u : 0u);
         EXPECT_EQ(timesRun(kCmdCheckForUpdates), row.checks ? 1 : 0);
         EXPECT_EQ(lastCheckWritten(), row.checks);
-        EXPECT_FALSE(gIsInAutoUpdate);
+        EXPECT_FALSE(MainWindowProbe::automaticUpdateCheck(*frame));
         ASSERT_TRUE(stop());
     }
 }

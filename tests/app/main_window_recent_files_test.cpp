@@ -81,14 +81,14 @@ protected:
     // File > Open with the path given, as the start-up hands over the launch file.
     void open(const std::string& path)
     {
-        gFilenameToLoadAuto = wxString::FromUTF8(path);
+        MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(path);
         frame->processMenuCommand(kCmdOpen);
         settle(50);
     }
     std::vector<std::string> recent() const
     {
         std::vector<std::string> files;
-        for (const wxString& file : frame->recentFiles())
+        for (const wxString& file : MainWindowProbe::recentFiles(*frame))
             files.push_back(utf8(file));
         return files;
     }

@@ -366,7 +366,7 @@ TEST_F(MainWindowStyleBarTest, TheStatusBarFollowsLoadZoomAndUnload)
     // (The drawn rectangle is discarded first.)
     MessageBoxAnswers refused(
         [](wxMessageDialog& box) { return box.GetMessage().Contains("unsaved") ? wxID_NO : wxID_OK; });
-    gFilenameToLoadAuto = wxString::FromUTF8(fixturePath("not-an-icon.svg"));
+    MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(fixturePath("not-an-icon.svg"));
     frame->processMenuCommand(kOpenCommand);
     settle(100);
     ASSERT_FALSE(refused.boxes.empty());

@@ -9,6 +9,7 @@
 #include "AppStartup.h"
 #include "DialogsRemembered.h"
 #include "ElementListPanel.h"
+#include "HttpFetch.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "MainFrame.h"
@@ -16,9 +17,9 @@
 #include "UpdateCheck.h"
 #include "UtilsAppearance.h"
 #include "UtilsSettings.h"
-#include "WebRequestGlobals.h"
 #include "config_test_support.h"
 #include "list_selection.h"
+#include "main_window_probe.h"
 #include "modal_run.h"
 
 #include <wx/config.h>
@@ -64,12 +65,8 @@ protected:
         if (started_)
             EndApplication();
         started_ = false;
-        gsFileToOpenAtLaunch.clear();
-        gFilenameToLoadAuto.clear();
-        newNameIndex = 1;
         gNewIconRemembered = NewIconRemembered();
-        gsNewInstanceProgram.clear();
-        gbApplicationClosing = false;
+        setApplicationClosing(false);
         restoreOptionDefaults();
         gInterfaceColorMode = 1;
         setInterfaceColors(1);
@@ -112,6 +109,7 @@ protected:
         commands.clear();
         destroyed_ = false;
         frame = OpenMainWindow(wxString::FromUTF8(launchFile));
+        windowOpened();
         frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
             commands.push_back(event.GetId());
             event.Skip();
@@ -127,6 +125,8 @@ protected:
         }));
         settle(200);
     }
+    // Runs as soon as the window exists, before the commands it queued.
+    virtual void windowOpened() {}
     // The real close: the close event, the toolkit's destruction; whether the window went.
     bool closeWindow()
     {

@@ -134,14 +134,13 @@ TEST_F(MainWindowTest, StartsWithExactlyOneActionThenThePreliminaryTasks)
             EXPECT_EQ(document->getIntrinsicWidth(), 32.0f);
             EXPECT_EQ(document->getIntrinsicHeight(), 32.0f);
             EXPECT_FALSE(document->isModified());
-            EXPECT_TRUE(bAskNewParameters) << "a later New asks";
+            EXPECT_TRUE(MainWindowProbe::askNewParameters(*frame)) << "a later New asks";
         }
         if (c.commands.front() == kPreliminaryTasksCommand) {
             EXPECT_FALSE(document->isLoaded());
-            EXPECT_TRUE(bAskNewParameters);
+            EXPECT_TRUE(MainWindowProbe::askNewParameters(*frame));
         }
         ASSERT_TRUE(stop());
-        newNameIndex = 1;
     }
 }
 

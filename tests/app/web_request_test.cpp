@@ -6,7 +6,6 @@
 #include "Globals.h"
 #include "HttpFetch.h"
 #include "QbControlsProgressBar.h"
-#include "WebRequestGlobals.h"
 #include "modal_run.h"
 #include "WebRequestState.h"
 #include "WebTransfer.h"
@@ -90,7 +89,7 @@ protected:
         gProxyWithAuthentication = false;
         gProxyAuthenticationUsername.clear();
         gProxyAuthenticationPassword.clear();
-        gbApplicationClosing = false;
+        setApplicationClosing(false);
     }
     void TearDown() override
     {
@@ -102,7 +101,7 @@ protected:
         gProxyWithAuthentication = false;
         gProxyAuthenticationUsername.clear();
         gProxyAuthenticationPassword.clear();
-        gbApplicationClosing = false;
+        setApplicationClosing(false);
     }
     static void useProxy(const LocalProxy& proxy)
     {
@@ -337,7 +336,7 @@ TEST_F(WebRequests, ClosingApplicationEndsTheWaitWithoutAnotherAttempt)
 {
     LocalWebServer server({stalled()});
     ASSERT_TRUE(server.listening());
-    Ticker ticker(50, [] { gbApplicationClosing = true; });
+    Ticker ticker(50, [] { setApplicationClosing(true); });
     EXPECT_EQ(qbGetHttpUrlString(server.host(), "/version.txt", false), "");
     EXPECT_EQ(server.requests().size(), 1u);
 }
@@ -370,7 +369,6 @@ TEST_F(WebDownloads, CompleteBodyReplacesTheDestination)
     EXPECT_TRUE(qbGetHttpUrlFile(server.host(), "/app.dmg", m_destination, "", "", true));
     EXPECT_EQ(readFile(m_destination), body);
     EXPECT_EQ(entries(), std::vector<std::string>{"app.dmg"});  // no temporary file left
-    EXPECT_EQ(gpWebRequest, nullptr);
 }
 
 // A body of 200 000 bytes in ten pieces 100 ms apart, so that the progress window sees it grow.
@@ -381,6 +379,16 @@ ScriptedReply pacedBody(bool withLength)
     r.pieceDelayMs = 100;
     r.withLength = withLength;
     return r;
+}
+
+// The download's progress window while one is open: shown, and not yet on its way out.
+qbProgressDialog* openProgressWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<qbProgressDialog*>(window))
+            if (progress->IsShown() && !wxPendingDelete.Member(progress))
+                return progress;
+    return nullptr;
 }
 
 // What a titled download's progress window went through, seen every 20 ms; `act` runs at
@@ -395,7 +403,7 @@ Result<> downloadWatched(const wxString& host, const wxString& destination, Prog
                          const std::function<void(qbProgressDialog&)>& act)
 {
     Ticker look(20, [&] {
-        qbProgressDialog* window = gpWebRequestProgressDialog;
+        qbProgressDialog* window = openProgressWindow();
         if (!window)
             return;
         seen.shown = seen.shown || window->IsShown();
@@ -442,7 +450,7 @@ TEST_F(WebDownloads, ProgressWindowFollowsTheBody)
         } else {
             EXPECT_EQ(seen.highest, 0);  // nothing to divide by: the bar stays empty
         }
-        EXPECT_EQ(gpWebRequestProgressDialog, nullptr);
+        EXPECT_EQ(openProgressWindow(), nullptr);
         EXPECT_FALSE(progressWindowLeft());
     }
 }
@@ -495,7 +503,7 @@ TEST_F(WebDownloads, CancelAsksBeforeStopping)
         }
         EXPECT_EQ(wxFileName::FileExists(destination), c.finished);
         EXPECT_EQ(entries().size(), c.finished ? 2u : 1u);  // no temporary file left
-        EXPECT_EQ(gpWebRequestProgressDialog, nullptr);
+        EXPECT_EQ(openProgressWindow(), nullptr);
         EXPECT_FALSE(progressWindowLeft());
         if (c.finished) {
             wxRemoveFile(destination);
@@ -534,27 +542,27 @@ TEST(WebRequestState, HandlerRecordsEachEnd)
     lostDownload.downloadedFile = wxString(testFolder() + "/no-such-download");
     const struct {
         const char* name;
-        int type;
+        WebRequestRecord::Kind kind;
         const WebRequestOutcome& outcome;
         const char* reason;  // empty: completed
         const char* text;
     } cases[] = {
-        {"completed text", 1, completed, "", "1;5"},
-        {"failed", 1, failed, "The web request failed: refused.", ""},
-        {"cancelled", 1, cancelled, "The web request was cancelled.", "before"},
-        {"download that cannot be moved", 2, lostDownload, "could not be moved", ""},
+        {"completed text", WebRequestRecord::Kind::text, completed, "", "1;5"},
+        {"failed", WebRequestRecord::Kind::text, failed, "The web request failed: refused.", ""},
+        {"cancelled", WebRequestRecord::Kind::text, cancelled, "The web request was cancelled.", "before"},
+        {"download that cannot be moved", WebRequestRecord::Kind::file, lostDownload, "could not be moved", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        gbWebRequestDone = false;
-        gbWebRequestType = c.type;
-        gsWebRequestReturnString = "before";
-        gsWebRequestDestFile = wxString(testFolder() + "/placed");
-        const Result<> recorded = handleWebRequestState(c.outcome);
+        WebRequestRecord record;
+        record.kind = c.kind;
+        record.text = "before";
+        record.destination = wxString(testFolder() + "/placed");
+        const Result<> recorded = handleWebRequestState(c.outcome, record);
         EXPECT_EQ(recorded.ok(), *c.reason == '\0');
         EXPECT_NE(recorded.reason().find(c.reason), wxString::npos) << recorded.reason();
-        EXPECT_TRUE(gbWebRequestDone);
-        EXPECT_EQ(gsWebRequestReturnString, c.text);
+        EXPECT_TRUE(record.done);
+        EXPECT_EQ(record.text, c.text);
     }
 }
 

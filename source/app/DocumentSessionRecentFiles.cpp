@@ -1,11 +1,12 @@
-// The recent-file list (File > Open Recent Files and the Ctrl+R pop-up), File > Place Files,
-// and what becomes of files dropped on the canvas. The list is the toolkit's file history,
-// kept in the configuration between runs; the File commands feed it through
+// The session's recent-file list (File > Open Recent Files and the Ctrl+R pop-up), File >
+// Place Files, and what becomes of files dropped on the canvas. The list is the toolkit's file
+// history, kept in the configuration between runs; the File commands feed it through
 // rememberRecentFile and forgetRecentFile, the only two ways in.
-#include "MainFrame.h"
+#include "DocumentSession.h"
 
 #include "CommandsInsertSvgFile.h"
 #include "Globals.h"
+#include "MainFrame.h"
 #include "MainCommandIds.h"
 #include "RecentFiles.h"
 #include "SvgCanvas.h"
@@ -45,12 +46,12 @@ private:
 
 }  // namespace
 
-void MainFrame::setUpRecentFiles()
+void DocumentSession::setUpRecentFiles()
 {
     m_fileHistory = std::make_unique<wxFileHistory>(kRecentFileCount, kRecentFileFirstId);
     // The File menu's one sub-menu, "Open Recent Files".
     wxMenu* recent = nullptr;
-    if (wxMenu* file = GetMenuBar()->GetMenu(0))
+    if (wxMenu* file = m_frame.GetMenuBar()->GetMenu(0))
         for (wxMenuItem* item : file->GetMenuItems())
             if (item->IsSubMenu())
                 recent = item->GetSubMenu();
@@ -64,7 +65,7 @@ void MainFrame::setUpRecentFiles()
     }
 }
 
-void MainFrame::saveRecentFiles()
+void DocumentSession::saveRecentFiles()
 {
     if (m_fileHistory == nullptr || gAppConfig == nullptr)
         return;
@@ -72,27 +73,16 @@ void MainFrame::saveRecentFiles()
     m_fileHistory->Save(*gAppConfig);
 }
 
-std::vector<wxString> MainFrame::recentFiles() const
-{
-    std::vector<wxString> files;
-    if (m_fileHistory != nullptr)
-        for (size_t i = 0; i < m_fileHistory->GetCount(); ++i)
-            files.push_back(m_fileHistory->GetHistoryFile(i));
-    return files;
-}
-
-std::function<void(const wxString&)> MainFrame::recentFileWitness;
-
-void MainFrame::rememberRecentFile(const wxString& givenPath)
+void DocumentSession::rememberRecentFile(const wxString& givenPath)
 {
     const wxString path = absoluteFilePath(givenPath, wxGetCwd());
-    if (recentFileWitness)
-        recentFileWitness(path);
+    if (m_recentFileWitness)
+        m_recentFileWitness(path);
     if (m_fileHistory != nullptr && !path.empty())
         m_fileHistory->AddFileToHistory(path);
 }
 
-void MainFrame::forgetRecentFile(const wxString& path)
+void DocumentSession::forgetRecentFile(const wxString& path)
 {
     // Only the path goes: adding it first and dropping the front entry, as the list itself
     // would, pushes the oldest entry out of a full list when the path was not listed.
@@ -106,60 +96,60 @@ void MainFrame::forgetRecentFile(const wxString& path)
         }
 }
 
-bool MainFrame::openReplacingDocument(const wxString& path)
+bool DocumentSession::openReplacingDocument(const wxString& path)
 {
     // The history is cleared exactly when the load starts: a large icon the user declined
     // never got there, and the document it would have replaced is still whole.
-    const uint64_t before = m_undoManager.generation();
-    if (DoFileOpen(path))
+    const uint64_t before = m_frame.undoManager().generation();
+    if (openFile(path))
         return true;
-    if (m_undoManager.generation() == before)
+    if (m_frame.undoManager().generation() == before)
         return false;
     // The document it replaced is gone (a refused text leaves only its name behind).
     forgetDocumentHandles();
-    m_svgCanvas->document().unLoad();
+    canvas().document().unLoad();
     emptyWorkspace();
     return false;
 }
 
-void MainFrame::OnMRUFile(wxCommandEvent& event)
+void DocumentSession::openRecent(int id)
 {
     if (m_fileHistory == nullptr)
         return;
-    const std::optional<size_t> index = recentFileIndex(event.GetId(), m_fileHistory->GetCount());
+    const std::optional<size_t> index = recentFileIndex(id, m_fileHistory->GetCount());
     if (!index)
         return;
     const wxString path = m_fileHistory->GetHistoryFile(*index);
-    if (path.empty() || !AskToSave())
+    if (path.empty() || !askToSave(DocumentEnd::closing))
         return;
     openReplacingDocument(path);
 }
 
-void MainFrame::OnFileShowRecents(wxCommandEvent&)
+void DocumentSession::showRecentFiles()
 {
     // GTK shows a menu without items as nothing at all, which still holds the pointer and the
     // keys until Escape: an empty list pops nothing up.
-    if (m_svgCanvas == nullptr || m_fileHistory == nullptr || m_fileHistory->GetCount() == 0)
+    if (m_frame.getSvgCanvas() == nullptr || m_fileHistory == nullptr || m_fileHistory->GetCount() == 0)
         return;
     wxMenu menu;
     m_fileHistory->AddFilesToMenu(&menu);
-    wxClientDC dc(this);
-    dc.SetFont(GetFont());
+    wxClientDC dc(&m_frame);
+    dc.SetFont(m_frame.GetFont());
     std::vector<wxSize> labels;
     for (const wxMenuItem* item : menu.GetMenuItems())
         labels.push_back(dc.GetTextExtent(item->GetItemLabelText()));
     const wxPoint onCanvas =
-        recentFilesPopupPosition(m_svgCanvas->GetClientSize(), labels, ScreenScale(40), ScreenScale(10));
+        recentFilesPopupPosition(canvas().GetClientSize(), labels, ScreenScale(40), ScreenScale(10));
     // Centred on the canvas, which does not start at the window's corner: the tool bar and
     // the style bar come first.
-    PopupMenu(&menu, ScreenToClient(m_svgCanvas->ClientToScreen(onCanvas)));
+    m_frame.PopupMenu(&menu, m_frame.ScreenToClient(canvas().ClientToScreen(onCanvas)));
 }
 
-void MainFrame::OnFilePlace(wxCommandEvent&)
+void DocumentSession::placeFiles()
 {
-    if (!isDocumentOpen())
+    if (!m_frame.isDocumentOpen())
         return;
-    const std::optional<SvgFilesChoice> choice = chooseSvgFiles(m_svgCanvas, _("Place SVG files"), gLastOpenDir);
+    const std::optional<SvgFilesChoice> choice = chooseSvgFiles(&canvas(), _("Place SVG files"), gLastOpenDir);
     if (!choice)
         return;
     gLastOpenDir = choice->folder;
@@ -169,15 +159,15 @@ void MainFrame::OnFilePlace(wxCommandEvent&)
         insertSvgFile(path, LoadAndSanitizeSVG(path).svg());
 }
 
-void MainFrame::insertSvgFile(const wxString& path, const SanitizedSvg& svg)
+void DocumentSession::insertSvgFile(const wxString& path, const SanitizedSvg& svg)
 {
-    m_undoManager.executeCommand(std::make_unique<InsertSvgFileCommand>(*m_svgCanvas->document().getLunaDocument(), svg,
-                                                                        placedGroupName(path), false));
+    m_frame.undoManager().executeCommand(std::make_unique<InsertSvgFileCommand>(*canvas().document().getLunaDocument(),
+                                                                                svg, placedGroupName(path), false));
 }
 
-void MainFrame::openOrInsertDroppedFiles(const std::vector<wxString>& paths)
+void DocumentSession::openOrInsertDroppedFiles(const std::vector<wxString>& paths)
 {
-    const DroppedFiles action = droppedFilesAction(paths, isDocumentOpen());
+    const DroppedFiles action = droppedFilesAction(paths, m_frame.isDocumentOpen());
     if (action.open) {
         openReplacingDocument(*action.open);
         return;
@@ -185,7 +175,7 @@ void MainFrame::openOrInsertDroppedFiles(const std::vector<wxString>& paths)
     for (const wxString& path : action.insert) {
         // Dropped files the door refuses are passed over without a word or a step.
         const SanitizeResult clean = LoadAndSanitizeSVG(path);
-        if (!clean.svg().empty() && isDocumentOpen())
+        if (!clean.svg().empty() && m_frame.isDocumentOpen())
             insertSvgFile(path, clean.svg());
     }
 }

@@ -1,10 +1,11 @@
-// The main window's recovery file: written on the timer while the document has unsaved
+// The session's recovery file: written on the timer while the document has unsaved
 // changes and removed when it has none, after every Open and at a normal end; a file a crashed
 // run left behind is offered at the start and, when the user wants it, opened and given back
 // under the document's old path or a fresh name.
-#include "MainFrame.h"
+#include "DocumentSession.h"
 
 #include "Globals.h"
+#include "MainFrame.h"
 #include "QbMessageBox.h"
 #include "RecentFiles.h"
 #include "SvgDocument.h"
@@ -15,7 +16,7 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
-void MainFrame::setUpAutoSave()
+void DocumentSession::setUpAutoSave()
 {
     const long pid = long(wxGetProcessId());
     // A run killed while writing its recovery file leaves the write's temporary, which
@@ -28,22 +29,22 @@ void MainFrame::setUpAutoSave()
     m_autoSaveCadence.setClock(steadyClockMs);
 }
 
-void MainFrame::autoSaveTick()
+void DocumentSession::autoSaveTick()
 {
     if (m_autoSaveCadence.due(gAutoSaveIntervalSec))
         autoSaveNow();
 }
 
-void MainFrame::autoSaveNow()
+void DocumentSession::autoSaveNow()
 {
-    const qbSvgDocument* document = getDocument();
+    const qbSvgDocument* document = m_frame.getDocument();
     if (document == nullptr)
         return;
     const Result<> followed = m_autoSaveFile.follow(*document);
     if (!followed) {
         // Said once, not at every interval; the next interval tries again.
         if (!m_autoSaveFailureShown)
-            showInfoMessage(wxString::Format(_("Autosave failed: %s"), followed.reason()));
+            m_frame.showInfoMessage(wxString::Format(_("Autosave failed: %s"), followed.reason()));
         m_autoSaveFailureShown = true;
         return;
     }
@@ -55,21 +56,21 @@ void MainFrame::autoSaveNow()
     }
 }
 
-bool MainFrame::isOrphanBackup(const wxString& path) const
+bool DocumentSession::isOrphanBackup(const wxString& path) const
 {
     return isSameExistingFile(path, m_orphanBackupFile);
 }
 
-void MainFrame::OnRestoreAutosave(wxCommandEvent&)
+void DocumentSession::offerRecovery()
 {
     if (m_orphanBackupFile.empty())
         return;
     const int answer = qbAskQuestion(recoveryOfferMessage(gsFullAppName), kQuestionStyle, kRecoveryOfferCaption,
                                      kRecoveryOfferCaption, nullptr);
     if (answer == wxYES) {
-        gsFileToOpenAtLaunch = m_orphanBackupFile;
-        gFilenameToLoadAuto = m_orphanBackupFile;
-        GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kOpenCommand));
+        m_launchFile = m_orphanBackupFile;
+        m_fileToOpenNext = m_orphanBackupFile;
+        m_frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kOpenCommand));
         return;
     }
     wxRemoveFile(m_orphanBackupFile);
@@ -78,17 +79,17 @@ void MainFrame::OnRestoreAutosave(wxCommandEvent&)
     queueStartupAction();
 }
 
-void MainFrame::completeRecovery()
+void DocumentSession::completeRecovery()
 {
-    qbSvgDocument* document = getDocument();
+    qbSvgDocument* document = m_frame.getDocument();
     if (document == nullptr || !document->isLoaded())
         return;
     // A file left by an older run may name its original by a path relative to that run's folder.
     const wxString header = absoluteFilePath(decodeRecoveryHeader(ReadSvgFirstComment(m_orphanBackupFile)), wxGetCwd());
-    const RecoveredIdentity identity = recoveredIdentity(header, QbFileExists, newNameIndex);
+    const RecoveredIdentity identity = recoveredIdentity(header, QbFileExists, m_newNameIndex);
     document->setFileIdentity(identity.path, identity.name);
     document->addChanges(1);
-    UpdateTitle();
+    m_frame.UpdateTitle();
     // The left-behind file goes only once this run's own copy stands; until then a crash
     // loses nothing.
     m_orphanAwaitsOwnCopy = true;

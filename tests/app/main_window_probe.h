@@ -1,0 +1,51 @@
+#pragma once
+// The tests' one way inside the main window: the state of its document session and of its
+// update check that no command shows, read and set as a test needs it.
+#include "MainFrame.h"
+
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+struct MainWindowProbe {
+    // ---- The document session ----
+    // When not empty, the next Open takes it instead of asking for a file (as the start-up
+    // hands over the launch file).
+    static wxString& fileToOpenNext(MainFrame& frame) { return frame.m_session.m_fileToOpenNext; }
+    // Whether the next New asks for the document's parameters.
+    static bool askNewParameters(MainFrame& frame) { return frame.m_session.m_askNewParameters; }
+    // The program New Window and Open in a New Window start; empty: this program itself.
+    static wxString& newInstanceProgram(MainFrame& frame) { return frame.m_session.m_newInstanceProgram; }
+    // Sees every path that reaches the recent-file list.
+    static std::function<void(const wxString&)>& recentFileWitness(MainFrame& frame)
+    {
+        return frame.m_session.m_recentFileWitness;
+    }
+    // The recent-file list, most recent first (empty before the menu bar exists).
+    static std::vector<wxString> recentFiles(const MainFrame& frame)
+    {
+        std::vector<wxString> files;
+        if (const wxFileHistory* history = frame.m_session.m_fileHistory.get())
+            for (size_t i = 0; i < history->GetCount(); ++i)
+                files.push_back(history->GetHistoryFile(i));
+        return files;
+    }
+    // This run's recovery file, and the one a crashed run left that is being offered or
+    // restored (empty when there is none).
+    static const wxString& autoSaveFilePath(const MainFrame& frame) { return frame.m_session.m_autoSaveFile.path(); }
+    static const wxString& orphanBackupFile(const MainFrame& frame) { return frame.m_session.m_orphanBackupFile; }
+    // The clock the autosave interval is measured on; the interval starts again.
+    static void setAutoSaveClock(MainFrame& frame, SteadyClockMs clock)
+    {
+        frame.m_session.m_autoSaveCadence.setClock(std::move(clock));
+    }
+
+    // ---- The update check ----
+    // The update server the next check asks (host or host:port; empty: none).
+    static wxString& updateHost(MainFrame& frame) { return frame.m_updateChecker.m_host; }
+    // The running or next check counts as the program's own, started at start-up.
+    static bool& automaticUpdateCheck(MainFrame& frame) { return frame.m_updateChecker.m_automatic; }
+    // The What's New window is due because an update was just installed.
+    static bool& whatsNewDue(MainFrame& frame) { return frame.m_updateChecker.m_whatsNewDue; }
+};
