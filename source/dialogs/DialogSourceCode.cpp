@@ -28,13 +28,14 @@ wxBEGIN_EVENT_TABLE(SourceCodeDialog, wxDialog)
     EVT_MENU(wxID_CANCEL, SourceCodeDialog::OnClose)
     EVT_AUINOTEBOOK_PAGE_CHANGED(kSourceCodeNotebookId, SourceCodeDialog::OnPageChanged)
     EVT_CLOSE(SourceCodeDialog::OnCloseWindow)
+    EVT_TIMER(wxID_ANY, SourceCodeDialog::OnRefillPause)
 wxEND_EVENT_TABLE()
     // clang-format on
 
     SourceCodeDialog::SourceCodeDialog(wxWindow* parent, std::function<void()> onClose)
     : wxDialog(parent, wxID_ANY, _("Source Code"), wxDefaultPosition, wxSize(ScreenScale(700), ScreenScale(450)),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_onClose(std::move(onClose))
+      m_onClose(std::move(onClose)), m_refillTimer(this)
 {
     const bool dark = isUIDarkMode();
     notebook = new wxAuiNotebook(this, kSourceCodeNotebookId, wxDefaultPosition, wxDefaultSize,
@@ -130,11 +131,28 @@ void SourceCodeDialog::setDocument(const qbSvgDocument* document)
 {
     m_document = document;
     texts.markStale();
+    const int index = selectedPage();
+    if (index >= 0 && index < kSourceCodePageCount) {
+        wxStyledTextCtrl* shown = m_pages[size_t(index)];
+        const std::string_view shownText(shown->GetCharacterPointer(), size_t(shown->GetLength()));
+        if (sourceCodeRefillAfterChange(shownText) == SourceCodeRefill::afterPause) {
+            m_refillTimer.StartOnce(kSourceCodeRefillPauseMs);
+            return;
+        }
+    }
     UpdateCurrentPageText();
+}
+
+void SourceCodeDialog::forgetOwner()
+{
+    m_onClose = nullptr;
+    m_document = nullptr;
+    m_refillTimer.Stop();
 }
 
 void SourceCodeDialog::UpdateCurrentPageText()
 {
+    m_refillTimer.Stop();
     const int index = selectedPage();
     if (index < 0 || index >= kSourceCodePageCount)
         return;
@@ -183,6 +201,9 @@ void SourceCodeDialog::OnCopy(wxCommandEvent&)
     const int index = selectedPage();
     if (index < 0 || index >= kSourceCodePageCount)
         return;
+    // A change still waiting for the pause is taken in: the copy is the document as it is.
+    if (isRefillWaiting())
+        UpdateCurrentPageText();
     const wxString text = m_pages[size_t(index)]->GetText();
     if (text.empty())
         return;
@@ -200,6 +221,13 @@ void SourceCodeDialog::OnClose(wxCommandEvent&)
 void SourceCodeDialog::OnPageChanged(wxAuiNotebookEvent&)
 {
     UpdateCurrentPageText();
+}
+
+void SourceCodeDialog::OnRefillPause(wxTimerEvent&)
+{
+    // As a refresh would: a document that is gone or no longer loaded leaves what is shown.
+    if (sourceCodeRefreshes(m_document))
+        UpdateCurrentPageText();
 }
 
 void SourceCodeDialog::OnCloseWindow(wxCloseEvent&)

@@ -6,6 +6,7 @@
 #include "SourceCodePages.h"
 
 #include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include <array>
 #include <functional>
@@ -37,19 +38,19 @@ public:
     ~SourceCodeDialog() override;
 
     // The document changed: every text becomes stale and the selected page is made again from
-    // `document`, the others when selected. The document must outlive the window or be
-    // forgotten with the owner.
+    // `document`, at once or, for a page of long lines, once commands pause (each change
+    // restarts the pause); the others when selected. The document must outlive the window or
+    // be forgotten with the owner.
     void setDocument(const qbSvgDocument* document);
     // The owner is gone: a close only destroys the window, and no text is made any more.
-    void forgetOwner()
-    {
-        m_onClose = nullptr;
-        m_document = nullptr;
-    }
+    void forgetOwner();
 
     // Makes the selected page's text when it is stale, brings its control to that text (an
-    // unchanged text leaves the control alone), then updates the byte count.
+    // unchanged text leaves the control alone), then updates the byte count. A refill waiting
+    // for the pause is then done.
     void UpdateCurrentPageText();
+    // Whether a change waits for the pause in commands before the page shown takes it in.
+    bool isRefillWaiting() const { return m_refillTimer.IsRunning(); }
     // Shows the UTF-8 size of the selected page's text, as its control holds it.
     void UpdateByteCount();
     // The page control at `index` (kPageSvg ... kPageCpp).
@@ -79,10 +80,13 @@ private:
     void OnClose(wxCommandEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
+    void OnRefillPause(wxTimerEvent& event);
 
     std::array<wxStyledTextCtrl*, 7> m_pages{};
     std::function<void()> m_onClose;
     const qbSvgDocument* m_document = nullptr;
+    // One-shot; restarted by every change that waits for the pause.
+    wxTimer m_refillTimer;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -4,6 +4,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 wxString sourceCodePageCaption(int page)
 {
     switch (page) {
@@ -57,6 +59,23 @@ wxString sourceCodeByteCountOf(size_t utf8Size)
 bool sourceCodeRefreshes(const qbSvgDocument* document)
 {
     return document != nullptr && sourceCodeHasTexts(*document);
+}
+
+size_t longestLineLength(std::string_view text)
+{
+    size_t longest = 0;
+    while (true) {
+        const size_t end = text.find('\n');
+        longest = std::max(longest, end == std::string_view::npos ? text.size() : end);
+        if (end == std::string_view::npos)
+            return longest;
+        text.remove_prefix(end + 1);
+    }
+}
+
+SourceCodeRefill sourceCodeRefillAfterChange(std::string_view shown)
+{
+    return longestLineLength(shown) >= kSourceCodeLongLine ? SourceCodeRefill::afterPause : SourceCodeRefill::now;
 }
 
 bool SourceCodePageTexts::isStale(int page, bool indent) const

@@ -1,14 +1,17 @@
 #pragma once
 // What the source-code window shows, decided without a window: its seven pages (captions,
 // which text each shows, which follow "Indent Code"), the byte count under them, what a
-// refresh takes from the document, which texts a change made stale, and where the window opens.
+// refresh takes from the document, which texts a change made stale, when the page shown is
+// refilled after a change, and where the window opens.
 #include "SourceCodeTexts.h"
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 class qbSvgDocument;
 
@@ -43,6 +46,30 @@ wxString sourceCodeByteCountOf(size_t utf8Size);
 // is loaded or there is none (the window keeps what it shows); otherwise every text becomes
 // stale and the page shown is made again.
 bool sourceCodeRefreshes(const qbSvgDocument* document);
+
+// When the page shown takes in a change to the document. The text control lays a changed line
+// out again whole, measuring every character of it (about 0.7 ms per KB): on a page whose code
+// is one long line (the minified SVG, the symbol, the components and the C++ sample of a large
+// document) that costs far more than making the text. Such a page is refilled once commands
+// pause, so that a burst of commands lays the line out once and a command itself adds almost
+// nothing; a page of short lines is refilled at once. Choosing a page, "Indent Code" and Copy
+// always refill the page shown first, so the user never reads or copies an older state after
+// the pause.
+enum class SourceCodeRefill {
+    now,
+    afterPause
+};
+// Lines of this many bytes or more make the page wait for the pause.
+constexpr size_t kSourceCodeLongLine = 16 * 1024;
+// The pause in commands after which a waiting page is refilled: longer than the gap between
+// the commands of a held key or of quick clicks, short enough to read as prompt.
+constexpr int kSourceCodeRefillPauseMs = 250;
+// The length in bytes of the longest line of `text` (lines end at '\n').
+size_t longestLineLength(std::string_view text);
+// How a change reaches the page that now shows `shown` (UTF-8): after the pause when a line of
+// it is long, otherwise at once. The text shown stands in for the new one, which is not made
+// yet: a command seldom turns a page of short lines into one long line or back.
+SourceCodeRefill sourceCodeRefillAfterChange(std::string_view shown);
 
 // The texts of an open window as far as they have been made. Every change to the document
 // makes all of them stale, and a text is made again only when its page is shown (with the

@@ -153,6 +153,54 @@ TEST(SourceCodePages, StaleTextsAreMadeWhenShown)
     EXPECT_FALSE(texts.isStale(-1, true));
 }
 
+// A page with a long line takes a change once commands pause; a page of short lines at once,
+// however long the whole text.
+TEST(SourceCodePages, LongLinesWaitForThePause)
+{
+    const std::string longLine(kSourceCodeLongLine, 'x');
+    const std::string shortLines = [] {
+        std::string lines;
+        while (lines.size() < 4 * kSourceCodeLongLine)
+            lines += std::string(200, 'y') + "\n";
+        return lines;
+    }();
+    const struct {
+        const char* name;
+        std::string text;
+        size_t longest;
+        SourceCodeRefill refill;
+    } rows[] = {
+        {"empty", "", 0, SourceCodeRefill::now},
+        {"one short line", "<svg/>", 6, SourceCodeRefill::now},
+        {"lines ending in a break", "ab\ncdef\n", 4, SourceCodeRefill::now},
+        {"a line one byte short", longLine.substr(1), kSourceCodeLongLine - 1, SourceCodeRefill::now},
+        {"one long line", longLine, kSourceCodeLongLine, SourceCodeRefill::afterPause},
+        {"a long line among short ones", "a\n" + longLine + "\nb", kSourceCodeLongLine, SourceCodeRefill::afterPause},
+        {"a long last line", shortLines + longLine, kSourceCodeLongLine, SourceCodeRefill::afterPause},
+        {"many short lines", shortLines, 200, SourceCodeRefill::now},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(longestLineLength(row.text), row.longest);
+        EXPECT_EQ(sourceCodeRefillAfterChange(row.text), row.refill);
+    }
+
+    // A large document: its minified text is one long line, its indented text short lines.
+    std::string icon = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">";
+    for (int i = 0; icon.size() < 2 * kSourceCodeLongLine; ++i)
+        icon += "<rect x=\"" + std::to_string(i % 30) + "\" y=\"2\" width=\"1.5\" height=\"2.25\" fill=\"#369\"/>";
+    qbSvgDocument document;
+    ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(icon + "</svg>"), "/tmp/large.svg"));
+    SourceCodePageTexts texts;
+    for (int page : {kPageSvg, kPageMinifiedSvg}) {
+        texts.update(&document, page, true);
+        const wxScopedCharBuffer text = texts.text(page, true).utf8_str();
+        EXPECT_EQ(sourceCodeRefillAfterChange(std::string_view(text.data(), text.length())),
+                  page == kPageSvg ? SourceCodeRefill::now : SourceCodeRefill::afterPause)
+            << page;
+    }
+}
+
 TEST(SourceCodePages, WindowOpensInTheCornerThenWhereItWas)
 {
     const wxRect area(10, 20, 1280, 1000);

@@ -285,6 +285,71 @@ TEST_F(SourceCodeWindowTest, ACommandKeepsThePlaceTheUserReadsAt)
     grabFromDisplay(window(), "source-code-window-kept-place");
 }
 
+// A large document whose minified text is one long line: that page takes a burst of arrow-key
+// moves once the commands pause, and then shows the document as it is, as it does after a
+// single drag; Copy and a tab chosen right after a command show it as it is too.
+TEST_F(SourceCodeWindowTest, APageOfOneLongLineShowsTheDocumentAfterThePause)
+{
+    std::string icon = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">"
+                       "<rect x=\"4\" y=\"4\" width=\"12\" height=\"12\" fill=\"#369\"/>";
+    for (int i = 0; icon.size() < 2 * kSourceCodeLongLine; ++i)
+        icon += "<circle cx=\"28\" cy=\"" + std::to_string(20 + i % 10) + "\" r=\"1\"/>";
+    ASSERT_TRUE(frame->openSvg(icon + "</svg>"));
+    frame->canvas().setTool(makeTool(ToolKind::selection, &frame->canvas()));
+    ASSERT_TRUE(openByCodeTool());
+    ASSERT_TRUE(clickTab(kPageMinifiedSvg));
+    const auto current = [&] {
+        const std::optional<SourceCodeTexts> now = sourceCodeTextsOf(*frame->getDocument(), gSvgCodeIndentSpaces);
+        return now ? sourceCodePageText(*now, kPageMinifiedSvg, true) : wxString();
+    };
+    const auto refilled = [&] { return pumpUntil([&] { return !window()->isRefillWaiting(); }, 5000); };
+    ASSERT_EQ(shownText(), current());
+    ASSERT_TRUE(shownText().Contains("x=\"4\"")) << shownText().Left(300);
+    const wxScopedCharBuffer shown = shownText().utf8_str();
+    ASSERT_EQ(sourceCodeRefillAfterChange(std::string_view(shown.data(), shown.length())),
+              SourceCodeRefill::afterPause);
+
+    // A click on its outline selects the square; the arrow keys then move it a tenth each.
+    ASSERT_TRUE(clickAtDocumentPoint(frame->canvas(), {4, 10}));
+    frame->canvas().SetFocus();
+    ASSERT_TRUE(pumpUntil([&] { return frame->canvas().HasFocus(); }, 1000));
+    for (int press = 0; press < 5; ++press)
+        pressKey(WXK_RIGHT);
+    ASSERT_EQ(frame->undoManager().undoDepth(), 5u);
+    ASSERT_TRUE(refilled());
+    EXPECT_EQ(shownText(), current());
+    EXPECT_TRUE(shownText().Contains("x=\"4.5\"")) << shownText().Left(300);
+    EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
+    pumpFor(100);
+    grabFromDisplay(window(), "source-code-window-long-line-after-burst");
+
+    // One drag: one command.
+    ASSERT_TRUE(dragBetweenDocumentPoints(frame->canvas(), {4.5, 10}, {8.5, 10}));
+    ASSERT_EQ(frame->undoManager().undoDepth(), 6u);
+    ASSERT_TRUE(refilled());
+    EXPECT_EQ(shownText(), current());
+    EXPECT_TRUE(shownText().Contains("x=\"8.5\"")) << shownText().Left(300);
+    EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
+
+    // Copy at once after a command copies the document as it is, and the page shows it.
+    frame->undoManager().undo();
+    copyToClipboard("something else");
+    clickOn(window()->FindWindow(kSourceCodeCopyId));
+    EXPECT_EQ(getClipboardText(), current());
+    EXPECT_EQ(shownText(), current());
+    // So does a tab chosen at once after one, and the page chosen again.
+    frame->undoManager().undo();
+    ASSERT_TRUE(clickTab(kPageSvgSymbol));
+    ASSERT_TRUE(clickTab(kPageMinifiedSvg));
+    EXPECT_EQ(shownText(), current());
+    EXPECT_TRUE(shownText().Contains("x=\"4.4\"")) << shownText().Left(300);
+    // Nothing waits once the window is closed.
+    frame->undoManager().redo();
+    frame->sourceCode().close();
+    ASSERT_TRUE(closed());
+    pumpFor(2 * kSourceCodeRefillPauseMs);
+}
+
 // Pixels of `image` within `tolerance` of `colour`.
 int countNear(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance = 0)
 {
