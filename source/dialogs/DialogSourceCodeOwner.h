@@ -33,8 +33,8 @@ public:
     // otherwise opens one over `parent`, at the remembered position or else at the lower right
     // of the primary display's work area, fills it and shows it.
     void toggle(wxWindow* parent, const qbSvgDocument* document);
-    // Refills an open window from `document` and shows it: the page shown at once, the others
-    // when they are chosen. A closed window, or a document that is gone or not loaded, changes
+    // Refills an open window from `document` and shows it: the page shown at once (or, when its
+    // code has a long line, once commands pause), the others when they are chosen. A closed window, or a document that is gone or not loaded, changes
     // nothing (the window keeps what it shows).
     void refresh(const qbSvgDocument* document);
     // Remembers the position, destroys the window (deferred) and forgets it at once.
