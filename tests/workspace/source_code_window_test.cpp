@@ -331,8 +331,11 @@ TEST_F(SourceCodeWindowTest, APageOfOneLongLineShowsTheDocumentAfterThePause)
     EXPECT_TRUE(shownText().Contains("x=\"8.5\"")) << shownText().Left(300);
     EXPECT_EQ(byteCount(), sourceCodeByteCount(shownText()));
 
-    // Copy at once after a command copies the document as it is, and the page shows it.
+    // The command's refill waits; Copy at once after it copies the document as it is, and the
+    // page shows it.
     frame->undoManager().undo();
+    EXPECT_TRUE(window()->isRefillWaiting());
+    EXPECT_NE(shownText(), current());
     copyToClipboard("something else");
     clickOn(window()->FindWindow(kSourceCodeCopyId));
     EXPECT_EQ(getClipboardText(), current());
