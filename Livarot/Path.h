@@ -206,8 +206,12 @@ public:
     };
     void Simplify(double threshold);
     void DoSimplify(int off, int N, double threshold);
-    bool ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP);
-    bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP);
+    // A run is grown while its plain least-squares fit holds; only the run finally kept is
+    // refined (`refine`), which moves its curve but never decides whether the run fits.
+    bool ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP,
+                   bool refine = true);
+    bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP,
+                         bool refine = true);
     bool AttemptSimplify(int off, int N, double threshold, PathDescrCubicTo& res, int& worstP);
     static bool FitCubic(Geom::Point const& start, PathDescrCubicTo& res, double* Xk, double* Yk, double* Qk,
                          double* tk, int nbPt);

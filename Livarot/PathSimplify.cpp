@@ -104,9 +104,10 @@ double fitError(double const* X, double const* Y, double const* tk, double const
 }
 
 // Steps shared by both fitting forms once the parameters are known: least squares,
-// error test, one Newton refinement of the parameters.
+// error test, and (with `refine`) one Newton refinement of the parameters. Whether the run
+// fits is decided before the refinement.
 bool fitCore(double* X, double* Y, double* Q, double* tk, double const* lk, char const* fk, int n, Geom::Point const& s,
-             double threshold, double totalLength, PathDescrCubicTo& res, int& worst)
+             double threshold, double totalLength, PathDescrCubicTo& res, int& worst, bool refine = true)
 {
     Geom::Point const e = res.position;
     if (!Path::FitCubic(s, res, X, Y, Q, tk, n)) {
@@ -123,6 +124,8 @@ bool fitCore(double* X, double* Y, double* Q, double* tk, double const* lk, char
     double const t2 = threshold * threshold;
     if (!(error < t2) || !(largest < t2))
         return false;
+    if (!refine)
+        return true;
 
     for (int i = 1; i <= n - 2; ++i) {
         tk[i] = Path::RaffineTk(Geom::Point(X[i], Y[i]), s, c1, c2, e, tk[i]);
@@ -184,8 +187,8 @@ void Path::DoSimplify(int off, int N, double threshold)
         PathDescrCubicTo res(Geom::Point(0, 0), Geom::Point(0, 0), Geom::Point(0, 0));
         bool forcedSeen = false;
         int worstP = -1;
+        double keptThreshold = threshold;  // the threshold the kept run was last fitted within
         for (int step : {64, 32, 16, 8, 4, 2, 1}) {
-            bool fitFailed = false;
             while (true) {
                 // Forced points that the grown run passes over tighten the threshold.
                 for (int k = last; k < std::min(last + step, N); ++k)
@@ -196,16 +199,16 @@ void Path::DoSimplify(int off, int N, double threshold)
                 if (last >= N)
                     break;
                 double const t = forcedSeen ? kForcedThresholdShare * threshold : threshold;
-                if (!ExtendFit(off + cur, M, data, t, res, worstP)) {
-                    fitFailed = true;
+                if (!ExtendFit(off + cur, M, data, t, res, worstP, false))
                     break;
-                }
+                keptThreshold = t;
             }
             last -= step;
             M -= step;
-            if (fitFailed)
-                AttemptSimplify(off + cur, M, threshold, res, worstP);
         }
+        // The kept run fitted again, refined this time.
+        if (M > 2)
+            ExtendFit(off + cur, M, data, keptThreshold, res, worstP, true);
         if (M <= 2)
             LineTo(points[off + last].position);
         else
@@ -216,7 +219,8 @@ void Path::DoSimplify(int off, int N, double threshold)
         Close();
 }
 
-bool Path::ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP)
+bool Path::ExtendFit(int off, int N, fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP,
+                     bool refine)
 {
     if (N >= data.maxPt) {
         data.maxPt = 2 * N + 1;
@@ -262,10 +266,10 @@ bool Path::ExtendFit(int off, int N, fitting_tables& data, double threshold, Pat
         worstP = worstByChord(data.Xk.data(), data.Yk.data(), data.fk.data(), N, points[off].position, res.position);
         return true;
     }
-    return AttemptSimplify(data, threshold, res, worstP);
+    return AttemptSimplify(data, threshold, res, worstP, refine);
 }
 
-bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP)
+bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& res, int& worstP, bool refine)
 {
     worstP = 1;
     if (points.size() == 2)
@@ -284,7 +288,7 @@ bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubi
     for (int i = 1; i < n; ++i)
         total += data.lk[i];
     return fitCore(data.Xk.data(), data.Yk.data(), data.Qk.data(), data.tk.data(), data.lk.data(), data.fk.data(), n, s,
-                   threshold, total, res, worstP);
+                   threshold, total, res, worstP, refine);
 }
 
 bool Path::AttemptSimplify(int off, int N, double threshold, PathDescrCubicTo& res, int& worstP)
