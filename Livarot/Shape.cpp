@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -554,6 +555,66 @@ void Shape::SubEdge(int e)
         SwapEdges(e, last);
     edges.pop_back();
     needEdgeSorting = true;
+}
+
+void Shape::removeEdges(std::vector<char> const& removed)
+{
+    int const n = numberOfEdges();
+    // at[k]: the edge that ends at position k, the removal one at a time replayed on indices.
+    std::vector<int> at(n);
+    std::iota(at.begin(), at.end(), 0);
+    int size = n;
+    for (int k = 0; k < size;) {
+        if (removed[at[k]]) {
+            std::swap(at[k], at[size - 1]);
+            --size;
+        } else {
+            ++k;
+        }
+    }
+    if (size == n)
+        return;
+    kind = 0;
+    needEdgeSorting = true;
+    for (int e = 0; e < n; ++e)
+        if (removed[e]) {
+            DisconnectStart(e);
+            DisconnectEnd(e);
+        }
+    std::vector<int> newIndex(n);
+    for (int k = 0; k < n; ++k)
+        newIndex[at[k]] = k;
+    auto rename = [&newIndex](int& v) {
+        if (v >= 0)
+            v = newIndex[v];
+    };
+    for (dg_point& p : points) {
+        rename(p.firstEdge);
+        rename(p.lastEdge);
+    }
+    for (dg_arete& e : edges) {
+        rename(e.nextAtStart);
+        rename(e.prevAtStart);
+        rename(e.nextAtEnd);
+        rename(e.prevAtEnd);
+    }
+    auto permute = [&at, n](auto& array) {
+        auto const before = std::vector(array.begin(), array.begin() + n);
+        for (int k = 0; k < n; ++k)
+            array[k] = before[at[k]];
+    };
+    permute(edges);
+    if (hasEdgeData)
+        permute(edgeData);
+    if (hasSweepSrcData)
+        permute(sweepSrcData);
+    if (hasSweepDestData)
+        permute(sweepDestData);
+    if (hasRasterData)
+        permute(rasterData);
+    if (hasBackData)
+        permute(backData);
+    edges.resize(size);
 }
 
 void Shape::SwapEdges(int a, int b)

@@ -236,6 +236,10 @@ public:
     void DisconnectStart(int e);
     void DisconnectEnd(int e);
     void SubEdge(int e);
+    // Takes out every edge marked in `removed` (one entry per edge) in one pass; the others end
+    // where taking the marked ones out one by one, from the first, each swapped with the last
+    // edge, leaves them.
+    void removeEdges(std::vector<char> const& removed);
     void SwapEdges(int a, int b);
     void SwapEdges(int a, int b, int c);
     void Inverse(int e);
@@ -339,7 +343,7 @@ private:
     // Winding seeds whose source edge emitted no further piece are resolved from positions.
     void markStaleWindingSeeds(Shape* a, Shape* b);
     // Keeps, reverses or removes edge e after a rule; returns whether index e was kept.
-    bool applyRule(int e, bool keep, bool reverse);
+    void applyRule(int e, bool keep, bool reverse, std::vector<char>& removed);
     // PtWinding and Winding(point): the winding number at px from the points as given (every
     // edge counting once) or, when `rounded`, from the rounded points and the edge weights.
     int windingAt(Geom::Point const& px, bool rounded) const;

@@ -120,6 +120,7 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID)
         p.savedDegree = p.dI + p.dO;
     needEdgeSorting = true;
 
+    std::vector<char> removed;  // the edges the operation drops
     if (mod == BooleanSlice) {
         for (int e = numberOfEdges() - 1; e >= 0; --e) {
             if (isCutPath(e) || edges[e].st < 0 || edges[e].en < 0)
@@ -148,7 +149,8 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID)
         }
     } else {
         GetWindings(false);
-        for (int e = 0; e < numberOfEdges();) {
+        removed.assign(numberOfEdges(), 0);
+        for (int e = 0; e < numberOfEdges(); ++e) {
             sweep_dest_data& w = sweepDestData[e];
             if (mod == BooleanExclusion) {
                 w.leftWinding = std::abs(w.leftWinding);
@@ -163,8 +165,7 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID)
                 keep = L > 0 && R <= 0;
                 reverse = L <= 0 && R > 0;
             }
-            if (applyRule(e, keep, reverse))
-                ++e;
+            applyRule(e, keep, reverse, removed);
         }
     }
 
@@ -173,6 +174,9 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp mod, int cutPathID)
     MakeEdgeData(false);
     MakeSweepSrcData(false);
     MakeSweepDestData(false);
+    // Taken out once the working arrays are gone, which then need no reordering.
+    if (!removed.empty())
+        removeEdges(removed);
     if (mod != BooleanCut)
         MakePointData(false);
     a->CleanupSweep();

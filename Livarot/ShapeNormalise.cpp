@@ -20,19 +20,16 @@ bool Shape::hasUsableCoordinates() const
     return true;
 }
 
-bool Shape::applyRule(int e, bool keep, bool reverse)
+void Shape::applyRule(int e, bool keep, bool reverse, std::vector<char>& removed)
 {
     if (keep) {
         edgeData[e].weight = 1;
-        return true;
-    }
-    if (reverse) {
+    } else if (reverse) {
         Inverse(e);
         edgeData[e].weight = 1;
-        return true;
+    } else {
+        removed[e] = 1;
     }
-    SubEdge(e);
-    return false;
 }
 
 int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert)
@@ -72,6 +69,7 @@ int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert)
         p.savedDegree = p.dI + p.dO;
     needEdgeSorting = true;
 
+    std::vector<char> removed;  // the edges the fill rule drops
     if (directed == FillKeepAll) {
         SortEdges();
         for (int e = 0; e < numberOfEdges();) {
@@ -84,7 +82,8 @@ int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert)
         }
     } else {
         GetWindings(false);
-        for (int e = 0; e < numberOfEdges();) {
+        removed.assign(numberOfEdges(), 0);
+        for (int e = 0; e < numberOfEdges(); ++e) {
             sweep_dest_data& w = sweepDestData[e];
             bool keep = false, reverse = false;
             switch (directed) {
@@ -111,12 +110,9 @@ int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert)
                 keep = true;  // unknown rule: leave the edge as it is
                 break;
             }
-            if (directed != FillOddEven && directed != FillNonZero && directed != FillPositive) {
-                ++e;
+            if (directed != FillOddEven && directed != FillNonZero && directed != FillPositive)
                 continue;
-            }
-            if (applyRule(e, keep, reverse))
-                ++e;
+            applyRule(e, keep, reverse, removed);
         }
     }
 
@@ -126,6 +122,9 @@ int Shape::ConvertToShape(Shape* a, FillRule directed, bool invert)
     MakeEdgeData(false);
     MakeSweepSrcData(false);
     MakeSweepDestData(false);
+    // Taken out once the working arrays are gone, which then need no reordering.
+    if (!removed.empty())
+        removeEdges(removed);
     a->CleanupSweep();
     kind = 1;
     return 0;
@@ -164,13 +163,14 @@ int Shape::Reoriente(Shape* a)
     SortPointsRounded();
     needEdgeSorting = true;
     GetWindings(true);
-    for (int e = 0; e < numberOfEdges();) {
+    std::vector<char> removed(numberOfEdges(), 0);
+    for (int e = 0; e < numberOfEdges(); ++e) {
         sweep_dest_data& w = sweepDestData[e];
         w.leftWinding = std::abs(w.leftWinding % 2);
         w.rightWinding = std::abs(w.rightWinding % 2);
-        if (applyRule(e, w.leftWinding == 1 && w.rightWinding == 0, w.leftWinding == 0 && w.rightWinding == 1))
-            ++e;
+        applyRule(e, w.leftWinding == 1 && w.rightWinding == 0, w.leftWinding == 0 && w.rightWinding == 1, removed);
     }
+    removeEdges(removed);
     MakePointData(false);
     MakeEdgeData(false);
     MakeSweepDestData(false);

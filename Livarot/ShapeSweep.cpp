@@ -397,16 +397,22 @@ bool Shape::TesteAdjacency(Shape* a, int no, Geom::Point const& atx, int nPt, bo
     double c4 = Geom::cross(adir, diff + Geom::Point(-h, h));
     bool meets = strictlyOpposite(c1, c3) || strictlyOpposite(c2, c4);
     if (!meets) {
-        Geom::Point q = atx * kSweepGridSteps;
-        bool evenX = std::fmod(std::fabs(q[Geom::X]), 2.0) == 0;
-        bool evenY = std::fmod(std::fabs(q[Geom::Y]), 2.0) == 0;
         int zeros = (c1 == 0) + (c2 == 0) + (c3 == 0) + (c4 == 0);
-        if (zeros == 1) {
-            meets = evenX && evenY;  // touches one corner
-        } else if (zeros == 2) {
-            // runs along a side: horizontal sides when the zero corners share their y
-            bool horizontal = (c1 == 0 && c2 == 0) || (c3 == 0 && c4 == 0);
-            meets = horizontal ? evenY : evenX;
+        if (zeros == 1 || zeros == 2) {
+            // An even number of grid steps: half of it is whole (halving is exact).
+            auto even = [](double v) {
+                double const half = v * kSweepGridSteps * 0.5;
+                return half == std::floor(half);
+            };
+            bool evenX = even(atx[Geom::X]);
+            bool evenY = even(atx[Geom::Y]);
+            if (zeros == 1) {
+                meets = evenX && evenY;  // touches one corner
+            } else {
+                // runs along a side: horizontal sides when the zero corners share their y
+                bool horizontal = (c1 == 0 && c2 == 0) || (c3 == 0 && c4 == 0);
+                meets = horizontal ? evenY : evenX;
+            }
         }
     }
     if (!meets)
