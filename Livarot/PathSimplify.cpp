@@ -77,15 +77,18 @@ double fitError(double const* X, double const* Y, double const* tk, double const
     double worstVal = 0;
     worst = 1;
     double prevE = 0;
+    // The curve in powers of t, evaluated at every point.
+    Geom::Point const k3 = e - s + 3 * (c1 - c2), k2 = 3 * (s - 2 * c1 + c2), k1 = 3 * (c1 - s);
+    auto curveAt = [&](double t) { return ((k3 * t + k2) * t + k1) * t + s; };
     for (int i = 1; i <= n - 2; ++i) {
         Geom::Point const p(X[i], Y[i]);
-        double const ei = Geom::distanceSq(bezierAt(s, c1, c2, e, tk[i]), p);
+        double const ei = Geom::distanceSq(curveAt(tk[i]), p);
         if (n >= 21) {
             error += ei;
         } else {
             Geom::Point const prev(X[i - 1], Y[i - 1]);
             double const mt = (tk[i - 1] + tk[i]) / 2;
-            double const mi = Geom::distanceSq(bezierAt(s, c1, c2, e, mt), (prev + p) / 2);
+            double const mi = Geom::distanceSq(curveAt(mt), (prev + p) / 2);
             error += 0.3333 * (prevE + ei + mi) * lk[i];
         }
         prevE = ei;
