@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,60 @@ TEST(ShapeGraph, SubEdgeRenamesTheFormerLastEdge)
     EXPECT_EQ(s.getPoint(0).lastEdge, 1);
     EXPECT_EQ(shapeInvariantFault(s), "");
     EXPECT_FALSE(directedEulerian(&s));
+}
+
+// Taking many edges out at once leaves the same graph, in the same order, as taking them out
+// one by one with SubEdge, each swapped with the last edge; on graphs where edges share points
+// in long incidence lists, and with the marked edges often at the end.
+TEST(ShapeGraph, RemovingMarkedEdgesAtOnceMatchesRemovingThemOneByOne)
+{
+    std::mt19937 rng(97);
+    for (int trial = 0; trial < 50; ++trial) {
+        const int points = 3 + trial % 5, count = 5 + trial;
+        std::vector<std::pair<int, int>> pairs;
+        while (static_cast<int>(pairs.size()) < count) {
+            const int st = static_cast<int>(rng() % points), en = static_cast<int>(rng() % points);
+            if (st != en)
+                pairs.emplace_back(st, en);
+        }
+        std::vector<char> marked(count);
+        for (char& m : marked)
+            m = rng() % 3 == 0;
+        Shape one, all;
+        for (Shape* s : {&one, &all}) {
+            for (int p = 0; p < points; ++p)
+                s->AddPoint({double(p), double(p * p)});
+            s->MakeBackData(true);
+            s->MakeEdgeData(true);
+            for (const auto& [st, en] : pairs) {
+                const int e = s->AddEdge(st, en);
+                s->backData[e].commandIndex = e;  // who the edge was
+                s->edgeData[e].weight = 10 + e;
+            }
+        }
+        for (int e = 0; e < one.numberOfEdges();) {
+            if (marked[one.backData[e].commandIndex])
+                one.SubEdge(e);
+            else
+                ++e;
+        }
+        all.removeEdges(marked);
+        SCOPED_TRACE(trial);
+        ASSERT_EQ(all.numberOfEdges(), one.numberOfEdges());
+        EXPECT_EQ(shapeInvariantFault(all), "");
+        for (int e = 0; e < all.numberOfEdges(); ++e) {
+            const Shape::dg_arete &a = all.getEdge(e), &b = one.getEdge(e);
+            EXPECT_EQ(all.backData[e].commandIndex, one.backData[e].commandIndex);
+            EXPECT_EQ(all.edgeData[e].weight, one.edgeData[e].weight);
+            EXPECT_EQ(std::vector<int>({a.st, a.en, a.nextAtStart, a.prevAtStart, a.nextAtEnd, a.prevAtEnd}),
+                      std::vector<int>({b.st, b.en, b.nextAtStart, b.prevAtStart, b.nextAtEnd, b.prevAtEnd}));
+        }
+        for (int p = 0; p < points; ++p) {
+            const Shape::dg_point &a = all.getPoint(p), &b = one.getPoint(p);
+            EXPECT_EQ(std::vector<int>({a.firstEdge, a.lastEdge, a.dI, a.dO}),
+                      std::vector<int>({b.firstEdge, b.lastEdge, b.dI, b.dO}));
+        }
+    }
 }
 
 TEST(ShapeGraph, InverseTwiceRestoresEdge)
