@@ -6,11 +6,11 @@
 // 102 files, about 45 MB, the heaviest export the dialog can ask for.
 #include "test_svg_as_written.h"
 
+#include "ExportIconFiles.h"
 #include "ExportImageSet.h"
 #include "ExportMultipleBitmaps.h"
 #include "ExportSettings.h"
 #include "ExportSwitches.h"
-#include "MainFrameIconExport.h"
 #include "SvgDocument.h"
 #include "SvgTextUtils.h"
 #include "document.h"

@@ -4,8 +4,8 @@
 // is not changed.
 #include "MainFrame.h"
 
-#include "MainFrameMultipleExport.h"
-#include "MainFrameSingleExport.h"
+#include "DialogExportToBitmapRunner.h"
+#include "DialogsSingleExport.h"
 #include "SvgCanvas.h"
 
 void MainFrame::OnExportBitmap(wxCommandEvent&)

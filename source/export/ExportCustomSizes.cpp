@@ -1,6 +1,6 @@
 #include "ExportCustomSizes.h"
 
-#include "MainFrameExportSizes.h"
+#include "ExportSizes.h"
 
 #include <wx/confbase.h>
 

@@ -1,6 +1,6 @@
 #include "ExportImageSet.h"
 
-#include "MainFrameExportSizes.h"
+#include "ExportSizes.h"
 #include "UtilsPng.h"
 
 #include <new>

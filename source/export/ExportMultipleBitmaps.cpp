@@ -1,11 +1,11 @@
 #include "ExportMultipleBitmaps.h"
 
+#include "ExportIconFiles.h"
 #include "ExportImageSet.h"
 #include "ExportSettings.h"
+#include "ExportSingleBitmap.h"
 #include "ExportTasks.h"
 #include "Globals.h"
-#include "MainFrameBitmapExport.h"
-#include "MainFrameIconExport.h"
 #include "SvgDocument.h"
 #include "SafeFileWriter.h"
 

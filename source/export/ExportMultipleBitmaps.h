@@ -3,8 +3,8 @@
 // chosen size and scale), and one whole export run that renders the document once, writes the
 // series in their order, then the ICO and the ICNS file, and reports everything that failed.
 // Every file is written whole or not at all, so a failure never leaves a partial file.
+#include "ExportSizes.h"
 #include "ExportTasks.h"
-#include "MainFrameExportSizes.h"
 #include "Result.h"
 
 #include <wx/string.h>

@@ -10,12 +10,12 @@
 #include "window_picture.h"
 
 #include "DialogExportToBitmap.h"
+#include "DialogExportToBitmapRunner.h"
 #include "EditorHost.h"
 #include "message_host.h"
 #include "ExportSettings.h"
 #include "ExportSwitches.h"
 #include "Globals.h"
-#include "MainFrameMultipleExport.h"
 #include "SvgDocument.h"
 
 #include <wx/checkbox.h>

@@ -12,12 +12,12 @@
 #include "test_svg_as_written.h"
 
 #include "DialogsExportBitmap.h"
+#include "DialogsSingleExport.h"
 #include "EditorHost.h"
 #include "message_host.h"
 #include "ExportBitmapChoices.h"
 #include "ExportSettings.h"
 #include "Globals.h"
-#include "MainFrameSingleExport.h"
 #include "SvgDocument.h"
 
 #include <wx/checkbox.h>

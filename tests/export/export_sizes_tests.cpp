@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ExportSettings.h"
-#include "MainFrameExportSizes.h"
+#include "ExportSizes.h"
 
 #include <algorithm>
 #include <string>

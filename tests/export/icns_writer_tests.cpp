@@ -5,7 +5,7 @@
 #include "icon_master.h"
 #include "png_decode.h"
 
-#include "MainFrameIconExport.h"
+#include "ExportIconFiles.h"
 #include "UtilsIcns.h"
 
 #include <algorithm>

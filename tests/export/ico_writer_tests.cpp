@@ -4,7 +4,7 @@
 #include "icon_master.h"
 #include "png_decode.h"
 
-#include "MainFrameIconExport.h"
+#include "ExportIconFiles.h"
 #include "UtilsIco.h"
 
 using namespace exporttest;

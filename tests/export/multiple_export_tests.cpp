@@ -13,8 +13,8 @@
 #include "ExportMultipleBitmaps.h"
 #include "ExportSettings.h"
 #include "ExportSettingsConfig.h"
+#include "ExportSingleBitmap.h"
 #include "ExportSwitches.h"
-#include "MainFrameBitmapExport.h"
 #include "SvgDocument.h"
 #include "UtilsFlatten.h"
 

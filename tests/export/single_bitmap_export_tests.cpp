@@ -8,8 +8,8 @@
 #include "test_svg_as_written.h"
 
 #include "ExportSettings.h"
+#include "ExportSingleBitmap.h"
 #include "Globals.h"
-#include "MainFrameBitmapExport.h"
 #include "SvgDocument.h"
 #include "UtilsFlatten.h"
 

@@ -4,7 +4,7 @@
 // image, so the user knows whether to free space or to look at the icon.
 #include "export_test_support.h"
 
-#include "MainFrameBitmapExport.h"
+#include "ExportSingleBitmap.h"
 #include "UtilsBmp.h"
 #include "UtilsIcns.h"
 #include "UtilsIco.h"

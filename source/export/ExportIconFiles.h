@@ -1,7 +1,7 @@
 #pragma once
 // Icon files of the multiple-bitmap export: the steps every icon format shares (the images at
 // the chosen sizes, the target path in the export folder) and the ICO and ICNS exports.
-#include "MainFrameExportSizes.h"
+#include "ExportSizes.h"
 #include "Result.h"
 
 #include <wx/image.h>

@@ -1,4 +1,4 @@
-#include "MainFrameIconExport.h"
+#include "ExportIconFiles.h"
 
 #include "ExportFailures.h"
 #include "ExportImageSet.h"

@@ -1,4 +1,4 @@
-#include "MainFrameBitmapExport.h"
+#include "ExportSingleBitmap.h"
 
 #include "ExportFailures.h"
 #include "ExportSettings.h"

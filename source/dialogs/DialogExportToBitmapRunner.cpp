@@ -1,11 +1,11 @@
-#include "MainFrameMultipleExport.h"
+#include "DialogExportToBitmapRunner.h"
 
 #include "DialogExportToBitmap.h"
+#include "DialogsSingleExport.h"
 #include "ExportMultipleBitmaps.h"
 #include "ExportSettings.h"
 #include "ExportSettingsConfig.h"
 #include "Globals.h"
-#include "MainFrameSingleExport.h"
 #include "QbMessageBox.h"
 #include "Resources.h"
 #include "SvgDocument.h"

@@ -1,11 +1,11 @@
-#include "MainFrameSingleExport.h"
+#include "DialogsSingleExport.h"
 
 #include "DialogsExportBitmap.h"
 #include "EditorHost.h"
 #include "ExportBitmapChoices.h"
 #include "ExportSettings.h"
+#include "ExportSingleBitmap.h"
 #include "Globals.h"
-#include "MainFrameBitmapExport.h"
 #include "QbMessageBox.h"
 #include "SvgFileChooser.h"
 #include "SvgDocument.h"

@@ -1,4 +1,4 @@
-#include "MainFrameExportSizes.h"
+#include "ExportSizes.h"
 
 #include "ExportSettings.h"
 
