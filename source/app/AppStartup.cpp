@@ -44,12 +44,9 @@ MainFrame* OpenMainWindow(const wxString& launchFile)
     auto* frame = new MainFrame(gsFullAppName, absoluteFilePath(launchFile, wxGetCwd()));
     frame->Show();
     frame->Raise();
-    PlatformActivateApp();
     frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kPreliminaryTasksCommand));
     return frame;
 }
-
-void PlatformActivateApp() {}
 
 void EndApplication()
 {

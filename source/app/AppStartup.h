@@ -17,15 +17,12 @@ extern int gScreenHeight;
 void StartApplication(const wxString& resourcesFolder);
 
 // Creates the main window for `launchFile` (the first command-line argument, or empty), shows
-// and raises it, brings the program to the front and queues the tasks after start-up (after
-// the start-up action the window queued itself).
+// and raises it and queues the tasks after start-up (after the start-up action the window
+// queued itself). The window manager brings a newly shown window's program to the front, so
+// nothing more is asked of the desktop. (The toolkit's request for the user's attention is left
+// out too: on this desktop it crashes when no window manager runs, and a window that was just
+// shown and raised has the attention already.)
 MainFrame* OpenMainWindow(const wxString& launchFile);
-
-// Brings the program to the front of the desktop. The window manager does that for a newly
-// shown window here, so there is nothing more to do. (The toolkit's request for the user's
-// attention is left out too: on this desktop it crashes when no window manager runs, and a
-// window that was just shown and raised has the attention already.)
-void PlatformActivateApp();
 
 // After the main window is gone: the interface language is released, the options are written
 // back and the configuration file is written and closed.

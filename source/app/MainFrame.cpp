@@ -43,7 +43,6 @@
 #include <cstdio>
 #include <memory>
 
-MainFrame* mainFrame = nullptr;
 int gScreenPPI = 0;
 bool gScreenPPIChanged = false;
 wxString gsDocumentDir;
@@ -141,7 +140,6 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
       m_auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE),
       m_session(*this, launchFile)
 {
-    mainFrame = this;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Keys the canvas and the list leave climb to this window on their way to the menus.
     takeKeysWithoutInputMethod(*this);

@@ -34,13 +34,6 @@ class qbSvgDocument;
 class wxAcceleratorEntry;
 class wxAuiToolBar;
 
-// The docking manager; a subclass of the toolkit's with nothing of its own ("My" marks a thin
-// subclass of a toolkit class).
-class wxMyAuiManager : public wxAuiManager {
-public:
-    using wxAuiManager::wxAuiManager;
-};
-
 // The status bar: three fields painted in the interface's text colour.
 class MyStatusBar : public wxStatusBar {
 public:
@@ -81,7 +74,7 @@ public:
     ControlBar* getControlBar() const { return m_controlBar; }
     ElementListPanel* getElementListPanel() const { return m_elementListPanel; }
     wxAuiToolBar* getToolBar() const { return m_toolBar; }
-    wxMyAuiManager& auiManager() { return m_auiManager; }
+    wxAuiManager& auiManager() { return m_auiManager; }
     UndoManager& undoManager() { return m_undoManager; }
     // Whether the layout saved at the last exit was applied at this start.
     bool savedLayoutApplied() const { return m_savedLayoutApplied; }
@@ -261,7 +254,7 @@ private:
     void OnFilePlace(wxCommandEvent& event);
     void OnRestoreAutosave(wxCommandEvent& event);
 
-    wxMyAuiManager m_auiManager;
+    wxAuiManager m_auiManager;
     wxAuiToolBar* m_toolBar = nullptr;               // child window
     ControlBar* m_controlBar = nullptr;              // child window
     SvgCanvas* m_svgCanvas = nullptr;                // child window
@@ -282,9 +275,6 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
-
-// The one main window; set by its constructor and never cleared.
-extern MainFrame* mainFrame;
 
 // The screen's pixels per inch, read by the main window; whether they differ from the last run.
 extern int gScreenPPI;

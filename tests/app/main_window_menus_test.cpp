@@ -526,7 +526,7 @@ TEST_F(MainWindowMenusTest, SnapShowsUncheckedWithTheGridOff)
 TEST_F(MainWindowMenusTest, RestoreUiBringsBackTheDefaultLayout)
 {
     startWithDocument();
-    wxMyAuiManager& aui = frame->auiManager();
+    wxAuiManager& aui = frame->auiManager();
     const wxString initial = aui.SavePerspective();
     wxString defaultLayout;
     ASSERT_TRUE(gAppConfig->Read("UI/perspective_default", &defaultLayout));
