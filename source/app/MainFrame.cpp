@@ -409,10 +409,6 @@ void MainFrame::OnStyleBarChange(wxCommandEvent& event)
 
 void MainFrame::showMessage(const wxString& message, const wxString& caption, long style)
 {
-    if (m_messageCapture != nullptr) {
-        m_messageCapture->hold(message, caption, style);
-        return;
-    }
     qbMessageBox(message, int(style), caption, wxEmptyString, this, nullptr);
 }
 

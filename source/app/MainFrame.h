@@ -88,31 +88,6 @@ public:
     // What the last badge overlay cutout or shadow kept track of (MainFrameBadge.cpp).
     const BadgeOverlayRun& lastBadgeRun() const { return m_lastBadgeRun; }
 
-    // While one lives, the messages the document layer hands this window (showMessage) are
-    // held instead of shown, so that a chain of commands can stop at the first step that
-    // reported; when it goes, the first message it held is shown, once (to an enclosing
-    // capture, when there is one).
-    class MessageCapture {
-    public:
-        explicit MessageCapture(MainFrame& frame);
-        ~MessageCapture();
-        MessageCapture(const MessageCapture&) = delete;
-        MessageCapture& operator=(const MessageCapture&) = delete;
-
-        bool reported() const { return !m_held.empty(); }
-        void hold(const wxString& message, const wxString& caption, long style);
-
-    private:
-        struct Held {
-            wxString message;
-            wxString caption;
-            long style;
-        };
-        MainFrame& m_frame;
-        MessageCapture* m_outer;
-        std::vector<Held> m_held;
-    };
-
 private:
     // Construction steps.
     void restoreGeometry();
@@ -219,13 +194,8 @@ private:
     // recolours the icon with them.
     void colorizeAfterDialog(int id, std::optional<ColorAdjustArguments> (*run)(wxWindow*, ColorAdjustRemembered&),
                              ColorAdjustRemembered& remembered);
-    // After a transformation of the selection: the style bar and, where the boxes changed, the
-    // rows follow.
-    void afterSelectionTransformed(bool rebuildRows);
     // The selection's SVG text onto the clipboard; with `cut` the elements then go, one step.
     void copySelectionToClipboard(bool minified, bool cut);
-    // After an undo or redo: layout, canvas, status bar and element list from the document.
-    void showDocumentAfterHistoryStep();
     void OnUpdateCommandUI(wxUpdateUIEvent& event);
     void OnCommandWithoutHandler(wxCommandEvent& event);
     void stepZoom(int by);
@@ -264,8 +234,7 @@ private:
     bool m_inTimer = false;
     bool m_savedLayoutApplied = false;
     SelectionFactsCache m_selectionFacts;
-    MessageCapture* m_messageCapture = nullptr;  // the innermost live capture
-    int m_keyModifiers = 0;                      // of the key being handled (OnCharHook)
+    int m_keyModifiers = 0;  // of the key being handled (OnCharHook)
     BadgeOverlayRun m_lastBadgeRun;
     DocumentSession m_session;
     UpdateChecker m_updateChecker{*this};

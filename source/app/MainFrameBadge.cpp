@@ -2,9 +2,10 @@
 // badge area; the cutout cuts a gap around the selected badge out of every other shape of the
 // icon; the shadow puts a faint black copy of the badge, grown, right under it. The cutout and
 // the shadow are chains of ordinary commands, each its own step of the history, steered
-// through the element list's selection. A chain stops at the first step that reported a
-// failure; whatever it had built so far (the merged copy, the mask's copies) goes again as
-// one more step, the steps before stay undoable, and the one message is shown once.
+// through the element list's selection, in one batch of the history: the window is refreshed
+// once, at the end. A chain stops at the first step that failed; whatever it had built so far
+// (the merged copy, the mask's copies) goes again as one more step, the steps before stay
+// undoable, and the one message is shown once, after the refresh.
 #include "MainFrame.h"
 
 #include "BadgeOverlayPlan.h"
@@ -32,7 +33,7 @@ namespace {
 class BadgeChain {
 public:
     BadgeChain(MainFrame& frame, BadgeOverlayRun& run)
-        : m_frame(frame), m_list(*frame.getElementListPanel()), m_run(run), m_capture(frame)
+        : m_frame(frame), m_list(*frame.getElementListPanel()), m_run(run)
     {
         m_run = BadgeOverlayRun();
     }
@@ -45,13 +46,13 @@ public:
         m_list.getSelectionsOrdinals(ordinals);
         return ordinals;
     }
-    // Runs one step; false once a step has reported (nothing more runs then).
+    // Runs one step; false once a step has failed (nothing more runs then).
     bool run(std::unique_ptr<Command> command)
     {
-        if (m_capture.reported())
+        if (m_failed)
             return false;
-        m_frame.undoManager().executeCommand(std::move(command));
-        return !m_capture.reported();
+        m_failed = !m_frame.undoManager().executeCommand(std::move(command));
+        return !m_failed;
     }
     bool runPathStep(PathStep step, float number = 0.0f) { return run(makePathStepCommand(step, luna(), number)); }
     void selectOnly(std::initializer_list<uint32_t> ordinals)
@@ -153,10 +154,10 @@ public:
         return true;
     }
 
-    // After a step reported: what the run built and still stands goes, as one more step.
+    // After a step failed: what the run built and still stands goes, as one more step.
     void removeLeftovers()
     {
-        if (!m_capture.reported())
+        if (!m_failed)
             return;
         std::vector<wxlunasvg::Element> standing;
         for (const uint32_t ordinal : m_run.leftovers()) {
@@ -174,7 +175,7 @@ private:
     MainFrame& m_frame;
     ElementListPanel& m_list;
     BadgeOverlayRun& m_run;
-    MainFrame::MessageCapture m_capture;  // shows the first report when the chain goes
+    bool m_failed = false;  // a step failed; the batch tells the user why
 };
 
 }  // namespace
@@ -209,19 +210,14 @@ void MainFrame::runBadgeAction(bool cutout)
                                        document.getIntrinsicHeight());
     if (!size || !isDocumentOpen())
         return;
-    {
-        BadgeChain chain(*this, m_lastBadgeRun);
-        // Every step rebuilds the list; its thumbnails are made once, for the final tree, and
-        // before the chain's message (if any) shows.
-        ElementListPanel::ThumbnailHold thumbnails(*m_elementListPanel);
-        if (chain.buildMergedCopy(float(*size)))
-            cutout ? chain.cutOut() : chain.castShadow();
-        chain.removeLeftovers();
-        document.updateLayout();
-        m_svgCanvas->Refresh();
-        updateSelectedElementsInfo();
-        m_elementListPanel->UpdateElements(*document.getLunaDocument());
-    }
+    UndoManager::Batch batch(m_undoManager);
+    // Every step rebuilds the list; its thumbnails are made once, for the final tree, and
+    // before the chain's message (if any) shows at the batch's end.
+    ElementListPanel::ThumbnailHold thumbnails(*m_elementListPanel);
+    BadgeChain chain(*this, m_lastBadgeRun);
+    if (chain.buildMergedCopy(float(*size)))
+        cutout ? chain.cutOut() : chain.castShadow();
+    chain.removeLeftovers();
 }
 
 void MainFrame::OnIconBadgeOverlayCutout(wxCommandEvent&)

@@ -49,15 +49,6 @@ bool MainFrame::isDocumentOpen() const
     return m_svgCanvas != nullptr && m_svgCanvas->isDocumentLoaded();
 }
 
-void MainFrame::showDocumentAfterHistoryStep()
-{
-    qbSvgDocument& document = m_svgCanvas->document();
-    document.updateLayout();
-    m_svgCanvas->Refresh();
-    updateStatusBar();
-    m_elementListPanel->UpdateElements(*document.getLunaDocument());
-}
-
 void MainFrame::OnUndo(wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
@@ -66,8 +57,9 @@ void MainFrame::OnUndo(wxCommandEvent& event)
     }
     if (!isDocumentOpen() || !m_undoManager.canUndo())
         return;
+    // The whole window follows the step back, once.
+    UndoManager::Batch batch(m_undoManager);
     m_undoManager.undo();
-    showDocumentAfterHistoryStep();
 }
 
 void MainFrame::OnRedo(wxCommandEvent& event)
@@ -78,8 +70,8 @@ void MainFrame::OnRedo(wxCommandEvent& event)
     }
     if (!isDocumentOpen() || !m_undoManager.canRedo())
         return;
+    UndoManager::Batch batch(m_undoManager);
     m_undoManager.redo();
-    showDocumentAfterHistoryStep();
 }
 
 void MainFrame::copySelectionToClipboard(bool minified, bool cut)
@@ -179,7 +171,9 @@ void MainFrame::OnEditDelete(wxCommandEvent& event)
             std::make_unique<DeleteCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
         return;
     }
-    // The path-edition tool with anchors selected: only those anchors go.
+    // The path-edition tool with anchors selected: only those anchors go, and the window shows
+    // the paths without their anchor selection.
+    UndoManager::Batch batch(m_undoManager);
     std::vector<ElementAttributes> snapshots;
     for (const wxlunasvg::Element& element : *getSelectedElements()) {
         snapshots.emplace_back();
@@ -188,7 +182,6 @@ void MainFrame::OnEditDelete(wxCommandEvent& event)
     m_undoManager.executeCommand(
         std::make_unique<RemovePathPointsCommand>(*getSelectedElements(), snapshots, *getSelectedPaths(), points));
     emptySelectedAnchorPoints();
-    showDocumentAfterHistoryStep();
 }
 
 void MainFrame::OnEditSelectAll(wxCommandEvent& event)

@@ -34,16 +34,6 @@ bool MainFrame::isCommandEnabled(int id)
     return commandEnabled(id, commandState(id)).value_or(true);
 }
 
-void MainFrame::afterSelectionTransformed(bool rebuildRows)
-{
-    qbSvgDocument& document = m_svgCanvas->document();
-    document.updateLayout();
-    m_svgCanvas->Refresh();
-    updateSelectedElementsInfo();
-    if (rebuildRows)
-        m_elementListPanel->UpdateElements(*document.getLunaDocument());
-}
-
 void MainFrame::OnElementMove(wxCommandEvent&)
 {
     if (!isCommandEnabled(kCmdElementMove))
@@ -51,11 +41,11 @@ void MainFrame::OnElementMove(wxCommandEvent&)
     const std::optional<MoveOffsets> offsets = runMoveDialog(m_svgCanvas);
     if (!offsets)
         return;
+    UndoManager::Batch batch(m_undoManager);
     widenSelectionToGroupContents();
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     m_undoManager.executeCommand(
         std::make_unique<MoveCommand>(elements, elementSnapshots(elements), offsets->dx, offsets->dy));
-    afterSelectionTransformed(false);
 }
 
 void MainFrame::OnElementScale(wxCommandEvent&)
@@ -66,22 +56,24 @@ void MainFrame::OnElementScale(wxCommandEvent&)
         runScaleDialog(m_svgCanvas, gScaleRemembered, getSelectedBoundingBoxLunaSVG());
     if (!scale)
         return;
+    UndoManager::Batch batch(m_undoManager);
     widenSelectionToGroupContents();
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     m_undoManager.executeCommand(std::make_unique<ResizeCommand>(
         elements, elementSnapshots(elements), exactBoxesOf(elements), scale->from, scale->to, scale->scaleStrokes));
-    afterSelectionTransformed(true);
 }
 
 namespace {
 
 // Basic shapes among the selection become paths first, as a step of their own: rotating or
-// shearing a rect or an ellipse has no form of the same kind.
-void convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
+// shearing a rect or an ellipse has no form of the same kind. False when that step failed:
+// the transformation would then meet shapes it cannot keep in their kind.
+bool convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
 {
-    if (document.isLoaded() && hasBasicElementsInSelectedElements())
-        history.executeCommand(
-            std::make_unique<ConvertToPathCommand>(*document.getLunaDocument(), *getSelectedElements()));
+    if (!document.isLoaded() || !hasBasicElementsInSelectedElements())
+        return true;
+    return bool(history.executeCommand(
+        std::make_unique<ConvertToPathCommand>(*document.getLunaDocument(), *getSelectedElements())));
 }
 
 }  // namespace
@@ -93,15 +85,17 @@ void MainFrame::OnElementRotate(wxCommandEvent&)
     const std::optional<double> angle = runRotateDialog(m_svgCanvas, gRotateRemembered);
     if (!angle)
         return;
+    // The conversion and the turn are two steps, and one refresh of the window.
+    UndoManager::Batch batch(m_undoManager);
     // The whole content of a group turns about the common centre.
     addChildrenToSelectedElements();
     m_elementListPanel->Refresh();
     m_elementListPanel->Update();
-    convertSelectedShapes(m_undoManager, m_svgCanvas->document());
+    if (!convertSelectedShapes(m_undoManager, m_svgCanvas->document()))
+        return;
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     m_undoManager.executeCommand(
         std::make_unique<RotateCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *angle));
-    afterSelectionTransformed(true);
 }
 
 void MainFrame::OnElementReflect(wxCommandEvent&)
@@ -111,11 +105,11 @@ void MainFrame::OnElementReflect(wxCommandEvent&)
     const std::optional<int> mode = runReflectDialog(m_svgCanvas, gReflectRemembered);
     if (!mode)
         return;
+    UndoManager::Batch batch(m_undoManager);
     widenSelectionToGroupContents();
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     m_undoManager.executeCommand(
         std::make_unique<ReflectCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *mode));
-    afterSelectionTransformed(true);
 }
 
 void MainFrame::OnElementMatrix(wxCommandEvent&)
@@ -125,19 +119,23 @@ void MainFrame::OnElementMatrix(wxCommandEvent&)
     const std::optional<qbMatrix> matrix = runMatrixDialog(m_svgCanvas, gMatrixRemembered);
     if (!matrix)
         return;
+    // The conversion and the transformation are two steps, and one refresh of the window.
+    UndoManager::Batch batch(m_undoManager);
     widenSelectionToGroupContents();
-    convertSelectedShapes(m_undoManager, m_svgCanvas->document());
+    if (!convertSelectedShapes(m_undoManager, m_svgCanvas->document()))
+        return;
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
     m_undoManager.executeCommand(std::make_unique<MatrixTransformCommand>(elements, elementSnapshots(elements),
                                                                           exactBoxesOf(elements), matrix->a, matrix->b,
                                                                           matrix->c, matrix->d, matrix->e, matrix->f));
-    afterSelectionTransformed(true);
 }
 
 void MainFrame::centerSelection(bool horizontally)
 {
     if (!isCommandEnabled(horizontally ? kCmdCenterHorizontally : kCmdCenterVertically))
         return;
+    // Moved or not, the window shows the selection as it stands at the batch's end.
+    UndoManager::Batch batch(m_undoManager);
     widenSelectionToGroupContents();
     const qbSvgDocument& document = m_svgCanvas->document();
     const floatBox box = getSelectedBoundingBox();
@@ -148,8 +146,6 @@ void MainFrame::centerSelection(bool horizontally)
         m_undoManager.executeCommand(std::make_unique<MoveCommand>(
             elements, elementSnapshots(elements), horizontally ? shift : 0.0f, horizontally ? 0.0f : shift));
     }
-    // Moved or not, the style bar shows the selection as it stands.
-    afterSelectionTransformed(false);
 }
 
 void MainFrame::OnElementCenterHorizontally(wxCommandEvent&)

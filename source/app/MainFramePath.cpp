@@ -1,8 +1,9 @@
 // The Path menu: Convert To Path, Make and Release Compound Path, Outline Stroke, Simplify,
 // Offset and the four operations Union, Difference, Intersection and Exclusion. Each runs one
-// or more commands, each its own step of the history. A chain stops at the first step that
-// reported a failure: the steps before stay undoable, the failed one stays as the step it is,
-// and its one message is shown once; nothing after it runs on a half-done selection.
+// or more commands, each its own step of the history, in one batch of the history: the window
+// is refreshed once, at the end. A chain stops at the first step that failed: the steps before
+// stay undoable, the failed one stays as the step it is, and its one message is shown once,
+// after the refresh; nothing after it runs on a half-done selection.
 #include "MainFrame.h"
 
 #include "DialogsSimplifyOffset.h"
@@ -56,29 +57,20 @@ void MainFrame::OnPathCommand(wxCommandEvent& event)
         number = *value;
     }
 
-    bool reported = false;
+    bool failed = false;
     {
-        MessageCapture capture(*this);
+        UndoManager::Batch batch(m_undoManager);
         // Each step rebuilds the list; its thumbnails are made once, after the last one.
         ElementListPanel::ThumbnailHold thumbnails(*m_elementListPanel);
         wxlunasvg::Document& document = *m_svgCanvas->document().getLunaDocument();
-        for (const PathStep step : plan->steps) {
-            m_undoManager.executeCommand(makePathStepCommand(step, document, number));
-            if (capture.reported()) {
-                reported = true;
+        for (const PathStep step : plan->steps)
+            if (!m_undoManager.executeCommand(makePathStepCommand(step, document, number))) {
+                failed = true;
                 break;
             }
-        }
     }
-
-    qbSvgDocument& document = m_svgCanvas->document();
-    document.updateLayout();
-    m_svgCanvas->Refresh();
-    updateSelectedElementsInfo();
-    if (plan->stopsPen)
-        m_elementListPanel->UpdateElements(*document.getLunaDocument());
-    // Queued, so that the tool is made after the last step's refresh, from the paths the
-    // selection holds then.
-    if (plan->switchesToPathEdition && !reported)
+    // Queued, so that the tool is made after the batch's refresh, from the paths the selection
+    // holds then.
+    if (plan->switchesToPathEdition && !failed)
         wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, kCmdToolSelectDirect));
 }

@@ -20,10 +20,19 @@
 //   out once and refreshes the views that show it. It changes no attribute.
 // - A command whose inputs do not fit (element and snapshot lists of different lengths, an
 //   empty list, a node no longer in the tree) does nothing, silently; it is still a step.
-//   After such an execute, or one the command refused, changedNothing says so, and the undo
-//   manager decides what the step is (UndoManager::executeCommand).
-// - No exception leaves execute, undo or updateUI; a failure the command detects is reported
-//   through reportDocumentMessage (SvgDocument.h).
+//   After such an execute outcome says so (Effect::unchanged), and the undo manager decides
+//   what the step is (UndoManager::executeCommand).
+// - No exception leaves execute, undo or updateUI. A failure the command detects (an operation
+//   refused, paths left as they were) is no message of its own: outcome carries its reason, and
+//   the undo manager tells the user once the step has ended.
+#include "Result.h"
+
+// Whether an execute changed the document.
+enum class Effect {
+    changed,
+    unchanged,
+};
+
 class Command {
 public:
     Command() = default;
@@ -36,7 +45,9 @@ public:
     virtual void undo() = 0;
     virtual void updateUI() = 0;
 
-    // Whether the last execute left the document as it found it (inputs that did not fit, an
-    // operation refused). False for a command that cannot tell.
-    virtual bool changedNothing() const { return false; }
+    // What the last execute came to: whether it changed the document (Effect::changed for a
+    // command that cannot tell), or why it failed, in words for the user with the caption of
+    // the message. A failure may follow part of the work (some paths outlined, others refused);
+    // the step is the same either way, and a chain of steps stops at it.
+    virtual Result<Effect> outcome() const { return Effect::changed; }
 };

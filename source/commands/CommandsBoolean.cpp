@@ -100,26 +100,34 @@ PathBooleanCommand::Outcome PathBooleanCommand::combine(std::string& result)
     return result.empty() ? Outcome::Empty : Outcome::Combined;
 }
 
-void PathBooleanCommand::report(Outcome outcome) const
+Failure PathBooleanCommand::failureFor(Outcome outcome) const
 {
     wxString message;
-    long style = wxOK | wxICON_ERROR;
+    Severity severity = Severity::error;
     switch (outcome) {
-    case Outcome::Combined: return;
+    case Outcome::Combined: break;
     case Outcome::Unreadable:
         message = _("The data of a path cannot be read as a filled shape.\nThe paths are left unchanged.");
         break;
     case Outcome::Refused: message = _("The paths could not be combined.\nThe paths are left unchanged."); break;
     case Outcome::Empty:
         message = _("The result is empty.\nThe paths are left unchanged.");
-        style = wxOK | wxICON_WARNING;
+        severity = Severity::warning;
         break;
     }
-    reportDocumentMessage(message, captionFor(m_operation), style);
+    return fail(message, captionFor(m_operation), severity);
+}
+
+Result<Effect> PathBooleanCommand::outcome() const
+{
+    if (m_outcome != Outcome::Combined)
+        return failureFor(m_outcome);
+    return m_wroteBase ? Effect::changed : Effect::unchanged;
 }
 
 void PathBooleanCommand::execute()
 {
+    m_outcome = Outcome::Combined;
     if (m_elements.size() < 2)
         return;
     m_detached.clear();
@@ -132,8 +140,8 @@ void PathBooleanCommand::execute()
     m_savedPathData = base.getAttribute("d");
 
     std::string combined;
-    const Outcome outcome = combine(combined);
-    if (outcome != Outcome::Combined) {
+    m_outcome = combine(combined);
+    if (m_outcome != Outcome::Combined) {
         // Nothing may be lost half-way: the elements already taken out go back, the base
         // keeps its data, and the selection stays on every element of the list.
         m_detached.putBackAll();
@@ -141,7 +149,6 @@ void PathBooleanCommand::execute()
         for (const wxlunasvg::Element& element : m_elements)
             if (!element.isNull())
                 m_ordinalsToSelect.push_back(element.getOrdinal());
-        report(outcome);
         return;
     }
     base.setAttribute("d", combined);

@@ -18,7 +18,7 @@ public:
     // style bar too when the selection's box changes (changesBox).
     void updateUI() override;
     // Without elements, or with lists of different lengths, nothing is written.
-    bool changedNothing() const override { return !hasWork(); }
+    Result<Effect> outcome() const override { return !hasWork() ? Effect::unchanged : Effect::changed; }
 
 protected:
     GeometryCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,

@@ -143,6 +143,7 @@ UngroupCommand::~UngroupCommand() = default;
 
 void UngroupCommand::execute()
 {
+    m_refusedNow = false;
     if (!m_dissolved.empty())
         return;
     for (const Element& element : m_elements)
@@ -193,10 +194,17 @@ void UngroupCommand::execute()
     }
     if (refused && !m_refusalShown) {
         m_refusalShown = true;
-        reportDocumentMessage(_("Some groups were left as they are: their clipping or mask would not look the same "
-                                "on their elements."),
-                              _("Ungroup"), wxOK | wxICON_WARNING);
+        m_refusedNow = true;
     }
+}
+
+Result<Effect> UngroupCommand::outcome() const
+{
+    if (m_refusedNow)
+        return fail(_("Some groups were left as they are: their clipping or mask would not look the same on their "
+                      "elements."),
+                    _("Ungroup"), Severity::warning);
+    return m_dissolved.empty() ? Effect::unchanged : Effect::changed;
 }
 
 void UngroupCommand::undo()

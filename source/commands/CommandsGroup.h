@@ -63,7 +63,9 @@ public:
     // they were. The former children are selected after execute; the groups and their
     // children after undo.
     void undo() override;
-    bool changedNothing() const override { return m_dissolved.empty(); }
+    // A warning when groups were kept for their clipping or mask, after the first execute only
+    // (a redo keeps the same groups and tells nothing new).
+    Result<Effect> outcome() const override;
 
 private:
     struct Dissolved {
@@ -77,5 +79,6 @@ private:
     };
 
     std::vector<Dissolved> m_dissolved;
-    bool m_refusalShown = false;  // the message about kept groups, once
+    bool m_refusalShown = false;  // the warning about kept groups, once
+    bool m_refusedNow = false;    // the last execute gave that warning
 };

@@ -30,7 +30,7 @@ public:
     void execute() override;
     // The base's data and fill rule as they were, the other paths back in their places.
     void undo() override;
-    bool changedNothing() const override { return m_base == nullptr; }
+    Result<Effect> outcome() const override { return m_base == nullptr ? Effect::unchanged : Effect::changed; }
 
 private:
     wxlunasvg::SVGElement* m_base = nullptr;  // set while executed

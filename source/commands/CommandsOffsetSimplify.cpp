@@ -34,6 +34,7 @@ bool PathDataRewriteCommand::listsFit() const
 
 void PathDataRewriteCommand::execute()
 {
+    m_failure.reset();
     if (!listsFit() || !usableValue())
         return;
     bool refused = false, emptied = false;
@@ -50,10 +51,16 @@ void PathDataRewriteCommand::execute()
             element.setAttribute("d", result.value());
     }
     if (refused)
-        reportDocumentMessage(_("The data of some paths cannot be used.\nThey are left unchanged."), caption(),
-                              wxOK | wxICON_ERROR);
+        m_failure = fail(_("The data of some paths cannot be used.\nThey are left unchanged."), caption());
     else if (emptied)
-        reportDocumentMessage(emptyResultMessage(), caption(), wxOK | wxICON_WARNING);
+        m_failure = fail(emptyResultMessage(), caption(), Severity::warning);
+}
+
+Result<Effect> PathDataRewriteCommand::outcome() const
+{
+    if (m_failure)
+        return *m_failure;
+    return Effect::changed;
 }
 
 void PathDataRewriteCommand::undo()

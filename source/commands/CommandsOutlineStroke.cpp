@@ -54,7 +54,6 @@ OutlineStrokeCommand::~OutlineStrokeCommand() = default;
 
 void OutlineStrokeCommand::makeOutlines()
 {
-    bool refused = false;
     std::set<const SVGElement*> seen;  // an element listed twice is outlined once
     for (const wxlunasvg::Element& element : m_elements) {
         SVGElement* source = element.element();
@@ -75,7 +74,7 @@ void OutlineStrokeCommand::makeOutlines()
                                       source->getAttribute("stroke-linejoin"),
                                       source->getAttribute("stroke-miterlimit"), drawn.dashArray, drawn.dashOffset);
         if (!data) {
-            refused = true;
+            m_refused = true;
             continue;
         }
         if (data.value().empty())
@@ -106,9 +105,14 @@ void OutlineStrokeCommand::makeOutlines()
         m_outlines.push_back(std::move(outline));
         place(m_outlines.back());
     }
-    if (refused)
-        reportDocumentMessage(_("The stroke of some paths could not be outlined.\nThey are left unchanged."),
-                              _("Outline Stroke"), wxOK | wxICON_ERROR);
+}
+
+Result<Effect> OutlineStrokeCommand::outcome() const
+{
+    if (m_refused)
+        return fail(_("The stroke of some paths could not be outlined.\nThey are left unchanged."),
+                    _("Outline Stroke"));
+    return m_outlines.empty() ? Effect::unchanged : Effect::changed;
 }
 
 void OutlineStrokeCommand::place(Outline& outline)
@@ -138,6 +142,7 @@ void OutlineStrokeCommand::selectListElements()
 
 void OutlineStrokeCommand::execute()
 {
+    m_refused = false;
     if (m_elements.empty())
         return;
     m_ordinalsToSelect.clear();

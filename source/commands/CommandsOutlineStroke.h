@@ -8,8 +8,8 @@
 // A filled source stays without its stroke; an unfilled one (fill "none") is replaced by its
 // outline. An empty fill is painted (black in SVG) and counts as filled. Sources with stroke
 // "none", without stroke and stroke width, and those whose outline comes out empty are left
-// as they are; an outline the engine refuses is reported through the document's message
-// handler.
+// as they are; an outline the engine refuses leaves its source as it is, and the outcome
+// says so.
 //
 // The outlines are made once; undo takes them out and redo puts the same nodes back, so they
 // keep their ordinals.
@@ -39,8 +39,9 @@ public:
     // outlines out. After execute the remaining sources and the outlines are selected; after
     // undo the elements of the list.
     void undo() override;
-    // No element of the list had a stroke to outline.
-    bool changedNothing() const override { return m_outlines.empty(); }
+    // Unchanged when no element of the list had a stroke to outline; a failure when the engine
+    // refused an outline (the others are made all the same).
+    Result<Effect> outcome() const override;
 
 private:
     // One outline and the source it was made from.
@@ -57,6 +58,8 @@ private:
     // out the source.
     void place(Outline& outline);
     void selectListElements();
+
+    bool m_refused = false;  // the last execute had an outline refused
 
     std::vector<Outline> m_outlines;
     DetachedElements m_removedSources;

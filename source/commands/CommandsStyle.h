@@ -26,7 +26,7 @@ public:
     // status bar.
     void updateUI() override;
     // Lists of different lengths change nothing (an empty list may still drop definitions).
-    bool changedNothing() const override { return !fits(false); }
+    Result<Effect> outcome() const override { return !fits(false) ? Effect::unchanged : Effect::changed; }
 
 protected:
     StyleCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots);

@@ -16,7 +16,7 @@ public:
     // The tree changed: rows and selection anew, the elements of m_ordinalsToSelect selected.
     void updateUI() override;
     // The last execute left the change out (inputs that did not fit, nothing to change).
-    bool changedNothing() const override { return !m_executed; }
+    Result<Effect> outcome() const override { return !m_executed ? Effect::unchanged : Effect::changed; }
 
 protected:
     // Copies the list; changes nothing.

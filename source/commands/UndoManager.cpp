@@ -4,6 +4,8 @@
 #include "SvgDocument.h"
 #include "ViewRefresh.h"
 
+#include <wx/defs.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -32,6 +34,27 @@ void refreshAfterStep()
         host->updateSvgCodeInDialog();
         host->updateSelectedElementsInfo();
     }
+}
+
+// What a chain of steps ends with: each step's own refresh kept the selection and the rows in
+// step with the tree; the picture of it all is made once, here.
+void refreshAfterBatch()
+{
+    EditorHost* host = getEditorHost();
+    if (!host)
+        return;
+    if (qbSvgDocument* document = getShownDocument())
+        document->updateLayout();
+    host->canvasRepaint();
+    host->listRefresh();
+    host->updateStatusBar();
+    refreshAfterStep();
+}
+
+void tellUser(const Failure& failure)
+{
+    reportDocumentMessage(failure.reason, failure.caption,
+                          wxOK | (failure.severity == Severity::warning ? wxICON_WARNING : wxICON_ERROR));
 }
 
 }  // namespace
@@ -69,29 +92,38 @@ int32_t UndoManager::counterHere() const
     return saturate(m_lostDistance + (depth > fork ? depth - fork : fork - depth));
 }
 
-void UndoManager::finishStep(qbSvgDocument* document)
+void UndoManager::finishStep(qbSvgDocument* document, const Result<Effect>& outcome)
 {
     if (document) {
         m_lastCounter = counterHere();
         m_counterDocument = document;
         document->setChangeCounter(m_lastCounter);
     }
+    if (m_batchDepth > 0) {
+        if (!outcome && !m_batchFailure)
+            m_batchFailure = outcome.failure();
+        return;
+    }
     refreshAfterStep();
+    if (!outcome)
+        tellUser(outcome.failure());
 }
 
-bool UndoManager::executeCommand(std::unique_ptr<Command> command)
+const Result<Effect>& UndoManager::executeCommand(std::unique_ptr<Command> command)
 {
+    m_lastOutcome = Effect::unchanged;
     if (!command)
-        return false;
+        return m_lastOutcome;
     ++m_generation;
     qbSvgDocument* document = getShownDocument();
     followDocument(document);
 
     command->execute();
     command->updateUI();
-    const bool changed = !command->changedNothing();
+    m_lastOutcome = command->outcome();
+    const bool changed = m_lastOutcome && m_lastOutcome.value() == Effect::changed;
     if (!changed && !kKeepUnchangedSteps)
-        return false;
+        return m_lastOutcome;
     m_undoStack.push_back(std::move(command));
 
     // The new step replaces the undone ones; when the saved state was among them (or beyond
@@ -106,12 +138,12 @@ bool UndoManager::executeCommand(std::unique_ptr<Command> command)
         m_forkDepth = branchDepth;
     }
     destroyMostRecentFirst(m_redoStack);
-    finishStep(document);
-    return changed;
+    finishStep(document, m_lastOutcome);
+    return m_lastOutcome;
 }
 
 void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
-                           void (Command::*action)())
+                           void (Command::*action)(), bool reportsFailure)
 {
     if (from.empty())
         return;
@@ -123,19 +155,21 @@ void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vec
     from.pop_back();
     ((*command).*action)();
     command->updateUI();
+    // Undo restores what was; only an execute can fail again.
+    const Result<Effect> outcome = reportsFailure ? command->outcome() : Result<Effect>(Effect::changed);
     to.push_back(std::move(command));
-    finishStep(document);
+    finishStep(document, outcome);
 }
 
 void UndoManager::undo()
 {
-    moveStep(m_undoStack, m_redoStack, &Command::undo);
+    moveStep(m_undoStack, m_redoStack, &Command::undo, false);
 }
 
 void UndoManager::redo()
 {
     // The rest of the redo stack stays for further redos.
-    moveStep(m_redoStack, m_undoStack, &Command::execute);
+    moveStep(m_redoStack, m_undoStack, &Command::execute, true);
 }
 
 void UndoManager::clear()
@@ -151,4 +185,27 @@ void UndoManager::clear()
     m_forkDepth = 0;
     m_savedLost = counter != 0;
     m_lostDistance = counter < 0 ? -int64_t(counter) : int64_t(counter);
+}
+
+UndoManager::Batch::Batch(UndoManager& history) : m_history(history)
+{
+    ++m_history.m_batchDepth;
+}
+
+UndoManager::Batch::~Batch()
+{
+    m_history.endBatch();
+}
+
+void UndoManager::endBatch()
+{
+    if (--m_batchDepth > 0)
+        return;
+    refreshAfterBatch();
+    if (m_batchFailure) {
+        // Taken first: the message box may run events that start another batch.
+        const Failure failure = std::move(*m_batchFailure);
+        m_batchFailure.reset();
+        tellUser(failure);
+    }
 }

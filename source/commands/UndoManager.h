@@ -12,10 +12,16 @@
 // as long as the history lasts. A save, new document or load is noticed by the document's
 // counter having been reset behind the manager's back.
 //
+// Every step ends with the window's end-of-step refresh, and a step that failed tells the
+// user why (Command::outcome) once that refresh is done. A chain of steps (a menu command
+// made of several commands) runs inside a Batch: its steps refresh nothing of the window, and
+// the batch's end refreshes it once and tells the first failure among them.
+//
 // Without a host or a loaded document the steps still run; only the counter is left alone.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Command.h"
@@ -31,15 +37,16 @@ public:
     UndoManager& operator=(const UndoManager&) = delete;
 
     // Runs the command as a new step: execute, updateUI, push, destroy the redo stack (most
-    // recent first), counter + 1, title, source-code window, style bar. A null command is
-    // ignored. A command that changed nothing (Command::changedNothing) is a step all the same,
-    // unless kKeepUnchangedSteps says otherwise. True when the command changed the document.
-    bool executeCommand(std::unique_ptr<Command> command);
+    // recent first), counter + 1, title, source-code window, style bar, and the failure (if
+    // any) to the user. A null command is ignored (unchanged). A command that changed nothing is
+    // a step all the same, unless kKeepUnchangedSteps says otherwise. What the execute came to
+    // (Command::outcome), kept until the next step runs: a chain stops at a failure.
+    const Result<Effect>& executeCommand(std::unique_ptr<Command> command);
     // Reverts the most recent step (undo, updateUI, counter - 1, title, source-code window,
     // style bar); nothing at all on an empty undo stack.
     void undo();
     // Repeats the most recently undone step (execute, updateUI, counter + 1, title, source-code
-    // window, style bar); nothing at all on an empty redo stack.
+    // window, style bar, failure); nothing at all on an empty redo stack.
     void redo();
     // Destroys the undo stack, then the redo stack, each most recent first. The counter, the
     // title and the views stay as they are.
@@ -61,15 +68,35 @@ public:
     // already told the user why.
     static constexpr bool kKeepUnchangedSteps = true;
 
+    // While one lives, the steps run on this manager (each still its own step of the history,
+    // with its command's own updateUI: the selection follows each step, for the next one to
+    // work on) leave the window's end-of-step refresh and their failures to the batch. When the
+    // outermost batch goes, one refresh runs, whether steps ran or not, failed or not: the
+    // shown document's layout, the canvas, the element list, the status bar, the title, the
+    // source-code window and the style bar; then the first failure is told, once.
+    class Batch {
+    public:
+        explicit Batch(UndoManager& history);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        UndoManager& m_history;
+    };
+
 private:
     // Takes a counter reset by the document (save, new, load) as the new saved state.
     void followDocument(qbSvgDocument* document);
     // The counter for the current place in the history.
     int32_t counterHere() const;
-    void finishStep(qbSvgDocument* document);
+    // The counter, then the end-of-step refresh and the step's failure (or, inside a batch,
+    // nothing, the failure kept for the batch's end).
+    void finishStep(qbSvgDocument* document, const Result<Effect>& outcome);
+    void endBatch();
     // Takes the most recent command off `from`, runs `action` and updateUI, pushes it on `to`.
     void moveStep(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
-                  void (Command::*action)());
+                  void (Command::*action)(), bool reportsFailure);
 
     std::vector<std::unique_ptr<Command>> m_undoStack;  // most recent last
     std::vector<std::unique_ptr<Command>> m_redoStack;  // most recently undone last
@@ -86,4 +113,8 @@ private:
     const qbSvgDocument* m_counterDocument = nullptr;
     int32_t m_lastCounter = 0;
     uint64_t m_generation = 0;
+
+    Result<Effect> m_lastOutcome = Effect::unchanged;  // of the last executeCommand
+    int m_batchDepth = 0;                              // batches alive
+    std::optional<Failure> m_batchFailure;             // the first failure inside them
 };

@@ -15,23 +15,34 @@
 #include <optional>
 #include <utility>
 
+// How a failure weighs: an error (the work could not be done) or a warning (it was done as far
+// as it could be, or came out empty).
+enum class Severity {
+    error,
+    warning,
+};
+
 struct Failure {
     wxString reason;
+    // The title of the message that tells the user, when the failing layer names the work
+    // (empty: the window side picks one).
+    wxString caption;
+    Severity severity = Severity::error;
 };
 
 // `return fail(_("…"));` in a function returning any Result.
-inline Failure fail(wxString reason)
+inline Failure fail(wxString reason, wxString caption = wxString(), Severity severity = Severity::error)
 {
-    return Failure{std::move(reason)};
+    return Failure{std::move(reason), std::move(caption), severity};
 }
 
 namespace result_detail {
 // A failure always says something: a reason left empty by mistake still reaches the user.
-inline wxString nonEmpty(wxString reason)
+inline Failure nonEmpty(Failure failure)
 {
-    if (reason.empty())
-        return _("The operation failed for an unknown reason.");
-    return reason;
+    if (failure.reason.empty())
+        failure.reason = _("The operation failed for an unknown reason.");
+    return failure;
 }
 }  // namespace result_detail
 
@@ -39,7 +50,7 @@ template <typename T = void>
 class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
-    Result(Failure failure) : m_reason(result_detail::nonEmpty(std::move(failure.reason))) {}
+    Result(Failure failure) : m_failure(result_detail::nonEmpty(std::move(failure))) {}
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -52,28 +63,28 @@ public:
     T valueOr(T fallback) const& { return ok() ? *m_value : std::move(fallback); }
 
     // Why it failed; empty when ok().
-    const wxString& reason() const { return m_reason; }
+    const wxString& reason() const { return m_failure.reason; }
     // The same failure, to hand on from a function returning another kind of Result.
-    Failure failure() const { return Failure{m_reason}; }
+    const Failure& failure() const { return m_failure; }
 
 private:
     std::optional<T> m_value;
-    wxString m_reason;
+    Failure m_failure;
 };
 
 template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Failure failure) : m_failed(true), m_reason(result_detail::nonEmpty(std::move(failure.reason))) {}
+    Result(Failure failure) : m_failed(true), m_failure(result_detail::nonEmpty(std::move(failure))) {}
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
 
-    const wxString& reason() const { return m_reason; }
-    Failure failure() const { return Failure{m_reason}; }
+    const wxString& reason() const { return m_failure.reason; }
+    const Failure& failure() const { return m_failure; }
 
 private:
     bool m_failed = false;
-    wxString m_reason;
+    Failure m_failure;
 };

@@ -340,7 +340,8 @@ TEST_F(MainWindowPathTest, OutlineStrokeFinishesThePenPathFirst)
     EXPECT_FALSE(pen->isDrawing());
     EXPECT_EQ(depth(), steps + 1);
     EXPECT_TRUE(lastStepIs<OutlineStrokeCommand>());
-    EXPECT_FALSE(frame->undoManager().lastStep()->changedNothing()) << "the pen's path was not outlined";
+    EXPECT_EQ(frame->undoManager().lastStep()->outcome().valueOr(Effect::unchanged), Effect::changed)
+        << "the pen's path was not outlined";
     EXPECT_GT(frame->getDocument()->getElements().size(), elements);
     grabFromDisplay(frame, "main_window_path_pen_outlined");
 }

@@ -5,7 +5,6 @@
 #include "arrange_test_support.h"
 #include "command_harness.h"
 #include "definitions_rebuild.h"
-#include "message_capture.h"
 #include "structure_test_support.h"
 
 #include "Selection.h"
@@ -181,16 +180,18 @@ TEST(UngroupCommand, ClippingAndMasksKeepTheirLook)
         const std::string textBefore = documentText(host.document());
         const bool dissolves = *c.childClip != '\0' || *c.childMask != '\0';
 
-        MessageCapture capture;
         UngroupCommand command(host.tree(), {host.element(c.group)});
         command.execute();
+        const Result<Effect> outcome = command.outcome();
         host.tree().updateLayout();
         EXPECT_EQ(host.element(c.child).element()->parentElement()->getAttribute("id") != c.group, dissolves);
         EXPECT_EQ(host.element(c.child).getAttribute("clip-path"), c.childClip);
         EXPECT_EQ(host.element(c.child).getAttribute("mask"), c.childMask);
-        ASSERT_EQ(capture.messages.size(), dissolves ? 0u : 1u);
-        if (!dissolves)
-            EXPECT_EQ(capture.messages[0].caption, "Ungroup");
+        ASSERT_EQ(bool(outcome), dissolves);
+        if (!dissolves) {
+            EXPECT_EQ(outcome.failure().caption, "Ungroup");
+            EXPECT_EQ(outcome.failure().severity, Severity::warning);
+        }
         const wxlunasvg::Bitmap after = host.tree().renderToBitmap(64, 64, 0);
         ASSERT_EQ(before.height(), after.height());
         int worst = 0;

@@ -288,8 +288,10 @@ TEST(UnchangedSteps, ARefusedUnionIsKeptAsAStepAndTheUserIsTold)
     UndoManager manager;
     auto command = std::make_unique<PathUnionCommand>(host.tree(), Elements{host.element("a"), host.element("far")});
     const Command* step = command.get();
-    EXPECT_FALSE(manager.executeCommand(std::move(command)));
-    EXPECT_TRUE(step->changedNothing());
+    const Result<Effect> outcome = manager.executeCommand(std::move(command));
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.failure().caption, "Union Paths");
+    EXPECT_FALSE(step->outcome());
     EXPECT_EQ(documentText(host.document()), text0);
     ASSERT_EQ(capture.messages.size(), 1u);
     EXPECT_EQ(capture.messages.front().caption, "Union Paths");
@@ -309,11 +311,15 @@ TEST(UnchangedSteps, AStepThatChangedTheDocumentSaysSo)
     UndoManager manager;
     auto command = std::make_unique<PathUnionCommand>(host.tree(), Elements{host.element("a"), host.element("b")});
     const Command* step = command.get();
-    EXPECT_TRUE(manager.executeCommand(std::move(command)));
-    EXPECT_FALSE(step->changedNothing());
-    // Element and snapshot lists that differ in length change nothing.
-    EXPECT_FALSE(manager.executeCommand(
-        std::make_unique<MoveCommand>(Elements{host.element("a")}, std::vector<ElementAttributes>(), 1.f, 1.f)));
+    const Result<Effect> combined = manager.executeCommand(std::move(command));
+    ASSERT_TRUE(combined);
+    EXPECT_EQ(combined.value(), Effect::changed);
+    EXPECT_EQ(step->outcome().valueOr(Effect::unchanged), Effect::changed);
+    // Element and snapshot lists that differ in length change nothing, and that is no failure.
+    const Result<Effect> unfitting = manager.executeCommand(
+        std::make_unique<MoveCommand>(Elements{host.element("a")}, std::vector<ElementAttributes>(), 1.f, 1.f));
+    ASSERT_TRUE(unfitting);
+    EXPECT_EQ(unfitting.value(), Effect::unchanged);
     EXPECT_EQ(manager.undoDepth(), 2u);
     EXPECT_EQ(host.document().getChangeCounter(), 2);
 }

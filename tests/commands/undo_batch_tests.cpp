@@ -1,0 +1,187 @@
+// A batch of the undo manager: the steps of a chain stay steps of their own, but the window is
+// refreshed once, when the outermost batch ends, and the first failure among them is told
+// once, after that refresh. Outside a batch every step ends with its own refresh and failure.
+#include "command_harness.h"
+#include "test_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kIcon = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+                          "<rect id=\"r\" x=\"10\" y=\"2\" width=\"8\" height=\"8\" fill=\"#FF0000\"/>"
+                          "<ellipse id=\"e\" cx=\"20\" cy=\"20\" rx=\"4\" ry=\"3\"/>"
+                          "</svg>";
+
+// Writes its attribute like SetAttributeTestCommand, then says it failed (as an outline the
+// engine refused leaves some paths as they are after making the others).
+class FailingTestCommand : public SetAttributeTestCommand {
+public:
+    FailingTestCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                       std::string value, wxString reason, Severity severity)
+        : SetAttributeTestCommand(std::move(elements), std::move(snapshots), "fill", std::move(value)),
+          m_reason(std::move(reason)), m_severity(severity)
+    {}
+    Result<Effect> outcome() const override { return fail(m_reason, "Test Step", m_severity); }
+
+private:
+    wxString m_reason;
+    Severity m_severity;
+};
+
+// Notes, with each message, how many host calls came before it.
+class BatchHost : public RecordingHost {
+public:
+    void showMessage(const wxString& text, const wxString& caption, long style) override
+    {
+        RecordingHost::showMessage(text, caption, style);
+        callsBeforeMessage.push_back(calls().size());
+    }
+    std::vector<std::size_t> callsBeforeMessage;
+};
+
+class UndoBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(host.loadSanitised(kIcon, &error)) << error;
+    }
+
+    std::unique_ptr<Command> write(const std::string& value)
+    {
+        std::vector<wxlunasvg::Element> elements{host.element("r")};
+        return std::make_unique<SetAttributeTestCommand>(elements, snapshotsOf(elements), "fill", value);
+    }
+    std::unique_ptr<Command> failing(const std::string& value, const wxString& reason,
+                                     Severity severity = Severity::error)
+    {
+        std::vector<wxlunasvg::Element> elements{host.element("r")};
+        return std::make_unique<FailingTestCommand>(elements, snapshotsOf(elements), value, reason, severity);
+    }
+
+    // The refresh a batch ends with, at change counter `counter`.
+    static std::vector<std::string> batchEnd(int counter)
+    {
+        const std::string at = "@" + std::to_string(counter);
+        return {"canvasRepaint" + at, "listRefresh" + at,           "updateStatusBar" + at,
+                "UpdateTitle" + at,   "updateSvgCodeInDialog" + at, "updateSelectedElementsInfo" + at};
+    }
+
+    BatchHost host;
+    UndoManager manager;
+};
+
+TEST_F(UndoBatchTest, StepsRefreshOnceAtTheEndAndTheFirstFailureIsToldAfterIt)
+{
+    {
+        UndoManager::Batch batch(manager);
+        EXPECT_TRUE(manager.executeCommand(write("#00FF00")));
+        const Result<Effect> failed = manager.executeCommand(failing("#0000FF", "The first step failed."));
+        ASSERT_FALSE(failed);
+        EXPECT_EQ(failed.reason(), "The first step failed.");
+        // The chain would stop here; a step run all the same is a step, and its failure is
+        // not the one told.
+        EXPECT_FALSE(manager.executeCommand(failing("#FFFF00", "The second step failed.", Severity::warning)));
+        EXPECT_TRUE(manager.executeCommand(write("#00FFFF")));
+
+        // Each step ran its own updateUI (a repaint in these commands), nothing of the window's.
+        EXPECT_EQ(host.callTexts(), (std::vector<std::string>{"canvasRepaint@0", "canvasRepaint@1", "canvasRepaint@2",
+                                                              "canvasRepaint@3"}));
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(host.title(), "");
+        host.clearCalls();
+    }
+    EXPECT_EQ(host.callTexts(), batchEnd(4));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "The first step failed.");
+    EXPECT_EQ(host.messages[0].caption, "Test Step");
+    EXPECT_EQ(host.messages[0].style, long(wxOK | wxICON_ERROR));
+    EXPECT_EQ(host.callsBeforeMessage, std::vector<std::size_t>{batchEnd(4).size()});
+
+    // Each command is a step of its own.
+    EXPECT_EQ(manager.undoDepth(), 4u);
+    EXPECT_EQ(host.document().getChangeCounter(), 4);
+    EXPECT_EQ(host.element("r").getAttribute("fill"), "#00FFFF");
+    manager.undo();
+    EXPECT_EQ(host.element("r").getAttribute("fill"), "#FFFF00");
+}
+
+TEST_F(UndoBatchTest, NestedBatchesRefreshOnceWhenTheOutermostEnds)
+{
+    {
+        UndoManager::Batch outer(manager);
+        EXPECT_TRUE(manager.executeCommand(write("#00FF00")));
+        {
+            UndoManager::Batch inner(manager);
+            EXPECT_FALSE(manager.executeCommand(failing("#0000FF", "Inside.", Severity::warning)));
+        }
+        // The inner end refreshed nothing and told nothing.
+        EXPECT_EQ(host.callTexts(), (std::vector<std::string>{"canvasRepaint@0", "canvasRepaint@1"}));
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_FALSE(manager.executeCommand(failing("#FFFF00", "Outside.")));
+        host.clearCalls();
+    }
+    EXPECT_EQ(host.callTexts(), batchEnd(3));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Inside.");
+    EXPECT_EQ(host.messages[0].style, long(wxOK | wxICON_WARNING));
+
+    // The next batch starts without the failure of the last one.
+    {
+        UndoManager::Batch again(manager);
+        EXPECT_TRUE(manager.executeCommand(write("#000000")));
+    }
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+// A chain that ran no step (a centring that found nothing to move) still shows the selection
+// as it stands; undo and redo inside a batch leave their refresh to it as well.
+TEST_F(UndoBatchTest, ABatchRefreshesOnceWhateverRanInIt)
+{
+    {
+        UndoManager::Batch empty(manager);
+    }
+    EXPECT_EQ(host.callTexts(), batchEnd(0));
+
+    EXPECT_TRUE(manager.executeCommand(write("#00FF00")));
+    host.clearCalls();
+    {
+        UndoManager::Batch batch(manager);
+        manager.undo();
+        EXPECT_EQ(host.callTexts(), std::vector<std::string>{"canvasRepaint@1"});
+        host.clearCalls();
+    }
+    EXPECT_EQ(host.callTexts(), batchEnd(0));
+    EXPECT_EQ(host.title().find('*'), std::string::npos);
+}
+
+// Without a batch a step ends with the window's refresh, and its failure is told after it.
+TEST_F(UndoBatchTest, AStepAloneTellsItsFailureAfterItsOwnRefresh)
+{
+    const Result<Effect> failed = manager.executeCommand(failing("#0000FF", "Alone.", Severity::warning));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.failure().caption, "Test Step");
+    EXPECT_EQ(host.callTexts(), (std::vector<std::string>{"canvasRepaint@0", "UpdateTitle@1", "updateSvgCodeInDialog@1",
+                                                          "updateSelectedElementsInfo@1"}));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Alone.");
+    EXPECT_EQ(host.callsBeforeMessage, std::vector<std::size_t>{4u});
+
+    // Undo cannot fail; redo runs execute again and tells again.
+    manager.undo();
+    EXPECT_EQ(host.messages.size(), 1u);
+    manager.redo();
+    EXPECT_EQ(host.messages.size(), 2u);
+
+    // A null command is no step and changes nothing.
+    const Result<Effect> nothing = manager.executeCommand(nullptr);
+    ASSERT_TRUE(nothing);
+    EXPECT_EQ(nothing.value(), Effect::unchanged);
+}
+
+}  // namespace
