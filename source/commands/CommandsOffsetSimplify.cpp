@@ -8,6 +8,7 @@
 #include <wx/defs.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,38 @@ namespace {
 bool isPathElement(const wxlunasvg::Element& element)
 {
     return element.element() != nullptr && element.element()->id() == ElementID::Path;
+}
+
+// The icon's larger side (the root's viewBox, or its width and height without one) in the
+// element's own user units: through the transforms between the element and the root, a length
+// taken at its most stretched, so that the icon's share in these units is never coarser than
+// the icon's own. 0 when there is no usable measure.
+double iconSideInUserUnits(const wxlunasvg::Element& element)
+{
+    const wxlunasvg::SVGElement* node = element.element();
+    const wxlunasvg::Document* document = node != nullptr ? node->document() : nullptr;
+    const wxlunasvg::SVGRootElement* root = document != nullptr ? document->rootElement() : nullptr;
+    if (root == nullptr)
+        return 0.0;
+    const wxlunasvg::Rect& viewBox = root->viewBox().value();
+    double side = 0.0;
+    if (viewBox.w > 0.0f && viewBox.h > 0.0f) {
+        side = std::max(viewBox.w, viewBox.h);
+    } else {
+        const wxlunasvg::Rect box = root->resolvedBox(wxlunasvg::LengthContext(root));
+        side = std::max(box.w, box.h);
+    }
+    wxlunasvg::Transform toRoot = node->localTransform();
+    for (const wxlunasvg::SVGElement* parent = node->parentElement(); parent != nullptr && parent != root;
+         parent = parent->parentElement())
+        toRoot.postMultiply(parent->localTransform());
+    // The largest stretch of the linear part, its larger singular value.
+    const double a = toRoot.a, b = toRoot.b, c = toRoot.c, d = toRoot.d;
+    const double sum = a * a + b * b + c * c + d * d, determinant = a * d - b * c;
+    const double stretch =
+        std::sqrt(0.5 * (sum + std::sqrt(std::max(0.0, sum * sum - 4.0 * determinant * determinant))));
+    const double inUserUnits = side / stretch;
+    return std::isfinite(inUserUnits) && inUserUnits > 0.0 ? inUserUnits : 0.0;
 }
 
 }  // namespace
@@ -42,7 +75,7 @@ void PathDataRewriteCommand::execute()
         wxlunasvg::Element& element = m_elements[i];
         if (!isPathElement(element) || element.element()->parentElement() == nullptr || m_snapshots[i].d.empty())
             continue;
-        const Result<std::string> result = rewrite(m_snapshots[i]);
+        const Result<std::string> result = rewrite(element, m_snapshots[i]);
         if (!result)
             refused = true;
         else if (result.value().empty())
@@ -92,9 +125,10 @@ bool OffsetPathCommand::usableValue() const
     return std::isfinite(value());
 }
 
-Result<std::string> OffsetPathCommand::rewrite(const ElementAttributes& snapshot) const
+Result<std::string> OffsetPathCommand::rewrite(const wxlunasvg::Element& element,
+                                               const ElementAttributes& snapshot) const
 {
-    return offsetPath(snapshot.d, value(), false, snapshot.fillRule);
+    return offsetPath(snapshot.d, value(), false, snapshot.fillRule, iconSideInUserUnits(element));
 }
 
 wxString OffsetPathCommand::caption() const
@@ -117,7 +151,8 @@ bool SimplifyPathCommand::usableValue() const
     return std::isfinite(value()) && value() > 0.0f;
 }
 
-Result<std::string> SimplifyPathCommand::rewrite(const ElementAttributes& snapshot) const
+Result<std::string> SimplifyPathCommand::rewrite(const wxlunasvg::Element& /*element*/,
+                                                 const ElementAttributes& snapshot) const
 {
     // The engine never refuses a refit: no text means the data held nothing it could read.
     std::string simplified = simplifyPath(snapshot.d, value());

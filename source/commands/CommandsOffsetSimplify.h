@@ -36,8 +36,9 @@ protected:
 private:
     bool listsFit() const;
     virtual bool usableValue() const = 0;
-    // The new data of a path from its snapshot; a refused result leaves the path unchanged.
-    virtual Result<std::string> rewrite(const ElementAttributes& snapshot) const = 0;
+    // The new data of a path element from its snapshot; a refused result leaves the path
+    // unchanged.
+    virtual Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const = 0;
     // The caption of the message about paths left unchanged, and its text for a result that
     // came out empty.
     virtual wxString caption() const = 0;
@@ -50,7 +51,8 @@ private:
 };
 
 // Grows (positive distance) or shrinks (negative) each path's filled area, under the path's
-// own fill rule, with mitred corners.
+// own fill rule, with mitred corners, as finely as the icon needs (a path smaller than the icon
+// is measured against the icon's side in its own units).
 class OffsetPathCommand : public PathDataRewriteCommand {
 public:
     OffsetPathCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
@@ -58,7 +60,7 @@ public:
 
 private:
     bool usableValue() const override;
-    Result<std::string> rewrite(const ElementAttributes& snapshot) const override;
+    Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const override;
     wxString caption() const override;
     wxString emptyResultMessage() const override;
 };
@@ -71,6 +73,6 @@ public:
 
 private:
     bool usableValue() const override;
-    Result<std::string> rewrite(const ElementAttributes& snapshot) const override;
+    Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const override;
     wxString caption() const override;
 };

@@ -150,9 +150,9 @@ std::unique_ptr<Path> readPath(const std::string& data)
     return path;
 }
 
-// The tolerances of the path operations are shares of the larger side of what they work on, so
-// that a 16-unit icon keeps what a 512-unit one keeps: exported at 2,048 px, 0.1 % of the side
-// is 2 px. Curves are flattened within kFlatteningShare; a polygon made anew (an offset) is cut
+// The tolerances of the path operations are shares of the larger side of what they work on (an
+// offset: or of the icon, when that is larger), so that a 16-unit icon keeps what a 512-unit one
+// keeps: exported at 2,048 px, 0.1 % of the side is 2 px. Curves are flattened within kFlatteningShare; a polygon made anew (an offset) is cut
 // into even lines of kEvenLineShare and refitted within kRefitShare.
 constexpr double kFlatteningShare = 0.0003;
 constexpr double kEvenLineShare = 0.01;
@@ -343,8 +343,8 @@ private:
 };
 
 // Contours of a shape into a fresh path as polygons, even lines and fitted curves with smooth
-// joins, the lengths shares of the contours' larger side.
-std::string polygonsAsFittedPathData(Shape* shape)
+// joins, the lengths shares of the larger of the contours' side and `measureSide`.
+std::string polygonsAsFittedPathData(Shape* shape, double measureSide = 0.0)
 {
     Path result;
     result.SetBackData(false);
@@ -352,7 +352,7 @@ std::string polygonsAsFittedPathData(Shape* shape)
     shape->ConvertToForme(&result);
     if (result.commands.empty())
         return std::string();
-    const double side = largerSide(result);
+    const double side = std::max(largerSide(result), measureSide);
     convertEvenLinesBounded(result, shareOf(side, kEvenLineShare));
     result.Simplify(shareOf(side, kRefitShare));
     smoothFittedJoins(result);
@@ -614,15 +614,18 @@ Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float
 }
 
 Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/, double miterRatio,
-                                       const wxString& fillRule)
+                                       const wxString& fillRule, double iconSide)
 {
     if (!std::isfinite(distance) || !std::isfinite(miterRatio))
         return inputRefused();
     std::unique_ptr<Path> source = readPath(toNarrow(pathData));
     if (source->commands.empty())
         return inputRefused();
+    // A small path in a larger icon is measured against the icon: its steps may be as coarse as
+    // the icon's share allows, and the sweep has that many fewer crossings to find.
+    const double measureSide = std::isfinite(iconSide) && iconSide > 0.0 ? iconSide : 0.0;
     // The offset polygon is refitted from scratch: its edges need not remember their curves.
-    source->Convert(shareOf(largerSide(*source), kOffsetFlatteningShare));
+    source->Convert(shareOf(std::max(largerSide(*source), measureSide), kOffsetFlatteningShare));
 
     WorkingShapes shapes;
     Shape& first = shapes.first();
@@ -642,13 +645,14 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         if (const int status = second.ConvertToShape(&first, FillPositive, false); status != ShapeDone)
             return refusedBy(status);
     }
-    return toWide(polygonsAsFittedPathData(&second));
+    return toWide(polygonsAsFittedPathData(&second, measureSide));
 }
 
 Result<std::string> offsetPath(const std::string& pathData, float distance, bool /*unused*/,
-                               const std::string& fillRule)
+                               const std::string& fillRule, double iconSide)
 {
-    const Result<wxString> wide = offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule));
+    const Result<wxString> wide =
+        offsetSVGPath_Livarot(toWide(pathData), distance, JoinMiter, 4.0, toWide(fillRule), iconSide);
     if (!wide)
         return wide.failure();
     return toNarrow(wide.value());

@@ -130,13 +130,15 @@ Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float
 
 // The filled area (under `fillRule`, an SVG "fill-rule" value) grown (positive distance) or
 // shrunk (negative) with mitred corners; a miter is cut at four times the distance from the
-// corner. `unused` has no effect.
+// corner. `unused` has no effect. The steps of the outline are shares of the larger of the path's
+// side and `iconSide`, the larger side of the icon in the path's own units (0 or unusable: the
+// path's side alone), so that a small path in a large icon is made as finely as the icon needs.
 Result<std::string> offsetPath(const std::string& pathData, float distance, bool unused = false,
-                               const std::string& fillRule = std::string());
+                               const std::string& fillRule = std::string(), double iconSide = 0.0);
 // The same on wide text; `joinType` has no effect (the offset always mitres), `miterRatio` is
 // the miter cut as a multiple of the distance.
 Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int joinType, double miterRatio,
-                                       const wxString& fillRule = wxString());
+                                       const wxString& fillRule = wxString(), double iconSide = 0.0);
 
 // The path refitted with cubic curves within `tolerance` (a positive number). The engine never
 // refuses a refit, so the empty text means only that the data or the tolerance was unusable.

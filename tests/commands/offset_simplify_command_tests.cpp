@@ -6,6 +6,8 @@
 
 #include "CommandsOffsetSimplify.h"
 
+#include "document.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/defs.h>
@@ -54,6 +56,48 @@ TEST(OffsetPathCommand, GrowsAndShrinksTheFilledArea)
                                                        rewriteMaker(Operation::Offset, c.id, c.distance));
         EXPECT_TRUE(harnessPassed(result));
         EXPECT_NEAR(pathDataArea(host.element(c.id).getAttribute("d")), c.area, 0.5);
+    }
+}
+
+// A path smaller than the icon is offset as finely as the icon needs, not finer: its steps are
+// measured against the icon's larger side (viewBox, else width and height) in the path's own
+// units, through the transforms between the path and the icon (a length at its most stretched);
+// a path larger than the icon keeps its own side.
+TEST(OffsetPathCommand, MeasuresItsStepsAgainstTheIconInThePathsUnits)
+{
+    const std::string smallDisc = "M9.5 8a1.5 1.5 0 1 1-3 0 1.5 1.5 0 0 1 3 0";
+    const std::string largeDisc = "M48 8a40 40 0 1 1-80 0 40 40 0 0 1 80 0";
+    const struct {
+        const char* name;
+        std::string root;           // the svg start tag's attributes
+        std::string before, after;  // around the path element
+        std::string transform;      // the path's own
+        std::string d;
+        double side;  // the side the offset is measured against; 0: the path's own
+    } cases[] = {
+        {"viewBox", "width=\"512\" height=\"512\" viewBox=\"0 0 16 16\"", "", "", "", smallDisc, 16.0},
+        {"width and height", "width=\"24\" height=\"20\"", "", "", "", smallDisc, 24.0},
+        {"scaled path", "viewBox=\"0 0 16 16\"", "", "", "scale(.25)", smallDisc, 64.0},
+        {"stretched group", "viewBox=\"0 0 16 16\"", "<g transform=\"scale(2 .5)\">", "</g>", "", smallDisc, 8.0},
+        {"path larger than the icon", "viewBox=\"0 0 16 16\"", "", "", "", largeDisc, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string transform = c.transform.empty() ? std::string() : " transform=\"" + c.transform + "\"";
+        auto document = wxlunasvg::Document::loadFromData("<svg xmlns=\"http://www.w3.org/2000/svg\" " + c.root + ">" +
+                                                          c.before + "<path id=\"p\"" + transform + " d=\"" + c.d +
+                                                          "\"/>" + c.after + "</svg>");
+        ASSERT_TRUE(document);
+        document->updateLayout();
+        const std::vector<wxlunasvg::Element> elements{document->getElementById("p")};
+        OffsetPathCommand command(elements, snapshotsOf(elements), 0.5f);
+        command.execute();
+        const Result<std::string> expected = offsetPath(c.d, 0.5f, false, std::string(), c.side);
+        ASSERT_TRUE(expected.ok());
+        EXPECT_EQ(elements[0].getAttribute("d"), expected.value());
+        if (c.side > 0.0) {
+            EXPECT_NE(expected.value(), offsetPath(c.d, 0.5f).value()) << "the side makes no difference";
+        }
     }
 }
 

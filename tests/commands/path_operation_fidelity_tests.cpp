@@ -297,14 +297,16 @@ TEST(PathOperationFidelity, OutlinesMadeAnewKeepTheDrawing)
 {
     const char* const icon16 = "0 0 16 16";
     const char* const circle = "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0";
+    const char* const smallCircle = "M9.5 8a1.5 1.5 0 1 1-3 0 1.5 1.5 0 0 1 3 0";
     const char* const dashedRing = "fill=\"none\" stroke=\"#000\" stroke-width=\".05\" stroke-dasharray=\".2 .1\" "
                                    "d=\"M.9 .5a.4 .4 0 1 1-.8 0 .4 .4 0 0 1 .8 0\"/>";
     const struct {
         const char* name;
         const char* viewBox;
-        std::string source;    // the element the command works on, id "s"
-        std::string expected;  // the exact drawing
-        float offset;          // 0: Outline Stroke
+        std::string source;                     // the element the command works on, id "s"
+        std::string expected;                   // the exact drawing
+        float offset;                           // 0: Outline Stroke
+        std::string transform = std::string();  // around the made path, as around the source
     } cases[] = {
         {"dashed ring of a one-unit icon", "0 0 1 1", std::string("<path id=\"s\" ") + dashedRing,
          std::string("<path ") + dashedRing, 0.0f},
@@ -321,6 +323,12 @@ TEST(PathOperationFidelity, OutlinesMadeAnewKeepTheDrawing)
          "<circle cx=\"8\" cy=\"8\" r=\"7.5\"/>", 0.5f},
         {"disc shrunk", icon16, std::string("<path id=\"s\" d=\"") + circle + "\"/>",
          "<circle cx=\"8\" cy=\"8\" r=\"5\"/>", -2.0f},
+        // Small paths in a larger icon are made only as finely as the icon's side needs.
+        {"small disc grown", icon16, std::string("<path id=\"s\" d=\"") + smallCircle + "\"/>",
+         "<circle cx=\"8\" cy=\"8\" r=\"2\"/>", 0.5f},
+        {"small disc of a scaled group grown", icon16,
+         std::string("<g transform=\"scale(.25)\"><path id=\"s\" d=\"") + smallCircle + "\"/></g>",
+         "<circle cx=\"2\" cy=\"2\" r=\"1\"/>", 2.5f, "scale(.25)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,9 +347,11 @@ TEST(PathOperationFidelity, OutlinesMadeAnewKeepTheDrawing)
         command->execute();
         const wxlunasvg::Element made = c.offset == 0.0f ? document->getElementById("s-stroke") : source;
         ASSERT_FALSE(made.isNull());
-        const double distance = largestOutlineDistance(
-            draw(svgOf(c.viewBox, c.expected)),
-            draw(svgOf(c.viewBox, pathElement({made.getAttribute("d"), made.getAttribute("fill-rule")}))));
+        std::string madeDrawing = pathElement({made.getAttribute("d"), made.getAttribute("fill-rule")});
+        if (!c.transform.empty())
+            madeDrawing = "<g transform=\"" + c.transform + "\">" + madeDrawing + "</g>";
+        const double distance =
+            largestOutlineDistance(draw(svgOf(c.viewBox, c.expected)), draw(svgOf(c.viewBox, madeDrawing)));
         EXPECT_LE(distance, kLargestDistance);
         std::cout << "[ " << c.name << ": " << distance << " px ]\n";
     }
