@@ -44,7 +44,7 @@ MainFrame* OpenMainWindow(const wxString& launchFile)
     auto* frame = new MainFrame(gsFullAppName, absoluteFilePath(launchFile, wxGetCwd()));
     frame->Show();
     frame->Raise();
-    frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kPreliminaryTasksCommand));
+    frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kCmdPreliminaryTasks));
     return frame;
 }
 

@@ -43,12 +43,12 @@ SvgCanvas& DocumentSession::canvas() const
 
 void DocumentSession::queueStartupAction()
 {
-    const std::optional<StartupCommand> command =
+    const std::optional<MainCommandId> command =
         startupCommandOf(!m_orphanBackupFile.empty(), !m_launchFile.empty(), gNewDocumentAtStartup);
-    m_askNewParameters = command != StartupCommand::newDocument;
+    m_askNewParameters = command != kCmdNew;
     if (!command)
         return;
-    if (*command == StartupCommand::open)
+    if (*command == kCmdOpen)
         m_fileToOpenNext = m_launchFile;
     m_frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, int(*command)));
 }

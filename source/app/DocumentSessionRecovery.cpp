@@ -70,7 +70,7 @@ void DocumentSession::offerRecovery()
     if (answer == wxYES) {
         m_launchFile = m_orphanBackupFile;
         m_fileToOpenNext = m_orphanBackupFile;
-        m_frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kOpenCommand));
+        m_frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kCmdOpen));
         return;
     }
     wxRemoveFile(m_orphanBackupFile);

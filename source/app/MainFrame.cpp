@@ -27,7 +27,7 @@
 #include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
 #include "UtilsPalettes.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/config.h>
@@ -195,7 +195,7 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
 
     addPanes();
 
-    setCurrentToolId(kToolSelection);
+    setCurrentToolId(kCmdToolSelect);
     m_svgCanvas->setTool(makeTool(ToolKind::selection, m_svgCanvas));
     m_svgCanvas->Refresh();
     // The single-letter tool keys and the arrows belong to the canvas from the start.
@@ -218,8 +218,6 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
     m_controlBar->UpdateControls();
     reportFirstPaintWhenAsked(m_svgCanvas);
 
-    Bind(wxEVT_MENU, &MainFrame::OnNew, this, kNewCommand);
-    Bind(wxEVT_MENU, &MainFrame::OnOpen, this, kOpenCommand);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     m_session.setUpAutoSave();

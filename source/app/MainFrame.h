@@ -11,7 +11,9 @@
 #include "CommandEnabling.h"
 #include "DialogsRemembered.h"
 #include "DocumentSession.h"
+#include "MainActions.h"
 #include "MainWindowChoices.h"
+#include "ToolKind.h"
 #include "UndoManager.h"
 #include "UpdateChecker.h"
 #include "WorkspaceHost.h"
@@ -43,10 +45,6 @@ private:
     void OnPaint(wxPaintEvent& event);
 };
 
-// The menu command that runs the tasks after start-up (queued once by the start-up).
-constexpr int kPreliminaryTasksCommand = 6092;
-constexpr int kNewCommand = 6010;
-constexpr int kOpenCommand = 6011;
 // The main window's timer.
 constexpr int kMainTimerId = 10;
 
@@ -99,6 +97,11 @@ private:
     void addPanes();
     void restoreLayout();
 
+    // Every command id of the action table to the dispatcher and the update-UI handler.
+    void bindActions();
+    // The one dispatcher: runs the handler of the id's row while its rule holds.
+    void OnAction(wxCommandEvent& event);
+    void runAction(const Action& action, wxCommandEvent& event);
     // The menu bar and the accelerator table, as isMenuShortcut answers them.
     void collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators);
 
@@ -117,10 +120,10 @@ private:
     void OnTimer(wxTimerEvent& event);
     void OnCharHook(wxKeyEvent& event);
     // The tool, zoom and view commands (MainFrameCommands.cpp) and the one update-UI handler
-    // of every command; the menus and the tool bar send their ids through the static table.
-    void OnToolChoose(wxCommandEvent& event);
-    void OnToolZoomIn(wxCommandEvent& event);
-    void OnToolZoomOut(wxCommandEvent& event);
+    // of every command.
+    void chooseTool(ToolKind kind);
+    // Zooms in (positive) or out by `by` steps.
+    void stepZoom(int by);
     void OnToolCenterCanvas(wxCommandEvent& event);
     void OnViewGrid(wxCommandEvent& event);
     void OnViewSnapGrid(wxCommandEvent& event);
@@ -151,19 +154,12 @@ private:
     // Whether Ctrl is held, or was held with the key whose accelerator runs the command.
     bool commandKeyDown() const;
     // The Element menu (MainFrameElement.cpp) and the Icon menu's size and colour commands
-    // (MainFrameIcon.cpp). Each tests its item's rule again: keys and posted commands reach it
-    // without the menu's check.
+    // (MainFrameIcon.cpp).
     void OnElementMove(wxCommandEvent& event);
     void OnElementScale(wxCommandEvent& event);
     void OnElementRotate(wxCommandEvent& event);
     void OnElementReflect(wxCommandEvent& event);
     void OnElementMatrix(wxCommandEvent& event);
-    void OnElementCenterHorizontally(wxCommandEvent& event);
-    void OnElementCenterVertically(wxCommandEvent& event);
-    void OnElementBringToTop(wxCommandEvent& event);
-    void OnElementBringUp(wxCommandEvent& event);
-    void OnElementSendDown(wxCommandEvent& event);
-    void OnElementSendToBottom(wxCommandEvent& event);
     void OnElementGroup(wxCommandEvent& event);
     void OnElementUngroup(wxCommandEvent& event);
     void OnIconResize(wxCommandEvent& event);
@@ -182,23 +178,19 @@ private:
     void OnIconBadgeOverlayShadow(wxCommandEvent& event);
     // The cutout (or the shadow) after its dialog, one step per command of its chain.
     void runBadgeAction(bool cutout);
-    // Whether the command's item is enabled now (items without a rule are).
-    bool isCommandEnabled(int id);
     // Centres the selection along one axis of the icon: one step when it moves.
     void centerSelection(bool horizontally);
     // Moves the selection in the stacking order (ArrangeCommand's modes 1 to 4).
-    void arrangeSelection(int id, int mode);
+    void arrangeSelection(int mode);
     // Recolours the whole icon: one step.
-    void colorizeIcon(int id, int mode, double first, double second);
+    void colorizeIcon(int mode, double first, double second);
     // Asks for a colour adjustment's two numbers (the runner starts from `remembered`), then
     // recolours the icon with them.
-    void colorizeAfterDialog(int id, std::optional<ColorAdjustArguments> (*run)(wxWindow*, ColorAdjustRemembered&),
+    void colorizeAfterDialog(std::optional<ColorAdjustArguments> (*run)(wxWindow*, ColorAdjustRemembered&),
                              ColorAdjustRemembered& remembered);
     // The selection's SVG text onto the clipboard; with `cut` the elements then go, one step.
     void copySelectionToClipboard(bool minified, bool cut);
     void OnUpdateCommandUI(wxUpdateUIEvent& event);
-    void OnCommandWithoutHandler(wxCommandEvent& event);
-    void stepZoom(int by);
     void pressToolButton(int id);
     // What the update-UI rules read, for the command `id`.
     CommandState commandState(int id);
@@ -241,8 +233,6 @@ private:
 
     // The tests' one way inside.
     friend struct MainWindowProbe;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 // The screen's pixels per inch, read by the main window; whether they differ from the last run.

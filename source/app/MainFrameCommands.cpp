@@ -1,6 +1,7 @@
 // The tool, zoom and view commands, and the update-UI handler that enables and checks every
-// command from the document, the selection, the clipboard and the undo history. Nothing here
-// changes the document, so nothing is undoable.
+// command by its row's rules from the document, the selection, the clipboard and the undo
+// history. Nothing here changes the document, so nothing is undoable. The dispatcher runs
+// them only while a document is loaded.
 #include "MainFrame.h"
 
 #include "ControlBar.h"
@@ -15,25 +16,21 @@
 
 #include "Globals.h"
 
-void MainFrame::OnToolChoose(wxCommandEvent& event)
+void MainFrame::chooseTool(ToolKind kind)
 {
-    const std::optional<ToolKind> kind = toolToChoose(event.GetId(), m_svgCanvas->isDocumentLoaded());
-    if (!kind)
-        return;
     // The pen ends its path before it goes, also when the pen is chosen again.
     if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
         pen->StopDrawing();
-    pressToolButton(event.GetId());
-    setCurrentToolId(event.GetId());
+    const int id = toolCommandIdOf(kind);
+    pressToolButton(id);
+    setCurrentToolId(id);
     // A fresh tool even for the one already chosen: a half-made gesture is dropped.
-    m_svgCanvas->setTool(makeTool(*kind, m_svgCanvas));
+    m_svgCanvas->setTool(makeTool(kind, m_svgCanvas));
     m_svgCanvas->Refresh();
 }
 
 void MainFrame::stepZoom(int by)
 {
-    if (!m_svgCanvas->isDocumentLoaded())
-        return;
     const std::optional<int> index = steppedZoomIndex(currentZoomIndex, by);
     if (!index)
         return;
@@ -45,28 +42,14 @@ void MainFrame::stepZoom(int by)
     updateStatusBar();
 }
 
-void MainFrame::OnToolZoomIn(wxCommandEvent&)
-{
-    stepZoom(1);
-}
-
-void MainFrame::OnToolZoomOut(wxCommandEvent&)
-{
-    stepZoom(-1);
-}
-
 void MainFrame::OnToolCenterCanvas(wxCommandEvent&)
 {
-    if (!m_svgCanvas->isDocumentLoaded())
-        return;
     canvasFitAndCentre();
     updateStatusBar();
 }
 
 void MainFrame::OnViewGrid(wxCommandEvent&)
 {
-    if (!m_svgCanvas->isDocumentLoaded())
-        return;
     m_svgCanvas->setShowGrid(!m_svgCanvas->showGrid());
     m_svgCanvas->Refresh();
     m_controlBar->UpdateControls();
@@ -74,8 +57,6 @@ void MainFrame::OnViewGrid(wxCommandEvent&)
 
 void MainFrame::OnViewSnapGrid(wxCommandEvent&)
 {
-    if (!m_svgCanvas->isDocumentLoaded())
-        return;
     m_svgCanvas->setSnapToGrid(!m_svgCanvas->snapToGrid());
     m_svgCanvas->Refresh();
     m_controlBar->UpdateControls();

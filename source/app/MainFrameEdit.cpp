@@ -55,8 +55,6 @@ void MainFrame::OnUndo(wxCommandEvent& event)
         field->Undo();
         return;
     }
-    if (!isDocumentOpen() || !m_undoManager.canUndo())
-        return;
     // The whole window follows the step back, once.
     UndoManager::Batch batch(m_undoManager);
     m_undoManager.undo();
@@ -68,16 +66,12 @@ void MainFrame::OnRedo(wxCommandEvent& event)
         field->Redo();
         return;
     }
-    if (!isDocumentOpen() || !m_undoManager.canRedo())
-        return;
     UndoManager::Batch batch(m_undoManager);
     m_undoManager.redo();
 }
 
 void MainFrame::copySelectionToClipboard(bool minified, bool cut)
 {
-    if (!isDocumentOpen() || !hasSelectedElements())
-        return;
     const Result<wxString> text =
         clipboardSvgText(m_svgCanvas->document(), selectedOrdinals(), ClipboardTextForm::fromOptions(minified));
     if (!text) {
@@ -149,8 +143,6 @@ void MainFrame::OnEditPaste(wxCommandEvent& event)
 
 void MainFrame::OnEditDuplicate(wxCommandEvent&)
 {
-    if (!isDocumentOpen() || !hasSelectedElements())
-        return;
     m_undoManager.executeCommand(std::make_unique<DuplicateCommand>(*getSelectedElements(), 0.0f, 0.0f));
 }
 
@@ -163,8 +155,6 @@ void MainFrame::OnEditDelete(wxCommandEvent& event)
             field->Remove(from, to);
         return;
     }
-    if (!isDocumentOpen() || !hasSelectedElements())
-        return;
     std::vector<SelectedPoint>& points = *getSelectedAnchorPoints();
     if (currentToolId() != kCmdToolSelectDirect || points.empty()) {
         m_undoManager.executeCommand(
@@ -195,7 +185,5 @@ void MainFrame::OnEditSelectAll(wxCommandEvent& event)
 
 void MainFrame::OnEditRename(wxCommandEvent&)
 {
-    if (!isDocumentOpen() || !hasSelectedElements())
-        return;
     m_elementListPanel->StartRenaming(-1);
 }

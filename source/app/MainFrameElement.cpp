@@ -20,7 +20,6 @@
 #include "ElementListPanel.h"
 #include "ElementMenuChoices.h"
 #include "Globals.h"
-#include "MainCommandIds.h"
 #include "QbMessageBox.h"
 #include "Selection.h"
 #include "SelectionResizeBox.h"
@@ -29,15 +28,8 @@
 
 #include <memory>
 
-bool MainFrame::isCommandEnabled(int id)
-{
-    return commandEnabled(id, commandState(id)).value_or(true);
-}
-
 void MainFrame::OnElementMove(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdElementMove))
-        return;
     const std::optional<MoveOffsets> offsets = runMoveDialog(m_svgCanvas);
     if (!offsets)
         return;
@@ -50,8 +42,6 @@ void MainFrame::OnElementMove(wxCommandEvent&)
 
 void MainFrame::OnElementScale(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdElementScale))
-        return;
     const std::optional<ScaleArguments> scale =
         runScaleDialog(m_svgCanvas, gScaleRemembered, getSelectedBoundingBoxLunaSVG());
     if (!scale)
@@ -80,8 +70,6 @@ bool convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
 
 void MainFrame::OnElementRotate(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdElementRotate))
-        return;
     const std::optional<double> angle = runRotateDialog(m_svgCanvas, gRotateRemembered);
     if (!angle)
         return;
@@ -100,8 +88,6 @@ void MainFrame::OnElementRotate(wxCommandEvent&)
 
 void MainFrame::OnElementReflect(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdElementReflect))
-        return;
     const std::optional<int> mode = runReflectDialog(m_svgCanvas, gReflectRemembered);
     if (!mode)
         return;
@@ -114,8 +100,6 @@ void MainFrame::OnElementReflect(wxCommandEvent&)
 
 void MainFrame::OnElementMatrix(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdElementMatrix))
-        return;
     const std::optional<qbMatrix> matrix = runMatrixDialog(m_svgCanvas, gMatrixRemembered);
     if (!matrix)
         return;
@@ -132,8 +116,6 @@ void MainFrame::OnElementMatrix(wxCommandEvent&)
 
 void MainFrame::centerSelection(bool horizontally)
 {
-    if (!isCommandEnabled(horizontally ? kCmdCenterHorizontally : kCmdCenterVertically))
-        return;
     // Moved or not, the window shows the selection as it stands at the batch's end.
     UndoManager::Batch batch(m_undoManager);
     widenSelectionToGroupContents();
@@ -148,49 +130,15 @@ void MainFrame::centerSelection(bool horizontally)
     }
 }
 
-void MainFrame::OnElementCenterHorizontally(wxCommandEvent&)
+void MainFrame::arrangeSelection(int mode)
 {
-    centerSelection(true);
-}
-
-void MainFrame::OnElementCenterVertically(wxCommandEvent&)
-{
-    centerSelection(false);
-}
-
-void MainFrame::arrangeSelection(int id, int mode)
-{
-    if (!isCommandEnabled(id))
-        return;
     // The command's refresh selects the moved elements and redraws every view.
     m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(*m_svgCanvas->document().getLunaDocument(),
                                                                   *getSelectedElements(), mode, 0, false));
 }
 
-void MainFrame::OnElementBringToTop(wxCommandEvent&)
-{
-    arrangeSelection(kCmdBringToTop, ArrangeCommand::BringToTop);
-}
-
-void MainFrame::OnElementBringUp(wxCommandEvent&)
-{
-    arrangeSelection(kCmdBringUp, ArrangeCommand::BringUp);
-}
-
-void MainFrame::OnElementSendDown(wxCommandEvent&)
-{
-    arrangeSelection(kCmdSendDown, ArrangeCommand::SendDown);
-}
-
-void MainFrame::OnElementSendToBottom(wxCommandEvent&)
-{
-    arrangeSelection(kCmdSendToBottom, ArrangeCommand::SendToBottom);
-}
-
 void MainFrame::OnElementGroup(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdGroup))
-        return;
     if (!onlySiblingsInSelectedElements()) {
         qbMessageBox(_("Can't group elements that are from different groups."), wxOK | wxICON_WARNING,
                      _("Grouping Elements"));
@@ -202,8 +150,6 @@ void MainFrame::OnElementGroup(wxCommandEvent&)
 
 void MainFrame::OnElementUngroup(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdUngroup))
-        return;
     m_undoManager.executeCommand(
         std::make_unique<UngroupCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
 }

@@ -9,7 +9,6 @@
 #include "DialogsColorAdjust.h"
 #include "DialogsResize.h"
 #include "ElementListPanel.h"
-#include "MainCommandIds.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
 
@@ -17,8 +16,6 @@
 
 void MainFrame::OnIconResize(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdResizeIcon))
-        return;
     qbSvgDocument& document = m_svgCanvas->document();
     const std::optional<IconSize> size =
         runResizeIconDialog(m_svgCanvas, document.getIntrinsicWidth(), document.getIntrinsicHeight());
@@ -33,8 +30,6 @@ void MainFrame::OnIconResize(wxCommandEvent&)
 
 void MainFrame::OnIconResizeCanvas(wxCommandEvent&)
 {
-    if (!isCommandEnabled(kCmdResizeCanvas))
-        return;
     qbSvgDocument& document = m_svgCanvas->document();
     const std::optional<IconSize> size =
         runResizeCanvasDialog(m_svgCanvas, document.getIntrinsicWidth(), document.getIntrinsicHeight());
@@ -44,61 +39,56 @@ void MainFrame::OnIconResizeCanvas(wxCommandEvent&)
         std::make_unique<ResizeCanvasCommand>(*document.getLunaDocument(), size->width, size->height));
 }
 
-void MainFrame::colorizeIcon(int id, int mode, double first, double second)
+void MainFrame::colorizeIcon(int mode, double first, double second)
 {
-    if (!isCommandEnabled(id))
-        return;
     m_undoManager.executeCommand(
         std::make_unique<ColorizeIconCommand>(*m_svgCanvas->document().getLunaDocument(), mode, first, second));
 }
 
-void MainFrame::colorizeAfterDialog(int id,
-                                    std::optional<ColorAdjustArguments> (*run)(wxWindow*, ColorAdjustRemembered&),
+void MainFrame::colorizeAfterDialog(std::optional<ColorAdjustArguments> (*run)(wxWindow*, ColorAdjustRemembered&),
                                     ColorAdjustRemembered& remembered)
 {
-    if (!isCommandEnabled(id))
-        return;
     if (const std::optional<ColorAdjustArguments> chosen = run(m_svgCanvas, remembered))
-        colorizeIcon(id, chosen->mode, chosen->first, chosen->second);
+        colorizeIcon(chosen->mode, chosen->first, chosen->second);
 }
 
 // The three dialogs start from the values confirmed last in this run.
 void MainFrame::OnIconColorsBrightnessContrast(wxCommandEvent&)
 {
-    colorizeAfterDialog(kCmdBrightnessContrast, runBrightnessContrastDialog, gBrightnessContrastRemembered);
+    colorizeAfterDialog(runBrightnessContrastDialog, gBrightnessContrastRemembered);
 }
 
 void MainFrame::OnIconColorsHueSaturation(wxCommandEvent&)
 {
-    colorizeAfterDialog(kCmdHueSaturation, runHueSaturationDialog, gHueSaturationRemembered);
+    colorizeAfterDialog(runHueSaturationDialog, gHueSaturationRemembered);
 }
 
 void MainFrame::OnIconColorsLevels(wxCommandEvent&)
 {
-    colorizeAfterDialog(kCmdLevels, runColorLevelsDialog, gColorLevelsRemembered);
+    colorizeAfterDialog(runColorLevelsDialog, gColorLevelsRemembered);
 }
 
 void MainFrame::OnIconDesaturateColors(wxCommandEvent&)
 {
-    colorizeIcon(kCmdDesaturate, kColorAdjustDesaturate, 0, 0);
+    colorizeIcon(kColorAdjustDesaturate, 0, 0);
 }
 
 void MainFrame::OnIconInvertColors(wxCommandEvent&)
 {
-    colorizeIcon(kCmdInvert, kColorAdjustInvert, 0, 0);
+    colorizeIcon(kColorAdjustInvert, 0, 0);
 }
 
 void MainFrame::OnIconMakeHot(wxCommandEvent&)
 {
-    colorizeIcon(kCmdMakeHot, kColorAdjustHot, 0, 0);
+    colorizeIcon(kColorAdjustHot, 0, 0);
 }
 
 void MainFrame::OnIconMakeDisabled(wxCommandEvent&)
 {
-    colorizeIcon(kCmdMakeDisabled, kColorAdjustDisabled, 0, 0);
+    colorizeIcon(kColorAdjustDisabled, 0, 0);
 }
 
 void MainFrame::OnIconMakeDark(wxCommandEvent&)
 {
-    colorizeIcon(kCmdMakeDark, kColorAdjustDark, 0, 0);
+    colorizeIcon(kColorAdjustDark, 0, 0);
 }

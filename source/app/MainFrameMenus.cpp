@@ -1,118 +1,43 @@
-// The main window's menu bar, its accelerator table and the static table that sends every
-// command id to its handler. The items come from MainMenuTable; a command whose handler is
-// not built yet ends in OnCommandWithoutHandler, so its item does nothing.
+// The main window's menu bar, its accelerator table and the one dispatcher every command id
+// is bound to: it runs the handler of the id's row of the action table (MainActions.h) only
+// while the row's rule holds, whether the command comes from a menu, the tool bar, a key, a
+// context menu or the workspace. The items come from MainMenuTable.
 #include "MainFrame.h"
 
 #include "Globals.h"
-#include "MainCommandIds.h"
+#include "MainActions.h"
 #include "MainMenuTable.h"
 #include "MenuShortcuts.h"
+#include "ToolKind.h"
 
 #include <wx/menu.h>
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
-    EVT_MENU_RANGE(kCmdToolSelect, kCmdToolLine, MainFrame::OnToolChoose)
-    EVT_MENU(kCmdZoomIn, MainFrame::OnToolZoomIn)
-    EVT_MENU(kCmdZoomOut, MainFrame::OnToolZoomOut)
-    EVT_MENU(kCmdCenterCanvas, MainFrame::OnToolCenterCanvas)
-    EVT_MENU(kCmdGrid, MainFrame::OnViewGrid)
-    EVT_MENU(kCmdSnapGrid, MainFrame::OnViewSnapGrid)
-    EVT_MENU(kCmdRestoreUI, MainFrame::OnViewRestoreUI)
-    EVT_MENU(kCmdExportMinified, MainFrame::OnExportMinified)
-    EVT_MENU(kCmdExportXaml, MainFrame::OnExportXaml)
-    EVT_MENU(kCmdExportBitmap, MainFrame::OnExportBitmap)
-    EVT_MENU(kCmdExportMultipleBitmaps, MainFrame::OnExportMultipleBitmaps)
-    EVT_MENU(kCmdSave, MainFrame::OnSave)
-    EVT_MENU(kCmdSaveAs, MainFrame::OnSaveAs)
-    EVT_MENU(kCmdClose, MainFrame::OnFileClose)
-    EVT_MENU(kCmdExit, MainFrame::OnExit)
-    EVT_MENU(kCmdOpenNewWindow, MainFrame::OnOpenNewWindow)
-    EVT_MENU(kCmdNewWindow, MainFrame::OnViewNewWindow)
-    EVT_MENU(kCmdSourceCode, MainFrame::OnViewSvgCode)
-    EVT_MENU(kCmdUndo, MainFrame::OnUndo)
-    EVT_MENU(kCmdRedo, MainFrame::OnRedo)
-    EVT_MENU(kCmdCut, MainFrame::OnEditCut)
-    EVT_MENU(kCmdCopy, MainFrame::OnEditCopy)
-    EVT_MENU(kCmdCopyMinified, MainFrame::OnEditCopyMinified)
-    EVT_MENU(kCmdPaste, MainFrame::OnEditPaste)
-    EVT_MENU(kCmdDuplicate, MainFrame::OnEditDuplicate)
-    EVT_MENU(kCmdClear, MainFrame::OnEditDelete)
-    EVT_MENU(kCmdSelectAll, MainFrame::OnEditSelectAll)
-    EVT_MENU(kCmdRename, MainFrame::OnEditRename)
-    EVT_MENU(kCmdElementMove, MainFrame::OnElementMove)
-    EVT_MENU(kCmdElementScale, MainFrame::OnElementScale)
-    EVT_MENU(kCmdElementRotate, MainFrame::OnElementRotate)
-    EVT_MENU(kCmdElementReflect, MainFrame::OnElementReflect)
-    EVT_MENU(kCmdElementMatrix, MainFrame::OnElementMatrix)
-    EVT_MENU(kCmdCenterHorizontally, MainFrame::OnElementCenterHorizontally)
-    EVT_MENU(kCmdCenterVertically, MainFrame::OnElementCenterVertically)
-    EVT_MENU(kCmdBringToTop, MainFrame::OnElementBringToTop)
-    EVT_MENU(kCmdBringUp, MainFrame::OnElementBringUp)
-    EVT_MENU(kCmdSendDown, MainFrame::OnElementSendDown)
-    EVT_MENU(kCmdSendToBottom, MainFrame::OnElementSendToBottom)
-    EVT_MENU(kCmdGroup, MainFrame::OnElementGroup)
-    EVT_MENU(kCmdUngroup, MainFrame::OnElementUngroup)
-    EVT_MENU(kCmdResizeIcon, MainFrame::OnIconResize)
-    EVT_MENU(kCmdResizeCanvas, MainFrame::OnIconResizeCanvas)
-    EVT_MENU(kCmdBrightnessContrast, MainFrame::OnIconColorsBrightnessContrast)
-    EVT_MENU(kCmdHueSaturation, MainFrame::OnIconColorsHueSaturation)
-    EVT_MENU(kCmdLevels, MainFrame::OnIconColorsLevels)
-    EVT_MENU(kCmdDesaturate, MainFrame::OnIconDesaturateColors)
-    EVT_MENU(kCmdInvert, MainFrame::OnIconInvertColors)
-    EVT_MENU(kCmdMakeHot, MainFrame::OnIconMakeHot)
-    EVT_MENU(kCmdMakeDisabled, MainFrame::OnIconMakeDisabled)
-    EVT_MENU(kCmdMakeDark, MainFrame::OnIconMakeDark)
-    EVT_MENU(kCmdAddBadgeOverlay, MainFrame::OnIconAddBadgeOverlay)
-    EVT_MENU(kCmdBadgeOverlayCutout, MainFrame::OnIconBadgeOverlayCutout)
-    EVT_MENU(kCmdBadgeOverlayShadow, MainFrame::OnIconBadgeOverlayShadow)
-    EVT_MENU(kCmdCheckForUpdates, MainFrame::OnCheckForUpdates)
-    EVT_MENU(kCmdUpdateNow, MainFrame::OnUpdateNow)
-    EVT_MENU(kCmdNewVersionAvailable, MainFrame::OnNewVersionAvailable)
-    EVT_MENU(kCmdAbout, MainFrame::OnAbout)
-    EVT_MENU(kCmdWhatsNew, MainFrame::OnWhatsNew)
-    EVT_MENU(kCmdHelp, MainFrame::OnHelp)
-    EVT_MENU(kCmdSuggestFeature, MainFrame::OnSuggestFeature)
-    EVT_MENU(kCmdFindIcons, MainFrame::OnIconFindSvgIcons)
-    EVT_MENU(kCmdBuyIcons, MainFrame::OnIconBuyIcons)
-    EVT_MENU(kCmdPreliminaryTasks, MainFrame::OnDoPreliminaryTasks)
-    EVT_MENU_RANGE(kCmdRecentFileFirst, kCmdRecentFileLast, MainFrame::OnMRUFile)
-    EVT_MENU(kCmdShowRecents, MainFrame::OnFileShowRecents)
-    EVT_MENU(kCmdPlaceFiles, MainFrame::OnFilePlace)
-    EVT_MENU(kCmdRestoreAutosave, MainFrame::OnRestoreAutosave)
-    EVT_MENU_RANGE(kCmdConvertToPath, kCmdExclusion, MainFrame::OnPathCommand)
-    EVT_MENU(kCmdPreferences, MainFrame::OnEditPreferences)
-    EVT_UPDATE_UI_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnUpdateCommandUI)
-    // Keep this the last entry: the commands without a handler of their own end here.
-    EVT_MENU_RANGE(kCmdToolSelect, kCmdPreliminaryTasks, MainFrame::OnCommandWithoutHandler)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
 
-    namespace
+void appendRows(wxMenu& menu, const std::vector<MenuRow>& rows, size_t& next)
 {
-    void appendRows(wxMenu & menu, const std::vector<MenuRow>& rows, size_t& next)
-    {
-        while (next < rows.size()) {
-            const MenuRow& row = rows[next++];
-            switch (row.kind) {
-            case MenuRow::Kind::normal: menu.Append(row.id, row.label, wxString(), wxITEM_NORMAL); break;
-            case MenuRow::Kind::check: menu.Append(row.id, row.label, wxString(), wxITEM_CHECK); break;
-            case MenuRow::Kind::separator: menu.AppendSeparator(); break;
-            case MenuRow::Kind::subMenuStart: {
-                auto* subMenu = new wxMenu;
-                appendRows(*subMenu, rows, next);
-                menu.AppendSubMenu(subMenu, row.label);
-                break;
-            }
-            case MenuRow::Kind::subMenuEnd: return;
-            }
+    while (next < rows.size()) {
+        const MenuRow& row = rows[next++];
+        switch (row.kind) {
+        case MenuRow::Kind::normal: menu.Append(row.id, row.label, row.help, wxITEM_NORMAL); break;
+        case MenuRow::Kind::check: menu.Append(row.id, row.label, row.help, wxITEM_CHECK); break;
+        case MenuRow::Kind::separator: menu.AppendSeparator(); break;
+        case MenuRow::Kind::subMenuStart: {
+            auto* subMenu = new wxMenu;
+            appendRows(*subMenu, rows, next);
+            menu.AppendSubMenu(subMenu, row.label);
+            break;
+        }
+        case MenuRow::Kind::subMenuEnd: return;
         }
     }
+}
 
 }  // namespace
 
 void MainFrame::MakeMenuBar()
 {
+    bindActions();
     auto* bar = new wxMenuBar;
     for (const MenuDescription& description : mainMenuBarRows(gsFullAppName)) {
         auto* menu = new wxMenu;
@@ -132,8 +57,95 @@ void MainFrame::collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& acce
     useMenuShortcuts(*GetMenuBar(), accelerators);
 }
 
-void MainFrame::OnCommandWithoutHandler(wxCommandEvent&)
+void MainFrame::bindActions()
 {
-    // Taken, so that a key in both the accelerator table and a menu label is not handed on to
-    // the menu as well and the command runs once.
+    for (const Action& action : mainActions()) {
+        Bind(wxEVT_MENU, &MainFrame::OnAction, this, action.id);
+        Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCommandUI, this, action.id);
+    }
+    Bind(wxEVT_MENU, &MainFrame::OnMRUFile, this, kCmdRecentFileFirst, kCmdRecentFileLast);
+}
+
+void MainFrame::OnAction(wxCommandEvent& event)
+{
+    const Action* action = findAction(event.GetId());
+    // Keys, posted commands and the accelerator table arrive without the menu's check. The
+    // event is taken either way, so that a key in both the accelerator table and a menu label
+    // is not handed on to the menu as well and the command runs once.
+    if (action == nullptr || !ruleHolds(action->enabled, commandState(action->id)).value_or(true))
+        return;
+    runAction(*action, event);
+}
+
+void MainFrame::runAction(const Action& action, wxCommandEvent& event)
+{
+    using H = ActionHandler;
+    switch (action.handler) {
+    case H::newDocument: OnNew(event); return;
+    case H::open: OnOpen(event); return;
+    case H::openNewWindow: OnOpenNewWindow(event); return;
+    case H::showRecents: OnFileShowRecents(event); return;
+    case H::save: OnSave(event); return;
+    case H::saveAs: OnSaveAs(event); return;
+    case H::close: OnFileClose(event); return;
+    case H::placeFiles: OnFilePlace(event); return;
+    case H::exportMinified: OnExportMinified(event); return;
+    case H::exportXaml: OnExportXaml(event); return;
+    case H::exportBitmap: OnExportBitmap(event); return;
+    case H::exportMultipleBitmaps: OnExportMultipleBitmaps(event); return;
+    case H::restoreAutosave: OnRestoreAutosave(event); return;
+    case H::exit: OnExit(event); return;
+    case H::undo: OnUndo(event); return;
+    case H::redo: OnRedo(event); return;
+    case H::cut: OnEditCut(event); return;
+    case H::copy: OnEditCopy(event); return;
+    case H::copyMinified: OnEditCopyMinified(event); return;
+    case H::paste: OnEditPaste(event); return;
+    case H::duplicate: OnEditDuplicate(event); return;
+    case H::clear: OnEditDelete(event); return;
+    case H::selectAll: OnEditSelectAll(event); return;
+    case H::rename: OnEditRename(event); return;
+    case H::preferences: OnEditPreferences(event); return;
+    case H::resizeIcon: OnIconResize(event); return;
+    case H::resizeCanvas: OnIconResizeCanvas(event); return;
+    case H::brightnessContrast: OnIconColorsBrightnessContrast(event); return;
+    case H::hueSaturation: OnIconColorsHueSaturation(event); return;
+    case H::levels: OnIconColorsLevels(event); return;
+    case H::desaturate: OnIconDesaturateColors(event); return;
+    case H::invert: OnIconInvertColors(event); return;
+    case H::makeHot: OnIconMakeHot(event); return;
+    case H::makeDisabled: OnIconMakeDisabled(event); return;
+    case H::makeDark: OnIconMakeDark(event); return;
+    case H::addBadgeOverlay: OnIconAddBadgeOverlay(event); return;
+    case H::badgeOverlayCutout: OnIconBadgeOverlayCutout(event); return;
+    case H::badgeOverlayShadow: OnIconBadgeOverlayShadow(event); return;
+    case H::findIcons: OnIconFindSvgIcons(event); return;
+    case H::buyIcons: OnIconBuyIcons(event); return;
+    case H::elementMove: OnElementMove(event); return;
+    case H::elementScale: OnElementScale(event); return;
+    case H::elementRotate: OnElementRotate(event); return;
+    case H::elementReflect: OnElementReflect(event); return;
+    case H::elementMatrix: OnElementMatrix(event); return;
+    case H::center: centerSelection(action.parameter != 0); return;
+    case H::arrange: arrangeSelection(action.parameter); return;
+    case H::group: OnElementGroup(event); return;
+    case H::ungroup: OnElementUngroup(event); return;
+    case H::pathCommand: OnPathCommand(event); return;
+    case H::chooseTool: chooseTool(ToolKind(action.parameter)); return;
+    case H::zoom: stepZoom(action.parameter); return;
+    case H::centerCanvas: OnToolCenterCanvas(event); return;
+    case H::newWindow: OnViewNewWindow(event); return;
+    case H::sourceCode: OnViewSvgCode(event); return;
+    case H::grid: OnViewGrid(event); return;
+    case H::snapToGrid: OnViewSnapGrid(event); return;
+    case H::restoreUi: OnViewRestoreUI(event); return;
+    case H::help: OnHelp(event); return;
+    case H::whatsNew: OnWhatsNew(event); return;
+    case H::suggestFeature: OnSuggestFeature(event); return;
+    case H::checkForUpdates: OnCheckForUpdates(event); return;
+    case H::updateNow: OnUpdateNow(event); return;
+    case H::newVersionAvailable: OnNewVersionAvailable(event); return;
+    case H::about: OnAbout(event); return;
+    case H::preliminaryTasks: OnDoPreliminaryTasks(event); return;
+    }
 }

@@ -1,9 +1,10 @@
 // The main window's tool bar: the six tools as toggle buttons, Undo and Redo, and the
-// compound-path and boolean path operations, each with its normal and its greyed picture.
+// compound-path and boolean path operations, each with its normal and its greyed picture
+// (the action table names the picture, this file knows the resource).
 #include "MainFrame.h"
 
 #include "Globals.h"
-#include "MainCommandIds.h"
+#include "MainActions.h"
 #include "MainMenuTable.h"
 #include "QuorbelArtProviders.h"
 #include "Resources.h"
@@ -15,25 +16,26 @@
 
 namespace {
 
-const wxString* toolIcon(int id)
+const wxString* toolIcon(ToolPicture picture)
 {
-    switch (id) {
-    case kCmdToolSelect: return &resSvgIconSelectTool;
-    case kCmdToolSelectDirect: return &resSvgIconPathSelectTool;
-    case kCmdToolPen: return &resSvgIconPenTool;
-    case kCmdToolRectangle: return &resSvgIconRectangleTool;
-    case kCmdToolEllipse: return &resSvgIconEllipseTool;
-    case kCmdToolLine: return &resSvgIconLineTool;
-    case kCmdUndo: return &resSvgIconUndo;
-    case kCmdRedo: return &resSvgIconRedo;
-    case kCmdMakeCompoundPath: return &resSvgIconMakeCompoundPathTool;
-    case kCmdReleaseCompoundPath: return &resSvgIconReleaseCompoundPathTool;
-    case kCmdUnion: return &resSvgIconUnionPathTool;
-    case kCmdDifference: return &resSvgIconDifferencePathTool;
-    case kCmdIntersection: return &resSvgIconIntersectionPathTool;
-    case kCmdExclusion: return &resSvgIconExclusionPathTool;
-    default: return nullptr;
+    switch (picture) {
+    case ToolPicture::none: return nullptr;
+    case ToolPicture::selectTool: return &resSvgIconSelectTool;
+    case ToolPicture::pathEditTool: return &resSvgIconPathSelectTool;
+    case ToolPicture::penTool: return &resSvgIconPenTool;
+    case ToolPicture::rectangleTool: return &resSvgIconRectangleTool;
+    case ToolPicture::ellipseTool: return &resSvgIconEllipseTool;
+    case ToolPicture::lineTool: return &resSvgIconLineTool;
+    case ToolPicture::undo: return &resSvgIconUndo;
+    case ToolPicture::redo: return &resSvgIconRedo;
+    case ToolPicture::makeCompoundPath: return &resSvgIconMakeCompoundPathTool;
+    case ToolPicture::releaseCompoundPath: return &resSvgIconReleaseCompoundPathTool;
+    case ToolPicture::pathUnion: return &resSvgIconUnionPathTool;
+    case ToolPicture::pathDifference: return &resSvgIconDifferencePathTool;
+    case ToolPicture::pathIntersection: return &resSvgIconIntersectionPathTool;
+    case ToolPicture::pathExclusion: return &resSvgIconExclusionPathTool;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void MainFrame::MakeToolBar()
             continue;
         }
         // The resource texts are the program's constants: the pictures come from copies.
-        wxString svg = *toolIcon(row.id);
+        wxString svg = *toolIcon(findAction(row.id)->picture);
         colorizeSvgIconsDarkMode(svg);
         const wxBitmapBundle normal = BitmapBundleFromSvg(svg, size, size);
         disableSvgIcons(svg);
@@ -65,7 +67,8 @@ void MainFrame::MakeToolBar()
 
 void MainFrame::pressToolButton(int id)
 {
-    for (int tool = kCmdToolSelect; tool <= kCmdToolLine; ++tool)
-        m_toolBar->ToggleTool(tool, tool == id);
+    for (const Action& action : mainActions())
+        if (action.kind == ActionKind::tool)
+            m_toolBar->ToggleTool(action.id, action.id == id);
     m_toolBar->Refresh();
 }

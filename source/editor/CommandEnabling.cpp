@@ -1,6 +1,6 @@
 #include "CommandEnabling.h"
 
-#include "MainCommandIds.h"
+#include "MainActions.h"
 #include "Selection.h"
 
 SelectionFacts currentSelectionFacts()
@@ -28,92 +28,44 @@ const SelectionFacts& SelectionFactsCache::facts(uint64_t historyGeneration)
     return m_facts;
 }
 
-std::optional<bool> commandEnabled(int id, const CommandState& state)
+std::optional<bool> ruleHolds(EnableRule rule, const CommandState& state)
 {
     const SelectionFacts& selection = state.selection;
     const bool some = selection.count > 0;
-    const bool severalWithoutGroup = selection.count >= 2 && !selection.groups;
-    switch (id) {
-    case kCmdToolSelect:
-    case kCmdToolSelectDirect:
-    case kCmdToolPen:
-    case kCmdToolRectangle:
-    case kCmdToolEllipse:
-    case kCmdToolLine:
-    case kCmdZoomIn:
-    case kCmdZoomOut:
-    case kCmdCenterCanvas:
-    case kCmdSaveAs:
-    case kCmdClose:
-    case kCmdPlaceFiles:
-    case kCmdExportMinified:
-    case kCmdExportXaml:
-    case kCmdExportBitmap:
-    case kCmdExportMultipleBitmaps:
-    case kCmdResizeIcon:
-    case kCmdResizeCanvas:
-    case kCmdBrightnessContrast:
-    case kCmdHueSaturation:
-    case kCmdLevels:
-    case kCmdDesaturate:
-    case kCmdInvert:
-    case kCmdMakeHot:
-    case kCmdMakeDisabled:
-    case kCmdMakeDark:
-    case kCmdAddBadgeOverlay:
-    case kCmdBadgeOverlayCutout:
-    case kCmdBadgeOverlayShadow:
-    case kCmdGrid:
-    case kCmdSnapGrid:
-    case kCmdSourceCode: return state.document;
-    case kCmdSave: return state.document && state.modified;
-    case kCmdUndo: return state.canUndo;
-    case kCmdRedo: return state.canRedo;
-    case kCmdDuplicate:
-    case kCmdClear:
-    case kCmdCut:
-    case kCmdCopy:
-    case kCmdCopyMinified:
-    case kCmdRename:
-    case kCmdElementMove:
-    case kCmdElementScale:
-    case kCmdElementRotate:
-    case kCmdElementReflect:
-    case kCmdElementMatrix:
-    case kCmdBringToTop:
-    case kCmdBringUp:
-    case kCmdSendDown:
-    case kCmdSendToBottom:
-    case kCmdGroup:
-    case kCmdCenterVertically:
-    case kCmdCenterHorizontally: return some;
-    case kCmdPaste: return state.clipboardText;
-    case kCmdUngroup: return selection.groups;
-    case kCmdConvertToPath: return selection.basicShapes;
-    case kCmdMakeCompoundPath: return severalWithoutGroup;
-    case kCmdReleaseCompoundPath: return selection.compoundPaths;
-    case kCmdOutlineStroke: return some && !selection.groups;
-    case kCmdSimplifyPath:
-    case kCmdOffsetPath: return some && selection.paths && !selection.groups;
-    case kCmdUnion:
-    case kCmdDifference:
-    case kCmdIntersection:
-    case kCmdExclusion: return severalWithoutGroup;
-    // The web links and the new-version notice have a rule that leaves them enabled.
-    case kCmdFindIcons:
-    case kCmdBuyIcons:
-    case kCmdNewVersionAvailable: return true;
-    default: return std::nullopt;
+    switch (rule) {
+    case EnableRule::unasked: return std::nullopt;
+    case EnableRule::always: return true;
+    case EnableRule::document: return state.document;
+    case EnableRule::modified: return state.document && state.modified;
+    case EnableRule::canUndo: return state.canUndo;
+    case EnableRule::canRedo: return state.canRedo;
+    case EnableRule::clipboardText: return state.clipboardText;
+    case EnableRule::selection: return some;
+    case EnableRule::groups: return selection.groups;
+    case EnableRule::basicShapes: return selection.basicShapes;
+    case EnableRule::compoundPaths: return selection.compoundPaths;
+    case EnableRule::someWithoutGroup: return some && !selection.groups;
+    case EnableRule::pathsWithoutGroup: return some && selection.paths && !selection.groups;
+    case EnableRule::severalWithoutGroup: return selection.count >= 2 && !selection.groups;
     }
+    return std::nullopt;
+}
+
+std::optional<bool> commandEnabled(int id, const CommandState& state)
+{
+    const Action* action = findAction(id);
+    return action != nullptr ? ruleHolds(action->enabled, state) : std::nullopt;
 }
 
 std::optional<bool> commandChecked(int id, const CommandState& state)
 {
-    switch (id) {
-    case kCmdGrid: return state.gridShown;
+    const Action* action = findAction(id);
+    switch (action != nullptr ? action->checked : CheckRule::none) {
+    case CheckRule::none: return std::nullopt;
+    case CheckRule::grid: return state.gridShown;
     // Snapping only counts while the grid it snaps to is shown.
-    case kCmdSnapGrid: return state.gridShown && state.snapOn;
-    case kCmdSourceCode: return state.sourceCodeShown;
-    default: return std::nullopt;
+    case CheckRule::snap: return state.gridShown && state.snapOn;
+    case CheckRule::sourceCode: return state.sourceCodeShown;
     }
+    return std::nullopt;
 }

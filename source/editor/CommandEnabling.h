@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "MainActions.h"
 #include "document.h"
 
 // What the path and element rules ask of the selection, worked out in one pass.
@@ -54,9 +55,11 @@ struct CommandState {
     bool sourceCodeShown = false;
 };
 
-// Whether the command is enabled, or unset for the commands that have no update-UI rule (they
-// stay enabled).
+// Whether `rule` (MainActions.h) holds in `state`; unset for EnableRule::unasked.
+std::optional<bool> ruleHolds(EnableRule rule, const CommandState& state);
+// Whether the command is enabled by its row's rule, or unset for the commands that have no
+// update-UI rule (they stay enabled).
 std::optional<bool> commandEnabled(int id, const CommandState& state);
-// The checked state of the three check items (grid, snap to grid, source code); unset for
-// every other command.
+// The checked state of the check items by their row's rule (grid, snap to grid, source code);
+// unset for every other command.
 std::optional<bool> commandChecked(int id, const CommandState& state);

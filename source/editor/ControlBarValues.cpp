@@ -3,7 +3,7 @@
 #include "Globals.h"
 #include "SvgCanvasMapping.h"
 #include "SvgCanvasZoom.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,10 +61,10 @@ void recordColorChoice(ColorTarget target, const wxColour& colour)
 int hostCommandForViewTool(int toolId)
 {
     switch (toolId) {
-    case kViewCodeToolId: return kViewSourceCode;
-    case kViewGridToolId: return kShowGrid;
-    case kViewSnapToolId: return kSnapToGrid;
-    case kSuggestToolId: return kSuggestFeature;
+    case kViewCodeToolId: return kCmdSourceCode;
+    case kViewGridToolId: return kCmdGrid;
+    case kViewSnapToolId: return kCmdSnapGrid;
+    case kSuggestToolId: return kCmdSuggestFeature;
     default: return 0;
     }
 }

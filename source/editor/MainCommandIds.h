@@ -1,9 +1,10 @@
 #pragma once
-// Every menu command id of the main window. The values are fixed: the current tool is kept as
-// its id, tools and commands compare against them, and the workspace raises some of them
-// itself (WorkspaceCommandIds.h, held in step below). Dialogs number their own controls from
-// 6001 upward too; those events never reach the main window.
-#include "WorkspaceCommandIds.h"
+// Every command id of the main window, one enum for the menus, the tool bar, the context menus,
+// the keys the workspace raises itself (EditorHost::processMenuCommand) and the start-up
+// action. The values are fixed: the current tool is kept as its id and tools compare against
+// them. Nothing depends on their order: each id is bound on its own (MainActions.h holds what
+// each one does). Dialogs number their own controls from 6001 upward too; those events never
+// reach the main window.
 
 enum MainCommandId : int {
     kCmdExit = 5006,  // the toolkit's standard exit id
@@ -94,19 +95,3 @@ enum MainCommandId : int {
     kCmdNewVersionAvailable = 6086,
     kCmdPreliminaryTasks = 6092,
 };
-
-// The workspace's ids are the same commands.
-static_assert(int(kToolSelection) == kCmdToolSelect && int(kToolDirectSelection) == kCmdToolSelectDirect &&
-              int(kToolPen) == kCmdToolPen && int(kToolRectangle) == kCmdToolRectangle &&
-              int(kToolEllipse) == kCmdToolEllipse && int(kToolLine) == kCmdToolLine);
-static_assert(int(kZoomIn) == kCmdZoomIn && int(kZoomOut) == kCmdZoomOut && int(kCenterCanvas) == kCmdCenterCanvas &&
-              int(kOpen) == kCmdOpen);
-static_assert(int(kDuplicate) == kCmdDuplicate && int(kClear) == kCmdClear && int(kCut) == kCmdCut &&
-              int(kCopy) == kCmdCopy && int(kCopyMinified) == kCmdCopyMinified && int(kPaste) == kCmdPaste &&
-              int(kRename) == kCmdRename);
-static_assert(int(kBringToTop) == kCmdBringToTop && int(kBringUp) == kCmdBringUp && int(kSendDown) == kCmdSendDown &&
-              int(kSendToBottom) == kCmdSendToBottom && int(kGroup) == kCmdGroup && int(kUngroup) == kCmdUngroup);
-static_assert(int(kConvertToPath) == kCmdConvertToPath && int(kMakeCompoundPath) == kCmdMakeCompoundPath &&
-              int(kReleaseCompoundPath) == kCmdReleaseCompoundPath && int(kOutlineStroke) == kCmdOutlineStroke);
-static_assert(int(kShowGrid) == kCmdGrid && int(kSnapToGrid) == kCmdSnapGrid &&
-              int(kViewSourceCode) == kCmdSourceCode && int(kSuggestFeature) == kCmdSuggestFeature);

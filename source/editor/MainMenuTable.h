@@ -1,6 +1,8 @@
 #pragma once
-// What the main window's menu bar, tool bar and accelerator table hold, as plain tables: the
-// window files only turn them into the toolkit's objects, and tests compare them whole.
+// What the main window's menu bar, tool bar, accelerator table and the workspace's context
+// menus hold, as plain tables built from lists of command ids whose texts and keys come from
+// the action table (MainActions.h): the window files only turn them into the toolkit's
+// objects, and tests compare them whole.
 #include <wx/defs.h>
 #include <wx/string.h>
 
@@ -22,6 +24,7 @@ struct MenuRow {
     Kind kind = Kind::normal;
     int id = 0;  // 0 for separators and sub-menu rows
     wxString label;
+    wxString help;  // the status bar's line while the item is highlighted
 };
 
 struct MenuDescription {
@@ -43,13 +46,18 @@ struct ToolBarRow {
 };
 std::vector<ToolBarRow> mainToolBarRows();
 
-// The frame's accelerator table: Ctrl+R (recent files), Alt+C (centre the canvas), and the
-// four stacking keys, which this toolkit does not let reach the menu while a scrolled window
-// or a list has the keyboard, and Shift+Ctrl+/ (Center Vertically), which the desktop's menus
-// see as Shift+Ctrl+? and never match.
+// The frame's accelerator table, the keys of the commands' rows: Ctrl+R (recent files), Alt+C
+// (centre the canvas), and the four stacking keys, which this toolkit does not let reach the
+// menu while a scrolled window or a list has the keyboard, and Shift+Ctrl+/ (Center
+// Vertically), which the desktop's menus see as Shift+Ctrl+? and never match.
 struct AcceleratorRow {
     int modifiers;  // wxMOD_ masks
     int keyCode;    // a letter or WXK_ code
     int id;
 };
 std::vector<AcceleratorRow> mainAcceleratorRows();
+
+// The canvas's menu for the element under the pointer and the element list's menu for its
+// selected rows: normal rows and separators, labels without keys.
+std::vector<MenuRow> canvasElementMenuRows();
+std::vector<MenuRow> elementListMenuRows();

@@ -2,14 +2,14 @@
 
 #include <wx/intl.h>
 
-std::optional<StartupCommand> startupCommandOf(bool hasOrphanBackup, bool hasLaunchFile, bool newDocumentAtStartup)
+std::optional<MainCommandId> startupCommandOf(bool hasOrphanBackup, bool hasLaunchFile, bool newDocumentAtStartup)
 {
     if (hasOrphanBackup)
-        return StartupCommand::recoverWork;
+        return kCmdRestoreAutosave;
     if (hasLaunchFile)
-        return StartupCommand::open;
+        return kCmdOpen;
     if (newDocumentAtStartup)
-        return StartupCommand::newDocument;
+        return kCmdNew;
     return std::nullopt;
 }
 

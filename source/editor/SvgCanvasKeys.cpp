@@ -1,6 +1,6 @@
 #include "SvgCanvasKeys.h"
 
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/defs.h>
 
@@ -8,21 +8,21 @@ int shortcutCommandForKey(int keyCode)
 {
     switch (keyCode) {
     case 'V':
-    case 'v': return kToolSelection;
+    case 'v': return kCmdToolSelect;
     case 'A':
-    case 'a': return kToolDirectSelection;
+    case 'a': return kCmdToolSelectDirect;
     case 'P':
-    case 'p': return kToolPen;
+    case 'p': return kCmdToolPen;
     case 'M':
-    case 'm': return kToolRectangle;
+    case 'm': return kCmdToolRectangle;
     case 'L':
-    case 'l': return kToolEllipse;
+    case 'l': return kCmdToolEllipse;
     case 'K':
-    case 'k': return kToolLine;
+    case 'k': return kCmdToolLine;
     case 'G':
-    case 'g': return kShowGrid;
-    case WXK_NUMPAD_ADD: return kZoomIn;
-    case WXK_NUMPAD_SUBTRACT: return kZoomOut;
+    case 'g': return kCmdGrid;
+    case WXK_NUMPAD_ADD: return kCmdZoomIn;
+    case WXK_NUMPAD_SUBTRACT: return kCmdZoomOut;
     default: return 0;
     }
 }

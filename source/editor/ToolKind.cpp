@@ -1,16 +1,16 @@
 #include "ToolKind.h"
 
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 std::optional<ToolKind> toolKindOf(int commandId)
 {
     switch (commandId) {
-    case kToolSelection: return ToolKind::selection;
-    case kToolDirectSelection: return ToolKind::pathEdition;
-    case kToolPen: return ToolKind::pen;
-    case kToolRectangle: return ToolKind::rectangle;
-    case kToolEllipse: return ToolKind::ellipse;
-    case kToolLine: return ToolKind::line;
+    case kCmdToolSelect: return ToolKind::selection;
+    case kCmdToolSelectDirect: return ToolKind::pathEdition;
+    case kCmdToolPen: return ToolKind::pen;
+    case kCmdToolRectangle: return ToolKind::rectangle;
+    case kCmdToolEllipse: return ToolKind::ellipse;
+    case kCmdToolLine: return ToolKind::line;
     default: return std::nullopt;
     }
 }
@@ -18,12 +18,12 @@ std::optional<ToolKind> toolKindOf(int commandId)
 int toolCommandIdOf(ToolKind kind)
 {
     switch (kind) {
-    case ToolKind::selection: return kToolSelection;
-    case ToolKind::pathEdition: return kToolDirectSelection;
-    case ToolKind::pen: return kToolPen;
-    case ToolKind::rectangle: return kToolRectangle;
-    case ToolKind::ellipse: return kToolEllipse;
-    case ToolKind::line: return kToolLine;
+    case ToolKind::selection: return kCmdToolSelect;
+    case ToolKind::pathEdition: return kCmdToolSelectDirect;
+    case ToolKind::pen: return kCmdToolPen;
+    case ToolKind::rectangle: return kCmdToolRectangle;
+    case ToolKind::ellipse: return kCmdToolEllipse;
+    case ToolKind::line: return kCmdToolLine;
     }
     return 0;
 }

@@ -11,7 +11,7 @@ enum class ToolKind {
     line,
 };
 
-// The tool of a tool command id (6001 to 6006, WorkspaceCommandIds.h); unset for other ids.
+// The tool of a tool command id (6001 to 6006, MainCommandIds.h); unset for other ids.
 std::optional<ToolKind> toolKindOf(int commandId);
 // The command id of a tool.
 int toolCommandIdOf(ToolKind kind);

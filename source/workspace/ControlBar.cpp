@@ -19,7 +19,7 @@
 #include "UtilsFieldText.h"
 #include "UtilsInterface.h"
 #include "UtilsMenuItems.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
@@ -361,9 +361,9 @@ void ControlBar::buildViewToolBar()
         {kViewCodeToolId, wxITEM_CHECK, _("Show SVG Code (F3)"), _("Show/Hide the SVG Code Window"), &resSvgIconCode},
         {kViewGridToolId, wxITEM_CHECK, _("Show Grid (G)"), _("Show/Hide the Editor Grid"), &resSvgIconGrid},
         {kViewSnapToolId, wxITEM_CHECK, _("Snap to Grid (F)"), _("Snap Mouse Edition to Grid"), &resSvgIconSnap},
-        {kZoomIn, wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
-        {kZoomOut, wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
-        {kCenterCanvas, wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(), &resSvgIconCenterCanvasTool},
+        {kCmdZoomIn, wxITEM_NORMAL, _("Zoom In (+)"), wxString(), &resSvgIconZoominTool},
+        {kCmdZoomOut, wxITEM_NORMAL, _("Zoom Out (-)"), wxString(), &resSvgIconZoomoutTool},
+        {kCmdCenterCanvas, wxITEM_NORMAL, _("Center Canvas (Alt-C)"), wxString(), &resSvgIconCenterCanvasTool},
     };
     for (const ToolRow& row : rows)
         m_viewToolBar->AddTool(row.id, wxString(), toolIcon(*row.icon), disabledToolIcon(*row.icon), row.kind,

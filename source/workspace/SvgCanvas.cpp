@@ -9,7 +9,7 @@
 #include "Tool.h"
 #include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/dcbuffer.h>
 
@@ -226,7 +226,7 @@ void SvgCanvas::OnMouseWheel(wxMouseEvent& event)
         const int steps = m_zoomWheel.add(event.GetWheelRotation(), event.GetWheelDelta());
         EditorHost* host = getEditorHost();
         for (int i = 0; host && i < std::min(std::abs(steps), kMaxWheelZoomSteps); ++i)
-            host->processMenuCommand(steps > 0 ? kZoomIn : kZoomOut);
+            host->processMenuCommand(steps > 0 ? kCmdZoomIn : kCmdZoomOut);
         return;
     }
     if (event.ControlDown()) {

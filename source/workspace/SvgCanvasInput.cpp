@@ -9,7 +9,7 @@
 #include "Selection.h"
 #include "SvgCanvasCursorMessage.h"
 #include "Tool.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/cursor.h>
 
@@ -109,7 +109,7 @@ void SvgCanvas::OnDoubleClick(wxMouseEvent& event)
     }
     // The empty canvas is an invitation to open an icon.
     if (EditorHost* host = getEditorHost())
-        host->processMenuCommand(kOpen);
+        host->processMenuCommand(kCmdOpen);
 }
 
 void SvgCanvas::OnKeyUp(wxKeyEvent& event)

@@ -11,7 +11,7 @@
 #include "ElementMenuChoices.h"
 #include "Selection.h"
 #include "UndoManager.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ void SvgCanvas::nudgeSelection(floatPoint step, bool duplicate)
     EditorHost* host = getEditorHost();
     if (!hasSelectedElements())
         return;
-    if (host && host->currentToolId() == kToolDirectSelection && !getSelectedAnchorPoints()->empty()) {
+    if (host && host->currentToolId() == kCmdToolSelectDirect && !getSelectedAnchorPoints()->empty()) {
         nudgeSelectedAnchorPoints(step);
         return;
     }

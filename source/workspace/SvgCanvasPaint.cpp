@@ -25,7 +25,7 @@
 #include "UtilsDeviceScale.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "svgelement.h"
 
 #include <wx/dc.h>
@@ -147,9 +147,9 @@ void SvgCanvas::paint(wxDC& dc)
     EditorHost* host = getEditorHost();
     const int toolId = host ? host->currentToolId() : 0;
     wxRect sizeLabel;
-    if (toolId == kToolDirectSelection || toolId == kToolPen) {
+    if (toolId == kCmdToolSelectDirect || toolId == kCmdToolPen) {
         drawWireframe(selected, gc.get(), gDrawingHelperDirectSelectColor);
-        drawControlPoints(selected, gc.get(), m_zoom, toolId != kToolPen);
+        drawControlPoints(selected, gc.get(), m_zoom, toolId != kCmdToolPen);
     } else {
         drawWireframe(selected, gc.get(), gDrawingHelperSelectColor);
         sizeLabel = drawSelection(gc.get(), m_zoom);

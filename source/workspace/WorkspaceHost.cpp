@@ -7,7 +7,7 @@
 #include "PenTool.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/window.h>
 
@@ -194,7 +194,7 @@ bool WorkspaceHost::isMenuShortcut(int keyCode, int modifiers) const
 
 bool WorkspaceHost::isPenToolCurrent() const
 {
-    return m_currentToolId == kToolPen;
+    return m_currentToolId == kCmdToolPen;
 }
 
 void WorkspaceHost::penUndoDrawing(const EditableSVGPath& path)

@@ -320,7 +320,7 @@ TEST_F(MainWindowAutoSaveTest, AFileUnderThisRunsOwnIdIsOfferedAndNeverTouched)
     EXPECT_NE(MainWindowProbe::autoSaveFilePath(*frame), wxString::FromUTF8(orphan));
 
     MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(fixturePath("red-square.svg"));
-    frame->processMenuCommand(kOpenCommand);
+    frame->processMenuCommand(kCmdOpen);
     edit();
     passSeconds(30);
     passSeconds(30);

@@ -80,7 +80,7 @@ protected:
     void openLater(const std::string& path)
     {
         MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(path);
-        frame->processMenuCommand(kOpenCommand);
+        frame->processMenuCommand(kCmdOpen);
         settle(100);
     }
     // One undoable change of the open document: the selected element turns blue.

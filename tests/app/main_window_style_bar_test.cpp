@@ -16,7 +16,7 @@
 
 #include <wx/arrstr.h>
 #include "UtilsFieldText.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "window_picture.h"
 
 #include <wx/display.h>
@@ -90,7 +90,7 @@ protected:
     // A real click on an empty spot of the canvas with the selection tool: nothing selected.
     void selectNothing()
     {
-        frame->processMenuCommand(kToolSelection);
+        frame->processMenuCommand(kCmdToolSelect);
         wxUIActionSimulator input;
         input.MouseMove(canvas().ClientToScreen(canvas().documentToClientPosition({8, 16})));
         settle(50);
@@ -128,12 +128,12 @@ protected:
     // A real drag with the rectangle tool; the element it added (selected after drawing).
     wxlunasvg::Element drawRectangle(floatPoint from, floatPoint to)
     {
-        frame->processMenuCommand(kToolRectangle);
+        frame->processMenuCommand(kCmdToolRectangle);
         pressAt(&canvas(), canvas().documentToClientPosition(from));
         moveTo(&canvas(), canvas().documentToClientPosition({(from.x + to.x) / 2, (from.y + to.y) / 2}));
         moveTo(&canvas(), canvas().documentToClientPosition(to));
         release();
-        frame->processMenuCommand(kToolSelection);
+        frame->processMenuCommand(kCmdToolSelect);
         return countSelectedElements() == 1 ? getSelectedElements()->front() : wxlunasvg::Element();
     }
     // Closes the window without saving the changes the test made.
@@ -168,7 +168,7 @@ TEST_F(MainWindowStyleBarTest, ACompoundPathShowsItsBoxAlsoAfterAClickWithAShape
     EXPECT_TRUE(bar().posAndSizeShown());
     // A click with the rectangle tool draws nothing; the selection stays, and so does its box
     // in the bar (the press showed a box of no size there).
-    frame->processMenuCommand(kToolRectangle);
+    frame->processMenuCommand(kCmdToolRectangle);
     clickOn(&canvas());
     EXPECT_EQ(countSelectedElements(), 1u);
     EXPECT_EQ(box(), (std::vector<double>{16, 12, 14, 16}));
@@ -367,7 +367,7 @@ TEST_F(MainWindowStyleBarTest, TheStatusBarFollowsLoadZoomAndUnload)
     MessageBoxAnswers refused(
         [](wxMessageDialog& box) { return box.GetMessage().Contains("unsaved") ? wxID_NO : wxID_OK; });
     MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(fixturePath("not-an-icon.svg"));
-    frame->processMenuCommand(kOpenCommand);
+    frame->processMenuCommand(kCmdOpen);
     settle(100);
     ASSERT_FALSE(refused.boxes.empty());
     EXPECT_EQ(refused.boxes.back().caption, "Error Opening File");

@@ -121,7 +121,7 @@ protected:
         });
         ASSERT_TRUE(pumpUntil([this] {
             return frame->IsShownOnScreen() &&
-                   std::find(commands.begin(), commands.end(), kPreliminaryTasksCommand) != commands.end();
+                   std::find(commands.begin(), commands.end(), kCmdPreliminaryTasks) != commands.end();
         }));
         settle(200);
     }

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, TheLaunchFileOpensInTheWorkspaceWithItsPanes)
 {
     const std::string path = fixturePath("red-square.svg");
     start(path);
-    EXPECT_EQ(commands, (std::vector<int>{kOpenCommand, kPreliminaryTasksCommand}));
+    EXPECT_EQ(commands, (std::vector<int>{kCmdOpen, kCmdPreliminaryTasks}));
     EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform - red-square.svg");
     SvgCanvas& canvas = *frame->getSvgCanvas();
     ASSERT_TRUE(canvas.isDocumentLoaded());
@@ -114,12 +114,12 @@ TEST_F(MainWindowTest, StartsWithExactlyOneActionThenThePreliminaryTasks)
         std::vector<int> commands;
         const char* title;
     } cases[] = {
-        {"a launch file", path, "", {kOpenCommand, kPreliminaryTasksCommand}, "Quorbel Trellisform - red-square.svg"},
-        {"none, New at start-up on", "", "", {kNewCommand, kPreliminaryTasksCommand}, "Quorbel Trellisform - Icon 1"},
+        {"a launch file", path, "", {kCmdOpen, kCmdPreliminaryTasks}, "Quorbel Trellisform - red-square.svg"},
+        {"none, New at start-up on", "", "", {kCmdNew, kCmdPreliminaryTasks}, "Quorbel Trellisform - Icon 1"},
         {"none, New at start-up off",
          "",
          "[Options]\nNewDocumentAtStartup=0\n",
-         {kPreliminaryTasksCommand},
+         {kCmdPreliminaryTasks},
          "Quorbel Trellisform"},
     };
     for (const auto& c : cases) {
@@ -129,14 +129,14 @@ TEST_F(MainWindowTest, StartsWithExactlyOneActionThenThePreliminaryTasks)
         EXPECT_EQ(commands, c.commands);
         EXPECT_EQ(frame->GetTitle(), c.title);
         const qbSvgDocument* document = frame->getDocument();
-        if (c.commands.front() == kNewCommand) {
+        if (c.commands.front() == kCmdNew) {
             ASSERT_TRUE(document->isLoaded());
             EXPECT_EQ(document->getIntrinsicWidth(), 32.0f);
             EXPECT_EQ(document->getIntrinsicHeight(), 32.0f);
             EXPECT_FALSE(document->isModified());
             EXPECT_TRUE(MainWindowProbe::askNewParameters(*frame)) << "a later New asks";
         }
-        if (c.commands.front() == kPreliminaryTasksCommand) {
+        if (c.commands.front() == kCmdPreliminaryTasks) {
             EXPECT_FALSE(document->isLoaded());
             EXPECT_TRUE(MainWindowProbe::askNewParameters(*frame));
         }

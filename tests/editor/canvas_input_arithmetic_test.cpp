@@ -5,7 +5,7 @@
 #include "ShapeToolGeometry.h"
 #include "SvgCanvasCursorMessage.h"
 #include "SvgCanvasKeys.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/defs.h>
 
@@ -108,15 +108,15 @@ TEST(CanvasKeyDecision, ShortcutsNudgesAndKeysLeftToTheMenus)
         floatPoint step;
         bool duplicate;
     } cases[] = {
-        {"V", 'V', wxMOD_NONE, false, false, Kind::command, kToolSelection, {}, false},
-        {"Shift-A", 'A', wxMOD_SHIFT, false, false, Kind::command, kToolDirectSelection, {}, false},
-        {"Alt-P", 'P', wxMOD_ALT, false, false, Kind::command, kToolPen, {}, false},
-        {"M", 'M', wxMOD_NONE, false, true, Kind::command, kToolRectangle, {}, false},
-        {"Ctrl-L, no menu item", 'L', wxMOD_CONTROL, false, false, Kind::command, kToolEllipse, {}, false},
-        {"K", 'K', wxMOD_NONE, false, false, Kind::command, kToolLine, {}, false},
-        {"G claimed by a plain-letter item", 'G', wxMOD_NONE, true, false, Kind::command, kShowGrid, {}, false},
-        {"keypad plus", WXK_NUMPAD_ADD, wxMOD_NONE, false, false, Kind::command, kZoomIn, {}, false},
-        {"keypad minus", WXK_NUMPAD_SUBTRACT, wxMOD_SHIFT, false, false, Kind::command, kZoomOut, {}, false},
+        {"V", 'V', wxMOD_NONE, false, false, Kind::command, kCmdToolSelect, {}, false},
+        {"Shift-A", 'A', wxMOD_SHIFT, false, false, Kind::command, kCmdToolSelectDirect, {}, false},
+        {"Alt-P", 'P', wxMOD_ALT, false, false, Kind::command, kCmdToolPen, {}, false},
+        {"M", 'M', wxMOD_NONE, false, true, Kind::command, kCmdToolRectangle, {}, false},
+        {"Ctrl-L, no menu item", 'L', wxMOD_CONTROL, false, false, Kind::command, kCmdToolEllipse, {}, false},
+        {"K", 'K', wxMOD_NONE, false, false, Kind::command, kCmdToolLine, {}, false},
+        {"G claimed by a plain-letter item", 'G', wxMOD_NONE, true, false, Kind::command, kCmdGrid, {}, false},
+        {"keypad plus", WXK_NUMPAD_ADD, wxMOD_NONE, false, false, Kind::command, kCmdZoomIn, {}, false},
+        {"keypad minus", WXK_NUMPAD_SUBTRACT, wxMOD_SHIFT, false, false, Kind::command, kCmdZoomOut, {}, false},
         {"Ctrl-V of Paste", 'V', wxMOD_CONTROL, true, true, Kind::passOn, 0, {}, false},
         {"Shift-Ctrl-G of Ungroup", 'G', wxMOD_CONTROL | wxMOD_SHIFT, true, true, Kind::passOn, 0, {}, false},
         {"Alt-E, a menu's mnemonic", 'E', wxMOD_ALT, true, false, Kind::passOn, 0, {}, false},

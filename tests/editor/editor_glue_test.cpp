@@ -8,7 +8,7 @@
 #include "SvgDocument.h"
 #include "ToolKind.h"
 #include "UndoManager.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "commands/command_harness.h"
 #include "commands/test_commands.h"
 
@@ -21,13 +21,13 @@ TEST(ToolKind, EachToolCommandChoosesItsToolOnlyWithADocument)
         int id;
         std::optional<ToolKind> kind;
     } cases[] = {
-        {kToolSelection, ToolKind::selection},
-        {kToolDirectSelection, ToolKind::pathEdition},
-        {kToolPen, ToolKind::pen},
-        {kToolRectangle, ToolKind::rectangle},
-        {kToolEllipse, ToolKind::ellipse},
-        {kToolLine, ToolKind::line},
-        {kZoomIn, std::nullopt},
+        {kCmdToolSelect, ToolKind::selection},
+        {kCmdToolSelectDirect, ToolKind::pathEdition},
+        {kCmdToolPen, ToolKind::pen},
+        {kCmdToolRectangle, ToolKind::rectangle},
+        {kCmdToolEllipse, ToolKind::ellipse},
+        {kCmdToolLine, ToolKind::line},
+        {kCmdZoomIn, std::nullopt},
         {6000, std::nullopt},
         {0, std::nullopt},
     };

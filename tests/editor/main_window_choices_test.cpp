@@ -11,18 +11,18 @@ TEST(MainWindowStart, ExactlyOneActionInThePartsOrder)
 {
     const struct {
         bool orphan, launchFile, newAtStartup;
-        std::optional<StartupCommand> command;
+        std::optional<MainCommandId> command;
     } cases[] = {
-        {true, true, true, StartupCommand::recoverWork},   {true, false, false, StartupCommand::recoverWork},
-        {false, true, true, StartupCommand::open},         {false, true, false, StartupCommand::open},
-        {false, false, true, StartupCommand::newDocument}, {false, false, false, std::nullopt},
+        {true, true, true, kCmdRestoreAutosave}, {true, false, false, kCmdRestoreAutosave},
+        {false, true, true, kCmdOpen},           {false, true, false, kCmdOpen},
+        {false, false, true, kCmdNew},           {false, false, false, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.orphan << c.launchFile << c.newAtStartup);
         EXPECT_EQ(startupCommandOf(c.orphan, c.launchFile, c.newAtStartup), c.command);
     }
-    EXPECT_EQ(int(StartupCommand::open), 6011);
-    EXPECT_EQ(int(StartupCommand::newDocument), 6010);
+    EXPECT_EQ(int(kCmdOpen), 6011);
+    EXPECT_EQ(int(kCmdNew), 6010);
 }
 
 TEST(MainWindowTitle, NameAndModifiedMark)

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Selection.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "WorkspaceMenus.h"
 #include "window_picture.h"
 #include "workspace_frame.h"

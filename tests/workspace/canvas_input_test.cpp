@@ -8,7 +8,7 @@
 #include "ControlBar.h"
 #include "Selection.h"
 #include "Tool.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "workspace_frame.h"
 
 #include <wx/stattext.h>
@@ -77,7 +77,7 @@ TEST_F(CanvasInput, WithoutADocumentToolsSeeNothingAndADoubleClickAsksToOpen)
     ASSERT_TRUE(pumpUntil([&] { return !frame->raisedCommands.empty(); }, 1000));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(positionText(*frame), "");
-    EXPECT_EQ(frame->raisedCommands, std::vector<int>{kOpen});
+    EXPECT_EQ(frame->raisedCommands, std::vector<int>{kCmdOpen});
     EXPECT_EQ(frame->keyTarget(), EditorHost::KeyTarget::none);
 }
 

@@ -6,7 +6,7 @@
 
 #include "Selection.h"
 #include "Tool.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "window_picture.h"
 #include "workspace_frame.h"
 
@@ -52,7 +52,7 @@ protected:
             log.push_back("made " + std::to_string(id));
             return std::make_unique<KeyLoggingTool>(canvas, id, log);
         };
-        frame->processMenuCommand(kToolSelection);
+        frame->processMenuCommand(kCmdToolSelect);
         frame->raisedCommands.clear();
         // Keys the canvas passes on come back to it as characters.
         frame->canvas().Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
@@ -96,9 +96,9 @@ TEST_F(CanvasKeys, ShortcutsRaiseTheirCommandsWithAnyModifierAfterTheToolSawTheK
         int key;
         int command;
     } shortcuts[] = {
-        {'V', kToolSelection}, {'A', kToolDirectSelection}, {'P', kToolPen},
-        {'M', kToolRectangle}, {'L', kToolEllipse},         {'K', kToolLine},
-        {'G', kShowGrid},      {WXK_NUMPAD_ADD, kZoomIn},   {WXK_NUMPAD_SUBTRACT, kZoomOut},
+        {'V', kCmdToolSelect},    {'A', kCmdToolSelectDirect},  {'P', kCmdToolPen},
+        {'M', kCmdToolRectangle}, {'L', kCmdToolEllipse},       {'K', kCmdToolLine},
+        {'G', kCmdGrid},          {WXK_NUMPAD_ADD, kCmdZoomIn}, {WXK_NUMPAD_SUBTRACT, kCmdZoomOut},
     };
     for (int modifiers : {int(wxMOD_NONE), int(wxMOD_SHIFT), int(wxMOD_ALT)}) {
         for (const auto& s : shortcuts) {
@@ -113,7 +113,7 @@ TEST_F(CanvasKeys, ShortcutsRaiseTheirCommandsWithAnyModifierAfterTheToolSawTheK
             const auto seen = std::find(log.begin(), log.end(), seenBy);
             EXPECT_NE(seen, log.end());
             EXPECT_LT(seen, std::find(log.begin(), log.end(), "made " + std::to_string(s.command)));
-            if (s.command == kShowGrid) {
+            if (s.command == kCmdGrid) {
                 EXPECT_NE(frame->canvas().showGrid(), grid);
             }
         }
@@ -133,20 +133,20 @@ TEST_F(CanvasKeys, UnlistedKeysAndTheMenusAcceleratorsArePassedOn)
 
     // Ctrl-V is Paste's, not the selection tool's.
     press('V', wxMOD_CONTROL);
-    EXPECT_EQ(frame->menuEvents, std::vector<int>{kPaste});
+    EXPECT_EQ(frame->menuEvents, std::vector<int>{kCmdPaste});
     EXPECT_TRUE(frame->raisedCommands.empty());
 
     // Ctrl-Up is Bring Up's: nothing moves.
     frame->menuEvents.clear();
     press(WXK_UP, wxMOD_CONTROL);
-    EXPECT_EQ(frame->menuEvents, std::vector<int>{kBringUp});
+    EXPECT_EQ(frame->menuEvents, std::vector<int>{kCmdBringUp});
     EXPECT_EQ(text(), opened);
     EXPECT_FALSE(frame->undoManager().canUndo());
 
     // Ctrl-L is no menu's: the ellipse tool.
     press('L', wxMOD_CONTROL);
-    EXPECT_EQ(frame->raisedCommands, std::vector<int>{kToolEllipse});
-    EXPECT_EQ(frame->menuEvents, std::vector<int>{kBringUp});
+    EXPECT_EQ(frame->raisedCommands, std::vector<int>{kCmdToolEllipse});
+    EXPECT_EQ(frame->menuEvents, std::vector<int>{kCmdBringUp});
 }
 
 TEST_F(CanvasKeys, ArrowsMoveOrCopyTheSelectionOneStepPerPress)
@@ -194,7 +194,7 @@ TEST_F(CanvasKeys, ArrowsMoveOrCopyTheSelectionOneStepPerPress)
 
 TEST_F(CanvasKeys, WithThePathEditionToolOnlySelectedAnchorsMove)
 {
-    frame->processMenuCommand(kToolDirectSelection);
+    frame->processMenuCommand(kCmdToolSelectDirect);
     select("p");
     const int32_t ordinal = int32_t(element("p").getOrdinal());
     // With no anchor selected the whole element moves.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SvgCanvasMapping.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "image_pixels.h"
 #include "window_picture.h"
 #include "workspace_frame.h"
@@ -183,7 +183,7 @@ TEST_F(CanvasView, AltWheelZoomsThroughTheMainWindowOnlyWithADocument)
     EXPECT_TRUE(sendWheel(canvas, 60, true, false));
     EXPECT_TRUE(sendWheel(canvas, 60, true, false));
     EXPECT_TRUE(sendWheel(canvas, -240, true, false));
-    EXPECT_EQ(frame->raisedCommands, (std::vector<int>{kZoomIn, kZoomOut, kZoomIn, kZoomOut, kZoomOut}));
+    EXPECT_EQ(frame->raisedCommands, (std::vector<int>{kCmdZoomIn, kCmdZoomOut, kCmdZoomIn, kCmdZoomOut, kCmdZoomOut}));
     // The frame stepped the zoom as the main window does: 15, 20, 15, 20, 15, 12.
     EXPECT_EQ(canvas.zoom(), 12);
     EXPECT_EQ(currentZoomIndex, 10);

@@ -5,7 +5,7 @@
 
 #include "DirectSelectionTool.h"
 #include "Selection.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "workspace_frame.h"
 
 #include <wx/uiaction.h>
@@ -22,7 +22,7 @@ protected:
     {
         WorkspaceFrameTest::SetUp();
         frame->makeTool = [](int id, SvgCanvas* canvas) -> std::unique_ptr<Tool> {
-            if (id == kToolDirectSelection)
+            if (id == kCmdToolSelectDirect)
                 return std::make_unique<DirectSelectionTool>(canvas);
             return nullptr;
         };
@@ -32,7 +32,7 @@ protected:
     {
         ASSERT_TRUE(
             frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='24'>" + body + "</svg>"));
-        frame->processMenuCommand(kToolDirectSelection);
+        frame->processMenuCommand(kCmdToolSelectDirect);
         ASSERT_NE(dynamic_cast<DirectSelectionTool*>(canvas().tool()), nullptr);
     }
     SvgCanvas& canvas() { return frame->canvas(); }

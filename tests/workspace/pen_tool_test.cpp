@@ -6,7 +6,7 @@
 #include "ElementAttributes.h"
 #include "PenTool.h"
 #include "Selection.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "image_pixels.h"
 #include "workspace_frame.h"
 
@@ -26,7 +26,7 @@ protected:
     {
         WorkspaceFrameTest::SetUp();
         frame->makeTool = [](int id, SvgCanvas* canvas) -> std::unique_ptr<Tool> {
-            if (id == kToolPen)
+            if (id == kCmdToolPen)
                 return std::make_unique<PenTool>(canvas);
             return nullptr;
         };
@@ -35,7 +35,7 @@ protected:
     void open(const std::string& svg)
     {
         ASSERT_TRUE(frame->openSvg(svg));
-        frame->processMenuCommand(kToolPen);
+        frame->processMenuCommand(kCmdToolPen);
         ASSERT_NE(pen(), nullptr);
     }
     PenTool* pen() { return dynamic_cast<PenTool*>(frame->canvas().tool()); }
@@ -260,7 +260,7 @@ TEST_F(PenToolTest, AToolChangeOrANewDocumentEndsThePath)
     open(kEmptyIcon);
     click({4, 4});
     click({10, 4});
-    frame->processMenuCommand(kToolPen);  // the pen again: a fresh one, the path ended
+    frame->processMenuCommand(kCmdToolPen);  // the pen again: a fresh one, the path ended
     EXPECT_FALSE(pen()->isDrawing());
     EXPECT_TRUE(contains(text(), "d=\"M4,4L10,4\"")) << text();
     EXPECT_EQ(undoDepth(), 2u);

@@ -6,7 +6,7 @@
 
 #include "Globals.h"
 #include "Selection.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "style_defaults.h"
 #include "window_picture.h"
 #include "workspace_frame.h"
@@ -78,105 +78,105 @@ TEST_F(ShapeTools, DragsWithShiftAndAltAsShapesAndAsPaths)
         const char* element;
     } cases[] = {
         {"rect",
-         kToolRectangle,
+         kCmdToolRectangle,
          wxMOD_NONE,
          {8, 8},
          {16, 12},
          false,
          "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"8\" height=\"4\"/>"},
         {"rect-shift",
-         kToolRectangle,
+         kCmdToolRectangle,
          wxMOD_SHIFT,
          {8, 8},
          {16, 12},
          false,
          "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"4\"/>"},
         {"rect-alt",
-         kToolRectangle,
+         kCmdToolRectangle,
          wxMOD_ALT,
          {10, 10},
          {13, 8},
          false,
          "<rect fill=\"#fff\" stroke=\"#000\" x=\"7\" y=\"8\" width=\"6\" height=\"4\"/>"},
         {"rect-alt-shift",
-         kToolRectangle,
+         kCmdToolRectangle,
          wxMOD_ALT | wxMOD_SHIFT,
          {10, 10},
          {13, 8},
          false,
          "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"4\"/>"},
         {"rect-up-left",
-         kToolRectangle,
+         kCmdToolRectangle,
          wxMOD_NONE,
          {16, 12},
          {8, 8},
          false,
          "<rect fill=\"#fff\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"8\" height=\"4\"/>"},
         {"rect-path",
-         kToolRectangle,
+         kCmdToolRectangle,
          wxMOD_SHIFT,
          {8, 8},
          {16, 12},
          true,
          "<path fill=\"#fff\" stroke=\"#000\" d=\"M8 8L12 8L12 12L8 12z\"/>"},
         {"ellipse",
-         kToolEllipse,
+         kCmdToolEllipse,
          wxMOD_NONE,
          {8, 8},
          {16, 12},
          false,
          "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"12\" cy=\"10\" rx=\"4\" ry=\"2\"/>"},
         {"ellipse-shift",
-         kToolEllipse,
+         kCmdToolEllipse,
          wxMOD_SHIFT,
          {8, 8},
          {16, 12},
          false,
          "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"10\" cy=\"10\" rx=\"2\" ry=\"2\"/>"},
         {"ellipse-alt",
-         kToolEllipse,
+         kCmdToolEllipse,
          wxMOD_ALT,
          {10, 10},
          {13, 8},
          false,
          "<ellipse fill=\"#fff\" stroke=\"#000\" cx=\"10\" cy=\"10\" rx=\"3\" ry=\"2\"/>"},
         {"ellipse-path",
-         kToolEllipse,
+         kCmdToolEllipse,
          wxMOD_ALT | wxMOD_SHIFT,
          {10, 10},
          {13, 8},
          true,
          "<path fill=\"#fff\" stroke=\"#000\" d=\"M8 10C8 8.9 8.9 8 10 8C11.1 8 12 8.9 12 10C12 11.1 11.1 12 10 12C8.9 12 8 11.1 8 10z\"/>"},
         {"line",
-         kToolLine,
+         kCmdToolLine,
          wxMOD_NONE,
          {8, 8},
          {18, 12},
          false,
          "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"12\"/>"},
         {"line-shift",
-         kToolLine,
+         kCmdToolLine,
          wxMOD_SHIFT,
          {8, 8},
          {18, 12},
          false,
          "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"8\"/>"},
         {"line-shift-diagonal",
-         kToolLine,
+         kCmdToolLine,
          wxMOD_SHIFT,
          {8, 8},
          {18, 15},
          false,
          "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"15.1\" y2=\"15.1\"/>"},
         {"line-alt",
-         kToolLine,
+         kCmdToolLine,
          wxMOD_ALT,
          {8, 8},
          {18, 12},
          false,
          "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"18\" y2=\"12\"/>"},
         {"line-path",
-         kToolLine,
+         kCmdToolLine,
          wxMOD_SHIFT,
          {8, 8},
          {18, 12},
@@ -201,7 +201,7 @@ TEST_F(ShapeTools, DragsWithShiftAndAltAsShapesAndAsPaths)
 
 TEST_F(ShapeTools, AClickCreatesNothing)
 {
-    for (int tool : {kToolRectangle, kToolEllipse, kToolLine}) {
+    for (int tool : {kCmdToolRectangle, kCmdToolEllipse, kCmdToolLine}) {
         SCOPED_TRACE(tool);
         frame->processMenuCommand(tool);
         ASSERT_TRUE(clickAtDocumentPoint(frame->canvas(), floatPoint{12, 12}));
@@ -228,9 +228,9 @@ TEST_F(ShapeTools, TheLineEndsWhereTheButtonGoesUpTheBoxesAtTheLastMotion)
         int tool;
         const char* element;
     } cases[] = {
-        {kToolLine, "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"20\" y2=\"16\"/>"},
+        {kCmdToolLine, "<line fill=\"none\" stroke=\"#000\" x1=\"8\" y1=\"8\" x2=\"20\" y2=\"16\"/>"},
         // The line drawn first was selected and handed its style on: no fill.
-        {kToolRectangle, "<rect fill=\"none\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"2\"/>"},
+        {kCmdToolRectangle, "<rect fill=\"none\" stroke=\"#000\" x=\"8\" y=\"8\" width=\"4\" height=\"2\"/>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -248,7 +248,7 @@ TEST_F(ShapeTools, TheLineEndsWhereTheButtonGoesUpTheBoxesAtTheLastMotion)
 TEST_F(ShapeTools, TheNewElementFollowsTheSelectedOneOrEndsTheRoot)
 {
     gNewDrawingAsPath = false;
-    frame->processMenuCommand(kToolRectangle);
+    frame->processMenuCommand(kCmdToolRectangle);
     SvgCanvas& canvas = frame->canvas();
     frame->selectFromElements({canvas.document().getElements()[1]});
     ASSERT_EQ(getSelectedElements()->front().getAttribute("id"), "a");

@@ -12,7 +12,7 @@
 #include "Tool.h"
 #include "ToolKind.h"
 #include "UtilsClipboard.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "image_pixels.h"
 #include "interface_mode.h"
 #include "workspace_frame.h"

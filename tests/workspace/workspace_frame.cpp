@@ -7,7 +7,7 @@
 #include "Selection.h"
 #include "SvgSanitizer.h"
 #include "ToolKind.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 
 #include <wx/app.h>
 #include <algorithm>
@@ -101,16 +101,16 @@ bool WorkspaceTestFrame::openSvg(const std::string& svgText)
 bool WorkspaceTestFrame::processMenuCommand(int id)
 {
     raisedCommands.push_back(id);
-    if (id >= kToolSelection && id <= kToolLine)
+    if (id >= kCmdToolSelect && id <= kCmdToolLine)
         chooseTool(id);
-    else if (id == kZoomIn)
+    else if (id == kCmdZoomIn)
         stepZoom(1);
-    else if (id == kZoomOut)
+    else if (id == kCmdZoomOut)
         stepZoom(-1);
-    else if (id == kShowGrid || id == kSnapToGrid || id == kViewSourceCode) {
-        if (id == kShowGrid)
+    else if (id == kCmdGrid || id == kCmdSnapGrid || id == kCmdSourceCode) {
+        if (id == kCmdGrid)
             m_canvas->setShowGrid(!m_canvas->showGrid());
-        else if (id == kSnapToGrid)
+        else if (id == kCmdSnapGrid)
             m_canvas->setSnapToGrid(!m_canvas->snapToGrid());
         else
             sourceCode().toggle(this, &m_canvas->document());
@@ -140,14 +140,14 @@ void WorkspaceTestFrame::bindStyleBarEvents()
         m_controlBar->Bind(type, &WorkspaceTestFrame::OnBarChange, this);
     // The zoom tools' clicks and update-UI passes travel up from the bar to the frame.
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomIn); }, kZoomIn);
+        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCmdZoomIn); }, kCmdZoomIn);
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kZoomOut); }, kZoomOut);
+        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCmdZoomOut); }, kCmdZoomOut);
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCenterCanvas); }, kCenterCanvas);
+        wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCmdCenterCanvas); }, kCmdCenterCanvas);
     Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_canvas->isDocumentLoaded()); }, kZoomIn,
-        kCenterCanvas);
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_canvas->isDocumentLoaded()); }, kCmdZoomIn,
+        kCmdCenterCanvas);
 }
 
 void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
@@ -175,18 +175,18 @@ void WorkspaceTestFrame::chooseTool(int id)
 void WorkspaceTestFrame::addShortcutMenus()
 {
     auto* edit = new wxMenu;
-    edit->Append(kPaste, "&Paste\tCtrl-V");
+    edit->Append(kCmdPaste, "&Paste\tCtrl-V");
     auto* element = new wxMenu;
-    element->Append(kBringUp, "Bring &Up\tCtrl-Up");
+    element->Append(kCmdBringUp, "Bring &Up\tCtrl-Up");
     auto* bar = new wxMenuBar;
     bar->Append(edit, "&Edit");
     bar->Append(element, "E&lement");
     SetMenuBar(bar);
     // As in the main window: the arrow accelerators also stand in the frame's table.
-    const wxAcceleratorEntry table[] = {wxAcceleratorEntry(wxACCEL_CTRL, WXK_UP, kBringUp)};
+    const wxAcceleratorEntry table[] = {wxAcceleratorEntry(wxACCEL_CTRL, WXK_UP, kCmdBringUp)};
     SetAcceleratorTable(wxAcceleratorTable(1, table));
     useMenuShortcuts(*bar, {std::begin(table), std::end(table)});
-    for (int id : {kPaste, kBringUp})
+    for (int id : {kCmdPaste, kCmdBringUp})
         Bind(
             wxEVT_MENU, [this](wxCommandEvent& event) { menuEvents.push_back(event.GetId()); }, id);
     m_ready = setCanvasClientSize(m_canvas->GetClientSize());

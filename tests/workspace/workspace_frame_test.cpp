@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Tool.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "workspace_frame.h"
 
 #include <wx/graphics.h>
@@ -74,17 +74,18 @@ TEST_F(WorkspaceFrame, RaisedToolCommandsReplaceTheToolWithAFreshOne)
     std::vector<std::string> log;
     frame->makeTool = [&](int id, SvgCanvas* canvas) { return std::make_unique<RecordingTool>(canvas, id, log); };
     // Without a document tools are not chosen.
-    EXPECT_TRUE(getEditorHost()->processMenuCommand(kToolRectangle));
+    EXPECT_TRUE(getEditorHost()->processMenuCommand(kCmdToolRectangle));
     EXPECT_EQ(frame->currentToolId(), 0);
     ASSERT_TRUE(frame->openSvg(kIcon));
-    getEditorHost()->processMenuCommand(kToolRectangle);
-    getEditorHost()->processMenuCommand(kToolRectangle);
-    getEditorHost()->processMenuCommand(kToolPen);
-    EXPECT_EQ(frame->currentToolId(), kToolPen);
+    getEditorHost()->processMenuCommand(kCmdToolRectangle);
+    getEditorHost()->processMenuCommand(kCmdToolRectangle);
+    getEditorHost()->processMenuCommand(kCmdToolPen);
+    EXPECT_EQ(frame->currentToolId(), kCmdToolPen);
     EXPECT_TRUE(getEditorHost()->isPenToolCurrent());
     EXPECT_EQ(log,
               (std::vector<std::string>{"made 6004", "made 6004", "destroyed 6004", "made 6003", "destroyed 6004"}));
-    EXPECT_EQ(frame->raisedCommands, (std::vector<int>{kToolRectangle, kToolRectangle, kToolRectangle, kToolPen}));
+    EXPECT_EQ(frame->raisedCommands,
+              (std::vector<int>{kCmdToolRectangle, kCmdToolRectangle, kCmdToolRectangle, kCmdToolPen}));
     frame->canvas().setSnapToGrid(true);
     EXPECT_TRUE(getEditorHost()->isSnapToGridOn());
     // The log goes before the frame does.

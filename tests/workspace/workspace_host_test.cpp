@@ -5,7 +5,7 @@
 
 #include "DialogSourceCode.h"
 #include "Selection.h"
-#include "WorkspaceCommandIds.h"
+#include "MainCommandIds.h"
 #include "WorkspaceHost.h"
 #include "workspace_frame.h"
 
@@ -59,12 +59,12 @@ TEST(WorkspaceHost, HandsMenuCommandsToItsWindowAtOnce)
             handled.push_back(event.GetId());
             sender = event.GetEventObject();
         },
-        kViewSourceCode);
-    EXPECT_TRUE(frame->processMenuCommand(kViewSourceCode));
-    EXPECT_EQ(handled, std::vector<int>{kViewSourceCode});
+        kCmdSourceCode);
+    EXPECT_TRUE(frame->processMenuCommand(kCmdSourceCode));
+    EXPECT_EQ(handled, std::vector<int>{kCmdSourceCode});
     EXPECT_EQ(sender, static_cast<wxObject*>(frame));
     // A command nothing handles is said to be so.
-    EXPECT_FALSE(frame->processMenuCommand(kShowGrid));
+    EXPECT_FALSE(frame->processMenuCommand(kCmdGrid));
     EXPECT_EQ(handled.size(), 1u);
     frame->Destroy();
     pumpFor(20);
@@ -87,9 +87,9 @@ TEST_F(WorkspaceHostAnswers, FromTheCanvasTheListAndTheMenus)
     frame->canvas().setSnapToGrid(false);
     EXPECT_FALSE(frame->isSnapToGridOn());
 
-    frame->setCurrentToolId(kToolPen);
+    frame->setCurrentToolId(kCmdToolPen);
     EXPECT_TRUE(frame->isPenToolCurrent());
-    frame->setCurrentToolId(kToolSelection);
+    frame->setCurrentToolId(kCmdToolSelect);
     EXPECT_FALSE(frame->isPenToolCurrent());
 
     // The menu bar's keys and the accelerator table's both count as menu shortcuts.
@@ -113,10 +113,10 @@ TEST_F(WorkspaceHostAnswers, SourceCodeWindowOpensOverTheFrameAndFollowsTheDocum
 {
     ASSERT_TRUE(frame->openSvg(kTwoShapes));
     EXPECT_FALSE(frame->isSourceCodeWindowOpen());
-    frame->processMenuCommand(kViewSourceCode);
+    frame->processMenuCommand(kCmdSourceCode);
     ASSERT_TRUE(frame->isSourceCodeWindowOpen());
     EXPECT_EQ(frame->sourceCode().window()->GetParent(), static_cast<wxWindow*>(frame));
-    frame->processMenuCommand(kViewSourceCode);
+    frame->processMenuCommand(kCmdSourceCode);
     EXPECT_FALSE(frame->isSourceCodeWindowOpen());
     pumpFor(30);
 }

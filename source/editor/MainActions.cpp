@@ -1,0 +1,256 @@
+#include "MainActions.h"
+
+#include "CommandsArrange.h"
+#include "ToolKind.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include <algorithm>
+
+namespace {
+
+using H = ActionHandler;
+using R = EnableRule;
+
+constexpr ActionKey noKey{};
+constexpr ActionKey key(int code)
+{
+    return {wxMOD_NONE, code};
+}
+constexpr ActionKey ctrl(int code)
+{
+    return {wxMOD_CONTROL, code};
+}
+constexpr ActionKey shiftCtrl(int code)
+{
+    return {wxMOD_SHIFT | wxMOD_CONTROL, code};
+}
+constexpr ActionKey alt(int code)
+{
+    return {wxMOD_ALT, code};
+}
+
+// A command of the menus (or one without a menu when `label` is nullptr).
+Action command(MainCommandId id, const char* label, ActionKey key, EnableRule enabled, ActionHandler handler,
+               int parameter = 0)
+{
+    return {id,      ActionKind::normal, label,   key,      nullptr, ToolPicture::none, nullptr, nullptr,
+            enabled, CheckRule::none,    handler, parameter};
+}
+
+// A check item of the menus.
+Action checkCommand(MainCommandId id, const char* label, ActionKey key, CheckRule checked, ActionHandler handler)
+{
+    Action action = command(id, label, key, EnableRule::document, handler);
+    action.kind = ActionKind::check;
+    action.checked = checked;
+    return action;
+}
+
+// A command that also has a button of the tool bar.
+Action onToolBar(Action action, ToolPicture picture, const char* toolLabel, const char* toolTip)
+{
+    action.picture = picture;
+    action.toolLabel = toolLabel;
+    action.toolTip = toolTip;
+    return action;
+}
+
+// One of the canvas tools: a toggle of the tool bar; its key belongs to the canvas.
+Action tool(MainCommandId id, ToolKind kind, ActionKey key, ToolPicture picture, const char* toolLabel,
+            const char* toolTip)
+{
+    Action action = onToolBar(command(id, nullptr, key, EnableRule::document, H::chooseTool, int(kind)), picture,
+                              toolLabel, toolTip);
+    action.kind = ActionKind::tool;
+    return action;
+}
+
+std::vector<Action> makeActions()
+{
+    return {
+        command(kCmdExit, wxTRANSLATE("&Exit"), alt(WXK_F4), R::unasked, H::exit),
+        tool(kCmdToolSelect, ToolKind::selection, key('V'), ToolPicture::selectTool, wxTRANSLATE("Selection"),
+             wxTRANSLATE("Selection Tool")),
+        tool(kCmdToolSelectDirect, ToolKind::pathEdition, key('A'), ToolPicture::pathEditTool,
+             wxTRANSLATE("Path Edition"), wxTRANSLATE("Path Edition Tool")),
+        tool(kCmdToolPen, ToolKind::pen, key('P'), ToolPicture::penTool, wxTRANSLATE("Pen"), wxTRANSLATE("Pen")),
+        tool(kCmdToolRectangle, ToolKind::rectangle, key('M'), ToolPicture::rectangleTool, wxTRANSLATE("Rectangle"),
+             wxTRANSLATE("Rectangle Tool")),
+        tool(kCmdToolEllipse, ToolKind::ellipse, key('L'), ToolPicture::ellipseTool, wxTRANSLATE("Ellipse"),
+             wxTRANSLATE("Ellipse Tool")),
+        tool(kCmdToolLine, ToolKind::line, key('K'), ToolPicture::lineTool, wxTRANSLATE("Line"),
+             wxTRANSLATE("Line Segment Tool")),
+        command(kCmdZoomIn, wxTRANSLATE("Zoom &In"), noKey, R::document, H::zoom, 1),
+        command(kCmdZoomOut, wxTRANSLATE("Zoom &Out"), noKey, R::document, H::zoom, -1),
+        command(kCmdCenterCanvas, wxTRANSLATE("&Center Canvas"), alt('C'), R::document, H::centerCanvas),
+        command(kCmdNew, wxTRANSLATE("&New..."), ctrl('N'), R::unasked, H::newDocument),
+        command(kCmdOpen, wxTRANSLATE("&Open..."), ctrl('O'), R::unasked, H::open),
+        command(kCmdOpenNewWindow, wxTRANSLATE("&Open in a New Window..."), shiftCtrl('O'), R::unasked,
+                H::openNewWindow),
+        command(kCmdShowRecents, nullptr, ctrl('R'), R::unasked, H::showRecents),
+        command(kCmdSave, wxTRANSLATE("&Save"), ctrl('S'), R::modified, H::save),
+        command(kCmdSaveAs, wxTRANSLATE("Save &As..."), shiftCtrl('S'), R::document, H::saveAs),
+        command(kCmdClose, wxTRANSLATE("&Close"), ctrl('W'), R::document, H::close),
+        command(kCmdPlaceFiles, wxTRANSLATE("&Place Files..."), shiftCtrl('P'), R::document, H::placeFiles),
+        command(kCmdExportMinified, wxTRANSLATE("Export &Minified..."), shiftCtrl('M'), R::document, H::exportMinified),
+        command(kCmdExportXaml, wxTRANSLATE("Export to &XAML..."), shiftCtrl('X'), R::document, H::exportXaml),
+        command(kCmdExportBitmap, wxTRANSLATE("Export to &Bitmap..."), ctrl(WXK_F3), R::document, H::exportBitmap),
+        command(kCmdExportMultipleBitmaps, wxTRANSLATE("Export to M&ultiple &Bitmaps..."), shiftCtrl(WXK_F3),
+                R::document, H::exportMultipleBitmaps),
+        command(kCmdRestoreAutosave, nullptr, noKey, R::unasked, H::restoreAutosave),
+        onToolBar(command(kCmdUndo, wxTRANSLATE("&Undo"), ctrl('Z'), R::canUndo, H::undo), ToolPicture::undo,
+                  wxTRANSLATE("Undo"), wxTRANSLATE("Undo")),
+        onToolBar(command(kCmdRedo, wxTRANSLATE("&Redo"), shiftCtrl('Z'), R::canRedo, H::redo), ToolPicture::redo,
+                  wxTRANSLATE("Redo"), wxTRANSLATE("Redo")),
+        command(kCmdDuplicate, wxTRANSLATE("Du&plicate"), ctrl('D'), R::selection, H::duplicate),
+        command(kCmdClear, wxTRANSLATE("C&lear"), key(WXK_DELETE), R::selection, H::clear),
+        command(kCmdCut, wxTRANSLATE("&Cut"), ctrl('X'), R::selection, H::cut),
+        command(kCmdCopy, wxTRANSLATE("&Copy"), ctrl('C'), R::selection, H::copy),
+        command(kCmdCopyMinified, wxTRANSLATE("Copy &Minified"), shiftCtrl('C'), R::selection, H::copyMinified),
+        command(kCmdPaste, wxTRANSLATE("&Paste"), ctrl('V'), R::clipboardText, H::paste),
+        command(kCmdRename, wxTRANSLATE("R&ename"), noKey, R::selection, H::rename),
+        command(kCmdSelectAll, wxTRANSLATE("Select &All"), ctrl('A'), R::unasked, H::selectAll),
+        command(kCmdPreferences, wxTRANSLATE("&Preferences..."), key(WXK_F2), R::unasked, H::preferences),
+        command(kCmdResizeIcon, wxTRANSLATE("Resize &Icon..."), ctrl('Y'), R::document, H::resizeIcon),
+        command(kCmdResizeCanvas, wxTRANSLATE("Re&size Canvas..."), shiftCtrl('Y'), R::document, H::resizeCanvas),
+        command(kCmdBrightnessContrast, wxTRANSLATE("Brightness/Contrast..."), shiftCtrl('B'), R::document,
+                H::brightnessContrast),
+        command(kCmdHueSaturation, wxTRANSLATE("Hue/Saturation..."), shiftCtrl('H'), R::document, H::hueSaturation),
+        command(kCmdLevels, wxTRANSLATE("Levels..."), shiftCtrl('L'), R::document, H::levels),
+        command(kCmdDesaturate, wxTRANSLATE("D&esaturate"), shiftCtrl('T'), R::document, H::desaturate),
+        command(kCmdInvert, wxTRANSLATE("In&vert"), shiftCtrl('V'), R::document, H::invert),
+        command(kCmdMakeHot, wxTRANSLATE("Make &Hot Version"), noKey, R::document, H::makeHot),
+        command(kCmdMakeDisabled, wxTRANSLATE("Make &Disabled Version"), noKey, R::document, H::makeDisabled),
+        command(kCmdMakeDark, wxTRANSLATE("Make Dark &Theme Version"), noKey, R::document, H::makeDark),
+        command(kCmdAddBadgeOverlay, wxTRANSLATE("Place a &Badge Overlay..."), ctrl(WXK_F5), R::document,
+                H::addBadgeOverlay),
+        command(kCmdBadgeOverlayCutout, wxTRANSLATE("Make a Badge Overlay &Cutout..."), ctrl(WXK_F6), R::document,
+                H::badgeOverlayCutout),
+        command(kCmdBadgeOverlayShadow, wxTRANSLATE("Add a Badge Overlay S&hadow..."), ctrl(WXK_F7), R::document,
+                H::badgeOverlayShadow),
+        // The two web links' labels name the page's host (findIconsLabel, buyIconsLabel).
+        command(kCmdFindIcons, wxTRANSLATE("&Find Icons Online..."), noKey, R::always, H::findIcons),
+        command(kCmdBuyIcons, wxTRANSLATE("&Buy Icons..."), noKey, R::always, H::buyIcons),
+        command(kCmdElementMove, wxTRANSLATE("&Move..."), ctrl('M'), R::selection, H::elementMove),
+        command(kCmdElementScale, wxTRANSLATE("&Scale..."), ctrl('E'), R::selection, H::elementScale),
+        command(kCmdElementRotate, wxTRANSLATE("&Rotate..."), ctrl('T'), R::selection, H::elementRotate),
+        command(kCmdElementReflect, wxTRANSLATE("R&eflect..."), ctrl('F'), R::selection, H::elementReflect),
+        command(kCmdElementMatrix, wxTRANSLATE("M&atrix..."), noKey, R::selection, H::elementMatrix),
+        command(kCmdBringToTop, wxTRANSLATE("Bring to &Top"), ctrl(WXK_HOME), R::selection, H::arrange,
+                ArrangeCommand::BringToTop),
+        command(kCmdBringUp, wxTRANSLATE("Bring &Up"), ctrl(WXK_UP), R::selection, H::arrange, ArrangeCommand::BringUp),
+        command(kCmdSendDown, wxTRANSLATE("Send &Down"), ctrl(WXK_DOWN), R::selection, H::arrange,
+                ArrangeCommand::SendDown),
+        command(kCmdSendToBottom, wxTRANSLATE("Send to &Bottom"), ctrl(WXK_END), R::selection, H::arrange,
+                ArrangeCommand::SendToBottom),
+        command(kCmdGroup, wxTRANSLATE("&Group"), ctrl('G'), R::selection, H::group),
+        command(kCmdCenterVertically, wxTRANSLATE("Center &Vertically"), shiftCtrl('/'), R::selection, H::center, 0),
+        command(kCmdCenterHorizontally, wxTRANSLATE("Center &Horizontally"), ctrl('/'), R::selection, H::center, 1),
+        command(kCmdUngroup, wxTRANSLATE("&Ungroup"), shiftCtrl('G'), R::groups, H::ungroup),
+        command(kCmdConvertToPath, wxTRANSLATE("Convert To &Path"), ctrl('B'), R::basicShapes, H::pathCommand),
+        onToolBar(command(kCmdMakeCompoundPath, wxTRANSLATE("Make &Compound Path"), ctrl('Q'), R::severalWithoutGroup,
+                          H::pathCommand),
+                  ToolPicture::makeCompoundPath, wxTRANSLATE("Make Compound Path"), wxTRANSLATE("Make Compound Path")),
+        onToolBar(command(kCmdReleaseCompoundPath, wxTRANSLATE("Re&lease Compound Path"), shiftCtrl('Q'),
+                          R::compoundPaths, H::pathCommand),
+                  ToolPicture::releaseCompoundPath, wxTRANSLATE("Release Compound Path"),
+                  wxTRANSLATE("Release Compound Path")),
+        command(kCmdOutlineStroke, wxTRANSLATE("Outline Stroke"), ctrl('J'), R::someWithoutGroup, H::pathCommand),
+        command(kCmdSimplifyPath, wxTRANSLATE("Simplify Path..."), noKey, R::pathsWithoutGroup, H::pathCommand),
+        command(kCmdOffsetPath, wxTRANSLATE("Offset Path..."), ctrl('K'), R::pathsWithoutGroup, H::pathCommand),
+        onToolBar(command(kCmdUnion, wxTRANSLATE("Union Path"), ctrl('U'), R::severalWithoutGroup, H::pathCommand),
+                  ToolPicture::pathUnion, wxTRANSLATE("Union Selection"), wxTRANSLATE("Union Selection")),
+        onToolBar(
+            command(kCmdDifference, wxTRANSLATE("Substract Path"), ctrl('I'), R::severalWithoutGroup, H::pathCommand),
+            ToolPicture::pathDifference, wxTRANSLATE("Substract Selection"), wxTRANSLATE("Substract Selection")),
+        onToolBar(command(kCmdIntersection, wxTRANSLATE("Intersect Path"), shiftCtrl('U'), R::severalWithoutGroup,
+                          H::pathCommand),
+                  ToolPicture::pathIntersection, wxTRANSLATE("Intersect Selection"),
+                  wxTRANSLATE("Intersect Selection")),
+        onToolBar(
+            command(kCmdExclusion, wxTRANSLATE("Exclude Path"), shiftCtrl('I'), R::severalWithoutGroup, H::pathCommand),
+            ToolPicture::pathExclusion, wxTRANSLATE("Exclude Selection"), wxTRANSLATE("Exclude Selection")),
+        command(kCmdNewWindow, wxTRANSLATE("New &Window..."), shiftCtrl('N'), R::unasked, H::newWindow),
+        checkCommand(kCmdGrid, wxTRANSLATE("&Grid"), key('G'), CheckRule::grid, H::grid),
+        checkCommand(kCmdSnapGrid, wxTRANSLATE("&Snap to Grid"), shiftCtrl('R'), CheckRule::snap, H::snapToGrid),
+        checkCommand(kCmdSourceCode, wxTRANSLATE("So&urce Code"), key(WXK_F3), CheckRule::sourceCode, H::sourceCode),
+        command(kCmdRestoreUI, wxTRANSLATE("Restore &UI Default Positions"), noKey, R::unasked, H::restoreUi),
+        // The About item's label ends in the program's full name (mainMenuBarRows).
+        command(kCmdAbout, wxTRANSLATE("About"), noKey, R::unasked, H::about),
+        command(kCmdHelp, wxTRANSLATE("Help"), key(WXK_F1), R::unasked, H::help),
+        command(kCmdCheckForUpdates, wxTRANSLATE("Check For Updates..."), noKey, R::unasked, H::checkForUpdates),
+        command(kCmdSuggestFeature, wxTRANSLATE("Suggest Features, Report Bugs..."), noKey, R::unasked,
+                H::suggestFeature),
+        command(kCmdUpdateNow, nullptr, noKey, R::unasked, H::updateNow),
+        command(kCmdWhatsNew, wxTRANSLATE("What's New..."), noKey, R::unasked, H::whatsNew),
+        command(kCmdNewVersionAvailable, nullptr, noKey, R::always, H::newVersionAvailable),
+        command(kCmdPreliminaryTasks, nullptr, noKey, R::unasked, H::preliminaryTasks),
+    };
+}
+
+wxString keyName(int code)
+{
+    switch (code) {
+    case WXK_DELETE: return "Del";
+    case WXK_HOME: return "Home";
+    case WXK_END: return "End";
+    case WXK_UP: return "Up";
+    case WXK_DOWN: return "Down";
+    default: break;
+    }
+    if (code >= WXK_F1 && code <= WXK_F24)
+        return wxString::Format("F%d", code - WXK_F1 + 1);
+    return wxString(wxUniChar(code));
+}
+
+}  // namespace
+
+const std::vector<Action>& mainActions()
+{
+    static const std::vector<Action> actions = makeActions();
+    return actions;
+}
+
+const Action* findAction(int id)
+{
+    const std::vector<Action>& actions = mainActions();
+    const auto found =
+        std::find_if(actions.begin(), actions.end(), [id](const Action& action) { return action.id == id; });
+    return found == actions.end() ? nullptr : &*found;
+}
+
+wxString actionKeyText(const ActionKey& key)
+{
+    if (key.keyCode == 0)
+        return wxString();
+    wxString text;
+    if (key.modifiers & wxMOD_SHIFT)
+        text += "Shift+";
+    if (key.modifiers & wxMOD_CONTROL)
+        text += "Ctrl+";
+    if (key.modifiers & wxMOD_ALT)
+        text += "Alt+";
+    return text + keyName(key.keyCode);
+}
+
+wxString actionContextMenuText(const Action& action, const char* labelOverride)
+{
+    const char* label = labelOverride != nullptr ? labelOverride : action.label;
+    return label != nullptr ? wxGetTranslation(label) : wxString();
+}
+
+wxString actionMenuText(const Action& action, const char* labelOverride)
+{
+    const wxString label = actionContextMenuText(action, labelOverride);
+    const wxString key = actionKeyText(action.key);
+    return key.empty() ? label : label + "\t" + key;
+}
+
+wxString actionToolTip(const Action& action)
+{
+    const wxString tip = action.toolTip != nullptr ? wxGetTranslation(action.toolTip) : wxString();
+    const wxString key = actionKeyText(action.key);
+    return key.empty() ? tip : tip + " (" + key + ")";
+}

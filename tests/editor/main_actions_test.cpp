@@ -1,0 +1,196 @@
+// The action table walked row by row: every command the menus, the tool bar, the context
+// menus and the accelerator table name has its row, every row a handler and rules, every key
+// belongs to one command and reads the same in the menus, the tooltips and the toolkit.
+#include <gtest/gtest.h>
+
+#include "CommandEnabling.h"
+#include "CommandsArrange.h"
+#include "MainActions.h"
+#include "MainMenuTable.h"
+#include "PathMenuPlan.h"
+#include "ToolKind.h"
+
+#include <wx/accel.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// Every id the built menus, tool bar, context menus and accelerator table hold.
+std::map<std::string, std::vector<int>> listedIds()
+{
+    std::map<std::string, std::vector<int>> lists;
+    for (const MenuDescription& menu : mainMenuBarRows("Trellisform"))
+        for (const MenuRow& row : menu.rows)
+            if (row.id != 0)
+                lists["menu bar"].push_back(row.id);
+    for (const ToolBarRow& row : mainToolBarRows())
+        if (row.id != 0)
+            lists["tool bar"].push_back(row.id);
+    for (const MenuRow& row : canvasElementMenuRows())
+        if (row.id != 0)
+            lists["canvas menu"].push_back(row.id);
+    for (const MenuRow& row : elementListMenuRows())
+        if (row.id != 0)
+            lists["list menu"].push_back(row.id);
+    for (const AcceleratorRow& row : mainAcceleratorRows())
+        lists["accelerators"].push_back(row.id);
+    return lists;
+}
+
+TEST(MainActions, EveryListedIdHasItsRow)
+{
+    for (const auto& [list, ids] : listedIds())
+        for (const int id : ids)
+            EXPECT_NE(findAction(id), nullptr) << list << " " << id;
+    EXPECT_EQ(findAction(0), nullptr);
+    EXPECT_EQ(findAction(kCmdRecentFileFirst), nullptr) << "the recent files are no rows";
+}
+
+TEST(MainActions, IdsAreUniqueAndEveryHandlerRunsSomeRow)
+{
+    std::set<int> ids;
+    std::set<ActionHandler> handlers;
+    for (const Action& action : mainActions()) {
+        EXPECT_TRUE(ids.insert(action.id).second) << action.id;
+        EXPECT_EQ(findAction(action.id), &action);
+        handlers.insert(action.handler);
+    }
+    // A handler no row names would be code nothing reaches.
+    for (int handler = 0; handler <= int(ActionHandler::preliminaryTasks); ++handler)
+        EXPECT_EQ(handlers.count(ActionHandler(handler)), 1u) << handler;
+}
+
+// The start-up action, the commands the workspace and the update check post, and every
+// command of the menus are rows.
+TEST(MainActions, TheCommandsNoMenuShowsAreRowsToo)
+{
+    for (const int id : {kCmdNew, kCmdOpen, kCmdRestoreAutosave, kCmdPreliminaryTasks, kCmdShowRecents, kCmdUpdateNow,
+                         kCmdNewVersionAvailable, kCmdToolSelect, kCmdToolLine})
+        EXPECT_NE(findAction(id), nullptr) << id;
+}
+
+TEST(MainActions, ParametersOfTheSharedHandlers)
+{
+    std::set<int> modes;
+    std::set<ToolKind> tools;
+    int pathCommands = 0;
+    for (const Action& action : mainActions()) {
+        SCOPED_TRACE(action.id);
+        switch (action.handler) {
+        case ActionHandler::chooseTool:
+            EXPECT_EQ(action.kind, ActionKind::tool);
+            EXPECT_EQ(toolCommandIdOf(ToolKind(action.parameter)), action.id);
+            tools.insert(ToolKind(action.parameter));
+            break;
+        case ActionHandler::arrange:
+            EXPECT_GE(action.parameter, int(ArrangeCommand::BringToTop));
+            EXPECT_LE(action.parameter, int(ArrangeCommand::SendToBottom));
+            modes.insert(action.parameter);
+            break;
+        case ActionHandler::pathCommand: {
+            // Every path row has a plan once its rule holds.
+            SelectionFacts all{3, false, true, true, true};
+            EXPECT_TRUE(planPathCommand(action.id, all, true, false).has_value());
+            ++pathCommands;
+            break;
+        }
+        case ActionHandler::zoom: EXPECT_TRUE(action.parameter == 1 || action.parameter == -1); break;
+        default: EXPECT_NE(action.kind, ActionKind::tool); break;
+        }
+    }
+    EXPECT_EQ(tools.size(), 6u);
+    EXPECT_EQ(modes.size(), 4u);
+    EXPECT_EQ(pathCommands, 10);
+    EXPECT_EQ(planPathCommand(kCmdGroup, {3, false, true, true, true}, true, false), std::nullopt);
+}
+
+TEST(MainActions, RulesAnswerThroughTheirRows)
+{
+    CommandState nothing;
+    CommandState everything;
+    everything.document = everything.modified = everything.clipboardText = true;
+    everything.canUndo = everything.canRedo = everything.gridShown = everything.snapOn = true;
+    everything.sourceCodeShown = true;
+    everything.selection = {3, false, true, true, true};
+    CommandState withGroups = everything;
+    withGroups.selection.groups = true;
+    for (const Action& action : mainActions()) {
+        SCOPED_TRACE(action.id);
+        EXPECT_EQ(commandEnabled(action.id, nothing), ruleHolds(action.enabled, nothing));
+        if (action.enabled == EnableRule::unasked) {
+            EXPECT_EQ(commandEnabled(action.id, everything), std::nullopt);
+        } else {
+            // Each rule holds in some state: none leaves its command greyed for ever.
+            EXPECT_TRUE(commandEnabled(action.id, everything) == true || commandEnabled(action.id, withGroups) == true);
+        }
+        // Check items, and only they, answer a checked state.
+        EXPECT_EQ(commandChecked(action.id, everything).has_value(), action.kind == ActionKind::check);
+        EXPECT_EQ(action.checked != CheckRule::none, action.kind == ActionKind::check);
+    }
+    EXPECT_EQ(commandEnabled(kCmdUngroup, everything), false);
+    EXPECT_EQ(commandEnabled(kCmdUngroup, withGroups), true);
+}
+
+TEST(MainActions, EveryKeyBelongsToOneCommand)
+{
+    std::map<std::pair<int, int>, int> owner;
+    for (const Action& action : mainActions()) {
+        if (action.key.keyCode == 0)
+            continue;
+        const auto [at, inserted] = owner.emplace(std::make_pair(action.key.modifiers, action.key.keyCode), action.id);
+        EXPECT_TRUE(inserted) << actionKeyText(action.key) << " of " << action.id << " and " << at->second;
+    }
+}
+
+// One notation: the key a menu item shows, the one in a tooltip and the one the accelerator
+// table answers to are the row's, and the toolkit reads the text back as the same key.
+TEST(MainActions, KeysReadTheSameEverywhere)
+{
+    for (const Action& action : mainActions()) {
+        if (action.key.keyCode == 0)
+            continue;
+        const wxString text = actionKeyText(action.key);
+        SCOPED_TRACE(text.utf8_string());
+        wxAcceleratorEntry parsed;
+        ASSERT_TRUE(parsed.FromString(text));
+        EXPECT_EQ(parsed.GetFlags(), action.key.modifiers);
+        EXPECT_EQ(parsed.GetKeyCode(), action.key.keyCode);
+        EXPECT_EQ(text.Find('-'), wxNOT_FOUND);
+    }
+    for (const MenuDescription& menu : mainMenuBarRows("Trellisform"))
+        for (const MenuRow& row : menu.rows) {
+            if (row.id == 0)
+                continue;
+            const wxString key = actionKeyText(findAction(row.id)->key);
+            EXPECT_EQ(row.label.AfterFirst('\t'), key) << row.label;
+        }
+    for (const ToolBarRow& row : mainToolBarRows()) {
+        if (row.id == 0)
+            continue;
+        const Action& action = *findAction(row.id);
+        EXPECT_NE(action.picture, ToolPicture::none) << row.id;
+        EXPECT_TRUE(row.tooltip.EndsWith(" (" + actionKeyText(action.key) + ")")) << row.tooltip;
+    }
+    for (const AcceleratorRow& row : mainAcceleratorRows())
+        EXPECT_TRUE((findAction(row.id)->key == ActionKey{row.modifiers, row.keyCode})) << row.id;
+    EXPECT_EQ(actionKeyText({wxMOD_SHIFT | wxMOD_CONTROL, 'Z'}), "Shift+Ctrl+Z");
+    EXPECT_EQ(actionKeyText({wxMOD_ALT, WXK_F4}), "Alt+F4");
+    EXPECT_EQ(actionKeyText({wxMOD_NONE, WXK_DELETE}), "Del");
+    EXPECT_EQ(actionKeyText({}), "");
+}
+
+// Context menus show the labels without keys; where one words a command its own way it says
+// so in its list.
+TEST(MainActions, ContextMenusShowLabelsWithoutKeys)
+{
+    for (const std::vector<MenuRow>& rows : {canvasElementMenuRows(), elementListMenuRows()})
+        for (const MenuRow& row : rows) {
+            EXPECT_EQ(row.label.Find('\t'), wxNOT_FOUND) << row.label;
+            EXPECT_EQ(row.id == 0, row.kind == MenuRow::Kind::separator);
+        }
+    EXPECT_EQ(elementListMenuRows().front().label, "&Cut");
+}
+
+}  // namespace
