@@ -50,28 +50,36 @@ void readBool(const char* key, bool& global, bool fallback)
         global = value == 1;
 }
 
-void readInt(const char* key, int& global, int fallback, ConfigRange range)
+void readInt(const IntOption& option, int& global)
+{
+    global = option.fallback;
+    long value = 0;
+    if (gAppConfig->Read(option.key, &value))
+        global = int(HoldToRange(value, option.range));
+}
+
+// A choice from a list (an enumeration's numbers, or the language ids).
+template <class Choice>
+void readChoice(const char* key, Choice& global, Choice fallback, ConfigRange choices)
 {
     global = fallback;
     long value = 0;
     if (gAppConfig->Read(key, &value))
-        global = int(HoldToRange(value, range));
+        global = Choice(ChoiceOrDefault(value, choices, long(fallback)));
 }
 
-void readChoice(const char* key, int& global, int fallback, ConfigRange choices)
+template <class Choice>
+void readChoice(const IntOption& option, Choice& global)
 {
-    global = fallback;
-    long value = 0;
-    if (gAppConfig->Read(key, &value))
-        global = int(ChoiceOrDefault(value, choices, fallback));
+    readChoice(option.key, global, Choice(option.fallback), option.range);
 }
 
-void readDouble(const char* key, double& global, double fallback, double min, double max)
+void readDouble(const DoubleOption& option, double& global)
 {
-    global = fallback;
+    global = option.fallback;
     double value = 0.0;
-    if (gAppConfig->Read(key, &value))
-        global = HoldToRange(value, min, max, fallback);
+    if (gAppConfig->Read(option.key, &value))
+        global = HoldToRange(value, option.min, option.max, option.fallback);
 }
 
 void readText(const char* key, wxString& global, const wxString& fallback)
@@ -113,13 +121,12 @@ void readGradient(const char* key, GradientData& global)
 void readRecentColors()
 {
     gRecentColors.clear();
-    long count = 0;
-    gAppConfig->Read("Persistent_Options/RecentColors/Count", &count);
-    count = HoldToRange(count, config_range::recentColors);
-    for (long n = 1; n <= count; ++n) {
+    int count = 0;
+    readInt(kOptions.recentColorCount, count);
+    for (int n = 1; n <= count; ++n) {
         wxColour colour;
         wxString text;
-        if (gAppConfig->Read(wxString::Format("Persistent_Options/RecentColors/Color%ld", n), &text) && !text.empty() &&
+        if (gAppConfig->Read(wxString::Format("Persistent_Options/RecentColors/Color%d", n), &text) && !text.empty() &&
             !colour.Set(text))
             colour = wxColour();
         gRecentColors.push_back(colour);
@@ -129,12 +136,11 @@ void readRecentColors()
 void readRecentGradients()
 {
     gRecentGradients.clear();
-    long count = 0;
-    gAppConfig->Read("Persistent_Options/RecentGradients/Count", &count);
-    count = HoldToRange(count, config_range::recentGradients);
-    for (long n = 1; n <= count; ++n) {
+    int count = 0;
+    readInt(kOptions.recentGradientCount, count);
+    for (int n = 1; n <= count; ++n) {
         wxString text;
-        if (!gAppConfig->Read(wxString::Format("Persistent_Options/RecentGradients/Gradient%ld", n), &text))
+        if (!gAppConfig->Read(wxString::Format("Persistent_Options/RecentGradients/Gradient%d", n), &text))
             continue;
         GradientData gradient;
         GradientData::FromSvg(text, gradient);
@@ -257,22 +263,22 @@ void MyApp::LoadAppConfig()
         return;
     readChoice("Options/ApplicationLanguage", gApplicationLanguage, GetBaseLanguage(wxLocale::GetSystemLanguage()),
                ConfigRange{INT_MIN, INT_MAX});
-    readChoice("Options/InterfaceColorRequestedMode", gInterfaceColorModeRequested, 0, config_range::colorMode);
+    readChoice(kOptions.colorMode, gInterfaceColorModeRequested);
     readRecentColors();
     readRecentGradients();
     readBool("Options/NewDocumentAtStartup", gNewDocumentAtStartup, true);
     readBool("Options/UseQuorbelColorPicker", gUseQuorbelColorPicker, true);
-    readInt("Options/AutoSaveIntervalSec", gAutoSaveIntervalSec, 30, config_range::autoSaveSeconds);
+    readInt(kOptions.autoSaveSeconds, gAutoSaveIntervalSec);
     readBool("Options/UpdateAutoApplication", gUpdateAutoApplication, true);
     readBool("Options/ShowCursorMessage", gShowCursorMessage, true);
     readBool("Options/ShowCanvasHelpMessage", gShowCanvasHelpMessage, true);
     readBool("Options/NewDrawingAsPath", gNewDrawingAsPath, true);
     readBool("Options/DrawGridInBack", gDrawGridInBack, false);
     readBool("Options/DrawCheckerBoard", gDrawCheckerBoard, true);
-    readInt("Options/DefaultDocWidth", gDefaultDocWidth, 32, config_range::documentSide);
-    readInt("Options/DefaultDocHeight", gDefaultDocHeight, 32, config_range::documentSide);
-    readInt("Options/Image/DefaultSaveBitmapPPI", gDefaultSaveBitmapPPI, 96, config_range::bitmapPpi);
-    readInt("Options/Image/Bmp24bppThreshold", gBmp24bppThreshold, 64, config_range::alphaThreshold);
+    readInt(kOptions.documentWidth, gDefaultDocWidth);
+    readInt(kOptions.documentHeight, gDefaultDocHeight);
+    readInt(kOptions.bitmapPpi, gDefaultSaveBitmapPPI);
+    readInt(kOptions.alphaThreshold, gBmp24bppThreshold);
     readBool("Options/Image/BmpSaveHeaderV4", gBmpSaveHeaderV4, false);
     readRgb("Options/Image/JpgBackgroundColor", gExportBackgroundColor, wxColour(255, 255, 255));
     readRgb("Options/Image/Bmp24bppMatteColor", gBmp24bppMatteColor, wxColour(225, 225, 225));
@@ -284,15 +290,14 @@ void MyApp::LoadAppConfig()
     readRgba("Options/GlobalStrokeColor", gGlobalStrokeColor, wxColour(0, 0, 0, 255));
     readGradient("Options/GlobalFillGradient", gGlobalFillGradient);
     readGradient("Options/GlobalStrokeGradient", gGlobalStrokeGradient);
-    readInt("Options/DecimalPrecision", gDecimalPrecision, 2, config_range::decimals);
-    readInt("Options/DecimalPrecisionMinify", gDecimalPrecisionMinify, 1, config_range::decimals);
+    readInt(kOptions.decimals, gDecimalPrecision);
+    readInt(kOptions.minifiedDecimals, gDecimalPrecisionMinify);
     readBool("Options/SvgCodeResponsive", gSvgCodeResponsive, true);
     readBool("Options/SvgCodeIndent", gSvgCodeIndent, true);
-    readInt("Options/SvgCodeIndentSpaces", gSvgCodeIndentSpaces, 2, config_range::indentSpaces);
-    readDouble("Options/GlobalStrokeWidth", gGlobalStrokeWidth, 1.0, config_range::minStrokeWidth,
-               config_range::maxStrokeWidth);
-    readChoice("Options/GlobalLineCap", gGlobalLineCap, 0, config_range::lineCap);
-    readChoice("Options/GlobalLineJoin", gGlobalLineJoin, 0, config_range::lineJoin);
+    readInt(kOptions.indentSpaces, gSvgCodeIndentSpaces);
+    readDouble(kOptions.strokeWidth, gGlobalStrokeWidth);
+    readChoice(kOptions.lineCap, gGlobalLineCap);
+    readChoice(kOptions.lineJoin, gGlobalLineJoin);
     readBool("Options/ProxyWithAuthentication", gProxyWithAuthentication, false);
     readText("Options/ProxyAuthenticationUsername", gProxyAuthenticationUsername, wxEmptyString);
     readProxyPassword();
@@ -307,21 +312,21 @@ void MyApp::SaveAppConfig()
     // the preferences alone.
     writeBool("Options/NewDocumentAtStartup", gNewDocumentAtStartup);
     writeBool("Options/UseQuorbelColorPicker", gUseQuorbelColorPicker);
-    writeLong("Options/AutoSaveIntervalSec", gAutoSaveIntervalSec);
+    writeLong(kOptions.autoSaveSeconds.key, gAutoSaveIntervalSec);
     writeBool("Options/ShowCursorMessage", gShowCursorMessage);
     writeBool("Options/ShowCanvasHelpMessage", gShowCanvasHelpMessage);
     writeBool("Options/NewDrawingAsPath", gNewDrawingAsPath);
     writeBool("Options/DrawGridInBack", gDrawGridInBack);
     writeBool("Options/DrawCheckerBoard", gDrawCheckerBoard);
-    writeLong("Options/DecimalPrecision", gDecimalPrecision);
-    writeLong("Options/DecimalPrecisionMinify", gDecimalPrecisionMinify);
+    writeLong(kOptions.decimals.key, gDecimalPrecision);
+    writeLong(kOptions.minifiedDecimals.key, gDecimalPrecisionMinify);
     writeBool("Options/SvgCodeResponsive", gSvgCodeResponsive);
     writeBool("Options/SvgCodeIndent", gSvgCodeIndent);
-    writeLong("Options/SvgCodeIndentSpaces", gSvgCodeIndentSpaces);
-    writeLong("Options/DefaultDocWidth", gDefaultDocWidth);
-    writeLong("Options/DefaultDocHeight", gDefaultDocHeight);
-    writeLong("Options/Image/DefaultSaveBitmapPPI", gDefaultSaveBitmapPPI);
-    writeLong("Options/Image/Bmp24bppThreshold", gBmp24bppThreshold);
+    writeLong(kOptions.indentSpaces.key, gSvgCodeIndentSpaces);
+    writeLong(kOptions.documentWidth.key, gDefaultDocWidth);
+    writeLong(kOptions.documentHeight.key, gDefaultDocHeight);
+    writeLong(kOptions.bitmapPpi.key, gDefaultSaveBitmapPPI);
+    writeLong(kOptions.alphaThreshold.key, gBmp24bppThreshold);
     writeBool("Options/Image/BmpSaveHeaderV4", gBmpSaveHeaderV4);
     writeLong("Options/Image/JpgBackgroundColor", ColorToRgbValue(gExportBackgroundColor));
     writeLong("Options/Image/Bmp24bppMatteColor", ColorToRgbValue(gBmp24bppMatteColor));
@@ -336,16 +341,16 @@ void MyApp::SaveAppConfig()
     writeLong("Options/GlobalStrokeColor", ColorToRgbaValue(gGlobalStrokeColor));
     gAppConfig->Write("Options/GlobalFillGradient", gGlobalFillGradient.ToSvg());
     gAppConfig->Write("Options/GlobalStrokeGradient", gGlobalStrokeGradient.ToSvg());
-    writeDouble("Options/GlobalStrokeWidth", gGlobalStrokeWidth);
-    writeLong("Options/GlobalLineCap", gGlobalLineCap);
-    writeLong("Options/GlobalLineJoin", gGlobalLineJoin);
-    writeLong("Persistent_Options/RecentColors/Count", long(gRecentColors.size()));
+    writeDouble(kOptions.strokeWidth.key, gGlobalStrokeWidth);
+    writeLong(kOptions.lineCap.key, long(gGlobalLineCap));
+    writeLong(kOptions.lineJoin.key, long(gGlobalLineJoin));
+    writeLong(kOptions.recentColorCount.key, long(gRecentColors.size()));
     for (size_t n = 0; n < gRecentColors.size(); ++n) {
         const wxColour& colour = gRecentColors[n];
         gAppConfig->Write(wxString::Format("Persistent_Options/RecentColors/Color%zu", n + 1),
                           colour.IsOk() ? colour.GetAsString(wxC2S_CSS_SYNTAX) : wxString());
     }
-    writeLong("Persistent_Options/RecentGradients/Count", long(gRecentGradients.size()));
+    writeLong(kOptions.recentGradientCount.key, long(gRecentGradients.size()));
     for (size_t n = 0; n < gRecentGradients.size(); ++n)
         gAppConfig->Write(wxString::Format("Persistent_Options/RecentGradients/Gradient%zu", n + 1),
                           gRecentGradients[n].ToSvg());

@@ -3,7 +3,6 @@
 #include "ControlBar.h"
 #include "ControlBarChange.h"
 #include "ControlBarPane.h"
-#include "ControlBarEvents.h"
 #include "ElementListPanel.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
@@ -180,10 +179,11 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
 
     m_controlBar = new ControlBar(this, wxID_ANY, m_svgCanvas);
     attachWorkspace(*m_svgCanvas, *m_elementListPanel, *m_controlBar);
-    for (const wxEventTypeTag<wxCommandEvent>& type :
-         {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
-          EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED})
-        m_controlBar->Bind(type, &MainFrame::OnStyleBarChange, this);
+    // A change made in the style bar: the default for new shapes and, with a selection, one
+    // undoable command on it.
+    m_controlBar->setChangeSink([this](const ControlBarChange& change) {
+        applyControlBarChange(change, m_svgCanvas->document(), m_undoManager);
+    });
     m_controlBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         keepControlBarPaneWidth(m_auiManager, *m_controlBar);
@@ -395,12 +395,6 @@ void MainFrame::OnElementSelected(wxCommandEvent&)
 {
     m_svgCanvas->Refresh();
     updateSelectedElementsInfo();
-}
-
-void MainFrame::OnStyleBarChange(wxCommandEvent& event)
-{
-    if (const std::optional<ControlBarChange> change = controlBarChangeOf(event))
-        applyControlBarChange(*change, m_svgCanvas->document(), m_undoManager);
 }
 
 // ---- EditorHost ----

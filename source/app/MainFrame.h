@@ -195,7 +195,6 @@ private:
     // What the update-UI rules read, for the command `id`.
     CommandState commandState(int id);
     void OnElementSelected(wxCommandEvent& event);
-    void OnStyleBarChange(wxCommandEvent& event);
     // The Help menu, the Icon menu's web links and the update check (MainFrameHelp.cpp).
     void OnCheckForUpdates(wxCommandEvent& event);
     void OnUpdateNow(wxCommandEvent& event);

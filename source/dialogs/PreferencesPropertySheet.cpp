@@ -1,5 +1,6 @@
 #include "PreferencesPropertySheet.h"
 
+#include "ConfigValues.h"
 #include "DialogColorPicker.h"
 #include "DialogsFieldSizes.h"
 #include "Globals.h"
@@ -88,10 +89,12 @@ wxEND_EVENT_TABLE()
         return box;
     }
 
-    wxSpinCtrlDouble* makeSpin(wxWindow * page, int value, int min, int max, int step, int width)
+    // A whole-number field over the range the configuration holds `option` to.
+    wxSpinCtrlDouble* makeSpin(wxWindow * page, int value, const IntOption& option, int step, int width)
     {
         auto* spin = new wxSpinCtrlDouble(page, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
-                                          wxDefaultSize, wxSP_ARROW_KEYS, min, max, value, step);
+                                          wxDefaultSize, wxSP_ARROW_KEYS, option.range.min, option.range.max, value,
+                                          step);
         spin->SetDigits(0);
         sizeDialogField(spin, width);
         return spin;
@@ -203,7 +206,7 @@ wxPanel* PreferencesPropertySheet::CreateGeneralPage(wxWindow* parent)
 
     auto* autoSave = new wxBoxSizer(wxHORIZONTAL);
     wxStaticText* autoSaveLabel = makeLabel(page, _("Automatically &Save Recovery Every:"), -1, 16);
-    m_spinAutoSave = makeSpin(page, gAutoSaveIntervalSec, 10, 600, 10, 70);
+    m_spinAutoSave = makeSpin(page, gAutoSaveIntervalSec, kOptions.autoSaveSeconds, 10, 70);
     wxStaticText* seconds = makeLabel(page, _("seconds"), 60, 16);
     autoSave->Add(autoSaveLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     autoSave->Add(m_spinAutoSave, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
@@ -307,7 +310,7 @@ wxPanel* PreferencesPropertySheet::CreateSvgCodePage(wxWindow* parent)
 
     auto* decimals = new wxBoxSizer(wxHORIZONTAL);
     wxStaticText* decimalsLabel = makeColouredLabel(page, _("Decimals:"), 120, 16);
-    m_spinDecimals = makeSpin(page, gDecimalPrecision, 0, 5, 1, 60);
+    m_spinDecimals = makeSpin(page, gDecimalPrecision, kOptions.decimals, 1, 60);
     decimals->Add(decimalsLabel, 0, flags, gap);
     decimals->Add(m_spinDecimals, 0, flags, gap);
     top->Add(decimals, 0, margins, ScreenScale(10));
@@ -316,7 +319,7 @@ wxPanel* PreferencesPropertySheet::CreateSvgCodePage(wxWindow* parent)
     m_checkIndent = makeCheckBox(page, _("Indent Code:"), gSvgCodeIndent, idIndent);
     m_checkIndent->SetMinSize(
         wxSize(std::max(ScreenScale(125), m_checkIndent->GetBestSize().x), m_checkIndent->GetBestSize().y));
-    m_spinIndentSpaces = makeSpin(page, gSvgCodeIndentSpaces, 1, 8, 1, 60);
+    m_spinIndentSpaces = makeSpin(page, gSvgCodeIndentSpaces, kOptions.indentSpaces, 1, 60);
     indent->Add(m_checkIndent, 0, flags, gap);
     indent->Add(m_spinIndentSpaces, 0, flags, gap);
     indent->Add(makeColouredLabel(page, "chars", 30, 16), 0, flags, gap);
@@ -333,7 +336,7 @@ wxPanel* PreferencesPropertySheet::CreateSvgCodePage(wxWindow* parent)
     // This one keeps the toolkit's colour.
     wxStaticText* minifiedLabel = makeLabel(page, _("Decimals:"), 120, 16);
     minified->Add(minifiedLabel, 0, flags, gap);
-    m_spinMinifiedDecimals = makeSpin(page, gDecimalPrecisionMinify, 0, 5, 1, 60);
+    m_spinMinifiedDecimals = makeSpin(page, gDecimalPrecisionMinify, kOptions.minifiedDecimals, 1, 60);
     minified->Add(m_spinMinifiedDecimals, 0, flags, gap);
     top->Add(minified, 0, margins, ScreenScale(10));
 

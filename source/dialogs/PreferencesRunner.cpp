@@ -18,8 +18,8 @@ void writePreferenceKeys(const std::function<void()>& keepProxyPassword)
     config->Write("Options/NewDrawingAsPath", gNewDrawingAsPath);
     config->Write("Options/DrawGridInBack", gDrawGridInBack);
     config->Write("Options/DrawCheckerBoard", gDrawCheckerBoard);
-    config->Write("Options/DecimalPrecision", long(gDecimalPrecision));
-    config->Write("Options/DecimalPrecisionMinify", long(gDecimalPrecisionMinify));
+    config->Write(kOptions.decimals.key, long(gDecimalPrecision));
+    config->Write(kOptions.minifiedDecimals.key, long(gDecimalPrecisionMinify));
     config->Write("Options/SvgCodeResponsive", gSvgCodeResponsive);
     config->Write("Options/DrawingHelperTooltipsColor", ColorToRgbValue(gDrawingHelperTooltipsColor));
     config->Write("Options/DrawingHelperSelectColor", ColorToRgbValue(gDrawingHelperSelectColor));
@@ -28,7 +28,7 @@ void writePreferenceKeys(const std::function<void()>& keepProxyPassword)
     config->Write("Options/ProxyAuthenticationUsername", gProxyAuthenticationUsername);
     if (keepProxyPassword)
         keepProxyPassword();
-    config->Write("Options/InterfaceColorRequestedMode", long(gInterfaceColorModeRequested));
+    config->Write(kOptions.colorMode.key, long(gInterfaceColorModeRequested));
     config->Write("Options/ApplicationLanguage", long(gApplicationLanguage));
     config->Write("Options/NewDocumentAtStartup", gNewDocumentAtStartup);
     config->Write("Options/UseQuorbelColorPicker", gUseQuorbelColorPicker);

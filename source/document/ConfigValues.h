@@ -29,22 +29,43 @@ long ChoiceOrDefault(long value, ConfigRange choices, long fallback);
 // `value` held to min..max when finite, else `fallback`.
 double HoldToRange(double value, double min, double max, double fallback);
 
-// The ranges of the numeric options.
-namespace config_range {
-constexpr ConfigRange recentColors{0, 44};
-constexpr ConfigRange recentGradients{0, 20};
-constexpr ConfigRange autoSaveSeconds{1, 86400};
-constexpr ConfigRange decimals{0, 8};
-constexpr ConfigRange indentSpaces{0, 16};
-constexpr ConfigRange documentSide{1, 4096};
-constexpr ConfigRange bitmapPpi{1, 10000};
-constexpr ConfigRange alphaThreshold{0, 255};
-constexpr ConfigRange colorMode{0, 2};  // 0 follow the system, 1 light, 2 dark
-constexpr ConfigRange lineCap{0, 2};    // 0 butt, 1 round, 2 square
-constexpr ConfigRange lineJoin{0, 2};   // 0 miter, 1 round, 2 bevel
-constexpr double minStrokeWidth = 0.0;
-constexpr double maxStrokeWidth = 1000.0;
-}  // namespace config_range
+// A numeric option: its key in the configuration, its default and the range it is held to.
+// The configuration reader and the Preferences field that edits the option take the range
+// from the same entry, so a value read from the file is one the field can show. A choice
+// (an entry of a list) outside its range is the default, any other number outside is moved
+// to the nearer end.
+struct IntOption {
+    const char* key;
+    int fallback;
+    ConfigRange range;
+};
+struct DoubleOption {
+    const char* key;
+    double fallback;
+    double min;
+    double max;
+};
+
+// Every numeric option, one entry each.
+struct OptionTable {
+    IntOption recentColorCount{"Persistent_Options/RecentColors/Count", 0, {0, 44}};
+    IntOption recentGradientCount{"Persistent_Options/RecentGradients/Count", 0, {0, 20}};
+    // The recovery interval, in seconds, as the Preferences field offers it.
+    IntOption autoSaveSeconds{"Options/AutoSaveIntervalSec", 30, {10, 600}};
+    IntOption decimals{"Options/DecimalPrecision", 2, {0, 5}};
+    IntOption minifiedDecimals{"Options/DecimalPrecisionMinify", 1, {0, 5}};
+    IntOption indentSpaces{"Options/SvgCodeIndentSpaces", 2, {1, 8}};
+    IntOption documentWidth{"Options/DefaultDocWidth", 32, {1, 4096}};
+    IntOption documentHeight{"Options/DefaultDocHeight", 32, {1, 4096}};
+    IntOption bitmapPpi{"Options/Image/DefaultSaveBitmapPPI", 96, {1, 10000}};
+    IntOption alphaThreshold{"Options/Image/Bmp24bppThreshold", 64, {0, 255}};
+    DoubleOption strokeWidth{"Options/GlobalStrokeWidth", 1.0, 0.0, 1000.0};
+    // Choices: the numbers of InterfaceColorMode, LineCap and LineJoin.
+    IntOption colorMode{"Options/InterfaceColorRequestedMode", 0, {0, 2}};
+    IntOption lineCap{"Options/GlobalLineCap", 0, {0, 2}};
+    IntOption lineJoin{"Options/GlobalLineJoin", 0, {0, 2}};
+};
+inline constexpr OptionTable kOptions{};
 
 // The effective appearance for a requested one: 0 follows the system (2 when it is dark, else
 // 1); any other request is taken as it is, and only 2 means dark.

@@ -35,8 +35,8 @@ GradientData gGlobalFillGradient;
 GradientData gGlobalStrokeGradient;
 double gGlobalStrokeWidth = 1.0;
 int gGlobalOpacityValue = 100;
-int gGlobalLineCap = 0;
-int gGlobalLineJoin = 0;
+LineCap gGlobalLineCap = LineCap::butt;
+LineJoin gGlobalLineJoin = LineJoin::miter;
 bool gNewDrawingAsPath = true;
 
 std::vector<wxColour> gRecentColors;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GradientData.h"
+#include "Utils.h"
 
 class wxConfigBase;
 
@@ -62,8 +63,8 @@ extern GradientData gGlobalFillGradient;
 extern GradientData gGlobalStrokeGradient;
 extern double gGlobalStrokeWidth;  // 1.0
 extern int gGlobalOpacityValue;    // percent, 100
-extern int gGlobalLineCap;         // 0 butt, 1 round, 2 square
-extern int gGlobalLineJoin;        // 0 miter, 1 round, 2 bevel
+extern LineCap gGlobalLineCap;     // butt
+extern LineJoin gGlobalLineJoin;   // miter
 // Drawn rectangles, ellipses and lines enter the document as paths.
 extern bool gNewDrawingAsPath;  // true
 

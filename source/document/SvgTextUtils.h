@@ -36,7 +36,7 @@ void colorizeSvgIcons(wxString& svg, const wxString& colour);
 void disableSvgIcons(wxString& svg);
 
 // The XML re-written with `indentStep` spaces per level (UTF-8 both ways), the step held to
-// 0..16 (config_range::indentSpaces); the input unchanged when it does not load as XML.
+// 0..16 (whatever the option allows); the input unchanged when it does not load as XML.
 wxString IndentXmlString(const wxString& xml, int indentStep);
 
 // The renderer's premultiplied ARGB bitmap as a straight-alpha image; an invalid image for a

@@ -277,11 +277,14 @@ private:
 
 }  // namespace
 
+// The widest step written; a caller may ask for none at all.
+constexpr ConfigRange kIndentStepLimit{0, 16};
+
 wxString IndentXmlString(const wxString& xml, int indentStep)
 {
     // The step comes from a hand-editable option and is paid for on every line of every save
     // and every refresh of the code pages: held to the range the option may take.
-    const int step = int(HoldToRange(indentStep, config_range::indentSpaces));
+    const int step = int(HoldToRange(indentStep, kIndentStepLimit));
     const wxScopedCharBuffer utf8 = xml.utf8_str();
     Indenter indenter(step);
     // Text that is not XML is simply handed back.

@@ -4,7 +4,6 @@
 #include "CommandsGradientPaint.h"
 #include "CommandsResize.h"
 #include "CommandsStyle.h"
-#include "ControlBarEvents.h"
 #include "ElementAttributes.h"
 #include "Globals.h"
 #include "SelectionResizeBox.h"
@@ -16,90 +15,78 @@
 
 using wxlunasvg::Element;
 
-std::optional<ControlBarChange> controlBarChangeOf(const wxCommandEvent& event)
-{
-    using Kind = ControlBarChange::Kind;
-    const wxEventType type = event.GetEventType();
-    ControlBarChange change;
-    if (type == EVT_FILL_COLOR_CHANGED || type == EVT_STROKE_COLOR_CHANGED) {
-        const wxColour* colour = payloadOf<wxColour>(event);
-        if (!colour)
-            return std::nullopt;
-        change.kind = type == EVT_FILL_COLOR_CHANGED ? Kind::fillColor : Kind::strokeColor;
-        change.colour = *colour;
-    } else if (type == EVT_STROKE_WIDTH_CHANGED) {
-        const double* width = payloadOf<double>(event);
-        if (!width)
-            return std::nullopt;
-        change.kind = Kind::strokeWidth;
-        change.number = *width;
-    } else if (type == EVT_POS_AND_SIZE_CHANGED) {
-        const floatBox* box = payloadOf<floatBox>(event);
-        if (!box)
-            return std::nullopt;
-        change.kind = Kind::posAndSize;
-        change.box = *box;
-    } else if (type == EVT_OPACITY_CHANGED || type == EVT_LINE_CAP_CHANGED || type == EVT_LINE_JOIN_CHANGED) {
-        const int* value = payloadOf<int>(event);
-        if (!value)
-            return std::nullopt;
-        change.kind = type == EVT_OPACITY_CHANGED    ? Kind::opacity
-                      : type == EVT_LINE_CAP_CHANGED ? Kind::lineCap
-                                                     : Kind::lineJoin;
-        change.number = *value;
-    } else {
-        return std::nullopt;
-    }
-    return change;
-}
+namespace {
+
+// Calls the one of `handlers` that takes the change's type.
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+}  // namespace
 
 void storeNewShapeDefault(const ControlBarChange& change)
 {
-    using Kind = ControlBarChange::Kind;
-    switch (change.kind) {
-    case Kind::fillColor: gGlobalFillColor = change.colour; break;
-    case Kind::strokeColor: gGlobalStrokeColor = change.colour; break;
-    case Kind::strokeWidth:
-        gGlobalStrokeWidth = change.number;
-        // A shape without stroke width draws no stroke; raising the width later does not
-        // bring the old colour back.
-        if (change.number == 0)
-            gGlobalStrokeColor = gColorMarkerNone;
-        break;
-    case Kind::opacity: gGlobalOpacityValue = int(change.number); break;
-    case Kind::lineCap: gGlobalLineCap = int(change.number); break;
-    case Kind::lineJoin: gGlobalLineJoin = int(change.number); break;
-    case Kind::posAndSize: break;
-    }
+    std::visit(Overloaded{
+                   [](const FillColorChange& c) { gGlobalFillColor = c.colour; },
+                   [](const StrokeColorChange& c) { gGlobalStrokeColor = c.colour; },
+                   [](const StrokeWidthChange& c) {
+                       gGlobalStrokeWidth = c.width;
+                       // A shape without stroke width draws no stroke; raising the width later
+                       // does not bring the old colour back.
+                       if (c.width == 0)
+                           gGlobalStrokeColor = gColorMarkerNone;
+                   },
+                   [](const OpacityChange& c) { gGlobalOpacityValue = c.percent; },
+                   [](const LineCapChange& c) { gGlobalLineCap = c.cap; },
+                   [](const LineJoinChange& c) { gGlobalLineJoin = c.join; },
+                   [](const PosAndSizeChange&) {},
+               },
+               change);
 }
 
 std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& change, wxlunasvg::Document& document,
                                                     const std::vector<Element>& elements)
 {
-    using Kind = ControlBarChange::Kind;
     if (elements.empty())
         return nullptr;
     std::vector<ElementAttributes> snapshots(elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i)
         snapshots[i].getAttributesFromElement(elements[i].element());
-    switch (change.kind) {
-    case Kind::fillColor:
-        if (isGradientColorMarker(change.colour))
-            return std::make_unique<SetFillGradientCommand>(document, elements, snapshots, gGlobalFillGradient);
-        return std::make_unique<SetFillColorCommand>(document, elements, snapshots, change.colour);
-    case Kind::strokeColor:
-        if (isGradientColorMarker(change.colour))
-            return std::make_unique<SetStrokeGradientCommand>(document, elements, snapshots, gGlobalStrokeGradient);
-        return std::make_unique<SetStrokeColorCommand>(elements, snapshots, change.colour);
-    case Kind::strokeWidth: return std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(change.number));
-    case Kind::opacity: return std::make_unique<SetOpacityCommand>(elements, snapshots, int(change.number));
-    case Kind::lineCap: return std::make_unique<SetLineCapCommand>(elements, snapshots, int(change.number));
-    case Kind::lineJoin: return std::make_unique<SetLineJoinCommand>(elements, snapshots, int(change.number));
-    case Kind::posAndSize:
-        return std::make_unique<ResizeCommand>(elements, snapshots, exactBoxesOf(elements), getSelectedBoundingBox(),
-                                               change.box, false);
-    }
-    return nullptr;
+    using Made = std::unique_ptr<Command>;
+    return std::visit(
+        Overloaded{
+            [&](const FillColorChange& c) -> Made {
+                if (isGradientColorMarker(c.colour))
+                    return std::make_unique<SetFillGradientCommand>(document, elements, snapshots, gGlobalFillGradient);
+                return std::make_unique<SetFillColorCommand>(document, elements, snapshots, c.colour);
+            },
+            [&](const StrokeColorChange& c) -> Made {
+                if (isGradientColorMarker(c.colour))
+                    return std::make_unique<SetStrokeGradientCommand>(document, elements, snapshots,
+                                                                      gGlobalStrokeGradient);
+                return std::make_unique<SetStrokeColorCommand>(elements, snapshots, c.colour);
+            },
+            [&](const StrokeWidthChange& c) -> Made {
+                return std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(c.width));
+            },
+            [&](const OpacityChange& c) -> Made {
+                return std::make_unique<SetOpacityCommand>(elements, snapshots, c.percent);
+            },
+            [&](const LineCapChange& c) -> Made {
+                return std::make_unique<SetLineCapCommand>(elements, snapshots, c.cap);
+            },
+            [&](const LineJoinChange& c) -> Made {
+                return std::make_unique<SetLineJoinCommand>(elements, snapshots, c.join);
+            },
+            [&](const PosAndSizeChange& c) -> Made {
+                return std::make_unique<ResizeCommand>(elements, snapshots, exactBoxesOf(elements),
+                                                       getSelectedBoundingBox(), c.box, false);
+            },
+        },
+        change);
 }
 
 bool applyControlBarChange(const ControlBarChange& change, qbSvgDocument& document, UndoManager& history)

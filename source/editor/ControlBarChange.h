@@ -1,41 +1,51 @@
 #pragma once
 // What a change made in the style bar does: it becomes the default for new shapes and, with a
 // selection, one undoable command on every selected element (the descendants of selected
-// groups included). The bar sends its changes as events (ControlBarEvents.h); the main window
-// hands each one to applyControlBarChange.
+// groups included). The bar hands each change, typed, to its sink (ControlBar::setChangeSink);
+// the main window's sink passes it to applyControlBarChange.
 #include <wx/colour.h>
 
 #include "Utils.h"
 #include "document.h"
 
+#include <functional>
 #include <memory>
-#include <optional>
+#include <variant>
 #include <vector>
 
 class Command;
 class UndoManager;
 class qbSvgDocument;
-class wxCommandEvent;
 
-struct ControlBarChange {
-    enum class Kind {
-        fillColor,
-        strokeColor,
-        strokeWidth,
-        opacity,
-        lineCap,
-        lineJoin,
-        posAndSize
-    };
-    Kind kind = Kind::fillColor;
-    wxColour colour;    // fill and stroke colour (markers included)
-    double number = 0;  // stroke width; opacity percent; cap or join index
-    floatBox box;       // position and size: x, y, x + width, y + height
+// The changes the bar makes, one type each. The colours may be markers (none, currentColor,
+// the gradient).
+struct FillColorChange {
+    wxColour colour;
 };
+struct StrokeColorChange {
+    wxColour colour;
+};
+struct StrokeWidthChange {
+    double width = 0;
+};
+struct OpacityChange {
+    int percent = 100;
+};
+struct LineCapChange {
+    LineCap cap = LineCap::butt;
+};
+struct LineJoinChange {
+    LineJoin join = LineJoin::miter;
+};
+// The selection's new box: x, y, x + width, y + height.
+struct PosAndSizeChange {
+    floatBox box;
+};
+using ControlBarChange = std::variant<FillColorChange, StrokeColorChange, StrokeWidthChange, OpacityChange,
+                                      LineCapChange, LineJoinChange, PosAndSizeChange>;
 
-// The change one of the bar's events carries; unset for any other event or one without its
-// payload.
-std::optional<ControlBarChange> controlBarChangeOf(const wxCommandEvent& event);
+// Where the bar hands its changes; called while the bar's own handler runs.
+using ControlBarChangeSink = std::function<void(const ControlBarChange&)>;
 
 // The change as the default for new shapes: the colour, width, opacity, cap or join becomes
 // gGlobal…; a stroke width of exactly 0 also makes the default stroke "none". A position or

@@ -66,8 +66,8 @@ ControlBarStyle newShapeDefaults()
     style.stroke = gGlobalStrokeColor;
     style.strokeWidth = gGlobalStrokeWidth;
     style.opacity = gGlobalOpacityValue;
-    style.cap = lineCapFromInt(gGlobalLineCap).value_or(LineCap::butt);
-    style.join = lineJoinFromInt(gGlobalLineJoin).value_or(LineJoin::miter);
+    style.cap = gGlobalLineCap;
+    style.join = gGlobalLineJoin;
     return style;
 }
 
@@ -165,8 +165,8 @@ void adoptNewShapeDefaults(const ControlBarState& state)
         gGlobalFillColor = style.fill;
     gGlobalStrokeWidth = style.strokeWidth;
     gGlobalOpacityValue = style.opacity;
-    gGlobalLineCap = int(style.cap);
-    gGlobalLineJoin = int(style.join);
+    gGlobalLineCap = style.cap;
+    gGlobalLineJoin = style.join;
 }
 
 ControlBarState controlBarStateOfSelection()

@@ -72,7 +72,7 @@ bool isUsableFieldValue(double value);
 // front of the recent colours.
 void recordColorChoice(ColorTarget target, const wxColour& colour);
 
-// With a selection a change travels to it as an event (true: send it); without one `value`
+// With a selection a change goes to it through the bar's sink (true: send it); without one `value`
 // becomes the default for new shapes (`defaultValue`) and nothing is sent.
 template <class T>
 bool sendOrStoreDefault(bool hasSelection, const T& value, T& defaultValue)

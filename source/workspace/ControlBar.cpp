@@ -1,6 +1,5 @@
 #include "ControlBar.h"
 
-#include "ControlBarEvents.h"
 #include "ControlBarIcons.h"
 #include "ControlBarValues.h"
 #include "EditorHost.h"
@@ -135,8 +134,8 @@ private:
 ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL), m_svgCanvas(canvas),
       m_infoText(_("No Selection")), m_fillColor(gGlobalFillColor), m_strokeColor(gGlobalStrokeColor),
-      m_strokeWidth(gGlobalStrokeWidth), m_lineCap(lineCapFromInt(gGlobalLineCap)),
-      m_lineJoin(lineJoinFromInt(gGlobalLineJoin)), m_opacity(gGlobalOpacityValue)
+      m_strokeWidth(gGlobalStrokeWidth), m_lineCap(gGlobalLineCap),
+      m_lineJoin(gGlobalLineJoin), m_opacity(gGlobalOpacityValue)
 {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(sizer);
@@ -458,16 +457,12 @@ void ControlBar::UpdateControls()
 
     showFieldValue(m_opacityCtrl, m_opacity);
 
-    if (m_lineCap) {
-        m_lineCapButton->SetBitmapLabel(m_lineCapIcons[size_t(*m_lineCap)]);
-        m_lineCapButton->Refresh();
-        m_lineCapButton->Update();
-    }
-    if (m_lineJoin) {
-        m_lineJoinButton->SetBitmapLabel(m_lineJoinIcons[size_t(*m_lineJoin)]);
-        m_lineJoinButton->Refresh();
-        m_lineJoinButton->Update();
-    }
+    m_lineCapButton->SetBitmapLabel(m_lineCapIcons[size_t(m_lineCap)]);
+    m_lineCapButton->Refresh();
+    m_lineCapButton->Update();
+    m_lineJoinButton->SetBitmapLabel(m_lineJoinIcons[size_t(m_lineJoin)]);
+    m_lineJoinButton->Refresh();
+    m_lineJoinButton->Update();
 
     fitMousePositionToDocument();
 
@@ -540,10 +535,10 @@ void ControlBar::fitMousePositionToDocument()
     layOut();
 }
 
-template <class T>
-void ControlBar::send(wxEventType type, const T& value)
+void ControlBar::send(const ControlBarChange& change)
 {
-    sendPayloadEvent(*GetEventHandler(), type, GetId(), value);
+    if (m_changeSink)
+        m_changeSink(change);
 }
 
 void ControlBar::notifyColorChanged(ColorTarget target, const wxColour& colour)
@@ -553,11 +548,11 @@ void ControlBar::notifyColorChanged(ColorTarget target, const wxColour& colour)
     if (target == ColorTarget::stroke) {
         m_strokeColor = colour;
         if (sendOrStoreDefault(selected, colour, gGlobalStrokeColor))
-            send(EVT_STROKE_COLOR_CHANGED, colour);
+            send(StrokeColorChange{colour});
     } else {
         m_fillColor = colour;
         if (sendOrStoreDefault(selected, colour, gGlobalFillColor))
-            send(EVT_FILL_COLOR_CHANGED, colour);
+            send(FillColorChange{colour});
     }
     UpdateControls();
 }
@@ -568,14 +563,14 @@ void ControlBar::notifyStrokeChanged(double width)
         return;
     m_strokeWidth = width;
     if (sendOrStoreDefault(hasSelectedElements(), width, gGlobalStrokeWidth))
-        send(EVT_STROKE_WIDTH_CHANGED, width);
+        send(StrokeWidthChange{width});
 }
 
 void ControlBar::notifyOpacityChanged(int percent)
 {
     m_opacity = percent;
     if (sendOrStoreDefault(hasSelectedElements(), percent, gGlobalOpacityValue))
-        send(EVT_OPACITY_CHANGED, percent);
+        send(OpacityChange{percent});
 }
 
 void ControlBar::notifyPosAndSizeChanged(float x, float y, float width, float height)
@@ -584,7 +579,7 @@ void ControlBar::notifyPosAndSizeChanged(float x, float y, float width, float he
         if (!isUsableFieldValue(value))
             return;
     setPosAndSize(x, y, width, height);
-    send(EVT_POS_AND_SIZE_CHANGED, posAndSizeBox(x, y, width, height));
+    send(PosAndSizeChange{posAndSizeBox(x, y, width, height)});
 }
 
 void ControlBar::OnStrokeWidthChanged(wxSpinDoubleEvent&)
@@ -684,28 +679,25 @@ void ControlBar::OnClickLineJoinBtn(wxCommandEvent&)
     popUpUnder(m_lineJoinButton, *menu);
 }
 
-template <class Style>
-void ControlBar::chooseStrokeStyle(std::optional<Style>& stored, Style value, int& defaultValue,
-                                   const wxEventTypeTag<wxCommandEvent>& type)
+template <class Style, class Change>
+void ControlBar::chooseStrokeStyle(Style& stored, Style value, Style& defaultValue, const Change& change)
 {
     stored = value;
-    // The stored default and the event carry the plain number.
-    const int number = int(value);
-    if (sendOrStoreDefault(hasSelectedElements(), number, defaultValue))
-        send(type, number);
+    if (sendOrStoreDefault(hasSelectedElements(), value, defaultValue))
+        send(change);
     UpdateControls();
 }
 
 void ControlBar::OnChooseLineCap(wxCommandEvent& event)
 {
     const LineCap cap = lineCapFromInt(event.GetId() - kLineCapMenuFirstId).value_or(LineCap::butt);
-    chooseStrokeStyle(m_lineCap, cap, gGlobalLineCap, EVT_LINE_CAP_CHANGED);
+    chooseStrokeStyle(m_lineCap, cap, gGlobalLineCap, LineCapChange{cap});
 }
 
 void ControlBar::OnChooseLineJoin(wxCommandEvent& event)
 {
     const LineJoin join = lineJoinFromInt(event.GetId() - kLineJoinMenuFirstId).value_or(LineJoin::miter);
-    chooseStrokeStyle(m_lineJoin, join, gGlobalLineJoin, EVT_LINE_JOIN_CHANGED);
+    chooseStrokeStyle(m_lineJoin, join, gGlobalLineJoin, LineJoinChange{join});
 }
 
 void ControlBar::OnViewTool(wxCommandEvent& event)

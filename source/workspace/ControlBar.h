@@ -7,9 +7,9 @@
 // The bar keeps its own copy of every value it shows. The main window pushes the selection's
 // values (or the defaults for new shapes) through the setters and then calls UpdateControls;
 // the tools show a dragged box with LiveUpdatePosAndSizeControls; the canvas shows the pointer
-// with setMousePosition. A change the user makes leaves the bar as one of the events of
-// ControlBarEvents.h when something is selected, and becomes the default for new shapes
-// otherwise (the position and size event is sent in either case). The view tools reach the
+// with setMousePosition. A change the user makes goes, typed (ControlBarChange.h), to the
+// bar's change sink when something is selected, and becomes the default for new shapes
+// otherwise (a position and size change goes to the sink in either case). The view tools reach the
 // main window through the EditorHost. The decisions that need no window are in
 // ControlBarValues.h.
 #include <wx/bmpbndl.h>
@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "ControlBarChange.h"
 #include "ControlBarColorDialogs.h"
 #include "ControlBarRows.h"
 #include "ControlBarState.h"
@@ -54,10 +55,6 @@ public:
     void setOpacity(int percent) { m_opacity = percent; }
     void setLineCap(LineCap cap) { m_lineCap = cap; }
     void setLineJoin(LineJoin join) { m_lineJoin = join; }
-    // A cap or join as the defaults store it (0, 1, 2); another number leaves the button's face
-    // as it was at the next UpdateControls.
-    void setLineCap(int cap) { m_lineCap = lineCapFromInt(cap); }
-    void setLineJoin(int join) { m_lineJoin = lineJoinFromInt(join); }
     void setPosAndSize(float x, float y, float width, float height);
     // Stores every value of `state` (the style fields only when it has them), then
     // UpdateControls.
@@ -95,7 +92,11 @@ public:
     // fields and Suggest, one row on a 1,280-pixel screen. They stay the bar's tools.
     void moveViewToolsTo(wxWindow* host);
 
-    // ---- Changes: to the selection as an event, or to the defaults for new shapes ----
+    // Where the bar hands the changes the user makes to the selection; without a sink they go
+    // nowhere.
+    void setChangeSink(ControlBarChangeSink sink) { m_changeSink = std::move(sink); }
+
+    // ---- Changes: to the selection through the sink, or to the defaults for new shapes ----
     // Markers included. Updates the recent lists and the bar.
     void notifyColorChanged(ColorTarget target, const wxColour& colour);
     void notifyStrokeChanged(double width);
@@ -126,9 +127,8 @@ public:
     const wxColour& strokeColor() const { return m_strokeColor; }
     double strokeWidth() const { return m_strokeWidth; }
     int opacity() const { return m_opacity; }
-    // Nothing after a number outside the list was stored.
-    std::optional<LineCap> lineCap() const { return m_lineCap; }
-    std::optional<LineJoin> lineJoin() const { return m_lineJoin; }
+    LineCap lineCap() const { return m_lineCap; }
+    LineJoin lineJoin() const { return m_lineJoin; }
     floatBox storedPosAndSize() const;
     bool posAndSizeShown() const { return m_posAndSizeShown; }
     ColorTarget colorTarget() const { return m_colorTarget; }
@@ -185,11 +185,10 @@ private:
     void OnClickLineJoinBtn(wxCommandEvent& event);
     void OnChooseLineCap(wxCommandEvent& event);
     void OnChooseLineJoin(wxCommandEvent& event);
-    // Stores a picked cap or join, then sends its number (with a selection) or makes that the
-    // default.
-    template <class Style>
-    void chooseStrokeStyle(std::optional<Style>& stored, Style value, int& defaultValue,
-                           const wxEventTypeTag<wxCommandEvent>& type);
+    // Stores a picked cap or join, then hands `change` to the sink (with a selection) or makes
+    // the value the default.
+    template <class Style, class Change>
+    void chooseStrokeStyle(Style& stored, Style value, Style& defaultValue, const Change& change);
     void popUpUnder(wxWindow* button, wxMenu& menu);
 
     // Colour buttons and the colour menu (ControlBarColorMenu.cpp).
@@ -217,9 +216,8 @@ private:
     // View tools and Suggest: the main window's commands, through the editor host.
     void OnViewTool(wxCommandEvent& event);
 
-    // Sends one of the bar's events with `value` as its payload (owned here for the dispatch).
-    template <class T>
-    void send(wxEventType type, const T& value);
+    // Hands a change to the sink, when there is one.
+    void send(const ControlBarChange& change);
 
     SvgCanvas* m_svgCanvas;  // not owned
     wxString m_infoText;
@@ -246,11 +244,11 @@ private:
     bool m_posAndSizeShown = true;
     wxStaticText* m_mousePositionCtrl = nullptr;
     floatBox m_mouseReach{};  // the points the read-out is sized for
-    std::optional<LineCap> m_lineCap;
+    LineCap m_lineCap;
     wxBitmapButton* m_lineCapButton = nullptr;
     std::array<wxBitmapBundle, 3> m_lineCapIcons;
     std::array<wxBitmapBundle, 3> m_lineCapMenuIcons;
-    std::optional<LineJoin> m_lineJoin;
+    LineJoin m_lineJoin;
     wxBitmapButton* m_lineJoinButton = nullptr;
     std::array<wxBitmapBundle, 3> m_lineJoinIcons;
     std::array<wxBitmapBundle, 3> m_lineJoinMenuIcons;
@@ -272,5 +270,6 @@ private:
     std::array<double, 4> m_shownPosAndSize{};
     std::vector<Piece> m_pieces;
     std::function<void()> m_heightWanted;
+    ControlBarChangeSink m_changeSink;
     int m_wantedHeight = 0;  // the height last asked of the owner
 };

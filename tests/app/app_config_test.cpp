@@ -232,8 +232,8 @@ TEST_F(AppConfigTest, AFileReadAndWrittenAgainIsByteIdentical)
     gGlobalStrokeColor = wxColour(1, 2, 3, 4);
     gGlobalFillGradient = radialGradient();
     gGlobalStrokeWidth = 0.35;
-    gGlobalLineCap = 1;
-    gGlobalLineJoin = 2;
+    gGlobalLineCap = LineCap::round;
+    gGlobalLineJoin = LineJoin::bevel;
     gProxyWithAuthentication = true;
     gProxyAuthenticationUsername = "someone";
     gRecentColors = {wxColour(1, 2, 3), wxColour(4, 5, 6, 7), wxColour()};

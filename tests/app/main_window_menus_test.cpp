@@ -141,10 +141,7 @@ protected:
     // A style change of the selected elements: one undo step.
     void changeSomething()
     {
-        ControlBarChange change;
-        change.kind = ControlBarChange::Kind::fillColor;
-        change.colour = wxColour(0, 0, 255);
-        ASSERT_TRUE(applyControlBarChange(change, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
     }
     struct UiState {
         bool enabled, checked;

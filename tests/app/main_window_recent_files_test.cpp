@@ -111,10 +111,7 @@ protected:
     void editDocument()
     {
         frame->selectFromElements({document().getElements().back()});
-        ControlBarChange change;
-        change.kind = ControlBarChange::Kind::fillColor;
-        change.colour = wxColour(0, 0, 255);
-        ASSERT_TRUE(applyControlBarChange(change, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
         ASSERT_TRUE(document().isModified());
     }
     bool hasElement(const std::string& id) const

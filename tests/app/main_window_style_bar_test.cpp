@@ -245,7 +245,7 @@ TEST_F(MainWindowStyleBarTest, WidthZeroAndBevelBecomeTheNextRectanglesStyle)
     bar().GetEventHandler()->ProcessEvent(bevel);
     EXPECT_EQ(steps(), 2u);
     EXPECT_EQ(attributeOf(documentText(), "red", "stroke-linejoin"), "bevel");
-    EXPECT_EQ(gGlobalLineJoin, 2);
+    EXPECT_EQ(gGlobalLineJoin, LineJoin::bevel);
 
     selectNothing();
     const wxlunasvg::Element drawn = drawRectangle({4, 12}, {12, 20});
@@ -274,7 +274,7 @@ TEST_F(MainWindowStyleBarTest, WithNothingSelectedOnlyTheDefaultsChange)
     bar().GetEventHandler()->ProcessEvent(round);
     EXPECT_EQ(gGlobalOpacityValue, 40);
     EXPECT_EQ(colourText(gGlobalFillColor), "#000000/255");
-    EXPECT_EQ(gGlobalLineCap, 1);
+    EXPECT_EQ(gGlobalLineCap, LineCap::round);
     EXPECT_EQ(steps(), 0u);
     EXPECT_EQ(documentText(), before);
     EXPECT_FALSE(bar().posAndSizeShown());

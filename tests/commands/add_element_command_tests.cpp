@@ -41,8 +41,8 @@ private:
         gGlobalStrokeGradient = GradientData();
         gGlobalStrokeWidth = 1.0;
         gGlobalOpacityValue = 100;
-        gGlobalLineCap = 0;
-        gGlobalLineJoin = 0;
+        gGlobalLineCap = LineCap::butt;
+        gGlobalLineJoin = LineJoin::miter;
         gNewDrawingAsPath = true;
     }
 };
@@ -198,7 +198,7 @@ TEST(AddElementCommand, ALineAlwaysGetsAVisibleStrokeAndNoFill)
         NewShapeDefaults defaults;
         gGlobalStrokeColor = c.stroke;
         gGlobalStrokeWidth = c.width;
-        gGlobalLineCap = 1;
+        gGlobalLineCap = LineCap::round;
         RecordingHost host;
         const HarnessResult result = runCommandHarness(host, structureFixture(), adding(ElementID::Line), noPreview());
         EXPECT_TRUE(harnessPassed(result));

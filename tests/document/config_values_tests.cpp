@@ -59,28 +59,29 @@ TEST(ConfigValues, NumbersAreHeldToTheirRanges)
         long held;
     };
     const Case cases[] = {
-        {"autosave zero", 0, config_range::autoSaveSeconds, 1},
-        {"autosave inside", 45, config_range::autoSaveSeconds, 45},
-        {"autosave huge", LONG_MAX, config_range::autoSaveSeconds, 86400},
-        {"decimals below", -1, config_range::decimals, 0},
-        {"decimals above", 9, config_range::decimals, 8},
-        {"decimals inside", 5, config_range::decimals, 5},
-        {"indent above", 17, config_range::indentSpaces, 16},
-        {"size below", 0, config_range::documentSide, 1},
-        {"size above", 5000, config_range::documentSide, 4096},
-        {"size at the top", 4096, config_range::documentSide, 4096},
-        {"colour count", 2147483647, config_range::recentColors, 44},
-        {"gradient count", 2147483647, config_range::recentGradients, 20},
-        {"negative count", -3, config_range::recentColors, 0},
+        {"autosave zero", 0, kOptions.autoSaveSeconds.range, 10},
+        {"autosave inside", 45, kOptions.autoSaveSeconds.range, 45},
+        {"autosave huge", LONG_MAX, kOptions.autoSaveSeconds.range, 600},
+        {"decimals below", -1, kOptions.decimals.range, 0},
+        {"decimals above", 9, kOptions.decimals.range, 5},
+        {"decimals inside", 5, kOptions.decimals.range, 5},
+        {"indent above", 17, kOptions.indentSpaces.range, 8},
+        {"indent zero", 0, kOptions.indentSpaces.range, 1},
+        {"size below", 0, kOptions.documentWidth.range, 1},
+        {"size above", 5000, kOptions.documentWidth.range, 4096},
+        {"size at the top", 4096, kOptions.documentWidth.range, 4096},
+        {"colour count", 2147483647, kOptions.recentColorCount.range, 44},
+        {"gradient count", 2147483647, kOptions.recentGradientCount.range, 20},
+        {"negative count", -3, kOptions.recentColorCount.range, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HoldToRange(c.value, c.range), c.held) << c.name;
 
     // Choices from a list take the default outside it; a neighbour would mean nothing.
-    EXPECT_EQ(ChoiceOrDefault(3, config_range::lineCap, 0), 0);
-    EXPECT_EQ(ChoiceOrDefault(-1, config_range::lineJoin, 0), 0);
-    EXPECT_EQ(ChoiceOrDefault(2, config_range::lineJoin, 0), 2);
-    EXPECT_EQ(ChoiceOrDefault(3, config_range::colorMode, 0), 0);
+    EXPECT_EQ(ChoiceOrDefault(3, kOptions.lineCap.range, 0), 0);
+    EXPECT_EQ(ChoiceOrDefault(-1, kOptions.lineJoin.range, 0), 0);
+    EXPECT_EQ(ChoiceOrDefault(2, kOptions.lineJoin.range, 0), 2);
+    EXPECT_EQ(ChoiceOrDefault(3, kOptions.colorMode.range, 0), 0);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ControlBarChange.h"
-#include "ControlBarEvents.h"
 #include "ControlBarState.h"
 #include "Globals.h"
 #include "Selection.h"
@@ -31,8 +30,8 @@ protected:
         gGlobalStrokeColor = wxColour(0, 0, 0);
         gGlobalStrokeWidth = 1.0;
         gGlobalOpacityValue = 100;
-        gGlobalLineCap = 0;
-        gGlobalLineJoin = 0;
+        gGlobalLineCap = LineCap::butt;
+        gGlobalLineJoin = LineJoin::miter;
         gGlobalFillGradient = GradientData();
         gGlobalStrokeGradient = GradientData();
         // As written: the import door takes the lost gradient reference out, and what the bar
@@ -64,7 +63,9 @@ protected:
     struct Defaults {
         wxColour fill, stroke;
         double width;
-        int opacity, cap, join;
+        int opacity;
+        LineCap cap;
+        LineJoin join;
         GradientData fillGradient, strokeGradient;
     } saved;
     RecordingHost host;
@@ -131,7 +132,7 @@ TEST_F(ControlBarGlue, WhatTheBarShowsForASelection)
 TEST_F(ControlBarGlue, NothingSelectedShowsTheDefaultsAndNoBox)
 {
     gGlobalFillColor = wxColour(1, 2, 3);
-    gGlobalLineJoin = 2;
+    gGlobalLineJoin = LineJoin::bevel;
     selectIds({});
     const ControlBarState state = controlBarStateOfSelection();
     EXPECT_EQ(state.infoText, "No Selection");
@@ -149,8 +150,8 @@ TEST_F(ControlBarGlue, OneSelectedElementHandsItsStyleToNewShapes)
     EXPECT_EQ(colourText(gGlobalStrokeColor), "#0000FF/255");
     EXPECT_EQ(gGlobalStrokeWidth, 2);
     EXPECT_EQ(gGlobalOpacityValue, 50);
-    EXPECT_EQ(gGlobalLineCap, 1);
-    EXPECT_EQ(gGlobalLineJoin, 2);
+    EXPECT_EQ(gGlobalLineCap, LineCap::round);
+    EXPECT_EQ(gGlobalLineJoin, LineJoin::bevel);
 }
 
 TEST_F(ControlBarGlue, SeveralSelectedLeaveTheDefaultsButAResolvedGradientBecomesCurrent)
@@ -177,20 +178,19 @@ TEST_F(ControlBarGlue, ALostGradientWithOneSelectedMakesTheDefaultBlack)
 
 TEST_F(ControlBarGlue, EachChangeBecomesItsCommandOnTheSelection)
 {
-    using Kind = ControlBarChange::Kind;
     struct Case {
         const char* name;
         ControlBarChange change;
         std::vector<const char*> ids;
         std::vector<Expected> expected;
     };
-    ControlBarChange fill{Kind::fillColor, wxColour(0, 128, 0)};
-    ControlBarChange gradient{Kind::strokeColor, gColorMarkerGradient};
-    ControlBarChange width{Kind::strokeWidth, wxColour(), 3.5};
-    ControlBarChange opacity{Kind::opacity, wxColour(), 25};
-    ControlBarChange cap{Kind::lineCap, wxColour(), 2};
-    ControlBarChange join{Kind::lineJoin, wxColour(), 1};
-    ControlBarChange box{Kind::posAndSize, wxColour(), 0, floatBox{4, 4, 24, 16}};
+    const ControlBarChange fill = FillColorChange{wxColour(0, 128, 0)};
+    const ControlBarChange gradient = StrokeColorChange{gColorMarkerGradient};
+    const ControlBarChange width = StrokeWidthChange{3.5};
+    const ControlBarChange opacity = OpacityChange{25};
+    const ControlBarChange cap = LineCapChange{LineCap::square};
+    const ControlBarChange join = LineJoinChange{LineJoin::round};
+    const ControlBarChange box = PosAndSizeChange{floatBox{4, 4, 24, 16}};
     const Case cases[] = {
         {"fill", fill, {"red", "blue"}, {{"red", "fill", "#008000"}, {"blue", "fill", "#008000"}}},
         {"stroke gradient", gradient, {"blue"}, {{"blue", "stroke", "url(#SVGID_1_)"}}},
@@ -220,7 +220,7 @@ TEST_F(ControlBarGlue, EachChangeBecomesItsCommandOnTheSelection)
                 h.listSelectFromOrdinals(ordinals);
                 return commandForControlBarChange(c.change, h.tree(), *getSelectedElements());
             },
-            HarnessOptions{c.change.kind == Kind::posAndSize ? 3 : 0});
+            HarnessOptions{std::holds_alternative<PosAndSizeChange>(c.change) ? 3 : 0});
         EXPECT_TRUE(harnessPassed(result));
         for (const Expected& e : c.expected)
             EXPECT_EQ(attributeOf(result.text1, e.id, e.name), e.value) << e.id << " " << e.name;
@@ -231,17 +231,16 @@ TEST_F(ControlBarGlue, AChangeWithoutSelectionOnlySetsTheDefault)
 {
     UndoManager history;
     host.selectIds({});
-    using Kind = ControlBarChange::Kind;
-    EXPECT_FALSE(applyControlBarChange({Kind::lineJoin, wxColour(), 2}, host.document(), history));
-    EXPECT_EQ(gGlobalLineJoin, 2);
+    EXPECT_FALSE(applyControlBarChange(LineJoinChange{LineJoin::bevel}, host.document(), history));
+    EXPECT_EQ(gGlobalLineJoin, LineJoin::bevel);
     EXPECT_FALSE(history.canUndo());
     // A width of 0 makes the default stroke none, and a later width does not bring it back.
-    applyControlBarChange({Kind::strokeWidth, wxColour(), 0}, host.document(), history);
-    applyControlBarChange({Kind::strokeWidth, wxColour(), 2}, host.document(), history);
+    applyControlBarChange(StrokeWidthChange{0}, host.document(), history);
+    applyControlBarChange(StrokeWidthChange{2}, host.document(), history);
     EXPECT_TRUE(isNoneColorMarker(gGlobalStrokeColor));
     EXPECT_EQ(gGlobalStrokeWidth, 2);
     // A position change stores nothing.
-    applyControlBarChange({Kind::posAndSize, wxColour(), 0, floatBox{1, 1, 2, 2}}, host.document(), history);
+    applyControlBarChange(PosAndSizeChange{floatBox{1, 1, 2, 2}}, host.document(), history);
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -249,8 +248,7 @@ TEST_F(ControlBarGlue, AChangeOnAGroupReachesEveryElementInsideAndKeepsThemSelec
 {
     UndoManager history;
     host.selectIds({"pair"});
-    ASSERT_TRUE(
-        applyControlBarChange({ControlBarChange::Kind::fillColor, wxColour(255, 0, 255)}, host.document(), history));
+    ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(255, 0, 255)}, host.document(), history));
     EXPECT_EQ(history.undoDepth(), 1u);
     EXPECT_EQ(colourText(gGlobalFillColor), "#FF00FF/255");
     std::vector<std::string> selected;
@@ -262,41 +260,6 @@ TEST_F(ControlBarGlue, AChangeOnAGroupReachesEveryElementInsideAndKeepsThemSelec
     EXPECT_EQ(attributeOf(text, "inner1", "fill"), "#FF00FF");
     EXPECT_EQ(attributeOf(text, "inner2", "fill"), "#FF00FF");
     EXPECT_EQ(attributeOf(text, "red", "fill"), "#FF0000");
-}
-
-TEST(ControlBarChangeOfEvent, ReadsEachEventOfTheBarAndNothingElse)
-{
-    using Kind = ControlBarChange::Kind;
-    wxEvtHandler receiver;
-    std::vector<std::optional<ControlBarChange>> seen;
-    const auto record = [&](wxCommandEvent& event) { seen.push_back(controlBarChangeOf(event)); };
-    for (wxEventType type :
-         {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
-          EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED, wxEVT_BUTTON})
-        receiver.Bind(wxEventTypeTag<wxCommandEvent>(type), record);
-    sendPayloadEvent(receiver, EVT_FILL_COLOR_CHANGED, 1, wxColour(1, 2, 3));
-    sendPayloadEvent(receiver, EVT_STROKE_COLOR_CHANGED, 1, wxColour(4, 5, 6));
-    sendPayloadEvent(receiver, EVT_STROKE_WIDTH_CHANGED, 1, 2.5);
-    sendPayloadEvent(receiver, EVT_OPACITY_CHANGED, 1, 40);
-    sendPayloadEvent(receiver, EVT_LINE_CAP_CHANGED, 1, 1);
-    sendPayloadEvent(receiver, EVT_LINE_JOIN_CHANGED, 1, 2);
-    sendPayloadEvent(receiver, EVT_POS_AND_SIZE_CHANGED, 1, floatBox{1, 2, 3, 4});
-    sendPayloadEvent(receiver, wxEVT_BUTTON, 1, 7);
-    wxCommandEvent bare(EVT_OPACITY_CHANGED);
-    receiver.ProcessEvent(bare);
-    ASSERT_EQ(seen.size(), 9u);
-    const Kind kinds[] = {Kind::fillColor, Kind::strokeColor, Kind::strokeWidth, Kind::opacity,
-                          Kind::lineCap,   Kind::lineJoin,    Kind::posAndSize};
-    for (int i = 0; i < 7; ++i) {
-        ASSERT_TRUE(seen[i]) << i;
-        EXPECT_EQ(seen[i]->kind, kinds[i]);
-    }
-    EXPECT_EQ(seen[1]->colour, wxColour(4, 5, 6));
-    EXPECT_EQ(seen[2]->number, 2.5);
-    EXPECT_EQ(seen[5]->number, 2);
-    EXPECT_EQ(seen[6]->box.y2, 4);
-    EXPECT_FALSE(seen[7]) << "another event of the toolkit";
-    EXPECT_FALSE(seen[8]) << "an event without its payload";
 }
 
 TEST(ControlBarAttributeTexts, StrokeWidthCapAndJoin)

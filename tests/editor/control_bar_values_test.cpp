@@ -1,16 +1,14 @@
 // The style bar's window-free decisions: the pointer position text, when the position fields
 // show, the box a position edit sends, which field values are used, what a colour choice adds
-// to the recent lists, where a change goes, and the payload's lifetime during a dispatch.
+// to the recent lists and where a change goes.
 #include <gtest/gtest.h>
 
-#include "ControlBarEvents.h"
 #include "ControlBarValues.h"
 #include "Globals.h"
 #include "decimal_comma_locale.h"
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -166,46 +164,6 @@ TEST(ControlBarValues, ViewToolCommands)
                                             {6114, 6080}, {6113, 0},    {6007, 0}};
     for (const auto& [tool, command] : commands)
         EXPECT_EQ(hostCommandForViewTool(tool), command) << tool;
-}
-
-// A payload that counts its living copies.
-struct CountedPayload {
-    static int alive;
-    int value = 0;
-    explicit CountedPayload(int v) : value(v) { ++alive; }
-    CountedPayload(const CountedPayload& other) : value(other.value) { ++alive; }
-    ~CountedPayload() { --alive; }
-};
-int CountedPayload::alive = 0;
-
-wxDEFINE_EVENT(TEST_PAYLOAD_EVENT, wxCommandEvent);
-
-TEST(ControlBarPayload, LivesExactlyForTheDispatchHoweverTheHandlerEnds)
-{
-    wxEvtHandler receiver;
-    std::vector<int> seen;
-    std::vector<int> aliveDuring;
-    bool throwIt = false;
-    receiver.Bind(TEST_PAYLOAD_EVENT, [&](wxCommandEvent& event) {
-        seen.push_back(payloadOf<CountedPayload>(event)->value);
-        aliveDuring.push_back(CountedPayload::alive);
-        if (throwIt)
-            throw std::runtime_error("handler failed");
-    });
-    const CountedPayload first(1);
-    const CountedPayload second(2);
-    ASSERT_EQ(CountedPayload::alive, 2);
-    EXPECT_TRUE(sendPayloadEvent(receiver, TEST_PAYLOAD_EVENT, 7, first));
-    EXPECT_EQ(CountedPayload::alive, 2);
-    EXPECT_TRUE(sendPayloadEvent(receiver, TEST_PAYLOAD_EVENT, 7, second));
-    EXPECT_EQ(CountedPayload::alive, 2);
-    throwIt = true;
-    EXPECT_THROW(sendPayloadEvent(receiver, TEST_PAYLOAD_EVENT, 7, first), std::runtime_error);
-    EXPECT_EQ(CountedPayload::alive, 2);
-    // One copy beside the two originals while each handler ran: the first was gone before the
-    // second was sent.
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 1}));
-    EXPECT_EQ(aliveDuring, (std::vector<int>{3, 3, 3}));
 }
 
 TEST(ControlBarValues, AFaceButtonGrowsWhereItsFrameNeedsMoreRoom)

@@ -7,7 +7,7 @@
 
 #include "ControlBar.h"
 #include "ControlBarColorMenuItems.h"
-#include "ControlBarEvents.h"
+#include "ControlBarChange.h"
 #include "ControlBarState.h"
 #include "Selection.h"
 #include "style_defaults.h"
@@ -24,6 +24,17 @@
 #include <vector>
 
 namespace {
+
+// The colour a fill or stroke change carries; the invalid colour for another change.
+wxColour changeColour(const ControlBarChange& change)
+{
+    if (const auto* fill = std::get_if<FillColorChange>(&change))
+        return fill->colour;
+    if (const auto* stroke = std::get_if<StrokeColorChange>(&change))
+        return stroke->colour;
+    return wxColour();
+}
+
 
 const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
                           "<rect id='box' x='10' y='20' width='30' height='40' fill='#3366cc' stroke='#12ab34'/>"
@@ -294,9 +305,9 @@ TEST_F(ColorMenuTest, PicksBecomeTheTargetsColourOrTheDefault)
                 EXPECT_TRUE(isSameColor(target == ColorTarget::fill ? bar().fillColor() : bar().strokeColor(), colour));
                 if (selected) {
                     ASSERT_EQ(frame->barChanges.size(), 1u);
-                    EXPECT_EQ(frame->barChanges[0].type,
-                              target == ColorTarget::fill ? EVT_FILL_COLOR_CHANGED : EVT_STROKE_COLOR_CHANGED);
-                    EXPECT_TRUE(isSameColor(frame->barChanges[0].colour, colour));
+                    EXPECT_EQ(std::holds_alternative<FillColorChange>(frame->barChanges[0]),
+                              target == ColorTarget::fill);
+                    EXPECT_TRUE(isSameColor(changeColour(frame->barChanges[0]), colour));
                     // The main window makes the change the next new shape's too.
                     EXPECT_TRUE(
                         isSameColor(target == ColorTarget::fill ? gGlobalFillColor : gGlobalStrokeColor, colour));
@@ -353,8 +364,8 @@ TEST_F(ColorMenuTest, RecentGradientBecomesTheTargetsGradient)
     pick(ColorTarget::stroke, 10073);
     EXPECT_TRUE(gGlobalStrokeGradient.isSameAs(red));
     ASSERT_EQ(frame->barChanges.size(), 1u);
-    EXPECT_EQ(frame->barChanges[0].type, EVT_STROKE_COLOR_CHANGED);
-    EXPECT_TRUE(isGradientColorMarker(frame->barChanges[0].colour));
+    ASSERT_TRUE(std::holds_alternative<StrokeColorChange>(frame->barChanges[0]));
+    EXPECT_TRUE(isGradientColorMarker(changeColour(frame->barChanges[0])));
     EXPECT_TRUE(gRecentGradients.front().isSameAs(red));
 }
 
@@ -418,7 +429,7 @@ TEST_F(ColorMenuTest, ConfirmedDialogsSetTheTarget)
     selectBox();
     pick(ColorTarget::fill, kSetHtmlColorMenuId);
     ASSERT_EQ(frame->barChanges.size(), 1u);
-    EXPECT_EQ(frame->barChanges[0].colour, wxColour(0xAA, 0xBB, 0xCC, 255));
+    EXPECT_EQ(std::get<FillColorChange>(frame->barChanges[0]).colour, wxColour(0xAA, 0xBB, 0xCC, 255));
     EXPECT_EQ(gRecentColors.front(), wxColour(0xAA, 0xBB, 0xCC, 255));
 }
 

@@ -82,8 +82,8 @@ void checkFaces(int mode, const std::string& name)
     gGlobalFillColor = wxColour(200, 40, 40);
     gGlobalStrokeColor = wxColour(20, 60, 200);
     gGlobalStrokeWidth = 1;
-    gGlobalLineCap = 1;
-    gGlobalLineJoin = 2;
+    gGlobalLineCap = LineCap::round;
+    gGlobalLineJoin = LineJoin::bevel;
     auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
     ASSERT_TRUE(frame->isReady());
     ControlBar& bar = frame->controlBar();

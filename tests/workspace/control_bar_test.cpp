@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlBar.h"
-#include "ControlBarEvents.h"
+#include "ControlBarChange.h"
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "Selection.h"
@@ -70,8 +70,8 @@ protected:
         gGlobalStrokeColor = wxColour(0, 0, 0);
         gGlobalStrokeWidth = 1.0;
         gGlobalOpacityValue = 70;
-        gGlobalLineCap = 0;
-        gGlobalLineJoin = 0;
+        gGlobalLineCap = LineCap::butt;
+        gGlobalLineJoin = LineJoin::miter;
         // With the element list beside it, wide enough for the whole bar on the virtual display.
         frame = new WorkspaceTestFrame(wxSize(1000, 200));
         ASSERT_TRUE(frame->isReady());
@@ -228,32 +228,35 @@ TEST_F(ControlBarTest, NoneStrokeShowsAndStoresWidthZero)
     EXPECT_TRUE(frame->barChanges.empty());
 }
 
-TEST_F(ControlBarTest, UnknownCapOrJoinKeepsTheOldFace)
+TEST_F(ControlBarTest, EachCapAndJoinShowsItsOwnFace)
 {
-    bar().setLineCap(LineCap::round);
-    bar().setLineJoin(LineJoin::bevel);
-    bar().UpdateControls();
-    const wxImage cap = faceOf(bar().lineCapButton());
-    const wxImage join = faceOf(bar().lineJoinButton());
-    bar().setLineCap(3);
-    bar().setLineJoin(-1);
-    bar().UpdateControls();
-    EXPECT_TRUE(samePixels(faceOf(bar().lineCapButton()), cap));
-    EXPECT_TRUE(samePixels(faceOf(bar().lineJoinButton()), join));
-    bar().setLineCap(LineCap::butt);
-    bar().UpdateControls();
-    EXPECT_FALSE(samePixels(faceOf(bar().lineCapButton()), cap));
+    std::vector<wxImage> faces;
+    for (LineCap cap : {LineCap::butt, LineCap::round, LineCap::square}) {
+        bar().setLineCap(cap);
+        bar().UpdateControls();
+        faces.push_back(faceOf(bar().lineCapButton()));
+    }
+    for (LineJoin join : {LineJoin::miter, LineJoin::round, LineJoin::bevel}) {
+        bar().setLineJoin(join);
+        bar().UpdateControls();
+        faces.push_back(faceOf(bar().lineJoinButton()));
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = i + 1; j < 3; ++j) {
+            EXPECT_FALSE(samePixels(faces[i], faces[j])) << "caps " << i << " " << j;
+            EXPECT_FALSE(samePixels(faces[3 + i], faces[3 + j])) << "joins " << i << " " << j;
+        }
 }
 
-TEST_F(ControlBarTest, TypedStrokeWidthWithASelectionSendsOneEventAndReturnsTheFocusToTheCanvas)
+TEST_F(ControlBarTest, TypedStrokeWidthWithASelectionSendsOneChangeAndReturnsTheFocusToTheCanvas)
 {
     selectBox();
     ASSERT_TRUE(typeInto(bar().strokeWidthField(), "2.5"));
     ASSERT_TRUE(pumpUntil([&] { return !frame->barChanges.empty(); }, 1000));
     pumpFor(100);
     ASSERT_EQ(frame->barChanges.size(), 1u);
-    EXPECT_EQ(frame->barChanges[0].type, EVT_STROKE_WIDTH_CHANGED);
-    EXPECT_DOUBLE_EQ(frame->barChanges[0].number, 2.5);
+    ASSERT_TRUE(std::holds_alternative<StrokeWidthChange>(frame->barChanges[0]));
+    EXPECT_DOUBLE_EQ(std::get<StrokeWidthChange>(frame->barChanges[0]).width, 2.5);
     EXPECT_NE(documentText().find("stroke-width=\"2.5\""), std::string::npos) << documentText();
     EXPECT_EQ(steps(), 1);
     // A change made in the bar is also the next new shape's.
@@ -291,10 +294,12 @@ TEST_F(ControlBarTest, NonFiniteTextInAnyFieldIsNeverSentNorStored)
             SCOPED_TRACE(testing::Message() << f.name << " " << text);
             ASSERT_TRUE(typeInto(f.field, text));
             EXPECT_TRUE(std::isfinite(f.field->GetValue()));
-            for (const WorkspaceTestFrame::BarChange& change : frame->barChanges) {
-                EXPECT_TRUE(std::isfinite(change.number));
-                for (float v : {change.box.x1, change.box.y1, change.box.x2, change.box.y2})
-                    EXPECT_TRUE(std::isfinite(v));
+            for (const ControlBarChange& change : frame->barChanges) {
+                if (const auto* width = std::get_if<StrokeWidthChange>(&change))
+                    EXPECT_TRUE(std::isfinite(width->width));
+                if (const auto* moved = std::get_if<PosAndSizeChange>(&change))
+                    for (float v : {moved->box.x1, moved->box.y1, moved->box.x2, moved->box.y2})
+                        EXPECT_TRUE(std::isfinite(v));
             }
         }
     const std::string after = documentText();
@@ -338,8 +343,8 @@ TEST_F(ControlBarTest, WidthTypedIntoWSendsTheBoxCorners)
     ASSERT_TRUE(bar().posAndSizeShown());
     ASSERT_TRUE(typeInto(bar().widthField(), "50"));
     ASSERT_TRUE(pumpUntil([&] { return !frame->barChanges.empty(); }, 1000));
-    const WorkspaceTestFrame::BarChange& change = frame->barChanges.back();
-    EXPECT_EQ(change.type, EVT_POS_AND_SIZE_CHANGED);
+    ASSERT_TRUE(std::holds_alternative<PosAndSizeChange>(frame->barChanges.back()));
+    const PosAndSizeChange& change = std::get<PosAndSizeChange>(frame->barChanges.back());
     EXPECT_FLOAT_EQ(change.box.x1, bar().xField()->GetValue());
     EXPECT_FLOAT_EQ(change.box.x2 - change.box.x1, 50.0f);
     EXPECT_FLOAT_EQ(change.box.y2 - change.box.y1, bar().heightField()->GetValue());
@@ -373,12 +378,12 @@ TEST_F(ControlBarTest, RoundCapWithoutASelectionBecomesTheDefaultAndTheFace)
     const wxImage butt = faceOf(bar().lineCapButton());
     wxCommandEvent pick(wxEVT_MENU, 10093);
     bar().GetEventHandler()->ProcessEvent(pick);
-    EXPECT_EQ(gGlobalLineCap, 1);
+    EXPECT_EQ(gGlobalLineCap, LineCap::round);
     EXPECT_FALSE(samePixels(faceOf(bar().lineCapButton()), butt));
     EXPECT_TRUE(frame->barChanges.empty());
     wxCommandEvent join(wxEVT_MENU, 10097);
     bar().GetEventHandler()->ProcessEvent(join);
-    EXPECT_EQ(gGlobalLineJoin, 2);
+    EXPECT_EQ(gGlobalLineJoin, LineJoin::bevel);
     EXPECT_TRUE(frame->barChanges.empty());
 }
 
@@ -388,31 +393,33 @@ TEST_F(ControlBarTest, RoundCapWithASelectionReachesTheFramesHandler)
     wxCommandEvent pick(wxEVT_MENU, 10093);
     bar().GetEventHandler()->ProcessEvent(pick);
     ASSERT_EQ(frame->barChanges.size(), 1u);
-    EXPECT_EQ(frame->barChanges[0].type, EVT_LINE_CAP_CHANGED);
-    EXPECT_EQ(frame->barChanges[0].number, 1);
+    ASSERT_TRUE(std::holds_alternative<LineCapChange>(frame->barChanges[0]));
+    EXPECT_EQ(std::get<LineCapChange>(frame->barChanges[0]).cap, LineCap::round);
     EXPECT_NE(documentText().find("stroke-linecap=\"round\""), std::string::npos);
     EXPECT_EQ(steps(), 1);
     // A change made in the bar is also the next new shape's.
-    EXPECT_EQ(gGlobalLineCap, 1);
+    EXPECT_EQ(gGlobalLineCap, LineCap::round);
     EXPECT_EQ(bar().lineCap(), LineCap::round);
 }
 
-TEST_F(ControlBarTest, TwoChangesInARowSendTwoPayloads)
+TEST_F(ControlBarTest, TwoChangesInARowReachTheSinkTypedAndNoSinkTakesNothing)
 {
     selectBox();
-    std::vector<const void*> payloads;
-    bar().Bind(EVT_STROKE_WIDTH_CHANGED, [&](wxCommandEvent& event) {
-        payloads.push_back(event.GetClientData());
-        event.Skip();
-    });
     bar().notifyStrokeChanged(2);
     bar().notifyStrokeChanged(3);
     ASSERT_EQ(frame->barChanges.size(), 2u);
-    EXPECT_DOUBLE_EQ(frame->barChanges[0].number, 2);
-    EXPECT_DOUBLE_EQ(frame->barChanges[1].number, 3);
-    ASSERT_EQ(payloads.size(), 2u);
-    EXPECT_NE(payloads[0], nullptr);
+    EXPECT_DOUBLE_EQ(std::get<StrokeWidthChange>(frame->barChanges[0]).width, 2);
+    EXPECT_DOUBLE_EQ(std::get<StrokeWidthChange>(frame->barChanges[1]).width, 3);
     EXPECT_EQ(steps(), 2);
+    EXPECT_NE(documentText().find("stroke-width=\"3\""), std::string::npos);
+    // Without a sink a change with a selection goes nowhere: the bar shows it, the document
+    // keeps its text.
+    bar().setChangeSink({});
+    bar().notifyStrokeChanged(4);
+    bar().notifyPosAndSizeChanged(1, 2, 3, 4);
+    EXPECT_EQ(frame->barChanges.size(), 2u);
+    EXPECT_EQ(steps(), 2);
+    EXPECT_DOUBLE_EQ(bar().strokeWidth(), 4);
     EXPECT_NE(documentText().find("stroke-width=\"3\""), std::string::npos);
 }
 
@@ -428,7 +435,7 @@ TEST_F(ControlBarTest, ColourChoicesGoToTheSelectionOrTheDefaults)
     selectBox();
     bar().notifyColorChanged(ColorTarget::fill, wxColour(1, 0, 1, 0));
     ASSERT_EQ(frame->barChanges.size(), 1u);
-    EXPECT_EQ(frame->barChanges[0].type, EVT_FILL_COLOR_CHANGED);
+    EXPECT_TRUE(std::holds_alternative<FillColorChange>(frame->barChanges[0]));
     EXPECT_NE(documentText().find("fill=\"currentColor\""), std::string::npos);
 }
 

@@ -32,8 +32,8 @@ protected:
         gGlobalStrokeColor = wxColour(0, 0, 0);
         gGlobalStrokeWidth = 1;
         gGlobalOpacityValue = 100;
-        gGlobalLineCap = 0;
-        gGlobalLineJoin = 0;
+        gGlobalLineCap = LineCap::butt;
+        gGlobalLineJoin = LineJoin::miter;
         ASSERT_TRUE(frame->openSvg(kIcon));
         m_opened = text();
     }

@@ -15,8 +15,8 @@ struct StyleDefaults {
     GradientData strokeGradient = gGlobalStrokeGradient;
     double width = gGlobalStrokeWidth;
     int opacity = gGlobalOpacityValue;
-    int cap = gGlobalLineCap;
-    int join = gGlobalLineJoin;
+    LineCap cap = gGlobalLineCap;
+    LineJoin join = gGlobalLineJoin;
     std::vector<wxColour> recentColors = gRecentColors;
     std::vector<GradientData> recentGradients = gRecentGradients;
     std::vector<qbAcoPalette> palettes = acoPalettes;

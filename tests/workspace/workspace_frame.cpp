@@ -1,7 +1,6 @@
 #include "workspace_frame.h"
 
 #include "ControlBarChange.h"
-#include "ControlBarEvents.h"
 #include "DocumentOpening.h"
 #include "PenTool.h"
 #include "Selection.h"
@@ -134,10 +133,7 @@ bool WorkspaceTestFrame::openAndSelect(const std::string& svgText, size_t index)
 
 void WorkspaceTestFrame::bindStyleBarEvents()
 {
-    for (const wxEventTypeTag<wxCommandEvent>& type :
-         {EVT_FILL_COLOR_CHANGED, EVT_STROKE_COLOR_CHANGED, EVT_STROKE_WIDTH_CHANGED, EVT_OPACITY_CHANGED,
-          EVT_LINE_CAP_CHANGED, EVT_LINE_JOIN_CHANGED, EVT_POS_AND_SIZE_CHANGED})
-        m_controlBar->Bind(type, &WorkspaceTestFrame::OnBarChange, this);
+    m_controlBar->setChangeSink([this](const ControlBarChange& change) { onBarChange(change); });
     // The zoom tools' clicks and update-UI passes travel up from the bar to the frame.
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { processMenuCommand(kCmdZoomIn); }, kCmdZoomIn);
@@ -150,13 +146,11 @@ void WorkspaceTestFrame::bindStyleBarEvents()
         kCmdCenterCanvas);
 }
 
-void WorkspaceTestFrame::OnBarChange(wxCommandEvent& event)
+void WorkspaceTestFrame::onBarChange(const ControlBarChange& change)
 {
-    if (const std::optional<ControlBarChange> change = controlBarChangeOf(event)) {
-        barChanges.push_back({event.GetEventType(), change->colour, change->number, change->box});
-        if (applyBarChanges)
-            applyControlBarChange(*change, m_canvas->document(), m_undoManager);
-    }
+    barChanges.push_back(change);
+    if (applyBarChanges)
+        applyControlBarChange(change, m_canvas->document(), m_undoManager);
 }
 
 void WorkspaceTestFrame::chooseTool(int id)

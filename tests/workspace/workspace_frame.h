@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlBar.h"
+#include "ControlBarChange.h"
 #include "ElementListPanel.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
@@ -75,14 +76,8 @@ public:
     // accelerator table; their events land in menuEvents. The canvas keeps its client size.
     void addShortcutMenus();
     std::vector<int> menuEvents;
-    // The style bar's change events as they arrived, with their payloads read in the handler.
-    struct BarChange {
-        wxEventType type = 0;
-        wxColour colour;
-        double number = 0;
-        floatBox box;
-    };
-    std::vector<BarChange> barChanges;
+    // The style bar's changes as its sink received them.
+    std::vector<ControlBarChange> barChanges;
     // False: the bar's changes are only recorded, for tests of the bar alone.
     bool applyBarChanges = true;
     // As the window's Close does: the selection and the list's rows go before the tree they
@@ -104,7 +99,7 @@ private:
     // The style bar's events become the style commands on the selection, as in the main
     // window; the position and size event is only recorded.
     void bindStyleBarEvents();
-    void OnBarChange(wxCommandEvent& event);
+    void onBarChange(const ControlBarChange& change);
 
     SvgCanvas* m_canvas = nullptr;       // child window
     ElementListPanel* m_list = nullptr;  // child window
