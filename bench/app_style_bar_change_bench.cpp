@@ -1,5 +1,5 @@
-// One change made in the style bar of the main window with 500 selected rectangles, through
-// the window's own handler: the command on every element, the layout, the document's element
+// One change made in the style bar of the main window with 500 selected rectangles, from the
+// bar through the window's change sink: the command on every element, the layout, the document's element
 // lists, the element list's rebuild and the canvas's repaint. The fill alternates between two
 // colours so that every change is a real one. The window lives in a temporary home (its user
 // folders are made there). Needs a display: run it under tests/with-display.sh.
@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "ControlBar.h"
-#include "ControlBarEvents.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
 
@@ -26,8 +25,7 @@ void BM_StyleBarFillOnSelection(benchmark::State& state)
     bool red = false;
     for (auto _ : state) {
         red = !red;
-        sendPayloadEvent(*bar.GetEventHandler(), EVT_FILL_COLOR_CHANGED, bar.GetId(),
-                         red ? wxColour(200, 0, 0) : wxColour(0, 0, 200));
+        bar.notifyColorChanged(ColorTarget::fill, red ? wxColour(200, 0, 0) : wxColour(0, 0, 200));
         canvas.Update();
     }
     state.counters["steps"] = double(frame->undoManager().undoDepth());

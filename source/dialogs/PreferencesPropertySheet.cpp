@@ -92,9 +92,9 @@ wxEND_EVENT_TABLE()
     // A whole-number field over the range the configuration holds `option` to.
     wxSpinCtrlDouble* makeSpin(wxWindow * page, int value, const IntOption& option, int step, int width)
     {
-        auto* spin = new wxSpinCtrlDouble(page, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
-                                          wxDefaultSize, wxSP_ARROW_KEYS, option.range.min, option.range.max, value,
-                                          step);
+        auto* spin =
+            new wxSpinCtrlDouble(page, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition, wxDefaultSize,
+                                 wxSP_ARROW_KEYS, option.range.min, option.range.max, value, step);
         spin->SetDigits(0);
         sizeDialogField(spin, width);
         return spin;

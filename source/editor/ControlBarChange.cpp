@@ -56,37 +56,37 @@ std::unique_ptr<Command> commandForControlBarChange(const ControlBarChange& chan
     for (std::size_t i = 0; i < elements.size(); ++i)
         snapshots[i].getAttributesFromElement(elements[i].element());
     using Made = std::unique_ptr<Command>;
-    return std::visit(
-        Overloaded{
-            [&](const FillColorChange& c) -> Made {
-                if (isGradientColorMarker(c.colour))
-                    return std::make_unique<SetFillGradientCommand>(document, elements, snapshots, gGlobalFillGradient);
-                return std::make_unique<SetFillColorCommand>(document, elements, snapshots, c.colour);
-            },
-            [&](const StrokeColorChange& c) -> Made {
-                if (isGradientColorMarker(c.colour))
-                    return std::make_unique<SetStrokeGradientCommand>(document, elements, snapshots,
-                                                                      gGlobalStrokeGradient);
-                return std::make_unique<SetStrokeColorCommand>(elements, snapshots, c.colour);
-            },
-            [&](const StrokeWidthChange& c) -> Made {
-                return std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(c.width));
-            },
-            [&](const OpacityChange& c) -> Made {
-                return std::make_unique<SetOpacityCommand>(elements, snapshots, c.percent);
-            },
-            [&](const LineCapChange& c) -> Made {
-                return std::make_unique<SetLineCapCommand>(elements, snapshots, c.cap);
-            },
-            [&](const LineJoinChange& c) -> Made {
-                return std::make_unique<SetLineJoinCommand>(elements, snapshots, c.join);
-            },
-            [&](const PosAndSizeChange& c) -> Made {
-                return std::make_unique<ResizeCommand>(elements, snapshots, exactBoxesOf(elements),
-                                                       getSelectedBoundingBox(), c.box, false);
-            },
-        },
-        change);
+    return std::visit(Overloaded{
+                          [&](const FillColorChange& c) -> Made {
+                              if (isGradientColorMarker(c.colour))
+                                  return std::make_unique<SetFillGradientCommand>(document, elements, snapshots,
+                                                                                  gGlobalFillGradient);
+                              return std::make_unique<SetFillColorCommand>(document, elements, snapshots, c.colour);
+                          },
+                          [&](const StrokeColorChange& c) -> Made {
+                              if (isGradientColorMarker(c.colour))
+                                  return std::make_unique<SetStrokeGradientCommand>(document, elements, snapshots,
+                                                                                    gGlobalStrokeGradient);
+                              return std::make_unique<SetStrokeColorCommand>(elements, snapshots, c.colour);
+                          },
+                          [&](const StrokeWidthChange& c) -> Made {
+                              return std::make_unique<SetStrokeWidthCommand>(elements, snapshots, float(c.width));
+                          },
+                          [&](const OpacityChange& c) -> Made {
+                              return std::make_unique<SetOpacityCommand>(elements, snapshots, c.percent);
+                          },
+                          [&](const LineCapChange& c) -> Made {
+                              return std::make_unique<SetLineCapCommand>(elements, snapshots, c.cap);
+                          },
+                          [&](const LineJoinChange& c) -> Made {
+                              return std::make_unique<SetLineJoinCommand>(elements, snapshots, c.join);
+                          },
+                          [&](const PosAndSizeChange& c) -> Made {
+                              return std::make_unique<ResizeCommand>(elements, snapshots, exactBoxesOf(elements),
+                                                                     getSelectedBoundingBox(), c.box, false);
+                          },
+                      },
+                      change);
 }
 
 bool applyControlBarChange(const ControlBarChange& change, qbSvgDocument& document, UndoManager& history)

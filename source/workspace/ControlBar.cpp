@@ -134,8 +134,8 @@ private:
 ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL), m_svgCanvas(canvas),
       m_infoText(_("No Selection")), m_fillColor(gGlobalFillColor), m_strokeColor(gGlobalStrokeColor),
-      m_strokeWidth(gGlobalStrokeWidth), m_lineCap(gGlobalLineCap),
-      m_lineJoin(gGlobalLineJoin), m_opacity(gGlobalOpacityValue)
+      m_strokeWidth(gGlobalStrokeWidth), m_lineCap(gGlobalLineCap), m_lineJoin(gGlobalLineJoin),
+      m_opacity(gGlobalOpacityValue)
 {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(sizer);

@@ -160,14 +160,18 @@ TEST_F(AppConfigTest, NumbersAreHeldToTheirRangesAndKeptInside)
         std::string section, key, stored, written;
     };
     const Case cases[] = {
-        {"Options", "AutoSaveIntervalSec", "0", "1"},
-        {"Options", "AutoSaveIntervalSec", "-7", "1"},
-        {"Options", "AutoSaveIntervalSec", "999999999999", "86400"},
+        {"Options", "AutoSaveIntervalSec", "0", "10"},
+        {"Options", "AutoSaveIntervalSec", "-7", "10"},
+        {"Options", "AutoSaveIntervalSec", "999999999999", "600"},
+        {"Options", "AutoSaveIntervalSec", "3600", "600"},
+        {"Options", "AutoSaveIntervalSec", "10", "10"},
         {"Options", "AutoSaveIntervalSec", "45", "45"},
-        {"Options", "DecimalPrecision", "9", "8"},
+        {"Options", "DecimalPrecision", "9", "5"},
+        {"Options", "DecimalPrecision", "6", "5"},
         {"Options", "DecimalPrecision", "5", "5"},
         {"Options", "DecimalPrecisionMinify", "-1", "0"},
-        {"Options", "SvgCodeIndentSpaces", "17", "16"},
+        {"Options", "SvgCodeIndentSpaces", "17", "8"},
+        {"Options", "SvgCodeIndentSpaces", "0", "1"},
         {"Options", "SvgCodeIndentSpaces", "4", "4"},
         {"Options", "DefaultDocWidth", "0", "1"},
         {"Options", "DefaultDocWidth", "5000", "4096"},

@@ -39,7 +39,8 @@ TEST(RealProgramCrash, TheNextStartGivesTheUnsavedWorkBack)
     const fs::path icon = iconInHome(home, "red-square.svg");
     const int shapesBefore = drawnShapes(readFile(wxString::FromUTF8(icon.string())));
     fs::create_directories(home / ".config");
-    std::ofstream(home / ".config" / "Trellisform.ini") << "[Options]\nAutoSaveIntervalSec=1\n";
+    // The shortest recovery interval the options allow.
+    std::ofstream(home / ".config" / "Trellisform.ini") << "[Options]\nAutoSaveIntervalSec=10\n";
 
     RealProgram program(home);
     const Window window = startPlaced(program, {icon.string()}, fs::path(), "Quorbel Trellisform - red-square.svg");
@@ -47,7 +48,7 @@ TEST(RealProgramCrash, TheNextStartGivesTheUnsavedWorkBack)
     drawRectangle(std::to_string(window.id));
     settle(500);
     ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
-    ASSERT_TRUE(pumpUntil([&] { return !recoveryFiles(home).empty(); }, 10000)) << "no recovery file was written";
+    ASSERT_TRUE(pumpUntil([&] { return !recoveryFiles(home).empty(); }, 20000)) << "no recovery file was written";
     // The crash: no destructor, no exit handler. stop() also reaps the process, which would
     // otherwise still count as running.
     program.stop();

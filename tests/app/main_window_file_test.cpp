@@ -87,7 +87,8 @@ protected:
     void editDocument()
     {
         frame->selectFromElements({frame->getDocument()->getElements().back()});
-        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(
+            applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
         ASSERT_TRUE(frame->getDocument()->isModified());
     }
 };

@@ -141,7 +141,8 @@ protected:
     // A style change of the selected elements: one undo step.
     void changeSomething()
     {
-        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(
+            applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
     }
     struct UiState {
         bool enabled, checked;

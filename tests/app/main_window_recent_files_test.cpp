@@ -111,7 +111,8 @@ protected:
     void editDocument()
     {
         frame->selectFromElements({document().getElements().back()});
-        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(
+            applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
         ASSERT_TRUE(document().isModified());
     }
     bool hasElement(const std::string& id) const

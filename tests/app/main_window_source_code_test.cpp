@@ -53,7 +53,8 @@ TEST_F(MainWindowSourceCodeTest, F3OpensItAndF3InsideClosesIt)
     // A command refills it.
     const wxString before = window()->svgPage->GetText();
     frame->selectFromElements({frame->getDocument()->getLunaDocument()->getElementById("plain")});
-    ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+    ASSERT_TRUE(
+        applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
     EXPECT_NE(window()->svgPage->GetText(), before);
     EXPECT_TRUE(window()->svgPage->GetText().Contains("#0000FF") || window()->svgPage->GetText().Contains("#00F") ||
                 window()->svgPage->GetText().Contains("blue"))

@@ -5,6 +5,7 @@
 // option changes.
 #include <gtest/gtest.h>
 
+#include "ConfigValues.h"
 #include "DialogColorPicker.h"
 #include "Globals.h"
 #include "PathEditorDrawing.h"
@@ -585,6 +586,37 @@ TEST_F(PreferencesSheetTest, LanguageRowsAndThemeButtons)
         hook->CheckUnmetExpectations();
         EXPECT_EQ(gInterfaceColorModeRequested, theme);
     }
+}
+
+// The number fields offer exactly the ranges the configuration holds their options to, so a
+// value read from the file is one the field shows as it is, and one the field accepts is read
+// back unchanged at the next start.
+TEST_F(PreferencesSheetTest, NumberFieldsOfferTheRangesOfTheConfiguration)
+{
+    gAutoSaveIntervalSec = 600;
+    gDecimalPrecision = 0;
+    gSvgCodeIndentSpaces = 8;
+    PreferencesPropertySheet sheet(nullptr, setup_.languages);
+    const struct {
+        const char* name;
+        wxSpinCtrlDouble* field;
+        IntOption option;
+    } fields[] = {
+        {"recovery interval", sheet.m_spinAutoSave, kOptions.autoSaveSeconds},
+        {"decimals", sheet.m_spinDecimals, kOptions.decimals},
+        {"minified decimals", sheet.m_spinMinifiedDecimals, kOptions.minifiedDecimals},
+        {"indentation", sheet.m_spinIndentSpaces, kOptions.indentSpaces},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.field->GetMin(), f.option.range.min);
+        EXPECT_EQ(f.field->GetMax(), f.option.range.max);
+    }
+    EXPECT_EQ(kOptions.autoSaveSeconds.range.min, 10);
+    EXPECT_EQ(kOptions.autoSaveSeconds.range.max, 600);
+    EXPECT_EQ(sheet.m_spinAutoSave->GetValue(), 600);
+    EXPECT_EQ(sheet.m_spinDecimals->GetValue(), 0);
+    EXPECT_EQ(sheet.m_spinIndentSpaces->GetValue(), 8);
 }
 
 TEST_F(PreferencesSheetTest, EveryPageLightAndDark)

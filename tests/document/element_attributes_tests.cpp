@@ -175,12 +175,16 @@ TEST_F(GlobalStyle, DefaultsForNewShapes)
         LineJoin join;
         const char *eFill, *eStroke, *eWidth, *eOpacity, *eCap, *eJoin;
     } cases[] = {
-        {wxColour(255, 255, 255), wxColour(0, 0, 0), 1.0, 100, LineCap::butt, LineJoin::miter, "#FFFFFF", "#000000", "1", "", "", ""},
-        {wxColour(0, 0, 0, 0), wxColour(0, 0, 0, 0), 1.0, 37, LineCap::round, LineJoin::round, "none", "", "", ".37", "round", "round"},
-        {wxColour(1, 0, 1, 0), wxColour(1, 0, 1, 0), 2.5, 0, LineCap::square, LineJoin::bevel, "currentColor", "currentColor", "2.5", "0", "square",
-         "bevel"},
-        {wxColour(255, 0, 0, 128), wxColour(0, 0, 0), 2.5, 50, LineCap::butt, LineJoin::miter, "#FF000080", "#000000", "2.5", ".5", "", ""},
-        {wxColour(1, 1, 0, 0), wxColour(18, 52, 86), 0.25, 120, LineCap::butt, LineJoin::miter, "#01010000", "#123456", ".25", "", "", ""},
+        {wxColour(255, 255, 255), wxColour(0, 0, 0), 1.0, 100, LineCap::butt, LineJoin::miter, "#FFFFFF", "#000000",
+         "1", "", "", ""},
+        {wxColour(0, 0, 0, 0), wxColour(0, 0, 0, 0), 1.0, 37, LineCap::round, LineJoin::round, "none", "", "", ".37",
+         "round", "round"},
+        {wxColour(1, 0, 1, 0), wxColour(1, 0, 1, 0), 2.5, 0, LineCap::square, LineJoin::bevel, "currentColor",
+         "currentColor", "2.5", "0", "square", "bevel"},
+        {wxColour(255, 0, 0, 128), wxColour(0, 0, 0), 2.5, 50, LineCap::butt, LineJoin::miter, "#FF000080", "#000000",
+         "2.5", ".5", "", ""},
+        {wxColour(1, 1, 0, 0), wxColour(18, 52, 86), 0.25, 120, LineCap::butt, LineJoin::miter, "#01010000", "#123456",
+         ".25", "", "", ""},
     };
     for (const auto& c : cases) {
         gGlobalFillColor = c.fill;

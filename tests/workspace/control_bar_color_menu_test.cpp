@@ -35,7 +35,6 @@ wxColour changeColour(const ControlBarChange& change)
     return wxColour();
 }
 
-
 const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
                           "<rect id='box' x='10' y='20' width='30' height='40' fill='#3366cc' stroke='#12ab34'/>"
                           "</svg>";
