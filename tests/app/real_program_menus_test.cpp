@@ -7,6 +7,7 @@
 #include "temp_folder.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 using namespace real_program;
@@ -111,6 +112,24 @@ TEST(RealProgramPreferences, AnOptionUntickedIsStoredAndShownAtTheNextStart)
     probe("close " + id);
     EXPECT_EQ(program.waitForExit(15000), 0) << "the program did not end: the sheet is still open";
     EXPECT_EQ(iniValue(home, "Options", "NewDocumentAtStartup"), "0");
+}
+
+// Numbers edited by hand in the configuration beyond what the Preferences fields offer: the
+// program takes them held to the fields' ranges, and that is what it writes back at exit.
+TEST(RealProgramPreferences, StoredNumbersBeyondTheFieldsAreHeldToTheirRanges)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    fs::create_directories(iniOf(home).parent_path());
+    std::ofstream(iniOf(home)) << "[Options]\nAutoSaveIntervalSec=3600\nDecimalPrecision=8\nSvgCodeIndentSpaces=0\n";
+    {
+        Session session(home, "red-square.svg");
+        ASSERT_NE(session.window.id, 0u) << "no window with the launch file's title";
+        EXPECT_EQ(session.close(), 0) << "the program did not end";
+    }
+    EXPECT_EQ(iniValue(home, "Options", "AutoSaveIntervalSec"), "600");
+    EXPECT_EQ(iniValue(home, "Options", "DecimalPrecision"), "5");
+    EXPECT_EQ(iniValue(home, "Options", "SvgCodeIndentSpaces"), "1");
 }
 
 // A started on A and closed, then on B: the next start without a file lists B, then A. Ctrl+R

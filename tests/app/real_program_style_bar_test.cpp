@@ -25,6 +25,11 @@ int barBottom(const wxImage& shot, int x, int fromY)
     return -1;
 }
 
+// Where the line cap button and the stroke width field are in the window placed at 0, 0 with
+// 1000 by 700 (the bar's first row).
+const wxPoint kCapButton(379, 47);
+const wxPoint kWidthField(290, 47);
+
 }  // namespace
 
 TEST(RealProgramStyleBar, OneElementSelectedFitsOneRowFrom1280Pixels)
@@ -66,4 +71,30 @@ TEST(RealProgramStyleBar, OneElementSelectedFitsOneRowFrom1280Pixels)
         EXPECT_LE(top, menuBar + test.rows * row + 8) << "the style bar takes more rows";
     }
     program.stop();
+}
+
+// A style picked in the bar with the icon's square selected reaches the saved file: the round
+// cap from the cap button's menu and a stroke width typed into its field.
+TEST(RealProgramStyleBar, CapPickedAndWidthTypedAreSaved)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    Session session(home, "red-square.svg");
+    ASSERT_NE(session.window.id, 0u) << "no window with the launch file's title";
+    ASSERT_TRUE(typeKeys("ctrl+a"));
+    settle(500);
+    grabWindow(session.window, "real_program_style_bar_selected");
+    probe("click " + session.id + " " + std::to_string(kCapButton.x) + " " + std::to_string(kCapButton.y));
+    settle(800);
+    grabWindow(Window{session.window.id, wxRect(0, 0, 1000, 700)}, "real_program_style_bar_cap_menu");
+    ASSERT_TRUE(typeKeys("r"));
+    settle(500);
+    probe("click " + session.id + " " + std::to_string(kWidthField.x) + " " + std::to_string(kWidthField.y));
+    settle(300);
+    ASSERT_TRUE(typeKeys("ctrl+a 3 Return"));
+    settle(500);
+    grabWindow(session.window, "real_program_style_bar_changed");
+    const std::string text = session.saveAndClose();
+    EXPECT_NE(text.find("stroke-linecap=\"round\""), std::string::npos) << text;
+    EXPECT_NE(text.find("stroke-width=\"3\""), std::string::npos) << text;
 }
