@@ -182,8 +182,6 @@ private:
 
 void MainFrame::OnIconAddBadgeOverlay(wxCommandEvent&)
 {
-    if (!isDocumentOpen())
-        return;
     stopPenDrawing();
     const std::optional<SvgFileChoice> choice =
         chooseSvgFile(m_svgCanvas, _("Place a Badge Overlay"), wxEmptyString, wxEmptyString, SvgFileUse::open);
@@ -199,8 +197,6 @@ void MainFrame::OnIconAddBadgeOverlay(wxCommandEvent&)
 
 void MainFrame::runBadgeAction(bool cutout)
 {
-    if (!isDocumentOpen())
-        return;
     stopPenDrawing();
     qbSvgDocument& document = m_svgCanvas->document();
     const std::optional<double> size =

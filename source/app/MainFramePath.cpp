@@ -34,8 +34,6 @@ bool MainFrame::commandKeyDown() const
 
 void MainFrame::OnPathCommand(wxCommandEvent& event)
 {
-    if (!isDocumentOpen())
-        return;
     const std::optional<PathMenuPlan> plan =
         planPathCommand(event.GetId(), m_selectionFacts.facts(m_undoManager.generation()),
                         onlySiblingsInSelectedElements(), commandKeyDown());
