@@ -1,5 +1,10 @@
 #include "MainFrame.h"
 
+#include "BadgeCommands.h"
+#include "EditCommands.h"
+#include "ElementCommands.h"
+#include "IconCommands.h"
+#include "PathCommands.h"
 #include "ControlBar.h"
 #include "ControlBarChange.h"
 #include "ControlBarPane.h"
@@ -179,6 +184,12 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
 
     m_controlBar = new ControlBar(this, wxID_ANY, m_svgCanvas);
     attachWorkspace(*m_svgCanvas, *m_elementListPanel, *m_controlBar);
+    m_edit = std::make_unique<EditCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager, *this);
+    m_elements = std::make_unique<ElementCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager);
+    m_icon = std::make_unique<IconCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager);
+    m_badge = std::make_unique<BadgeCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager, *this);
+    m_path = std::make_unique<PathCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager, *this, m_selectionFacts,
+                                            *this);
     // A change made in the style bar: the default for new shapes and, with a selection, one
     // undoable command on it.
     m_controlBar->setChangeSink([this](const ControlBarChange& change) {
@@ -239,6 +250,11 @@ MainFrame::~MainFrame()
     // while its parts go.
     detachWorkspace();
     m_auiManager.UnInit();
+}
+
+bool MainFrame::isDocumentOpen() const
+{
+    return m_svgCanvas != nullptr && m_svgCanvas->isDocumentLoaded();
 }
 
 void MainFrame::restoreGeometry()

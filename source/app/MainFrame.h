@@ -7,9 +7,7 @@
 // Registered as the editor host for its whole life. The document as a file (New, Open, Save,
 // recent files, drops, recovery) is its DocumentSession's; the update check is its
 // UpdateChecker's.
-#include "BadgeOverlayPlan.h"
 #include "CommandEnabling.h"
-#include "DialogsRemembered.h"
 #include "DocumentSession.h"
 #include "MainActions.h"
 #include "MainWindowChoices.h"
@@ -26,10 +24,14 @@
 
 #include <memory>
 #include <functional>
-#include <optional>
 #include <vector>
 
+class BadgeCommands;
 class ControlBar;
+class EditCommands;
+class ElementCommands;
+class IconCommands;
+class PathCommands;
 class ElementListPanel;
 class SvgCanvas;
 class qbSvgDocument;
@@ -83,9 +85,6 @@ public:
     void UpdateTitle() override;
     void updateStatusBar() override;
 
-    // What the last badge overlay cutout or shadow kept track of (MainFrameBadge.cpp).
-    const BadgeOverlayRun& lastBadgeRun() const { return m_lastBadgeRun; }
-
 private:
     // Construction steps.
     void restoreGeometry();
@@ -136,60 +135,6 @@ private:
     // Opens or closes the source-code window (F3).
     void OnViewSvgCode(wxCommandEvent& event);
     void OnEditPreferences(wxCommandEvent& event);
-    // The Edit menu (MainFrameEdit.cpp).
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnEditCut(wxCommandEvent& event);
-    void OnEditCopy(wxCommandEvent& event);
-    void OnEditCopyMinified(wxCommandEvent& event);
-    void OnEditPaste(wxCommandEvent& event);
-    void OnEditDuplicate(wxCommandEvent& event);
-    void OnEditDelete(wxCommandEvent& event);
-    void OnEditSelectAll(wxCommandEvent& event);
-    void OnEditRename(wxCommandEvent& event);
-    // The Path menu, Convert To Path to Exclusion (MainFramePath.cpp).
-    void OnPathCommand(wxCommandEvent& event);
-    // A path being drawn with the pen is finished.
-    void stopPenDrawing();
-    // Whether Ctrl is held, or was held with the key whose accelerator runs the command.
-    bool commandKeyDown() const;
-    // The Element menu (MainFrameElement.cpp) and the Icon menu's size and colour commands
-    // (MainFrameIcon.cpp).
-    void OnElementMove(wxCommandEvent& event);
-    void OnElementScale(wxCommandEvent& event);
-    void OnElementRotate(wxCommandEvent& event);
-    void OnElementReflect(wxCommandEvent& event);
-    void OnElementMatrix(wxCommandEvent& event);
-    void OnElementGroup(wxCommandEvent& event);
-    void OnElementUngroup(wxCommandEvent& event);
-    void OnIconResize(wxCommandEvent& event);
-    void OnIconResizeCanvas(wxCommandEvent& event);
-    void OnIconColorsBrightnessContrast(wxCommandEvent& event);
-    void OnIconColorsHueSaturation(wxCommandEvent& event);
-    void OnIconColorsLevels(wxCommandEvent& event);
-    void OnIconDesaturateColors(wxCommandEvent& event);
-    void OnIconInvertColors(wxCommandEvent& event);
-    void OnIconMakeHot(wxCommandEvent& event);
-    void OnIconMakeDisabled(wxCommandEvent& event);
-    void OnIconMakeDark(wxCommandEvent& event);
-    // The badge overlay commands (MainFrameBadge.cpp).
-    void OnIconAddBadgeOverlay(wxCommandEvent& event);
-    void OnIconBadgeOverlayCutout(wxCommandEvent& event);
-    void OnIconBadgeOverlayShadow(wxCommandEvent& event);
-    // The cutout (or the shadow) after its dialog, one step per command of its chain.
-    void runBadgeAction(bool cutout);
-    // Centres the selection along one axis of the icon: one step when it moves.
-    void centerSelection(bool horizontally);
-    // Moves the selection in the stacking order (ArrangeCommand's modes 1 to 4).
-    void arrangeSelection(int mode);
-    // Recolours the whole icon: one step.
-    void colorizeIcon(int mode, double first, double second);
-    // Asks for a colour adjustment's two numbers (the runner starts from `remembered`), then
-    // recolours the icon with them.
-    void colorizeAfterDialog(std::optional<ColorAdjustArguments> (*run)(wxWindow*, ColorAdjustRemembered&),
-                             ColorAdjustRemembered& remembered);
-    // The selection's SVG text onto the clipboard; with `cut` the elements then go, one step.
-    void copySelectionToClipboard(bool minified, bool cut);
     void OnUpdateCommandUI(wxUpdateUIEvent& event);
     void pressToolButton(int id);
     // What the update-UI rules read, for the command `id`.
@@ -226,9 +171,14 @@ private:
     bool m_savedLayoutApplied = false;
     SelectionFactsCache m_selectionFacts;
     int m_keyModifiers = 0;  // of the key being handled (OnCharHook)
-    BadgeOverlayRun m_lastBadgeRun;
     DocumentSession m_session;
     UpdateChecker m_updateChecker{*this};
+    // The handlers of the Edit, Element, Icon and Path menus, made once the workspace stands.
+    std::unique_ptr<EditCommands> m_edit;
+    std::unique_ptr<ElementCommands> m_elements;
+    std::unique_ptr<IconCommands> m_icon;
+    std::unique_ptr<BadgeCommands> m_badge;
+    std::unique_ptr<PathCommands> m_path;
 
     // The tests' one way inside.
     friend struct MainWindowProbe;

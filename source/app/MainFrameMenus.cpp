@@ -4,11 +4,17 @@
 // context menu or the workspace. The items come from MainMenuTable.
 #include "MainFrame.h"
 
+#include "BadgeCommands.h"
+#include "EditCommands.h"
+#include "ElementCommands.h"
+#include "IconCommands.h"
+#include "PathCommands.h"
 #include "Globals.h"
 #include "MainActions.h"
 #include "MainMenuTable.h"
 #include "MenuShortcuts.h"
 #include "ToolKind.h"
+#include "UtilsKeyState.h"
 
 #include <wx/menu.h>
 
@@ -95,42 +101,43 @@ void MainFrame::runAction(const Action& action, wxCommandEvent& event)
     case H::exportMultipleBitmaps: OnExportMultipleBitmaps(event); return;
     case H::restoreAutosave: OnRestoreAutosave(event); return;
     case H::exit: OnExit(event); return;
-    case H::undo: OnUndo(event); return;
-    case H::redo: OnRedo(event); return;
-    case H::cut: OnEditCut(event); return;
-    case H::copy: OnEditCopy(event); return;
-    case H::copyMinified: OnEditCopyMinified(event); return;
-    case H::paste: OnEditPaste(event); return;
-    case H::duplicate: OnEditDuplicate(event); return;
-    case H::clear: OnEditDelete(event); return;
-    case H::selectAll: OnEditSelectAll(event); return;
-    case H::rename: OnEditRename(event); return;
+    case H::undo: m_edit->undo(event); return;
+    case H::redo: m_edit->redo(event); return;
+    case H::cut: m_edit->cut(event); return;
+    case H::copy: m_edit->copy(event); return;
+    case H::copyMinified: m_edit->copyMinified(event); return;
+    case H::paste: m_edit->paste(event); return;
+    case H::duplicate: m_edit->duplicate(); return;
+    case H::clear: m_edit->clear(event); return;
+    case H::selectAll: m_edit->selectAll(event); return;
+    case H::rename: m_edit->rename(); return;
     case H::preferences: OnEditPreferences(event); return;
-    case H::resizeIcon: OnIconResize(event); return;
-    case H::resizeCanvas: OnIconResizeCanvas(event); return;
-    case H::brightnessContrast: OnIconColorsBrightnessContrast(event); return;
-    case H::hueSaturation: OnIconColorsHueSaturation(event); return;
-    case H::levels: OnIconColorsLevels(event); return;
-    case H::desaturate: OnIconDesaturateColors(event); return;
-    case H::invert: OnIconInvertColors(event); return;
-    case H::makeHot: OnIconMakeHot(event); return;
-    case H::makeDisabled: OnIconMakeDisabled(event); return;
-    case H::makeDark: OnIconMakeDark(event); return;
-    case H::addBadgeOverlay: OnIconAddBadgeOverlay(event); return;
-    case H::badgeOverlayCutout: OnIconBadgeOverlayCutout(event); return;
-    case H::badgeOverlayShadow: OnIconBadgeOverlayShadow(event); return;
+    case H::resizeIcon: m_icon->resizeIcon(); return;
+    case H::resizeCanvas: m_icon->resizeCanvas(); return;
+    case H::brightnessContrast: m_icon->brightnessContrast(); return;
+    case H::hueSaturation: m_icon->hueSaturation(); return;
+    case H::levels: m_icon->levels(); return;
+    case H::desaturate: m_icon->desaturate(); return;
+    case H::invert: m_icon->invert(); return;
+    case H::makeHot: m_icon->makeHot(); return;
+    case H::makeDisabled: m_icon->makeDisabled(); return;
+    case H::makeDark: m_icon->makeDark(); return;
+    case H::addBadgeOverlay: m_badge->addBadgeOverlay(); return;
+    case H::badgeOverlayCutout: m_badge->cutout(); return;
+    case H::badgeOverlayShadow: m_badge->shadow(); return;
     case H::findIcons: OnIconFindSvgIcons(event); return;
     case H::buyIcons: OnIconBuyIcons(event); return;
-    case H::elementMove: OnElementMove(event); return;
-    case H::elementScale: OnElementScale(event); return;
-    case H::elementRotate: OnElementRotate(event); return;
-    case H::elementReflect: OnElementReflect(event); return;
-    case H::elementMatrix: OnElementMatrix(event); return;
-    case H::center: centerSelection(action.parameter != 0); return;
-    case H::arrange: arrangeSelection(action.parameter); return;
-    case H::group: OnElementGroup(event); return;
-    case H::ungroup: OnElementUngroup(event); return;
-    case H::pathCommand: OnPathCommand(event); return;
+    case H::elementMove: m_elements->move(); return;
+    case H::elementScale: m_elements->scale(); return;
+    case H::elementRotate: m_elements->rotate(); return;
+    case H::elementReflect: m_elements->reflect(); return;
+    case H::elementMatrix: m_elements->matrix(); return;
+    case H::center: m_elements->center(action.parameter != 0); return;
+    case H::arrange: m_elements->arrange(action.parameter); return;
+    case H::group: m_elements->group(); return;
+    case H::ungroup: m_elements->ungroup(); return;
+    // Ctrl held, or held with the key whose accelerator runs the command.
+    case H::pathCommand: m_path->run(event.GetId(), IsCtrlDown() || (m_keyModifiers & wxMOD_CONTROL) != 0); return;
     case H::chooseTool: chooseTool(ToolKind(action.parameter)); return;
     case H::zoom: stepZoom(action.parameter); return;
     case H::centerCanvas: OnToolCenterCanvas(event); return;

@@ -3,6 +3,7 @@
 // the shadow under a badge inside a group, the dialog before the refusal, Cancel, an empty
 // group, Place a Badge Overlay with an SVG file and with a file that is none, and a cutout that
 // fails part-way. Ctrl+F5, Ctrl+F6 and Ctrl+F7 are pressed as real keys over the canvas.
+#include "main_window_probe.h"
 #include "main_window_support.h"
 
 #include "list_selection.h"
@@ -149,7 +150,7 @@ TEST_F(MainWindowBadgeTest, CutoutOfABadgeGroup)
     EXPECT_EQ(elementText("badge-mid"), badge[1]);
     EXPECT_EQ(elementText("badge-top"), badge[2]);
     EXPECT_EQ(elementCount(), elements);
-    const BadgeOverlayRun& run = frame->lastBadgeRun();
+    const BadgeOverlayRun& run = MainWindowProbe::lastBadgeRun(*frame);
     EXPECT_EQ(run.badge.size(), 3u);
     ASSERT_EQ(run.others.size(), 3u);
     ASSERT_TRUE(run.merged.has_value());
@@ -202,7 +203,7 @@ TEST_F(MainWindowBadgeTest, ShadowUnderABadgeInsideAGroup)
     const wxlunasvg::Element shadow = children[0];
     EXPECT_EQ(children[1].getAttribute("id"), "badge-back");
     EXPECT_EQ(shadow.element()->id(), wxlunasvg::ElementID::Path);
-    EXPECT_EQ(frame->lastBadgeRun().merged, shadow.getOrdinal());
+    EXPECT_EQ(MainWindowProbe::lastBadgeRun(*frame).merged, shadow.getOrdinal());
     EXPECT_EQ(shadow.getAttribute("fill"), "#000000");
     EXPECT_DOUBLE_EQ(std::stod(shadow.getAttribute("opacity")), 0.1);
     // Grown by 1 around the square of side 10.
@@ -273,7 +274,7 @@ TEST_F(MainWindowBadgeTest, OrderAndRefusals)
     select({"empty"});
     callModalDriven([&] { return frame->processMenuCommand(kCmdBadgeOverlayCutout); }, confirm);
     settle(100);
-    EXPECT_FALSE(frame->lastBadgeRun().merged.has_value());
+    EXPECT_FALSE(MainWindowProbe::lastBadgeRun(*frame).merged.has_value());
     EXPECT_EQ(elementCount(), elements);
     EXPECT_EQ(documentText(), withEmpty);
 }
@@ -327,7 +328,7 @@ TEST_F(MainWindowBadgeTest, AShadowThatCannotBeGrownLeavesNoCopy)
     const std::vector<MessageBoxAnswers::Box> boxes = runConfirmed(kCmdBadgeOverlayShadow);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(elementCount(), elements);
-    EXPECT_FALSE(frame->lastBadgeRun().merged.has_value());
+    EXPECT_FALSE(MainWindowProbe::lastBadgeRun(*frame).merged.has_value());
     undoEverything();
     EXPECT_EQ(documentText(), before);
 }
@@ -345,7 +346,7 @@ TEST_F(MainWindowBadgeTest, ACutoutFailingPartWayLeavesNoMask)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(boxes.front().message.empty());
 
-    const BadgeOverlayRun& run = frame->lastBadgeRun();
+    const BadgeOverlayRun& run = MainWindowProbe::lastBadgeRun(*frame);
     EXPECT_EQ(elementCount(), elements) << "a mask or a mask copy is left";
     for (const uint32_t ordinal : run.leftovers())
         EXPECT_TRUE(getElementByOrdinal(luna(), int32_t(ordinal)).isNull()) << ordinal;

@@ -1,6 +1,7 @@
 #pragma once
-// The tests' one way inside the main window: the state of its document session and of its
-// update check that no command shows, read and set as a test needs it.
+// The tests' one way inside the main window: the state of its document session, of its
+// update check and of its badge commands that no command shows, read and set as a test needs it.
+#include "BadgeCommands.h"
 #include "MainFrame.h"
 
 #include <wx/string.h>
@@ -48,4 +49,8 @@ struct MainWindowProbe {
     static bool& automaticUpdateCheck(MainFrame& frame) { return frame.m_updateChecker.m_automatic; }
     // The What's New window is due because an update was just installed.
     static bool& whatsNewDue(MainFrame& frame) { return frame.m_updateChecker.m_whatsNewDue; }
+
+    // ---- The badge commands ----
+    // What the last badge overlay cutout or shadow kept track of.
+    static const BadgeOverlayRun& lastBadgeRun(const MainFrame& frame) { return frame.m_badge->m_lastRun; }
 };

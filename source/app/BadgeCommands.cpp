@@ -6,24 +6,26 @@
 // once, at the end. A chain stops at the first step that failed; whatever it had built so far
 // (the merged copy, the mask's copies) goes again as one more step, the steps before stay
 // undoable, and the one message is shown once, after the refresh.
-#include "MainFrame.h"
+#include "BadgeCommands.h"
 
-#include "BadgeOverlayPlan.h"
 #include "CommandsArrange.h"
 #include "CommandsDelete.h"
 #include "CommandsDuplicate.h"
 #include "CommandsInsertSvgFile.h"
 #include "CommandsStyle.h"
 #include "DialogsBadgeAction.h"
+#include "EditorHost.h"
 #include "ElementListPanel.h"
 #include "ElementMenuChoices.h"
-#include "MainCommandIds.h"
+#include "PathCommands.h"
 #include "PathMenuPlan.h"
 #include "RecentFiles.h"
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
+#include "SvgFileChooser.h"
 #include "SvgSanitizer.h"
+#include "UndoManager.h"
 
 #include <memory>
 
@@ -32,13 +34,13 @@ namespace {
 // One cutout or shadow being run: its steps, the selection between them, and what it built.
 class BadgeChain {
 public:
-    BadgeChain(MainFrame& frame, BadgeOverlayRun& run)
-        : m_frame(frame), m_list(*frame.getElementListPanel()), m_run(run)
+    BadgeChain(qbSvgDocument& document, ElementListPanel& list, UndoManager& history, BadgeOverlayRun& run)
+        : m_document(document), m_list(list), m_history(history), m_run(run)
     {
         m_run = BadgeOverlayRun();
     }
 
-    wxlunasvg::Document& luna() const { return *m_frame.getDocument()->getLunaDocument(); }
+    wxlunasvg::Document& luna() const { return *m_document.getLunaDocument(); }
     std::vector<wxlunasvg::Element> selection() const { return *getSelectedElements(); }
     std::vector<uint32_t> selectedOrdinals() const
     {
@@ -51,7 +53,7 @@ public:
     {
         if (m_failed)
             return false;
-        m_failed = !m_frame.undoManager().executeCommand(std::move(command));
+        m_failed = !m_history.executeCommand(std::move(command));
         return !m_failed;
     }
     bool runPathStep(PathStep step, float number = 0.0f) { return run(makePathStepCommand(step, luna(), number)); }
@@ -168,60 +170,51 @@ public:
         if (standing.empty())
             return;
         m_list.DeselectCurrent();
-        m_frame.undoManager().executeCommand(std::make_unique<DeleteCommand>(luna(), standing));
+        m_history.executeCommand(std::make_unique<DeleteCommand>(luna(), standing));
     }
 
 private:
-    MainFrame& m_frame;
+    qbSvgDocument& m_document;
     ElementListPanel& m_list;
+    UndoManager& m_history;
     BadgeOverlayRun& m_run;
     bool m_failed = false;  // a step failed; the batch tells the user why
 };
 
 }  // namespace
 
-void MainFrame::OnIconAddBadgeOverlay(wxCommandEvent&)
+void BadgeCommands::addBadgeOverlay()
 {
-    stopPenDrawing();
+    stopPenDrawing(m_host, m_canvas);
     const std::optional<SvgFileChoice> choice =
-        chooseSvgFile(m_svgCanvas, _("Place a Badge Overlay"), wxEmptyString, wxEmptyString, SvgFileUse::open);
+        chooseSvgFile(&m_canvas, _("Place a Badge Overlay"), wxEmptyString, wxEmptyString, SvgFileUse::open);
     if (!choice)
         return;
     // A file that cannot be read or is no SVG is passed over without a word, as a dropped one is.
     const SanitizeResult clean = LoadAndSanitizeSVG(choice->path);
-    if (clean.svg().empty() || !isDocumentOpen())
+    if (clean.svg().empty() || !m_canvas.isDocumentLoaded())
         return;
-    m_undoManager.executeCommand(std::make_unique<InsertSvgFileCommand>(
-        *m_svgCanvas->document().getLunaDocument(), clean.svg(), placedGroupName(choice->path), true));
+    m_history.executeCommand(std::make_unique<InsertSvgFileCommand>(*m_canvas.document().getLunaDocument(), clean.svg(),
+                                                                    placedGroupName(choice->path), true));
 }
 
-void MainFrame::runBadgeAction(bool cutout)
+void BadgeCommands::runChain(bool cutout)
 {
-    stopPenDrawing();
-    qbSvgDocument& document = m_svgCanvas->document();
+    stopPenDrawing(m_host, m_canvas);
+    qbSvgDocument& document = m_canvas.document();
     const std::optional<double> size =
-        cutout ? runActionCutoutDialog(m_svgCanvas, gCutoutRemembered, document.getIntrinsicWidth(),
+        cutout ? runActionCutoutDialog(&m_canvas, gCutoutRemembered, document.getIntrinsicWidth(),
                                        document.getIntrinsicHeight())
-               : runActionShadowDialog(m_svgCanvas, gShadowRemembered, document.getIntrinsicWidth(),
+               : runActionShadowDialog(&m_canvas, gShadowRemembered, document.getIntrinsicWidth(),
                                        document.getIntrinsicHeight());
-    if (!size || !isDocumentOpen())
+    if (!size || !m_canvas.isDocumentLoaded())
         return;
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     // Every step rebuilds the list; its thumbnails are made once, for the final tree, and
     // before the chain's message (if any) shows at the batch's end.
-    ElementListPanel::ThumbnailHold thumbnails(*m_elementListPanel);
-    BadgeChain chain(*this, m_lastBadgeRun);
+    ElementListPanel::ThumbnailHold thumbnails(m_list);
+    BadgeChain chain(m_canvas.document(), m_list, m_history, m_lastRun);
     if (chain.buildMergedCopy(float(*size)))
         cutout ? chain.cutOut() : chain.castShadow();
     chain.removeLeftovers();
-}
-
-void MainFrame::OnIconBadgeOverlayCutout(wxCommandEvent&)
-{
-    runBadgeAction(true);
-}
-
-void MainFrame::OnIconBadgeOverlayShadow(wxCommandEvent&)
-{
-    runBadgeAction(false);
 }

@@ -3,7 +3,9 @@
 // the keyboard (a row's name, a number of the style bar), the Edit keys stay with the field
 // (the toolkit hands them to it first) and the items picked from the menu bar edit the field's
 // text too; the tool bar and the context menus always act on the document.
-#include "MainFrame.h"
+#include "EditCommands.h"
+
+#include "EditorHost.h"
 
 #include "ClipboardSvgText.h"
 #include "CommandsDelete.h"
@@ -16,6 +18,7 @@
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "SvgSanitizer.h"
+#include "UndoManager.h"
 #include "UtilsClipboard.h"
 #include "UtilsStrings.h"
 
@@ -44,54 +47,49 @@ std::vector<unsigned int> selectedOrdinals()
 
 }  // namespace
 
-bool MainFrame::isDocumentOpen() const
-{
-    return m_svgCanvas != nullptr && m_svgCanvas->isDocumentLoaded();
-}
-
-void MainFrame::OnUndo(wxCommandEvent& event)
+void EditCommands::undo(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         field->Undo();
         return;
     }
     // The whole window follows the step back, once.
-    UndoManager::Batch batch(m_undoManager);
-    m_undoManager.undo();
+    UndoManager::Batch batch(m_history);
+    m_history.undo();
 }
 
-void MainFrame::OnRedo(wxCommandEvent& event)
+void EditCommands::redo(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         field->Redo();
         return;
     }
-    UndoManager::Batch batch(m_undoManager);
-    m_undoManager.redo();
+    UndoManager::Batch batch(m_history);
+    m_history.redo();
 }
 
-void MainFrame::copySelectionToClipboard(bool minified, bool cut)
+void EditCommands::copySelectionToClipboard(bool minified, bool cut)
 {
     const Result<wxString> text =
-        clipboardSvgText(m_svgCanvas->document(), selectedOrdinals(), ClipboardTextForm::fromOptions(minified));
+        clipboardSvgText(m_canvas.document(), selectedOrdinals(), ClipboardTextForm::fromOptions(minified));
     if (!text) {
-        showInfoMessage(text.reason());
+        m_host.showInfoMessage(text.reason());
         return;
     }
     // Cut deletes only what the clipboard really holds.
     if (!copyToClipboard(text.value())) {
-        showInfoMessage(_("The clipboard could not take the text."));
+        m_host.showInfoMessage(_("The clipboard could not take the text."));
         return;
     }
-    showInfoMessage(cut        ? _("Cut to Clipboard")
-                    : minified ? _("Copied Minified to Clipboard")
-                               : _("Copied to Clipboard"));
+    m_host.showInfoMessage(cut        ? _("Cut to Clipboard")
+                           : minified ? _("Copied Minified to Clipboard")
+                                      : _("Copied to Clipboard"));
     if (cut)
-        m_undoManager.executeCommand(
-            std::make_unique<DeleteCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+        m_history.executeCommand(
+            std::make_unique<DeleteCommand>(*m_canvas.document().getLunaDocument(), *getSelectedElements()));
 }
 
-void MainFrame::OnEditCut(wxCommandEvent& event)
+void EditCommands::cut(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         field->Cut();
@@ -100,7 +98,7 @@ void MainFrame::OnEditCut(wxCommandEvent& event)
     copySelectionToClipboard(false, true);
 }
 
-void MainFrame::OnEditCopy(wxCommandEvent& event)
+void EditCommands::copy(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         field->Copy();
@@ -109,7 +107,7 @@ void MainFrame::OnEditCopy(wxCommandEvent& event)
     copySelectionToClipboard(false, false);
 }
 
-void MainFrame::OnEditCopyMinified(wxCommandEvent& event)
+void EditCommands::copyMinified(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         field->Copy();
@@ -118,13 +116,13 @@ void MainFrame::OnEditCopyMinified(wxCommandEvent& event)
     copySelectionToClipboard(true, false);
 }
 
-void MainFrame::OnEditPaste(wxCommandEvent& event)
+void EditCommands::paste(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         field->Paste();
         return;
     }
-    if (!isDocumentOpen())
+    if (!m_canvas.isDocumentLoaded())
         return;
     const wxString text = getClipboardText();
     // Words that are not SVG are no document content: nothing happens.
@@ -132,21 +130,21 @@ void MainFrame::OnEditPaste(wxCommandEvent& event)
         return;
     const SanitizeResult clean = SanitizeSVGData(text);
     if (!clean.ok() || clean.svg().empty()) {
-        showInfoMessage(wxString::Format(_("The SVG on the clipboard cannot be pasted: %s"), clean.reason()));
+        m_host.showInfoMessage(wxString::Format(_("The SVG on the clipboard cannot be pasted: %s"), clean.reason()));
         return;
     }
     const std::vector<wxlunasvg::Element>& selected = *getSelectedElements();
     const wxlunasvg::Element target = selected.empty() ? wxlunasvg::Element() : selected.front();
-    m_undoManager.executeCommand(
-        std::make_unique<PasteCommand>(*m_svgCanvas->document().getLunaDocument(), clean.svg(), target));
+    m_history.executeCommand(
+        std::make_unique<PasteCommand>(*m_canvas.document().getLunaDocument(), clean.svg(), target));
 }
 
-void MainFrame::OnEditDuplicate(wxCommandEvent&)
+void EditCommands::duplicate()
 {
-    m_undoManager.executeCommand(std::make_unique<DuplicateCommand>(*getSelectedElements(), 0.0f, 0.0f));
+    m_history.executeCommand(std::make_unique<DuplicateCommand>(*getSelectedElements(), 0.0f, 0.0f));
 }
 
-void MainFrame::OnEditDelete(wxCommandEvent& event)
+void EditCommands::clear(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         long from = 0, to = 0;
@@ -156,34 +154,34 @@ void MainFrame::OnEditDelete(wxCommandEvent& event)
         return;
     }
     std::vector<SelectedPoint>& points = *getSelectedAnchorPoints();
-    if (currentToolId() != kCmdToolSelectDirect || points.empty()) {
-        m_undoManager.executeCommand(
-            std::make_unique<DeleteCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+    if (m_host.currentToolId() != kCmdToolSelectDirect || points.empty()) {
+        m_history.executeCommand(
+            std::make_unique<DeleteCommand>(*m_canvas.document().getLunaDocument(), *getSelectedElements()));
         return;
     }
     // The path-edition tool with anchors selected: only those anchors go, and the window shows
     // the paths without their anchor selection.
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     std::vector<ElementAttributes> snapshots;
     for (const wxlunasvg::Element& element : *getSelectedElements()) {
         snapshots.emplace_back();
         snapshots.back().getAttributesFromElement(element.element());
     }
-    m_undoManager.executeCommand(
+    m_history.executeCommand(
         std::make_unique<RemovePathPointsCommand>(*getSelectedElements(), snapshots, *getSelectedPaths(), points));
     emptySelectedAnchorPoints();
 }
 
-void MainFrame::OnEditSelectAll(wxCommandEvent& event)
+void EditCommands::selectAll(const wxCommandEvent& event)
 {
     if (wxTextEntry* field = fieldForMenuBarItem(event)) {
         field->SelectAll();
         return;
     }
-    m_svgCanvas->SelectAll();
+    m_canvas.SelectAll();
 }
 
-void MainFrame::OnEditRename(wxCommandEvent&)
+void EditCommands::rename()
 {
-    m_elementListPanel->StartRenaming(-1);
+    m_list.StartRenaming(-1);
 }

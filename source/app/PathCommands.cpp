@@ -4,9 +4,11 @@
 // is refreshed once, at the end. A chain stops at the first step that failed: the steps before
 // stay undoable, the failed one stays as the step it is, and its one message is shown once,
 // after the refresh; nothing after it runs on a half-done selection.
-#include "MainFrame.h"
+#include "PathCommands.h"
 
+#include "CommandEnabling.h"
 #include "DialogsSimplifyOffset.h"
+#include "EditorHost.h"
 #include "ElementListPanel.h"
 #include "MainCommandIds.h"
 #include "PathMenuPlan.h"
@@ -14,29 +16,23 @@
 #include "Selection.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
-#include "UtilsKeyState.h"
+#include "UndoManager.h"
 #include "QbMessageBox.h"
 
 #include <wx/msgdlg.h>
 
-void MainFrame::stopPenDrawing()
+void stopPenDrawing(const EditorHost& host, SvgCanvas& canvas)
 {
-    if (currentToolId() != kCmdToolPen)
+    if (host.currentToolId() != kCmdToolPen)
         return;
-    if (auto* pen = dynamic_cast<PenTool*>(m_svgCanvas->tool()))
+    if (auto* pen = dynamic_cast<PenTool*>(canvas.tool()))
         pen->StopDrawing();
 }
 
-bool MainFrame::commandKeyDown() const
-{
-    return IsCtrlDown() || (m_keyModifiers & wxMOD_CONTROL) != 0;
-}
-
-void MainFrame::OnPathCommand(wxCommandEvent& event)
+void PathCommands::run(int id, bool commandKeyDown)
 {
     const std::optional<PathMenuPlan> plan =
-        planPathCommand(event.GetId(), m_selectionFacts.facts(m_undoManager.generation()),
-                        onlySiblingsInSelectedElements(), commandKeyDown());
+        planPathCommand(id, m_facts.facts(m_history.generation()), onlySiblingsInSelectedElements(), commandKeyDown);
     if (!plan)
         return;
     if (!plan->refusal.empty()) {
@@ -44,12 +40,12 @@ void MainFrame::OnPathCommand(wxCommandEvent& event)
         return;
     }
     if (plan->stopsPen)
-        stopPenDrawing();
+        stopPenDrawing(m_host, m_canvas);
     float number = 0.0f;
     if (plan->asksNumber) {
         const std::optional<float> value = plan->steps.front() == PathStep::simplify
-                                               ? runSimplifyPathDialog(m_svgCanvas, gSimplifyRemembered)
-                                               : runOffsetPathDialog(m_svgCanvas, gOffsetRemembered);
+                                               ? runSimplifyPathDialog(&m_canvas, gSimplifyRemembered)
+                                               : runOffsetPathDialog(&m_canvas, gOffsetRemembered);
         if (!value)
             return;
         number = *value;
@@ -57,12 +53,12 @@ void MainFrame::OnPathCommand(wxCommandEvent& event)
 
     bool failed = false;
     {
-        UndoManager::Batch batch(m_undoManager);
+        UndoManager::Batch batch(m_history);
         // Each step rebuilds the list; its thumbnails are made once, after the last one.
-        ElementListPanel::ThumbnailHold thumbnails(*m_elementListPanel);
-        wxlunasvg::Document& document = *m_svgCanvas->document().getLunaDocument();
+        ElementListPanel::ThumbnailHold thumbnails(m_list);
+        wxlunasvg::Document& document = *m_canvas.document().getLunaDocument();
         for (const PathStep step : plan->steps)
-            if (!m_undoManager.executeCommand(makePathStepCommand(step, document, number))) {
+            if (!m_history.executeCommand(makePathStepCommand(step, document, number))) {
                 failed = true;
                 break;
             }
@@ -70,5 +66,5 @@ void MainFrame::OnPathCommand(wxCommandEvent& event)
     // Queued, so that the tool is made after the batch's refresh, from the paths the selection
     // holds then.
     if (plan->switchesToPathEdition && !failed)
-        wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, kCmdToolSelectDirect));
+        wxQueueEvent(&m_window, new wxCommandEvent(wxEVT_MENU, kCmdToolSelectDirect));
 }

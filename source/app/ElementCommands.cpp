@@ -2,7 +2,7 @@
 // commands, the four stacking commands, Group and Ungroup. Each makes one step of the window's
 // history; Rotate and Matrix first turn the selected basic shapes into paths, a step of its
 // own. Transformations given to a group reach the elements inside it.
-#include "MainFrame.h"
+#include "ElementCommands.h"
 
 #include "CommandsArrange.h"
 #include "CommandsConvertToPath.h"
@@ -22,34 +22,35 @@
 #include "Globals.h"
 #include "QbMessageBox.h"
 #include "Selection.h"
+#include "UndoManager.h"
 #include "SelectionResizeBox.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
 
 #include <memory>
 
-void MainFrame::OnElementMove(wxCommandEvent&)
+void ElementCommands::move()
 {
-    const std::optional<MoveOffsets> offsets = runMoveDialog(m_svgCanvas);
+    const std::optional<MoveOffsets> offsets = runMoveDialog(&m_canvas);
     if (!offsets)
         return;
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     widenSelectionToGroupContents();
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    m_undoManager.executeCommand(
+    m_history.executeCommand(
         std::make_unique<MoveCommand>(elements, elementSnapshots(elements), offsets->dx, offsets->dy));
 }
 
-void MainFrame::OnElementScale(wxCommandEvent&)
+void ElementCommands::scale()
 {
     const std::optional<ScaleArguments> scale =
-        runScaleDialog(m_svgCanvas, gScaleRemembered, getSelectedBoundingBoxLunaSVG());
+        runScaleDialog(&m_canvas, gScaleRemembered, getSelectedBoundingBoxLunaSVG());
     if (!scale)
         return;
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     widenSelectionToGroupContents();
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    m_undoManager.executeCommand(std::make_unique<ResizeCommand>(
+    m_history.executeCommand(std::make_unique<ResizeCommand>(
         elements, elementSnapshots(elements), exactBoxesOf(elements), scale->from, scale->to, scale->scaleStrokes));
 }
 
@@ -68,88 +69,88 @@ bool convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
 
 }  // namespace
 
-void MainFrame::OnElementRotate(wxCommandEvent&)
+void ElementCommands::rotate()
 {
-    const std::optional<double> angle = runRotateDialog(m_svgCanvas, gRotateRemembered);
+    const std::optional<double> angle = runRotateDialog(&m_canvas, gRotateRemembered);
     if (!angle)
         return;
     // The conversion and the turn are two steps, and one refresh of the window.
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     // The whole content of a group turns about the common centre.
     addChildrenToSelectedElements();
-    m_elementListPanel->Refresh();
-    m_elementListPanel->Update();
-    if (!convertSelectedShapes(m_undoManager, m_svgCanvas->document()))
+    m_list.Refresh();
+    m_list.Update();
+    if (!convertSelectedShapes(m_history, m_canvas.document()))
         return;
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    m_undoManager.executeCommand(
+    m_history.executeCommand(
         std::make_unique<RotateCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *angle));
 }
 
-void MainFrame::OnElementReflect(wxCommandEvent&)
+void ElementCommands::reflect()
 {
-    const std::optional<int> mode = runReflectDialog(m_svgCanvas, gReflectRemembered);
+    const std::optional<int> mode = runReflectDialog(&m_canvas, gReflectRemembered);
     if (!mode)
         return;
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     widenSelectionToGroupContents();
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    m_undoManager.executeCommand(
+    m_history.executeCommand(
         std::make_unique<ReflectCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *mode));
 }
 
-void MainFrame::OnElementMatrix(wxCommandEvent&)
+void ElementCommands::matrix()
 {
-    const std::optional<qbMatrix> matrix = runMatrixDialog(m_svgCanvas, gMatrixRemembered);
+    const std::optional<qbMatrix> matrix = runMatrixDialog(&m_canvas, gMatrixRemembered);
     if (!matrix)
         return;
     // The conversion and the transformation are two steps, and one refresh of the window.
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     widenSelectionToGroupContents();
-    if (!convertSelectedShapes(m_undoManager, m_svgCanvas->document()))
+    if (!convertSelectedShapes(m_history, m_canvas.document()))
         return;
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    m_undoManager.executeCommand(std::make_unique<MatrixTransformCommand>(elements, elementSnapshots(elements),
-                                                                          exactBoxesOf(elements), matrix->a, matrix->b,
-                                                                          matrix->c, matrix->d, matrix->e, matrix->f));
+    m_history.executeCommand(std::make_unique<MatrixTransformCommand>(elements, elementSnapshots(elements),
+                                                                      exactBoxesOf(elements), matrix->a, matrix->b,
+                                                                      matrix->c, matrix->d, matrix->e, matrix->f));
 }
 
-void MainFrame::centerSelection(bool horizontally)
+void ElementCommands::center(bool horizontally)
 {
     // Moved or not, the window shows the selection as it stands at the batch's end.
-    UndoManager::Batch batch(m_undoManager);
+    UndoManager::Batch batch(m_history);
     widenSelectionToGroupContents();
-    const qbSvgDocument& document = m_svgCanvas->document();
+    const qbSvgDocument& document = m_canvas.document();
     const floatBox box = getSelectedBoundingBox();
     const float shift = horizontally ? centringShift(box.x1, box.x2, document.getIntrinsicWidth(), gDecimalPrecision)
                                      : centringShift(box.y1, box.y2, document.getIntrinsicHeight(), gDecimalPrecision);
     if (shift != 0.0f) {
         const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-        m_undoManager.executeCommand(std::make_unique<MoveCommand>(
+        m_history.executeCommand(std::make_unique<MoveCommand>(
             elements, elementSnapshots(elements), horizontally ? shift : 0.0f, horizontally ? 0.0f : shift));
     }
 }
 
-void MainFrame::arrangeSelection(int mode)
+void ElementCommands::arrange(int mode)
 {
     // The command's refresh selects the moved elements and redraws every view.
-    m_undoManager.executeCommand(std::make_unique<ArrangeCommand>(*m_svgCanvas->document().getLunaDocument(),
-                                                                  *getSelectedElements(), mode, 0, false));
+    m_history.executeCommand(std::make_unique<ArrangeCommand>(*m_canvas.document().getLunaDocument(),
+                                                              *getSelectedElements(), mode, 0, false));
 }
 
-void MainFrame::OnElementGroup(wxCommandEvent&)
+void ElementCommands::group()
 {
     if (!onlySiblingsInSelectedElements()) {
         qbMessageBox(_("Can't group elements that are from different groups."), wxOK | wxICON_WARNING,
                      _("Grouping Elements"));
         return;
     }
-    m_undoManager.executeCommand(
-        std::make_unique<GroupCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+    m_history.executeCommand(
+        std::make_unique<GroupCommand>(*m_canvas.document().getLunaDocument(), *getSelectedElements()));
 }
 
-void MainFrame::OnElementUngroup(wxCommandEvent&)
+void ElementCommands::ungroup()
 {
-    m_undoManager.executeCommand(
-        std::make_unique<UngroupCommand>(*m_svgCanvas->document().getLunaDocument(), *getSelectedElements()));
+    m_history.executeCommand(
+        std::make_unique<UngroupCommand>(*m_canvas.document().getLunaDocument(), *getSelectedElements()));
 }
