@@ -74,6 +74,7 @@ inline void ExpectUserFoldersUnder(const std::filesystem::path& home)
         {"system configuration file", qbSystemConfigFilePath()},
         {"user data folder", qbUserDataFolder()},
         {"documents folder", qbDocumentsFolder()},
+        {"icons folder", qbIconsFolder()},
     };
     for (const auto& [what, folder] : folders)
         EXPECT_TRUE(liesUnder(folder, home)) << what << " " << folder.utf8_string() << " is outside " << home;

@@ -15,8 +15,10 @@
 
 #include <clocale>
 
-int gScreenWidth = 0;
-int gScreenHeight = 0;
+wxSize screenSize()
+{
+    return wxSize(wxSystemSettings::GetMetric(wxSYS_SCREEN_X), wxSystemSettings::GetMetric(wxSYS_SCREEN_Y));
+}
 
 void StartApplication(const wxString& resourcesFolder)
 {
@@ -29,8 +31,6 @@ void StartApplication(const wxString& resourcesFolder)
     if (!imageHandlersAdded)
         wxInitAllImageHandlers();
     imageHandlersAdded = true;
-    gScreenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
-    gScreenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     OpenAppConfig();
     MyApp::LoadAppConfig();
     ChooseInterfaceLanguage(resourcesFolder);

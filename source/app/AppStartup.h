@@ -1,19 +1,19 @@
 #pragma once
 // The application's start and end as steps of their own, so that a test can run the real
 // start-up, build the real main window and end it as the program does.
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class MainFrame;
 
-// The screen's size in pixels, read once at start-up.
-extern int gScreenWidth;
-extern int gScreenHeight;
+// The screen's size in pixels.
+wxSize screenSize();
 
 // Everything before the main window, in this order: the application's names, the image
-// handlers, the screen size, the configuration opened and read, the interface language, the
-// light or dark appearance, and last the C library's number format (the language's locale
-// would reset it), so that every number is written and read with a point. The catalogues of
-// the interface languages are looked for in `resourcesFolder` ("languages" in it).
+// handlers, the configuration opened and read, the interface language, the light or dark
+// appearance, and last the C library's number format (the language's locale would reset it),
+// so that every number is written and read with a point. The catalogues of the interface
+// languages are looked for in `resourcesFolder` ("languages" in it).
 void StartApplication(const wxString& resourcesFolder);
 
 // Creates the main window for `launchFile` (the first command-line argument, or empty), shows

@@ -9,6 +9,7 @@
 #include "QbMessageBox.h"
 #include "RecentFiles.h"
 #include "SvgDocument.h"
+#include "UserFolders.h"
 #include "UtilsFiles.h"
 #include "UtilsProcess.h"
 #include "UtilsSvgFiles.h"
@@ -19,13 +20,14 @@
 void DocumentSession::setUpAutoSave()
 {
     const long pid = long(wxGetProcessId());
+    const wxString data = qbUserDataFolder() + "/";
     // A run killed while writing its recovery file leaves the write's temporary, which
     // nothing else would ever remove.
-    removeAbandonedRecoveryTemporaries(gsAppRoamingDataDir, IsProcessRunning);
+    removeAbandonedRecoveryTemporaries(data, IsProcessRunning);
     // Looked for before this run writes anything: a file under this run's own id is then one
     // a crashed run with the same id left, and this run's file takes another name.
-    m_orphanBackupFile = findOrphanRecoveryFile(gsAppRoamingDataDir, pid, IsProcessRunning);
-    m_autoSaveFile = RecoveryFile(gsAppRoamingDataDir, pid);
+    m_orphanBackupFile = findOrphanRecoveryFile(data, pid, IsProcessRunning);
+    m_autoSaveFile = RecoveryFile(data, pid);
     m_autoSaveCadence.setClock(steadyClockMs);
 }
 

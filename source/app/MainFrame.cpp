@@ -47,12 +47,6 @@
 #include <cstdio>
 #include <memory>
 
-int gScreenPPI = 0;
-bool gScreenPPIChanged = false;
-wxString gsDocumentDir;
-wxString gsAppDataDir;
-wxString gsAppRoamingDataDir;
-
 namespace {
 
 // The window's geometry goes into the program's configuration, in the toolkit's own section
@@ -147,16 +141,16 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Keys the canvas and the list leave climb to this window on their way to the menus.
     takeKeysWithoutInputMethod(*this);
-    gScreenPPI = wxClientDC(this).GetPPI().y;
+    const int screenPpi = wxClientDC(this).GetPPI().y;
     gDisplayScale = 1.0;
     SetIcon(CreateIconFromSvgResource(resSvgLogo, ScreenScale(128)));
 
     long storedPpi = 0;
     if (gAppConfig != nullptr) {
         gAppConfig->Read("UI/ScreenPPI", &storedPpi);
-        gAppConfig->Write("UI/ScreenPPI", long(gScreenPPI));
+        gAppConfig->Write("UI/ScreenPPI", long(screenPpi));
     }
-    gScreenPPIChanged = storedPpi != gScreenPPI;
+    m_screenPpiChanged = storedPpi != screenPpi;
 
     hideStockArt();
     m_auiManager.SetManagedWindow(this);
@@ -263,16 +257,15 @@ void MainFrame::restoreGeometry()
     // The toolkit stores the geometry again when the window is destroyed.
     if (wxPersistentRegisterAndRestore(this, "MainFrame"))
         return;
-    const wxRect area = firstRunFrameRect(wxSize(gScreenWidth, gScreenHeight));
+    const wxRect area = firstRunFrameRect(screenSize());
     Move(area.GetPosition());
     SetSize(area.GetSize());
 }
 
 void MainFrame::setUpFolders()
 {
-    const wxString documents = qbDocumentsFolder();
-    gsDocumentDir = withSlash(documents.empty() ? wxString("/") : withSlash(documents) + gsAppName + " Icons");
-    QbEnsureFolderExists(gsDocumentDir);
+    const wxString icons = qbIconsFolder();
+    QbEnsureFolderExists(icons);
     gLastOpenDir.clear();
     gLastSaveAsDir.clear();
     if (gAppConfig != nullptr) {
@@ -280,17 +273,16 @@ void MainFrame::setUpFolders()
         gAppConfig->Read("Folders/LastSaveAsDir", &gLastSaveAsDir);
     }
     if (gLastOpenDir.empty())
-        gLastOpenDir = gsDocumentDir;
+        gLastOpenDir = icons;
     if (gLastSaveAsDir.empty())
-        gLastSaveAsDir = gsDocumentDir;
+        gLastSaveAsDir = icons;
     // This desktop keeps one user data folder; the local and the roaming one are the same.
-    gsAppRoamingDataDir = withSlash(qbUserDataFolder());
-    gsAppDataDir = gsAppRoamingDataDir;
-    QbEnsureFolderExists(gsAppRoamingDataDir);
-    gsColorPalettesDir = gsAppRoamingDataDir + "Color Palettes";
+    const wxString data = withSlash(qbUserDataFolder());
+    QbEnsureFolderExists(data);
+    gsColorPalettesDir = data + "Color Palettes";
     QbEnsureFolderExists(gsColorPalettesDir);
     // Left by an updater of another platform; nothing here makes it.
-    const wxString updater = gsAppDataDir + "update.exe";
+    const wxString updater = data + "update.exe";
     if (QbFileExists(updater))
         wxRemoveFile(updater);
 }
@@ -368,11 +360,11 @@ void MainFrame::restoreLayout()
     if (gAppConfig != nullptr)
         gAppConfig->Write("UI/perspective_default", m_auiManager.SavePerspective());
     m_savedLayoutApplied = false;
-    if (gAppConfig != nullptr && !gScreenPPIChanged) {
+    if (gAppConfig != nullptr && !m_screenPpiChanged) {
         wxString saved;
         gAppConfig->Read("UI/perspective", &saved);
         // The text is the user's to edit: one that would lose, hide or crush a pane is left.
-        if (isUsableLayout(saved, wxSize(gScreenWidth, gScreenHeight))) {
+        if (isUsableLayout(saved, screenSize())) {
             m_savedLayoutApplied = m_auiManager.LoadPerspective(saved, false);
             // The saved text carries the caption in the language of the run that wrote it.
             m_auiManager.GetPane(kPaneLayers).Caption(_("Layers"));

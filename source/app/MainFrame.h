@@ -169,6 +169,7 @@ private:
     wxTimer* m_timer = nullptr;  // owned
     bool m_inTimer = false;
     bool m_savedLayoutApplied = false;
+    bool m_screenPpiChanged = false;  // the screen's pixels per inch differ from the last run's
     SelectionFactsCache m_selectionFacts;
     int m_keyModifiers = 0;  // of the key being handled (OnCharHook)
     DocumentSession m_session;
@@ -183,12 +184,3 @@ private:
     // The tests' one way inside.
     friend struct MainWindowProbe;
 };
-
-// The screen's pixels per inch, read by the main window; whether they differ from the last run.
-extern int gScreenPPI;
-extern bool gScreenPPIChanged;
-// The per-user folders the main window sets up, each ending in "/": the icons folder in the
-// user's documents, and the user data folders.
-extern wxString gsDocumentDir;
-extern wxString gsAppDataDir;
-extern wxString gsAppRoamingDataDir;

@@ -57,7 +57,7 @@ void MainFrame::OnAbout(wxCommandEvent&)
 void MainFrame::OnWhatsNew(wxCommandEvent&)
 {
     const wxString programFolder = qbResourcesFolder();
-    showWhatsNew(m_svgCanvas, whatsNewPagePath(programFolder), gsAppRoamingDataDir,
+    showWhatsNew(m_svgCanvas, whatsNewPagePath(programFolder), qbUserDataFolder() + "/",
                  gLocale != nullptr ? gLocale->GetCanonicalName() : wxString(), programFolder);
     m_updateChecker.whatsNewShown();
 }

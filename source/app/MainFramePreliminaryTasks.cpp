@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "PreliminaryTasks.h"
 #include "QbMessageBox.h"
+#include "UserFolders.h"
 #include "UtilsFiles.h"
 #include "UtilsSettings.h"
 
@@ -16,7 +17,7 @@
 void MainFrame::OnDoPreliminaryTasks(wxCommandEvent&)
 {
     InstallSampleIcons();
-    const wxString marker = gsAppRoamingDataDir + kWhatsNewMarkerName;
+    const wxString marker = qbUserDataFolder() + "/" + kWhatsNewMarkerName;
     const bool markerFound = QbFileExists(marker);
     // A build without an update server never checks on its own.
     switch (startTaskOf(markerFound, m_updateChecker.checksAutomatically(), LastUpdateCheckMoreThan24h())) {
@@ -35,7 +36,7 @@ void MainFrame::InstallSampleIcons()
     std::vector<SamplePackageFailure> failures;
     {
         wxBusyCursor busy;
-        failures = installSamplePackages(gsAppRoamingDataDir, gsDocumentDir);
+        failures = installSamplePackages(qbUserDataFolder() + "/", qbIconsFolder());
     }
     if (failures.empty())
         return;

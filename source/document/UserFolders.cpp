@@ -111,6 +111,14 @@ wxString qbDocumentsFolder()
     return home + "/Documents";
 }
 
+wxString qbIconsFolder()
+{
+    wxString documents = qbDocumentsFolder();
+    if (!documents.EndsWith("/"))
+        documents += "/";
+    return documents + gsAppName + " Icons/";
+}
+
 wxString qbResourcesFolder()
 {
     char buffer[PATH_MAX];

@@ -20,6 +20,9 @@ wxString qbUserDataFolder();
 // The user's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder
 // when it names a folder inside the home folder, else ~/Documents.
 wxString qbDocumentsFolder();
+// The folder of the user's icons in the documents folder: the application name with " Icons",
+// ending in "/".
+wxString qbIconsFolder();
 
 // The application's resources (message catalogues in "languages", the What's New page): the
 // folder that holds the running executable, so the program runs from its build folder too.

@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, FirstRunGeometryThenTheStoredOne)
 {
     start();
     EXPECT_EQ(frame->GetPosition(), wxPoint(30, 20));
-    EXPECT_EQ(frame->GetSize(), wxSize(gScreenWidth - 60, gScreenHeight - 80));
+    EXPECT_EQ(frame->GetSize(), screenSize() - wxSize(60, 80));
     const wxRect moved(50, 40, 900, 700);
     frame->SetSize(moved);
     pumpUntil([&] { return frame->GetRect() == moved; });
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, ALeftOverUpdaterIsRemovedAtStart)
     start();
     EXPECT_FALSE(wxFileExists(updater));
     EXPECT_TRUE(wxDirExists(gsColorPalettesDir));
-    EXPECT_TRUE(gsDocumentDir.EndsWith("/Trellisform Icons/"));
+    EXPECT_TRUE(qbIconsFolder().EndsWith("/Trellisform Icons/"));
     EXPECT_TRUE(stop());
 }
 

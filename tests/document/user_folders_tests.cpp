@@ -65,7 +65,7 @@ TEST(UserFolders, MoveWithHomeAtEachCall)
     ExpectUserFoldersUnder(first.path());
 }
 
-TEST(UserFolders, DocumentsFolderComesFromUserDirsInsideHome)
+TEST(UserFolders, DocumentsAndIconsFoldersComeFromUserDirsInsideHome)
 {
     PrivateHome home;
     const std::string h = home.path().string();
@@ -93,6 +93,8 @@ TEST(UserFolders, DocumentsFolderComesFromUserDirsInsideHome)
             writeFile(wxString(dirs.c_str()),
                       "# written by a test\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" + c.line + "\n");
         EXPECT_EQ(text(qbDocumentsFolder()), c.documents);
+        // The icons folder is the program's own inside it, written with its closing slash.
+        EXPECT_EQ(text(qbIconsFolder()), c.documents + "/Trellisform Icons/");
         ExpectUserFoldersUnder(home.path());
     }
 }
