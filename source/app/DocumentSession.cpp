@@ -9,9 +9,10 @@
 #include "DialogsRemembered.h"
 #include "DocumentOpening.h"
 #include "DocumentSaving.h"
+#include "EditorHost.h"
 #include "ElementListPanel.h"
 #include "Globals.h"
-#include "MainFrame.h"
+#include "MainCommandIds.h"
 #include "QbMessageBox.h"
 #include "RecentFiles.h"
 #include "Selection.h"
@@ -19,16 +20,18 @@
 #include "SvgCanvasMapping.h"
 #include "SvgDocument.h"
 #include "SvgSanitizer.h"
+#include "UndoManager.h"
 #include "UtilsSettings.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-DocumentSession::DocumentSession(MainFrame& frame, const wxString& launchFile)
-    : m_frame(frame), m_launchFile(launchFile)
+DocumentSession::DocumentSession(wxFrame& window, EditorHost& host, UndoManager& history, const wxString& launchFile)
+    : m_window(window), m_host(host), m_history(history), m_launchFile(launchFile)
 {}
 
 DocumentSession::~DocumentSession()
@@ -36,9 +39,21 @@ DocumentSession::~DocumentSession()
     m_autoSaveFile.remove();
 }
 
+void DocumentSession::attachWorkspace(SvgCanvas& canvas, ElementListPanel& list, ControlBar& styleBar)
+{
+    m_canvas = &canvas;
+    m_list = &list;
+    m_styleBar = &styleBar;
+}
+
 SvgCanvas& DocumentSession::canvas() const
 {
-    return *m_frame.getSvgCanvas();
+    return *m_canvas;
+}
+
+bool DocumentSession::isDocumentOpen() const
+{
+    return m_canvas != nullptr && m_canvas->isDocumentLoaded();
 }
 
 void DocumentSession::queueStartupAction()
@@ -50,7 +65,7 @@ void DocumentSession::queueStartupAction()
         return;
     if (*command == kCmdOpen)
         m_fileToOpenNext = m_launchFile;
-    m_frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, int(*command)));
+    m_window.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, int(*command)));
 }
 
 void DocumentSession::newDocument()
@@ -66,7 +81,7 @@ void DocumentSession::newDocument()
         choice = *chosen;
     }
     m_askNewParameters = true;
-    m_frame.undoManager().clear();
+    m_history.clear();
     forgetDocumentHandles();
     qbSvgDocument& document = canvas().document();
     if (!document.New(choice.name, choice.width, choice.height)) {
@@ -76,14 +91,14 @@ void DocumentSession::newDocument()
     }
     document.setChangeCounter(0);
     canvas().clearSelection();
-    m_frame.getElementListPanel()->UpdateElements(*document.getLunaDocument());
-    m_frame.UpdateTitle();
+    m_list->UpdateElements(*document.getLunaDocument());
+    m_host.UpdateTitle();
     canvas().setMargin(loadedDocumentMargin(float(choice.width)));
     canvas().updateVirtualSize();
-    m_frame.canvasFitAndCentre();
-    m_frame.updateStatusBar();
-    m_frame.getControlBar()->UpdateControls();
-    m_frame.updateSvgCodeInDialog();
+    m_host.canvasFitAndCentre();
+    m_host.updateStatusBar();
+    m_styleBar->UpdateControls();
+    m_host.updateSvgCodeInDialog();
 }
 
 void DocumentSession::open()
@@ -137,7 +152,7 @@ bool DocumentSession::openFile(const wxString& givenPath)
     // other file, whatever its name or folder, passes the sanitiser. It never joins the list.
     const bool recovering = isOrphanBackup(path);
     const OpenOutcome outcome = openSvgText(recovering ? LoadRecoveryFileSVG(path) : LoadAndSanitizeSVG(path), path,
-                                            m_frame.undoManager(), confirmLargeSize);
+                                            m_history, confirmLargeSize);
     if (outcome.opened() && !recovering)
         rememberRecentFile(path);
     if (outcome.result != OpenOutcome::Result::rejected)
@@ -157,11 +172,11 @@ bool DocumentSession::openFile(const wxString& givenPath)
 
 bool DocumentSession::askToSave(DocumentEnd end)
 {
-    qbSvgDocument* document = m_frame.getDocument();
+    qbSvgDocument* document = m_host.getDocument();
     if (document == nullptr || !document->isLoaded() || !document->isModified())
         return true;
     const int answer = qbAskQuestion(unsavedChangesQuestion(document->getFileName(), end), kQuestionStyle | wxCANCEL,
-                                     _("Unsaved Changes"), _("Unsaved Changes"), &m_frame);
+                                     _("Unsaved Changes"), _("Unsaved Changes"), &m_window);
     if (answer == wxCANCEL)
         return false;
     if (answer != wxYES)
@@ -181,7 +196,7 @@ bool DocumentSession::askToSave(DocumentEnd end)
 
 void DocumentSession::save()
 {
-    qbSvgDocument* document = m_frame.getDocument();
+    qbSvgDocument* document = m_host.getDocument();
     if (document == nullptr || !document->isLoaded() || !document->isModified())
         return;
     if (saveDocument(*document, [this](const wxString& name) { return chooseSvgSavePath(&canvas(), name); }))
@@ -190,7 +205,7 @@ void DocumentSession::save()
 
 void DocumentSession::saveAs()
 {
-    qbSvgDocument* document = m_frame.getDocument();
+    qbSvgDocument* document = m_host.getDocument();
     if (document == nullptr || !document->isLoaded())
         return;
     const std::optional<SvgFileChoice> choice =
@@ -206,14 +221,14 @@ void DocumentSession::saveAs()
 
 void DocumentSession::documentSaved()
 {
-    rememberRecentFile(m_frame.getDocument()->getFilePath());
-    m_frame.UpdateTitle();
-    m_frame.showInfoMessage(_("Save Successful"));
+    rememberRecentFile(m_host.getDocument()->getFilePath());
+    m_host.UpdateTitle();
+    m_host.showInfoMessage(_("Save Successful"));
 }
 
 void DocumentSession::closeDocument()
 {
-    qbSvgDocument* document = m_frame.getDocument();
+    qbSvgDocument* document = m_host.getDocument();
     if (document == nullptr || !document->isLoaded() || !askToSave(DocumentEnd::closing))
         return;
     forgetDocumentHandles();
@@ -263,20 +278,20 @@ void DocumentSession::startNewInstance(const wxString& file)
 void DocumentSession::forgetDocumentHandles()
 {
     clearSelectedElements();
-    m_frame.getElementListPanel()->ClearElements();
+    m_list->ClearElements();
 }
 
 void DocumentSession::emptyWorkspace()
 {
-    m_frame.undoManager().clear();
+    m_history.clear();
     forgetDocumentHandles();
     canvas().Freeze();
     canvas().clearSelection();
     canvas().updateVirtualSize();
     canvas().Refresh();
     canvas().Thaw();
-    m_frame.getControlBar()->UpdateControls();
-    m_frame.updateSvgCodeInDialog();
-    m_frame.UpdateTitle();
-    m_frame.updateStatusBar();
+    m_styleBar->UpdateControls();
+    m_host.updateSvgCodeInDialog();
+    m_host.UpdateTitle();
+    m_host.updateStatusBar();
 }

@@ -17,20 +17,28 @@
 #include <optional>
 #include <vector>
 
-class MainFrame;
+class ControlBar;
+class EditorHost;
+class ElementListPanel;
 class SvgCanvas;
 class SanitizedSvg;
+class UndoManager;
+class wxFrame;
 
 class DocumentSession {
 public:
-    // `launchFile`: the file the program was started with (absolute), or empty.
-    DocumentSession(MainFrame& frame, const wxString& launchFile);
+    // `window`: the main window, which the session's boxes and pop-ups stand over and its
+    // queued commands go to; `host` answers for the window's workspace and `history` is its
+    // undo history. `launchFile`: the file the program was started with (absolute), or empty.
+    DocumentSession(wxFrame& window, EditorHost& host, UndoManager& history, const wxString& launchFile);
     // This run's recovery file goes with the window: the work ended normally.
     ~DocumentSession();
     DocumentSession(const DocumentSession&) = delete;
     DocumentSession& operator=(const DocumentSession&) = delete;
 
     // ---- Construction steps of the window ----
+    // The workspace's parts, once they stand: the File commands reach them from then on.
+    void attachWorkspace(SvgCanvas& canvas, ElementListPanel& list, ControlBar& styleBar);
     // The recent-file list in the File menu's sub-menu, read from the configuration.
     void setUpRecentFiles();
     // This run's recovery file, and the one a crashed run left behind (offered first).
@@ -75,6 +83,8 @@ public:
 
 private:
     SvgCanvas& canvas() const;
+    // Whether the canvas holds a document.
+    bool isDocumentOpen() const;
     // The file dialog of Open and Open in a New Window; the folder chosen becomes the open folder.
     std::optional<SvgFileChoice> chooseFileToOpen();
     // After a successful save: the title loses its "*" and the canvas confirms.
@@ -103,7 +113,13 @@ private:
     // about to go or has gone; done before anything modal can repaint them.
     void forgetDocumentHandles();
 
-    MainFrame& m_frame;
+    wxFrame& m_window;
+    EditorHost& m_host;
+    UndoManager& m_history;
+    // The workspace's parts (child windows of m_window), from attachWorkspace on.
+    SvgCanvas* m_canvas = nullptr;
+    ElementListPanel* m_list = nullptr;
+    ControlBar* m_styleBar = nullptr;
     // The file named on the command line, or empty; accepting the recovery offer replaces it.
     wxString m_launchFile;
     // When not empty, Open takes it instead of asking for a file, and empties it.

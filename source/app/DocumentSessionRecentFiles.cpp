@@ -5,14 +5,15 @@
 #include "DocumentSession.h"
 
 #include "CommandsInsertSvgFile.h"
+#include "EditorHost.h"
 #include "Globals.h"
-#include "MainFrame.h"
 #include "MainCommandIds.h"
 #include "RecentFiles.h"
 #include "SvgCanvas.h"
 #include "SvgDocument.h"
 #include "SvgFileChooser.h"
 #include "SvgSanitizer.h"
+#include "UndoManager.h"
 #include "UtilsInterface.h"
 #include "UtilsSettings.h"
 
@@ -20,6 +21,7 @@
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 
 #include <memory>
@@ -51,7 +53,7 @@ void DocumentSession::setUpRecentFiles()
     m_fileHistory = std::make_unique<wxFileHistory>(kRecentFileCount, kRecentFileFirstId);
     // The File menu's one sub-menu, "Open Recent Files".
     wxMenu* recent = nullptr;
-    if (wxMenu* file = m_frame.GetMenuBar()->GetMenu(0))
+    if (wxMenu* file = m_window.GetMenuBar()->GetMenu(0))
         for (wxMenuItem* item : file->GetMenuItems())
             if (item->IsSubMenu())
                 recent = item->GetSubMenu();
@@ -100,10 +102,10 @@ bool DocumentSession::openReplacingDocument(const wxString& path)
 {
     // The history is cleared exactly when the load starts: a large icon the user declined
     // never got there, and the document it would have replaced is still whole.
-    const uint64_t before = m_frame.undoManager().generation();
+    const uint64_t before = m_history.generation();
     if (openFile(path))
         return true;
-    if (m_frame.undoManager().generation() == before)
+    if (m_history.generation() == before)
         return false;
     // The document it replaced is gone (a refused text leaves only its name behind).
     forgetDocumentHandles();
@@ -129,12 +131,12 @@ void DocumentSession::showRecentFiles()
 {
     // GTK shows a menu without items as nothing at all, which still holds the pointer and the
     // keys until Escape: an empty list pops nothing up.
-    if (m_frame.getSvgCanvas() == nullptr || m_fileHistory == nullptr || m_fileHistory->GetCount() == 0)
+    if (m_canvas == nullptr || m_fileHistory == nullptr || m_fileHistory->GetCount() == 0)
         return;
     wxMenu menu;
     m_fileHistory->AddFilesToMenu(&menu);
-    wxClientDC dc(&m_frame);
-    dc.SetFont(m_frame.GetFont());
+    wxClientDC dc(&m_window);
+    dc.SetFont(m_window.GetFont());
     std::vector<wxSize> labels;
     for (const wxMenuItem* item : menu.GetMenuItems())
         labels.push_back(dc.GetTextExtent(item->GetItemLabelText()));
@@ -142,12 +144,12 @@ void DocumentSession::showRecentFiles()
         recentFilesPopupPosition(canvas().GetClientSize(), labels, ScreenScale(40), ScreenScale(10));
     // Centred on the canvas, which does not start at the window's corner: the tool bar and
     // the style bar come first.
-    m_frame.PopupMenu(&menu, m_frame.ScreenToClient(canvas().ClientToScreen(onCanvas)));
+    m_window.PopupMenu(&menu, m_window.ScreenToClient(canvas().ClientToScreen(onCanvas)));
 }
 
 void DocumentSession::placeFiles()
 {
-    if (!m_frame.isDocumentOpen())
+    if (!isDocumentOpen())
         return;
     const std::optional<SvgFilesChoice> choice = chooseSvgFiles(&canvas(), _("Place SVG files"), gLastOpenDir);
     if (!choice)
@@ -161,13 +163,13 @@ void DocumentSession::placeFiles()
 
 void DocumentSession::insertSvgFile(const wxString& path, const SanitizedSvg& svg)
 {
-    m_frame.undoManager().executeCommand(std::make_unique<InsertSvgFileCommand>(*canvas().document().getLunaDocument(),
-                                                                                svg, placedGroupName(path), false));
+    m_history.executeCommand(std::make_unique<InsertSvgFileCommand>(*canvas().document().getLunaDocument(), svg,
+                                                                    placedGroupName(path), false));
 }
 
 void DocumentSession::openOrInsertDroppedFiles(const std::vector<wxString>& paths)
 {
-    const DroppedFiles action = droppedFilesAction(paths, m_frame.isDocumentOpen());
+    const DroppedFiles action = droppedFilesAction(paths, isDocumentOpen());
     if (action.open) {
         openReplacingDocument(*action.open);
         return;
@@ -175,7 +177,7 @@ void DocumentSession::openOrInsertDroppedFiles(const std::vector<wxString>& path
     for (const wxString& path : action.insert) {
         // Dropped files the door refuses are passed over without a word or a step.
         const SanitizeResult clean = LoadAndSanitizeSVG(path);
-        if (!clean.svg().empty() && m_frame.isDocumentOpen())
+        if (!clean.svg().empty() && isDocumentOpen())
             insertSvgFile(path, clean.svg());
     }
 }

@@ -4,8 +4,9 @@
 // under the document's old path or a fresh name.
 #include "DocumentSession.h"
 
+#include "EditorHost.h"
 #include "Globals.h"
-#include "MainFrame.h"
+#include "MainCommandIds.h"
 #include "QbMessageBox.h"
 #include "RecentFiles.h"
 #include "SvgDocument.h"
@@ -15,6 +16,7 @@
 #include "UtilsSvgFiles.h"
 
 #include <wx/filefn.h>
+#include <wx/frame.h>
 #include <wx/utils.h>
 
 void DocumentSession::setUpAutoSave()
@@ -39,14 +41,14 @@ void DocumentSession::autoSaveTick()
 
 void DocumentSession::autoSaveNow()
 {
-    const qbSvgDocument* document = m_frame.getDocument();
+    const qbSvgDocument* document = m_host.getDocument();
     if (document == nullptr)
         return;
     const Result<> followed = m_autoSaveFile.follow(*document);
     if (!followed) {
         // Said once, not at every interval; the next interval tries again.
         if (!m_autoSaveFailureShown)
-            m_frame.showInfoMessage(wxString::Format(_("Autosave failed: %s"), followed.reason()));
+            m_host.showInfoMessage(wxString::Format(_("Autosave failed: %s"), followed.reason()));
         m_autoSaveFailureShown = true;
         return;
     }
@@ -72,7 +74,7 @@ void DocumentSession::offerRecovery()
     if (answer == wxYES) {
         m_launchFile = m_orphanBackupFile;
         m_fileToOpenNext = m_orphanBackupFile;
-        m_frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kCmdOpen));
+        m_window.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kCmdOpen));
         return;
     }
     wxRemoveFile(m_orphanBackupFile);
@@ -83,7 +85,7 @@ void DocumentSession::offerRecovery()
 
 void DocumentSession::completeRecovery()
 {
-    qbSvgDocument* document = m_frame.getDocument();
+    qbSvgDocument* document = m_host.getDocument();
     if (document == nullptr || !document->isLoaded())
         return;
     // A file left by an older run may name its original by a path relative to that run's folder.
@@ -91,7 +93,7 @@ void DocumentSession::completeRecovery()
     const RecoveredIdentity identity = recoveredIdentity(header, QbFileExists, m_newNameIndex);
     document->setFileIdentity(identity.path, identity.name);
     document->addChanges(1);
-    m_frame.UpdateTitle();
+    m_host.UpdateTitle();
     // The left-behind file goes only once this run's own copy stands; until then a crash
     // loses nothing.
     m_orphanAwaitsOwnCopy = true;

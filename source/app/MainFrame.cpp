@@ -136,7 +136,7 @@ void MyStatusBar::OnPaint(wxPaintEvent&)
 MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1900, 1200)), WorkspaceHost(this),
       m_auiManager(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_LIVE_RESIZE),
-      m_session(*this, launchFile)
+      m_session(*this, *this, m_undoManager, launchFile)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Keys the canvas and the list leave climb to this window on their way to the menus.
@@ -178,6 +178,8 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
 
     m_controlBar = new ControlBar(this, wxID_ANY, m_svgCanvas);
     attachWorkspace(*m_svgCanvas, *m_elementListPanel, *m_controlBar);
+    m_session.attachWorkspace(*m_svgCanvas, *m_elementListPanel, *m_controlBar);
+    m_updateChecker.attachCanvas(*m_svgCanvas);
     m_edit = std::make_unique<EditCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager, *this);
     m_elements = std::make_unique<ElementCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager);
     m_icon = std::make_unique<IconCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager);

@@ -173,7 +173,7 @@ private:
     SelectionFactsCache m_selectionFacts;
     int m_keyModifiers = 0;  // of the key being handled (OnCharHook)
     DocumentSession m_session;
-    UpdateChecker m_updateChecker{*this};
+    UpdateChecker m_updateChecker{*this, m_session};
     // The handlers of the Edit, Element, Icon and Path menus, made once the workspace stands.
     std::unique_ptr<EditCommands> m_edit;
     std::unique_ptr<ElementCommands> m_elements;

@@ -1,19 +1,19 @@
 #include "UpdateChecker.h"
 
 #include "DialogsProgress.h"
+#include "DocumentSession.h"
 #include "MainWindowChoices.h"
 #include "Globals.h"
 #include "HttpFetch.h"
 #include "MainCommandIds.h"
-#include "MainFrame.h"
 #include "QbMessageBox.h"
-#include "SvgCanvas.h"
 #include "UpdateCheck.h"
 #include "UtilsSettings.h"
 #include "WebAddresses.h"
 
 #include <wx/config.h>
 #include <wx/datetime.h>
+#include <wx/frame.h>
 #include <wx/intl.h>
 
 #include <cstdlib>
@@ -40,8 +40,9 @@ private:
 
 }  // namespace
 
-UpdateChecker::UpdateChecker(MainFrame& frame)
-    : m_frame(frame), m_host(updateHostFrom(std::getenv(kUpdateHostVariable), webAddresses().updateHost))
+UpdateChecker::UpdateChecker(wxFrame& window, DocumentSession& session)
+    : m_window(window), m_session(session),
+      m_host(updateHostFrom(std::getenv(kUpdateHostVariable), webAddresses().updateHost))
 {}
 
 bool UpdateChecker::checksAutomatically() const
@@ -52,13 +53,13 @@ bool UpdateChecker::checksAutomatically() const
 void UpdateChecker::queueAutomaticCheck()
 {
     m_automatic = true;
-    m_frame.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdCheckForUpdates));
+    m_window.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdCheckForUpdates));
 }
 
 void UpdateChecker::queueWhatsNewAfterUpdate()
 {
     m_whatsNewDue = true;
-    m_frame.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdWhatsNew));
+    m_window.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdWhatsNew));
 }
 
 void UpdateChecker::check()
@@ -78,7 +79,7 @@ void UpdateChecker::check()
     {
         RunningCheck running(m_running, m_automatic);
         const bool automatic = m_automatic;
-        CheckForUpdateProgressDialog* waitBox = showUpdateCheckWaitBox(m_frame.getSvgCanvas());
+        CheckForUpdateProgressDialog* waitBox = showUpdateCheckWaitBox(m_canvas);
         // Before the request, so that a failed check counts as a check too.
         WriteDateTime(gAppConfig, kLastUpdateCheckKey, wxDateTime::Now());
         const Result<wxString> reply =
@@ -87,7 +88,7 @@ void UpdateChecker::check()
         // The window is closing: nothing more is shown.
         if (isApplicationClosing() || m_closeAfterCheck) {
             if (m_closeAfterCheck)
-                m_frame.Destroy();
+                m_window.Destroy();
             return;
         }
         const std::optional<PublishedVersion> version = reply ? readVersionReply(reply.value()) : std::nullopt;
@@ -118,7 +119,7 @@ void UpdateChecker::check()
     }
     // Only a newer release this check found and the user accepted leads to the download page.
     if (found)
-        m_frame.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdUpdateNow));
+        m_window.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdUpdateNow));
 }
 
 bool UpdateChecker::deferClose()
@@ -128,13 +129,13 @@ bool UpdateChecker::deferClose()
     if (!m_running)
         return false;
     m_closeAfterCheck = true;
-    m_frame.Hide();
+    m_window.Hide();
     return true;
 }
 
 void UpdateChecker::updateNow()
 {
-    if (!m_frame.AskToSave(DocumentEnd::quitting))
+    if (!m_session.askToSave(DocumentEnd::quitting))
         return;
     if (m_accepted)
         m_pageDue = true;
@@ -145,5 +146,5 @@ void UpdateChecker::postWaitingPage()
     if (!m_pageDue)
         return;
     m_pageDue = false;
-    m_frame.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdNewVersionAvailable));
+    m_window.GetEventHandler()->AddPendingEvent(wxCommandEvent(wxEVT_MENU, kCmdNewVersionAvailable));
 }

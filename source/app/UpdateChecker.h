@@ -5,13 +5,20 @@
 // to wait for a running check.
 #include <wx/string.h>
 
-class MainFrame;
+class DocumentSession;
+class wxFrame;
+class wxWindow;
 
 class UpdateChecker {
 public:
     // The update server is the one the environment names for this run (kUpdateHostVariable),
     // else the build's; none when both are empty, and then no check is made.
-    explicit UpdateChecker(MainFrame& frame);
+    // `window`: the main window, which the check's commands go to and which a close waiting
+    // for the check hides and destroys; `session` asks before the download page whether the
+    // open document may be discarded.
+    UpdateChecker(wxFrame& window, DocumentSession& session);
+    // The canvas, once it stands: the check's wait box stands over it.
+    void attachCanvas(wxWindow& canvas) { m_canvas = &canvas; }
 
     // Whether the tasks after start-up may check on their own: the option is on and there is a
     // server to ask.
@@ -36,8 +43,10 @@ public:
     bool deferClose();
 
 private:
-    MainFrame& m_frame;
-    wxString m_host;  // host or host:port; empty: no server
+    wxFrame& m_window;
+    DocumentSession& m_session;
+    wxWindow* m_canvas = nullptr;  // child window of m_window, from attachCanvas on
+    wxString m_host;               // host or host:port; empty: no server
     // The running check was started automatically at start-up; cleared when the check ends.
     bool m_automatic = false;
     // The user agreed to download the newer release during this run.
