@@ -49,22 +49,22 @@ void BM_BadgeCutout(benchmark::State& state)
     const wxString icon = frame->getDocument()->getFilePath();
     wxTheApp->ProcessPendingEvents();
     ConfirmBadgeDialog confirm;
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     double steps = 0;
     double thumbnails = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frame->DoFileOpen(icon);
+        MainWindowProbe::openFile(*frame, icon);
         const wxlunasvg::Element badge = frame->getDocument()->getLunaDocument()->getElementById("badge");
         frame->selectFromElements({badge});
-        frame->getElementListPanel()->updateGlobalSelections();
-        const long madeBefore = frame->getElementListPanel()->thumbnailRenderings();
+        MainWindowProbe::elementList(*frame).updateGlobalSelections();
+        const long madeBefore = MainWindowProbe::elementList(*frame).thumbnailRenderings();
         state.ResumeTiming();
         frame->processMenuCommand(kCmdBadgeOverlayCutout);
         canvas.Update();
         state.PauseTiming();
-        steps = double(frame->undoManager().undoDepth());
-        thumbnails = double(frame->getElementListPanel()->thumbnailRenderings() - madeBefore);
+        steps = double(MainWindowProbe::history(*frame).undoDepth());
+        thumbnails = double(MainWindowProbe::elementList(*frame).thumbnailRenderings() - madeBefore);
         state.ResumeTiming();
     }
     state.counters["steps"] = steps;

@@ -33,7 +33,7 @@ void BM_CanvasDragStep(benchmark::State& state)
     MainFrame* frame = window.frame;
     if (!frame)
         return;
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     frame->SetClientSize(1200, 900);
     canvas.SetClientSize(800, 600);
     const float zoom = state.range(1) < 0 ? zoomLevels.back() : float(state.range(1));
@@ -62,7 +62,7 @@ void BM_CanvasDragStep(benchmark::State& state)
     wxMouseEvent up = pointerEvent(canvas, wxEVT_LEFT_UP, press);
     canvas.GetEventHandler()->ProcessEvent(up);
     // A drag that moved nothing would record no step: the count shows the steps were drags.
-    state.counters["recorded"] = double(frame->undoManager().undoDepth());
+    state.counters["recorded"] = double(MainWindowProbe::history(*frame).undoDepth());
     state.counters["renderings"] = benchmark::Counter(double(canvas.documentRenderings()));
     // Of those, the renderings of only the places the dragged elements left and reached.
     state.counters["areas"] = benchmark::Counter(double(canvas.documentAreaRenderings()));

@@ -21,14 +21,14 @@ void BM_UndoAndRedoOfAClearOf500Elements(benchmark::State& state)
         return;
     frame->processMenuCommand(kCmdSelectAll);
     frame->processMenuCommand(kCmdClear);
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     for (auto _ : state) {
         frame->processMenuCommand(kCmdUndo);
         canvas.Update();
         frame->processMenuCommand(kCmdRedo);
         canvas.Update();
     }
-    state.counters["steps"] = double(frame->undoManager().undoDepth());
+    state.counters["steps"] = double(MainWindowProbe::history(*frame).undoDepth());
 }
 BENCHMARK(BM_UndoAndRedoOfAClearOf500Elements)->Arg(500)->ArgName("elements")->Unit(benchmark::kMillisecond);
 

@@ -34,14 +34,14 @@ void runWithUndo(benchmark::State& state, int command)
     ConfirmAtOnce confirm;
     gScaleRemembered = ScaleRemembered{110.0, 110.0, true, false};
     frame->processMenuCommand(kCmdSelectAll);
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     for (auto _ : state) {
         frame->processMenuCommand(command);
         canvas.Update();
         frame->processMenuCommand(kCmdUndo);
         canvas.Update();
     }
-    state.counters["redo steps"] = double(frame->undoManager().redoDepth());
+    state.counters["redo steps"] = double(MainWindowProbe::history(*frame).redoDepth());
 }
 
 void BM_ScaleAndUndoOf500Elements(benchmark::State& state)

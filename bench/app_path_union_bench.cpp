@@ -22,18 +22,18 @@ void BM_UnionOfSelectedRectangles(benchmark::State& state)
     const wxString icon = frame->getDocument()->getFilePath();
     // The start-up action the window queued (a new icon) goes first; each round opens the icon.
     wxTheApp->ProcessPendingEvents();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     double steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        frame->DoFileOpen(icon);
+        MainWindowProbe::openFile(*frame, icon);
         frame->processMenuCommand(kCmdToolSelect);
         frame->processMenuCommand(kCmdSelectAll);
         state.ResumeTiming();
         frame->processMenuCommand(kCmdUnion);
         canvas.Update();
         state.PauseTiming();
-        steps = double(frame->undoManager().undoDepth());
+        steps = double(MainWindowProbe::history(*frame).undoDepth());
         // The path-edition tool the union queued.
         wxTheApp->ProcessPendingEvents();
         state.ResumeTiming();

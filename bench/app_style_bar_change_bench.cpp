@@ -20,15 +20,15 @@ void BM_StyleBarFillOnSelection(benchmark::State& state)
     if (!frame)
         return;
     frame->selectFromElements(frame->getDocument()->getElements());
-    ControlBar& bar = *frame->getControlBar();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    ControlBar& bar = MainWindowProbe::styleBar(*frame);
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     bool red = false;
     for (auto _ : state) {
         red = !red;
         bar.notifyColorChanged(ColorTarget::fill, red ? wxColour(200, 0, 0) : wxColour(0, 0, 200));
         canvas.Update();
     }
-    state.counters["steps"] = double(frame->undoManager().undoDepth());
+    state.counters["steps"] = double(MainWindowProbe::history(*frame).undoDepth());
 }
 BENCHMARK(BM_StyleBarFillOnSelection)->Arg(500)->ArgName("selected")->Unit(benchmark::kMillisecond);
 

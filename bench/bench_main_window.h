@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "MainFrame.h"
+#include "app/main_window_probe.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +53,7 @@ public:
         std::ofstream(icon) << iconText;
         frame = new MainFrame("bench");
         frame->Show();
-        if (!frame->DoFileOpen(icon.string())) {
+        if (!MainWindowProbe::openFile(*frame, icon.string())) {
             state.SkipWithError("the icon did not open");
             frame->Destroy();
             frame = nullptr;

@@ -248,11 +248,6 @@ MainFrame::~MainFrame()
     m_auiManager.UnInit();
 }
 
-bool MainFrame::isDocumentOpen() const
-{
-    return m_svgCanvas != nullptr && m_svgCanvas->isDocumentLoaded();
-}
-
 void MainFrame::restoreGeometry()
 {
     usePersistenceInConfiguration();

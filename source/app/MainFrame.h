@@ -61,24 +61,6 @@ public:
     // last clicked or focused; everything else takes the frame's usual way.
     bool ProcessEvent(wxEvent& event) override;
 
-    // ---- Documents (the document session's) ----
-    // Loads the file into the workspace (DocumentSession::openFile).
-    bool DoFileOpen(const wxString& path);
-    // Whether the open document may be discarded (DocumentSession::askToSave).
-    bool AskToSave(DocumentEnd end = DocumentEnd::closing);
-    // Whether the canvas holds a document.
-    bool isDocumentOpen() const;
-
-    // ---- The workspace, for the application layer ----
-    SvgCanvas* getSvgCanvas() const { return m_svgCanvas; }
-    ControlBar* getControlBar() const { return m_controlBar; }
-    ElementListPanel* getElementListPanel() const { return m_elementListPanel; }
-    wxAuiToolBar* getToolBar() const { return m_toolBar; }
-    wxAuiManager& auiManager() { return m_auiManager; }
-    UndoManager& undoManager() { return m_undoManager; }
-    // Whether the layout saved at the last exit was applied at this start.
-    bool savedLayoutApplied() const { return m_savedLayoutApplied; }
-
     // ---- EditorHost: what only this window answers (the rest is WorkspaceHost's) ----
     // The document layer's warnings and errors, in a message box over this window.
     void showMessage(const wxString& message, const wxString& caption, long style) override;

@@ -15,16 +15,6 @@ void MainFrame::OnOpen(wxCommandEvent&)
     m_session.open();
 }
 
-bool MainFrame::DoFileOpen(const wxString& path)
-{
-    return m_session.openFile(path);
-}
-
-bool MainFrame::AskToSave(DocumentEnd end)
-{
-    return m_session.askToSave(end);
-}
-
 void MainFrame::OnClose(wxCloseEvent& event)
 {
     // Exit closes by force, which cannot be vetoed: the window stays because the event is not

@@ -4,6 +4,7 @@
 #include "ElementListPanel.h"
 #include "MainFrame.h"
 #include "SvgDocument.h"
+#include "main_window_probe.h"
 #include "modal_run.h"
 
 #include <initializer_list>
@@ -14,8 +15,8 @@ inline void selectInList(MainFrame& frame, std::initializer_list<const char*> id
     std::vector<wxlunasvg::Element> elements;
     for (const char* id : ids)
         elements.push_back(frame.getDocument()->getLunaDocument()->getElementById(id));
-    frame.getElementListPanel()->DeselectCurrent();
+    MainWindowProbe::elementList(frame).DeselectCurrent();
     frame.selectFromElements(elements);
-    frame.getElementListPanel()->updateGlobalSelections();
+    MainWindowProbe::elementList(frame).updateGlobalSelections();
     settle(50);
 }

@@ -154,7 +154,7 @@ TEST_F(MainWindowAutoSaveTest, ATickEnteredWhileATickRunsDoesNothing)
     int readsInside = -1;
     int infoReadsInside = -1;
     wxTimer stand(frame, kMainTimerId);
-    frame->getSvgCanvas()->setInfoMessageClock([&]() -> int64_t {
+    MainWindowProbe::canvas(*frame).setInfoMessageClock([&]() -> int64_t {
         ++infoReads;
         if (readsInside < 0) {
             // Within a tick: a second tick now must serve nothing.
@@ -316,7 +316,7 @@ TEST_F(MainWindowAutoSaveTest, AFileUnderThisRunsOwnIdIsOfferedAndNeverTouched)
     ASSERT_TRUE(offered(boxes));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].caption, "Error Opening File");
-    EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    EXPECT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     EXPECT_NE(MainWindowProbe::autoSaveFilePath(*frame), wxString::FromUTF8(orphan));
 
     MainWindowProbe::fileToOpenNext(*frame) = wxString::FromUTF8(fixturePath("red-square.svg"));

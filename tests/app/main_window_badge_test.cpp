@@ -43,7 +43,7 @@ protected:
     }
     void undoEverything()
     {
-        while (frame->undoManager().canUndo())
+        while (MainWindowProbe::history(*frame).canUndo())
             frame->processMenuCommand(kCmdUndo);
     }
     // The far shape's path data made unreadable, as the document and the list then show it.
@@ -51,7 +51,7 @@ protected:
     {
         element("far").setAttribute("d", "Q Q Q");
         frame->getDocument()->updateLayout();
-        frame->getElementListPanel()->UpdateElements(luna());
+        MainWindowProbe::elementList(*frame).UpdateElements(luna());
     }
     // Runs a badge action through its confirmed dialog; the message boxes it showed.
     std::vector<MessageBoxAnswers::Box> runConfirmed(int command)
@@ -69,8 +69,8 @@ protected:
     // The keyboard and the pointer on the canvas, below the icon where nothing is drawn.
     void pointerOverCanvas()
     {
-        const wxSize size = frame->getSvgCanvas()->GetClientSize();
-        pressAt(frame->getSvgCanvas(), wxPoint(5, size.y - 5));
+        const wxSize size = MainWindowProbe::canvas(*frame).GetClientSize();
+        pressAt(&MainWindowProbe::canvas(*frame), wxPoint(5, size.y - 5));
         release();
     }
     // Presses Ctrl + `key` while the selection stays, and lets the badge dialog run `finish`;
@@ -132,7 +132,7 @@ TEST_F(MainWindowBadgeTest, CutoutOfABadgeGroup)
     const size_t elements = elementCount();
     pointerOverCanvas();
     select({"badge"});
-    const long thumbnails = frame->getElementListPanel()->thumbnailRenderings();
+    const long thumbnails = MainWindowProbe::elementList(*frame).thumbnailRenderings();
     double proposed = 0;
     EXPECT_EQ(pressBadgeKey(WXK_F6, kCmdBadgeOverlayCutout,
                             [&](wxDialog& dialog) {
@@ -142,8 +142,8 @@ TEST_F(MainWindowBadgeTest, CutoutOfABadgeGroup)
               1);
     EXPECT_EQ(proposed, 1.0) << "a 32 by 32 icon proposes 1";
     // The dozen steps rebuilt the list each, but its thumbnails were made once, for the end.
-    EXPECT_EQ(frame->getElementListPanel()->thumbnailRenderings() - thumbnails,
-              long(frame->getElementListPanel()->rows().size()));
+    EXPECT_EQ(MainWindowProbe::elementList(*frame).thumbnailRenderings() - thumbnails,
+              long(MainWindowProbe::elementList(*frame).rows().size()));
 
     // The badge is untouched, byte for byte; no mask and no mask copy is left.
     EXPECT_EQ(elementText("badge-back"), badge[0]);
@@ -266,7 +266,7 @@ TEST_F(MainWindowBadgeTest, OrderAndRefusals)
     // A group without children: the chain finds nothing to merge and stops without a mask.
     std::string text = original;
     text.insert(text.rfind("</svg>"), "<g id=\"empty\"/>");
-    ASSERT_TRUE(frame->DoFileOpen(writeHomeFile("empty-group.svg", text)));
+    ASSERT_TRUE(MainWindowProbe::openFile(*frame, writeHomeFile("empty-group.svg", text)));
     settle(100);
     ASSERT_FALSE(element("empty").isNull());
     const std::string withEmpty = documentText();

@@ -113,7 +113,7 @@ protected:
     int timesRun(int id) const { return int(std::count(commands.begin(), commands.end(), id)); }
     void undoEverything()
     {
-        while (frame->undoManager().canUndo())
+        while (MainWindowProbe::history(*frame).canUndo())
             frame->processMenuCommand(kCmdUndo);
     }
 };
@@ -307,7 +307,7 @@ TEST_F(MainWindowEditTest, ClearWithThePathEditionToolRemovesOnlyTheSelectedAnch
 TEST_F(MainWindowEditTest, RenameOpensTheFieldWhoseKeysEditOnlyItsText)
 {
     startWithDocument();
-    ElementListPanel& list = *frame->getElementListPanel();
+    ElementListPanel& list = MainWindowProbe::elementList(*frame);
     select({"plain", "box"});
     frame->processMenuCommand(kCmdRename);
     ASSERT_TRUE(list.isRenaming());
@@ -390,9 +390,9 @@ TEST_F(MainWindowEditTest, ToolBarUndoAndRedoActOnTheDocument)
     select({"box"});
     frame->processMenuCommand(kCmdDuplicate);
     const std::string duplicated = documentText();
-    frame->getControlBar()->strokeWidthField()->SetFocus();
+    MainWindowProbe::styleBar(*frame).strokeWidthField()->SetFocus();
     settle(100);
-    wxAuiToolBar& bar = *frame->getToolBar();
+    wxAuiToolBar& bar = MainWindowProbe::toolBar(*frame);
     const auto click = [&](int id) {
         const wxRect button = bar.GetToolRect(id);
         pressAt(&bar, button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
@@ -437,8 +437,8 @@ TEST_F(MainWindowEditTest, BothContextMenusReachTheEditHandlers)
         std::function<void()> check;
     };
     startWithDocument();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
-    ElementListPanel& list = *frame->getElementListPanel();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
+    ElementListPanel& list = MainWindowProbe::elementList(*frame);
     const Item items[] = {
         {kCmdCopy, 0, [&] { EXPECT_TRUE(contains(clipboard(), "id=\"box\"")); }},
         {kCmdCopyMinified, 0, [&] { EXPECT_FALSE(contains(clipboard(), "\n")); }},
@@ -524,8 +524,8 @@ TEST_F(MainWindowEditTest, DisabledEditCommandsChangeNothing)
         EXPECT_EQ(timesRun(id), 1) << id;
     EXPECT_EQ(documentText(), text);
     EXPECT_EQ(depth(), 0u);
-    EXPECT_FALSE(frame->undoManager().canRedo());
+    EXPECT_FALSE(MainWindowProbe::history(*frame).canRedo());
     EXPECT_FALSE(hasClipboardText());
-    EXPECT_FALSE(frame->getElementListPanel()->isRenaming());
+    EXPECT_FALSE(MainWindowProbe::elementList(*frame).isRenaming());
     EXPECT_TRUE(stop());
 }

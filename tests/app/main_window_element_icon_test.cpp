@@ -107,9 +107,9 @@ protected:
         std::vector<wxlunasvg::Element> elements;
         for (const char* id : ids)
             elements.push_back(element(id));
-        frame->getElementListPanel()->DeselectCurrent();
+        MainWindowProbe::elementList(*frame).DeselectCurrent();
         frame->selectFromElements(elements);
-        frame->getElementListPanel()->updateGlobalSelections();
+        MainWindowProbe::elementList(*frame).updateGlobalSelections();
         settle(50);
     }
     // The command, posted as the menu posts it; a dialog it opens is driven by `drive`.
@@ -124,7 +124,7 @@ protected:
     void undo() { frame->processMenuCommand(kCmdUndo); }
     void undoEverything()
     {
-        while (frame->undoManager().canUndo())
+        while (MainWindowProbe::history(*frame).canUndo())
             undo();
     }
     int timesRun(int id) const { return int(std::count(commands.begin(), commands.end(), id)); }
@@ -363,7 +363,7 @@ TEST_F(MainWindowElementIconTest, EveryKeyOfTheElementAndIconMenus)
             row.check();
             // The steps, newest first, undone one by one.
             for (auto step = row.steps.rbegin(); step != row.steps.rend(); ++step) {
-                EXPECT_EQ(typeName(frame->undoManager().lastStep()), step->name());
+                EXPECT_EQ(typeName(MainWindowProbe::history(*frame).lastStep()), step->name());
                 undo();
             }
             EXPECT_EQ(text(), original) << "undo gives the text back";
@@ -401,7 +401,7 @@ TEST_F(MainWindowElementIconTest, TransformationsOfTheSelection)
     std::vector<ElementAttributes> snapshots(1);
     snapshots[0].getAttributesFromElement(plain[0].element());
     const wxlunasvg::Box b = plain[0].exactBoundingBox();
-    frame->undoManager().executeCommand(std::make_unique<RotateCommand>(
+    MainWindowProbe::history(*frame).executeCommand(std::make_unique<RotateCommand>(
         plain, snapshots, std::vector<floatBox>{{b.x, b.y, b.x + b.w, b.y + b.h}}, -30.0));
     EXPECT_EQ(text(), rotated);
     undoEverything();
@@ -438,11 +438,12 @@ TEST_F(MainWindowElementIconTest, TransformationsOfTheSelection)
     select({"mid"});
     const floatBox corners = getSelectedBoundingBox();
     EXPECT_NE(corners.x1 + corners.x2, 32.0f) << "the case no longer shows the rounding";
-    frame->getControlBar()->xField()->SetValue(0);
+    MainWindowProbe::styleBar(*frame).xField()->SetValue(0);
     run(kCmdCenterHorizontally);
     EXPECT_EQ(depth(), 0u);
     EXPECT_EQ(text(), original);
-    EXPECT_NEAR(frame->getControlBar()->xField()->GetValue(), 9.9, 1e-6) << "the style bar shows the selection";
+    EXPECT_NEAR(MainWindowProbe::styleBar(*frame).xField()->GetValue(), 9.9, 1e-6)
+        << "the style bar shows the selection";
     settle(200);
     grabFromDisplay(frame, "element-icon-centred");
     MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
@@ -458,7 +459,7 @@ TEST_F(MainWindowElementIconTest, GroupAndUngroup)
     select({"inner", "box"});
     {
         MessageBoxAnswers answers([](wxMessageDialog&) { return wxID_OK; });
-        pressAt(frame->getSvgCanvas(), wxPoint(5, 5));
+        pressAt(&MainWindowProbe::canvas(*frame), wxPoint(5, 5));
         release();
         select({"inner", "box"});
         pressKey('G', wxMOD_CONTROL);
@@ -504,13 +505,13 @@ TEST_F(MainWindowElementIconTest, DisabledItemsDoNothing)
     EXPECT_EQ(text(), original);
 
     frame->processMenuCommand(kCmdClose);
-    ASSERT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    ASSERT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     for (int id = kCmdResizeIcon; id <= kCmdMakeDark; ++id)
         run(id);
     for (int id : element)
         run(id);
     EXPECT_EQ(depth(), 0u);
-    EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    EXPECT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     EXPECT_TRUE(stop());
 }
 

@@ -26,7 +26,7 @@ TEST_F(MainWindowExportTest, ExportToMultipleBitmapsWritesTheSetAndConfirms)
     std::filesystem::create_directories(folder);
     writeConfig("[Options/Export]\nExportFolder=" + folder.string() + "\nBitmapIcoIcons=1\n");
     start(fixturePath("red-square.svg"));
-    ASSERT_TRUE(frame->getSvgCanvas()->isDocumentLoaded());
+    ASSERT_TRUE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     const wxMenuItem* item = frame->GetMenuBar()->FindItem(kCmdExportMultipleBitmaps);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->IsEnabled());
@@ -49,7 +49,7 @@ TEST_F(MainWindowExportTest, ExportToMultipleBitmapsWritesTheSetAndConfirms)
         });
     for (const char* name : {"red-square@1x.png", "red-square@2x.png", "red-square.ico"})
         EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
-    const InfoMessagePopupWindow* popup = frame->getSvgCanvas()->infoPopup();
+    const InfoMessagePopupWindow* popup = MainWindowProbe::canvas(*frame).infoPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->message(), "Export Successful");
     EXPECT_FALSE(frame->getDocument()->isModified()) << "an export changes nothing in the document";

@@ -123,9 +123,9 @@ protected:
     void start(const std::string& launchFile = "")
     {
         MainWindowTest::start(launchFile);
-        frame->getSvgCanvas()->setInfoMessageClock([this] { return clockMs_; });
+        MainWindowProbe::canvas(*frame).setInfoMessageClock([this] { return clockMs_; });
     }
-    SvgCanvas& canvas() const { return *frame->getSvgCanvas(); }
+    SvgCanvas& canvas() const { return MainWindowProbe::canvas(*frame); }
     qbSvgDocument& document() const { return *frame->getDocument(); }
 
     // A rectangle dragged with the rectangle tool across the middle of the canvas.
@@ -203,7 +203,7 @@ TEST_F(MainWindowFileCommandsTest, NewAsksOnlyAfterStartUpUsesUpNumbersAndRememb
 
     drawRectangle();
     EXPECT_EQ(title(), "Quorbel Trellisform - Icon 1*");
-    frame->undoManager().undo();
+    MainWindowProbe::history(*frame).undo();
     EXPECT_EQ(title(), "Quorbel Trellisform - Icon 1");
     drawRectangle();
 
@@ -215,7 +215,7 @@ TEST_F(MainWindowFileCommandsTest, NewAsksOnlyAfterStartUpUsesUpNumbersAndRememb
     EXPECT_EQ(proposed.width, 32);
     EXPECT_EQ(question, "The document \"Icon 1\" has unsaved changes.\nDo you want to save before closing it?");
     EXPECT_EQ(title(), "Quorbel Trellisform - Icon 3");
-    EXPECT_FALSE(frame->undoManager().canUndo());
+    EXPECT_FALSE(MainWindowProbe::history(*frame).canUndo());
     EXPECT_EQ(document().getIntrinsicWidth(), 48.0f);
     EXPECT_EQ(document().getIntrinsicHeight(), 40.0f);
     picture("main_window_new_icon_48_by_40");
@@ -248,7 +248,7 @@ TEST_F(MainWindowFileCommandsTest, SaveAndSaveAsWriteTheFileAndSayIt)
     // A row of the list clicked, then the canvas: the toolkit leaves the keyboard on the list,
     // and Ctrl+S must still reach the menu (it once sent the key round the window for ever).
     {
-        ElementListPanel& list = *frame->getElementListPanel();
+        ElementListPanel& list = MainWindowProbe::elementList(*frame);
         const wxRect row = list.GetItemRect(2);
         pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
         release();
@@ -473,9 +473,9 @@ TEST_F(MainWindowFileCommandsTest, OpenTakesTheChosenFileOrSaysWhyItCannot)
         ASSERT_FALSE(answers.seen.empty());
         EXPECT_EQ(answers.seen.back(), "Error Opening File");
         EXPECT_FALSE(canvas().isDocumentLoaded());
-        EXPECT_EQ(frame->getElementListPanel()->GetItemCount(), 0u);
+        EXPECT_EQ(MainWindowProbe::elementList(*frame).GetItemCount(), 0u);
         EXPECT_EQ(title(), "Quorbel Trellisform");
-        EXPECT_FALSE(frame->undoManager().canUndo());
+        EXPECT_FALSE(MainWindowProbe::history(*frame).canUndo());
     }
     picture("main_window_open_refused");
     EXPECT_TRUE(stop());

@@ -26,7 +26,7 @@ namespace {
 // gone or being replaced.
 bool workspaceForgotTheDocument(MainFrame& frame)
 {
-    return !hasSelectedElements() && frame.getElementListPanel()->GetItemCount() == 0;
+    return !hasSelectedElements() && MainWindowProbe::elementList(frame).GetItemCount() == 0;
 }
 
 // Answers the program's own message dialog, when one opens, by real clicks: ticks its check box
@@ -72,7 +72,7 @@ protected:
     void startWithSelection(const std::string& name)
     {
         start(fixturePath(name));
-        ASSERT_TRUE(frame->getSvgCanvas()->isDocumentLoaded());
+        ASSERT_TRUE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
         frame->selectFromElements({frame->getDocument()->getElements().back()});
         ASSERT_TRUE(hasSelectedElements());
     }
@@ -87,8 +87,8 @@ protected:
     void editDocument()
     {
         frame->selectFromElements({frame->getDocument()->getElements().back()});
-        ASSERT_TRUE(
-            applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(),
+                                          MainWindowProbe::history(*frame)));
         ASSERT_TRUE(frame->getDocument()->isModified());
     }
 };
@@ -97,7 +97,7 @@ TEST_F(MainWindowFileTest, AnIconOf512OpensWithoutAsking)
 {
     MessageBoxAnswers boxes([](wxMessageDialog&) { return wxID_OK; });
     start(fixturePath("wide-512.svg"));
-    EXPECT_TRUE(frame->getSvgCanvas()->isDocumentLoaded());
+    EXPECT_TRUE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform - wide-512.svg");
     EXPECT_TRUE(stop());
@@ -112,8 +112,8 @@ TEST_F(MainWindowFileTest, ALargerIconAsksAndNoLeavesNoDocumentWithTheChoiceKept
     ASSERT_TRUE(clicker.answered());
     EXPECT_EQ(clicker.shownCaption, gsFullAppName);
     EXPECT_TRUE(forgotten) << "the selection or the list still held the discarded document";
-    EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
-    EXPECT_EQ(frame->getElementListPanel()->GetItemCount(), 0u);
+    EXPECT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
+    EXPECT_EQ(MainWindowProbe::elementList(*frame).GetItemCount(), 0u);
     EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform");
     EXPECT_TRUE(gFileDimensionsMessageNotAgain);
     ASSERT_TRUE(stop());
@@ -137,7 +137,7 @@ TEST_F(MainWindowFileTest, AFileThatIsNoIconIsRefusedWithNoDocumentLeft)
     EXPECT_EQ(boxes.boxes[0].caption, "Error Opening File");
     EXPECT_TRUE(boxes.boxes[0].message.Contains(wxString::FromUTF8(path)));
     EXPECT_TRUE(forgotten) << "the selection or the list still held the discarded document";
-    EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    EXPECT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform");
     EXPECT_TRUE(stop());
 }
@@ -247,8 +247,8 @@ TEST_F(MainWindowFileTest, ClosingAModifiedLaunchFileAsksFirst)
 TEST_F(MainWindowFileTest, KeysGoWhereTheUserLastClicked)
 {
     start(fixturePath("red-square.svg"));
-    ElementListPanel& list = *frame->getElementListPanel();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    ElementListPanel& list = MainWindowProbe::elementList(*frame);
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     const wxString before = canvas.getSVG(nullptr, false);
 
     const wxRect row = list.GetItemRect(2);
@@ -256,7 +256,7 @@ TEST_F(MainWindowFileTest, KeysGoWhereTheUserLastClicked)
     release();
     ASSERT_TRUE(hasSelectedElements());
     pressKey(WXK_RIGHT);
-    EXPECT_TRUE(frame->undoManager().canUndo()) << "the arrow did not reach the canvas";
+    EXPECT_TRUE(MainWindowProbe::history(*frame).canUndo()) << "the arrow did not reach the canvas";
     EXPECT_NE(canvas.getSVG(nullptr, false), before);
 
     // An empty place of the canvas, then the rectangle tool's key (the toolkit left the

@@ -520,7 +520,7 @@ TEST_F(HelpCommandsTest, PalettesOfTheDataFolderReachTheColourMenu)
         << "<QuorbelPalette><Name>Cool</Name><Swatch><Name>Sea</Name><Color>#1060a0</Color></Swatch>"
            "</QuorbelPalette>";
     startWith(server);
-    const wxMenu& menu = frame->getControlBar()->prepareColorMenu(ColorTarget::fill);
+    const wxMenu& menu = MainWindowProbe::styleBar(*frame).prepareColorMenu(ColorTarget::fill);
     std::map<wxString, wxString> submenus;
     for (const wxMenuItem* item : menu.GetMenuItems())
         if (item->IsSubMenu() && item->GetSubMenu()->GetMenuItemCount() > 0)

@@ -141,8 +141,8 @@ protected:
     // A style change of the selected elements: one undo step.
     void changeSomething()
     {
-        ASSERT_TRUE(
-            applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(),
+                                          MainWindowProbe::history(*frame)));
     }
     struct UiState {
         bool enabled, checked;
@@ -173,10 +173,10 @@ TEST_F(MainWindowMenusTest, TheMenuBarToolBarAndAcceleratorsAreTheListedOnes)
     WebAddressesFor build(WebAddresses{});
     startWithDocument();
     EXPECT_EQ(menuBarDump(*frame->GetMenuBar()), expectedText("menu-bar.txt"));
-    EXPECT_EQ(toolBarDump(*frame->getToolBar()), expectedText("tool-bar.txt"));
+    EXPECT_EQ(toolBarDump(MainWindowProbe::toolBar(*frame)), expectedText("tool-bar.txt"));
     EXPECT_EQ(acceleratorDump(), expectedText("accelerators.txt"));
     grabFromDisplay(frame, "main_window_menus_light");
-    grabFromDisplay(frame->getToolBar(), "main_tool_bar_light");
+    grabFromDisplay(&MainWindowProbe::toolBar(*frame), "main_tool_bar_light");
     EXPECT_TRUE(stop());
 }
 
@@ -230,7 +230,7 @@ TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
              select({"box"});
              changeSomething();
              changeSomething();
-             frame->undoManager().undo();
+             MainWindowProbe::history(*frame).undo();
              clearSelectedElements();
          },
          {"document", "modified", "undo", "redo"}},
@@ -239,7 +239,7 @@ TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
     // No document at all: the rules that need one say no, and no command does anything.
     writeConfig("[Options]\nNewDocumentAtStartup=0\n");
     start();
-    ASSERT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+    ASSERT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     emptyClipboard();
     for (int id : allIds()) {
         SCOPED_TRACE(id);
@@ -252,12 +252,12 @@ TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
         for (const auto& [id, rule] : ruleOf)
             frame->processMenuCommand(id);
         settle(100);
-        EXPECT_FALSE(frame->getSvgCanvas()->isDocumentLoaded());
+        EXPECT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
         EXPECT_EQ(frame->currentToolId(), kCmdToolSelect);
         EXPECT_EQ(currentZoomIndex, zoom);
-        EXPECT_TRUE(frame->getSvgCanvas()->showGrid());
-        EXPECT_FALSE(frame->getSvgCanvas()->snapToGrid());
-        EXPECT_FALSE(frame->undoManager().canUndo());
+        EXPECT_TRUE(MainWindowProbe::canvas(*frame).showGrid());
+        EXPECT_FALSE(MainWindowProbe::canvas(*frame).snapToGrid());
+        EXPECT_FALSE(MainWindowProbe::history(*frame).canUndo());
     }
     ASSERT_TRUE(stop());
 
@@ -286,8 +286,8 @@ TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
 TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
 {
     startWithDocument();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
-    ElementListPanel& list = *frame->getElementListPanel();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
+    ElementListPanel& list = MainWindowProbe::elementList(*frame);
     const struct {
         const char* name;
         int code, modifiers, id;
@@ -320,7 +320,7 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
         frame->selectFromElements({element("ring"), element("plain")});
         changeSomething();
         changeSomething();
-        frame->undoManager().undo();
+        MainWindowProbe::history(*frame).undo();
         settle(200);
         for (const auto& key : keys) {
             SCOPED_TRACE(key.name);
@@ -329,7 +329,7 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
             list.DeselectCurrent();
             frame->selectFromElements({element("ring"), element("plain")});
             settle(150);
-            const int depth = int(frame->undoManager().undoDepth());
+            const int depth = int(MainWindowProbe::history(*frame).undoDepth());
             commands.clear();
             // Ctrl+R pops up the recent files (the launch file among them); Escape closes it.
             wxTimer escape;
@@ -343,11 +343,11 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
             pressKey(key.code, key.modifiers);
             EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
             // The path operations' Ctrl keys outline the strokes first: two steps.
-            EXPECT_LE(std::abs(int(frame->undoManager().undoDepth()) - depth), 2)
+            EXPECT_LE(std::abs(int(MainWindowProbe::history(*frame).undoDepth()) - depth), 2)
                 << "a key ran a command besides its own";
         }
         // The keys took the two paths out or changed them; they come back for what follows.
-        while (frame->undoManager().canUndo())
+        while (MainWindowProbe::history(*frame).canUndo())
             frame->processMenuCommand(kCmdUndo);
         ASSERT_FALSE(element("ring").isNull());
     }
@@ -361,7 +361,7 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
     EXPECT_EQ(canvas.showGrid(), !grid);
     pressKey('V');
     EXPECT_EQ(frame->currentToolId(), kCmdToolSelect);
-    EXPECT_EQ(pressedTools(*frame->getToolBar()), std::vector<int>{kCmdToolSelect});
+    EXPECT_EQ(pressedTools(MainWindowProbe::toolBar(*frame)), std::vector<int>{kCmdToolSelect});
 
     // Delete typed into the rename field edits the name, and nothing else.
     frame->selectFromElements({element("box")});
@@ -388,7 +388,7 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
 TEST_F(MainWindowMenusTest, TheCanvasTakesTheKeyboardAtStartAndOnAClick)
 {
     startWithDocument();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     EXPECT_EQ(wxWindow::FindFocus(), &canvas);
     pressKey('L');
     EXPECT_EQ(frame->currentToolId(), kCmdToolEllipse);
@@ -401,7 +401,7 @@ TEST_F(MainWindowMenusTest, TheCanvasTakesTheKeyboardAtStartAndOnAClick)
             findField(child);
         }
     };
-    findField(frame->getControlBar());
+    findField(&MainWindowProbe::styleBar(*frame));
     ASSERT_NE(field, nullptr);
     field->SetFocus();
     settle(100);
@@ -423,8 +423,8 @@ TEST_F(MainWindowMenusTest, ToolCommandsPressOneButtonAndInstallAFreshTool)
         SCOPED_TRACE(mode);
         writeConfig("[Options]\nInterfaceColorRequestedMode=" + std::to_string(mode) + "\n");
         startWithDocument();
-        wxAuiToolBar& bar = *frame->getToolBar();
-        SvgCanvas& canvas = *frame->getSvgCanvas();
+        wxAuiToolBar& bar = MainWindowProbe::toolBar(*frame);
+        SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
         EXPECT_EQ(pressedTools(bar), std::vector<int>{kCmdToolSelect});
         for (int id : {6002, 6003, 6004, 6005, 6006, 6001, 6001}) {
             SCOPED_TRACE(id);
@@ -450,7 +450,7 @@ TEST_F(MainWindowMenusTest, ToolCommandsPressOneButtonAndInstallAFreshTool)
 TEST_F(MainWindowMenusTest, ChoosingAToolWhileThePenDrawsEndsThePathFirst)
 {
     startWithDocument();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     frame->processMenuCommand(kCmdToolPen);
     const size_t elements = frame->getDocument()->getElements().size();
     const wxPoint a = canvas.documentToClientPosition({20.5f, 3.5f});
@@ -463,9 +463,9 @@ TEST_F(MainWindowMenusTest, ChoosingAToolWhileThePenDrawsEndsThePathFirst)
     ASSERT_NE(pen, nullptr);
     ASSERT_TRUE(pen->isDrawing());
     frame->processMenuCommand(kCmdToolRectangle);
-    EXPECT_EQ(pressedTools(*frame->getToolBar()), std::vector<int>{kCmdToolRectangle});
+    EXPECT_EQ(pressedTools(MainWindowProbe::toolBar(*frame)), std::vector<int>{kCmdToolRectangle});
     EXPECT_EQ(frame->getDocument()->getElements().size(), elements + 1) << "the drawn path is not kept";
-    EXPECT_TRUE(frame->undoManager().canUndo());
+    EXPECT_TRUE(MainWindowProbe::history(*frame).canUndo());
     MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
     EXPECT_TRUE(stop());
 }
@@ -474,7 +474,7 @@ TEST_F(MainWindowMenusTest, ChoosingAToolWhileThePenDrawsEndsThePathFirst)
 TEST_F(MainWindowMenusTest, ZoomStopsAtBothEnds)
 {
     startWithDocument();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     wxStatusBar& status = *frame->GetStatusBar();
     const auto statusTexts = [&] {
         std::vector<wxString> texts;
@@ -507,7 +507,7 @@ TEST_F(MainWindowMenusTest, ZoomStopsAtBothEnds)
 TEST_F(MainWindowMenusTest, SnapShowsUncheckedWithTheGridOff)
 {
     startWithDocument();
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     frame->processMenuCommand(kCmdSnapGrid);
     EXPECT_TRUE(canvas.snapToGrid());
     EXPECT_TRUE(updateUi(kCmdSnapGrid).checked);
@@ -524,7 +524,7 @@ TEST_F(MainWindowMenusTest, SnapShowsUncheckedWithTheGridOff)
 TEST_F(MainWindowMenusTest, RestoreUiBringsBackTheDefaultLayout)
 {
     startWithDocument();
-    wxAuiManager& aui = frame->auiManager();
+    wxAuiManager& aui = MainWindowProbe::auiManager(*frame);
     const wxString initial = aui.SavePerspective();
     wxString defaultLayout;
     ASSERT_TRUE(gAppConfig->Read("UI/perspective_default", &defaultLayout));

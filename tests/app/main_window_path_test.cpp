@@ -48,8 +48,8 @@ protected:
     void focusCanvasBelowTheIcon()
     {
         // Below the icon, where nothing is drawn.
-        const wxSize size = frame->getSvgCanvas()->GetClientSize();
-        pressAt(frame->getSvgCanvas(), wxPoint(5, size.y - 5));
+        const wxSize size = MainWindowProbe::canvas(*frame).GetClientSize();
+        pressAt(&MainWindowProbe::canvas(*frame), wxPoint(5, size.y - 5));
         release();
     }
     bool itemEnabled(int id) const
@@ -59,13 +59,13 @@ protected:
     }
     void undoEverything()
     {
-        while (frame->undoManager().canUndo())
+        while (MainWindowProbe::history(*frame).canUndo())
             frame->processMenuCommand(kCmdUndo);
     }
     template <class T>
     bool lastStepIs() const
     {
-        return dynamic_cast<const T*>(frame->undoManager().lastStep()) != nullptr;
+        return dynamic_cast<const T*>(MainWindowProbe::history(*frame).lastStep()) != nullptr;
     }
 
     std::string original;
@@ -326,7 +326,7 @@ TEST_F(MainWindowPathTest, AFailingChainStopsAtItsFirstReport)
 TEST_F(MainWindowPathTest, OutlineStrokeFinishesThePenPathFirst)
 {
     frame->processMenuCommand(kCmdToolPen);
-    SvgCanvas* canvas = frame->getSvgCanvas();
+    SvgCanvas* canvas = &MainWindowProbe::canvas(*frame);
     const size_t elements = frame->getDocument()->getElements().size();
     for (const wxPoint& at : {wxPoint(60, 300), wxPoint(160, 320), wxPoint(120, 380)}) {
         pressAt(canvas, at);
@@ -340,7 +340,7 @@ TEST_F(MainWindowPathTest, OutlineStrokeFinishesThePenPathFirst)
     EXPECT_FALSE(pen->isDrawing());
     EXPECT_EQ(depth(), steps + 1);
     EXPECT_TRUE(lastStepIs<OutlineStrokeCommand>());
-    EXPECT_EQ(frame->undoManager().lastStep()->outcome().valueOr(Effect::unchanged), Effect::changed)
+    EXPECT_EQ(MainWindowProbe::history(*frame).lastStep()->outcome().valueOr(Effect::unchanged), Effect::changed)
         << "the pen's path was not outlined";
     EXPECT_GT(frame->getDocument()->getElements().size(), elements);
     grabFromDisplay(frame, "main_window_path_pen_outlined");
@@ -354,7 +354,7 @@ TEST_F(MainWindowPathTest, UndoingAUnionOfManyRectanglesBringsThemBack)
         text += "<rect x=\"" + std::to_string(i % 60) + "\" y=\"" + std::to_string(i / 60 * 2) +
                 "\" width=\"3\" height=\"1.5\" fill=\"#336699\" stroke=\"#000000\"/>";
     text += "</svg>";
-    ASSERT_TRUE(frame->DoFileOpen(writeHomeFile("many.svg", text)));
+    ASSERT_TRUE(MainWindowProbe::openFile(*frame, writeHomeFile("many.svg", text)));
     settle(100);
     const std::string before = documentText();
     frame->processMenuCommand(kCmdSelectAll);
@@ -368,7 +368,7 @@ TEST_F(MainWindowPathTest, UndoingAUnionOfManyRectanglesBringsThemBack)
 // presenter after a real right click on an outline) reach the same handler as the menu bar.
 TEST_F(MainWindowPathTest, TheToolBarAndTheCanvasMenuReachTheHandler)
 {
-    wxAuiToolBar& bar = *frame->getToolBar();
+    wxAuiToolBar& bar = MainWindowProbe::toolBar(*frame);
     const struct {
         int id;
         std::initializer_list<const char*> selection;
@@ -392,7 +392,7 @@ TEST_F(MainWindowPathTest, TheToolBarAndTheCanvasMenuReachTheHandler)
         EXPECT_EQ(documentText(), original);
     }
 
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     int chosen = 0;
     canvas.setContextMenuPresenter([&](wxMenu& menu, wxPoint) {
         EXPECT_NE(menu.FindItem(chosen), nullptr);

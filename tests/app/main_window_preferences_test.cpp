@@ -32,7 +32,7 @@ TEST_F(MainWindowPreferencesTest, F2OpensTheSheetAndOkRefreshesTheSourceCode)
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "OK" : "Cancel");
         frame->Raise();
-        frame->getSvgCanvas()->SetFocus();
+        MainWindowProbe::canvas(*frame).SetFocus();
         settle(100);
         const int opened = callModalDriven(
             [&] {

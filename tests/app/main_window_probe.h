@@ -1,6 +1,7 @@
 #pragma once
-// The tests' one way inside the main window: the state of its document session, of its
-// update check and of its badge commands that no command shows, read and set as a test needs it.
+// The tests' (and the benchmarks') one way inside the main window: its workspace's parts, and
+// the state of its document session, of its update check and of its badge commands that no
+// command shows, read and set as a test needs it.
 #include "BadgeCommands.h"
 #include "MainFrame.h"
 
@@ -10,7 +11,20 @@
 #include <vector>
 
 struct MainWindowProbe {
+    // ---- The workspace ----
+    static SvgCanvas& canvas(const MainFrame& frame) { return *frame.m_svgCanvas; }
+    static ElementListPanel& elementList(const MainFrame& frame) { return *frame.m_elementListPanel; }
+    static ControlBar& styleBar(const MainFrame& frame) { return *frame.m_controlBar; }
+    static wxAuiToolBar& toolBar(const MainFrame& frame) { return *frame.m_toolBar; }
+    static wxAuiManager& auiManager(MainFrame& frame) { return frame.m_auiManager; }
+    static UndoManager& history(MainFrame& frame) { return frame.m_undoManager; }
+    // Whether the layout saved at the last exit was applied at this start.
+    static bool savedLayoutApplied(const MainFrame& frame) { return frame.m_savedLayoutApplied; }
+
     // ---- The document session ----
+    // Loads the file into the workspace as Open does once the file is chosen; false when it
+    // was declined or could not be opened.
+    static bool openFile(MainFrame& frame, const wxString& path) { return frame.m_session.openFile(path); }
     // When not empty, the next Open takes it instead of asking for a file (as the start-up
     // hands over the launch file).
     static wxString& fileToOpenNext(MainFrame& frame) { return frame.m_session.m_fileToOpenNext; }

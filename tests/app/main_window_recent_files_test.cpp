@@ -67,7 +67,7 @@ std::string utf8(const wxString& text)
 
 class MainWindowRecentFilesTest : public MainWindowTest {
 protected:
-    SvgCanvas& canvas() const { return *frame->getSvgCanvas(); }
+    SvgCanvas& canvas() const { return MainWindowProbe::canvas(*frame); }
     qbSvgDocument& document() const { return *frame->getDocument(); }
 
     // A file in the home's icon folder holding `text`; its path.
@@ -111,8 +111,8 @@ protected:
     void editDocument()
     {
         frame->selectFromElements({document().getElements().back()});
-        ASSERT_TRUE(
-            applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+        ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(),
+                                          MainWindowProbe::history(*frame)));
         ASSERT_TRUE(document().isModified());
     }
     bool hasElement(const std::string& id) const
@@ -183,7 +183,7 @@ TEST_F(MainWindowRecentFilesTest, TheListFillsNewestFirstSurvivesARestartAndLose
     }
     EXPECT_EQ(recent(), (std::vector<std::string>{copy, three, one}));
     EXPECT_FALSE(canvas().isDocumentLoaded());
-    EXPECT_EQ(frame->getElementListPanel()->GetItemCount(), 0u);
+    EXPECT_EQ(MainWindowProbe::elementList(*frame).GetItemCount(), 0u);
     EXPECT_EQ(title(), "Quorbel Trellisform");
 
     // A restart through the real close: written into the configuration, read back.
@@ -252,7 +252,7 @@ TEST_F(MainWindowRecentFilesTest, AnEntryAsksAboutUnsavedChangesAndADeclinedLarg
     open(mine);
     editDocument();
     ASSERT_EQ(recent(), (std::vector<std::string>{mine, gone, wide}));
-    const size_t rows = frame->getElementListPanel()->GetItemCount();
+    const size_t rows = MainWindowProbe::elementList(*frame).GetItemCount();
     ASSERT_GT(rows, 0u);
 
     // Cancel to the question keeps the document and the list.
@@ -275,8 +275,8 @@ TEST_F(MainWindowRecentFilesTest, AnEntryAsksAboutUnsavedChangesAndADeclinedLarg
     }
     EXPECT_EQ(title(), "Quorbel Trellisform - mine.svg*");
     EXPECT_TRUE(canvas().isDocumentLoaded());
-    EXPECT_EQ(frame->getElementListPanel()->GetItemCount(), rows);
-    EXPECT_TRUE(frame->undoManager().canUndo());
+    EXPECT_EQ(MainWindowProbe::elementList(*frame).GetItemCount(), rows);
+    EXPECT_TRUE(MainWindowProbe::history(*frame).canUndo());
     EXPECT_EQ(recent(), (std::vector<std::string>{mine, gone, wide}));
     picture("main_window_recent_files_large_icon_declined");
 
@@ -292,8 +292,8 @@ TEST_F(MainWindowRecentFilesTest, AnEntryAsksAboutUnsavedChangesAndADeclinedLarg
     }
     EXPECT_EQ(recent(), (std::vector<std::string>{mine, wide}));
     EXPECT_FALSE(canvas().isDocumentLoaded());
-    EXPECT_EQ(frame->getElementListPanel()->GetItemCount(), 0u);
-    EXPECT_FALSE(frame->undoManager().canUndo());
+    EXPECT_EQ(MainWindowProbe::elementList(*frame).GetItemCount(), 0u);
+    EXPECT_FALSE(MainWindowProbe::history(*frame).canUndo());
     EXPECT_TRUE(stop());
 }
 
@@ -396,11 +396,11 @@ TEST_F(MainWindowRecentFilesTest, PlaceFilesInsertsOneGroupPerFileOneStepEach)
     wxString dialogTitle;
     wxTEST_DIALOG(frame->processMenuCommand(kCmdPlaceFiles), AnswerFiles({}, &dialogTitle));
     EXPECT_EQ(dialogTitle, "Place SVG files");
-    EXPECT_FALSE(frame->undoManager().canUndo());
+    EXPECT_FALSE(MainWindowProbe::history(*frame).canUndo());
     EXPECT_FALSE(document().isModified());
 
     wxTEST_DIALOG(frame->processMenuCommand(kCmdPlaceFiles), AnswerFiles({alpha, odd, gamma}));
-    EXPECT_EQ(frame->undoManager().undoDepth(), 3u);
+    EXPECT_EQ(MainWindowProbe::history(*frame).undoDepth(), 3u);
     const std::vector<std::string> names = {"alpha", "a & b \"quoted\"", "gamma"};
     for (const std::string& name : names)
         EXPECT_TRUE(hasElement(name)) << name;
@@ -423,7 +423,7 @@ TEST_F(MainWindowRecentFilesTest, PlaceFilesInsertsOneGroupPerFileOneStepEach)
     // A file that is no icon is one empty step, with nothing said.
     const std::vector<std::string> before = elementIds();
     wxTEST_DIALOG(frame->processMenuCommand(kCmdPlaceFiles), AnswerFiles({noIcon}));
-    EXPECT_EQ(frame->undoManager().undoDepth(), 4u);
+    EXPECT_EQ(MainWindowProbe::history(*frame).undoDepth(), 4u);
     EXPECT_EQ(elementIds(), before);
 
     // Saved and opened again, the names are intact.
@@ -459,12 +459,12 @@ TEST_F(MainWindowRecentFilesTest, DroppedFilesOpenWithoutADocumentAndAreInserted
     EXPECT_TRUE(drop({one, two}));
     EXPECT_EQ(title(), "Quorbel Trellisform - dropped one.svg");
     EXPECT_FALSE(hasElement("dropped-two"));
-    EXPECT_FALSE(frame->undoManager().canUndo());
+    EXPECT_FALSE(MainWindowProbe::history(*frame).canUndo());
     EXPECT_EQ(recent().front(), one);
 
     // A document: both are inserted, in the order given, one step each.
     EXPECT_TRUE(drop({two, one}));
-    EXPECT_EQ(frame->undoManager().undoDepth(), 2u);
+    EXPECT_EQ(MainWindowProbe::history(*frame).undoDepth(), 2u);
     const std::vector<std::string> ids = elementIds();
     const auto second = std::find(ids.begin(), ids.end(), "dropped-two");
     const auto first = std::find(ids.begin(), ids.end(), "dropped one");
@@ -479,7 +479,7 @@ TEST_F(MainWindowRecentFilesTest, DroppedFilesOpenWithoutADocumentAndAreInserted
     ASSERT_EQ(::mkfifo((odd / "pipe.svg").c_str(), 0600), 0);
     const std::string notes = icon("notes.svg", "these are notes\n");
     EXPECT_TRUE(drop({notes, (odd / "pipe.svg").string(), (odd / "folder.svg").string()}));
-    EXPECT_EQ(frame->undoManager().undoDepth(), 2u);
+    EXPECT_EQ(MainWindowProbe::history(*frame).undoDepth(), 2u);
     EXPECT_EQ(elementIds(), ids);
     MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
     EXPECT_TRUE(stop());

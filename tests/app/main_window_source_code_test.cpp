@@ -35,7 +35,7 @@ protected:
 TEST_F(MainWindowSourceCodeTest, F3OpensItAndF3InsideClosesIt)
 {
     start(fixturePath("menu-states.svg"));
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     EXPECT_TRUE(entryEnabled());
     EXPECT_FALSE(entryChecked());
 
@@ -53,14 +53,14 @@ TEST_F(MainWindowSourceCodeTest, F3OpensItAndF3InsideClosesIt)
     // A command refills it.
     const wxString before = window()->svgPage->GetText();
     frame->selectFromElements({frame->getDocument()->getLunaDocument()->getElementById("plain")});
-    ASSERT_TRUE(
-        applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(), frame->undoManager()));
+    ASSERT_TRUE(applyControlBarChange(FillColorChange{wxColour(0, 0, 255)}, *frame->getDocument(),
+                                      MainWindowProbe::history(*frame)));
     EXPECT_NE(window()->svgPage->GetText(), before);
     EXPECT_TRUE(window()->svgPage->GetText().Contains("#0000FF") || window()->svgPage->GetText().Contains("#00F") ||
                 window()->svgPage->GetText().Contains("blue"))
         << window()->svgPage->GetText();
 
-    frame->undoManager().undo();
+    MainWindowProbe::history(*frame).undo();
     EXPECT_EQ(window()->svgPage->GetText(), before);
 
     // F3 with the pointer and the focus in the window.

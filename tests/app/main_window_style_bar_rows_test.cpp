@@ -19,7 +19,7 @@ namespace {
 void checkBarAt(MainFrame& frame, int width, const std::string& picture)
 {
     SCOPED_TRACE("width " + std::to_string(width));
-    ControlBar& bar = *frame.getControlBar();
+    ControlBar& bar = MainWindowProbe::styleBar(frame);
     bar.setPosAndSize(-12.5f, 3.25f, 120, 48);
     bar.UpdateControls();
     frame.SetSize(wxRect(0, 0, width, 700));
@@ -34,7 +34,7 @@ void checkBarAt(MainFrame& frame, int width, const std::string& picture)
         if (child->IsShown())
             EXPECT_TRUE(wxRect(bar.GetClientSize()).Contains(child->GetRect())) << child->GetName();
     // Nothing of the bar under the canvas, and no empty strip between them.
-    const int gap = frame.getSvgCanvas()->GetPosition().y - bar.GetRect().GetBottom() - 1;
+    const int gap = MainWindowProbe::canvas(frame).GetPosition().y - bar.GetRect().GetBottom() - 1;
     EXPECT_GE(gap, 0);
     EXPECT_LE(gap, 8);
     EXPECT_TRUE(grabFromDisplay(&frame, picture).IsOk());
@@ -69,7 +69,7 @@ void storeBarHeight(int height)
 TEST_F(MainWindowTest, TheStyleBarWrapsIntoRowsThatItsPaneShowsWhole)
 {
     start();
-    ControlBar& bar = *frame->getControlBar();
+    ControlBar& bar = MainWindowProbe::styleBar(*frame);
     std::cout << "style bar: one row from " << bar.fullWidth() << " px, window's smallest width "
               << ScreenScale(kMainWindowMinWidth) << " px\n";
     checkBarAt(*frame, 1280, "main-window-style-bar-1280");
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, TheStyleBarWrapsIntoRowsThatItsPaneShowsWhole)
     // enough for two rows.
     storeBarHeight(300);
     start();
-    EXPECT_TRUE(frame->savedLayoutApplied());
+    EXPECT_TRUE(MainWindowProbe::savedLayoutApplied(*frame));
     checkBarAt(*frame, 1280, "main-window-style-bar-stored-high");
     checkBarAt(*frame, 1100, "main-window-style-bar-1100");
     ASSERT_TRUE(stop());
@@ -94,10 +94,10 @@ TEST_F(MainWindowTest, TheStyleBarWrapsIntoRowsThatItsPaneShowsWhole)
     // A layout stored by a run whose bar had one row, opened at 1,100 pixels: the rows show.
     storeBarHeight(oneRow);
     start();
-    EXPECT_TRUE(frame->savedLayoutApplied());
+    EXPECT_TRUE(MainWindowProbe::savedLayoutApplied(*frame));
     EXPECT_EQ(frame->GetSize().x, 1100);
     checkBarAt(*frame, 1100, "main-window-style-bar-stored-one-row");
-    EXPECT_GT(frame->getControlBar()->GetSize().y, oneRow);
+    EXPECT_GT(MainWindowProbe::styleBar(*frame).GetSize().y, oneRow);
     EXPECT_TRUE(stop());
 }
 

@@ -55,11 +55,11 @@ std::string colourText(const wxColour& colour)
 class MainWindowStyleBarTest : public MainWindowTest {
 protected:
     void open() { start(fixturePath("style-bar.svg")); }
-    ControlBar& bar() { return *frame->getControlBar(); }
-    ElementListPanel& list() { return *frame->getElementListPanel(); }
-    SvgCanvas& canvas() { return *frame->getSvgCanvas(); }
+    ControlBar& bar() { return MainWindowProbe::styleBar(*frame); }
+    ElementListPanel& list() { return MainWindowProbe::elementList(*frame); }
+    SvgCanvas& canvas() { return MainWindowProbe::canvas(*frame); }
     std::string documentText() { return canvas().getSVG(nullptr, false).utf8_string(); }
-    std::size_t steps() { return frame->undoManager().undoDepth(); }
+    std::size_t steps() { return MainWindowProbe::history(*frame).undoDepth(); }
     std::string info() { return bar().infoTextCtrl()->GetLabel().utf8_string(); }
 
     // A real click on the row of the element with this id; with Ctrl it joins the selection,
@@ -223,11 +223,11 @@ TEST_F(MainWindowStyleBarTest, AFillOnAGroupIsOneStepOnEveryElementInsideAndFoll
     picture("main_window_group_fill");
 
     // The bar follows the document through the commands' refresh.
-    frame->undoManager().undo();
+    MainWindowProbe::history(*frame).undo();
     settle(50);
     EXPECT_EQ(documentText(), before);
     EXPECT_EQ(colourText(bar().fillColor()), "#00FF00/255");
-    frame->undoManager().redo();
+    MainWindowProbe::history(*frame).redo();
     settle(50);
     EXPECT_EQ(colourText(bar().fillColor()), "#FFFFFF/255");
     EXPECT_EQ(attributeOf(documentText(), "inner1", "fill"), "#FFFFFF");
@@ -291,7 +291,7 @@ TEST_F(MainWindowStyleBarTest, TypingAWidthIsOneResizeStepThatUndoesByteForByte)
     EXPECT_EQ(attributeOf(documentText(), "red", "width"), "20");
     EXPECT_EQ(attributeOf(documentText(), "red", "x"), "2");
     EXPECT_EQ(bar().widthField()->GetValue(), 20);
-    frame->undoManager().undo();
+    MainWindowProbe::history(*frame).undo();
     settle(50);
     EXPECT_EQ(documentText(), before);
     EXPECT_EQ(bar().widthField()->GetValue(), 10);

@@ -143,7 +143,7 @@ protected:
     wxlunasvg::Document& luna() const { return *frame->getDocument()->getLunaDocument(); }
     wxlunasvg::Element element(const std::string& id) const { return luna().getElementById(id); }
     std::string documentText() const { return frame->getDocument()->getSVG(nullptr, false).utf8_string(); }
-    size_t depth() const { return frame->undoManager().undoDepth(); }
+    size_t depth() const { return MainWindowProbe::history(*frame).undoDepth(); }
     size_t elementCount() const { return frame->getDocument()->getElements().size(); }
     // Selects through the element list, as a click there does.
     void select(std::initializer_list<const char*> ids) { selectInList(*frame, ids); }
@@ -151,12 +151,12 @@ protected:
     // (a click on its second row), as a user's click does.
     void focusCanvas()
     {
-        pressAt(frame->getSvgCanvas(), wxPoint(5, 5));
+        pressAt(&MainWindowProbe::canvas(*frame), wxPoint(5, 5));
         release();
     }
     void focusList()
     {
-        ElementListPanel& list = *frame->getElementListPanel();
+        ElementListPanel& list = MainWindowProbe::elementList(*frame);
         const wxRect row = list.GetItemRect(1);
         pressAt(&list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2));
         release();

@@ -50,9 +50,9 @@ TEST_F(MainWindowTest, TheLaunchFileOpensInTheWorkspaceWithItsPanes)
     start(path);
     EXPECT_EQ(commands, (std::vector<int>{kCmdOpen, kCmdPreliminaryTasks}));
     EXPECT_EQ(frame->GetTitle(), "Quorbel Trellisform - red-square.svg");
-    SvgCanvas& canvas = *frame->getSvgCanvas();
+    SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
     ASSERT_TRUE(canvas.isDocumentLoaded());
-    EXPECT_EQ(frame->getElementListPanel()->GetItemCount(), 3u);
+    EXPECT_EQ(MainWindowProbe::elementList(*frame).GetItemCount(), 3u);
     EXPECT_EQ(frame->listRowName(1), "dot");
     EXPECT_EQ(frame->listRowName(2), "square");
 
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, TheLaunchFileOpensInTheWorkspaceWithItsPanes)
     };
     for (const auto& pane : panes) {
         SCOPED_TRACE(pane.name);
-        const wxAuiPaneInfo& info = frame->auiManager().GetPane(pane.name);
+        const wxAuiPaneInfo& info = MainWindowProbe::auiManager(*frame).GetPane(pane.name);
         ASSERT_TRUE(info.IsOk());
         EXPECT_TRUE(info.IsShown());
         EXPECT_TRUE(info.window->IsShownOnScreen());
@@ -79,9 +79,9 @@ TEST_F(MainWindowTest, TheLaunchFileOpensInTheWorkspaceWithItsPanes)
         EXPECT_FALSE(info.HasCloseButton());
         EXPECT_FALSE(info.HasMaximizeButton());
     }
-    EXPECT_EQ(frame->auiManager().GetPane(kPaneLayers).caption, "Layers");
-    EXPECT_EQ(frame->auiManager().GetPane(kPaneLayers).min_size.x, 200);
-    EXPECT_EQ(frame->auiManager().GetPane(kPaneControlBar).min_size.x, 350);
+    EXPECT_EQ(MainWindowProbe::auiManager(*frame).GetPane(kPaneLayers).caption, "Layers");
+    EXPECT_EQ(MainWindowProbe::auiManager(*frame).GetPane(kPaneLayers).min_size.x, 200);
+    EXPECT_EQ(MainWindowProbe::auiManager(*frame).GetPane(kPaneControlBar).min_size.x, 350);
 
     wxStatusBar* status = frame->GetStatusBar();
     ASSERT_NE(status, nullptr);
@@ -90,8 +90,8 @@ TEST_F(MainWindowTest, TheLaunchFileOpensInTheWorkspaceWithItsPanes)
     EXPECT_EQ(status->GetStatusWidth(0), -1);
     EXPECT_EQ(status->GetStatusWidth(1), 150);
     EXPECT_EQ(status->GetStatusWidth(2), 100);
-    EXPECT_EQ(frame->getControlBar()->viewToolBar()->GetParent(), status);
-    EXPECT_EQ(frame->getControlBar()->mousePositionCtrl()->GetParent(), status);
+    EXPECT_EQ(MainWindowProbe::styleBar(*frame).viewToolBar()->GetParent(), status);
+    EXPECT_EQ(MainWindowProbe::styleBar(*frame).mousePositionCtrl()->GetParent(), status);
 
     // The icon's own pixels on the canvas, between the grid's lines: the blue dot on the red
     // square.
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, FirstRunGeometryThenTheStoredOne)
 
     start();
     EXPECT_EQ(frame->GetRect(), moved);
-    EXPECT_TRUE(frame->savedLayoutApplied());
+    EXPECT_TRUE(MainWindowProbe::savedLayoutApplied(*frame));
     EXPECT_TRUE(stop());
 }
 
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, FirstRunGeometryThenTheStoredOne)
 TEST_F(MainWindowTest, TheLayersPaneKeepsTheWidthTheUserDraggedItToAcrossRestarts)
 {
     start(fixturePath("red-square.svg"));
-    wxWindow* layers = frame->getElementListPanel();
+    wxWindow* layers = &MainWindowProbe::elementList(*frame);
     const int before = layers->GetSize().x;
     const wxPoint sash = layers->GetScreenPosition() + wxPoint(-2, layers->GetSize().y / 2);
     wxUIActionSimulator input;
@@ -188,8 +188,8 @@ TEST_F(MainWindowTest, TheLayersPaneKeepsTheWidthTheUserDraggedItToAcrossRestart
     ASSERT_TRUE(stop());
 
     start(fixturePath("red-square.svg"));
-    EXPECT_TRUE(frame->savedLayoutApplied());
-    EXPECT_EQ(frame->getElementListPanel()->GetSize().x, dragged);
+    EXPECT_TRUE(MainWindowProbe::savedLayoutApplied(*frame));
+    EXPECT_EQ(MainWindowProbe::elementList(*frame).GetSize().x, dragged);
     grabFromDisplay(frame, "main_window_layers_width_restored");
     EXPECT_TRUE(stop());
 }
@@ -202,10 +202,10 @@ TEST_F(MainWindowTest, AChangedScreenResolutionIgnoresTheStoredLayoutOnce)
     gAppConfig->Write("UI/ScreenPPI", 12345L);
     CloseAppConfig();
     start();
-    EXPECT_FALSE(frame->savedLayoutApplied());
+    EXPECT_FALSE(MainWindowProbe::savedLayoutApplied(*frame));
     ASSERT_TRUE(stop());
     start();
-    EXPECT_TRUE(frame->savedLayoutApplied());
+    EXPECT_TRUE(MainWindowProbe::savedLayoutApplied(*frame));
     EXPECT_TRUE(stop());
 }
 
@@ -224,13 +224,13 @@ TEST_F(MainWindowTest, AnUnusableStoredLayoutLeavesFourUsablePanes)
         gAppConfig->Write("UI/perspective", wxString(layout));
         CloseAppConfig();
         start();
-        EXPECT_FALSE(frame->savedLayoutApplied());
+        EXPECT_FALSE(MainWindowProbe::savedLayoutApplied(*frame));
         for (const char* name : kMainWindowPanes) {
-            const wxAuiPaneInfo& pane = frame->auiManager().GetPane(name);
+            const wxAuiPaneInfo& pane = MainWindowProbe::auiManager(*frame).GetPane(name);
             EXPECT_TRUE(pane.IsShown() && pane.window->IsShownOnScreen()) << name;
             EXPECT_GT(pane.window->GetSize().x, 0) << name;
         }
-        EXPECT_GT(frame->getSvgCanvas()->GetClientSize().x, frame->getElementListPanel()->GetSize().x);
+        EXPECT_GT(MainWindowProbe::canvas(*frame).GetClientSize().x, MainWindowProbe::elementList(*frame).GetSize().x);
         ASSERT_TRUE(stop());
     }
 }
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, InterfaceColoursFollowTheAppearance)
         EXPECT_EQ(gPaneCaptionTextColor, c.caption);
         EXPECT_EQ(gAppTextColor, c.text);
         EXPECT_EQ(gSashColor, c.sash);
-        wxAuiDockArt* art = frame->auiManager().GetArtProvider();
+        wxAuiDockArt* art = MainWindowProbe::auiManager(*frame).GetArtProvider();
         EXPECT_EQ(art->GetColour(wxAUI_DOCKART_SASH_COLOUR), c.sash);
         EXPECT_EQ(art->GetColour(wxAUI_DOCKART_BACKGROUND_COLOUR), c.background);
         EXPECT_EQ(art->GetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR), c.caption);
@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, FrenchTranslatesTheLayersPaneAndNumbersKeepTheirPoint)
     ASSERT_NE(french, nullptr);
     writeConfig("[Options]\nApplicationLanguage=" + std::to_string(french->Language) + "\n");
     start();
-    EXPECT_EQ(frame->auiManager().GetPane(kPaneLayers).caption, "Calques");
+    EXPECT_EQ(MainWindowProbe::auiManager(*frame).GetPane(kPaneLayers).caption, "Calques");
     // The language's locale would give a decimal comma; the start-up sets the C one after it.
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_TRUE(stop());
@@ -323,7 +323,7 @@ TEST_F(MainWindowTest, TheLayersCaptionIsReadableInLightAndDark)
         start();
         settle(200);
         // As decided: a caption font of full weight, in a colour 4.5 to 1 from its background.
-        wxAuiDockArt* art = frame->auiManager().GetArtProvider();
+        wxAuiDockArt* art = MainWindowProbe::auiManager(*frame).GetArtProvider();
         EXPECT_GE(art->GetFont(wxAUI_DOCKART_CAPTION_FONT).GetNumericWeight(), int(wxFONTWEIGHT_NORMAL));
         for (const int which : {wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR}) {
             const wxColour text = art->GetColour(which);
@@ -333,12 +333,12 @@ TEST_F(MainWindowTest, TheLayersCaptionIsReadableInLightAndDark)
                       4.5);
         }
         // As drawn.
-        const wxWindow* list = frame->getElementListPanel();
+        const wxWindow* list = &MainWindowProbe::elementList(*frame);
         const wxImage whole = grabFromDisplay(frame, std::string("main_window_layers_caption_") + name);
         ASSERT_TRUE(whole.IsOk());
         // The caption lies between the list's top and the style bar, across the list's width.
         const wxPoint listTop = list->GetScreenPosition() - frame->GetScreenPosition();
-        const int height = frame->auiManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+        const int height = MainWindowProbe::auiManager(*frame).GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
         const wxRect caption(listTop.x, listTop.y - height, list->GetSize().x, height);
         const wxImage picture = whole.GetSubImage(caption.Intersect(wxRect(whole.GetSize())));
         ASSERT_TRUE(picture.IsOk());
