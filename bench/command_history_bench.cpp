@@ -355,14 +355,14 @@ void runCommand(benchmark::State& state, const Maker& make, bool timeUndo)
         host.selectElements(kSelected);
         std::unique_ptr<Command> command = make(host);
         if (timeUndo) {
-            command->execute();
+            (void)command->execute();
             command->updateUI();
             state.ResumeTiming();
             command->undo();
             command->updateUI();
         } else {
             state.ResumeTiming();
-            command->execute();
+            (void)command->execute();
             command->updateUI();
             state.PauseTiming();
             command->undo();

@@ -68,7 +68,7 @@ void BM_PasteWithGradientsExecuteUndo(benchmark::State& state)
     const SanitizedSvg text = testSvgAsWritten(pastedText());
     for (auto _ : state) {
         PasteCommand command(*host.document.getLunaDocument(), text, wxlunasvg::Element());
-        command.execute();
+        (void)command.execute();
         command.updateUI();
         command.undo();
         command.updateUI();

@@ -56,7 +56,7 @@ void BM_ConvertToPathExecuteUndo(benchmark::State& state)
         shapes.push_back(tree->getElementById("s" + std::to_string(i)));
     for (auto _ : state) {
         ConvertToPathCommand command(*tree, shapes);
-        command.execute();
+        (void)command.execute();
         command.updateUI();
         command.undo();
         command.updateUI();

@@ -73,7 +73,7 @@ void BM_UnionOfTwoPaths(benchmark::State& state)
     Icon icon = makeIcon();
     PathUnionCommand command(*icon.document, {icon.elements[0], icon.elements[1]});
     for (auto _ : state) {
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }
@@ -84,7 +84,7 @@ void BM_OffsetPath(benchmark::State& state)
     Icon icon = makeIcon();
     OffsetPathCommand command({icon.elements[0]}, snapshotOf(icon.elements[0]), 2.5f);
     for (auto _ : state) {
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }
@@ -96,7 +96,7 @@ void BM_OutlineStroke(benchmark::State& state)
     for (auto _ : state) {
         // A fresh command each time: a redo puts back the outline the first run made.
         OutlineStrokeCommand command(*icon.document, {icon.elements[2]});
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }
@@ -107,7 +107,7 @@ void BM_SimplifyPath(benchmark::State& state)
     Icon icon = makeIcon();
     SimplifyPathCommand command({icon.elements[2]}, snapshotOf(icon.elements[2]), 0.5f);
     for (auto _ : state) {
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }
@@ -140,7 +140,7 @@ void BM_SmallIconBoolean(benchmark::State& state)
     // The plane and the disc inside the ring overlap.
     Operation command(*icon.document, {icon.elements[2], icon.elements[0]});
     for (auto _ : state) {
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }
@@ -154,7 +154,7 @@ void BM_SmallIconOffset(benchmark::State& state)
     Icon icon = makeSmallIcon();
     OffsetPathCommand command({icon.elements[1]}, snapshotOf(icon.elements[1]), 0.5f);
     for (auto _ : state) {
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }
@@ -165,7 +165,7 @@ void BM_SmallIconOutlineStroke(benchmark::State& state)
     Icon icon = makeSmallIcon();
     for (auto _ : state) {
         OutlineStrokeCommand command(*icon.document, {icon.elements[2]});
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }

@@ -70,7 +70,7 @@ void BM_ModifyPathDragStep(benchmark::State& state)
     model.moveNode(3, floatPoint{start.x + 1.5f, start.y - 0.75f});
     ModifyPathCommand command(paths.elements, paths.snapshots, paths.models);
     for (auto _ : state)
-        command.execute();
+        (void)command.execute();
 }
 BENCHMARK(BM_ModifyPathDragStep)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +89,7 @@ void BM_RemoveHalfTheAnchorsExecuteUndo(benchmark::State& state)
         std::vector<EditableSVGPath> live = paths.models;
         state.ResumeTiming();
         RemovePathPointsCommand command(paths.elements, paths.snapshots, live, points);
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
 }

@@ -35,7 +35,7 @@ void BM_AddShapeWithGradientFill(benchmark::State& state)
     for (auto _ : state) {
         AddElementCommand command(*host.document.getLunaDocument(), wxlunasvg::ElementID::Rect, snapshot,
                                   wxlunasvg::Element());
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
     gGlobalFillColor = fill;
@@ -54,7 +54,7 @@ void BM_DeleteHalfOfTheElements(benchmark::State& state)
         elements.push_back(tree.getElementById("r" + std::to_string(e)));
     for (auto _ : state) {
         DeleteCommand command(tree, elements);
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
     setEditorHost(previous);

@@ -37,7 +37,7 @@ void BM_FillColourWithGradientPurge(benchmark::State& state)
     }
     SetFillColorCommand command(tree, elements, snapshots, wxColour(255, 0, 0));
     for (auto _ : state) {
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
     setEditorHost(previous);
@@ -51,7 +51,7 @@ void BM_ColorizeExecuteAndUndo(benchmark::State& state)
     host.document.LoadFromData(testSvgAsWritten(iconText()), wxString());
     ColorizeIconCommand command(*host.document.getLunaDocument(), kColorAdjustHueSaturation, 40, -20);
     for (auto _ : state) {
-        command.execute();
+        (void)command.execute();
         command.undo();
     }
     setEditorHost(previous);

@@ -59,7 +59,7 @@ void BM_MovePreview(benchmark::State& state)
     Selection s = makeSelection();
     MoveCommand command(s.elements, s.snapshots, 3.5f, -2.25f);
     for (auto _ : state)
-        command.execute();
+        (void)command.execute();
 }
 BENCHMARK(BM_MovePreview)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void BM_ResizePreview(benchmark::State& state)
     Selection s = makeSelection();
     ResizeCommand command(s.elements, s.snapshots, s.boxes, s.all, {10, 5, 160, 120}, true);
     for (auto _ : state)
-        command.execute();
+        (void)command.execute();
 }
 BENCHMARK(BM_ResizePreview)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +77,7 @@ void BM_RotatePreview(benchmark::State& state)
     Selection s = makeSelection();
     RotateCommand command(s.elements, s.snapshots, s.boxes, 33.0);
     for (auto _ : state)
-        command.execute();
+        (void)command.execute();
 }
 BENCHMARK(BM_RotatePreview)->Unit(benchmark::kMillisecond);
 

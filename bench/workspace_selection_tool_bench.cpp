@@ -64,7 +64,7 @@ void motions(benchmark::State& state, MakePreview makePreview)
     int step = 0;
     for (auto _ : state) {
         const float offset = 0.37f * float(++step % 40);
-        makePreview(p, offset)->execute();
+        (void)makePreview(p, offset)->execute();
         p.document.updateLayout();
     }
 }

@@ -18,12 +18,19 @@
 // - execute and undo never lay the document out: updateUI names what changed
 //   (`refreshViews(Change::geometry)`, ViewRefresh.h), and that one refresh lays the document
 //   out once and refreshes the views that show it. It changes no attribute.
+// - execute returns what it came to: Effect::changed, Effect::unchanged, or a failure with its
+//   reason in words for the user, the caption of the message and its severity. A failure may
+//   follow part of the work (some paths outlined, others refused); the step is the same either
+//   way. The undo manager hands that result to the caller of executeCommand, and a chain of
+//   steps stops at a failure. Whoever runs execute outside the history (a live preview) may
+//   ignore it.
 // - A command whose inputs do not fit (element and snapshot lists of different lengths, an
-//   empty list, a node no longer in the tree) does nothing, silently; it is still a step.
-//   After such an execute outcome says so (Effect::unchanged), and the undo manager decides
-//   what the step is (UndoManager::executeCommand).
+//   empty list, a node no longer in the tree) does nothing, silently, and fails in nothing; it
+//   is still a step, and the undo manager decides what the step is
+//   (UndoManager::executeCommand). Its execute returns Effect::unchanged when the command can
+//   tell that nothing changed, and Effect::changed otherwise.
 // - No exception leaves execute, undo or updateUI. A failure the command detects (an operation
-//   refused, paths left as they were) is no message of its own: outcome carries its reason, and
+//   refused, paths left as they were) is no message of its own: execute returns its reason, and
 //   the undo manager tells the user once the step has ended.
 #include "Result.h"
 
@@ -41,13 +48,9 @@ public:
     // Releases what the command owns, such as the nodes it took out of the tree.
     virtual ~Command() = default;
 
-    virtual void execute() = 0;
+    // Whether the document changed (Effect::changed for a command that cannot tell), or why
+    // the work failed.
+    virtual Result<Effect> execute() = 0;
     virtual void undo() = 0;
     virtual void updateUI() = 0;
-
-    // What the last execute came to: whether it changed the document (Effect::changed for a
-    // command that cannot tell), or why it failed, in words for the user with the caption of
-    // the message. A failure may follow part of the work (some paths outlined, others refused);
-    // the step is the same either way, and a chain of steps stops at it.
-    virtual Result<Effect> outcome() const { return Effect::changed; }
 };

@@ -136,28 +136,29 @@ bool AddElementCommand::insert()
     return true;
 }
 
-void AddElementCommand::execute()
+Result<Effect> AddElementCommand::execute()
 {
     if (!m_document.rootElement() || (m_made && !m_held))
-        return;
+        return Effect::changed;
     SVGElement* target = m_target.element();
     if (target && target != m_document.rootElement() && !standsInTree(target))
-        return;
+        return Effect::changed;
     if (!m_made) {
         m_savedGradients = snapshotGradients(m_document);
         if (!makeElement())
-            return;
+            return Effect::changed;
         choosePaint();
         m_made = true;
     }
     if (!insert())
-        return;
+        return Effect::changed;
     if (m_paintsWithGradient) {
         std::vector<wxString> texts = m_savedGradients.texts;
         texts.insert(texts.end(), m_addedGradients.begin(), m_addedGradients.end());
         purgeUnreferencedGradients(m_document, texts, wxString());
     }
     m_ordinalToSelect = m_node->ordinal();
+    return Effect::changed;
 }
 
 void AddElementCommand::undo()

@@ -35,7 +35,7 @@ public:
     // Nothing happens without a document root, with a target no longer in the tree, or when
     // the element cannot be made; a run while the element is already in the tree changes
     // nothing either.
-    void execute() override;
+    Result<Effect> execute() override;
     // Takes the element out (the command keeps it for redo), puts the definitions back as
     // they were, selects the target, and tells the pen tool to stop drawing.
     void undo() override;

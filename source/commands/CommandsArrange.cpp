@@ -90,11 +90,13 @@ void ArrangeCommand::place(SVGElement* element, std::unique_ptr<SVGNode> node, S
     }
 }
 
-void ArrangeCommand::execute()
+Result<Effect> ArrangeCommand::execute()
 {
     SVGElement* target = nullptr;
-    if (m_executed || !inputsFit(target))
-        return;
+    if (m_executed)
+        return Effect::changed;
+    if (!inputsFit(target))
+        return Effect::unchanged;
     m_ordinalsToSelect.clear();
     m_placedCopies.clear();
     const bool firstCopies = m_copy && m_copies.empty();
@@ -140,6 +142,7 @@ void ArrangeCommand::execute()
         }
     }
     m_executed = true;
+    return Effect::changed;
 }
 
 void ArrangeCommand::undo()

@@ -48,7 +48,7 @@ public:
     // element would be put into its own subtree and leave the document. Mode 6 with the root
     // as target has no place before it and does nothing. With copy the first run clones each
     // element with its descendants; redo places the same copies.
-    void execute() override;
+    Result<Effect> execute() override;
     // Puts every moved element back where it stood, or takes the copies out again. The moved
     // elements or the copies are selected after execute, the elements after undo.
     void undo() override;

@@ -118,30 +118,22 @@ Failure PathBooleanCommand::failureFor(Outcome outcome) const
     return fail(message, captionFor(m_operation), severity);
 }
 
-Result<Effect> PathBooleanCommand::outcome() const
+Result<Effect> PathBooleanCommand::execute()
 {
-    if (m_outcome != Outcome::Combined)
-        return failureFor(m_outcome);
-    return m_wroteBase ? Effect::changed : Effect::unchanged;
-}
-
-void PathBooleanCommand::execute()
-{
-    m_outcome = Outcome::Combined;
     if (m_elements.size() < 2)
-        return;
+        return Effect::unchanged;
     m_detached.clear();
     m_ordinalsToSelect.clear();
     m_wroteBase = false;
     wxlunasvg::Element base = m_elements[baseIndex()];
     if (base.isNull())
-        return;
+        return Effect::unchanged;
     m_ordinalsToSelect.push_back(base.getOrdinal());
     m_savedPathData = base.getAttribute("d");
 
     std::string combined;
-    m_outcome = combine(combined);
-    if (m_outcome != Outcome::Combined) {
+    const Outcome outcome = combine(combined);
+    if (outcome != Outcome::Combined) {
         // Nothing may be lost half-way: the elements already taken out go back, the base
         // keeps its data, and the selection stays on every element of the list.
         m_detached.putBackAll();
@@ -149,10 +141,11 @@ void PathBooleanCommand::execute()
         for (const wxlunasvg::Element& element : m_elements)
             if (!element.isNull())
                 m_ordinalsToSelect.push_back(element.getOrdinal());
-        return;
+        return failureFor(outcome);
     }
     base.setAttribute("d", combined);
     m_wroteBase = true;
+    return Effect::changed;
 }
 
 void PathBooleanCommand::undo()

@@ -11,7 +11,7 @@
 // Whatever cannot be combined changes nothing: a path whose data gives no filled shape, an
 // operation the geometry engine refuses, or a result without area (disjoint shapes
 // intersected, a base covered by what is subtracted) leaves every element in its place with
-// its data, and the outcome gives the reason.
+// its data, and execute returns the reason.
 #include "CommandsDetachedElements.h"
 #include "CommandsTreeCommand.h"
 
@@ -23,15 +23,13 @@
 
 class PathBooleanCommand : public TreeCommand {
 public:
-    void execute() override;
+    // Unchanged with fewer than two elements; a failure with the reason when it left every
+    // element as it was (unreadable data, a refusal of the geometry engine, an empty result).
+    Result<Effect> execute() override;
     // Puts the base's data back whenever execute wrote it, and every detached element back at
     // its place. The base is selected after execute, the base with the elements put back after
     // undo, and every element of the list after an execute that changed nothing.
     void undo() override;
-    // Unchanged after an execute that had fewer than two elements; a failure with the reason
-    // when it left every element as it was (unreadable data, a refusal of the geometry engine,
-    // an empty result).
-    Result<Effect> outcome() const override;
 
 protected:
     // `operation` is the geometry engine's code: 0 union, 1 intersection, 2 difference,
@@ -55,7 +53,6 @@ private:
     // The base's "d" as the last execute found it, and whether that execute replaced it.
     std::string m_savedPathData;
     bool m_wroteBase = false;
-    Outcome m_outcome = Outcome::Combined;  // of the last execute
     DetachedElements m_detached;
 };
 

@@ -86,13 +86,14 @@ ResizeCanvasCommand::ResizeCanvasCommand(wxlunasvg::Document& document, float wi
     : m_document(document), m_newWidth(width), m_newHeight(height), m_fixedSize(hasFixedSize(document))
 {}
 
-void ResizeCanvasCommand::execute()
+Result<Effect> ResizeCanvasCommand::execute()
 {
     if (!isUsableCanvasSide(m_newWidth) || !isUsableCanvasSide(m_newHeight))
-        return;
+        return Effect::changed;
     if (!m_rootTexts.isRead())
         m_rootTexts.read(m_document);
     m_document.setCanvas(m_newWidth, m_newHeight, !m_fixedSize);
+    return Effect::changed;
 }
 
 void ResizeCanvasCommand::undo()
@@ -111,10 +112,10 @@ ResizeIconCommand::ResizeIconCommand(wxlunasvg::Document& document, std::vector<
       m_elements(std::move(elements))
 {}
 
-void ResizeIconCommand::execute()
+Result<Effect> ResizeIconCommand::execute()
 {
     if (!isUsableCanvasSide(m_newWidth) || !isUsableCanvasSide(m_newHeight))
-        return;
+        return Effect::changed;
     if (!m_rootTexts.isRead()) {
         // The first run measures the old canvas and the elements on a layout of the tree as it
         // stands: a run outside the history, which lays nothing out, may have changed it since
@@ -139,8 +140,10 @@ void ResizeIconCommand::execute()
                 std::make_unique<ResizeCommand>(m_elements, std::move(snapshots), std::move(boxes), m_oldCanvas,
                                                 floatBox{0, 0, wholeSide(m_newWidth), wholeSide(m_newHeight)}, true);
         }
-        m_inner->execute();
+        // The canvas changed, whatever the resize of the elements came to.
+        (void)m_inner->execute();
     }
+    return Effect::changed;
 }
 
 void ResizeIconCommand::undo()

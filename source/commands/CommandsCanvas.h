@@ -41,7 +41,7 @@ public:
 
     // The first run records the old size and the root's texts. A size that is not usable
     // (isUsableCanvasSide) changes nothing.
-    void execute() override;
+    Result<Effect> execute() override;
     // Puts the root's texts back as the first run found them.
     void undo() override;
     void updateUI() override;
@@ -64,7 +64,7 @@ public:
     // box, or the laid-out size) onto the new one by a ResizeCommand made on the first run from
     // snapshots and exact boxes taken then. An old canvas without width or height gives no
     // scale: only the canvas changes.
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
     void updateUI() override;
 

@@ -92,11 +92,11 @@ ColorizeIconCommand::ColorizeIconCommand(wxlunasvg::Document& document, int mode
     : m_document(document), m_mode(mode), m_p1(p1), m_p2(p2)
 {}
 
-void ColorizeIconCommand::execute()
+Result<Effect> ColorizeIconCommand::execute()
 {
     m_saved.clear();
     if (!m_document.rootElement())
-        return;
+        return Effect::changed;
     SVGElement* root = m_document.rootElement();
     std::map<const SVGElement*, int> gradientIndexes;
     const std::vector<SVGElement*> gradients = outermostGradients(root);
@@ -137,6 +137,7 @@ void ColorizeIconCommand::execute()
         }
         return true;
     });
+    return Effect::changed;
 }
 
 void ColorizeIconCommand::undo()

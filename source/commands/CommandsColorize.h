@@ -18,7 +18,7 @@ public:
     // `mode` and the parameters as in ColorAdjustment.h; the document is not owned.
     ColorizeIconCommand(wxlunasvg::Document& document, int mode, double p1, double p2);
 
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
     // Rebuilds the rows, repaints, refreshes the style bar and the status bar.
     void updateUI() override;

@@ -36,10 +36,12 @@ ConvertToPathCommand::ConvertToPathCommand(wxlunasvg::Document& document, std::v
 
 ConvertToPathCommand::~ConvertToPathCommand() = default;
 
-void ConvertToPathCommand::execute()
+Result<Effect> ConvertToPathCommand::execute()
 {
-    if (m_elements.empty() || m_executed)
-        return;
+    if (m_executed)
+        return Effect::changed;
+    if (m_elements.empty())
+        return Effect::unchanged;
     m_ordinalsToSelect.clear();
     if (!m_made) {
         for (const Element& element : m_elements) {
@@ -70,6 +72,7 @@ void ConvertToPathCommand::execute()
         if (standsInTree(replacement.path))
             m_ordinalsToSelect.push_back(replacement.path->ordinal());
     m_executed = true;
+    return Effect::changed;
 }
 
 void ConvertToPathCommand::undo()

@@ -24,7 +24,7 @@ public:
     // The first run makes the paths; every later run (redo) puts the very same path nodes
     // back, so the steps after this one still find the elements they changed. A shape that
     // has no path form stays where it is. Paths, groups and the shapes are selected after.
-    void execute() override;
+    Result<Effect> execute() override;
     // Puts each shape back in the place of its path and keeps the path for the next run.
     void undo() override;
 

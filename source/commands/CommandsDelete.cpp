@@ -43,10 +43,10 @@ DeleteCommand::~DeleteCommand()
         m_removed.pop_back();
 }
 
-void DeleteCommand::execute()
+Result<Effect> DeleteCommand::execute()
 {
     if (!holdsAnElement(m_elements) || !m_removed.empty())
-        return;
+        return Effect::changed;
     if (!m_saved) {
         m_savedGradients = snapshotGradients(m_document);
         m_saved = true;
@@ -70,7 +70,7 @@ void DeleteCommand::execute()
     }
     m_ordinalsToSelect.clear();
     if (m_removed.empty())
-        return;
+        return Effect::changed;
     // An element that stood before one deleted element may have been deleted after it.
     for (SVGElement* before : previous)
         if (inDocument(before) && std::find(m_ordinalsToSelect.begin(), m_ordinalsToSelect.end(), before->ordinal()) ==
@@ -78,6 +78,7 @@ void DeleteCommand::execute()
             m_ordinalsToSelect.push_back(before->ordinal());
     if (!m_savedGradients.texts.empty())
         purgeUnreferencedGradients(m_document, m_savedGradients.texts, wxString());
+    return Effect::changed;
 }
 
 void DeleteCommand::undo()

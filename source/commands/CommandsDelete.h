@@ -31,7 +31,7 @@ public:
     // nothing at all. The elements that stood right before
     // the deleted ones, and still stand, are selected afterwards. A run while the elements are
     // already out changes nothing.
-    void execute() override;
+    Result<Effect> execute() override;
     // Puts the elements back, the last taken out first, gives back exactly the definitions
     // the document held before, and selects the restored elements.
     void undo() override;

@@ -48,10 +48,10 @@ void DuplicateCommand::makeCopies()
     }
 }
 
-void DuplicateCommand::execute()
+Result<Effect> DuplicateCommand::execute()
 {
     if (m_inTree || !elementsStand())
-        return;
+        return Effect::changed;
     const bool first = !m_made;
     if (first) {
         makeCopies();
@@ -70,6 +70,7 @@ void DuplicateCommand::execute()
     }
     m_held.clear();
     m_inTree = true;
+    return Effect::changed;
 }
 
 void DuplicateCommand::undo()

@@ -25,7 +25,7 @@ public:
 
     // The first run makes the copies; redo puts the very same copies back. Nothing happens
     // when the list is empty or an element is not in the tree, nor while the copies are in.
-    void execute() override;
+    Result<Effect> execute() override;
     // Takes exactly the copies out again and keeps them; nothing is selected afterwards.
     void undo() override;
     // Selects the copies after execute.

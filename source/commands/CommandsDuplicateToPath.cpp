@@ -25,10 +25,12 @@ bool DuplicateToPathCommand::allInTree() const
                        [](const Element& element) { return standsInTree(element.element()); });
 }
 
-void DuplicateToPathCommand::execute()
+Result<Effect> DuplicateToPathCommand::execute()
 {
-    if (m_elements.empty() || m_executed || !allInTree())
-        return;
+    if (m_executed)
+        return Effect::changed;
+    if (m_elements.empty() || !allInTree())
+        return Effect::unchanged;
     if (!m_made) {
         SVGElement* first = m_elements.front().element();
         // A copy beside its shape must not carry the shape's id.
@@ -55,6 +57,7 @@ void DuplicateToPathCommand::execute()
         if (putAt({duplicate.parent, duplicate.after}, duplicate.held))
             m_ordinalsToSelect.push_back(duplicate.path->ordinal());
     m_executed = true;
+    return Effect::changed;
 }
 
 void DuplicateToPathCommand::undo()

@@ -24,7 +24,7 @@ public:
     // the first element of the list when that shares the shape's parent (so the paths stand in
     // reverse list order after it), else right after the shape. The first run makes the paths,
     // redo puts the same ones back. Nothing when an element of the list is not in the tree.
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
 private:

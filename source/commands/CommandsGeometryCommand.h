@@ -17,8 +17,6 @@ public:
     // The canvas, the list's thumbnails and the selection frame follow the new geometry; the
     // style bar too when the selection's box changes (changesBox).
     void updateUI() override;
-    // Without elements, or with lists of different lengths, nothing is written.
-    Result<Effect> outcome() const override { return !hasWork() ? Effect::unchanged : Effect::changed; }
 
 protected:
     GeometryCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
@@ -29,7 +27,8 @@ protected:
     // the new box.
     virtual bool changesBox() const { return false; }
 
-    // There is something to write, with one snapshot for each element.
+    // There is something to write, with one snapshot for each element. Without it, execute
+    // writes nothing and returns Effect::unchanged.
     bool hasWork() const { return !m_elements.empty() && m_elements.size() == m_snapshots.size(); }
 
     std::vector<wxlunasvg::Element> m_elements;

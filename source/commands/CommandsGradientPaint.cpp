@@ -25,10 +25,10 @@ GradientPaintCommand::GradientPaintCommand(wxlunasvg::Document& document, std::v
       m_attribute(attribute), m_snapshotText(snapshotText)
 {}
 
-void GradientPaintCommand::execute()
+Result<Effect> GradientPaintCommand::execute()
 {
     if (m_elements.size() != m_snapshots.size())
-        return;
+        return effect();
     wxlunasvg::Document& document = m_document;
     if (!m_saved) {
         // Chosen once: a later run (redo, or a repeated run) finds the document holding the
@@ -54,6 +54,7 @@ void GradientPaintCommand::execute()
         added = m_gradient.ToSvg();
     }
     purgeUnreferencedGradients(document, m_savedGradients.texts, added);
+    return effect();
 }
 
 void GradientPaintCommand::undo()

@@ -25,7 +25,7 @@
 // The refresh is the style commands' one (StyleCommand::updateUI).
 class GradientPaintCommand : public StyleCommand {
 public:
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
     // The gradient as last written, with the id the command chose.

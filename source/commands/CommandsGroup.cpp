@@ -43,16 +43,18 @@ bool GroupCommand::membersFit() const
     return true;
 }
 
-void GroupCommand::execute()
+Result<Effect> GroupCommand::execute()
 {
-    if (m_executed || !membersFit())
-        return;
+    if (m_executed)
+        return Effect::changed;
+    if (!membersFit())
+        return Effect::unchanged;
     if (!m_ownedGroup && !m_group) {
         m_ownedGroup = SVGElement::create(&m_document, ElementID::G);
         m_group = static_cast<SVGElement*>(m_ownedGroup.get());
     }
     if (!m_ownedGroup)
-        return;
+        return Effect::unchanged;
     SVGElement* first = m_elements.front().element();
     m_opacities.recordParentOf(first);
     first->parentElement()->insertChildAfter(first, std::move(m_ownedGroup));
@@ -69,6 +71,7 @@ void GroupCommand::execute()
         m_group->addChild(std::move(taken));
     }
     m_executed = true;
+    return Effect::changed;
 }
 
 void GroupCommand::undo()
@@ -141,14 +144,13 @@ UngroupCommand::UngroupCommand(wxlunasvg::Document& document, std::vector<Elemen
 
 UngroupCommand::~UngroupCommand() = default;
 
-void UngroupCommand::execute()
+Result<Effect> UngroupCommand::execute()
 {
-    m_refusedNow = false;
     if (!m_dissolved.empty())
-        return;
+        return Effect::changed;
     for (const Element& element : m_elements)
         if (!standsInTree(element.element()))
-            return;
+            return Effect::unchanged;
     m_ordinalsToSelect.clear();
     bool refused = false;
     for (const Element& element : m_elements) {
@@ -194,16 +196,10 @@ void UngroupCommand::execute()
     }
     if (refused && !m_refusalShown) {
         m_refusalShown = true;
-        m_refusedNow = true;
-    }
-}
-
-Result<Effect> UngroupCommand::outcome() const
-{
-    if (m_refusedNow)
         return fail(_("Some groups were left as they are: their clipping or mask would not look the same on their "
                       "elements."),
                     _("Ungroup"), Severity::warning);
+    }
     return m_dissolved.empty() ? Effect::unchanged : Effect::changed;
 }
 

@@ -34,7 +34,7 @@ public:
     // Does nothing unless every member stands in the tree, all share one parent and none is
     // listed twice. The first run makes the group (no attributes); redo reuses it, so the
     // group keeps its ordinal.
-    void execute() override;
+    Result<Effect> execute() override;
     // Every member back at its own place; the group leaves the tree again. The members (not
     // the group) are selected after execute and after undo.
     void undo() override;
@@ -57,15 +57,14 @@ public:
     // Does nothing when an element of the list is null or outside the tree (the root among
     // them). A group's opacity would leave with it, and the group is drawn as one picture
     // with it: it is multiplied into each child's own opacity instead, so the children keep
-    // their look (the whole look where they do not overlap).
-    void execute() override;
+    // their look (the whole look where they do not overlap). A warning when groups were kept
+    // for their clipping or mask, after the first execute only (a redo keeps the same groups
+    // and tells nothing new).
+    Result<Effect> execute() override;
     // Each group back at its place with its children in their order and their opacities as
     // they were. The former children are selected after execute; the groups and their
     // children after undo.
     void undo() override;
-    // A warning when groups were kept for their clipping or mask, after the first execute only
-    // (a redo keeps the same groups and tells nothing new).
-    Result<Effect> outcome() const override;
 
 private:
     struct Dissolved {
@@ -80,5 +79,4 @@ private:
 
     std::vector<Dissolved> m_dissolved;
     bool m_refusalShown = false;  // the warning about kept groups, once
-    bool m_refusedNow = false;    // the last execute gave that warning
 };

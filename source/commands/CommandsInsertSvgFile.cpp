@@ -35,13 +35,13 @@ InsertSvgFileCommand::InsertSvgFileCommand(wxlunasvg::Document& document, const 
 
 InsertSvgFileCommand::~InsertSvgFileCommand() = default;
 
-void InsertSvgFileCommand::execute()
+Result<Effect> InsertSvgFileCommand::execute()
 {
     if (!m_document.rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree())
-        return;
+        return Effect::changed;
     const bool firstRun = !m_incoming.hasCopies();
     if (!m_incoming.make(m_document, WrapSvgElementsInGroup(m_svg.text(), m_groupName)) || !m_incoming.hasContent())
-        return;
+        return Effect::changed;
     SVGElement* root = m_document.rootElement();
     const std::vector<SVGElement*>& inserted =
         m_incoming.insert(m_document, [root](std::unique_ptr<SVGNode> copy) { root->addChild(std::move(copy)); });
@@ -57,6 +57,7 @@ void InsertSvgFileCommand::execute()
         const FitArea area = areaFor(m_document.width(), m_document.height(), m_asBadge && !overlay);
         fitElementsIntoArea(inserted, area, FitOptions{m_asBadge, !m_asBadge});
     }
+    return Effect::changed;
 }
 
 void InsertSvgFileCommand::undo()

@@ -26,7 +26,7 @@ public:
     // Does nothing without a root, for text without both svg tags, text the object
     // model rejects, and a file without elements (empty groups and definitions do not count). The group's id is exactly the name, whatever characters it
     // holds. The first run parses, merges and fits; redo puts the same group back.
-    void execute() override;
+    Result<Effect> execute() override;
     // Takes the group out and gives the document its own gradient definitions back.
     void undo() override;
     // Selects the group and everything inside it; after undo nothing.

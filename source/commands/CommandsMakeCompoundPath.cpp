@@ -73,15 +73,15 @@ MakeCompoundPathCommand::MakeCompoundPathCommand(wxlunasvg::Document& document, 
 
 MakeCompoundPathCommand::~MakeCompoundPathCommand() = default;
 
-void MakeCompoundPathCommand::execute()
+Result<Effect> MakeCompoundPathCommand::execute()
 {
     if (m_base)
-        return;
+        return Effect::changed;
     // The base is the last path of the list: a group or a shape at the end of the selection
     // must not swallow the paths' data.
     const std::vector<SVGElement*> paths = pathsOf(m_elements);
     if (paths.size() < 2)
-        return;
+        return Effect::unchanged;
     m_base = paths.back();
     m_savedData = m_base->getAttribute(wxlunasvg::PropertyID::D);
     m_savedFillRule = m_base->getAttribute(wxlunasvg::PropertyID::Fill_Rule);
@@ -98,6 +98,7 @@ void MakeCompoundPathCommand::execute()
     }
     m_base->setAttribute("d", joined);
     m_base->setAttribute("fill-rule", "evenodd");
+    return Effect::changed;
 }
 
 void MakeCompoundPathCommand::undo()

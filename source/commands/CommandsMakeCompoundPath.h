@@ -27,10 +27,9 @@ public:
 
     // The base's data comes first, then the other paths' in list order, single blanks between.
     // Elements that are not paths are left alone; with fewer than two paths nothing changes.
-    void execute() override;
+    Result<Effect> execute() override;
     // The base's data and fill rule as they were, the other paths back in their places.
     void undo() override;
-    Result<Effect> outcome() const override { return m_base == nullptr ? Effect::unchanged : Effect::changed; }
 
 private:
     wxlunasvg::SVGElement* m_base = nullptr;  // set while executed

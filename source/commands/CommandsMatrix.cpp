@@ -22,13 +22,14 @@ Result<std::string> MatrixTransformCommand::transformPolylinePoints(const std::s
     return mapPolylinePoints(points, [this](floatPoint p) { return transformPoint(p); });
 }
 
-void MatrixTransformCommand::execute()
+Result<Effect> MatrixTransformCommand::execute()
 {
     if (!hasWork())
-        return;
+        return Effect::unchanged;
     const AffineMap map{m_a, m_b, m_c, m_d, m_e, m_f};
     if (!map.isFinite())
-        return;
+        return Effect::changed;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         mapElementAffine(m_elements[i].element(), m_snapshots[i], map, false);
+    return Effect::changed;
 }

@@ -21,7 +21,7 @@ public:
     // length of its radius, ellipse centre and the mapped lengths of both radii, line end
     // points, path data, points, a rect as the upright box of its mapped corners. A matrix
     // with a value that is not finite changes nothing.
-    void execute() override;
+    Result<Effect> execute() override;
 
 protected:
     bool changesBox() const override { return true; }

@@ -38,14 +38,15 @@ bool ModifyPathCommand::listsFit() const
     return !m_elements.empty() && m_elements.size() == m_snapshots.size();
 }
 
-void ModifyPathCommand::execute()
+Result<Effect> ModifyPathCommand::execute()
 {
     if (!listsFit())
-        return;
+        return Effect::changed;
     // An element without a model keeps its data: an empty "d" would erase a path that the
     // edit never touched.
     for (wxlunasvg::Element& element : m_elements)
         writePathModelsToElement(element, m_paths);
+    return Effect::changed;
 }
 
 void ModifyPathCommand::undo()

@@ -24,7 +24,7 @@ public:
 
     // Writes the models into their elements; an element without a model is left as it is.
     // Nothing when the element list is empty or the lists differ in length.
-    void execute() override;
+    Result<Effect> execute() override;
     // Puts back each element's "d" from its snapshot and empties the selection. While the pen
     // tool is current it continues from the first element's restored path (a path without
     // nodes stops it).

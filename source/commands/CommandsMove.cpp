@@ -45,12 +45,13 @@ MoveCommand::MoveCommand(std::vector<wxlunasvg::Element> elements, std::vector<E
     : GeometryCommand(std::move(elements), std::move(snapshots)), m_dx(dx), m_dy(dy)
 {}
 
-void MoveCommand::execute()
+Result<Effect> MoveCommand::execute()
 {
     if (!hasWork())
-        return;
+        return Effect::unchanged;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         moveElement(m_elements[i].element(), m_snapshots[i], m_dx, m_dy);
+    return Effect::changed;
 }
 
 void MoveCommand::undo()

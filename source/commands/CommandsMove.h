@@ -19,7 +19,7 @@ public:
     MoveCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, float dx, float dy);
 
     // Moves every element from its snapshot; repeated runs do not add up.
-    void execute() override;
+    Result<Effect> execute() override;
     // Puts each element's geometry back as its snapshot stored it, byte for byte, and empties
     // the selection.
     void undo() override;

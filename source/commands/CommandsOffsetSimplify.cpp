@@ -65,11 +65,10 @@ bool PathDataRewriteCommand::listsFit() const
     return !m_elements.empty() && m_elements.size() == m_snapshots.size();
 }
 
-void PathDataRewriteCommand::execute()
+Result<Effect> PathDataRewriteCommand::execute()
 {
-    m_failure.reset();
     if (!listsFit() || !usableValue())
-        return;
+        return Effect::changed;
     bool refused = false, emptied = false;
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         wxlunasvg::Element& element = m_elements[i];
@@ -84,15 +83,9 @@ void PathDataRewriteCommand::execute()
             element.setAttribute("d", result.value());
     }
     if (refused)
-        m_failure = fail(_("The data of some paths cannot be used.\nThey are left unchanged."), caption());
-    else if (emptied)
-        m_failure = fail(emptyResultMessage(), caption(), Severity::warning);
-}
-
-Result<Effect> PathDataRewriteCommand::outcome() const
-{
-    if (m_failure)
-        return *m_failure;
+        return fail(_("The data of some paths cannot be used.\nThey are left unchanged."), caption());
+    if (emptied)
+        return fail(emptyResultMessage(), caption(), Severity::warning);
     return Effect::changed;
 }
 

@@ -3,7 +3,7 @@
 // path data computed by the geometry engine from the data its snapshot holds (the caller
 // takes the snapshots just before), so that redo starts from the same data as the first run.
 // Elements that are not paths stay as they are. A path whose data the engine cannot use, or
-// whose result is empty, keeps its data, and the outcome says so, once for all of them.
+// whose result is empty, keeps its data, and execute says so, once for all of them.
 // An unusable value (not finite; a tolerance not above 0) changes nothing.
 #include "Command.h"
 #include "ElementAttributes.h"
@@ -17,15 +17,14 @@
 
 class PathDataRewriteCommand : public Command {
 public:
-    // Nothing when the lists are empty or differ in length, or the value is unusable.
-    void execute() override;
+    // Nothing when the lists are empty or differ in length, or the value is unusable. A failure
+    // when some path kept its data (an error when the engine could not use it, a warning when
+    // its result was empty).
+    Result<Effect> execute() override;
     // Every path element gets back the "d" of its snapshot, byte for byte.
     void undo() override;
     // The selection stays as it was.
     void updateUI() override;
-    // A failure when some path kept its data (an error when the engine could not use it, a
-    // warning when its result was empty).
-    Result<Effect> outcome() const override;
 
 protected:
     PathDataRewriteCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
@@ -47,7 +46,6 @@ private:
     std::vector<wxlunasvg::Element> m_elements;
     std::vector<ElementAttributes> m_snapshots;
     float m_value;
-    std::optional<Failure> m_failure;  // of the last execute
 };
 
 // Grows (positive distance) or shrinks (negative) each path's filled area, under the path's

@@ -52,8 +52,9 @@ OutlineStrokeCommand::OutlineStrokeCommand(wxlunasvg::Document& document, std::v
 
 OutlineStrokeCommand::~OutlineStrokeCommand() = default;
 
-void OutlineStrokeCommand::makeOutlines()
+Result<> OutlineStrokeCommand::makeOutlines()
 {
+    bool refused = false;
     std::set<const SVGElement*> seen;  // an element listed twice is outlined once
     for (const wxlunasvg::Element& element : m_elements) {
         SVGElement* source = element.element();
@@ -74,7 +75,7 @@ void OutlineStrokeCommand::makeOutlines()
                                       source->getAttribute("stroke-linejoin"),
                                       source->getAttribute("stroke-miterlimit"), drawn.dashArray, drawn.dashOffset);
         if (!data) {
-            m_refused = true;
+            refused = true;
             continue;
         }
         if (data.value().empty())
@@ -105,14 +106,10 @@ void OutlineStrokeCommand::makeOutlines()
         m_outlines.push_back(std::move(outline));
         place(m_outlines.back());
     }
-}
-
-Result<Effect> OutlineStrokeCommand::outcome() const
-{
-    if (m_refused)
+    if (refused)
         return fail(_("The stroke of some paths could not be outlined.\nThey are left unchanged."),
                     _("Outline Stroke"));
-    return m_outlines.empty() ? Effect::unchanged : Effect::changed;
+    return {};
 }
 
 void OutlineStrokeCommand::place(Outline& outline)
@@ -140,15 +137,15 @@ void OutlineStrokeCommand::selectListElements()
             m_ordinalsToSelect.push_back(element.getOrdinal());
 }
 
-void OutlineStrokeCommand::execute()
+Result<Effect> OutlineStrokeCommand::execute()
 {
-    m_refused = false;
     if (m_elements.empty())
-        return;
+        return Effect::unchanged;
     m_ordinalsToSelect.clear();
     selectListElements();
+    Result<> made;
     if (!m_made) {
-        makeOutlines();
+        made = makeOutlines();
         m_made = !m_outlines.empty();
     } else {
         for (Outline& outline : m_outlines)
@@ -156,6 +153,9 @@ void OutlineStrokeCommand::execute()
     }
     for (const Outline& outline : m_outlines)
         m_ordinalsToSelect.push_back(outline.node->ordinal());
+    if (!made)
+        return made.failure();
+    return m_outlines.empty() ? Effect::unchanged : Effect::changed;
 }
 
 void OutlineStrokeCommand::undo()

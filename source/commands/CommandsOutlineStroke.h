@@ -8,7 +8,7 @@
 // A filled source stays without its stroke; an unfilled one (fill "none") is replaced by its
 // outline. An empty fill is painted (black in SVG) and counts as filled. Sources with stroke
 // "none", without stroke and stroke width, and those whose outline comes out empty are left
-// as they are; an outline the engine refuses leaves its source as it is, and the outcome
+// as they are; an outline the engine refuses leaves its source as it is, and execute
 // says so.
 //
 // The outlines are made once; undo takes them out and redo puts the same nodes back, so they
@@ -34,14 +34,13 @@ public:
     OutlineStrokeCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements);
     ~OutlineStrokeCommand() override;
 
-    void execute() override;
+    // Unchanged when no element of the list had a stroke to outline; a failure when the engine
+    // refused an outline (the others are made all the same).
+    Result<Effect> execute() override;
     // Puts the replaced sources back, gives the others their stroke back and takes the
     // outlines out. After execute the remaining sources and the outlines are selected; after
     // undo the elements of the list.
     void undo() override;
-    // Unchanged when no element of the list had a stroke to outline; a failure when the engine
-    // refused an outline (the others are made all the same).
-    Result<Effect> outcome() const override;
 
 private:
     // One outline and the source it was made from.
@@ -53,13 +52,12 @@ private:
         ElementAttributes sourceBefore;            // to give a stripped source its stroke back
     };
 
-    void makeOutlines();
+    // Makes the outlines and puts them in place; a failure when the engine refused one.
+    Result<> makeOutlines();
     // Puts the outline into its source's parent right after the source, then strips or takes
     // out the source.
     void place(Outline& outline);
     void selectListElements();
-
-    bool m_refused = false;  // the last execute had an outline refused
 
     std::vector<Outline> m_outlines;
     DetachedElements m_removedSources;

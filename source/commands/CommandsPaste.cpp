@@ -40,13 +40,13 @@ bool PasteCommand::targetFits() const
     return target == m_document.rootElement() || standsInTree(target);
 }
 
-void PasteCommand::execute()
+Result<Effect> PasteCommand::execute()
 {
     if (!m_document.rootElement() || !containsSVGTags(m_svg.text()) || m_incoming.inTree() || !targetFits())
-        return;
+        return Effect::changed;
     const bool firstRun = !m_incoming.hasCopies();
     if (!m_incoming.make(m_document, m_svg.text()) || !m_incoming.hasContent())
-        return;
+        return Effect::changed;
     SVGElement* target = m_target.element();
     SVGElement* parent = !target ? m_document.rootElement() : takesChildren(target) ? target : target->parentElement();
     SVGElement* after = target && !takesChildren(target) ? target : nullptr;
@@ -71,6 +71,7 @@ void PasteCommand::execute()
         const double w = m_document.width(), h = m_document.height();
         fitElementsIntoArea(inserted, {kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin}, FitOptions{false, true});
     }
+    return Effect::changed;
 }
 
 void PasteCommand::undo()

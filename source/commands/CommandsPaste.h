@@ -26,7 +26,7 @@ public:
     // model rejects, text without elements (empty groups and definitions do not count), and a
     // target no longer in the tree. The first run parses, merges and
     // fits; redo puts the same copies (same ordinals, fitted) back.
-    void execute() override;
+    Result<Effect> execute() override;
     // Takes the copies out and gives the document its own gradient definitions back.
     void undo() override;
     // Selects the first pasted element; after undo the target, or nothing.

@@ -11,10 +11,10 @@ ReflectCommand::ReflectCommand(std::vector<wxlunasvg::Element> elements, std::ve
     : GeometryCommand(std::move(elements), std::move(snapshots), std::move(boxes)), m_vertical(mode != 0)
 {}
 
-void ReflectCommand::execute()
+Result<Effect> ReflectCommand::execute()
 {
     if (!hasWork())
-        return;
+        return Effect::unchanged;
     if (!m_measured) {
         m_boxes.clear();
         for (const wxlunasvg::Element& element : m_elements) {
@@ -31,7 +31,8 @@ void ReflectCommand::execute()
         std::swap(to.x1, to.x2);
     const std::vector<floatBox> mapped = TransformBoundingBoxes(m_boxes, from, to);
     if (mapped.size() != m_elements.size())
-        return;
+        return Effect::changed;
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         mapElementBetweenBoxes(m_elements[i].element(), m_snapshots[i], m_boxes[i], mapped[i]);
+    return Effect::changed;
 }

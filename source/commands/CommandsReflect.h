@@ -14,7 +14,7 @@ public:
     // snapshots' geometry) and keeps the boxes, so redo and repeated runs mirror the same way.
     // Each element is written from its snapshot into its box mirrored within the union box; a
     // union without extent in the mirrored direction leaves that coordinate as it is.
-    void execute() override;
+    Result<Effect> execute() override;
 
 protected:
     bool changesBox() const override { return true; }

@@ -30,10 +30,12 @@ ReleaseCompoundPathCommand::ReleaseCompoundPathCommand(wxlunasvg::Document& docu
 
 ReleaseCompoundPathCommand::~ReleaseCompoundPathCommand() = default;
 
-void ReleaseCompoundPathCommand::execute()
+Result<Effect> ReleaseCompoundPathCommand::execute()
 {
-    if (m_elements.empty() || m_executed)
-        return;
+    if (m_executed)
+        return Effect::changed;
+    if (m_elements.empty())
+        return Effect::unchanged;
     const bool first = !m_made;
     if (!m_made) {
         for (const Element& element : m_elements) {
@@ -79,6 +81,7 @@ void ReleaseCompoundPathCommand::execute()
         }
     }
     m_executed = true;
+    return Effect::changed;
 }
 
 void ReleaseCompoundPathCommand::undo()

@@ -24,7 +24,7 @@ public:
 
     // The first run makes the copies; redo puts the same copies back (same ordinals), each into
     // the parent of the element it came from. Paths of one sub-path are left alone.
-    void execute() override;
+    Result<Effect> execute() override;
     // Takes the copies out and gives each element its data back.
     void undo() override;
 

@@ -108,10 +108,10 @@ RemovePathPointsCommand::~RemovePathPointsCommand()
         m_detachedNodes.pop_back();
 }
 
-void RemovePathPointsCommand::execute()
+Result<Effect> RemovePathPointsCommand::execute()
 {
     if (m_elements.size() != m_snapshots.size())
-        return;
+        return Effect::changed;
     if (!m_haveModels) {
         m_models = numberedCopy(m_livePaths);
         m_haveModels = true;
@@ -140,6 +140,7 @@ void RemovePathPointsCommand::execute()
         writePathModelsToElement(element, models);
 
     replaceLiveModels(models);
+    return Effect::changed;
 }
 
 bool RemovePathPointsCommand::detach(const std::vector<Element>& elements, std::vector<EditableSVGPath>& models)

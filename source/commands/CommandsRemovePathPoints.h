@@ -39,7 +39,7 @@ public:
     // Deletes the nodes it still holds out of the tree; never touches the document.
     ~RemovePathPointsCommand() override;
 
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
     void updateUI() override;
 

@@ -51,9 +51,10 @@ void RenameCommand::applyName(const wxString& name)
     }
 }
 
-void RenameCommand::execute()
+Result<Effect> RenameCommand::execute()
 {
     applyName(m_newId);
+    return Effect::changed;
 }
 
 void RenameCommand::undo()

@@ -18,7 +18,7 @@ class RenameCommand : public Command {
 public:
     RenameCommand(wxlunasvg::Document& document, int row, const wxString& newId, const wxString& oldId);
 
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
     // Repaints the element list.
     void updateUI() override;

@@ -37,13 +37,15 @@ ResizeCommand::ResizeCommand(std::vector<wxlunasvg::Element> elements, std::vect
       m_scaleStrokeWidths(scaleStrokeWidths)
 {}
 
-void ResizeCommand::execute()
+Result<Effect> ResizeCommand::execute()
 {
-    if (!hasWork() || m_boxes.size() != m_elements.size())
-        return;
+    if (!hasWork())
+        return Effect::unchanged;
+    if (m_boxes.size() != m_elements.size())
+        return Effect::changed;
     const std::vector<floatBox> mapped = TransformBoundingBoxes(m_boxes, m_from, m_to);
     if (mapped.size() != m_elements.size())
-        return;
+        return Effect::changed;
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         wxlunasvg::SVGElement* element = m_elements[i].element();
         if (!element)
@@ -54,6 +56,7 @@ void ResizeCommand::execute()
             resizeElementStrokeWidth(m_elements[i], strokeFactor(m_boxes[i], mapped[i]));
         }
     }
+    return Effect::changed;
 }
 
 void ResizeCommand::undo()

@@ -17,7 +17,7 @@ public:
     // the stroke width multiplied by the larger factor of the element's own box. A direction
     // in which `from` has no extent moves onto `to` without scaling; boxes or parameters that
     // are not finite change nothing.
-    void execute() override;
+    Result<Effect> execute() override;
     // Puts each element's geometry (and with stroke scaling its style) back byte for byte.
     void undo() override;
 

@@ -38,14 +38,15 @@ Result<std::string> RotateCommand::transformPolylinePoints(const std::string& po
     return mapPolylinePoints(points, [&map](floatPoint p) { return map.map(p.x, p.y); });
 }
 
-void RotateCommand::execute()
+Result<Effect> RotateCommand::execute()
 {
     if (!hasWork())
-        return;
+        return Effect::unchanged;
     if (!std::isfinite(m_angle) || !isFiniteBox(m_union))
-        return;
+        return Effect::changed;
     const AffineMap map =
         rotationAbout((double(m_union.x1) + m_union.x2) * 0.5, (double(m_union.y1) + m_union.y2) * 0.5, m_angle);
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         mapElementAffine(m_elements[i].element(), m_snapshots[i], map, true);
+    return Effect::changed;
 }

@@ -23,7 +23,7 @@ public:
     // Writes each element turned from its snapshot: circle and ellipse centres (radii kept),
     // line end points, path data, points, a rect as the upright box of its turned corners. An
     // angle or box that is not finite changes nothing.
-    void execute() override;
+    Result<Effect> execute() override;
 
 protected:
     bool changesBox() const override { return true; }

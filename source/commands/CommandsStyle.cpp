@@ -60,10 +60,10 @@ SetFillColorCommand::SetFillColorCommand(wxlunasvg::Document& document, std::vec
     : StyleCommand(std::move(elements), std::move(snapshots)), m_document(document), m_colour(colour)
 {}
 
-void SetFillColorCommand::execute()
+Result<Effect> SetFillColorCommand::execute()
 {
     if (!fits(false))
-        return;
+        return effect();
     if (!m_saved) {
         m_savedGradients = snapshotGradients(m_document);
         m_saved = true;
@@ -75,6 +75,7 @@ void SetFillColorCommand::execute()
         m_definitionsPlace = rootDefinitionsPlace(m_document);
         purgeUnreferencedGradients(m_document, m_savedGradients.texts, wxString());
     }
+    return effect();
 }
 
 void SetFillColorCommand::undo()
@@ -95,16 +96,17 @@ SetStrokeColorCommand::SetStrokeColorCommand(std::vector<wxlunasvg::Element> ele
     : StyleCommand(std::move(elements), std::move(snapshots)), m_colour(colour)
 {}
 
-void SetStrokeColorCommand::execute()
+Result<Effect> SetStrokeColorCommand::execute()
 {
     if (!fits())
-        return;
+        return effect();
     if (isNoneColorMarker(m_colour)) {
         writeAll("stroke", std::string());
         writeAll("stroke-width", std::string());
-        return;
+        return effect();
     }
     writeAll("stroke", colorToAttributeText(m_colour));
+    return effect();
 }
 
 void SetStrokeColorCommand::undo()
@@ -120,15 +122,15 @@ SetStrokeWidthCommand::SetStrokeWidthCommand(std::vector<wxlunasvg::Element> ele
     : StyleCommand(std::move(elements), std::move(snapshots)), m_width(width)
 {}
 
-void SetStrokeWidthCommand::execute()
+Result<Effect> SetStrokeWidthCommand::execute()
 {
     // The style bar's field can hand over anything a user types; such a width is no change.
     if (!fits() || !std::isfinite(m_width) || m_width < 0.0f)
-        return;
+        return effect();
     if (m_width == 0.0f) {
         writeAll("stroke", std::string());
         writeAll("stroke-width", std::string());
-        return;
+        return effect();
     }
     const std::string width = floatToStringClean(m_width, gDecimalPrecision);
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
@@ -141,6 +143,7 @@ void SetStrokeWidthCommand::execute()
             element.setAttribute("stroke", "#000000");
         element.setAttribute("stroke-width", width);
     }
+    return effect();
 }
 
 void SetStrokeWidthCommand::undo()
@@ -161,10 +164,11 @@ SetLineCapCommand::SetLineCapCommand(std::vector<wxlunasvg::Element> elements, s
     : SetLineCapCommand(std::move(elements), std::move(snapshots), lineCapFromInt(cap).value_or(LineCap::butt))
 {}
 
-void SetLineCapCommand::execute()
+Result<Effect> SetLineCapCommand::execute()
 {
     if (fits())
         writeAll("stroke-linecap", lineCapAttributeFromType(m_cap).ToStdString());
+    return effect();
 }
 
 void SetLineCapCommand::undo()
@@ -183,10 +187,11 @@ SetLineJoinCommand::SetLineJoinCommand(std::vector<wxlunasvg::Element> elements,
     : SetLineJoinCommand(std::move(elements), std::move(snapshots), lineJoinFromInt(join).value_or(LineJoin::miter))
 {}
 
-void SetLineJoinCommand::execute()
+Result<Effect> SetLineJoinCommand::execute()
 {
     if (fits())
         writeAll("stroke-linejoin", lineJoinAttributeFromType(m_join).ToStdString());
+    return effect();
 }
 
 void SetLineJoinCommand::undo()
@@ -202,10 +207,11 @@ SetOpacityCommand::SetOpacityCommand(std::vector<wxlunasvg::Element> elements, s
     : StyleCommand(std::move(elements), std::move(snapshots)), m_percent(percent)
 {}
 
-void SetOpacityCommand::execute()
+Result<Effect> SetOpacityCommand::execute()
 {
     if (fits())
         writeAll("opacity", intToOpacity(m_percent));
+    return effect();
 }
 
 void SetOpacityCommand::undo()

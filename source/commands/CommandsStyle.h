@@ -25,14 +25,15 @@ public:
     // Refreshes the document's element lists, the rows, the canvas, the style bar and the
     // status bar.
     void updateUI() override;
-    // Lists of different lengths change nothing (an empty list may still drop definitions).
-    Result<Effect> outcome() const override { return !fits(false) ? Effect::unchanged : Effect::changed; }
 
 protected:
     StyleCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots);
 
     // The lists have the same length (and, with `needsElements`, are not empty).
     bool fits(bool needsElements = true) const;
+    // What every run returns: lists of different lengths change nothing (an empty list may
+    // still drop definitions).
+    Effect effect() const { return fits(false) ? Effect::changed : Effect::unchanged; }
     // Writes `value` into `name` of every element that is not a group.
     void writeAll(const char* name, const std::string& value);
     // Writes each snapshot's text of these attributes back into its element (groups skipped).
@@ -50,7 +51,7 @@ class SetFillColorCommand : public StyleCommand {
 public:
     SetFillColorCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
                         std::vector<ElementAttributes> snapshots, const wxColour& colour);
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
 private:
@@ -67,7 +68,7 @@ class SetStrokeColorCommand : public StyleCommand {
 public:
     SetStrokeColorCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                           const wxColour& colour);
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
 private:
@@ -81,7 +82,7 @@ class SetStrokeWidthCommand : public StyleCommand {
 public:
     SetStrokeWidthCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
                           float width);
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
 private:
@@ -95,7 +96,7 @@ public:
     // The cap as the style bar's event numbers it (0 butt, 1 round, 2 square); any other
     // number is butt.
     SetLineCapCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, int cap);
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
 private:
@@ -110,7 +111,7 @@ public:
     // The join as the style bar's event numbers it (0 miter, 1 round, 2 bevel); any other
     // number is miter.
     SetLineJoinCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, int join);
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
 private:
@@ -122,7 +123,7 @@ private:
 class SetOpacityCommand : public StyleCommand {
 public:
     SetOpacityCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots, int percent);
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
 
 private:

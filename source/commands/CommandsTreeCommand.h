@@ -15,8 +15,6 @@ class TreeCommand : public Command {
 public:
     // The tree changed: rows and selection anew, the elements of m_ordinalsToSelect selected.
     void updateUI() override;
-    // The last execute left the change out (inputs that did not fit, nothing to change).
-    Result<Effect> outcome() const override { return !m_executed ? Effect::unchanged : Effect::changed; }
 
 protected:
     // Copies the list; changes nothing.
@@ -25,6 +23,6 @@ protected:
     wxlunasvg::Document& m_document;  // not owned
     std::vector<wxlunasvg::Element> m_elements;
     bool m_made = false;      // the first run made the nodes that later runs put back
-    bool m_executed = false;  // the change stands in the document
+    bool m_executed = false;  // the change stands in the document (a further execute keeps it)
     std::vector<uint32_t> m_ordinalsToSelect;
 };

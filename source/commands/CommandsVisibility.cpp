@@ -13,7 +13,7 @@ ChangeVisibilityCommand::ChangeVisibilityCommand(wxlunasvg::Document& document, 
     : m_document(document), m_element(element), m_visible(visible)
 {}
 
-void ChangeVisibilityCommand::execute()
+Result<Effect> ChangeVisibilityCommand::execute()
 {
     m_previous.clear();
     const std::string value = m_visible ? "visible" : "hidden";
@@ -24,6 +24,7 @@ void ChangeVisibilityCommand::execute()
         element->setAttribute("visibility", value);
         return true;
     });
+    return Effect::changed;
 }
 
 void ChangeVisibilityCommand::undo()

@@ -16,7 +16,7 @@ class ChangeVisibilityCommand : public Command {
 public:
     ChangeVisibilityCommand(wxlunasvg::Document& document, wxlunasvg::Element element, bool visible);
 
-    void execute() override;
+    Result<Effect> execute() override;
     void undo() override;
     // Refreshes the document's element lists, the rows, the canvas and the status bar.
     void updateUI() override;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -118,9 +119,9 @@ const Result<Effect>& UndoManager::executeCommand(std::unique_ptr<Command> comma
     qbSvgDocument* document = getShownDocument();
     followDocument(document);
 
-    command->execute();
+    Result<Effect> outcome = command->execute();
     command->updateUI();
-    m_lastOutcome = command->outcome();
+    m_lastOutcome = std::move(outcome);
     const bool changed = m_lastOutcome && m_lastOutcome.value() == Effect::changed;
     if (!changed && !kKeepUnchangedSteps)
         return m_lastOutcome;
@@ -143,7 +144,7 @@ const Result<Effect>& UndoManager::executeCommand(std::unique_ptr<Command> comma
 }
 
 void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
-                           void (Command::*action)(), bool reportsFailure)
+                           bool redo)
 {
     if (from.empty())
         return;
@@ -153,23 +154,26 @@ void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vec
 
     std::unique_ptr<Command> command = std::move(from.back());
     from.pop_back();
-    ((*command).*action)();
-    command->updateUI();
     // Undo restores what was; only an execute can fail again.
-    const Result<Effect> outcome = reportsFailure ? command->outcome() : Result<Effect>(Effect::changed);
+    Result<Effect> outcome = Effect::changed;
+    if (redo)
+        outcome = command->execute();
+    else
+        command->undo();
+    command->updateUI();
     to.push_back(std::move(command));
     finishStep(document, outcome);
 }
 
 void UndoManager::undo()
 {
-    moveStep(m_undoStack, m_redoStack, &Command::undo, false);
+    moveStep(m_undoStack, m_redoStack, false);
 }
 
 void UndoManager::redo()
 {
     // The rest of the redo stack stays for further redos.
-    moveStep(m_redoStack, m_undoStack, &Command::execute, true);
+    moveStep(m_redoStack, m_undoStack, true);
 }
 
 void UndoManager::clear()

@@ -13,7 +13,7 @@
 // counter having been reset behind the manager's back.
 //
 // Every step ends with the window's end-of-step refresh, and a step that failed tells the
-// user why (Command::outcome) once that refresh is done. A chain of steps (a menu command
+// user why (what Command::execute returned) once that refresh is done. A chain of steps (a menu command
 // made of several commands) runs inside a Batch: its steps refresh nothing of the window, and
 // the batch's end refreshes it once and tells the first failure among them.
 //
@@ -40,13 +40,14 @@ public:
     // recent first), counter + 1, title, source-code window, style bar, and the failure (if
     // any) to the user. A null command is ignored (unchanged). A command that changed nothing is
     // a step all the same, unless kKeepUnchangedSteps says otherwise. What the execute came to
-    // (Command::outcome), kept until the next step runs: a chain stops at a failure.
+    // (its return), kept until the next step runs: a chain stops at a failure.
     const Result<Effect>& executeCommand(std::unique_ptr<Command> command);
     // Reverts the most recent step (undo, updateUI, counter - 1, title, source-code window,
     // style bar); nothing at all on an empty undo stack.
     void undo();
     // Repeats the most recently undone step (execute, updateUI, counter + 1, title, source-code
-    // window, style bar, failure); nothing at all on an empty redo stack.
+    // window, style bar, and the failure the execute returned, if any); nothing at all on an
+    // empty redo stack.
     void redo();
     // Destroys the undo stack, then the redo stack, each most recent first. The counter, the
     // title and the views stay as they are.
@@ -94,9 +95,9 @@ private:
     // nothing, the failure kept for the batch's end).
     void finishStep(qbSvgDocument* document, const Result<Effect>& outcome);
     void endBatch();
-    // Takes the most recent command off `from`, runs `action` and updateUI, pushes it on `to`.
-    void moveStep(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
-                  void (Command::*action)(), bool reportsFailure);
+    // Takes the most recent command off `from`, runs execute (`redo`) or undo and then updateUI,
+    // pushes it on `to`.
+    void moveStep(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to, bool redo);
 
     std::vector<std::unique_ptr<Command>> m_undoStack;  // most recent last
     std::vector<std::unique_ptr<Command>> m_redoStack;  // most recently undone last

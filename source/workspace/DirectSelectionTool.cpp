@@ -254,12 +254,13 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
         dx = p.x - startPoint.x;
         dy = p.y - startPoint.y;
     }
+    // Live previews, no steps: the command handed to the history at release tells what it came to.
     if (nodePressed) {
         dragPressedNode(event.AltDown(), event.ControlDown());
         context.setCursorMessage(wxString::FromUTF8(pointText(pressedNode->point)), p);
-        ModifyPathCommand(*getSelectedElements(), savedAttributes, *getSelectedPaths()).execute();
+        (void)ModifyPathCommand(*getSelectedElements(), savedAttributes, *getSelectedPaths()).execute();
     } else if (elementPressed) {
-        MoveCommand(*getSelectedElements(), savedAttributes, SnapTo(dx), SnapTo(dy)).execute();
+        (void)MoveCommand(*getSelectedElements(), savedAttributes, SnapTo(dx), SnapTo(dy)).execute();
         context.showLiveBox(floatBox{fromBox.x1 + dx, fromBox.y1 + dy, fromBox.x2 + dx, fromBox.y2 + dy});
         context.setCursorMessage(wxString::FromUTF8(moveOffsetMessage(SnapTo(dx), SnapTo(dy))), p);
     } else {

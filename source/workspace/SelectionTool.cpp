@@ -216,8 +216,9 @@ void SelectionTool::runPreview(Command* preview)
     static const std::vector<wxlunasvg::Element> none;
     const std::vector<wxlunasvg::Element>& changed = preview ? *getSelectedElements() : none;
     context.elementsChangeBegins(changed);
+    // A preview is no step: the command handed to the history at release tells what it came to.
     if (preview)
-        preview->execute();
+        (void)preview->execute();
     context.document().updateLayout();
     context.elementsChangeEnded(changed);
 }

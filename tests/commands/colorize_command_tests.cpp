@@ -97,7 +97,7 @@ TEST(ColorizeIcon, UnusableParametersAndUnknownModesChangeNothing)
         RecordingHost direct;
         ASSERT_TRUE(direct.loadUnsanitised(readFixture("commands/colors.svg")));
         ColorizeIconCommand command(direct.tree(), c.mode, c.p1, c.p2);
-        command.execute();
+        (void)command.execute();
         EXPECT_TRUE(command.saved().empty());
     }
 }
@@ -116,7 +116,7 @@ TEST(ColorizeIcon, MakeDisabledOpacityRules)
     RecordingHost host;
     ASSERT_TRUE(host.loadUnsanitised(kUnsanitisedIcon));
     ColorizeIconCommand command(host.tree(), kColorAdjustDisabled, 0, 0);
-    command.execute();
+    (void)command.execute();
     const struct {
         const char* id;
         const char* opacity;
@@ -157,12 +157,12 @@ TEST(ColorizeIcon, RedoRebuildsTheSameSavedList)
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/colors.svg")));
     ColorizeIconCommand command(host.tree(), kColorAdjustDisabled, 0, 0);
-    command.execute();
+    (void)command.execute();
     const std::vector<ColorizeIconCommand::SavedAttribute> first = command.saved();
     const std::string firstText = documentText(host.document());
     ASSERT_FALSE(first.empty());
     command.undo();
-    command.execute();
+    (void)command.execute();
     EXPECT_EQ(documentText(host.document()), firstText);
     ASSERT_EQ(command.saved().size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {

@@ -222,7 +222,7 @@ private:
             return;
         }
         for (int i = 0; i < m_options.previews; ++i)
-            preview->execute();
+            (void)preview->execute();
         preview.reset();
         UndoManager manager;
         manager.executeCommand(std::move(managed));

@@ -120,7 +120,7 @@ TEST(UngroupCommand, ASemiTransparentGroupKeepsItsLook)
     const std::string textBefore = documentText(host.document());
 
     UngroupCommand command(host.tree(), {host.element("semi"), host.element("inner")});
-    command.execute();
+    (void)command.execute();
     host.tree().updateLayout();
     const wxlunasvg::Bitmap after = host.tree().renderToBitmap(64, 64, 0);
     EXPECT_EQ(host.element("left").getAttribute("opacity"), ".5");
@@ -181,8 +181,7 @@ TEST(UngroupCommand, ClippingAndMasksKeepTheirLook)
         const bool dissolves = *c.childClip != '\0' || *c.childMask != '\0';
 
         UngroupCommand command(host.tree(), {host.element(c.group)});
-        command.execute();
-        const Result<Effect> outcome = command.outcome();
+        const Result<Effect> outcome = command.execute();
         host.tree().updateLayout();
         EXPECT_EQ(host.element(c.child).element()->parentElement()->getAttribute("id") != c.group, dissolves);
         EXPECT_EQ(host.element(c.child).getAttribute("clip-path"), c.childClip);
@@ -234,7 +233,7 @@ TEST(UngroupCommand, TheGroupLeavesTheIdLookup)
         ASSERT_TRUE(direct.loadUnsanitised(text));
         const wxlunasvg::SVGElement* group = direct.tree().getElementById("grp").element();
         UngroupCommand command(direct.tree(), {direct.tree().getElementById("grp")});
-        command.execute();
+        (void)command.execute();
         const wxlunasvg::Element found = direct.tree().getElementById("grp");
         EXPECT_EQ(found.isNull(), !c.namesRect);
         EXPECT_TRUE(found.isNull() || found.element()->id() == wxlunasvg::ElementID::Rect);

@@ -36,10 +36,11 @@ public:
     {
         m_snapshot.getAttributesFromElement(element.element());
     }
-    void execute() override
+    Result<Effect> execute() override
     {
         const double x = std::stod(m_element.getAttribute("x"));
         m_element.setAttribute("x", std::to_string(static_cast<int>(x) + 1));
+        return Effect::changed;
     }
     void undo() override { m_snapshot.restoreToElement(m_element.element()); }
     void updateUI() override {}

@@ -95,12 +95,12 @@ TEST(ModifyPathCommand, ListsThatDoNotFitChangeNothing)
     const std::string before = dOf(host, "open");
     const std::vector<EditableSVGPath> paths = movedFirstAnchors(1, 1);
     ModifyPathCommand mismatched(*getSelectedElements(), {}, paths);
-    mismatched.execute();
+    (void)mismatched.execute();
     EXPECT_EQ(dOf(host, "open"), before);
     mismatched.undo();
     EXPECT_EQ(dOf(host, "open"), before);
     ModifyPathCommand empty({}, {}, paths);
-    empty.execute();
+    (void)empty.execute();
     EXPECT_EQ(dOf(host, "open"), before);
 }
 
@@ -114,7 +114,7 @@ TEST(ModifyPathCommand, UndoStepsThePenBackOnlyWhileItIsCurrent)
         host.penToolCurrent = pen;
         host.selectIds({"open"});
         ModifyPathCommand command(*getSelectedElements(), snapshotsOf(*getSelectedElements()), movedFirstAnchors(4, 4));
-        command.execute();
+        (void)command.execute();
         command.undo();
         EXPECT_EQ(dOf(host, "open"), "M2,2L10,2L10,10");
         EXPECT_TRUE(getSelectedElements()->empty());
@@ -141,7 +141,7 @@ TEST(ModifyPathCommand, UndoOfThePensFirstPointHandsAModelWithoutNodes)
     model.ordinal = static_cast<int32_t>(host.element("drawn").getOrdinal());
     model.initializePoints(0);
     ModifyPathCommand command(*getSelectedElements(), snapshotsOf(*getSelectedElements()), {model});
-    command.execute();
+    (void)command.execute();
     EXPECT_EQ(dOf(host, "drawn"), "M4,4L8,8");
     command.undo();
     EXPECT_EQ(dOf(host, "drawn"), "");

@@ -67,7 +67,7 @@ TEST(MoveCommand, UndoEmptiesTheSelection)
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/kinds.svg")));
     host.selectIds({"rect"});
     MoveCommand command(*getSelectedElements(), snapshotsOf(*getSelectedElements()), 1.0f, 1.0f);
-    command.execute();
+    (void)command.execute();
     command.undo();
     EXPECT_FALSE(hasSelectedElements());
 }

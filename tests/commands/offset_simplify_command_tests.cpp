@@ -91,7 +91,7 @@ TEST(OffsetPathCommand, MeasuresItsStepsAgainstTheIconInThePathsUnits)
         document->updateLayout();
         const std::vector<wxlunasvg::Element> elements{document->getElementById("p")};
         OffsetPathCommand command(elements, snapshotsOf(elements), 0.5f);
-        command.execute();
+        (void)command.execute();
         const Result<std::string> expected = offsetPath(c.d, 0.5f, false, std::string(), c.side);
         ASSERT_TRUE(expected.ok());
         EXPECT_EQ(elements[0].getAttribute("d"), expected.value());

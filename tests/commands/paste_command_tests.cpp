@@ -543,10 +543,10 @@ TEST(PasteCommand, WithoutARootNothingHappens)
 {
     const std::unique_ptr<wxlunasvg::Document> rootless = rootlessDocument();
     PasteCommand pasteCommand(*rootless, sanitised(icon(kTwoRects)), wxlunasvg::Element());
-    pasteCommand.execute();
+    (void)pasteCommand.execute();
     pasteCommand.undo();
     InsertSvgFileCommand insertCommand(*rootless, sanitised(icon(kTwoRects)), "x", true);
-    insertCommand.execute();
+    (void)insertCommand.execute();
     insertCommand.undo();
     EXPECT_EQ(rootless->rootElement(), nullptr);
 }

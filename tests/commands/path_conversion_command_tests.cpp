@@ -240,7 +240,7 @@ TEST(MakeCompoundPathCommand, AppendedRelativeMoveDrawsInPlace)
     host.tree().updateLayout();
     const wxlunasvg::Bitmap before = host.tree().renderToBitmap(64, 64, 0);
     MakeCompoundPathCommand command(host.tree(), {host.element("b"), host.element("a"), host.element("c")});
-    command.execute();
+    (void)command.execute();
     host.tree().updateLayout();
     const wxlunasvg::Bitmap after = host.tree().renderToBitmap(64, 64, 0);
     ASSERT_EQ(before.height(), after.height());

@@ -178,7 +178,7 @@ wxlunasvg::Bitmap commandResult(const Icon& icon, const Maker& make, std::size_t
         elements.push_back(document->getElementById("p" + std::to_string(k)));
     wxLogNull quiet;
     std::unique_ptr<PathBooleanCommand> command = make(*document, elements);
-    command->execute();
+    (void)command->execute();
     return draw(svgOf(icon.viewBox, pathElement({elements[base].getAttribute("d"), icon.operands[base].fillRule})));
 }
 
@@ -344,7 +344,7 @@ TEST(PathOperationFidelity, OutlinesMadeAnewKeepTheDrawing)
             command = std::make_unique<OffsetPathCommand>(std::vector<wxlunasvg::Element>{source}, snapshots, c.offset);
         }
         wxLogNull quiet;
-        command->execute();
+        (void)command->execute();
         const wxlunasvg::Element made = c.offset == 0.0f ? document->getElementById("s-stroke") : source;
         ASSERT_FALSE(made.isNull());
         std::string madeDrawing = pathElement({made.getAttribute("d"), made.getAttribute("fill-rule")});

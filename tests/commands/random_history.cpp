@@ -143,7 +143,7 @@ private:
         m_generator.random() = before;
         GeneratedCommand managed = m_generator.make(kind);
         for (int i = 0; i < previews && preview.command; ++i)
-            preview.command->execute();
+            (void)preview.command->execute();
         preview.command.reset();
         execute(std::move(managed), previews);
     }

@@ -177,15 +177,15 @@ TEST(TransformCommands, ReflectRepeatsTheSameWay)
     ASSERT_TRUE(host.loadSanitised(kShapes));
     const auto elements = elementsOf(host, {"a", "flat"});
     ReflectCommand command(elements, snapshotsOf(elements), {}, 0);
-    command.execute();
+    (void)command.execute();
     host.tree().updateLayout();
     const std::string first = documentText(host.document());
     command.undo();
     host.tree().updateLayout();
-    command.execute();
+    (void)command.execute();
     EXPECT_EQ(documentText(host.document()), first);
     host.tree().updateLayout();
-    command.execute();
+    (void)command.execute();
     EXPECT_EQ(documentText(host.document()), first);
 }
 

@@ -253,7 +253,7 @@ TEST(RemovePathPointsCommand, ClosingCurveTakesTheFirstAnchorRemoval)
         expected.initializePoints(0);
         RemovePathPointsCommand command(*getSelectedElements(), snapshotsOf(*getSelectedElements()),
                                         *getSelectedPaths(), {point});
-        command.execute();
+        (void)command.execute();
         EXPECT_EQ(host.element("p").getAttribute("d"), std::string(expected.toSVGPathData().utf8_str()));
         command.undo();
         EXPECT_EQ(host.element("p").getAttribute("d"), c.data);

@@ -250,7 +250,7 @@ TEST(StyleCommands, FillDropsTheDefinitionsOfItsOwnDocumentNotOfTheShownOne)
     const std::string before = documentText(own);
     const Elements painted{own.getLunaDocument()->getElementById("painted")};
     SetFillColorCommand command(*own.getLunaDocument(), painted, snapshotsOf(painted), wxColour(0, 128, 0));
-    command.execute();
+    (void)command.execute();
     EXPECT_EQ(documentText(own).find("<linearGradient"), std::string::npos) << documentText(own);
     command.undo();
     EXPECT_EQ(describeTextDifference(before, documentText(own)), "");

@@ -29,12 +29,13 @@ public:
             m_log->push_back(m_label);
     }
 
-    void execute() override
+    Result<Effect> execute() override
     {
         if (!fits())
-            return;
+            return Effect::changed;
         for (wxlunasvg::Element& element : m_elements)
             element.setAttribute(m_name, m_value);
+        return Effect::changed;
     }
     void undo() override
     {

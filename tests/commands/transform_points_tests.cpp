@@ -33,7 +33,7 @@ std::string pointsAfter(const std::string& points, const std::function<std::uniq
     std::unique_ptr<Command> command = make(elements);
     std::string after;
     EXPECT_NO_THROW({
-        command->execute();
+        (void)command->execute();
         after = elements[0].getAttribute("points");
         command->undo();
     });

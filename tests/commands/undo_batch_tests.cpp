@@ -26,7 +26,11 @@ public:
         : SetAttributeTestCommand(std::move(elements), std::move(snapshots), "fill", std::move(value)),
           m_reason(std::move(reason)), m_severity(severity)
     {}
-    Result<Effect> outcome() const override { return fail(m_reason, "Test Step", m_severity); }
+    Result<Effect> execute() override
+    {
+        (void)SetAttributeTestCommand::execute();
+        return fail(m_reason, "Test Step", m_severity);
+    }
 
 private:
     wxString m_reason;

@@ -291,7 +291,6 @@ TEST(UnchangedSteps, ARefusedUnionIsKeptAsAStepAndTheUserIsTold)
     const Result<Effect> outcome = manager.executeCommand(std::move(command));
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.failure().caption, "Union Paths");
-    EXPECT_FALSE(step->outcome());
     EXPECT_EQ(documentText(host.document()), text0);
     ASSERT_EQ(capture.messages.size(), 1u);
     EXPECT_EQ(capture.messages.front().caption, "Union Paths");
@@ -309,12 +308,10 @@ TEST(UnchangedSteps, AStepThatChangedTheDocumentSaysSo)
     RecordingHost host;
     ASSERT_TRUE(host.loadSanitised(readFixture("commands/booleans.svg")));
     UndoManager manager;
-    auto command = std::make_unique<PathUnionCommand>(host.tree(), Elements{host.element("a"), host.element("b")});
-    const Command* step = command.get();
-    const Result<Effect> combined = manager.executeCommand(std::move(command));
+    const Result<Effect> combined = manager.executeCommand(
+        std::make_unique<PathUnionCommand>(host.tree(), Elements{host.element("a"), host.element("b")}));
     ASSERT_TRUE(combined);
     EXPECT_EQ(combined.value(), Effect::changed);
-    EXPECT_EQ(step->outcome().valueOr(Effect::unchanged), Effect::changed);
     // Element and snapshot lists that differ in length change nothing, and that is no failure.
     const Result<Effect> unfitting = manager.executeCommand(
         std::make_unique<MoveCommand>(Elements{host.element("a")}, std::vector<ElementAttributes>(), 1.f, 1.f));

@@ -153,13 +153,13 @@ TEST(Rename, FindsItsElementWhereverItsRowWentAndKeepsTheIdLookup)
     ASSERT_TRUE(host.loadSanitised(kNestedIcon));
     const wxlunasvg::Element deep = host.element("deep");
     RenameCommand rename(host.tree(), rowOf(host, "deep"), "renamed", "deep");
-    rename.execute();
+    (void)rename.execute();
     EXPECT_EQ(host.tree().getElementById("renamed").element(), deep.element());
     EXPECT_TRUE(host.tree().getElementById("deep").isNull());
 
     // An element before it goes, and the rows follow: its row is another one now.
     DeleteCommand removal(host.tree(), elementsOf(host, {"hiddenChild"}));
-    removal.execute();
+    (void)removal.execute();
     host.listUpdateElements(host.tree());
     rename.undo();
     EXPECT_EQ(deep.getAttribute("id"), "deep");
@@ -169,7 +169,7 @@ TEST(Rename, FindsItsElementWhereverItsRowWentAndKeepsTheIdLookup)
     for (const char* id : {"outer", "plain", "inner"})
         EXPECT_FALSE(host.element(id).isNull()) << id;
 
-    rename.execute();
+    (void)rename.execute();
     EXPECT_EQ(deep.getAttribute("id"), "renamed");
     EXPECT_EQ(host.tree().getElementById("renamed").element(), deep.element());
     removal.undo();

@@ -340,7 +340,7 @@ TEST_F(ActionDialogRunners, ColorAdjustmentsRememberTwoWholeNumbersThatReachTheC
         // The arguments in the command's slots, on a fresh copy of the icon.
         ASSERT_TRUE(document.LoadFromData(testSvgAsWritten(kIcon), ""));
         const std::string before = text();
-        ColorizeIconCommand(*document.getLunaDocument(), result->mode, result->first, result->second).execute();
+        (void)ColorizeIconCommand(*document.getLunaDocument(), result->mode, result->first, result->second).execute();
         if (row.element)
             EXPECT_EQ(fillOf(row.element), row.fillAfter);
         else
