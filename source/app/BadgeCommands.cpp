@@ -8,6 +8,9 @@
 // undoable, and the one message is shown once, after the refresh.
 #include "BadgeCommands.h"
 
+#include "ActionHandlers.h"
+#include "MainCommandIds.h"
+
 #include "CommandsArrange.h"
 #include "CommandsDelete.h"
 #include "CommandsDuplicate.h"
@@ -217,4 +220,11 @@ void BadgeCommands::runChain(bool cutout)
     if (chain.buildMergedCopy(float(*size)))
         cutout ? chain.cutOut() : chain.castShadow();
     chain.removeLeftovers();
+}
+
+void BadgeCommands::bind(ActionHandlers& handlers)
+{
+    handlers.on(kCmdAddBadgeOverlay, [this] { addBadgeOverlay(); });
+    handlers.on(kCmdBadgeOverlayCutout, [this] { cutout(); });
+    handlers.on(kCmdBadgeOverlayShadow, [this] { shadow(); });
 }

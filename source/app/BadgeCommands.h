@@ -4,6 +4,7 @@
 #include "BadgeOverlayPlan.h"
 
 class EditorHost;
+class ActionHandlers;
 class ElementListPanel;
 class SvgCanvas;
 class UndoManager;
@@ -14,6 +15,9 @@ public:
     BadgeCommands(SvgCanvas& canvas, ElementListPanel& list, UndoManager& history, EditorHost& host)
         : m_canvas(canvas), m_list(list), m_history(history), m_host(host)
     {}
+
+    // Binds the Icon menu's badge commands to the handlers below.
+    void bind(ActionHandlers& handlers);
 
     void addBadgeOverlay();
     void cutout() { runChain(true); }

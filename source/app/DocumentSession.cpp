@@ -4,6 +4,8 @@
 // the program.
 #include "DocumentSession.h"
 
+#include "ActionHandlers.h"
+
 #include "ControlBar.h"
 #include "DialogsNewDocument.h"
 #include "DialogsRemembered.h"
@@ -294,4 +296,18 @@ void DocumentSession::emptyWorkspace()
     m_host.updateSvgCodeInDialog();
     m_host.UpdateTitle();
     m_host.updateStatusBar();
+}
+
+void DocumentSession::bind(ActionHandlers& handlers)
+{
+    handlers.on(kCmdNew, [this] { newDocument(); });
+    handlers.on(kCmdOpen, [this] { open(); });
+    handlers.on(kCmdOpenNewWindow, [this] { openInNewWindow(); });
+    handlers.on(kCmdShowRecents, [this] { showRecentFiles(); });
+    handlers.on(kCmdSave, [this] { save(); });
+    handlers.on(kCmdSaveAs, [this] { saveAs(); });
+    handlers.on(kCmdClose, [this] { closeDocument(); });
+    handlers.on(kCmdPlaceFiles, [this] { placeFiles(); });
+    handlers.on(kCmdRestoreAutosave, [this] { offerRecovery(); });
+    handlers.on(kCmdNewWindow, [this] { newWindow(); });
 }

@@ -3,7 +3,7 @@
 // before unsaved changes are lost, the recent-file list with the Ctrl+R pop-up, File > Place
 // Files and files dropped on the canvas, the two commands that start another instance of the
 // program, the start-up action, and the recovery file (written on the timer, offered after a
-// crash, restored by an Open). The window's File handlers call into it.
+// crash, restored by an Open). The File menu's commands are bound to it.
 #include "AutoSaveChoices.h"
 #include "MainWindowChoices.h"
 #include "RecoveryFile.h"
@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class ActionHandlers;
 class ControlBar;
 class EditorHost;
 class ElementListPanel;
@@ -47,6 +48,9 @@ public:
     void queueStartupAction();
 
     // ---- The File commands ----
+    // Binds the File menu's commands, View > New Window and the recovery offer to the
+    // functions below.
+    void bind(ActionHandlers& handlers);
     // New: the document's parameters are asked for, except for the new document of the start-up.
     void newDocument();
     // Open: the start-up's or the recovery's file when one is waiting, else one the user picks.

@@ -5,6 +5,8 @@
 // text too; the tool bar and the context menus always act on the document.
 #include "EditCommands.h"
 
+#include "ActionHandlers.h"
+
 #include "EditorHost.h"
 
 #include "ClipboardSvgText.h"
@@ -184,4 +186,18 @@ void EditCommands::selectAll(const wxCommandEvent& event)
 void EditCommands::rename()
 {
     m_list.StartRenaming(-1);
+}
+
+void EditCommands::bind(ActionHandlers& handlers)
+{
+    handlers.on(kCmdUndo, [this](wxCommandEvent& event) { undo(event); });
+    handlers.on(kCmdRedo, [this](wxCommandEvent& event) { redo(event); });
+    handlers.on(kCmdCut, [this](wxCommandEvent& event) { cut(event); });
+    handlers.on(kCmdCopy, [this](wxCommandEvent& event) { copy(event); });
+    handlers.on(kCmdCopyMinified, [this](wxCommandEvent& event) { copyMinified(event); });
+    handlers.on(kCmdPaste, [this](wxCommandEvent& event) { paste(event); });
+    handlers.on(kCmdDuplicate, [this] { duplicate(); });
+    handlers.on(kCmdClear, [this](wxCommandEvent& event) { clear(event); });
+    handlers.on(kCmdSelectAll, [this](wxCommandEvent& event) { selectAll(event); });
+    handlers.on(kCmdRename, [this] { rename(); });
 }

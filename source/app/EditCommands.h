@@ -5,6 +5,7 @@
 #include <wx/event.h>
 
 class EditorHost;
+class ActionHandlers;
 class ElementListPanel;
 class SvgCanvas;
 class UndoManager;
@@ -15,6 +16,9 @@ public:
     EditCommands(SvgCanvas& canvas, ElementListPanel& list, UndoManager& history, EditorHost& host)
         : m_canvas(canvas), m_list(list), m_history(history), m_host(host)
     {}
+
+    // Binds the Edit menu commands to the handlers below.
+    void bind(ActionHandlers& handlers);
 
     void undo(const wxCommandEvent& event);
     void redo(const wxCommandEvent& event);

@@ -4,6 +4,9 @@
 // own. Transformations given to a group reach the elements inside it.
 #include "ElementCommands.h"
 
+#include "ActionHandlers.h"
+#include "MainCommandIds.h"
+
 #include "CommandsArrange.h"
 #include "CommandsConvertToPath.h"
 #include "CommandsGroup.h"
@@ -153,4 +156,19 @@ void ElementCommands::ungroup()
 {
     m_history.executeCommand(
         std::make_unique<UngroupCommand>(*m_canvas.document().getLunaDocument(), *getSelectedElements()));
+}
+
+void ElementCommands::bind(ActionHandlers& handlers)
+{
+    handlers.on(kCmdElementMove, [this] { move(); });
+    handlers.on(kCmdElementScale, [this] { scale(); });
+    handlers.on(kCmdElementRotate, [this] { rotate(); });
+    handlers.on(kCmdElementReflect, [this] { reflect(); });
+    handlers.on(kCmdElementMatrix, [this] { matrix(); });
+    handlers.on({kCmdCenterHorizontally, kCmdCenterVertically},
+                [this](const Action& action, wxCommandEvent&) { center(action.parameter != 0); });
+    handlers.on({kCmdBringToTop, kCmdBringUp, kCmdSendDown, kCmdSendToBottom},
+                [this](const Action& action, wxCommandEvent&) { arrange(action.parameter); });
+    handlers.on(kCmdGroup, [this] { group(); });
+    handlers.on(kCmdUngroup, [this] { ungroup(); });
 }

@@ -2,6 +2,7 @@
 // The Element menu's commands over the workspace: Move, Scale, Rotate, Reflect and Matrix with
 // their dialogs (over the canvas), the two Center commands, the four stacking commands, Group
 // and Ungroup.
+class ActionHandlers;
 class ElementListPanel;
 class SvgCanvas;
 class UndoManager;
@@ -11,6 +12,9 @@ public:
     ElementCommands(SvgCanvas& canvas, ElementListPanel& list, UndoManager& history)
         : m_canvas(canvas), m_list(list), m_history(history)
     {}
+
+    // Binds the Element menu commands to the handlers below.
+    void bind(ActionHandlers& handlers);
 
     void move();
     void scale();

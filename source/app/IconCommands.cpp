@@ -3,6 +3,9 @@
 // window's history; the command's own refresh redraws what it changed.
 #include "IconCommands.h"
 
+#include "ActionHandlers.h"
+#include "MainCommandIds.h"
+
 #include "ColorAdjustment.h"
 #include "CommandsCanvas.h"
 #include "CommandsColorize.h"
@@ -92,4 +95,18 @@ void IconCommands::makeDisabled()
 void IconCommands::makeDark()
 {
     colorize(kColorAdjustDark, 0, 0);
+}
+
+void IconCommands::bind(ActionHandlers& handlers)
+{
+    handlers.on(kCmdResizeIcon, [this] { resizeIcon(); });
+    handlers.on(kCmdResizeCanvas, [this] { resizeCanvas(); });
+    handlers.on(kCmdBrightnessContrast, [this] { brightnessContrast(); });
+    handlers.on(kCmdHueSaturation, [this] { hueSaturation(); });
+    handlers.on(kCmdLevels, [this] { levels(); });
+    handlers.on(kCmdDesaturate, [this] { desaturate(); });
+    handlers.on(kCmdInvert, [this] { invert(); });
+    handlers.on(kCmdMakeHot, [this] { makeHot(); });
+    handlers.on(kCmdMakeDisabled, [this] { makeDisabled(); });
+    handlers.on(kCmdMakeDark, [this] { makeDark(); });
 }

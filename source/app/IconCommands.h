@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class ActionHandlers;
 class ElementListPanel;
 class SvgCanvas;
 class UndoManager;
@@ -15,6 +16,9 @@ public:
     IconCommands(SvgCanvas& canvas, ElementListPanel& list, UndoManager& history)
         : m_canvas(canvas), m_list(list), m_history(history)
     {}
+
+    // Binds the Icon menu's editing commands to the handlers below.
+    void bind(ActionHandlers& handlers);
 
     void resizeIcon();
     void resizeCanvas();

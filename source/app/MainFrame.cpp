@@ -3,8 +3,11 @@
 #include "BadgeCommands.h"
 #include "EditCommands.h"
 #include "ElementCommands.h"
+#include "ExportCommands.h"
+#include "HelpCommands.h"
 #include "IconCommands.h"
 #include "PathCommands.h"
+#include "ViewCommands.h"
 #include "ControlBar.h"
 #include "ControlBarChange.h"
 #include "ControlBarPane.h"
@@ -30,6 +33,7 @@
 #include "UtilsFonts.h"
 #include "UtilsInputMethod.h"
 #include "UtilsInterface.h"
+#include "UtilsKeyState.h"
 #include "UtilsPalettes.h"
 #include "MainCommandIds.h"
 
@@ -184,8 +188,14 @@ MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
     m_elements = std::make_unique<ElementCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager);
     m_icon = std::make_unique<IconCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager);
     m_badge = std::make_unique<BadgeCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager, *this);
-    m_path = std::make_unique<PathCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager, *this, m_selectionFacts,
-                                            *this);
+    // Ctrl held, or held with the key whose accelerator runs the command.
+    m_path =
+        std::make_unique<PathCommands>(*m_svgCanvas, *m_elementListPanel, m_undoManager, *this, m_selectionFacts, *this,
+                                       [this] { return IsCtrlDown() || (m_keyModifiers & wxMOD_CONTROL) != 0; });
+    m_view = std::make_unique<ViewCommands>(*m_svgCanvas, *m_controlBar, *m_toolBar, m_auiManager, *this);
+    m_export = std::make_unique<ExportCommands>(*m_svgCanvas, *this);
+    m_help = std::make_unique<HelpCommands>(*m_svgCanvas, m_updateChecker);
+    bindActions();
     // A change made in the style bar: the default for new shapes and, with a selection, one
     // undoable command on it.
     m_controlBar->setChangeSink([this](const ControlBarChange& change) {

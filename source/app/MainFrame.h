@@ -6,12 +6,12 @@
 // and adds what only the window has: the title, the status bar and the message boxes.
 // Registered as the editor host for its whole life. The document as a file (New, Open, Save,
 // recent files, drops, recovery) is its DocumentSession's; the update check is its
-// UpdateChecker's.
+// UpdateChecker's; the commands' handlers live in groups by menu (EditCommands, ViewCommands…),
+// each binding its own ids.
+#include "ActionHandlers.h"
 #include "CommandEnabling.h"
 #include "DocumentSession.h"
-#include "MainActions.h"
 #include "MainWindowChoices.h"
-#include "ToolKind.h"
 #include "UndoManager.h"
 #include "UpdateChecker.h"
 #include "WorkspaceHost.h"
@@ -30,8 +30,11 @@ class BadgeCommands;
 class ControlBar;
 class EditCommands;
 class ElementCommands;
+class ExportCommands;
+class HelpCommands;
 class IconCommands;
 class PathCommands;
+class ViewCommands;
 class ElementListPanel;
 class SvgCanvas;
 class qbSvgDocument;
@@ -78,69 +81,28 @@ private:
     void addPanes();
     void restoreLayout();
 
-    // Every command id of the action table to the dispatcher and the update-UI handler.
+    // Every command id of the action table to the dispatcher and the update-UI handler, and
+    // every handler group's handlers to their ids.
     void bindActions();
-    // The one dispatcher: runs the handler of the id's row while its rule holds.
+    // The one dispatcher: runs the id's handler while its row's rule holds.
     void OnAction(wxCommandEvent& event);
-    void runAction(const Action& action, wxCommandEvent& event);
     // The menu bar and the accelerator table, as isMenuShortcut answers them.
     void collectMenuShortcuts(const std::vector<wxAcceleratorEntry>& accelerators);
+    // The one update-UI handler of every command, and what its rules read for the command `id`.
+    void OnUpdateCommandUI(wxUpdateUIEvent& event);
+    CommandState commandState(int id);
 
-    // Handlers.
-    void OnNew(wxCommandEvent& event);
-    void OnOpen(wxCommandEvent& event);
+    // What only the window handles: closing it, its timer and keys, the list's selection, the
+    // recent-file items, Preferences (the window's look follows the options) and the tasks
+    // after start-up (MainFramePreliminaryTasks.cpp).
     void OnClose(wxCloseEvent& event);
-    // The other File commands and View > New Window (MainFrameFile.cpp), each handed to the
-    // document session.
-    void OnSave(wxCommandEvent& event);
-    void OnSaveAs(wxCommandEvent& event);
-    void OnFileClose(wxCommandEvent& event);
-    void OnExit(wxCommandEvent& event);
-    void OnOpenNewWindow(wxCommandEvent& event);
-    void OnViewNewWindow(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    // The tool, zoom and view commands (MainFrameCommands.cpp) and the one update-UI handler
-    // of every command.
-    void chooseTool(ToolKind kind);
-    // Zooms in (positive) or out by `by` steps.
-    void stepZoom(int by);
-    void OnToolCenterCanvas(wxCommandEvent& event);
-    void OnViewGrid(wxCommandEvent& event);
-    void OnViewSnapGrid(wxCommandEvent& event);
-    void OnViewRestoreUI(wxCommandEvent& event);
-    // The exports (MainFrameExportCommands.cpp).
-    void OnExportBitmap(wxCommandEvent& event);
-    void OnExportMinified(wxCommandEvent& event);
-    void OnExportXaml(wxCommandEvent& event);
-    void OnExportMultipleBitmaps(wxCommandEvent& event);
-    // Opens or closes the source-code window (F3).
-    void OnViewSvgCode(wxCommandEvent& event);
-    void OnEditPreferences(wxCommandEvent& event);
-    void OnUpdateCommandUI(wxUpdateUIEvent& event);
-    void pressToolButton(int id);
-    // What the update-UI rules read, for the command `id`.
-    CommandState commandState(int id);
     void OnElementSelected(wxCommandEvent& event);
-    // The Help menu, the Icon menu's web links and the update check (MainFrameHelp.cpp).
-    void OnCheckForUpdates(wxCommandEvent& event);
-    void OnUpdateNow(wxCommandEvent& event);
-    void OnNewVersionAvailable(wxCommandEvent& event);
-    void OnAbout(wxCommandEvent& event);
-    void OnWhatsNew(wxCommandEvent& event);
-    void OnHelp(wxCommandEvent& event);
-    void OnSuggestFeature(wxCommandEvent& event);
-    void OnIconFindSvgIcons(wxCommandEvent& event);
-    void OnIconBuyIcons(wxCommandEvent& event);
-    // The tasks after start-up (MainFramePreliminaryTasks.cpp).
-    void OnDoPreliminaryTasks(wxCommandEvent& event);
-    void InstallSampleIcons();
-
-    // The recent-file list, the Ctrl+R pop-up, File > Place Files and the recovery offer.
     void OnMRUFile(wxCommandEvent& event);
-    void OnFileShowRecents(wxCommandEvent& event);
-    void OnFilePlace(wxCommandEvent& event);
-    void OnRestoreAutosave(wxCommandEvent& event);
+    void OnEditPreferences();
+    void OnDoPreliminaryTasks();
+    void InstallSampleIcons();
 
     wxAuiManager m_auiManager;
     wxAuiToolBar* m_toolBar = nullptr;               // child window
@@ -156,12 +118,16 @@ private:
     int m_keyModifiers = 0;  // of the key being handled (OnCharHook)
     DocumentSession m_session;
     UpdateChecker m_updateChecker{*this, m_session};
-    // The handlers of the Edit, Element, Icon and Path menus, made once the workspace stands.
+    // The handlers by menu, made once the workspace stands, and which of them runs each id.
     std::unique_ptr<EditCommands> m_edit;
     std::unique_ptr<ElementCommands> m_elements;
     std::unique_ptr<IconCommands> m_icon;
     std::unique_ptr<BadgeCommands> m_badge;
     std::unique_ptr<PathCommands> m_path;
+    std::unique_ptr<ViewCommands> m_view;
+    std::unique_ptr<ExportCommands> m_export;
+    std::unique_ptr<HelpCommands> m_help;
+    ActionHandlers m_handlers;
 
     // The tests' one way inside.
     friend struct MainWindowProbe;

@@ -1,19 +1,9 @@
-// The main window's File commands and View > New Window, each handed to the document session,
-// and closing the window: the question before unsaved changes are lost, the web requests
-// ended, a running update check waited for, the recent files kept.
+// Closing the main window (the question before unsaved changes are lost, the web requests
+// ended, a running update check waited for, the recent files kept) and the recent-file items,
+// whose ids the document session's list hands out.
 #include "MainFrame.h"
 
 #include "HttpFetch.h"
-
-void MainFrame::OnNew(wxCommandEvent&)
-{
-    m_session.newDocument();
-}
-
-void MainFrame::OnOpen(wxCommandEvent&)
-{
-    m_session.open();
-}
 
 void MainFrame::OnClose(wxCloseEvent& event)
 {
@@ -32,52 +22,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
-void MainFrame::OnSave(wxCommandEvent&)
-{
-    m_session.save();
-}
-
-void MainFrame::OnSaveAs(wxCommandEvent&)
-{
-    m_session.saveAs();
-}
-
-void MainFrame::OnFileClose(wxCommandEvent&)
-{
-    m_session.closeDocument();
-}
-
-void MainFrame::OnExit(wxCommandEvent&)
-{
-    Close(true);
-}
-
-void MainFrame::OnOpenNewWindow(wxCommandEvent&)
-{
-    m_session.openInNewWindow();
-}
-
-void MainFrame::OnViewNewWindow(wxCommandEvent&)
-{
-    m_session.newWindow();
-}
-
 void MainFrame::OnMRUFile(wxCommandEvent& event)
 {
     m_session.openRecent(event.GetId());
-}
-
-void MainFrame::OnFileShowRecents(wxCommandEvent&)
-{
-    m_session.showRecentFiles();
-}
-
-void MainFrame::OnFilePlace(wxCommandEvent&)
-{
-    m_session.placeFiles();
-}
-
-void MainFrame::OnRestoreAutosave(wxCommandEvent&)
-{
-    m_session.offerRecovery();
 }

@@ -8,7 +8,7 @@
 #include "SvgCanvas.h"
 #include "UtilsLanguages.h"
 
-void MainFrame::OnEditPreferences(wxCommandEvent&)
+void MainFrame::OnEditPreferences()
 {
     PreferencesSetup setup;
     GetInstalledLanguages(setup.languages.names, setup.languages.ids);

@@ -14,7 +14,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
-void MainFrame::OnDoPreliminaryTasks(wxCommandEvent&)
+void MainFrame::OnDoPreliminaryTasks()
 {
     InstallSampleIcons();
     const wxString marker = qbUserDataFolder() + "/" + kWhatsNewMarkerName;

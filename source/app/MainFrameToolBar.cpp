@@ -11,6 +11,7 @@
 #include "SvgTextUtils.h"
 #include "UtilsBitmapBundles.h"
 #include "UtilsDarkIcons.h"
+#include "ViewCommands.h"
 
 #include <wx/aui/auibar.h>
 
@@ -62,13 +63,5 @@ void MainFrame::MakeToolBar()
                            wxString(), nullptr);
     }
     m_toolBar->Realize();
-    pressToolButton(kCmdToolSelect);
-}
-
-void MainFrame::pressToolButton(int id)
-{
-    for (const Action& action : mainActions())
-        if (action.kind == ActionKind::tool)
-            m_toolBar->ToggleTool(action.id, action.id == id);
-    m_toolBar->Refresh();
+    pressToolButton(*m_toolBar, kCmdToolSelect);
 }

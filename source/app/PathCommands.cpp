@@ -6,6 +6,8 @@
 // after the refresh; nothing after it runs on a half-done selection.
 #include "PathCommands.h"
 
+#include "ActionHandlers.h"
+
 #include "CommandEnabling.h"
 #include "DialogsSimplifyOffset.h"
 #include "EditorHost.h"
@@ -67,4 +69,11 @@ void PathCommands::run(int id, bool commandKeyDown)
     // holds then.
     if (plan->switchesToPathEdition && !failed)
         wxQueueEvent(&m_window, new wxCommandEvent(wxEVT_MENU, kCmdToolSelectDirect));
+}
+
+void PathCommands::bind(ActionHandlers& handlers)
+{
+    handlers.on({kCmdConvertToPath, kCmdMakeCompoundPath, kCmdReleaseCompoundPath, kCmdOutlineStroke, kCmdSimplifyPath,
+                 kCmdOffsetPath, kCmdUnion, kCmdDifference, kCmdIntersection, kCmdExclusion},
+                [this](const Action& action, wxCommandEvent&) { run(action.id, m_commandKeyHeld()); });
 }

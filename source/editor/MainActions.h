@@ -1,13 +1,15 @@
 #pragma once
 // The main window's commands, one row each: what a command is called, its key, its tool-bar
-// button, when it is enabled and checked, and which handler of the window runs it. The menu
-// bar, the tool bar, the context menus and the accelerator table are lists of ids that look
-// their texts up here (MainMenuTable.h, WorkspaceMenus.h); the window binds every row's id to
-// one dispatcher that runs the handler only while the row's rule holds.
+// button, and when it is enabled and checked. The menu bar, the tool bar, the context menus
+// and the accelerator table are lists of ids that look their texts up here (MainMenuTable.h,
+// WorkspaceMenus.h); the window binds every row's id to one dispatcher that runs the id's
+// handler only while the row's rule holds. The handlers live in groups by menu in the
+// application layer, each binding its own ids.
 //
-// Adding a command: its id in MainCommandIds.h, its row in MainActions.cpp, its id in the
-// list of the menu (or tool bar) it shows in, and its handler (a new ActionHandler value with
-// its case in the window's dispatcher, MainFrameMenus.cpp). The table test walks every row.
+// Adding a command: its id (MainCommandIds.h) and its row here, with the id listed in the
+// menu or tool bar it shows in (MainMenuTable.cpp); then its handler in the group of its menu,
+// bound to the id in the group's `bind`. The table test walks every row; a window test finds
+// every row bound.
 #include "MainCommandIds.h"
 
 #include <wx/string.h>
@@ -67,77 +69,6 @@ enum class ToolPicture {
     pathExclusion,
 };
 
-// The window's handler that runs the command. Commands that differ only by a number share
-// one handler and carry the number in their row's `parameter`.
-enum class ActionHandler {
-    newDocument,
-    open,
-    openNewWindow,
-    showRecents,
-    save,
-    saveAs,
-    close,
-    placeFiles,
-    exportMinified,
-    exportXaml,
-    exportBitmap,
-    exportMultipleBitmaps,
-    restoreAutosave,
-    exit,
-    undo,
-    redo,
-    cut,
-    copy,
-    copyMinified,
-    paste,
-    duplicate,
-    clear,
-    selectAll,
-    rename,
-    preferences,
-    resizeIcon,
-    resizeCanvas,
-    brightnessContrast,
-    hueSaturation,
-    levels,
-    desaturate,
-    invert,
-    makeHot,
-    makeDisabled,
-    makeDark,
-    addBadgeOverlay,
-    badgeOverlayCutout,
-    badgeOverlayShadow,
-    findIcons,
-    buyIcons,
-    elementMove,
-    elementScale,
-    elementRotate,
-    elementReflect,
-    elementMatrix,
-    center,   // parameter: 1 horizontally, 0 vertically
-    arrange,  // parameter: ArrangeCommand's mode (CommandsArrange.h)
-    group,
-    ungroup,
-    pathCommand,  // the Path menu's plan (PathMenuPlan.h) of the row's id
-    chooseTool,   // parameter: the ToolKind (ToolKind.h)
-    zoom,         // parameter: the steps, +1 in and -1 out
-    centerCanvas,
-    newWindow,
-    sourceCode,
-    grid,
-    snapToGrid,
-    restoreUi,
-    help,
-    whatsNew,
-    suggestFeature,
-    checkForUpdates,
-    updateNow,
-    newVersionAvailable,
-    about,
-    preliminaryTasks,
-};
-
 // A key: wxMOD_ masks and a letter, punctuation or WXK_ code; keyCode 0 for none.
 struct ActionKey {
     int modifiers = 0;
@@ -161,7 +92,9 @@ struct Action {
     const char* toolTip;    // untranslated; the key follows it in brackets
     EnableRule enabled;
     CheckRule checked;
-    ActionHandler handler;
+    // What tells apart the commands that share one handler: the tool (ToolKind), the
+    // stacking mode (ArrangeCommand's), the zoom's steps (+1 in, -1 out), the centring's
+    // direction (1 horizontally, 0 vertically); 0 for the others.
     int parameter;
 };
 

@@ -7,7 +7,6 @@
 #include "CommandsOutlineStroke.h"
 #include "CommandsReleaseCompoundPath.h"
 #include "ElementAttributes.h"
-#include "MainActions.h"
 #include "Selection.h"
 
 #include <wx/intl.h>
@@ -45,9 +44,6 @@ PathMenuPlan refused(const char* message, const char* caption)
 
 std::optional<PathMenuPlan> planPathCommand(int id, const SelectionFacts& selection, bool siblings, bool commandKeyDown)
 {
-    const Action* action = findAction(id);
-    if (action == nullptr || action->handler != ActionHandler::pathCommand)
-        return std::nullopt;
     CommandState state;
     state.document = true;
     state.selection = selection;

@@ -2,6 +2,7 @@
 // states its update-UI handler gives every command, the keys that reach the commands from
 // the canvas and from the element list, and the tool, zoom and view commands.
 #include "main_window_support.h"
+#include "main_window_probe.h"
 
 #include "CommandsStyle.h"
 #include "ControlBar.h"
@@ -177,6 +178,15 @@ TEST_F(MainWindowMenusTest, TheMenuBarToolBarAndAcceleratorsAreTheListedOnes)
     EXPECT_EQ(acceleratorDump(), expectedText("accelerators.txt"));
     grabFromDisplay(frame, "main_window_menus_light");
     grabFromDisplay(&MainWindowProbe::toolBar(*frame), "main_tool_bar_light");
+    EXPECT_TRUE(stop());
+}
+
+// Every row of the action table reaches code: a row no group bound would be an item, a key or a
+// posted command that does nothing.
+TEST_F(MainWindowMenusTest, EveryCommandHasItsHandler)
+{
+    startWithDocument();
+    EXPECT_EQ(MainWindowProbe::unboundCommands(*frame), std::vector<MainCommandId>{});
     EXPECT_TRUE(stop());
 }
 

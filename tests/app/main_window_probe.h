@@ -1,7 +1,7 @@
 #pragma once
 // The tests' (and the benchmarks') one way inside the main window: its workspace's parts, and
-// the state of its document session, of its update check and of its badge commands that no
-// command shows, read and set as a test needs it.
+// the state of its document session, of its update check, of its commands' handlers and of its
+// badge commands that no command shows, read and set as a test needs it.
 #include "BadgeCommands.h"
 #include "MainFrame.h"
 
@@ -63,6 +63,10 @@ struct MainWindowProbe {
     static bool& automaticUpdateCheck(MainFrame& frame) { return frame.m_updateChecker.m_automatic; }
     // The What's New window is due because an update was just installed.
     static bool& whatsNewDue(MainFrame& frame) { return frame.m_updateChecker.m_whatsNewDue; }
+
+    // ---- The commands ----
+    // The action table's rows that no handler group bound: each an item that would do nothing.
+    static std::vector<MainCommandId> unboundCommands(const MainFrame& frame) { return frame.m_handlers.unbound(); }
 
     // ---- The badge commands ----
     // What the last badge overlay cutout or shadow kept track of.

@@ -1,5 +1,5 @@
 // The action table walked row by row: every command the menus, the tool bar, the context
-// menus and the accelerator table name has its row, every row a handler and rules, every key
+// menus and the accelerator table name has its row, every row its rules, every key
 // belongs to one command and reads the same in the menus, the tooltips and the toolkit.
 #include <gtest/gtest.h>
 
@@ -48,18 +48,13 @@ TEST(MainActions, EveryListedIdHasItsRow)
     EXPECT_EQ(findAction(kCmdRecentFileFirst), nullptr) << "the recent files are no rows";
 }
 
-TEST(MainActions, IdsAreUniqueAndEveryHandlerRunsSomeRow)
+TEST(MainActions, IdsAreUnique)
 {
     std::set<int> ids;
-    std::set<ActionHandler> handlers;
     for (const Action& action : mainActions()) {
         EXPECT_TRUE(ids.insert(action.id).second) << action.id;
         EXPECT_EQ(findAction(action.id), &action);
-        handlers.insert(action.handler);
     }
-    // A handler no row names would be code nothing reaches.
-    for (int handler = 0; handler <= int(ActionHandler::preliminaryTasks); ++handler)
-        EXPECT_EQ(handlers.count(ActionHandler(handler)), 1u) << handler;
 }
 
 // The start-up action, the commands the workspace and the update check post, and every
@@ -71,39 +66,38 @@ TEST(MainActions, TheCommandsNoMenuShowsAreRowsToo)
         EXPECT_NE(findAction(id), nullptr) << id;
 }
 
+// The rows that share a handler tell it apart by their parameter; every other row has none.
 TEST(MainActions, ParametersOfTheSharedHandlers)
 {
+    const std::set<int> arrangeIds{kCmdBringToTop, kCmdBringUp, kCmdSendDown, kCmdSendToBottom};
     std::set<int> modes;
     std::set<ToolKind> tools;
     int pathCommands = 0;
+    // Every path row has a plan once its rule holds.
+    const SelectionFacts all{3, false, true, true, true};
     for (const Action& action : mainActions()) {
         SCOPED_TRACE(action.id);
-        switch (action.handler) {
-        case ActionHandler::chooseTool:
-            EXPECT_EQ(action.kind, ActionKind::tool);
+        if (action.kind == ActionKind::tool) {
             EXPECT_EQ(toolCommandIdOf(ToolKind(action.parameter)), action.id);
             tools.insert(ToolKind(action.parameter));
-            break;
-        case ActionHandler::arrange:
+        } else if (arrangeIds.count(action.id) != 0) {
             EXPECT_GE(action.parameter, int(ArrangeCommand::BringToTop));
             EXPECT_LE(action.parameter, int(ArrangeCommand::SendToBottom));
             modes.insert(action.parameter);
-            break;
-        case ActionHandler::pathCommand: {
-            // Every path row has a plan once its rule holds.
-            SelectionFacts all{3, false, true, true, true};
-            EXPECT_TRUE(planPathCommand(action.id, all, true, false).has_value());
-            ++pathCommands;
-            break;
-        }
-        case ActionHandler::zoom: EXPECT_TRUE(action.parameter == 1 || action.parameter == -1); break;
-        default: EXPECT_NE(action.kind, ActionKind::tool); break;
+        } else if (action.id == kCmdZoomIn || action.id == kCmdZoomOut) {
+            EXPECT_EQ(action.parameter, action.id == kCmdZoomIn ? 1 : -1);
+        } else if (action.id == kCmdCenterHorizontally || action.id == kCmdCenterVertically) {
+            EXPECT_EQ(action.parameter, action.id == kCmdCenterHorizontally ? 1 : 0);
+        } else {
+            EXPECT_EQ(action.parameter, 0);
+            if (planPathCommand(action.id, all, true, false).has_value())
+                ++pathCommands;
         }
     }
     EXPECT_EQ(tools.size(), 6u);
     EXPECT_EQ(modes.size(), 4u);
     EXPECT_EQ(pathCommands, 10);
-    EXPECT_EQ(planPathCommand(kCmdGroup, {3, false, true, true, true}, true, false), std::nullopt);
+    EXPECT_EQ(planPathCommand(kCmdGroup, all, true, false), std::nullopt);
 }
 
 TEST(MainActions, RulesAnswerThroughTheirRows)
