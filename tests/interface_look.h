@@ -1,5 +1,5 @@
 #pragma once
-// Sets the interface colour mode (1 light, 2 dark) and asks the toolkit for the same variant
+// Sets the interface colour mode (light or dark) and asks the toolkit for the same variant
 // of its theme for one test, as the program does at start; the old mode and variant are put
 // back afterwards.
 #include "UtilsAppearance.h"
@@ -7,9 +7,9 @@
 
 class InterfaceLookFor {
 public:
-    explicit InterfaceLookFor(int mode) : m_mode(mode), m_wasDark(qbApplicationAppearanceIsDark())
+    explicit InterfaceLookFor(InterfaceColorMode mode) : m_mode(mode), m_wasDark(qbApplicationAppearanceIsDark())
     {
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
     }
     ~InterfaceLookFor() { qbSetApplicationAppearance(m_wasDark); }
     InterfaceLookFor(const InterfaceLookFor&) = delete;

@@ -3,6 +3,7 @@
 #include "ConfigValues.h"
 #include "Globals.h"
 #include "UtilsAppearance.h"
+#include "UtilsInterface.h"
 #include "UtilsLanguages.h"
 
 #include <wx/intl.h>
@@ -40,11 +41,11 @@ void ReleaseInterfaceLanguage()
 
 void ChooseInterfaceAppearance()
 {
-    const bool systemDark = gInterfaceColorModeRequested == 0 && qbIsSystemDarkThemeEnabled();
+    const bool systemDark = gInterfaceColorModeRequested == InterfaceColorMode::system && qbIsSystemDarkThemeEnabled();
     gInterfaceColorMode = ChooseInterfaceColorMode(gInterfaceColorModeRequested, systemDark);
     // Asking the toolkit for the appearance it already draws reloads the whole theme for nothing
     // (a tenth of the time before the first paint); only a change is asked for.
-    const bool dark = gInterfaceColorMode == 2;
+    const bool dark = isUIDarkMode();
     if (dark != qbApplicationAppearanceIsDark())
         qbSetApplicationAppearance(dark);
 }

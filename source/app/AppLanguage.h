@@ -12,7 +12,7 @@ void ChooseInterfaceLanguage(const wxString& resourcesFolder);
 // Deletes gLocale (restoring the locale and translations from before it) and sets it to null.
 void ReleaseInterfaceLanguage();
 
-// Sets gInterfaceColorMode from gInterfaceColorModeRequested (0 follows the system) and the
-// toolkit's appearance to dark when the mode is 2, light otherwise; a toolkit that already
-// draws that appearance is left as it is.
+// Sets gInterfaceColorMode from gInterfaceColorModeRequested (a request to follow the system
+// takes the system's appearance) and the toolkit's appearance to dark when the mode is dark,
+// light otherwise; a toolkit that already draws that appearance is left as it is.
 void ChooseInterfaceAppearance();

@@ -311,13 +311,13 @@ void MainFrame::setUpFonts()
     QbSetCaptionFontSource([this] { return m_auiManager.GetArtProvider()->GetFont(wxAUI_DOCKART_CAPTION_FONT); });
 }
 
-void MainFrame::setInterfaceColors(int mode)
+void MainFrame::setInterfaceColors(InterfaceColorMode mode)
 {
     ::setInterfaceColors(mode);
     wxAuiDockArt* art = m_auiManager.GetArtProvider();
-    if (mode == int(InterfaceColorMode::system) || mode == int(InterfaceColorMode::light))
+    if (mode == InterfaceColorMode::system || mode == InterfaceColorMode::light)
         art->SetColour(wxAUI_DOCKART_BORDER_COLOUR, wxColour(255, 255, 255));
-    else if (mode == int(InterfaceColorMode::dark))
+    else if (mode == InterfaceColorMode::dark)
         art->SetColour(wxAUI_DOCKART_BORDER_COLOUR, wxColour(20, 20, 20));
     art->SetColour(wxAUI_DOCKART_SASH_COLOUR, gSashColor);
     art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, gAppBackgroundColor);

@@ -11,6 +11,7 @@
 #include "ActionHandlers.h"
 #include "CommandEnabling.h"
 #include "DocumentSession.h"
+#include "InterfaceColorMode.h"
 #include "MainWindowChoices.h"
 #include "UndoManager.h"
 #include "UpdateChecker.h"
@@ -75,7 +76,7 @@ private:
     void restoreGeometry();
     void setUpFolders();
     void setUpFonts();
-    void setInterfaceColors(int mode);
+    void setInterfaceColors(InterfaceColorMode mode);
     void MakeMenuBar();
     void MakeToolBar();
     void addPanes();

@@ -181,7 +181,7 @@ wxStaticText* ExportBitmapDialog::sectionHeader(const wxString& text)
         header->SetFont(gBoldFont);
     else
         header->SetFont(header->GetFont().Bold());
-    header->SetForegroundColour(gInterfaceColorMode == 2 ? wxColour(255, 255, 255) : wxColour(20, 20, 20));
+    header->SetForegroundColour(isUIDarkMode() ? wxColour(255, 255, 255) : wxColour(20, 20, 20));
     ExcludeFromDarkExplorerTheme(header);
     return header;
 }

@@ -140,7 +140,7 @@ PreferencesPropertySheet::PreferencesPropertySheet(wxWindow* parent, const Langu
     Create(parent, wxID_ANY, _("Preferences"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     CreateButtons(wxOK | wxCANCEL);
 
-    const bool dark = gInterfaceColorMode == int(InterfaceColorMode::dark);
+    const bool dark = isUIDarkMode();
     wxBookCtrlBase* book = GetBookCtrl();
     static_cast<wxAuiNotebook*>(book)->SetArtProvider(new qbCustomTabArt);
     book->SetBackgroundColour(dark ? wxColour(30, 30, 30) : wxColour(250, 250, 250));
@@ -232,8 +232,8 @@ wxPanel* PreferencesPropertySheet::CreateGeneralPage(wxWindow* parent)
     m_radioLightTheme = new wxRadioButton(page, wxID_ANY, _("Light Theme"));
     m_radioDarkTheme = new wxRadioButton(page, wxID_ANY, _("Dark Theme"));
     switch (gInterfaceColorModeRequested) {
-    case 1: m_radioLightTheme->SetValue(true); break;
-    case 2: m_radioDarkTheme->SetValue(true); break;
+    case InterfaceColorMode::light: m_radioLightTheme->SetValue(true); break;
+    case InterfaceColorMode::dark: m_radioDarkTheme->SetValue(true); break;
     default: m_radioSystemTheme->SetValue(true); break;
     }
     right->Add(themeHeading, 0, wxBOTTOM, gap);
@@ -506,7 +506,9 @@ void PreferencesPropertySheet::storeOptions()
         gApplicationLanguage = int(m_languageIds[size_t(row)]);
         m_languageChanged = true;
     }
-    const int theme = m_radioSystemTheme->GetValue() ? 0 : m_radioLightTheme->GetValue() ? 1 : 2;
+    const InterfaceColorMode theme = m_radioSystemTheme->GetValue()  ? InterfaceColorMode::system
+                                     : m_radioLightTheme->GetValue() ? InterfaceColorMode::light
+                                                                     : InterfaceColorMode::dark;
     if (theme != gInterfaceColorModeRequested) {
         gInterfaceColorModeRequested = theme;
         m_interfaceChanged = true;

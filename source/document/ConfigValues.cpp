@@ -60,9 +60,9 @@ double HoldToRange(double value, double min, double max, double fallback)
     return value;
 }
 
-int ChooseInterfaceColorMode(int requested, bool systemIsDark)
+InterfaceColorMode ChooseInterfaceColorMode(InterfaceColorMode requested, bool systemIsDark)
 {
-    if (requested == 0)
-        return systemIsDark ? 2 : 1;
+    if (requested == InterfaceColorMode::system)
+        return systemIsDark ? InterfaceColorMode::dark : InterfaceColorMode::light;
     return requested;
 }

@@ -4,6 +4,8 @@
 // program can live with it. A value inside its range is kept exactly.
 #include <wx/colour.h>
 
+#include "InterfaceColorMode.h"
+
 // Colours without alpha: R + 256·G + 65536·B. Read back opaque; a number outside
 // 0..16777215 is no colour (the invalid colour).
 long ColorToRgbValue(const wxColour& colour);
@@ -61,12 +63,14 @@ struct OptionTable {
     IntOption alphaThreshold{"Options/Image/Bmp24bppThreshold", 64, {0, 255}};
     DoubleOption strokeWidth{"Options/GlobalStrokeWidth", 1.0, 0.0, 1000.0};
     // Choices: the numbers of InterfaceColorMode, LineCap and LineJoin.
-    IntOption colorMode{"Options/InterfaceColorRequestedMode", 0, {0, 2}};
+    IntOption colorMode{"Options/InterfaceColorRequestedMode",
+                        int(InterfaceColorMode::system),
+                        {int(InterfaceColorMode::system), int(InterfaceColorMode::dark)}};
     IntOption lineCap{"Options/GlobalLineCap", 0, {0, 2}};
     IntOption lineJoin{"Options/GlobalLineJoin", 0, {0, 2}};
 };
 inline constexpr OptionTable kOptions{};
 
-// The effective appearance for a requested one: 0 follows the system (2 when it is dark, else
-// 1); any other request is taken as it is, and only 2 means dark.
-int ChooseInterfaceColorMode(int requested, bool systemIsDark);
+// The effective appearance for a requested one: system follows the system (dark when it is
+// dark, else light); any other request is taken as it is.
+InterfaceColorMode ChooseInterfaceColorMode(InterfaceColorMode requested, bool systemIsDark);

@@ -6,7 +6,7 @@ wxString gsAppName = "Trellisform";
 wxString gsVendorName = "Quorbel";
 wxString gsFullAppName = "Quorbel Trellisform";
 
-int gInterfaceColorMode = int(InterfaceColorMode::light);
+InterfaceColorMode gInterfaceColorMode = InterfaceColorMode::light;
 double gDisplayScale = 1.0;
 int gToolbarIconNativeSize = 20;
 
@@ -47,7 +47,7 @@ wxConfigBase* gAppConfig = nullptr;
 
 int gApplicationLanguage = wxLANGUAGE_ENGLISH;
 wxLocale* gLocale = nullptr;
-int gInterfaceColorModeRequested = 0;
+InterfaceColorMode gInterfaceColorModeRequested = InterfaceColorMode::system;
 bool gNewDocumentAtStartup = true;
 int gAutoSaveIntervalSec = 30;
 bool gUpdateAutoApplication = true;

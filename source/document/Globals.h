@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GradientData.h"
+#include "InterfaceColorMode.h"
 #include "Utils.h"
 
 class wxConfigBase;
@@ -15,15 +16,8 @@ extern wxString gsAppName;      // product name shown to the user
 extern wxString gsVendorName;   // maker's name
 extern wxString gsFullAppName;  // vendor, a blank and the product name
 
-// The interface's appearance as the settings number it: the requested mode may follow the
-// system, which start-up resolves to light or dark.
-enum class InterfaceColorMode : int {
-    system = 0,
-    light = 1,
-    dark = 2
-};
-// Effective appearance of the interface, an InterfaceColorMode number: light or dark.
-extern int gInterfaceColorMode;
+// Effective appearance of the interface: light or dark.
+extern InterfaceColorMode gInterfaceColorMode;
 // Interface scale factor; sizes pass through it only when it exceeds 1.
 extern double gDisplayScale;
 // The side of the tool bar's and the style bar's view-tool icons, in logical pixels; never
@@ -86,8 +80,8 @@ class wxLocale;
 extern int gApplicationLanguage;
 // The interface locale: created at start-up, deleted at exit; null before and after.
 extern wxLocale* gLocale;
-// Requested appearance: 0 follow the system, 1 light, 2 dark.
-extern int gInterfaceColorModeRequested;
+// Requested appearance: follow the system, light or dark.
+extern InterfaceColorMode gInterfaceColorModeRequested;
 // A new document is created at start-up when no other file is to be opened.
 extern bool gNewDocumentAtStartup;  // true
 // Seconds between two writes of the recovery file while the document has unsaved changes.

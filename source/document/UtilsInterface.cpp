@@ -70,7 +70,7 @@ int cpValue(int /*a*/, int b, int /*c*/)
 
 bool isUIDarkMode()
 {
-    return gInterfaceColorMode == int(InterfaceColorMode::dark);
+    return gInterfaceColorMode == InterfaceColorMode::dark;
 }
 
 wxString QbAddBtnSpaces(const wxString& label, int count)

@@ -2,7 +2,7 @@
 // Icon text recoloured for the dark interface before it is rendered.
 #include <wx/string.h>
 
-// In the dark interface (gInterfaceColorMode 2), rewrites the SVG text in place, replacing
+// In the dark interface (isUIDarkMode()), rewrites the SVG text in place, replacing
 // every occurrence, case-sensitive, in this order: "#000000" and then "#000" by "#E0E0E0",
 // "#FCD0F9" by "#80508A", "#FFFFFF" and then "#FFF" by "none". In the light interface the text
 // is left alone. The replacements work on the text, not on colour values, so icon texts use no

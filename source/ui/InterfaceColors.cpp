@@ -38,10 +38,10 @@ wxColour gSashColor = lightTheme().sash;
 wxColour gAppTextColor = lightTheme().appText;
 wxColour gPaneCaptionTextColor = lightTheme().paneCaptionText;
 
-void setInterfaceColors(int mode)
+void setInterfaceColors(InterfaceColorMode mode)
 {
-    const bool light = mode == int(InterfaceColorMode::system) || mode == int(InterfaceColorMode::light);
-    if (!light && mode != int(InterfaceColorMode::dark))
+    const bool light = mode == InterfaceColorMode::system || mode == InterfaceColorMode::light;
+    if (!light && mode != InterfaceColorMode::dark)
         return;
     const ThemeColors& theme = light ? lightTheme() : darkTheme();
     gAppBackgroundColor = theme.appBackground;

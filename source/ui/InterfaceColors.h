@@ -4,6 +4,8 @@
 // the main window sets them for the interface's appearance.
 #include <wx/colour.h>
 
+#include "InterfaceColorMode.h"
+
 extern wxColour gAppBackgroundColor;
 extern wxColour gPaneBackgroundColor;
 extern wxColour gPaneDarkerBackgroundColor;
@@ -12,11 +14,11 @@ extern wxColour gAppTextColor;
 // The text of the docked panes' captions ("Layers").
 extern wxColour gPaneCaptionTextColor;
 
-// Sets the theme colours for an InterfaceColorMode number (Globals.h): system (not yet
-// resolved) or light gives the light values, dark the dark ones; any other number leaves
-// every colour as it is (a stored mode the program does not know must not give dark colours
-// to an interface whose icons were made for the light one).
-void setInterfaceColors(int mode);
+// Sets the theme colours for an interface appearance: system (not yet resolved) or light gives
+// the light values, dark the dark ones; a value outside the three leaves every colour as it is
+// (a mode the program does not know must not give dark colours to an interface whose icons
+// were made for the light one).
+void setInterfaceColors(InterfaceColorMode mode);
 
 // The colour of dialog captions and message texts: (210, 210, 210) in the dark interface,
 // (20, 20, 20) otherwise; read when the window is built.

@@ -11,6 +11,7 @@
 #include "SecretStore.h"
 #include "UserFolders.h"
 #include "config_test_support.h"
+#include "interface_mode.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -215,9 +216,9 @@ TEST_F(AppConfigTest, NumbersAreHeldToTheirRangesAndKeptInside)
     // The requested appearance is not written at exit; a value outside its list is the default.
     freshConfig("[Options]\nInterfaceColorRequestedMode=3\n");
     OpenAppConfig();
-    gInterfaceColorModeRequested = 2;
+    gInterfaceColorModeRequested = InterfaceColorMode::dark;
     MyApp::LoadAppConfig();
-    EXPECT_EQ(gInterfaceColorModeRequested, 0);
+    EXPECT_EQ(gInterfaceColorModeRequested, InterfaceColorMode::system);
 }
 
 TEST_F(AppConfigTest, AFileReadAndWrittenAgainIsByteIdentical)

@@ -5,6 +5,7 @@
 #include "AppLanguage.h"
 #include "Globals.h"
 #include "UtilsAppearance.h"
+#include "interface_mode.h"
 
 #include <wx/intl.h>
 #include <wx/translation.h>
@@ -79,17 +80,18 @@ TEST(InterfaceAppearance, FollowsTheRequest)
     ASSERT_FALSE(initial) << "the virtual display starts light";
     struct Case {
         const char* name;
-        int requested;
+        InterfaceColorMode requested;
         std::optional<bool> systemDark;  // nullopt: as the system reports it
-        int mode;
+        InterfaceColorMode mode;
         bool dark;
     };
+    using Mode = InterfaceColorMode;
     const Case cases[] = {
-        {"the system, light under the virtual display", 0, std::nullopt, 1, false},
-        {"the system, dark", 0, true, 2, true},
-        {"light on a dark system", 1, true, 1, false},
-        {"dark on a light system", 2, false, 2, true},
-        {"outside the list", 3, std::nullopt, 3, false},
+        {"the system, light under the virtual display", Mode::system, std::nullopt, Mode::light, false},
+        {"the system, dark", Mode::system, true, Mode::dark, true},
+        {"light on a dark system", Mode::light, true, Mode::light, false},
+        {"dark on a light system", Mode::dark, false, Mode::dark, true},
+        {"outside the list", Mode(3), std::nullopt, Mode(3), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,8 +104,8 @@ TEST(InterfaceAppearance, FollowsTheRequest)
     }
     qbSetSystemDarkThemeOverride(std::nullopt);
     qbSetApplicationAppearance(initial);
-    gInterfaceColorModeRequested = 0;
-    gInterfaceColorMode = 1;
+    gInterfaceColorModeRequested = InterfaceColorMode::system;
+    gInterfaceColorMode = InterfaceColorMode::light;
 }
 
 // The start asks the toolkit only for a change of appearance: the light one it already draws
@@ -118,18 +120,18 @@ TEST(InterfaceAppearance, TheAppearanceAlreadyDrawnIsNotLoadedAgain)
     const gulong handler = g_signal_connect(
         settings, "notify::gtk-theme-name",
         G_CALLBACK(+[](GObject*, GParamSpec*, gpointer loads) { ++*static_cast<int*>(loads); }), &themeLoads);
-    gInterfaceColorModeRequested = 1;
+    gInterfaceColorModeRequested = InterfaceColorMode::light;
     ChooseInterfaceAppearance();
     EXPECT_EQ(themeLoads, 0);
     EXPECT_FALSE(qbApplicationAppearanceIsDark());
-    gInterfaceColorModeRequested = 2;
+    gInterfaceColorModeRequested = InterfaceColorMode::dark;
     ChooseInterfaceAppearance();
     EXPECT_GT(themeLoads, 0);
     EXPECT_TRUE(qbApplicationAppearanceIsDark());
     g_signal_handler_disconnect(settings, handler);
     qbSetApplicationAppearance(false);
-    gInterfaceColorModeRequested = 0;
-    gInterfaceColorMode = 1;
+    gInterfaceColorModeRequested = InterfaceColorMode::system;
+    gInterfaceColorMode = InterfaceColorMode::light;
 }
 
 }  // namespace

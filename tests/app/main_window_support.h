@@ -68,8 +68,8 @@ protected:
         gNewIconRemembered = NewIconRemembered();
         setApplicationClosing(false);
         restoreOptionDefaults();
-        gInterfaceColorMode = 1;
-        setInterfaceColors(1);
+        gInterfaceColorMode = InterfaceColorMode::light;
+        setInterfaceColors(InterfaceColorMode::light);
         qbSetApplicationAppearance(false);
     }
 

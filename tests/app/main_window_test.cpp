@@ -265,8 +265,8 @@ TEST_F(MainWindowTest, InterfaceColoursFollowTheAppearance)
                                      : "[Options]\nInterfaceColorRequestedMode=" + std::to_string(c.requested) + "\n");
         start(fixturePath("red-square.svg"), [&] {
             if (c.requested == 3) {
-                setInterfaceColors(2);
-                gInterfaceColorMode = 3;
+                setInterfaceColors(InterfaceColorMode::dark);
+                gInterfaceColorMode = InterfaceColorMode(3);
             }
         });
         EXPECT_EQ(gAppBackgroundColor, c.background);
@@ -280,8 +280,8 @@ TEST_F(MainWindowTest, InterfaceColoursFollowTheAppearance)
         if (c.requested == 2)
             grabFromDisplay(frame, "main_window_dark");
         ASSERT_TRUE(stop());
-        setInterfaceColors(1);
-        gInterfaceColorMode = 1;
+        setInterfaceColors(InterfaceColorMode::light);
+        gInterfaceColorMode = InterfaceColorMode::light;
     }
 }
 
@@ -364,8 +364,8 @@ TEST_F(MainWindowTest, TheLayersCaptionIsReadableInLightAndDark)
         ASSERT_GT(textPixels, 20);
         EXPECT_GE(strongPixels * 5, textPixels) << strongPixels << " of " << textPixels;
         ASSERT_TRUE(stop());
-        setInterfaceColors(1);
-        gInterfaceColorMode = 1;
+        setInterfaceColors(InterfaceColorMode::light);
+        gInterfaceColorMode = InterfaceColorMode::light;
     }
 }
 

@@ -59,10 +59,10 @@ TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
 {
     FullAppNameFor name("Acme Iconic");
     WebAddressesFor build(exampleWebAddresses());
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         qbAboutDialog dialog(nullptr);
         EXPECT_EQ(dialog.GetTitle(), "About Acme Iconic");
         EXPECT_EQ(dialog.productLine->GetLabel(), "Acme Iconic for Linux");
@@ -71,7 +71,8 @@ TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
         EXPECT_EQ(dialog.webLink->GetLabel(), "www.example.com");
         EXPECT_EQ(dialog.webLink->GetURL(), "https://www.example.com");
         showModalDriven(dialog, [&] {
-            const wxColour expected = mode == 2 ? wxColour(220, 120, 240) : wxColour(160, 30, 180);
+            const wxColour expected =
+                mode == InterfaceColorMode::dark ? wxColour(220, 120, 240) : wxColour(160, 30, 180);
             const wxImage line = readClientPixels(dialog.productLine);
             // The light weight is thin: its strokes' cores, not whole areas, carry the colour.
             int nearest = 255;
@@ -85,7 +86,7 @@ TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
             EXPECT_LE(nearest, 20);
             for (wxWindow* child : dialog.GetChildren())
                 EXPECT_GE(child->GetSize().y, child->GetBestSize().y) << child->GetClassInfo()->GetClassName();
-            grabFromDisplay(&dialog, mode == 2 ? "about-box-dark" : "about-box-light");
+            grabFromDisplay(&dialog, mode == InterfaceColorMode::dark ? "about-box-dark" : "about-box-light");
             pressKey(WXK_ESCAPE);
             pumpUntil([&] { return !dialog.IsModal(); });
         });

@@ -60,8 +60,8 @@ detail::HSV fieldsHSV(const ColorPickerDialog& dialog)
 TEST(ColorPickerDialog, OpenedAndAcceptedGivesTheSameColour)
 {
     RecentColoursFor recent({wxColour(200, 30, 30), wxColour(30, 200, 30)});
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(testing::PrintToString(mode));
         InterfaceLookFor interfaceLook(mode);
         ColorPickerDialog dialog(nullptr, wxColour(64, 106, 128), "Fill Color");
         Rgba lowerHalf{};
@@ -71,7 +71,7 @@ TEST(ColorPickerDialog, OpenedAndAcceptedGivesTheSameColour)
             EXPECT_EQ(wxWindow::FindFocus(), dialog.htmlField());
             const wxImage preview = readClientPixels(dialog.preview());
             lowerHalf = rgbaAt(preview, preview.GetWidth() / 2, preview.GetHeight() * 3 / 4);
-            grabFromDisplay(&dialog, mode == 2 ? "color-picker-dark" : "color-picker-light");
+            grabFromDisplay(&dialog, mode == InterfaceColorMode::dark ? "color-picker-dark" : "color-picker-light");
             clickOn(dialog.FindWindow(wxID_OK));
             pumpUntil([&] { return !dialog.IsModal(); });
         });

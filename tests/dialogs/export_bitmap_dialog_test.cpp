@@ -169,12 +169,12 @@ TEST(ExportBitmapDialog, AnEmptiedWidthIsRefusedAtOk)
 // Every control inside the dialog, none cut off by another or by the dialog's edge.
 TEST(ExportBitmapDialog, PicturesLightAndDark)
 {
-    for (const int mode : {1, 2}) {
-        const std::string name = mode == 1 ? "light" : "dark";
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        const std::string name = mode == InterfaceColorMode::light ? "light" : "dark";
         SCOPED_TRACE(name);
         InterfaceModeFor interfaceMode(mode);
         // The program asks the toolkit for dark widgets in the dark interface.
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         ExportBitmapDialog dialog(nullptr);
         preset(dialog, 48, 32);
         const wxRect inside(wxPoint(0, 0), dialog.GetClientSize());

@@ -242,12 +242,12 @@ TEST_F(ExportDialogTest, OpensWithTheSettingsAndTheBaseNameSelected)
 {
     gbBitmapPngIcons = gbBitmap200 = gbBitmap48x48 = gbBitmapCustom = true;
     giaCustomSizes = {100, 300};
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(testing::PrintToString(mode));
         InterfaceModeFor interfaceMode(mode);
         // The widgets follow the interface as they do in the program.
         const bool wasDark = qbApplicationAppearanceIsDark();
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         qbDlgExportToBitmap dialog(nullptr, "Export Icon to Multiple Bitmaps", "~/export", "my icon");
         EXPECT_EQ(dialog.GetPath(), folder_) << "\"~\" is the home folder";
         EXPECT_EQ(dialog.folderField->GetValue(), folder_);
@@ -263,10 +263,11 @@ TEST_F(ExportDialogTest, OpensWithTheSettingsAndTheBaseNameSelected)
             EXPECT_EQ(from, 0);
             EXPECT_EQ(to, long(dialog.nameField->GetLastPosition()));
             settle(200);
-            EXPECT_TRUE(grabFromDisplay(&dialog, std::string(mode == 2 ? "export-bitmaps-dialog-dark"
-                                                                       : "export-bitmaps-dialog-light") +
-                                                     scaleSuffix())
-                            .IsOk());
+            EXPECT_TRUE(
+                grabFromDisplay(&dialog, std::string(mode == InterfaceColorMode::dark ? "export-bitmaps-dialog-dark"
+                                                                                      : "export-bitmaps-dialog-light") +
+                                             scaleSuffix())
+                    .IsOk());
             // Every control lies inside the dialog's client area, none cut off at its edge.
             const wxRect client(dialog.GetClientAreaOrigin(), dialog.GetClientSize());
             for (wxWindow* child : dialog.GetChildren())

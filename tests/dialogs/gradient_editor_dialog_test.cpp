@@ -344,8 +344,8 @@ TEST(GradientEditorDialog, RecentSwatchLoadsItsEntryWithoutFieldEvents)
 TEST(GradientEditorDialog, PicturesOfTheBarAndTheSwatches)
 {
     RecentGradientsFor recent(recentList(4));
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
         GradientData start = threeStops();
         start.stops[1].offset = 0.3;
@@ -377,7 +377,8 @@ TEST(GradientEditorDialog, PicturesOfTheBarAndTheSwatches)
                             wxColour(expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y)), 1);
                 EXPECT_EQ(differing, 0);
             }
-            grabFromDisplay(&dialog, mode == 2 ? "gradient-editor-dark" : "gradient-editor-light");
+            grabFromDisplay(&dialog,
+                            mode == InterfaceColorMode::dark ? "gradient-editor-dark" : "gradient-editor-light");
             endWith(dialog, WXK_ESCAPE);
         });
     }
@@ -386,7 +387,7 @@ TEST(GradientEditorDialog, PicturesOfTheBarAndTheSwatches)
 TEST(GradientStopBarPanel, DragBelowTheBarHidesAndRemovesTheStop)
 {
     RecentGradientsFor recent({});
-    InterfaceModeFor interfaceMode(1);
+    InterfaceModeFor interfaceMode(InterfaceColorMode::light);
     GradientEditorDialog dialog(nullptr, threeStops(), "Set Gradient");
     showModalDriven(dialog, [&] {
         GradientStopBarPanel* bar = dialog.stopBar();

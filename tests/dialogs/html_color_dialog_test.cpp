@@ -64,8 +64,8 @@ TEST(HtmlColorDialog, EndsWithTheTextAsTyped)
 
 TEST(HtmlColorDialog, CaptionColourPerInterfaceMode)
 {
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(testing::PrintToString(mode));
         InterfaceModeFor interfaceMode(mode);
         HtmlColorDialog dialog(nullptr, "Fill Color", "#FF8000");
         wxStaticText* caption = nullptr;
@@ -74,11 +74,13 @@ TEST(HtmlColorDialog, CaptionColourPerInterfaceMode)
                 caption = text;
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->GetLabel(), "HTML Color:");
-        EXPECT_EQ(caption->GetForegroundColour(), mode == 2 ? wxColour(210, 210, 210) : wxColour(20, 20, 20));
+        EXPECT_EQ(caption->GetForegroundColour(),
+                  mode == InterfaceColorMode::dark ? wxColour(210, 210, 210) : wxColour(20, 20, 20));
         showModalDriven(dialog, [&] {
             settle(300);
-            EXPECT_TRUE(
-                grabFromDisplay(&dialog, mode == 2 ? "html-color-dialog-dark" : "html-color-dialog-light").IsOk());
+            EXPECT_TRUE(grabFromDisplay(&dialog, mode == InterfaceColorMode::dark ? "html-color-dialog-dark"
+                                                                                  : "html-color-dialog-light")
+                            .IsOk());
             pressKey(WXK_ESCAPE);
             pumpUntil([&] { return !dialog.IsModal(); });
         });

@@ -32,11 +32,11 @@ TEST(ParameterDialogLook, CaptionColourPerInterfaceMode)
 {
     struct Case {
         const char* name;
-        int mode;
+        InterfaceColorMode mode;
         wxColour caption;
     } cases[] = {
-        {"light", 1, wxColour(20, 20, 20)},
-        {"dark", 2, wxColour(210, 210, 210)},
+        {"light", InterfaceColorMode::light, wxColour(20, 20, 20)},
+        {"dark", InterfaceColorMode::dark, wxColour(210, 210, 210)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,7 +38,7 @@ namespace {
 // The interface colour mode and GTK's light or dark theme, put back afterwards.
 class LookFor {
 public:
-    explicit LookFor(int mode) : m_look(mode) { settle(100); }
+    explicit LookFor(InterfaceColorMode mode) : m_look(mode) { settle(100); }
 
 private:
     InterfaceLookFor m_look;
@@ -93,11 +93,11 @@ TEST(ParameterDialogRunnersLook, WholeAndColouredInBothInterfaces)
         {"color-levels", [&](wxWindow* parent) { runColorLevelsDialog(parent, color); }, {}},
     };
     RunnerParent parent;
-    for (const int mode : {1, 2}) {
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         LookFor look(mode);
-        const wxColour labelColour = mode == 2 ? wxColour(210, 210, 210) : wxColour(20, 20, 20);
+        const wxColour labelColour = mode == InterfaceColorMode::dark ? wxColour(210, 210, 210) : wxColour(20, 20, 20);
         for (const Opened& opened : dialogs) {
-            const std::string name = std::string(opened.name) + (mode == 2 ? "-dark" : "-light");
+            const std::string name = std::string(opened.name) + (mode == InterfaceColorMode::dark ? "-dark" : "-light");
             SCOPED_TRACE(name);
             callModalDriven(
                 [&] {
@@ -153,10 +153,11 @@ TEST(ParameterDialogRunnersLook, BadgePictureFollowsTheInterfaceAndTheDrawingSta
 {
     const wxString drawing = resSvgIconDocAction;
     RunnerParent parent;
-    for (const int mode : {1, 2}) {
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         LookFor look(mode);
         for (int opening = 0; opening < 2; ++opening) {
-            SCOPED_TRACE(std::string(mode == 2 ? "dark" : "light") + ", opening " + std::to_string(opening + 1));
+            SCOPED_TRACE(std::string(mode == InterfaceColorMode::dark ? "dark" : "light") + ", opening " +
+                         std::to_string(opening + 1));
             BadgeActionRemembered badge;
             double share = 0.0;
             callModalDriven([&] { return runActionShadowDialog(parent.get(), badge, 32, 32); },
@@ -164,7 +165,8 @@ TEST(ParameterDialogRunnersLook, BadgePictureFollowsTheInterfaceAndTheDrawingSta
                                 for (wxWindow* child : dialog.GetChildren())
                                     if (auto* picture = dynamic_cast<wxStaticBitmap*>(child))
                                         share = shareNear(picture->GetBitmap().ConvertToImage(),
-                                                          mode == 2 ? wxColour(0xE0, 0xE0, 0xE0) : *wxBLACK);
+                                                          mode == InterfaceColorMode::dark ? wxColour(0xE0, 0xE0, 0xE0)
+                                                                                           : *wxBLACK);
                                 finishDialog(dialog, Finish::escape);
                             });
             EXPECT_GT(share, 0.8);

@@ -40,7 +40,8 @@ namespace {
 // Every option the sheet shows, taken at construction and put back at destruction.
 struct OptionValues {
     bool newDocument = gNewDocumentAtStartup, colorPicker = gUseQuorbelColorPicker;
-    int autoSave = gAutoSaveIntervalSec, language = gApplicationLanguage, theme = gInterfaceColorModeRequested;
+    int autoSave = gAutoSaveIntervalSec, language = gApplicationLanguage;
+    InterfaceColorMode theme = gInterfaceColorModeRequested;
     bool asPath = gNewDrawingAsPath, gridInBack = gDrawGridInBack, checkerboard = gDrawCheckerBoard;
     bool cursorMessage = gShowCursorMessage, helpMessage = gShowCanvasHelpMessage;
     wxColour select = gDrawingHelperSelectColor, directSelect = gDrawingHelperDirectSelectColor;
@@ -135,7 +136,7 @@ protected:
         path_ = (home_.path() / "Trellisform.ini").string();
         openConfig();
         gApplicationLanguage = wxLANGUAGE_ENGLISH;
-        gInterfaceColorModeRequested = 0;
+        gInterfaceColorModeRequested = InterfaceColorMode::system;
         for (const char* name : {"English (default)", "French", "German"})
             setup_.languages.names.Add(name);
         for (const int id : {wxLANGUAGE_ENGLISH, wxLANGUAGE_FRENCH, wxLANGUAGE_GERMAN})
@@ -282,7 +283,7 @@ TEST_F(PreferencesSheetTest, OkWritesEveryOptionAndTheKeysInOrder)
     EXPECT_FALSE(gUseQuorbelColorPicker);
     EXPECT_EQ(gAutoSaveIntervalSec, 120);
     EXPECT_EQ(gApplicationLanguage, wxLANGUAGE_FRENCH);
-    EXPECT_EQ(gInterfaceColorModeRequested, 2);
+    EXPECT_EQ(gInterfaceColorModeRequested, InterfaceColorMode::dark);
     EXPECT_EQ(gNewDrawingAsPath, !saved_.asPath);
     EXPECT_EQ(gDrawGridInBack, !saved_.gridInBack);
     EXPECT_EQ(gDrawCheckerBoard, !saved_.checkerboard);
@@ -376,7 +377,7 @@ TEST_F(PreferencesSheetTest, RestartMessagesFollowLanguageAndTheme)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gApplicationLanguage = wxLANGUAGE_ENGLISH;
-        gInterfaceColorModeRequested = 0;
+        gInterfaceColorModeRequested = InterfaceColorMode::system;
         std::vector<wxString> shown(c.messages.size());
         std::vector<wxString> titles(c.messages.size());
         std::vector<std::unique_ptr<ExpectMessageBox>> expectations;
@@ -571,16 +572,18 @@ TEST_F(PreferencesSheetTest, LanguageRowsAndThemeButtons)
     EXPECT_TRUE(accepted);
     EXPECT_EQ(gApplicationLanguage, wxLANGUAGE_JAPANESE);
 
-    for (const int theme : {2, 1, 0}) {
-        SCOPED_TRACE(theme);
+    for (const InterfaceColorMode theme :
+         {InterfaceColorMode::dark, InterfaceColorMode::light, InterfaceColorMode::system}) {
+        SCOPED_TRACE(testing::PrintToString(theme));
         std::optional<wxTestingModalHook> hook;
         wxString shown;
         ExpectMessageBox restart(&shown);
         run([&](PreferencesPropertySheet& sheet) {
             hook.emplace(__FILE__, __LINE__);
             hook->AddExpectation(restart);
-            wxRadioButton* radios[] = {sheet.m_radioSystemTheme, sheet.m_radioLightTheme, sheet.m_radioDarkTheme};
-            clickOn(radios[theme]);
+            clickOn(theme == InterfaceColorMode::system  ? sheet.m_radioSystemTheme
+                    : theme == InterfaceColorMode::light ? sheet.m_radioLightTheme
+                                                         : sheet.m_radioDarkTheme);
             finishDialog(sheet, Finish::okClick);
         });
         hook->CheckUnmetExpectations();
@@ -622,17 +625,18 @@ TEST_F(PreferencesSheetTest, NumberFieldsOfferTheRangesOfTheConfiguration)
 TEST_F(PreferencesSheetTest, EveryPageLightAndDark)
 {
     const char* const pages[] = {"general", "icon-editor", "svg-code", "auto-update", "internet"};
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(testing::PrintToString(mode));
         InterfaceModeFor interfaceMode(mode);
         const bool wasDark = qbApplicationAppearanceIsDark();
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         PreferencesPropertySheet sheet(nullptr, setup_.languages);
         showModalDriven(sheet, [&] {
             for (int page = 0; page < 5; ++page) {
                 showPage(sheet, page);
                 settle(150);
-                const std::string name = std::string("preferences-") + pages[page] + (mode == 2 ? "-dark" : "-light");
+                const std::string name =
+                    std::string("preferences-") + pages[page] + (mode == InterfaceColorMode::dark ? "-dark" : "-light");
                 EXPECT_TRUE(grabFromDisplay(&sheet, name).IsOk());
                 // Every control of the page lies inside the page, none cut off at its edge.
                 wxWindow* shown = sheet.GetBookCtrl()->GetPage(size_t(page));

@@ -106,30 +106,30 @@ TEST(ProgressWindow, UpdateProgressSetsTheBarAndMaybeTheMessage)
 
 TEST(ProgressWindow, PicturesInBothInterfaces)
 {
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         ShownProgress shown;
         qbProgressDialog& window = *shown.window;
         window.UpdateProgress(50, "");
-        if (mode == 2) {
+        if (mode == InterfaceColorMode::dark) {
             const auto [left, right] = barEnds(window.progressBar);
             EXPECT_TRUE(isNearColour(left, wxColour(205, 80, 230), 0)) << left;
             EXPECT_TRUE(isNearColour(right, wxColour(50, 50, 50), 0)) << right;
         }
         EXPECT_GE(window.messageText->GetSize().y, window.messageText->GetBestSize().y);
-        grabFromDisplay(&window, mode == 2 ? "progress-window-dark" : "progress-window-light");
+        grabFromDisplay(&window, mode == InterfaceColorMode::dark ? "progress-window-dark" : "progress-window-light");
     }
     qbSetApplicationAppearance(false);
 }
 
 TEST(UpdateWaitBox, AnimatesAndCloseHidesThenDestroysIt)
 {
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         wxWeakRef<CheckForUpdateProgressDialog> box(showUpdateCheckWaitBox(nullptr));
         EXPECT_EQ(box->GetWindowStyleFlag() & (wxCLOSE_BOX | wxRESIZE_BORDER), 0);
         pumpUntil([&] { return box->IsShownOnScreen(); }, 2000);
@@ -138,7 +138,7 @@ TEST(UpdateWaitBox, AnimatesAndCloseHidesThenDestroysIt)
         settle(150);
         const wxImage second = readClientPixels(box->animation);
         EXPECT_FALSE(samePixels(first, second));
-        grabFromDisplay(box.get(), mode == 2 ? "update-wait-box-dark" : "update-wait-box-light");
+        grabFromDisplay(box.get(), mode == InterfaceColorMode::dark ? "update-wait-box-dark" : "update-wait-box-light");
         box->Close();
         ASSERT_TRUE(box);
         EXPECT_FALSE(box->IsShown());

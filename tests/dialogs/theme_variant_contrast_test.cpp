@@ -138,15 +138,16 @@ TEST(ThemeVariantContrast, HeadingsAndCaptionsStandOutInBothInterfaces)
     RunnerParent parent;
     std::string theme = std::getenv("GTK_THEME") ? std::getenv("GTK_THEME") : "desktop";
     std::replace(theme.begin(), theme.end(), ':', '-');
-    for (const int mode : {1, 2}) {
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         InterfaceLookFor look(mode);
         for (const Case& c : cases) {
-            const std::string picture =
-                std::string("contrast-") + c.name + (mode == 2 ? "-dark" : "-light") + "-on-" + theme;
+            const std::string picture = std::string("contrast-") + c.name +
+                                        (mode == InterfaceColorMode::dark ? "-dark" : "-light") + "-on-" + theme;
             SCOPED_TRACE(picture);
             c.open(parent.get(), [&](wxDialog& dialog) {
                 bool backgroundFollows = false;
-                for (const Measured& m : measure(dialog, c.labels, mode == 2, picture, backgroundFollows))
+                for (const Measured& m :
+                     measure(dialog, c.labels, mode == InterfaceColorMode::dark, picture, backgroundFollows))
                     EXPECT_GE(m.contrast, 4.5) << m.label.utf8_string();
                 EXPECT_TRUE(backgroundFollows);
                 dialog.EndModal(wxID_CANCEL);

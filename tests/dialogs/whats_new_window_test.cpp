@@ -43,10 +43,10 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
 {
     WhatsNewFolder resources;
     ASSERT_FALSE(resources.folder.path().empty());
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "fr_FR",
                                 qbResourcesFolder());
         auto* webView = wxDynamicCast(dialog.pageView, wxWebView);
@@ -71,7 +71,7 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
             EXPECT_FALSE(text.Contains("English")) << text;
             // WebKitGTK paints in a process of its own, some time after the page loaded.
             settle(1500);
-            grabFromDisplay(&dialog, mode == 2 ? "whats-new-dark" : "whats-new-light");
+            grabFromDisplay(&dialog, mode == InterfaceColorMode::dark ? "whats-new-dark" : "whats-new-light");
             clickOn(dialog.FindWindow(wxID_OK));
             pumpUntil([&] { return !dialog.IsModal(); });
         });
@@ -111,10 +111,10 @@ TEST(WhatsNewWindow, WithoutTheWebViewModuleOffersTheWebBrowser)
         opened.push_back(url);
         return true;
     };
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         opened.clear();
         qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "fr_FR",
                                 resources.path());
@@ -125,7 +125,8 @@ TEST(WhatsNewWindow, WithoutTheWebViewModuleOffersTheWebBrowser)
         EXPECT_TRUE(dialog.unavailable->GetLabel().Contains(kWebPageViewModuleName)) << dialog.unavailable->GetLabel();
         const int result = showModalDriven(dialog, [&] {
             settle(200);
-            grabFromDisplay(&dialog, mode == 2 ? "whats-new-no-module-dark" : "whats-new-no-module-light");
+            grabFromDisplay(&dialog, mode == InterfaceColorMode::dark ? "whats-new-no-module-dark"
+                                                                      : "whats-new-no-module-light");
             clickOn(dialog.openInBrowser);
             pumpUntil([&] { return !opened.empty(); });
             clickOn(dialog.FindWindow(wxID_OK));

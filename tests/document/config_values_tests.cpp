@@ -5,6 +5,7 @@
 #include "ConfigValues.h"
 #include "Globals.h"
 #include "UtilsLanguages.h"
+#include "interface_mode.h"
 
 #include <wx/intl.h>
 
@@ -95,16 +96,20 @@ TEST(ConfigValues, NumbersAreHeldToTheirRanges)
 TEST(ConfigValues, AppearanceFollowsTheRequest)
 {
     struct Case {
-        int requested;
+        InterfaceColorMode requested;
         bool systemDark;
-        int mode;
+        InterfaceColorMode mode;
     };
+    using Mode = InterfaceColorMode;
+    // The reader turns a stored number outside the three into the default; a mode set outside
+    // them by hand passes through unchanged.
     const Case cases[] = {
-        {0, false, 1}, {0, true, 2}, {1, true, 1}, {2, false, 2}, {3, true, 3}, {-1, false, -1},
+        {Mode::system, false, Mode::light}, {Mode::system, true, Mode::dark}, {Mode::light, true, Mode::light},
+        {Mode::dark, false, Mode::dark},    {Mode(3), true, Mode(3)},         {Mode(-1), false, Mode(-1)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseInterfaceColorMode(c.requested, c.systemDark), c.mode)
-            << "requested " << c.requested << ", system dark " << c.systemDark;
+            << "requested " << testing::PrintToString(c.requested) << ", system dark " << c.systemDark;
 }
 
 TEST(InstalledLanguages, SortedInsertKeepsCodePointOrder)

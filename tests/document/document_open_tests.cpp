@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "SvgDocument.h"
 #include "decimal_comma_locale.h"
+#include "interface_mode.h"
 
 #include "document.h"
 #include "svgelement.h"
@@ -35,17 +36,18 @@ protected:
 
     qbSvgDocument doc;
     bool responsive_ = true;
-    int mode_ = 1;
+    InterfaceColorMode mode_ = InterfaceColorMode::light;
 };
 
 TEST_F(DocumentTest, NewFollowsResponsiveOptionAndAppearance)
 {
     struct Case {
         bool responsive;
-        int mode;
+        InterfaceColorMode mode;
         const char* color;
     };
-    for (const Case& c : {Case{true, 1, "#000000"}, Case{false, 2, "#FFFFFF"}}) {
+    for (const Case& c :
+         {Case{true, InterfaceColorMode::light, "#000000"}, Case{false, InterfaceColorMode::dark, "#FFFFFF"}}) {
         SCOPED_TRACE(c.responsive);
         gSvgCodeResponsive = c.responsive;
         gInterfaceColorMode = c.mode;

@@ -5,6 +5,7 @@
 #include "EditorHost.h"
 #include "Globals.h"
 #include "UtilsInterface.h"
+#include "interface_mode.h"
 
 #include <climits>
 #include <cmath>
@@ -63,13 +64,16 @@ TEST(ScreenScale, AllFourOverloadsAtScaleOneAndOneAndAHalf)
 TEST(InterfaceHelpers, PlatformValueAndDarkMode)
 {
     EXPECT_EQ(cpValue(85, 95, 90), 95);
-    const int previous = gInterfaceColorMode;
+    const InterfaceColorMode previous = gInterfaceColorMode;
     const struct {
-        int mode;
+        InterfaceColorMode mode;
         bool dark;
-    } modes[] = {{1, false}, {2, true}, {0, false}, {3, false}};
+    } modes[] = {{InterfaceColorMode::light, false},
+                 {InterfaceColorMode::dark, true},
+                 {InterfaceColorMode::system, false},
+                 {InterfaceColorMode(3), false}};
     for (const auto& m : modes) {
-        SCOPED_TRACE(m.mode);
+        SCOPED_TRACE(testing::PrintToString(m.mode));
         gInterfaceColorMode = m.mode;
         EXPECT_EQ(isUIDarkMode(), m.dark);
     }

@@ -11,7 +11,7 @@ const wxString kIcon = "<svg><path fill=\"#000000\" stroke=\"#000\"/><rect fill=
 
 TEST(ColorizeSvgIconsDarkMode, LightInterfaceLeavesTheTextAlone)
 {
-    const InterfaceModeFor light(1);
+    const InterfaceModeFor light(InterfaceColorMode::light);
     wxString svg = kIcon;
     colorizeSvgIconsDarkMode(svg);
     EXPECT_EQ(svg, kIcon);
@@ -19,7 +19,7 @@ TEST(ColorizeSvgIconsDarkMode, LightInterfaceLeavesTheTextAlone)
 
 TEST(ColorizeSvgIconsDarkMode, DarkInterfaceReplacesTheFiveColourTextsInOrder)
 {
-    const InterfaceModeFor dark(2);
+    const InterfaceModeFor dark(InterfaceColorMode::dark);
     struct Case {
         const char* before;
         const char* after;
@@ -49,7 +49,7 @@ TEST(ColorizeSvgIconsDarkMode, DarkInterfaceReplacesTheFiveColourTextsInOrder)
 
 TEST(ColorizeSvgIconsDarkMode, WholeIconTwice)
 {
-    const InterfaceModeFor dark(2);
+    const InterfaceModeFor dark(InterfaceColorMode::dark);
     wxString svg = kIcon;
     colorizeSvgIconsDarkMode(svg);
     const wxString expected = "<svg><path fill=\"#E0E0E0\" stroke=\"#E0E0E0\"/><rect fill=\"#80508A\"/>"

@@ -226,11 +226,11 @@ TEST(QbMessageBoxDialog, TheQuestionsLookAlikeWithTheDesktopsButtonOrder)
          question | qbMB_DONT_SHOW_AGAIN,
          {wxID_YES, wxID_NO}},
     };
-    for (const int mode : {1, 2}) {
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == 2);
+        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (mode == 2 ? " dark" : " light"));
+            SCOPED_TRACE(std::string(c.name) + (mode == InterfaceColorMode::dark ? " dark" : " light"));
             qbMessageBoxDialog dialog(c.message, c.caption, c.caption, c.style, nullptr);
             dialog.Centre(wxBOTH);
             dialog.Show();
@@ -244,7 +244,9 @@ TEST(QbMessageBoxDialog, TheQuestionsLookAlikeWithTheDesktopsButtonOrder)
             // No button is cut: each has at least the room its label asks for.
             for (wxWindow* child : dialog.GetChildren())
                 EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << child->GetLabel();
-            EXPECT_TRUE(grabFromDisplay(&dialog, std::string(c.name) + (mode == 2 ? "-dark" : "-light")).IsOk());
+            EXPECT_TRUE(
+                grabFromDisplay(&dialog, std::string(c.name) + (mode == InterfaceColorMode::dark ? "-dark" : "-light"))
+                    .IsOk());
             dialog.Hide();
         }
     }

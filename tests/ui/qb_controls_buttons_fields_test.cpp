@@ -33,9 +33,9 @@ Rgba rgba(const wxColour& c)
 
 struct Theme {
     const char* name;
-    int mode;
+    InterfaceColorMode mode;
 };
-const Theme kThemes[] = {{"light", 1}, {"dark", 2}};
+const Theme kThemes[] = {{"light", InterfaceColorMode::light}, {"dark", InterfaceColorMode::dark}};
 
 // A shown frame with a panel that records the events its controls send up to it.
 struct ControlFrame {
@@ -167,7 +167,7 @@ TEST(QbToggleButton, PaintsItsLabelInTheThemeTextColourOnTheThemeBackground)
 {
     for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
-        ThemeFor colours(theme.mode, theme.mode == 2);
+        ThemeFor colours(theme.mode, theme.mode == InterfaceColorMode::dark);
         ControlFrame frame;
         auto* toggle = new qbToggleButton(frame.panel, wxID_ANY, "Snap", wxDefaultPosition, wxSize(120, 30));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -354,14 +354,14 @@ TEST(QbFramedFields, FramesInTheThemeColours)
     const wxString items[] = {"Small", "Large"};
     for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
-        ThemeFor colours(theme.mode, theme.mode == 2);
+        ThemeFor colours(theme.mode, theme.mode == InterfaceColorMode::dark);
         ControlFrame frame;
         auto* field =
             new wxQbSpinCtrlDouble_beta(frame.panel, wxID_ANY, "", wxPoint(20, 20), wxSize(120, 34), 0, 0, 100, 42);
         auto* choice = new wxQbChoice(frame.panel, wxID_ANY, wxPoint(20, 70), wxSize(160, 40), 2, items);
         choice->SetSelection(0);
         frame.show();
-        const bool dark = theme.mode == 2;
+        const bool dark = theme.mode == InterfaceColorMode::dark;
         const wxImage number = ControlFrame::shot(field, std::string("qb_number_field_") + theme.name);
         EXPECT_EQ(rgbaAt(number, 60, 0), rgba(dark ? wxColour(140, 140, 140) : wxColour(160, 160, 160)));
         const wxImage list = ControlFrame::shot(choice, std::string("qb_choice_") + theme.name);
@@ -375,7 +375,7 @@ TEST(QbControls, AllFiveInEachTheme)
     const wxString items[] = {"Linear", "Radial"};
     for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
-        ThemeFor colours(theme.mode, theme.mode == 2);
+        ThemeFor colours(theme.mode, theme.mode == InterfaceColorMode::dark);
         ControlFrame frame;
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(new qbToggleButton(frame.panel, wxID_ANY, "Keep Aspect Ratio", wxDefaultPosition, wxSize(200, 26)),

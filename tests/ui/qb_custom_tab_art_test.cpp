@@ -48,7 +48,7 @@ private:
 
 TEST(QbCustomTabArt, BorderRunsBelowTheTabRow)
 {
-    const InterfaceModeFor light(1);
+    const InterfaceModeFor light(InterfaceColorMode::light);
     for (const double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
         const DisplayScaleFor scaled(scale);
@@ -127,16 +127,18 @@ TabColours drawTabs(wxAuiTabArt& art, const std::string& pictureName)
 TEST(QbCustomTabArt, TabsInTheInterfacesColours)
 {
     struct Case {
-        int mode;
+        InterfaceColorMode mode;
         wxColour selected, unselected, border;
     };
-    for (const Case& c : {Case{1, wxColour(250, 250, 250), wxColour(230, 230, 230), wxColour(160, 160, 160)},
-                          Case{2, wxColour(30, 30, 30), wxColour(40, 40, 40), wxColour(100, 100, 100)}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c :
+         {Case{InterfaceColorMode::light, wxColour(250, 250, 250), wxColour(230, 230, 230), wxColour(160, 160, 160)},
+          Case{InterfaceColorMode::dark, wxColour(30, 30, 30), wxColour(40, 40, 40), wxColour(100, 100, 100)}}) {
+        SCOPED_TRACE(testing::PrintToString(c.mode));
         const InterfaceModeFor mode(c.mode);
         qbCustomTabArt art;
         EXPECT_EQ(art.borderColour(), c.border);
-        const TabColours tabs = drawTabs(art, c.mode == 2 ? "tab-art-tabs-dark" : "tab-art-tabs-light");
+        const TabColours tabs =
+            drawTabs(art, c.mode == InterfaceColorMode::dark ? "tab-art-tabs-dark" : "tab-art-tabs-light");
         EXPECT_EQ(tabs.selected, rgba(c.selected));
         EXPECT_EQ(tabs.unselected, rgba(c.unselected));
         EXPECT_EQ(tabs.row, rgba(c.unselected));
@@ -147,10 +149,10 @@ TEST(QbCustomTabArt, CopyKeepsTheColoursOfItsOriginal)
 {
     std::unique_ptr<qbCustomTabArt> light;
     {
-        const InterfaceModeFor mode(1);
+        const InterfaceModeFor mode(InterfaceColorMode::light);
         light = std::make_unique<qbCustomTabArt>();
     }
-    const InterfaceModeFor dark(2);
+    const InterfaceModeFor dark(InterfaceColorMode::dark);
     const std::unique_ptr<wxAuiTabArt> copy(light->Clone());
     ASSERT_NE(dynamic_cast<qbCustomTabArt*>(copy.get()), nullptr);
     EXPECT_EQ(static_cast<qbCustomTabArt&>(*copy).borderColour(), wxColour(160, 160, 160));

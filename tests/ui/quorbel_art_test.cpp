@@ -132,14 +132,14 @@ void expectSashAcross(const wxImage& image, bool vertical, int position, int alo
 
 TEST(QuorbelDockArt, SashIsABarWithAPaneColouredMargin)
 {
-    for (const int mode : {1, 2}) {
-        ThemeFor theme(mode, mode == 2);
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        ThemeFor theme(mode, mode == InterfaceColorMode::dark);
         QuorbelDockArtProvider art;
         const wxImage drawn = drawnOn(wxSize(200, 200), [&](wxDC& dc) {
             art.DrawSash(dc, nullptr, wxVERTICAL, wxRect(100, 0, 6, 200));
             art.DrawSash(dc, nullptr, wxHORIZONTAL, wxRect(0, 150, 90, 6));
         });
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(testing::PrintToString(mode));
         expectSashAcross(drawn, true, 100, 40);
         expectSashAcross(drawn, false, 150, 40);
     }
@@ -154,10 +154,10 @@ TEST(QuorbelDockArt, SashesOfARealDockingLayout)
     };
     const Layout layouts[] = {{"left pane", true, wxAuiPaneInfo().Left().BestSize(100, -1).MinSize(100, -1)},
                               {"top pane", false, wxAuiPaneInfo().Top().BestSize(-1, 100).MinSize(-1, 100)}};
-    for (const int mode : {1, 2}) {
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         for (const Layout& layout : layouts) {
-            SCOPED_TRACE(std::string(layout.name) + (mode == 2 ? " dark" : " light"));
-            ThemeFor theme(mode, mode == 2);
+            SCOPED_TRACE(std::string(layout.name) + (mode == InterfaceColorMode::dark ? " dark" : " light"));
+            ThemeFor theme(mode, mode == InterfaceColorMode::dark);
             FramePtr frame = newFrame(wxSize(400, 300));
             wxAuiManager manager(frame.get());
             manager.SetArtProvider(new QuorbelDockArtProvider);
@@ -178,7 +178,7 @@ TEST(QuorbelDockArt, SashesOfARealDockingLayout)
 
             const wxImage shown = readClientPixels(frame.get());
             writeTestPicture(shown, std::string("dock_sash_") + (layout.vertical ? "vertical" : "horizontal") +
-                                        (mode == 2 ? "_dark" : "_light"));
+                                        (mode == InterfaceColorMode::dark ? "_dark" : "_light"));
             EXPECT_EQ(rgbaAt(shown, layout.vertical ? 99 : 200, layout.vertical ? 150 : 99), rgba(*wxBLUE));
             expectSashAcross(shown, layout.vertical, 100, layout.vertical ? 150 : 200);
             EXPECT_EQ(rgbaAt(shown, layout.vertical ? 106 : 200, layout.vertical ? 150 : 106), rgba(*wxGREEN));
@@ -218,8 +218,8 @@ TEST(QuorbelToolBarArt, StateBackgroundsOfBothThemes)
         {"no state", 0, false, {kNone, kNone}, {kNone, kNone}},
     };
     FramePtr frame = newFrame(wxSize(100, 100));
-    for (const int mode : {1, 2}) {
-        const bool dark = mode == 2;
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        const bool dark = mode == InterfaceColorMode::dark;
         ThemeFor theme(mode, dark);
         ProbedToolBarArt art;
         for (const Row& row : rows) {
@@ -245,7 +245,7 @@ TEST(QuorbelToolBarArt, StateBackgroundsOfBothThemes)
 TEST(QuorbelToolBarArt, DarkInterfaceOnALightSystem)
 {
     // The drop-down buttons follow the system appearance, the tool buttons the interface.
-    ThemeFor theme(2, false);
+    ThemeFor theme(InterfaceColorMode::dark, false);
     ProbedToolBarArt art;
     FramePtr frame = newFrame(wxSize(100, 100));
     const wxAuiToolBarItem pressed = itemWith(wxAUI_BUTTON_STATE_PRESSED);
@@ -257,7 +257,7 @@ TEST(QuorbelToolBarArt, DarkInterfaceOnALightSystem)
 
 TEST(QuorbelToolBarArt, LabelsInTheirColours)
 {
-    ThemeFor theme(1, false);
+    ThemeFor theme(InterfaceColorMode::light, false);
     ProbedToolBarArt art;
     art.SetFlags(wxAUI_TB_TEXT);
     art.SetTextOrientation(wxAUI_TBTOOL_TEXT_BOTTOM);
@@ -308,7 +308,7 @@ TEST(QuorbelToolBarArt, LabelsInTheirColours)
 
 TEST(QuorbelToolBarArt, HoverAndPressInARealToolBar)
 {
-    ThemeFor theme(1, false);
+    ThemeFor theme(InterfaceColorMode::light, false);
     FramePtr frame = newFrame(wxSize(300, 120));
     frame->SetPosition(wxPoint(40, 40));
     wxAuiToolBar* bar = new wxAuiToolBar(frame.get(), wxID_ANY, wxPoint(0, 0), wxSize(300, 60),
@@ -352,13 +352,13 @@ TEST(QuorbelToolBarArt, HoverAndPressInARealToolBar)
 
 TEST(QuorbelToolBarArt, PlainBackgroundInTheAppColour)
 {
-    for (const int mode : {1, 2}) {
-        ThemeFor theme(mode, mode == 2);
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        ThemeFor theme(mode, mode == InterfaceColorMode::dark);
         QuorbelToolBarArtProvider art;
         const wxImage drawn =
             drawnOn(wxSize(40, 20), [&](wxDC& dc) { art.DrawPlainBackground(dc, nullptr, wxRect(0, 0, 40, 20)); });
-        EXPECT_EQ(rgbaAt(drawn, 0, 0), rgba(gAppBackgroundColor)) << mode;
-        EXPECT_EQ(rgbaAt(drawn, 39, 19), rgba(gAppBackgroundColor)) << mode;
+        EXPECT_EQ(rgbaAt(drawn, 0, 0), rgba(gAppBackgroundColor)) << testing::PrintToString(mode);
+        EXPECT_EQ(rgbaAt(drawn, 39, 19), rgba(gAppBackgroundColor)) << testing::PrintToString(mode);
     }
 }
 
@@ -382,21 +382,57 @@ TEST(QuorbelArtProvider, StockArtStaysTheToolkits)
 TEST(InterfaceColors, LightAndDarkValues)
 {
     struct Case {
-        int previousMode;  // the colours set before
-        int mode;
+        InterfaceColorMode previousMode;  // the colours set before
+        InterfaceColorMode mode;
         wxColour app, pane, darker, sash, text, caption;
     };
+    using Mode = InterfaceColorMode;
     const Case cases[] = {
-        {2, 0, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
-        {2, 1, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
-        {1, 2, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}, {200, 200, 200}},
+        {Mode::dark,
+         Mode::system,
+         {246, 241, 247},
+         {241, 236, 242},
+         {231, 226, 232},
+         {197, 195, 198},
+         {50, 50, 50},
+         {70, 65, 72}},
+        {Mode::dark,
+         Mode::light,
+         {246, 241, 247},
+         {241, 236, 242},
+         {231, 226, 232},
+         {197, 195, 198},
+         {50, 50, 50},
+         {70, 65, 72}},
+        {Mode::light,
+         Mode::dark,
+         {55, 55, 55},
+         {40, 40, 40},
+         {50, 50, 50},
+         {90, 90, 90},
+         {230, 230, 230},
+         {200, 200, 200}},
         // A mode the program does not know keeps the colours it finds, light or dark.
-        {1, 3, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
-        {2, 3, {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}, {200, 200, 200}},
-        {1, -1, {246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}},
+        {Mode::light,
+         Mode(3),
+         {246, 241, 247},
+         {241, 236, 242},
+         {231, 226, 232},
+         {197, 195, 198},
+         {50, 50, 50},
+         {70, 65, 72}},
+        {Mode::dark, Mode(3), {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}, {200, 200, 200}},
+        {Mode::light,
+         Mode(-1),
+         {246, 241, 247},
+         {241, 236, 242},
+         {231, 226, 232},
+         {197, 195, 198},
+         {50, 50, 50},
+         {70, 65, 72}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.previousMode << " then " << c.mode);
+        SCOPED_TRACE(testing::PrintToString(c.previousMode) + " then " + testing::PrintToString(c.mode));
         setInterfaceColors(c.previousMode);
         setInterfaceColors(c.mode);
         EXPECT_EQ(gAppBackgroundColor, c.app);
@@ -406,5 +442,5 @@ TEST(InterfaceColors, LightAndDarkValues)
         EXPECT_EQ(gAppTextColor, c.text);
         EXPECT_EQ(gPaneCaptionTextColor, c.caption);
     }
-    setInterfaceColors(1);
+    setInterfaceColors(InterfaceColorMode::light);
 }

@@ -79,7 +79,7 @@ std::vector<wxBitmap> rowPictures(const SvgResource& resource, const wxString& s
     return pictures;
 }
 
-wxImage contactSheet(int mode, const wxColour& background, const wxColour& ink)
+wxImage contactSheet(InterfaceColorMode mode, const wxColour& background, const wxColour& ink)
 {
     InterfaceModeFor interfaceMode(mode);
     std::vector<std::pair<wxString, std::vector<wxBitmap>>> rows;
@@ -124,11 +124,12 @@ TEST(SvgResources, ContactSheets)
 {
     struct Sheet {
         const char* name;
-        int mode;
+        InterfaceColorMode mode;
         wxColour background, ink;
     };
-    const Sheet sheets[] = {{"resources-light", 1, wxColour(246, 241, 247), wxColour(20, 20, 20)},
-                            {"resources-dark", 2, wxColour(55, 55, 55), wxColour(225, 225, 225)}};
+    const Sheet sheets[] = {
+        {"resources-light", InterfaceColorMode::light, wxColour(246, 241, 247), wxColour(20, 20, 20)},
+        {"resources-dark", InterfaceColorMode::dark, wxColour(55, 55, 55), wxColour(225, 225, 225)}};
     for (const Sheet& sheet : sheets) {
         SCOPED_TRACE(sheet.name);
         const wxImage image = contactSheet(sheet.mode, sheet.background, sheet.ink);

@@ -244,7 +244,7 @@ TEST(SvgResources, TextsKeepToWhatRecolouringAndGreyingRelyOn)
             EXPECT_NEAR(maxAlpha(render(greyed, resource.shown)), 0.3 * 255, 3);
         }
 
-        InterfaceModeFor dark(2);
+        InterfaceModeFor dark(InterfaceColorMode::dark);
         wxString recoloured = *resource.svg;
         colorizeSvgIconsDarkMode(recoloured);
         const std::string after = ascii(recoloured);

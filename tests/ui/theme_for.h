@@ -9,14 +9,14 @@
 
 class ThemeFor {
 public:
-    ThemeFor(int mode, bool systemDark) : m_mode(mode)
+    ThemeFor(InterfaceColorMode mode, bool systemDark) : m_mode(mode)
     {
         setInterfaceColors(mode);
         qbSetSystemDarkThemeOverride(systemDark);
     }
     ~ThemeFor()
     {
-        setInterfaceColors(1);
+        setInterfaceColors(InterfaceColorMode::light);
         qbSetSystemDarkThemeOverride(std::nullopt);
     }
     ThemeFor(const ThemeFor&) = delete;

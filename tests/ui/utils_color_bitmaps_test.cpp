@@ -105,13 +105,13 @@ wxImage currentColorIconNow(int side)
 
 struct Mode {
     const char* name;
-    int mode;
+    InterfaceColorMode mode;
     Rgba chevron;
     Rgba strokeGradientMiddle;
 };
 const Mode kModes[] = {
-    {"light", 1, {80, 80, 80, 255}, {210, 210, 210, 255}},
-    {"dark", 2, {225, 225, 225, 255}, {40, 40, 40, 255}},
+    {"light", InterfaceColorMode::light, {80, 80, 80, 255}, {210, 210, 210, 255}},
+    {"dark", InterfaceColorMode::dark, {225, 225, 225, 255}, {40, 40, 40, 255}},
 };
 
 // Pixels wholly inside the chevron's strokes from (20, 7) to (24, 11) to (28, 7) of a 30 × 16
@@ -163,7 +163,8 @@ TEST(ColorBitmap, CurrentColorFollowsEachChangeOfAppearance)
 {
     const DisplayScaleFor scale(1.0);
     wxImage pictures[3];
-    const int modes[3] = {1, 2, 1};
+    const InterfaceColorMode modes[3] = {InterfaceColorMode::light, InterfaceColorMode::dark,
+                                         InterfaceColorMode::light};
     for (int i = 0; i < 3; ++i) {
         const InterfaceModeFor mode(modes[i]);
         pictures[i] = imageOf(CreateColorBitmap(gColorMarkerCurrentColor, 25, 14));

@@ -78,13 +78,13 @@ TEST(DropDownFace, IconChevronAndTransparencyInBothInterfaces)
 {
     struct Case {
         const char* name;
-        int mode;
+        InterfaceColorMode mode;
         Rgba chevron;
         wxColour background;
     };
     const Case cases[] = {
-        {"light", 1, {80, 80, 80, 255}, wxColour(246, 241, 247)},
-        {"dark", 2, {225, 225, 225, 255}, wxColour(55, 55, 55)},
+        {"light", InterfaceColorMode::light, {80, 80, 80, 255}, wxColour(246, 241, 247)},
+        {"dark", InterfaceColorMode::dark, {225, 225, 225, 255}, wxColour(55, 55, 55)},
     };
     PictureSheet sheet;
     for (const Case& c : cases) {

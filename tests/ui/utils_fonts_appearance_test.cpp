@@ -90,14 +90,14 @@ TEST(QbGetTranslatedTextWidth, GrowsWithTheText)
 
 TEST(Appearance, OverrideFlipsTheSystemTestButNotTheInterfaceMode)
 {
-    const int previousMode = gInterfaceColorMode;
-    gInterfaceColorMode = 1;
+    const InterfaceColorMode previousMode = gInterfaceColorMode;
+    gInterfaceColorMode = InterfaceColorMode::light;
     qbSetSystemDarkThemeOverride(true);
     EXPECT_TRUE(qbIsSystemDarkThemeEnabled());
     EXPECT_FALSE(isUIDarkMode());
     qbSetSystemDarkThemeOverride(false);
     EXPECT_FALSE(qbIsSystemDarkThemeEnabled());
-    gInterfaceColorMode = 2;
+    gInterfaceColorMode = InterfaceColorMode::dark;
     EXPECT_TRUE(isUIDarkMode());
     qbSetSystemDarkThemeOverride(std::nullopt);
     EXPECT_EQ(qbIsSystemDarkThemeEnabled(), wxSystemSettings::GetAppearance().IsDark());

@@ -44,13 +44,13 @@ Rgb over(const Rgb& top, int alpha, const Rgb& below)
 
 struct Palette {
     const char* name;
-    int mode;
+    InterfaceColorMode mode;
     Rgb area, checkerA, checkerB, plain, border, minor, major;
 };
 
 const Palette kPalettes[] = {
     {"light",
-     1,
+     InterfaceColorMode::light,
      {195, 195, 195},
      {190, 190, 190},
      {175, 175, 175},
@@ -58,7 +58,15 @@ const Palette kPalettes[] = {
      {60, 60, 60},
      {210, 210, 210},
      {255, 255, 255}},
-    {"dark", 2, {46, 46, 46}, {30, 30, 30}, {50, 50, 50}, {42, 42, 42}, {0, 0, 0}, {120, 120, 120}, {170, 170, 170}},
+    {"dark",
+     InterfaceColorMode::dark,
+     {46, 46, 46},
+     {30, 30, 30},
+     {50, 50, 50},
+     {42, 42, 42},
+     {0, 0, 0},
+     {120, 120, 120},
+     {170, 170, 170}},
 };
 
 const Rgb kRed{0xd0, 0x20, 0x20};
@@ -122,7 +130,7 @@ protected:
     }
 
 private:
-    int m_mode = gInterfaceColorMode;
+    InterfaceColorMode m_mode = gInterfaceColorMode;
     bool m_checker = gDrawCheckerBoard;
     bool m_gridInBack = gDrawGridInBack;
     bool m_cursorMessage = gShowCursorMessage;
@@ -372,7 +380,7 @@ TEST_F(CanvasPainting, WelcomeScreenShowsTheLogoAndTheHint)
                 strongest = std::max(strongest, std::abs(int(image.GetRed(x, y)) - palette.area.r));
         EXPECT_GT(strongest, 100) << "hint readable";
     }
-    setInterfaceColors(1);
+    setInterfaceColors(InterfaceColorMode::light);
 }
 
 // Every element's attributes as text, in list order with their origins.

@@ -230,11 +230,11 @@ TEST_F(CanvasPopups, BoxesInLightAndDark)
     const wxColour helpBox = gDrawingHelperTooltipsColor.ChangeLightness(85);
     const struct {
         const char* name;
-        int mode;
+        InterfaceColorMode mode;
         Rgba outer, infoBox;
     } looks[] = {
-        {"light", 1, {186, 186, 186, 255}, {255, 255, 255, 255}},
-        {"dark", 2, {46, 46, 46, 255}, {10, 10, 10, 255}},
+        {"light", InterfaceColorMode::light, {186, 186, 186, 255}, {255, 255, 255, 255}},
+        {"dark", InterfaceColorMode::dark, {46, 46, 46, 255}, {10, 10, 10, 255}},
     };
     for (const auto& look : looks) {
         SCOPED_TRACE(look.name);

@@ -74,7 +74,7 @@ wxBitmapBundle styleFace(const wxString& icon)
     return CreateBitmapBundleFromSvgResourceDropDown(svg, 32, 18);
 }
 
-void checkFaces(int mode, const std::string& name)
+void checkFaces(InterfaceColorMode mode, const std::string& name)
 {
     StyleDefaults defaults;
     InterfaceModeFor interfaceMode(mode);
@@ -112,14 +112,14 @@ void checkFaces(int mode, const std::string& name)
             << " in a button of " << grab.GetWidth() << "x" << grab.GetHeight() << " device pixels";
     }
     frame->close();
-    setInterfaceColors(1);
+    setInterfaceColors(InterfaceColorMode::light);
     defaults.restore();
 }
 
 TEST(ControlBarFaces, ShowWholeInTheirButtonsInLightAndDark)
 {
-    checkFaces(1, "light");
-    checkFaces(2, "dark");
+    checkFaces(InterfaceColorMode::light, "light");
+    checkFaces(InterfaceColorMode::dark, "dark");
 }
 
 // The bar at `width`, with its position fields shown, given the height of its rows: every
@@ -153,7 +153,7 @@ struct BarInMode {
     StyleDefaults defaults;
     InterfaceModeFor interfaceMode;
     WorkspaceTestFrame* frame;
-    explicit BarInMode(int mode) : interfaceMode(mode)
+    explicit BarInMode(InterfaceColorMode mode) : interfaceMode(mode)
     {
         setInterfaceColors(mode);
         frame = new WorkspaceTestFrame(wxSize(1000, 200));
@@ -162,12 +162,12 @@ struct BarInMode {
     ~BarInMode()
     {
         frame->close();
-        setInterfaceColors(1);
+        setInterfaceColors(InterfaceColorMode::light);
         defaults.restore();
     }
 };
 
-void checkFit(int mode, const std::string& name)
+void checkFit(InterfaceColorMode mode, const std::string& name)
 {
     BarInMode inMode(mode);
     WorkspaceTestFrame* frame = inMode.frame;
@@ -194,8 +194,8 @@ void checkFit(int mode, const std::string& name)
 
 TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmallest)
 {
-    checkFit(1, "light");
-    checkFit(2, "dark");
+    checkFit(InterfaceColorMode::light, "light");
+    checkFit(InterfaceColorMode::dark, "dark");
 }
 
 // The bar with an icon open at the first start's width, on a 1,280-pixel screen and in a narrow
@@ -203,7 +203,7 @@ TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmalle
 // (the same either way, so that it does not jump), Suggest in the first row wherever that row
 // has room for it, and no row beginning with empty room. Widths wider than the screen are left
 // out (at a device scale of 2 the screen is 1,280 pixels wide).
-void checkRows(int mode, const std::string& name)
+void checkRows(InterfaceColorMode mode, const std::string& name)
 {
     BarInMode inMode(mode);
     WorkspaceTestFrame* frame = inMode.frame;
@@ -248,8 +248,8 @@ void checkRows(int mode, const std::string& name)
 
 TEST(ControlBarFit, NoRowIsMadeForWhatFitsInTheRowAboveNorBeginsEmpty)
 {
-    checkRows(1, "light");
-    checkRows(2, "dark");
+    checkRows(InterfaceColorMode::light, "light");
+    checkRows(InterfaceColorMode::dark, "dark");
 }
 
 // The text a field shows now, as GTK put it into the entry.
@@ -262,7 +262,7 @@ wxString shownText(wxSpinCtrlDouble* field)
 // value at the document's largest precision, which the field rounds to its own decimals): the
 // text area at least as wide as the extent of the text shown, and of the widest text the field
 // can hold at all in its font. A picture of the bar with the longest values.
-void checkWidestValues(int mode, const std::string& name)
+void checkWidestValues(InterfaceColorMode mode, const std::string& name)
 {
     BarInMode inMode(mode);
     WorkspaceTestFrame* frame = inMode.frame;
@@ -318,8 +318,8 @@ void checkWidestValues(int mode, const std::string& name)
 
 TEST(ControlBarFit, EveryNumberFieldShowsTheWidestValueItCanHoldWhole)
 {
-    checkWidestValues(1, "light");
-    checkWidestValues(2, "dark");
+    checkWidestValues(InterfaceColorMode::light, "light");
+    checkWidestValues(InterfaceColorMode::dark, "dark");
 }
 
 }  // namespace

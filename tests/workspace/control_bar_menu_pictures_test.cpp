@@ -98,8 +98,8 @@ TEST(ColorMenuPictures, SwatchesShowOnTheDesktopsDefaults)
 TEST(ColorMenuPictures, DarkSwatchesAreFramedInTheDarkMenu)
 {
     StyleDefaults defaults;
-    InterfaceModeFor dark(2);
-    setInterfaceColors(2);
+    InterfaceModeFor dark(InterfaceColorMode::dark);
+    setInterfaceColors(InterfaceColorMode::dark);
     const wxColour slate(0x29, 0x2F, 0x33);
     gRecentColors = {slate};
     auto* frame = new WorkspaceTestFrame(wxSize(1000, 400));
@@ -116,7 +116,7 @@ TEST(ColorMenuPictures, DarkSwatchesAreFramedInTheDarkMenu)
     EXPECT_NEAR(left.Blue(), 128, 10);
     gRecentColors.clear();
     frame->close();
-    setInterfaceColors(1);
+    setInterfaceColors(InterfaceColorMode::light);
     defaults.restore();
 }
 

@@ -492,8 +492,8 @@ TEST_F(ControlBarTest, ZoomToolsAreEnabledOnlyWithADocument)
 TEST(ControlBarPictures, DarkInterface)
 {
     StyleDefaults defaults;
-    gInterfaceColorMode = 2;
-    setInterfaceColors(2);
+    gInterfaceColorMode = InterfaceColorMode::dark;
+    setInterfaceColors(InterfaceColorMode::dark);
     auto* frame = new WorkspaceTestFrame(wxSize(1000, 200));
     ASSERT_TRUE(frame->isReady());
     ControlBar& bar = frame->controlBar();

@@ -141,7 +141,7 @@ private:
 
 TEST_F(DeviceScale, DocumentEdgesAreAsSharpAsOnAnOrdinaryScreen)
 {
-    InterfaceModeFor light(1);
+    InterfaceModeFor light(InterfaceColorMode::light);
     ASSERT_TRUE(frame->openSvg(kIcon));
     canvas().SetZoom(5);
     canvas().centerViewOnPoint(floatPoint{16, 16});
@@ -165,7 +165,7 @@ TEST_F(DeviceScale, DocumentEdgesAreAsSharpAsOnAnOrdinaryScreen)
 
 TEST_F(DeviceScale, ThumbnailsAndTheWelcomeLogoAreDrawnFromTheScreensPixels)
 {
-    InterfaceModeFor light(1);
+    InterfaceModeFor light(InterfaceColorMode::light);
     // Without a document the canvas shows the welcome screen; its logo, grey on the canvas's
     // grey, has smooth curves and slanted sides, so the mean edge is what tells a sharp logo
     // from an enlarged one (the two greys are exact on the screen: a tight tolerance).
@@ -207,7 +207,7 @@ TEST_F(DeviceScale, ThumbnailsAndTheWelcomeLogoAreDrawnFromTheScreensPixels)
 
 TEST_F(DeviceScale, CheckerboardSquaresKeepTheirSizeWithSharpEdges)
 {
-    InterfaceModeFor light(1);
+    InterfaceModeFor light(InterfaceColorMode::light);
     gDrawCheckerBoard = true;
     ASSERT_TRUE(frame->openSvg(kIcon));
     canvas().SetZoom(5);

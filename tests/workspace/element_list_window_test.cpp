@@ -456,10 +456,10 @@ TEST_F(ElementListWindow, DropLineSitsOnTheBoundaryUnderThePointerWhenScrolled)
 
 TEST_F(ElementListWindow, RowPixelsInLightAndDark)
 {
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor appearance(mode);
-        const bool dark = mode == 2;
+        const bool dark = mode == InterfaceColorMode::dark;
         list().UpdateElements(*frame->canvas().document().getLunaDocument());
         list().DeselectCurrent();
         list().SelectFromOrdinal(list().rows()[1].element.getOrdinal());
@@ -583,10 +583,10 @@ TEST_F(ElementListWindow, ThumbnailsShowElementsOfTheListsOwnColour)
     ASSERT_TRUE(frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
                                "<circle id='white' cx='16' cy='16' r='8' fill='#fff'/>"
                                "<circle id='black' cx='16' cy='16' r='8' fill='#000'/></svg>"));
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor appearance(mode);
-        const bool dark = mode == 2;
+        const bool dark = mode == InterfaceColorMode::dark;
         list().UpdateElements(*frame->canvas().document().getLunaDocument());
         list().DeselectCurrent();
         list().Refresh();
@@ -643,10 +643,10 @@ TEST_F(ElementListDeepRows, NamesEndWithAnEllipsisInsideTheirRowsAndShowWholeInT
     ASSERT_EQ(list.rows()[5].name, "background-highlight-shape");
     ASSERT_EQ(list.rows()[6].name, huge);
     pumpFor(50);
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode == 2 ? "dark" : "light");
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
         InterfaceModeFor appearance(mode);
-        const bool dark = mode == 2;
+        const bool dark = mode == InterfaceColorMode::dark;
         list.Refresh();
         list.Update();
         pumpFor(80);

@@ -366,13 +366,15 @@ int countNear(const wxImage& image, const wxRect& area, const wxColour& colour, 
 TEST_F(SourceCodeWindowTest, LightAndDarkPictures)
 {
     struct Look {
-        int mode;
+        InterfaceColorMode mode;
         const char* name;
         wxColour page, tag, selectedTab, tabRow;
     };
     const Look looks[] = {
-        {2, "dark", wxColour(30, 30, 30), wxColour(86, 156, 214), wxColour(30, 30, 30), wxColour(40, 40, 40)},
-        {1, "light", wxColour(255, 255, 255), wxColour(150, 0, 0), wxColour(250, 250, 250), wxColour(230, 230, 230)},
+        {InterfaceColorMode::dark, "dark", wxColour(30, 30, 30), wxColour(86, 156, 214), wxColour(30, 30, 30),
+         wxColour(40, 40, 40)},
+        {InterfaceColorMode::light, "light", wxColour(255, 255, 255), wxColour(150, 0, 0), wxColour(250, 250, 250),
+         wxColour(230, 230, 230)},
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
@@ -411,7 +413,7 @@ TEST_F(SourceCodeWindowTest, LightAndDarkPictures)
 
         frame->sourceCode().close();
         ASSERT_TRUE(closed());
-        setInterfaceColors(1);
+        setInterfaceColors(InterfaceColorMode::light);
     }
 }
 

@@ -20,7 +20,7 @@ struct StyleDefaults {
     std::vector<wxColour> recentColors = gRecentColors;
     std::vector<GradientData> recentGradients = gRecentGradients;
     std::vector<qbAcoPalette> palettes = acoPalettes;
-    int colorMode = gInterfaceColorMode;
+    InterfaceColorMode colorMode = gInterfaceColorMode;
 
     void restore() const
     {
