@@ -381,66 +381,36 @@ TEST(QuorbelArtProvider, StockArtStaysTheToolkits)
 
 TEST(InterfaceColors, LightAndDarkValues)
 {
+    struct Colours {
+        wxColour app, pane, darker, sash, text, caption;
+    };
+    const Colours light{{246, 241, 247}, {241, 236, 242}, {231, 226, 232}, {197, 195, 198}, {50, 50, 50}, {70, 65, 72}};
+    const Colours dark{{55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}, {200, 200, 200}};
     struct Case {
         InterfaceColorMode previousMode;  // the colours set before
         InterfaceColorMode mode;
-        wxColour app, pane, darker, sash, text, caption;
+        Colours expected;
     };
     using Mode = InterfaceColorMode;
     const Case cases[] = {
-        {Mode::dark,
-         Mode::system,
-         {246, 241, 247},
-         {241, 236, 242},
-         {231, 226, 232},
-         {197, 195, 198},
-         {50, 50, 50},
-         {70, 65, 72}},
-        {Mode::dark,
-         Mode::light,
-         {246, 241, 247},
-         {241, 236, 242},
-         {231, 226, 232},
-         {197, 195, 198},
-         {50, 50, 50},
-         {70, 65, 72}},
-        {Mode::light,
-         Mode::dark,
-         {55, 55, 55},
-         {40, 40, 40},
-         {50, 50, 50},
-         {90, 90, 90},
-         {230, 230, 230},
-         {200, 200, 200}},
+        {Mode::dark, Mode::system, light},
+        {Mode::dark, Mode::light, light},
+        {Mode::light, Mode::dark, dark},
         // A mode the program does not know keeps the colours it finds, light or dark.
-        {Mode::light,
-         Mode(3),
-         {246, 241, 247},
-         {241, 236, 242},
-         {231, 226, 232},
-         {197, 195, 198},
-         {50, 50, 50},
-         {70, 65, 72}},
-        {Mode::dark, Mode(3), {55, 55, 55}, {40, 40, 40}, {50, 50, 50}, {90, 90, 90}, {230, 230, 230}, {200, 200, 200}},
-        {Mode::light,
-         Mode(-1),
-         {246, 241, 247},
-         {241, 236, 242},
-         {231, 226, 232},
-         {197, 195, 198},
-         {50, 50, 50},
-         {70, 65, 72}},
+        {Mode::light, Mode(3), light},
+        {Mode::dark, Mode(3), dark},
+        {Mode::light, Mode(-1), light},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.previousMode) + " then " + testing::PrintToString(c.mode));
         setInterfaceColors(c.previousMode);
         setInterfaceColors(c.mode);
-        EXPECT_EQ(gAppBackgroundColor, c.app);
-        EXPECT_EQ(gPaneBackgroundColor, c.pane);
-        EXPECT_EQ(gPaneDarkerBackgroundColor, c.darker);
-        EXPECT_EQ(gSashColor, c.sash);
-        EXPECT_EQ(gAppTextColor, c.text);
-        EXPECT_EQ(gPaneCaptionTextColor, c.caption);
+        EXPECT_EQ(gAppBackgroundColor, c.expected.app);
+        EXPECT_EQ(gPaneBackgroundColor, c.expected.pane);
+        EXPECT_EQ(gPaneDarkerBackgroundColor, c.expected.darker);
+        EXPECT_EQ(gSashColor, c.expected.sash);
+        EXPECT_EQ(gAppTextColor, c.expected.text);
+        EXPECT_EQ(gPaneCaptionTextColor, c.expected.caption);
     }
     setInterfaceColors(InterfaceColorMode::light);
 }
