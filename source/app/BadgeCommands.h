@@ -3,8 +3,8 @@
 // cutout and the shadow, each a chain of commands in one batch of the history.
 #include "BadgeOverlayPlan.h"
 
-class EditorHost;
 class ActionHandlers;
+class EditorHost;
 class ElementListPanel;
 class SvgCanvas;
 class UndoManager;

@@ -4,8 +4,8 @@
 // the menu bar while a text field has the keyboard edits the field instead.
 #include <wx/event.h>
 
-class EditorHost;
 class ActionHandlers;
+class EditorHost;
 class ElementListPanel;
 class SvgCanvas;
 class UndoManager;
