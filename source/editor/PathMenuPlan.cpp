@@ -68,10 +68,9 @@ std::optional<PathMenuPlan> planPathCommand(int id, const SelectionFacts& select
     case kCmdReleaseCompoundPath: plan.steps = {PathStep::releaseCompoundPath}; return plan;
     case kCmdOutlineStroke:
         plan.stopsPen = true;
+        // A compound path is outlined whole: released first, its holes would be filled.
         if (selection.basicShapes)
             plan.steps.push_back(PathStep::convertToPath);
-        if (selection.compoundPaths)
-            plan.steps.push_back(PathStep::releaseCompoundPath);
         plan.steps.push_back(PathStep::outlineStroke);
         return plan;
     case kCmdSimplifyPath:

@@ -140,10 +140,11 @@ TEST_F(MainWindowPathTest, StepsOfEachCommand)
     EXPECT_EQ(documentText(), original);
     EXPECT_EQ(frame->getDocument()->getElements().size(), elements);
 
-    // Outline Stroke on a compound path: release, then outline.
+    // Outline Stroke on a compound path: outlined whole, without a release that would fill its
+    // holes.
     select({"ring"});
     choose(kCmdOutlineStroke);
-    EXPECT_EQ(depth(), 2u);
+    EXPECT_EQ(depth(), 1u);
     EXPECT_TRUE(lastStepIs<OutlineStrokeCommand>());
     undoEverything();
 
