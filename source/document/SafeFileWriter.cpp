@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -30,12 +31,32 @@ wxString resolveTarget(const wxString& path)
     return path;
 }
 
-// What a plain create would give a new file.
-mode_t newFileMode()
+// Places the unique part of a temporary's name takes its characters from.
+constexpr char kNamePlaces[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kNameAttempts = 100;
+
+// A new file named `target` followed by six letters or digits, created exclusively and open for
+// writing, its descriptor or -1 with errno. The kernel takes the umask (and a folder's default
+// access list) from `mode`, as for any plain create: the umask is process-wide, and reading it
+// means setting it, which a writer on another thread would see.
+int createTemporary(const wxString& target, mode_t mode, wxString& name)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mode_t(0666 & ~mask);
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> place(0, sizeof kNamePlaces - 2);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        wxString candidate = target;
+        for (int i = 0; i < 6; ++i)
+            candidate += kNamePlaces[place(random)];
+        const int fd = ::open(candidate.fn_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 #endif
 
@@ -91,7 +112,10 @@ Result<> SafeFileWriter::open(const wxString& path)
     wxString target = path;
 #ifdef __UNIX__
     target = resolveTarget(path);
-    mode_t mode = newFileMode();
+    // A new file is created as 0666 less the umask and keeps that; an old file's temporary is
+    // private until it takes the old file's mode at the finish.
+    mode_t createMode = 0666;
+    m_mode = -1;
     struct stat info;
     if (::stat(target.fn_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) {
@@ -103,9 +127,9 @@ Result<> SafeFileWriter::open(const wxString& path)
             failWith(wxString::Format(_("%s is read-only."), path));
             return status();
         }
-        mode = info.st_mode & 07777;
+        createMode = 0600;
+        m_mode = int(info.st_mode & 07777);
     }
-    m_mode = int(mode);
 #endif
     const wxFileName targetName(target);
     if (!targetName.GetPath().empty() && !wxDirExists(targetName.GetPath())) {
@@ -115,7 +139,17 @@ Result<> SafeFileWriter::open(const wxString& path)
 
     wxLogNull quiet;  // the failure is reported as a value below
     errno = 0;
+#ifdef __UNIX__
+    wxString tempName;
+    const int fd = createTemporary(targetName.GetFullPath(), createMode, tempName);
+    if (fd < 0) {
+        failWithError(errno);
+        return status();
+    }
+    m_file.Attach(fd);
+#else
     const wxString tempName = wxFileName::CreateTempFileName(targetName.GetFullPath() + ".", &m_file);
+#endif
     if (tempName.empty() || !m_file.IsOpened()) {
         const int error = errno;
         if (!tempName.empty())
@@ -190,7 +224,7 @@ Result<> SafeFileWriter::finish()
     bool ok = m_file.Flush();
 #ifdef __UNIX__
     ok = ok && ::fsync(m_file.fd()) == 0;
-    ok = ok && ::fchmod(m_file.fd(), mode_t(m_mode)) == 0;
+    ok = ok && (m_mode < 0 || ::fchmod(m_file.fd(), mode_t(m_mode)) == 0);
 #endif
     if (!ok)
         failWithError(errno);

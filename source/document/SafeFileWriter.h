@@ -67,7 +67,7 @@ private:
     wxString m_tempName;
     wxString m_target;
     wxString m_shownPath;  // the path as the caller gave it, for the reasons
-    int m_mode = 0;
+    int m_mode = -1;       // the old file's mode to give the temporary; -1 keeps the mode it was created with
     bool m_failed = false;
     bool m_finished = false;  // closed and ready to be renamed
     wxString m_reason;

@@ -31,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -67,29 +68,32 @@ constexpr unsigned char kGifAlphaThreshold = 128;
 // transparent colour.
 constexpr int kGifQuantisedColours = 235;
 
-// The toolkit's handler of `type`, added when the program has not added it yet.
-void ensureHandler(wxBitmapType type)
+// A handler of the toolkit for `type`, of this call's own: the toolkit's list of handlers is
+// shared by the whole program, and exports encode on several threads at once.
+std::unique_ptr<wxImageHandler> handlerFor(wxBitmapType type)
 {
-    if (wxImage::FindHandler(type) != nullptr)
-        return;
     switch (type) {
-    case wxBITMAP_TYPE_GIF: wxImage::AddHandler(new wxGIFHandler); break;
-    case wxBITMAP_TYPE_JPEG: wxImage::AddHandler(new wxJPEGHandler); break;
-    case wxBITMAP_TYPE_PCX: wxImage::AddHandler(new wxPCXHandler); break;
-    case wxBITMAP_TYPE_TGA: wxImage::AddHandler(new wxTGAHandler); break;
-    case wxBITMAP_TYPE_XPM: wxImage::AddHandler(new wxXPMHandler); break;
-    default: break;
+    case wxBITMAP_TYPE_GIF: return std::make_unique<wxGIFHandler>();
+    case wxBITMAP_TYPE_JPEG: return std::make_unique<wxJPEGHandler>();
+    case wxBITMAP_TYPE_PCX: return std::make_unique<wxPCXHandler>();
+    case wxBITMAP_TYPE_TGA: return std::make_unique<wxTGAHandler>();
+    case wxBITMAP_TYPE_XPM: return std::make_unique<wxXPMHandler>();
+    default: return nullptr;
     }
 }
 
 // The toolkit's encoding of `image` as `type`, in memory; false when the handler fails.
 bool encodeWithToolkit(const wxImage& image, wxBitmapType type, std::vector<unsigned char>& out)
 {
-    ensureHandler(type);
+    const std::unique_ptr<wxImageHandler> handler = handlerFor(type);
+    if (!handler || !image.IsOk())
+        return false;
     // The handlers log their complaints; the failure itself is reported by the caller.
     wxLogNull quiet;
     wxMemoryOutputStream stream;
-    if (!image.SaveFile(stream, type) || !stream.IsOk())
+    // The handler only reads the image and its options, as the toolkit's own save passes it; a
+    // copy would change the count of an image other threads may be reading.
+    if (!handler->SaveFile(const_cast<wxImage*>(&image), stream, false) || !stream.IsOk())
         return false;
     out.resize(size_t(stream.GetLength()));
     return stream.CopyTo(out.data(), out.size()) == out.size();

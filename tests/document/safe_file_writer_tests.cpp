@@ -1,10 +1,17 @@
 // The whole-or-nothing file writer: positions, the commit, and what an abandoned or failed
 // write leaves behind.
+#include "process_umask.h"
 #include "temp_folder.h"
 
 #include "SafeFileWriter.h"
 
+#include <wx/dir.h>
+#include <wx/filename.h>
+
 #include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -124,6 +131,55 @@ TEST_F(SafeFileWriterTest, FinishedFilesWaitForTheirCommit)
     const Result<> missing = SafeFileWriter::syncFolder(path("missing"));
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.reason().find(path("missing")), wxString::npos) << missing.reason();
+}
+
+// Writers on many threads at once, as the exports run them, leave the umask as it was and give
+// each new file 0666 less it, and each old file its own mode: reading the umask must not set it.
+TEST_F(SafeFileWriterTest, ManyThreadsKeepTheUmaskAndEachFileItsMode)
+{
+    constexpr int kThreads = 16;
+    constexpr int kFilesEach = 40;
+    const struct {
+        mode_t umask;
+        mode_t newFile;
+    } cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.umask));
+        const wxString folder = path("umask" + std::to_string(c.umask));
+        ASSERT_TRUE(wxMkdir(folder));
+        // Old files of a mode the umask would not give keep it.
+        for (int t = 0; t < kThreads; ++t) {
+            const wxString old = folder + wxString::Format("/old%d", t);
+            writeFile(old, "old");
+            ASSERT_EQ(::chmod(old.fn_str(), 0646), 0);
+        }
+        const ScopedUmask mask(c.umask);
+        std::atomic<int> failures{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kFilesEach; ++i) {
+                    const wxString target =
+                        i == 0 ? folder + wxString::Format("/old%d", t) : folder + wxString::Format("/new%d-%d", t, i);
+                    SafeFileWriter file;
+                    if (!file.open(target) || !file.write("data", 4) || !file.commit())
+                        ++failures;
+                }
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(currentUmask(), std::optional<mode_t>(c.umask));
+        wxArrayString names;
+        wxDir::GetAllFiles(folder, &names);
+        EXPECT_EQ(names.size(), size_t(kThreads * kFilesEach));  // no temporary left
+        for (const wxString& name : names) {
+            struct stat info;
+            ASSERT_EQ(::stat(name.fn_str(), &info), 0);
+            const bool old = wxFileName(name).GetName().StartsWith("old");
+            EXPECT_EQ(info.st_mode & 07777, old ? 0646u : c.newFile) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "file_size_limit.h"
 #include "image_readers.h"
 #include "private_home.h"
+#include "process_umask.h"
 #include "test_svg_as_written.h"
 
 #include "ExportCustomSizes.h"
@@ -417,6 +418,42 @@ TEST_F(MultipleExportTest, ThreadsChangeNoByteAndProgressCountsUp)
     EXPECT_EQ(made[1].size(), expectedFiles("icon").size() + 8);
     EXPECT_TRUE(made[1] == made[8]);
     EXPECT_TRUE(isPng(made[8]["icon@2048px.png"], 0));
+}
+
+// Runs one after another, each writing its files on many threads, leave the umask and the
+// toolkit's list of image handlers as they were, and every file and folder they make has the
+// mode a plain create gives under that umask.
+TEST_F(MultipleExportTest, RunsKeepTheUmaskAndMakeFilesOfItsMode)
+{
+    chooseEverything();
+    const auto document = loadIcon();
+    ASSERT_TRUE(document);
+    const size_t handlers = wxImage::GetHandlers().GetCount();
+    const struct {
+        mode_t umask;
+        mode_t file;
+        mode_t folder;
+    } cases[] = {{022, 0644, 0755}, {077, 0600, 0700}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.umask));
+        const ScopedUmask mask(c.umask);
+        for (int run = 0; run < 3; ++run) {
+            const wxString folder = path(wxString::Format("umask%o-run%d", unsigned(c.umask), run));
+            const MultipleExportReport report = RunMultipleBitmapExport(*document, folder, "icon", {}, 8);
+            ASSERT_TRUE(report.ok()) << report.message();
+            EXPECT_EQ(currentUmask(), std::optional<mode_t>(c.umask));
+            struct stat info;
+            ASSERT_EQ(::stat(folder.fn_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, c.folder);
+            const std::set<wxString> names = filesIn(folder);
+            EXPECT_EQ(names, expectedFiles("icon"));
+            for (const wxString& name : names) {
+                ASSERT_EQ(::stat((folder + "/" + name).fn_str(), &info), 0);
+                EXPECT_EQ(info.st_mode & 07777, c.file) << name;
+            }
+        }
+    }
+    EXPECT_EQ(wxImage::GetHandlers().GetCount(), handlers);
 }
 
 TEST_F(MultipleExportTest, FailuresAreNamedAndTheLaterFormatsStillWritten)
