@@ -3,6 +3,7 @@
 #include "DialogExportToBitmap.h"
 #include "DialogsSingleExport.h"
 #include "ExportMultipleBitmaps.h"
+#include "MultipleExportJob.h"
 #include "ExportSettings.h"
 #include "ExportSettingsConfig.h"
 #include "Globals.h"
@@ -13,15 +14,21 @@
 #include "UtilsInterface.h"
 
 #include <wx/busyinfo.h>
+#include <wx/evtloop.h>
 #include <wx/confbase.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <chrono>
+
 std::function<void()> gWhileExportBusy;
 std::function<void()> gWhileExportProgress;
 
 namespace {
+
+// The longest the busy window goes without a repaint while the export runs.
+constexpr std::chrono::milliseconds kProgressPause(40);
 
 // The busy window over the canvas for as long as the export runs, with how much of it is done
 // on its second line; closed by leaving the scope on every path.
@@ -37,17 +44,23 @@ public:
                      .Transparency(wxALPHA_OPAQUE))
     {}
 
-    // Shows the part done; the window is repainted while the rest of the program takes no input.
+    // Shows the part done. Only the toolkit's drawing is let through: the keys and clicks that
+    // come meanwhile wait for the end of the export and are then handled in their order, and
+    // no window is disabled (which would throw them away and redraw every window each time).
     void showProgress(size_t done, size_t total)
     {
-        const int percent = total == 0 ? 100 : int(done * 100 / total);
-        if (percent == m_percent)
-            return;
-        m_percent = percent;
-        m_info.UpdateLabel(lines(percent));
-        wxSafeYield(nullptr, true);
-        if (gWhileExportProgress)
+        const int percent = total == 0 ? 0 : int(done * 100 / total);
+        if (percent != m_percent) {
+            m_percent = percent;
+            m_info.UpdateLabel(lines(percent));
+        }
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop != nullptr && !loop->IsYielding())
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+        if (gWhileExportProgress && percent != m_shownPercent) {
+            m_shownPercent = percent;
             gWhileExportProgress();
+        }
     }
 
 private:
@@ -59,6 +72,7 @@ private:
 
     wxBusyInfo m_info;
     int m_percent = 0;
+    int m_shownPercent = -1;
 };
 
 }  // namespace
@@ -86,8 +100,14 @@ void runExportMultipleBitmaps(wxWindow* parent, qbSvgDocument* document)
         ExportBusyWindow busy(parent);
         if (gWhileExportBusy)
             gWhileExportBusy();
-        report = RunMultipleBitmapExport(*document, gsExportFolder, gsExportFilename,
-                                         [&busy](size_t done, size_t total) { busy.showProgress(done, total); });
+        busy.showProgress(0, 0);
+        // The document is rendered here, the files are made on threads of their own while this
+        // one shows how far they got; the command returns when every file has its name.
+        MultipleExportJob job(*document, gsExportFolder, gsExportFilename);
+        while (!job.waitFor(kProgressPause))
+            busy.showProgress(job.done(), job.total());
+        busy.showProgress(job.done(), job.total());
+        report = job.finish();
     }
     if (!report.ok()) {
         qbMessageBox(report.message(), wxOK | wxICON_ERROR, _("Unable To Export"), wxEmptyString, nullptr);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -124,6 +125,59 @@ struct PendingFile {
     SafeFileWriter file;
 };
 
+// The names of one series, taken in series order while its files are made in any order: a
+// file takes its name once every file before it has its own, and the first that cannot be made
+// (or named) stops the series there. Files made after it are removed, and those not begun yet
+// are not made at all.
+class SeriesCommits {
+public:
+    // Whether the series has stopped at a failure; a file not begun yet is then left out.
+    bool stopped()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_result;
+    }
+
+    // Notes that file `entry` of the series (the `count` files from `first` in `files`) is made,
+    // has failed or was left out, and names every file whose predecessors now all have theirs.
+    void finished(std::vector<PendingFile>& files, size_t first, size_t count, size_t entry, qbBitmapType kind)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_result) {
+            files[first + entry].file.abort();
+            return;
+        }
+        m_ready.resize(count);
+        m_ready[entry] = true;
+        for (; m_next < count && m_ready[m_next]; ++m_next) {
+            PendingFile& file = files[first + m_next];
+            Result<> committed = file.made;
+            if (committed)
+                committed = saidForSeries(file.file.commit(), file.path, kind);
+            if (!committed) {
+                m_result = committed;
+                for (size_t rest = m_next; rest < count; ++rest)
+                    if (m_ready[rest])
+                        files[first + rest].file.abort();
+                return;
+            }
+        }
+    }
+
+    // Ok, or the failure the series stopped at.
+    Result<> result()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_result;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<bool> m_ready;  // per entry: made, failed or left out
+    size_t m_next = 0;          // the first entry without its name
+    Result<> m_result;
+};
+
 wxString sizeListText(const std::vector<int64_t>& sizes)
 {
     wxString text;
@@ -222,34 +276,73 @@ wxString MultipleExportReport::message() const
     return text;
 }
 
-MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, const wxString& folder,
-                                             const wxString& baseName, const ExportTaskProgress& progress,
-                                             unsigned threads)
+// Everything a run needs once the document is rendered, taken on the thread that owns the
+// document and the settings; writing reads only this.
+struct MultipleExportRun::Plan {
+    wxString folder;
+    wxString baseName;
+    unsigned threads = 0;
+    std::vector<wxString> failures;  // what ended the run before any file (the rendering)
+    std::optional<ExportImageSet> images;
+    ExportSeries series;
+    ExportSizeList iconSizes;
+    std::vector<qbBitmapType> kinds;
+    bool bmp32Too = false;
+    bool ico = false;
+    bool icns = false;
+};
+
+MultipleExportRun::MultipleExportRun(const qbSvgDocument& document, const wxString& folder, const wxString& baseName,
+                                     unsigned threads)
+    : m_plan(std::make_unique<Plan>())
 {
-    MultipleExportReport report;
+    Plan& plan = *m_plan;
+    plan.folder = folder;
+    plan.baseName = baseName;
+    plan.threads = threads;
     const wxlunasvg::Document* luna = document.getLunaDocument();
     if (luna == nullptr) {
-        report.failures.push_back(_("Can't render SVG to bitmap."));
-        return report;
+        plan.failures.push_back(_("Can't render SVG to bitmap."));
+        return;
     }
     const Result<wxImage> master = RenderBitmapForExport(*luna, kMasterSide, kMasterSide, threads);
     if (!master) {
-        report.failures.push_back(master.reason());
-        return report;
+        plan.failures.push_back(master.reason());
+        return;
     }
-    ExportImageSet images(master.value());
+    plan.images.emplace(master.value());
     const ExportSizeChoice choice = ExportSizeChoiceFromSettings();
     const int baseSize = ExportBaseSize(document.getIntrinsicWidth(), document.getIntrinsicHeight());
-    const ExportSeries series = BuildExportSeries(choice, baseSize);
-    const ExportSizeList iconSizes = BuildExportSizeList(choice, baseSize);
-
-    std::vector<qbBitmapType> kinds;
+    plan.series = BuildExportSeries(choice, baseSize);
+    plan.iconSizes = BuildExportSizeList(choice, baseSize);
     for (const auto& [on, kind] :
          {std::pair{gbBitmapPngIcons, qbBitmapPng}, std::pair{gbBitmapBmpIcons, qbBitmapBmp32},
           std::pair{gbBitmapBmp24Icons, qbBitmapBmp24}, std::pair{gbBitmapJpgIcons, qbBitmapJpeg}})
         if (on)
-            kinds.push_back(kind);
-    const bool icons = gbBitmapIcoIcons || gbBitmapIcnsIcons;
+            plan.kinds.push_back(kind);
+    plan.bmp32Too = gbBitmapBmpIcons;
+    plan.ico = gbBitmapIcoIcons;
+    plan.icns = gbBitmapIcnsIcons;
+}
+
+MultipleExportRun::~MultipleExportRun() = default;
+
+MultipleExportReport MultipleExportRun::write(const ExportTaskProgress& progress)
+{
+    MultipleExportReport report;
+    Plan& plan = *m_plan;
+    if (!plan.images) {
+        report.failures = plan.failures;
+        return report;
+    }
+    ExportImageSet& images = *plan.images;
+    const ExportSeries& series = plan.series;
+    const ExportSizeList& iconSizes = plan.iconSizes;
+    const std::vector<qbBitmapType>& kinds = plan.kinds;
+    const wxString& folder = plan.folder;
+    const wxString& baseName = plan.baseName;
+    const unsigned threads = plan.threads;
+    const bool icons = plan.ico || plan.icns;
 
     // Every side once, the largest first, so that the longest pieces start early.
     std::vector<int> sides;
@@ -270,7 +363,7 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
     for (size_t i = 0; i < files.size(); ++i) {
         fileOrder[i] = i;
         const ExportSeriesEntry& entry = series.entries[i % entryCount];
-        const wxString extension = ExportSeriesExtension(kinds[i / entryCount], gbBitmapBmpIcons);
+        const wxString extension = ExportSeriesExtension(kinds[i / entryCount], plan.bmp32Too);
         const Result<wxString> path = ExportFilePath(folder, ExportSeriesFileName(baseName, entry.label, extension));
         if (path)
             files[i].path = path.value();
@@ -280,15 +373,16 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
     std::stable_sort(fileOrder.begin(), fileOrder.end(), [&](size_t a, size_t b) {
         return series.entries[a % entryCount].size > series.entries[b % entryCount].size;
     });
+    std::vector<SeriesCommits> commits(kinds.size());
 
     // One queue without steps between: every side is scaled, then the icon files and every
     // series file are made, each taking its sizes as soon as they are scaled (or waiting for
     // the one scaling it). A file is encoded, written to its temporary and synced at once, which
-    // frees its bytes and lets its sync overlap the work of the other threads; the temporaries
-    // take their names in series order afterwards.
+    // frees its bytes and lets its sync overlap the work of the other threads, and takes its
+    // name as soon as the files before it in its series have theirs.
     const size_t iconTasks = icons ? 1 : 0;
     const size_t tasks = sides.size() + iconTasks + files.size();
-    // The steps of the progress: every task, then the commit of the series files.
+    // The steps of the progress: every task, then the sync of the folder.
     const size_t total = tasks + 1;
     BufferPool buffers;
     Result<> ico, icns;
@@ -302,22 +396,24 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
             i -= sides.size();
             if (i < iconTasks) {
                 // The icon files copy the set's images, which only this task does.
-                if (gbBitmapIcoIcons)
+                if (plan.ico)
                     ico = ExportIcoFile(folder, baseName, images, iconSizes.sizes, ".ico");
-                if (gbBitmapIcnsIcons)
+                if (plan.icns)
                     icns = ExportIcnsFile(folder, baseName, images, iconSizes.sizes, ".icns");
                 return;
             }
             const size_t index = fileOrder[i - iconTasks];
+            const size_t k = index / entryCount;
             PendingFile& file = files[index];
-            if (!file.made)
-                return;
-            const qbBitmapType kind = kinds[index / entryCount];
-            std::vector<unsigned char> own = buffers.take();
-            const std::vector<unsigned char>* bytes = nullptr;
-            const Result<> encoded = encodeEntry(images, series.entries[index % entryCount].size, kind, own, bytes);
-            file.made = writeEntry(encoded, bytes, file.path, kind, file.file);
-            buffers.give(std::move(own));
+            if (file.made && !commits[k].stopped()) {
+                std::vector<unsigned char> own = buffers.take();
+                const std::vector<unsigned char>* bytes = nullptr;
+                const Result<> encoded =
+                    encodeEntry(images, series.entries[index % entryCount].size, kinds[k], own, bytes);
+                file.made = writeEntry(encoded, bytes, file.path, kinds[k], file.file);
+                buffers.give(std::move(own));
+            }
+            commits[k].finished(files, k * entryCount, entryCount, index - k * entryCount, kinds[k]);
         },
         threads,
         [&](size_t done, size_t) {
@@ -325,37 +421,16 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
                 progress(done, total);
         });
 
-    // Every temporary's data is on the disk before it takes its name, so a crash never leaves a
-    // file that is not whole. The series are committed in order, each up to its first failure
-    // (the temporaries after it are removed), side by side: a rename that replaces an older file
-    // also frees that file's blocks, which takes a while for the large ones. One sync of the
-    // folder then makes the new names durable.
+    // One sync of the folder makes the new names durable.
     const bool anyMade =
         std::any_of(files.begin(), files.end(), [](const PendingFile& file) { return file.made.ok(); });
-    std::vector<Result<>> written(kinds.size());
-    RunExportTasks(kinds.size(),
-                   [&](size_t k) {
-                       for (size_t e = 0; e < entryCount; ++e) {
-                           PendingFile& file = files[k * entryCount + e];
-                           Result<> committed = file.made;
-                           if (committed)
-                               committed = saidForSeries(file.file.commit(), file.path, kinds[k]);
-                           if (!committed) {
-                               written[k] = committed;
-                               for (size_t rest = e; rest < entryCount; ++rest)
-                                   files[k * entryCount + rest].file.abort();
-                               return;
-                           }
-                       }
-                   },
-                   threads, {});
     const Result<> named = anyMade ? SafeFileWriter::syncFolder(folder) : Result<>();
     if (progress)
         progress(total, total);
 
     for (size_t i = 0; i < kinds.size(); ++i)
-        if (!written[i])
-            report.failures.push_back(seriesName(kinds[i]) + ": " + written[i].reason());
+        if (const Result<> written = commits[i].result(); !written)
+            report.failures.push_back(seriesName(kinds[i]) + ": " + written.reason());
     if (!ico)
         report.failures.push_back(_("ICO file: ") + ico.reason());
     if (!icns)
@@ -372,4 +447,11 @@ MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, cons
         report.failures.push_back(wxString::Format(_("Sizes left out, since a side must be %d to %d pixels: %s"),
                                                    kMinExportSize, kMaxExportSize, sizeListText(leftOut)));
     return report;
+}
+
+MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, const wxString& folder,
+                                             const wxString& baseName, const ExportTaskProgress& progress,
+                                             unsigned threads)
+{
+    return MultipleExportRun(document, folder, baseName, threads).write(progress);
 }

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ExportImageSet;
@@ -69,12 +70,33 @@ struct MultipleExportReport {
     wxString message() const;
 };
 
+// One export run in its two halves. Made on the thread that owns the document and the settings:
+// the document rendered once at 2048 x 2048 and the choice read. write() then makes the files
+// on any thread (once), reading neither again, and says what failed.
+class MultipleExportRun {
+public:
+    MultipleExportRun(const qbSvgDocument& document, const wxString& folder, const wxString& baseName,
+                      unsigned threads = 0);
+    ~MultipleExportRun();
+    MultipleExportRun(const MultipleExportRun&) = delete;
+    MultipleExportRun& operator=(const MultipleExportRun&) = delete;
+
+    // The files, as RunMultipleBitmapExport describes; `progress` hears on the thread that calls.
+    MultipleExportReport write(const ExportTaskProgress& progress = {});
+
+private:
+    struct Plan;
+    std::unique_ptr<Plan> m_plan;
+};
+
 // The export as the export settings choose it: the document rendered once at 2048 x 2048 on a
 // transparent background, then the PNG, 32-bit BMP, 24-bit BMP and JPEG series switched on,
 // the ICO file and the ICNS file. A failure of one format does not stop the others, and the
 // report lists them in that order; each size is scaled once and each PNG stream encoded once
 // for all of them. The sizes are scaled, the files encoded and the series written side by side
 // on `threads` threads (0: one per processor); every file is the same whatever their number.
+// Each file is synced under a temporary name and takes its own as soon as the files before it
+// in its series have theirs, so a series always holds a run of whole files from its start.
 // `progress` (which may be empty) hears on the calling thread, after each piece, how many of
 // all the pieces are done.
 MultipleExportReport RunMultipleBitmapExport(const qbSvgDocument& document, const wxString& folder,
