@@ -16,6 +16,7 @@
 #include "ExportSettingsConfig.h"
 #include "ExportSingleBitmap.h"
 #include "ExportSwitches.h"
+#include "MultipleExportJob.h"
 #include "SvgDocument.h"
 #include "UtilsFlatten.h"
 
@@ -418,6 +419,39 @@ TEST_F(MultipleExportTest, ThreadsChangeNoByteAndProgressCountsUp)
     EXPECT_EQ(made[1].size(), expectedFiles("icon").size() + 8);
     EXPECT_TRUE(made[1] == made[8]);
     EXPECT_TRUE(isPng(made[8]["icon@2048px.png"], 0));
+}
+
+// Each file takes its name as soon as it is made (after those before it in its series): once
+// every piece but the folder's sync is done, the whole set has its names and no temporary is
+// left. A job makes the same files on threads of its own while its starter waits and watches.
+TEST_F(MultipleExportTest, FilesTakeTheirNamesAsTheyAreMadeAndAJobMakesThemElsewhere)
+{
+    chooseEverything();
+    const auto document = loadIcon();
+    ASSERT_TRUE(document);
+    std::set<wxString> beforeTheSync;
+    const wxString folder = path("named");
+    const MultipleExportReport report =
+        RunMultipleBitmapExport(*document, folder, "icon", [&](size_t done, size_t all) {
+            if (done + 1 == all)
+                beforeTheSync = filesIn(folder);
+        });
+    ASSERT_TRUE(report.ok()) << report.message();
+    EXPECT_EQ(beforeTheSync, expectedFiles("icon"));
+
+    const wxString jobFolder = path("job");
+    MultipleExportJob job(*document, jobFolder, "icon", 4);
+    std::vector<size_t> seen;
+    while (!job.waitFor(std::chrono::milliseconds(2000)))
+        seen.push_back(job.done());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(job.total(), 0u);
+    EXPECT_EQ(job.done(), job.total());
+    const MultipleExportReport jobReport = job.finish();
+    EXPECT_TRUE(jobReport.ok()) << jobReport.message();
+    EXPECT_EQ(filesIn(jobFolder), expectedFiles("icon"));
+    for (const wxString& name : filesIn(jobFolder))
+        EXPECT_EQ(readFile(jobFolder + "/" + name), readFile(folder + "/" + name)) << name;
 }
 
 // Runs one after another, each writing its files on many threads, leave the umask and the
