@@ -60,6 +60,100 @@ int createTemporary(const wxString& target, mode_t mode, wxString& name)
 }
 #endif
 
+// The file calls of the writer, each reporting a failure by errno and never through the log:
+// silencing the log for them would switch it off for the whole program whenever the toolkit
+// cannot tell this thread from the main one, and writers run on several threads at once.
+#ifdef __UNIX__
+// Bytes written, 0 with errno on a failure.
+size_t writeSome(wxFile& file, const char* bytes, size_t size)
+{
+    ssize_t written;
+    do
+        written = ::write(file.fd(), bytes, size);
+    while (written < 0 && errno == EINTR);
+    if (written == 0)
+        errno = ENOSPC;
+    return written > 0 ? size_t(written) : 0;
+}
+
+wxFileOffset positionOf(const wxFile& file)
+{
+    return wxFileOffset(::lseek(file.fd(), 0, SEEK_CUR));
+}
+
+// Moves to `offset` within the bytes written so far.
+bool seekWithin(wxFile& file, wxFileOffset offset)
+{
+    struct stat info;
+    if (::fstat(file.fd(), &info) != 0)
+        return false;
+    if (offset < 0 || offset > info.st_size) {
+        errno = EINVAL;
+        return false;
+    }
+    return ::lseek(file.fd(), off_t(offset), SEEK_SET) == off_t(offset);
+}
+
+// The bytes on the disk, and the file given `mode` unless it is negative.
+bool syncWithMode(wxFile& file, int mode)
+{
+    return ::fsync(file.fd()) == 0 && (mode < 0 || ::fchmod(file.fd(), mode_t(mode)) == 0);
+}
+
+bool closeFile(wxFile& file)
+{
+    return ::close(file.Detach()) == 0;
+}
+
+void removeFile(const wxString& path)
+{
+    ::unlink(path.fn_str());
+}
+#else
+size_t writeSome(wxFile& file, const char* bytes, size_t size)
+{
+    wxLogNull quiet;
+    file.ClearLastError();
+    const size_t written = file.Write(bytes, size);
+    if (written == 0)
+        errno = file.GetLastError();
+    return written;
+}
+
+wxFileOffset positionOf(const wxFile& file)
+{
+    wxLogNull quiet;
+    return file.Tell();
+}
+
+bool seekWithin(wxFile& file, wxFileOffset offset)
+{
+    wxLogNull quiet;
+    file.ClearLastError();
+    const bool ok = offset >= 0 && offset <= file.Length() && file.Seek(offset) == offset;
+    errno = file.GetLastError();
+    return ok;
+}
+
+bool syncWithMode(wxFile& file, int)
+{
+    wxLogNull quiet;
+    return file.Flush();
+}
+
+bool closeFile(wxFile& file)
+{
+    wxLogNull quiet;
+    return file.Close();
+}
+
+void removeFile(const wxString& path)
+{
+    wxLogNull quiet;
+    wxRemoveFile(path);
+}
+#endif
+
 // The reason for a failed write, sync, close or rename of `path` with this errno value.
 wxString reasonForError(int error, const wxString& path)
 {
@@ -137,7 +231,6 @@ Result<> SafeFileWriter::open(const wxString& path)
         return status();
     }
 
-    wxLogNull quiet;  // the failure is reported as a value below
     errno = 0;
 #ifdef __UNIX__
     wxString tempName;
@@ -148,12 +241,16 @@ Result<> SafeFileWriter::open(const wxString& path)
     }
     m_file.Attach(fd);
 #else
-    const wxString tempName = wxFileName::CreateTempFileName(targetName.GetFullPath() + ".", &m_file);
+    wxString tempName;
+    {
+        wxLogNull quiet;  // the failure is reported as a value below
+        tempName = wxFileName::CreateTempFileName(targetName.GetFullPath() + ".", &m_file);
+    }
 #endif
     if (tempName.empty() || !m_file.IsOpened()) {
         const int error = errno;
         if (!tempName.empty())
-            wxRemoveFile(tempName);
+            removeFile(tempName);
         failWithError(error);
         return status();
     }
@@ -175,15 +272,14 @@ bool SafeFileWriter::write(const void* data, size_t size)
 {
     if (!isOpen() || m_failed)
         return false;
-    wxLogNull quiet;  // the failure is reported through status()
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         // A short write (the disk filling up on the way) is followed by another, which then
         // fails with the reason the rest does not fit.
-        m_file.ClearLastError();
-        const size_t written = m_file.Write(bytes, size);
+        errno = 0;
+        const size_t written = writeSome(m_file, bytes, size);
         if (written == 0) {
-            failWithError(m_file.GetLastError());
+            failWithError(errno);
             return false;
         }
         bytes += written;
@@ -196,18 +292,16 @@ wxFileOffset SafeFileWriter::tell() const
 {
     if (!isOpen())
         return -1;
-    wxLogNull quiet;
-    return m_file.Tell();
+    return positionOf(m_file);
 }
 
 bool SafeFileWriter::seek(wxFileOffset offset)
 {
     if (!isOpen() || m_failed)
         return false;
-    wxLogNull quiet;
-    m_file.ClearLastError();
-    if (offset < 0 || offset > m_file.Length() || m_file.Seek(offset) != offset)
-        failWithError(m_file.GetLastError());
+    errno = 0;
+    if (!seekWithin(m_file, offset))
+        failWithError(errno);
     return !m_failed;
 }
 
@@ -218,18 +312,12 @@ Result<> SafeFileWriter::finish()
         abort();
         return failed;
     }
-    wxLogNull quiet;  // the failure is reported as a value below
     // Each step keeps the errno of its own failure: a full disk often shows only at the sync.
     errno = 0;
-    bool ok = m_file.Flush();
-#ifdef __UNIX__
-    ok = ok && ::fsync(m_file.fd()) == 0;
-    ok = ok && (m_mode < 0 || ::fchmod(m_file.fd(), mode_t(m_mode)) == 0);
-#endif
-    if (!ok)
+    if (!syncWithMode(m_file, m_mode))
         failWithError(errno);
     errno = 0;
-    if (!m_file.Close() && !m_failed)
+    if (!closeFile(m_file) && !m_failed)
         failWithError(errno);
     if (m_failed) {
         const Result<> failed = status();
@@ -308,10 +396,9 @@ void SafeFileWriter::abort()
 {
     if (m_tempName.empty())
         return;
-    wxLogNull quiet;
     if (m_file.IsOpened())
-        m_file.Close();
-    wxRemoveFile(m_tempName);
+        closeFile(m_file);
+    removeFile(m_tempName);
     m_tempName.clear();
     m_target.clear();
     m_finished = false;

@@ -21,7 +21,6 @@
 #include <wx/imagtga.h>
 #include <wx/imagxpm.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/palette.h>
 #include <wx/quantize.h>
@@ -88,8 +87,9 @@ bool encodeWithToolkit(const wxImage& image, wxBitmapType type, std::vector<unsi
     const std::unique_ptr<wxImageHandler> handler = handlerFor(type);
     if (!handler || !image.IsOk())
         return false;
-    // The handlers log their complaints; the failure itself is reported by the caller.
-    wxLogNull quiet;
+    // Not verbose: the handler keeps its complaints out of the log (silencing the log instead
+    // would switch it off for every thread when the toolkit cannot tell them apart), and the
+    // failure itself is reported by the caller.
     wxMemoryOutputStream stream;
     // The handler only reads the image and its options, as the toolkit's own save passes it; a
     // copy would change the count of an image other threads may be reading.

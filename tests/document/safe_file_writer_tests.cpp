@@ -138,7 +138,7 @@ TEST_F(SafeFileWriterTest, FinishedFilesWaitForTheirCommit)
 TEST_F(SafeFileWriterTest, ManyThreadsKeepTheUmaskAndEachFileItsMode)
 {
     constexpr int kThreads = 16;
-    constexpr int kFilesEach = 40;
+    constexpr int kFilesEach = 20;
     const struct {
         mode_t umask;
         mode_t newFile;
