@@ -57,35 +57,37 @@ void GradientStopBarPanel::paint(wxDC& dc)
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (!gc)
         return;
-    const int inset = ScreenScale(4);
-    const int stripHeight = h - ScreenScale(14);
+    // The coordinates below place every line themselves (see the outlines).
+    gc->DisableOffset();
+    const BarBox strip = stopStripBox({w, h});
     gc->SetPen(*wxTRANSPARENT_PEN);
     gc->SetBrush(gc->CreateLinearGradientBrush(stopCentreX(0.0, w), h / 2, stopCentreX(1.0, w), h / 2,
                                                previewGradientStops(*m_gradient)));
-    gc->DrawRectangle(inset, 0, w - 2 * inset, stripHeight);
+    gc->DrawRectangle(strip.x, strip.y, strip.width, strip.height);
 
+    // Outlines are drawn half a pixel inside their boxes, so that each falls on whole pixels
+    // within the box rather than straddling its edge.
     gc->SetPen(wxPen(dark ? wxColour(160, 160, 160) : wxColour(80, 80, 80), 1));
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
-    gc->DrawRectangle(inset, 0, w - 2 * inset, stripHeight);
+    gc->DrawRectangle(strip.x + 0.5, strip.y + 0.5, strip.width - 1, strip.height - 1);
 
     // Each stop is a small pin under the strip, pointing up at its place and filled with its
     // own colour, so that the stops can be told apart and picked out at a glance.
-    const double half = ScreenScale(4);
-    const double top = stripHeight + 1;
-    const double shoulder = top + ScreenScale(4);
-    const double bottom = h - 1;
     gc->SetPen(wxPen(dark ? wxColour(210, 210, 210) : wxColour(60, 60, 60), 1));
     for (size_t i = 0; i < m_gradient->stops.size(); ++i) {
         if (isStopHidden(m_drag, i))
             continue;
         const GradientStop& stop = m_gradient->stops[i];
-        const double centre = stopCentreX(stop.offset, w) + 0.5;
+        const BarBox box = stopMarkerBox(stop.offset, {w, h});
+        const double left = box.x + 0.5, right = box.x + box.width - 0.5;
+        const double top = box.y + 0.5, bottom = box.y + box.height - 0.5;
+        const double shoulder = top + box.width / 2.0;
         wxGraphicsPath pin = gc->CreatePath();
-        pin.MoveToPoint(centre, top);
-        pin.AddLineToPoint(centre + half, shoulder);
-        pin.AddLineToPoint(centre + half, bottom);
-        pin.AddLineToPoint(centre - half, bottom);
-        pin.AddLineToPoint(centre - half, shoulder);
+        pin.MoveToPoint(box.x + box.width / 2.0, top);
+        pin.AddLineToPoint(right, shoulder);
+        pin.AddLineToPoint(right, bottom);
+        pin.AddLineToPoint(left, bottom);
+        pin.AddLineToPoint(left, shoulder);
         pin.CloseSubpath();
         gc->SetBrush(wxBrush(wxColour(stop.color.Red(), stop.color.Green(), stop.color.Blue())));
         gc->DrawPath(pin);

@@ -34,6 +34,20 @@ int stopCentreX(double offset, int width)
     return ScreenScale(4) + static_cast<int>(usableOffset(offset) * strip);
 }
 
+BarBox stopStripBox(StopBarSize size)
+{
+    const int inset = ScreenScale(4);
+    return {inset, 0, std::max(0, size.width - 2 * inset), std::max(0, size.height - ScreenScale(14))};
+}
+
+BarBox stopMarkerBox(double offset, StopBarSize size)
+{
+    const int half = ScreenScale(4);
+    const BarBox strip = stopStripBox(size);
+    const int top = strip.y + strip.height + 1;
+    return {stopCentreX(offset, size.width) - half, top, 2 * half, std::max(0, size.height - top)};
+}
+
 std::optional<size_t> hitStop(const GradientData& gradient, int x, int width)
 {
     for (size_t i = 0; i < gradient.stops.size(); ++i)

@@ -30,6 +30,24 @@ struct StopDrag {
 // The x of the centre of a stop's circle, truncated toward zero.
 int stopCentreX(double offset, int width);
 
+// A rectangle of the bar in pixels: the columns x .. x + width - 1 and the rows y .. y + height - 1.
+struct BarBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The strip that shows the gradient: from the centre of a stop at 0 to the centre of a stop
+// at 1, over the bar's height but the markers' band below it.
+BarBox stopStripBox(StopBarSize size);
+
+// The box of a stop's marker, the pin under the strip pointing up at the stop's place: the
+// stop's centre is the boundary between its two middle columns, so the box is ScreenScale(8)
+// wide and the markers of offsets 0 and 1 end exactly at the bar's left and right edges,
+// outline and all, on any bar at least that wide.
+BarBox stopMarkerBox(double offset, StopBarSize size);
+
 // The first stop in list order whose circle centre lies within ScreenScale(5) of x; the height
 // of the press plays no part.
 std::optional<size_t> hitStop(const GradientData& gradient, int x, int width);

@@ -1,8 +1,11 @@
 // The gradient editor's stop bar driven without a window: adding by a click, hitting a stop,
-// dragging one past its neighbours, and removing it below the bar.
+// dragging one past its neighbours, removing it below the bar, and where the strip and the
+// stops' markers are drawn.
 #include <gtest/gtest.h>
 
+#include "Globals.h"
 #include "GradientStopBar.h"
+#include "UtilsInterface.h"
 
 #include <algorithm>
 #include <limits>
@@ -194,4 +197,40 @@ TEST(GradientStopBar, MotionWithoutADragChangesNothing)
     EXPECT_EQ(gradient.stops[1].offset, 0.5);
     EXPECT_FALSE(releaseStop(gradient, drag));
     EXPECT_EQ(gradient.stops.size(), 3u);
+}
+
+// The markers of the end stops lie wholly inside the bar, outline and all, at both interface
+// scales and for even and odd widths; each is centred on its stop and the strip spans the
+// centres of the stops at 0 and 1.
+TEST(GradientStopBar, EndMarkersLieWhollyInsideTheBar)
+{
+    const struct {
+        double scale;
+        StopBarSize size;
+    } cases[] = {
+        {1.0, {350, 52}}, {1.0, {351, 52}}, {1.0, {9, 52}}, {2.0, {700, 104}}, {2.0, {701, 104}}, {2.0, {17, 104}},
+    };
+    const double saved = gDisplayScale;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scale " << c.scale << ", " << c.size.width << " x " << c.size.height);
+        gDisplayScale = c.scale;
+        const int half = ScreenScale(4);
+        const BarBox strip = stopStripBox(c.size);
+        EXPECT_EQ(strip.x, stopCentreX(0.0, c.size.width));
+        EXPECT_EQ(strip.x + strip.width, stopCentreX(1.0, c.size.width));
+        for (const double offset : {0.0, 0.5, 1.0}) {
+            SCOPED_TRACE(offset);
+            const BarBox marker = stopMarkerBox(offset, c.size);
+            EXPECT_EQ(marker.width, 2 * half);
+            EXPECT_EQ(marker.x + marker.width / 2, stopCentreX(offset, c.size.width));
+            EXPECT_GE(marker.x, 0);
+            EXPECT_LE(marker.x + marker.width, c.size.width);
+            EXPECT_GT(marker.y, strip.y + strip.height) << "under the strip";
+            EXPECT_EQ(marker.y + marker.height, c.size.height);
+            EXPECT_GT(marker.height, half) << "room for the point and the body";
+        }
+        EXPECT_EQ(stopMarkerBox(0.0, c.size).x, 0);
+        EXPECT_EQ(stopMarkerBox(1.0, c.size).x + 2 * half, c.size.width);
+    }
+    gDisplayScale = saved;
 }
