@@ -2,6 +2,9 @@
 
 #include "ColorPickerPanelMaps.h"
 #include "DialogColorPickerPanels.h"
+#include "DialogRowGeometry.h"
+#include "DialogsFieldSizes.h"
+#include "DialogsRecentNote.h"
 #include "Globals.h"
 #include "UtilsAppearance.h"
 #include "UtilsFonts.h"
@@ -15,6 +18,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +49,19 @@ int whole(const wxSpinCtrlDouble* field)
 {
     const double value = field->GetValue();
     return std::isfinite(value) ? int(std::trunc(value)) : 0;
+}
+
+// A field's label beside it, both centred on the row, so that the label reads level with the
+// number the field shows; `leading` is the room before the label.
+wxBoxSizer* fieldRow(wxStaticText* label, wxWindow* field, int leading)
+{
+    keepWholeLabelText(label);
+    const LabelFieldTops tops = centredLabelAndField(label->GetEffectiveMinSize().y, field->GetEffectiveMinSize().y);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddSpacer(leading);
+    row->Add(label, 0, wxTOP, tops.label);
+    row->Add(field, 0, wxTOP, tops.field);
+    return row;
 }
 
 bool nativeColourDialog(wxColour& colour, const wxString& title, wxWindow* parent)
@@ -110,17 +127,16 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     column3->AddSpacer(ScreenScale(10));
     // H, S, B, R, G, B.
     const int rowBorders[6] = {5, 5, 12, 5, 5, 10};
+    wxSizerItem* redRow = nullptr;
     for (int i = int(ColorField::hue); i <= int(ColorField::blue); ++i) {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->AddSpacer(ScreenScale(15));
-        row->Add(m_labels[i], 0, wxTOP, ScreenScale(3));
-        row->Add(m_fields[i]);
-        column3->Add(row, 0, wxBOTTOM, ScreenScale(rowBorders[i]));
+        wxSizerItem* row =
+            column3->Add(fieldRow(m_labels[i], m_fields[i], ScreenScale(15)), 0, wxBOTTOM, ScreenScale(rowBorders[i]));
+        if (i == int(ColorField::red))
+            redRow = row;
     }
-    auto* htmlRow = new wxBoxSizer(wxHORIZONTAL);
-    htmlRow->Add(makeTitle(_("HTML:"), 44, false), 0, wxTOP, ScreenScale(7));
-    htmlRow->Add(m_html, 0, wxTOP, ScreenScale(4));
-    column3->Add(htmlRow, 0, wxBOTTOM, ScreenScale(10));
+    m_htmlLabel = makeTitle(_("HTML:"), 44, false);
+    column3->AddSpacer(ScreenScale(4));
+    column3->Add(fieldRow(m_htmlLabel, m_html, 0), 0, wxBOTTOM, ScreenScale(10));
 
     auto* column4 = new wxBoxSizer(wxVERTICAL);
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
@@ -129,14 +145,18 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
         button->SetMinSize(wxSize(ScreenScale(90), -1));
         QbSetDarkModeIfNecessary(button);
     }
-    // The CMYK rows stay level with the lower half of the RGB ones.
-    column4->AddSpacer(ScreenScale(21) + 2 * ok->GetMinSize().y + ScreenScale(128));
-    for (int i = int(ColorField::cyan); i <= int(ColorField::black); ++i) {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(m_labels[i], 0, wxLEFT | wxTOP, ScreenScale(3));
-        row->Add(m_fields[i]);
-        column4->Add(row, 0, wxBOTTOM, ScreenScale(5));
+    // The CMYK rows stand level with the RGB ones, cyan beside red: the columns start at one
+    // height, so the room above cyan is the height of what stands above red.
+    column3->CalcMin();
+    int aboveRed = 0;
+    for (const wxSizerItem* item : column3->GetChildren()) {
+        if (item == redRow)
+            break;
+        aboveRed += item->GetMinSizeWithBorder().y;
     }
+    column4->AddSpacer(aboveRed);
+    for (int i = int(ColorField::cyan); i <= int(ColorField::black); ++i)
+        column4->Add(fieldRow(m_labels[i], m_fields[i], ScreenScale(3)), 0, wxBOTTOM, ScreenScale(5));
 
     for (wxSizer* column : {column1, column2, column3, column4}) {
         mainRow->Add(column, 0, wxALL, ScreenScale(5));
@@ -147,6 +167,9 @@ ColorPickerDialog::ColorPickerDialog(wxWindow* parent, const wxColour& colour, c
     top->AddSpacer(ScreenScale(2));
     top->Add(makeTitle(_("Recently Used"), 120, true), 0, wxLEFT, ScreenScale(15));
     top->AddSpacer(ScreenScale(5));
+    // The note stands beside the swatches' sizer, which stays empty.
+    m_recentNote =
+        addNothingRecentNote(this, top, std::min(gRecentColors.size(), kRecentShown), wxLEFT, ScreenScale(15));
     m_recent = new wxBoxSizer(wxVERTICAL);
     top->Add(m_recent, 0, wxLEFT, ScreenScale(15));
     // The toolkit's sizer puts the two in the desktop's order, as its own dialogs have them.

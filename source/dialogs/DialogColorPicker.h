@@ -51,7 +51,11 @@ public:
     PreviewPanel* preview() const { return m_preview; }
     wxTextCtrl* htmlField() const { return m_html; }
     wxSpinCtrlDouble* field(ColorField which) const { return m_fields[int(which)]; }
+    wxStaticText* label(ColorField which) const { return m_labels[int(which)]; }
+    wxStaticText* htmlLabel() const { return m_htmlLabel; }
     wxBoxSizer* recentSizer() const { return m_recent; }
+    // "None yet" under the "Recently Used" heading when no colour was used; null otherwise.
+    wxStaticText* recentNote() const { return m_recentNote; }
 
 private:
     wxSpinCtrlDouble* MakeSpin(wxWindow* parent, double lower, double upper, const wxString& label,
@@ -89,6 +93,8 @@ private:
     wxTextCtrl* m_html = nullptr;
     wxBoxSizer* m_recent = nullptr;
     wxStaticText* m_labels[kColorFieldCount] = {};
+    wxStaticText* m_htmlLabel = nullptr;
+    wxStaticText* m_recentNote = nullptr;
     ColorPickerModel m_model;
     NumberFieldCheck m_numbers{this};
     // Field writes of the refresh are never taken as the user's changes.

@@ -1,6 +1,7 @@
 #include "DialogGradientEditor.h"
 
 #include "DialogGradientPanels.h"
+#include "DialogsRecentNote.h"
 #include "Globals.h"
 #include "UtilsAppearance.h"
 #include "UtilsFonts.h"
@@ -176,6 +177,8 @@ void GradientEditorDialog::buildRecentSwatches(wxBoxSizer* top)
         auto* swatch = new GradientSwatch(this, kFirstRecentId + int(i), gRecentGradients[i]);
         (i < kRecentPerRow ? m_recent1 : m_recent2)->Add(swatch, 0, wxRIGHT, ScreenScale(2));
     }
+    // The note stands beside the swatch rows, which stay empty.
+    m_recentNote = addNothingRecentNote(this, top, count, wxLEFT, ScreenScale(20));
     top->Add(m_recent1, 0, wxLEFT, ScreenScale(20));
     top->AddSpacer(ScreenScale(2));
     if (m_recent2->IsEmpty()) {

@@ -34,6 +34,8 @@ public:
     wxSpinCtrlDouble* radiusField() const { return m_radius; }
     // Row 0 holds the swatches of the ten newest, row 1 the rest; null when not shown.
     wxBoxSizer* recentRow(int row) const { return row == 0 ? m_recent1 : m_recent2; }
+    // "None yet" under the "Recently Used" heading when no gradient was used; null otherwise.
+    wxStaticText* recentNote() const { return m_recentNote; }
 
 private:
     wxStaticText* makeLabel(const wxString& text);
@@ -63,4 +65,5 @@ private:
     wxBoxSizer* m_parameters = nullptr;
     wxBoxSizer* m_recent1 = nullptr;
     wxBoxSizer* m_recent2 = nullptr;
+    wxStaticText* m_recentNote = nullptr;
 };
