@@ -1,5 +1,6 @@
 #include "DialogsBadgeAction.h"
 
+#include "NumberedStep.h"
 #include "QbMessageBox.h"
 #include "Resources.h"
 #include "Selection.h"
@@ -13,6 +14,8 @@
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,9 +120,34 @@ BadgeActionDialog::BadgeActionDialog(wxWindow* parent, const BadgeActionTexts& t
     textColumn->AddSpacer(ScreenScale(10));
     paragraph(kSecondParagraph, 5);
     textColumn->AddSpacer(ScreenScale(10));
-    for (const char* step : texts.steps) {
+    // The steps hang: the numbers stand in a column as wide as the widest number with the two
+    // blanks that follow it, and a step too long for one line wraps under its own text.
+    std::vector<NumberedStep> steps;
+    int numberColumn = 0;
+    for (const char* source : texts.steps) {
+        steps.push_back(splitNumberedStep(wxGetTranslation(source)));
+        if (!steps.back().number.empty())
+            numberColumn = std::max(numberColumn, GetTextExtent(steps.back().number + "  ").x);
+    }
+    for (const NumberedStep& step : steps) {
         textColumn->AddSpacer(ScreenScale(2));
-        paragraph(step, 20);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        StepLabels labels;
+        if (numberColumn > 0) {
+            labels.number =
+                new wxStaticText(this, wxID_ANY, step.number, wxDefaultPosition, wxSize(numberColumn, -1), 0);
+            SetTextDarkTheme(labels.number);
+            keepWholeText(labels.number);
+            row->Add(labels.number, 0);
+        }
+        labels.text = new wxStaticText(this, wxID_ANY, step.text, wxDefaultPosition,
+                                       wxSize(ScreenScale(430) - numberColumn, -1), 0);
+        labels.text->Wrap(ScreenScale(420) - numberColumn);
+        SetTextDarkTheme(labels.text);
+        keepWholeText(labels.text);
+        row->Add(labels.text, 0);
+        textColumn->Add(row, 0, wxLEFT, ScreenScale(20));
+        m_steps.push_back(labels);
     }
     textColumn->AddSpacer(ScreenScale(15));
     textColumn->AddSpacer(ScreenScale(2));

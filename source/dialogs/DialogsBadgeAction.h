@@ -7,6 +7,9 @@
 #include "DialogsRemembered.h"
 
 #include <optional>
+#include <vector>
+
+class wxStaticText;
 
 // The texts of one action, untranslated.
 struct BadgeActionTexts {
@@ -23,8 +26,19 @@ class BadgeActionDialog : public ParameterDialog {
 public:
     wxSpinCtrlDouble* spinSize = nullptr;
 
+    // A step as shown: its number in a column of its own (null when the step has no number)
+    // and its text, which wraps under its own first word.
+    struct StepLabels {
+        wxStaticText* number = nullptr;
+        wxStaticText* text = nullptr;
+    };
+    const std::vector<StepLabels>& stepLabels() const { return m_steps; }
+
 protected:
     BadgeActionDialog(wxWindow* parent, const BadgeActionTexts& texts);
+
+private:
+    std::vector<StepLabels> m_steps;
 };
 
 class ActionCutoutDialog : public BadgeActionDialog {
