@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "DialogRowGeometry.h"
 #include "DialogsFieldSizes.h"
 #include "DialogsKeepAspect.h"
 #include "InterfaceColors.h"
@@ -100,7 +101,40 @@ wxBoxSizer* ParameterDialog::addCheckBoxRow()
 {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     m_top->Add(line, 0, wxEXPAND | wxALL, 10);
+    // Its width is known only once the captions above have theirs (lineUpCheckBoxRows).
+    m_checkBoxRows.push_back({line, line->AddSpacer(0)});
     return line;
+}
+
+// Every row of check boxes starts where the captions of the number rows do, in every dialog,
+// whatever width the font gives the captions.
+void ParameterDialog::lineUpCheckBoxRows()
+{
+    if (m_rowCaptions.empty() || m_checkBoxRows.empty())
+        return;
+    Layout();
+    bool moved = false;
+    const int captionX = m_rowCaptions.front()->GetPosition().x;
+    for (const CheckBoxRow& row : m_checkBoxRows) {
+        wxWindow* first = nullptr;
+        for (const wxSizerItem* item : row.line->GetChildren())
+            if (item->IsWindow()) {
+                first = item->GetWindow();
+                break;
+            }
+        if (first == nullptr)
+            continue;
+        const int space = row.lead->GetSpacer().x;
+        const int lined = lineUpSpace(space, first->GetPosition().x, captionX);
+        if (lined != space) {
+            row.lead->AssignSpacer(lined, 0);
+            moved = true;
+        }
+    }
+    if (moved) {
+        Fit();
+        Layout();
+    }
 }
 
 wxCheckBox* ParameterDialog::addCheckBox(wxSizer* row, const wxString& label, bool ticked)
@@ -152,6 +186,7 @@ void ParameterDialog::keepAspect(wxSpinCtrlDouble* width, wxSpinCtrlDouble* heig
 void ParameterDialog::finishLayout(wxWindow* focus)
 {
     SetSizerAndFit(m_top);
+    lineUpCheckBoxRows();
     m_numbers.guardOkButton(FindWindow(wxID_OK));
     if (focus == nullptr)
         focus = m_numbers.firstField();

@@ -23,6 +23,7 @@ class wxCheckBox;
 class wxCloseEvent;
 class wxKeyEvent;
 class wxSizer;
+class wxSizerItem;
 class wxSpinCtrlDouble;
 class wxStaticText;
 
@@ -64,7 +65,8 @@ protected:
     // A caption/field/unit row added to the top sizer; the field is watched (see
     // watchNumberField) under the caption's name.
     wxSpinCtrlDouble* addNumberRow(const NumberRow& row);
-    // An empty horizontal row for check boxes, added to the top sizer.
+    // An empty horizontal row for check boxes, added to the top sizer. Its first check box
+    // starts level with the captions of the number rows (finishLayout sets the room before it).
     wxBoxSizer* addCheckBoxRow();
     // A check box with its initial state, added to `row`.
     wxCheckBox* addCheckBox(wxSizer* row, const wxString& label, bool ticked);
@@ -100,6 +102,7 @@ protected:
 
 private:
     static void selectWholeText(wxWindow* window);
+    void lineUpCheckBoxRows();
     void OnKeyDown(wxKeyEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     // The deferred steps: focus the button and end the dialog with its id.
@@ -110,5 +113,10 @@ private:
     wxWindow* m_firstFocus = nullptr;
     NumberFieldCheck m_numbers{this};
     std::vector<wxStaticText*> m_rowCaptions;
+    struct CheckBoxRow {
+        wxBoxSizer* line;
+        wxSizerItem* lead;  // the room before the first check box
+    };
+    std::vector<CheckBoxRow> m_checkBoxRows;
     std::vector<std::unique_ptr<KeepAspectPair>> m_pairs;
 };

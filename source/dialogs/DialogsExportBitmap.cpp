@@ -21,14 +21,17 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr wxWindowID kBackgroundButtonId = 6001;
 constexpr wxWindowID kTransparencyButtonId = 6002;
 constexpr wxWindowID kMatteButtonId = 6003;
-// The left margin of every row and heading, in logical pixels.
+// The left margin of every row and heading, and the room between a caption and its control,
+// in logical pixels.
 constexpr int kMargin = 20;
+constexpr int kCaptionGap = 5;
 
 wxBitmap swatch(const wxColour& colour)
 {
@@ -53,7 +56,11 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
 
     auto* formatRow = new wxBoxSizer(wxHORIZONTAL);
     formatRow->AddSpacer(ScreenScale(kMargin));
-    formatRow->Add(caption("File Format:", 80), 0, centred);
+    // The captions of every row stand in one column, so that the format choice, the number
+    // fields and the colour buttons all start at one x.
+    std::vector<wxStaticText*> captionColumn;
+    captionColumn.push_back(caption("File Format:", 80));
+    formatRow->Add(captionColumn.back(), 0, centred | wxRIGHT, ScreenScale(kCaptionGap));
     formatChoice = new wxChoice(this, wxID_ANY);
     for (int format = 0; format < kBitmapExportFormatCount; ++format)
         formatChoice->Append(BitmapExportChoiceItem(format));
@@ -74,7 +81,8 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
         // These captions keep the toolkit's colour, unlike the others of the dialog.
         wxStaticText* label = makeUnitLabel(text, 80);
         atLeastBestSize(label);
-        line->Add(label, 0, centred);
+        captionColumn.push_back(label);
+        line->Add(label, 0, centred | wxRIGHT, ScreenScale(kCaptionGap));
         wxSpinCtrlDouble* field = makeNumberField(row);
         line->Add(field, 0, centred);
         wxStaticText* unit = makeUnitLabel(row.unit, 20, row.translateUnit);
@@ -122,16 +130,18 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     backgroundButton = colourButton(kBackgroundButtonId, gExportBackgroundColor);
     transparencyButton = colourButton(kTransparencyButtonId, gBmp24bppTransparencyColor);
     matteButton = colourButton(kMatteButtonId, gBmp24bppMatteColor);
-    // The three buttons line up: every caption takes the width of the widest.
     wxStaticText* captions[] = {caption("Flat RGB Background:", 165), caption("Flat RGB Transparency:", 165),
                                 caption("Flat RGB Transparency Matte:", 165)};
+    captionColumn.insert(captionColumn.end(), std::begin(captions), std::end(captions));
+    // Every caption takes the width of the widest.
     int captionWidth = 0;
-    for (wxStaticText* label : captions)
+    for (wxStaticText* label : captionColumn)
         captionWidth = std::max(captionWidth, label->GetMinSize().x);
+    for (wxStaticText* label : captionColumn)
+        label->SetMinSize(wxSize(captionWidth, label->GetMinSize().y));
     wxBitmapButton* buttons[] = {backgroundButton, transparencyButton, matteButton};
     const int gaps[] = {10, 6, 6};
     for (int row = 0; row < 3; ++row) {
-        captions[row]->SetMinSize(wxSize(captionWidth, captions[row]->GetMinSize().y));
         top->AddSpacer(ScreenScale(gaps[row]));
         addColourRow(captions[row], buttons[row]);
     }
@@ -198,7 +208,7 @@ void ExportBitmapDialog::addColourRow(wxStaticText* label, wxBitmapButton* butto
 {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     line->AddSpacer(ScreenScale(kMargin));
-    line->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, ScreenScale(5));
+    line->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, ScreenScale(kCaptionGap));
     line->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, ScreenScale(15));
     topSizer()->Add(line, 0, wxEXPAND);
 }

@@ -26,7 +26,6 @@ NewDocumentDialog::NewDocumentDialog(wxWindow* parent, wxString name, int width,
     spinHeight = addNumberRow(sizeRow("Height:", 80, 15, height, wxALL));
 
     wxBoxSizer* boxes = addCheckBoxRow();
-    boxes->AddSpacer(ScreenScale(15));
     checkKeepAspectRatio = addCheckBox(boxes, "&Keep Aspect Ratio", true);
     boxes->AddSpacer(ScreenScale(10));
     checkSetAsDefault = addCheckBox(boxes, "&Set As Default", false);

@@ -13,7 +13,6 @@ ResizeDialog::ResizeDialog(wxWindow* parent, const wxString& title, int width, i
     spinWidth = addNumberRow(sizeRow("Width:", 70, 15, width, wxALL));
     spinHeight = addNumberRow(sizeRow("Height:", 70, 15, height, wxALL));
     wxBoxSizer* boxes = addCheckBoxRow();
-    boxes->AddSpacer(ScreenScale(90));
     checkKeepAspectRatio = addCheckBox(boxes, "&Keep Aspect Ratio", true);
     boxes->AddSpacer(ScreenScale(20));
     addButtonRow();

@@ -17,7 +17,6 @@ ScaleDialog::ScaleDialog(wxWindow* parent) : ParameterDialog(parent, "Scale Elem
     spinWidth = addNumberRow(width);
     spinHeight = addNumberRow(height);
     wxBoxSizer* boxes = addCheckBoxRow();
-    boxes->AddSpacer(ScreenScale(5));
     checkKeepAspectRatio = addCheckBox(boxes, "&Keep Aspect Ratio", true);
     boxes->AddSpacer(ScreenScale(10));
     checkScaleStrokes = addCheckBox(boxes, "Scale Strokes", true);
