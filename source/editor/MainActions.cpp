@@ -161,7 +161,8 @@ std::vector<Action> makeActions()
         command(kCmdNewWindow, wxTRANSLATE("New &Window..."), shiftCtrl('N'), R::unasked),
         checkCommand(kCmdGrid, wxTRANSLATE("&Grid"), key('G'), CheckRule::grid),
         checkCommand(kCmdSnapGrid, wxTRANSLATE("&Snap to Grid"), shiftCtrl('R'), CheckRule::snap),
-        checkCommand(kCmdSourceCode, wxTRANSLATE("So&urce Code"), key(WXK_F3), CheckRule::sourceCode),
+        // One name in the File and the View menus, the window's title; "d" is free in both.
+        checkCommand(kCmdSourceCode, wxTRANSLATE("Source Co&de"), key(WXK_F3), CheckRule::sourceCode),
         command(kCmdRestoreUI, wxTRANSLATE("Restore &UI Default Positions"), noKey, R::unasked),
         // The About item's label ends in the program's full name (mainMenuBarRows).
         command(kCmdAbout, wxTRANSLATE("About"), noKey, R::unasked),

@@ -103,7 +103,7 @@ std::vector<MenuDescription> mainMenuBarRows(const wxString& fullAppName)
                                                  separator,
                                                  item(kCmdPlaceFiles),
                                                  separator,
-                                                 item(kCmdSourceCode, wxTRANSLATE("Show S&ource Code")),
+                                                 item(kCmdSourceCode),
                                                  item(kCmdExportMinified),
                                                  item(kCmdExportXaml),
                                                  item(kCmdExportBitmap),

@@ -175,6 +175,37 @@ TEST(MainActions, KeysReadTheSameEverywhere)
     EXPECT_EQ(actionKeyText({}), "");
 }
 
+// A command that two menus of the bar list is one command under one name: the same label,
+// mnemonic and key in each, and that mnemonic is no other item's in either menu.
+TEST(MainActions, ACommandInTwoMenusReadsTheSameInBoth)
+{
+    std::map<int, std::vector<std::pair<wxString, const MenuDescription*>>> shown;
+    const std::vector<MenuDescription> bar = mainMenuBarRows("Trellisform");
+    for (const MenuDescription& menu : bar)
+        for (const MenuRow& row : menu.rows)
+            if (row.id != 0)
+                shown[row.id].push_back({row.label, &menu});
+    const auto mnemonicOf = [](const wxString& label) {
+        const int at = label.BeforeFirst('\t').Find('&');
+        return at == wxNOT_FOUND ? wxString() : label.Mid(size_t(at) + 1, 1).Lower();
+    };
+    ASSERT_EQ(shown[kCmdSourceCode].size(), 2u) << "Source Code stands in the File and the View menus";
+    for (const auto& [id, places] : shown) {
+        if (places.size() < 2)
+            continue;
+        SCOPED_TRACE(places.front().first.utf8_string());
+        const wxString mnemonic = mnemonicOf(places.front().first);
+        for (const auto& [label, menu] : places) {
+            EXPECT_EQ(label, places.front().first) << "in " << menu->title;
+            for (const MenuRow& other : menu->rows) {
+                if (other.id != id && other.kind != MenuRow::Kind::separator) {
+                    EXPECT_NE(mnemonicOf(other.label), mnemonic) << other.label << " in " << menu->title;
+                }
+            }
+        }
+    }
+}
+
 // Context menus show the labels without keys; where one words a command its own way it says
 // so in its list.
 TEST(MainActions, ContextMenusShowLabelsWithoutKeys)
