@@ -1,5 +1,7 @@
 #include "ActionHandlers.h"
 
+#include <wx/log.h>
+
 const ActionHandlers::Handler* ActionHandlers::find(int id) const
 {
     const auto found = m_handlers.find(id);
@@ -17,5 +19,8 @@ std::vector<MainCommandId> ActionHandlers::unbound() const
 
 void ActionHandlers::add(MainCommandId id, Handler handler)
 {
-    m_handlers[id] = std::move(handler);
+    if (findAction(id) == nullptr || !m_handlers.emplace(id, std::move(handler)).second) {
+        wxLogDebug("The command %s is bound twice or has no row; the binding is refused.", mainCommandIdName(id));
+        m_refused.push_back(id);
+    }
 }

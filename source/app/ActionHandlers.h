@@ -19,7 +19,8 @@ public:
     using Handler = std::function<void(const Action&, wxCommandEvent&)>;
 
     // Binds `handler` to every id given; it may take the row and the event, the event alone,
-    // or nothing. An id bound twice keeps the later handler.
+    // or nothing. An id already bound, or one without a row, is refused: the first handler
+    // stays, and the id is among refused().
     template <typename F>
     void on(std::initializer_list<MainCommandId> ids, F handler)
     {
@@ -37,6 +38,9 @@ public:
     // The table's rows that have no handler, in the table's order: each would be an item that
     // does nothing.
     std::vector<MainCommandId> unbound() const;
+    // The ids a binding was refused for, in the order they came: two groups that both claim a
+    // command, or a handler for an id that is no row and would never run.
+    const std::vector<MainCommandId>& refused() const { return m_refused; }
 
 private:
     template <typename F>
@@ -52,4 +56,5 @@ private:
     void add(MainCommandId id, Handler handler);
 
     std::unordered_map<int, Handler> m_handlers;
+    std::vector<MainCommandId> m_refused;
 };

@@ -37,6 +37,14 @@ Action command(MainCommandId id, const char* label, ActionKey key, EnableRule en
             enabled, CheckRule::none,    parameter};
 }
 
+// A command the program raises itself; no menu, tool bar or key lists it.
+Action posted(MainCommandId id, EnableRule enabled = EnableRule::unasked)
+{
+    Action action = command(id, nullptr, noKey, enabled);
+    action.kind = ActionKind::posted;
+    return action;
+}
+
 // A check item of the menus.
 Action checkCommand(MainCommandId id, const char* label, ActionKey key, CheckRule checked)
 {
@@ -95,7 +103,7 @@ std::vector<Action> makeActions()
         command(kCmdExportBitmap, wxTRANSLATE("Export to &Bitmap..."), ctrl(WXK_F3), R::document),
         command(kCmdExportMultipleBitmaps, wxTRANSLATE("Export to M&ultiple &Bitmaps..."), shiftCtrl(WXK_F3),
                 R::document),
-        command(kCmdRestoreAutosave, nullptr, noKey, R::unasked),
+        posted(kCmdRestoreAutosave),
         onToolBar(command(kCmdUndo, wxTRANSLATE("&Undo"), ctrl('Z'), R::canUndo), ToolPicture::undo,
                   wxTRANSLATE("Undo"), wxTRANSLATE("Undo")),
         onToolBar(command(kCmdRedo, wxTRANSLATE("&Redo"), shiftCtrl('Z'), R::canRedo), ToolPicture::redo,
@@ -169,10 +177,10 @@ std::vector<Action> makeActions()
         command(kCmdHelp, wxTRANSLATE("Help"), key(WXK_F1), R::unasked),
         command(kCmdCheckForUpdates, wxTRANSLATE("Check For Updates..."), noKey, R::unasked),
         command(kCmdSuggestFeature, wxTRANSLATE("Suggest Features, Report Bugs..."), noKey, R::unasked),
-        command(kCmdUpdateNow, nullptr, noKey, R::unasked),
+        posted(kCmdUpdateNow),
         command(kCmdWhatsNew, wxTRANSLATE("What's New..."), noKey, R::unasked),
-        command(kCmdNewVersionAvailable, nullptr, noKey, R::always),
-        command(kCmdPreliminaryTasks, nullptr, noKey, R::unasked),
+        posted(kCmdNewVersionAvailable, R::always),
+        posted(kCmdPreliminaryTasks),
     };
 }
 

@@ -6,22 +6,23 @@
 // handler only while the row's rule holds. The handlers live in groups by menu in the
 // application layer, each binding its own ids.
 //
-// Adding a command: its id (MainCommandIds.h) and its row here, with the id listed in the
-// menu or tool bar it shows in (MainMenuTable.cpp); then its handler in the group of its menu,
-// bound to the id in the group's `bind`. The table test walks every row; a window test finds
-// every row bound.
+// Adding a command: the README's "Adding a command" names every place. The table test walks
+// every row and fails on one that no menu, tool bar, context menu or key lists; a window test
+// finds every row bound once.
 #include "MainCommandIds.h"
 
 #include <wx/string.h>
 
 #include <vector>
 
-// How the item shows: a plain command, a check item, or one of the canvas tools (a toggle
-// button of the tool bar, one of which is pressed).
+// How the item shows: a plain command, a check item, one of the canvas tools (a toggle button
+// of the tool bar, one of which is pressed), or a command no menu, tool bar or key lists, which
+// the program raises itself (the start-up action, the update check's answers).
 enum class ActionKind {
     normal,
     check,
     tool,
+    posted,
 };
 
 // When the command is enabled, from CommandState (CommandEnabling.h).

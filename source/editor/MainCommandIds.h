@@ -5,93 +5,106 @@
 // them. Nothing depends on their order: each id is bound on its own (MainActions.h holds what
 // each one does). Dialogs number their own controls from 6001 upward too; those events never
 // reach the main window.
+//
+// The ids are one list, so that each id's name can be told (mainCommandIdName): a test or a
+// log names the command "kCmdCopy", not 6028. A new command is one more line of the list.
+
+#include <string>
+
+#define TRELLISFORM_MAIN_COMMAND_IDS(X)                                                                                \
+    X(kCmdExit, 5006) /* the toolkit's standard exit id */                                                             \
+    X(kCmdRecentFileFirst, 5051)                                                                                       \
+    X(kCmdRecentFileLast, 5070)                                                                                        \
+    X(kCmdToolSelect, 6001)                                                                                            \
+    X(kCmdToolSelectDirect, 6002)                                                                                      \
+    X(kCmdToolPen, 6003)                                                                                               \
+    X(kCmdToolRectangle, 6004)                                                                                         \
+    X(kCmdToolEllipse, 6005)                                                                                           \
+    X(kCmdToolLine, 6006)                                                                                              \
+    X(kCmdZoomIn, 6007)                                                                                                \
+    X(kCmdZoomOut, 6008)                                                                                               \
+    X(kCmdCenterCanvas, 6009)                                                                                          \
+    X(kCmdNew, 6010)                                                                                                   \
+    X(kCmdOpen, 6011)                                                                                                  \
+    X(kCmdOpenNewWindow, 6012)                                                                                         \
+    X(kCmdShowRecents, 6013)                                                                                           \
+    X(kCmdSave, 6014)                                                                                                  \
+    X(kCmdSaveAs, 6015)                                                                                                \
+    X(kCmdClose, 6016)                                                                                                 \
+    X(kCmdPlaceFiles, 6017)                                                                                            \
+    X(kCmdExportMinified, 6018)                                                                                        \
+    X(kCmdExportXaml, 6019)                                                                                            \
+    X(kCmdExportBitmap, 6020)                                                                                          \
+    X(kCmdExportMultipleBitmaps, 6021)                                                                                 \
+    X(kCmdRestoreAutosave, 6022)                                                                                       \
+    X(kCmdUndo, 6023)                                                                                                  \
+    X(kCmdRedo, 6024)                                                                                                  \
+    X(kCmdDuplicate, 6025)                                                                                             \
+    X(kCmdClear, 6026)                                                                                                 \
+    X(kCmdCut, 6027)                                                                                                   \
+    X(kCmdCopy, 6028)                                                                                                  \
+    X(kCmdCopyMinified, 6029)                                                                                          \
+    X(kCmdPaste, 6030)                                                                                                 \
+    X(kCmdRename, 6031)                                                                                                \
+    X(kCmdSelectAll, 6032)                                                                                             \
+    X(kCmdPreferences, 6033)                                                                                           \
+    X(kCmdResizeIcon, 6034)                                                                                            \
+    X(kCmdResizeCanvas, 6035)                                                                                          \
+    X(kCmdBrightnessContrast, 6036)                                                                                    \
+    X(kCmdHueSaturation, 6037)                                                                                         \
+    X(kCmdLevels, 6038)                                                                                                \
+    X(kCmdDesaturate, 6039)                                                                                            \
+    X(kCmdInvert, 6040)                                                                                                \
+    X(kCmdMakeHot, 6041)                                                                                               \
+    X(kCmdMakeDisabled, 6042)                                                                                          \
+    X(kCmdMakeDark, 6043)                                                                                              \
+    X(kCmdAddBadgeOverlay, 6044)                                                                                       \
+    X(kCmdBadgeOverlayCutout, 6045)                                                                                    \
+    X(kCmdBadgeOverlayShadow, 6046)                                                                                    \
+    X(kCmdFindIcons, 6047)                                                                                             \
+    X(kCmdBuyIcons, 6048)                                                                                              \
+    X(kCmdElementMove, 6049)                                                                                           \
+    X(kCmdElementScale, 6050)                                                                                          \
+    X(kCmdElementRotate, 6051)                                                                                         \
+    X(kCmdElementReflect, 6052)                                                                                        \
+    X(kCmdElementMatrix, 6053)                                                                                         \
+    X(kCmdBringToTop, 6054)                                                                                            \
+    X(kCmdBringUp, 6055)                                                                                               \
+    X(kCmdSendDown, 6056)                                                                                              \
+    X(kCmdSendToBottom, 6057)                                                                                          \
+    X(kCmdGroup, 6058)                                                                                                 \
+    X(kCmdCenterVertically, 6059)                                                                                      \
+    X(kCmdCenterHorizontally, 6060)                                                                                    \
+    X(kCmdUngroup, 6061)                                                                                               \
+    X(kCmdConvertToPath, 6062)                                                                                         \
+    X(kCmdMakeCompoundPath, 6063)                                                                                      \
+    X(kCmdReleaseCompoundPath, 6064)                                                                                   \
+    X(kCmdOutlineStroke, 6065)                                                                                         \
+    X(kCmdSimplifyPath, 6066)                                                                                          \
+    X(kCmdOffsetPath, 6067)                                                                                            \
+    X(kCmdUnion, 6068)                                                                                                 \
+    X(kCmdDifference, 6069)                                                                                            \
+    X(kCmdIntersection, 6070)                                                                                          \
+    X(kCmdExclusion, 6071)                                                                                             \
+    X(kCmdNewWindow, 6072)                                                                                             \
+    X(kCmdGrid, 6073)                                                                                                  \
+    X(kCmdSnapGrid, 6074)                                                                                              \
+    X(kCmdSourceCode, 6075)                                                                                            \
+    X(kCmdRestoreUI, 6076)                                                                                             \
+    X(kCmdAbout, 6077)                                                                                                 \
+    X(kCmdHelp, 6078)                                                                                                  \
+    X(kCmdCheckForUpdates, 6079)                                                                                       \
+    X(kCmdSuggestFeature, 6080)                                                                                        \
+    X(kCmdUpdateNow, 6081)                                                                                             \
+    X(kCmdWhatsNew, 6083)                                                                                              \
+    X(kCmdNewVersionAvailable, 6086)                                                                                   \
+    X(kCmdPreliminaryTasks, 6092)
 
 enum MainCommandId : int {
-    kCmdExit = 5006,  // the toolkit's standard exit id
-    kCmdRecentFileFirst = 5051,
-    kCmdRecentFileLast = 5070,
-    kCmdToolSelect = 6001,
-    kCmdToolSelectDirect = 6002,
-    kCmdToolPen = 6003,
-    kCmdToolRectangle = 6004,
-    kCmdToolEllipse = 6005,
-    kCmdToolLine = 6006,
-    kCmdZoomIn = 6007,
-    kCmdZoomOut = 6008,
-    kCmdCenterCanvas = 6009,
-    kCmdNew = 6010,
-    kCmdOpen = 6011,
-    kCmdOpenNewWindow = 6012,
-    kCmdShowRecents = 6013,
-    kCmdSave = 6014,
-    kCmdSaveAs = 6015,
-    kCmdClose = 6016,
-    kCmdPlaceFiles = 6017,
-    kCmdExportMinified = 6018,
-    kCmdExportXaml = 6019,
-    kCmdExportBitmap = 6020,
-    kCmdExportMultipleBitmaps = 6021,
-    kCmdRestoreAutosave = 6022,
-    kCmdUndo = 6023,
-    kCmdRedo = 6024,
-    kCmdDuplicate = 6025,
-    kCmdClear = 6026,
-    kCmdCut = 6027,
-    kCmdCopy = 6028,
-    kCmdCopyMinified = 6029,
-    kCmdPaste = 6030,
-    kCmdRename = 6031,
-    kCmdSelectAll = 6032,
-    kCmdPreferences = 6033,
-    kCmdResizeIcon = 6034,
-    kCmdResizeCanvas = 6035,
-    kCmdBrightnessContrast = 6036,
-    kCmdHueSaturation = 6037,
-    kCmdLevels = 6038,
-    kCmdDesaturate = 6039,
-    kCmdInvert = 6040,
-    kCmdMakeHot = 6041,
-    kCmdMakeDisabled = 6042,
-    kCmdMakeDark = 6043,
-    kCmdAddBadgeOverlay = 6044,
-    kCmdBadgeOverlayCutout = 6045,
-    kCmdBadgeOverlayShadow = 6046,
-    kCmdFindIcons = 6047,
-    kCmdBuyIcons = 6048,
-    kCmdElementMove = 6049,
-    kCmdElementScale = 6050,
-    kCmdElementRotate = 6051,
-    kCmdElementReflect = 6052,
-    kCmdElementMatrix = 6053,
-    kCmdBringToTop = 6054,
-    kCmdBringUp = 6055,
-    kCmdSendDown = 6056,
-    kCmdSendToBottom = 6057,
-    kCmdGroup = 6058,
-    kCmdCenterVertically = 6059,
-    kCmdCenterHorizontally = 6060,
-    kCmdUngroup = 6061,
-    kCmdConvertToPath = 6062,
-    kCmdMakeCompoundPath = 6063,
-    kCmdReleaseCompoundPath = 6064,
-    kCmdOutlineStroke = 6065,
-    kCmdSimplifyPath = 6066,
-    kCmdOffsetPath = 6067,
-    kCmdUnion = 6068,
-    kCmdDifference = 6069,
-    kCmdIntersection = 6070,
-    kCmdExclusion = 6071,
-    kCmdNewWindow = 6072,
-    kCmdGrid = 6073,
-    kCmdSnapGrid = 6074,
-    kCmdSourceCode = 6075,
-    kCmdRestoreUI = 6076,
-    kCmdAbout = 6077,
-    kCmdHelp = 6078,
-    kCmdCheckForUpdates = 6079,
-    kCmdSuggestFeature = 6080,
-    kCmdUpdateNow = 6081,
-    kCmdWhatsNew = 6083,
-    kCmdNewVersionAvailable = 6086,
-    kCmdPreliminaryTasks = 6092,
+#define TRELLISFORM_MAIN_COMMAND_ID(name, value) name = value,
+    TRELLISFORM_MAIN_COMMAND_IDS(TRELLISFORM_MAIN_COMMAND_ID)
+#undef TRELLISFORM_MAIN_COMMAND_ID
 };
+
+// The id's name as the list writes it ("kCmdCopy"); for a number that is no id, the number.
+std::string mainCommandIdName(int id);

@@ -4,10 +4,12 @@
 #include "main_window_support.h"
 #include "main_window_probe.h"
 
+#include "ActionHandlers.h"
 #include "CommandsStyle.h"
 #include "ControlBar.h"
 #include "ControlBarChange.h"
 #include "ElementListPanel.h"
+#include "MainActions.h"
 #include "MainCommandIds.h"
 #include "MainMenuTable.h"
 #include "MainWindowLayout.h"
@@ -155,18 +157,16 @@ protected:
         frame->ProcessWindowEvent(event);
         return {event.GetSetEnabled() ? event.GetEnabled() : true, event.GetSetChecked() && event.GetChecked()};
     }
-    std::vector<int> allIds() const
-    {
-        std::set<int> ids;
-        for (const MenuDescription& menu : mainMenuBarRows(gsFullAppName))
-            for (const MenuRow& row : menu.rows)
-                if (row.id != 0)
-                    ids.insert(row.id);
-        for (int id : {6001, 6002, 6003, 6004, 6005, 6006, 6013, 6022, 6081, 6086, 6092})
-            ids.insert(id);
-        return {ids.begin(), ids.end()};
-    }
 };
+
+// The ids by their names, so that a failure says which commands.
+std::vector<std::string> idNames(const std::vector<MainCommandId>& ids)
+{
+    std::vector<std::string> names;
+    for (const MainCommandId id : ids)
+        names.push_back(mainCommandIdName(id));
+    return names;
+}
 
 TEST_F(MainWindowMenusTest, TheMenuBarToolBarAndAcceleratorsAreTheListedOnes)
 {
@@ -181,60 +181,75 @@ TEST_F(MainWindowMenusTest, TheMenuBarToolBarAndAcceleratorsAreTheListedOnes)
     EXPECT_TRUE(stop());
 }
 
-// Every row of the action table reaches code: a row no group bound would be an item, a key or a
-// posted command that does nothing.
+// Every row of the action table reaches code, and one handler: a row no group bound would be an
+// item, a key or a posted command that does nothing, and one that two groups bound would run
+// only the handler bound first.
 TEST_F(MainWindowMenusTest, EveryCommandHasItsHandler)
 {
     startWithDocument();
-    EXPECT_EQ(MainWindowProbe::unboundCommands(*frame), std::vector<MainCommandId>{});
+    EXPECT_EQ(idNames(MainWindowProbe::unboundCommands(*frame)), std::vector<std::string>{})
+        << "rows without a handler";
+    EXPECT_EQ(idNames(MainWindowProbe::refusedCommands(*frame)), std::vector<std::string>{})
+        << "ids bound twice or without a row";
     EXPECT_TRUE(stop());
+}
+
+// A second binding of an id, or one of an id without a row, is refused and reported: the
+// command keeps the handler bound first instead of quietly running the later one.
+TEST(ActionHandlers, ABindingTwiceOrWithoutARowIsRefused)
+{
+    ActionHandlers handlers;
+    std::vector<std::string> ran;
+    handlers.on(kCmdCopy, [&] { ran.push_back("copy"); });
+    handlers.on({kCmdCut, kCmdCopy}, [&](wxCommandEvent&) { ran.push_back("cut"); });
+    handlers.on(kCmdRecentFileFirst, [&] { ran.push_back("recent"); });
+    EXPECT_EQ(idNames(handlers.refused()), (std::vector<std::string>{"kCmdCopy", "kCmdRecentFileFirst"}));
+    EXPECT_EQ(handlers.find(kCmdRecentFileFirst), nullptr);
+    for (const MainCommandId id : {kCmdCopy, kCmdCut}) {
+        const ActionHandlers::Handler* handler = handlers.find(id);
+        ASSERT_NE(handler, nullptr) << mainCommandIdName(id);
+        wxCommandEvent event(wxEVT_MENU, id);
+        (*handler)(*findAction(id), event);
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"copy", "cut"}));
+    const std::vector<MainCommandId> unbound = handlers.unbound();
+    EXPECT_EQ(std::count(unbound.begin(), unbound.end(), kCmdCopy), 0);
+    EXPECT_EQ(std::count(unbound.begin(), unbound.end(), kCmdPaste), 1);
 }
 
 // Every command against the states the rules read: which holds in each state, and which rule
 // each command follows.
 TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
 {
-    const std::map<int, std::string> ruleOf = {
-        {6001, "document"},    {6002, "document"},    {6003, "document"},    {6004, "document"},   {6005, "document"},
-        {6006, "document"},    {6007, "document"},    {6008, "document"},    {6009, "document"},   {6014, "modified"},
-        {6015, "document"},    {6016, "document"},    {6017, "document"},    {6018, "document"},   {6019, "document"},
-        {6020, "document"},    {6021, "document"},    {6023, "undo"},        {6024, "redo"},       {6025, "selection"},
-        {6026, "selection"},   {6027, "selection"},   {6028, "selection"},   {6029, "selection"},  {6030, "clipboard"},
-        {6031, "selection"},   {6034, "document"},    {6035, "document"},    {6036, "document"},   {6037, "document"},
-        {6038, "document"},    {6039, "document"},    {6040, "document"},    {6041, "document"},   {6042, "document"},
-        {6043, "document"},    {6044, "document"},    {6045, "document"},    {6046, "document"},   {6049, "selection"},
-        {6050, "selection"},   {6051, "selection"},   {6052, "selection"},   {6053, "selection"},  {6054, "selection"},
-        {6055, "selection"},   {6056, "selection"},   {6057, "selection"},   {6058, "selection"},  {6059, "selection"},
-        {6060, "selection"},   {6061, "group"},       {6062, "basic"},       {6063, "twoNoGroup"}, {6064, "compound"},
-        {6065, "someNoGroup"}, {6066, "pathNoGroup"}, {6067, "pathNoGroup"}, {6068, "twoNoGroup"}, {6069, "twoNoGroup"},
-        {6070, "twoNoGroup"},  {6071, "twoNoGroup"},  {6073, "document"},    {6074, "document"},   {6075, "document"},
-    };
+    using R = EnableRule;
+    // Each command follows its row's rule; rows without one are always enabled.
+    const auto ruled = [](const Action& action) { return action.enabled != R::unasked && action.enabled != R::always; };
     struct State {
         const char* name;
         std::function<void()> make;
-        std::set<std::string> holds;
+        std::set<EnableRule> holds;
     };
-    const std::set<std::string> none;
     const State states[] = {
-        {"clean", [] {}, {"document"}},
+        {"clean", [] {}, {R::document}},
         {"modified",
          [&] {
              select({"box"});
              changeSomething();
              clearSelectedElements();
          },
-         {"document", "modified", "undo"}},
-        {"one rectangle", [&] { select({"box"}); }, {"document", "selection", "basic", "someNoGroup"}},
-        {"a group", [&] { select({"pair"}); }, {"document", "selection", "group"}},
+         {R::document, R::modified, R::canUndo}},
+        {"one rectangle", [&] { select({"box"}); }, {R::document, R::selection, R::basicShapes, R::someWithoutGroup}},
+        {"a group", [&] { select({"pair"}); }, {R::document, R::selection, R::groups}},
         {"a compound path",
          [&] { select({"ring"}); },
-         {"document", "selection", "compound", "someNoGroup", "pathNoGroup"}},
+         {R::document, R::selection, R::compoundPaths, R::someWithoutGroup, R::pathsWithoutGroup}},
         {"two siblings",
          [&] {
              select({"box", "plain"});
          },
-         {"document", "selection", "basic", "twoNoGroup", "someNoGroup", "pathNoGroup"}},
-        {"clipboard text", [] { ASSERT_TRUE(copyToClipboard("some text")); }, {"document", "clipboard"}},
+         {R::document, R::selection, R::basicShapes, R::severalWithoutGroup, R::someWithoutGroup,
+          R::pathsWithoutGroup}},
+        {"clipboard text", [] { ASSERT_TRUE(copyToClipboard("some text")); }, {R::document, R::clipboardText}},
         {"undo and redo",
          [&] {
              select({"box"});
@@ -243,7 +258,7 @@ TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
              MainWindowProbe::history(*frame).undo();
              clearSelectedElements();
          },
-         {"document", "modified", "undo", "redo"}},
+         {R::document, R::modified, R::canUndo, R::canRedo}},
     };
 
     // No document at all: the rules that need one say no, and no command does anything.
@@ -251,16 +266,16 @@ TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
     start();
     ASSERT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     emptyClipboard();
-    for (int id : allIds()) {
-        SCOPED_TRACE(id);
-        const auto rule = ruleOf.find(id);
-        EXPECT_EQ(updateUi(id).enabled, rule == ruleOf.end()) << "no document";
+    for (const Action& action : mainActions()) {
+        SCOPED_TRACE(mainCommandIdName(action.id));
+        EXPECT_EQ(updateUi(action.id).enabled, !ruled(action)) << "no document";
     }
     {
         NoDialogs noDialogs;
         const int zoom = currentZoomIndex;
-        for (const auto& [id, rule] : ruleOf)
-            frame->processMenuCommand(id);
+        for (const Action& action : mainActions())
+            if (ruled(action))
+                frame->processMenuCommand(action.id);
         settle(100);
         EXPECT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
         EXPECT_EQ(frame->currentToolId(), kCmdToolSelect);
@@ -277,14 +292,13 @@ TEST_F(MainWindowMenusTest, UpdateUiFollowsDocumentSelectionClipboardAndHistory)
         emptyClipboard();
         clearSelectedElements();
         state.make();
-        for (int id : allIds()) {
-            SCOPED_TRACE(id);
-            const auto rule = ruleOf.find(id);
-            const bool expected = rule == ruleOf.end() || state.holds.count(rule->second) > 0;
-            const UiState ui = updateUi(id);
+        for (const Action& action : mainActions()) {
+            SCOPED_TRACE(mainCommandIdName(action.id));
+            const bool expected = !ruled(action) || state.holds.count(action.enabled) > 0;
+            const UiState ui = updateUi(action.id);
             EXPECT_EQ(ui.enabled, expected);
             // The grid is on and snapping off in a fresh canvas; no source-code window.
-            EXPECT_EQ(ui.checked, id == kCmdGrid);
+            EXPECT_EQ(ui.checked, action.id == kCmdGrid);
         }
         clearSelectedElements();
         MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });

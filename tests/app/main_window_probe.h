@@ -67,6 +67,8 @@ struct MainWindowProbe {
     // ---- The commands ----
     // The action table's rows that no handler group bound: each an item that would do nothing.
     static std::vector<MainCommandId> unboundCommands(const MainFrame& frame) { return frame.m_handlers.unbound(); }
+    // The ids the groups bound twice, or bound without a row.
+    static std::vector<MainCommandId> refusedCommands(const MainFrame& frame) { return frame.m_handlers.refused(); }
 
     // ---- The badge commands ----
     // What the last badge overlay cutout or shadow kept track of.

@@ -43,18 +43,63 @@ TEST(MainActions, EveryListedIdHasItsRow)
 {
     for (const auto& [list, ids] : listedIds())
         for (const int id : ids)
-            EXPECT_NE(findAction(id), nullptr) << list << " " << id;
+            EXPECT_NE(findAction(id), nullptr) << list << " " << mainCommandIdName(id);
     EXPECT_EQ(findAction(0), nullptr);
     EXPECT_EQ(findAction(kCmdRecentFileFirst), nullptr) << "the recent files are no rows";
+}
+
+// A row that no menu, tool bar, context menu or key lists is a command no user can reach;
+// only the commands the program raises itself are listed nowhere, and they show nothing.
+TEST(MainActions, EveryRowIsListedSomewhereOrPosted)
+{
+    std::map<int, std::set<std::string>> listsOf;
+    for (const auto& [list, ids] : listedIds())
+        for (const int id : ids)
+            listsOf[id].insert(list);
+    for (const Action& action : mainActions()) {
+        SCOPED_TRACE(mainCommandIdName(action.id));
+        if (action.kind == ActionKind::posted) {
+            EXPECT_EQ(listsOf.count(action.id), 0u) << "a posted command is listed";
+            EXPECT_EQ(action.label, nullptr);
+            EXPECT_EQ(action.key.keyCode, 0);
+            EXPECT_EQ(action.picture, ToolPicture::none);
+        } else {
+            EXPECT_EQ(listsOf.count(action.id), 1u) << "no menu, tool bar, context menu or key lists it";
+        }
+        if (action.kind == ActionKind::tool) {
+            EXPECT_EQ(listsOf[action.id].count("tool bar"), 1u);
+        }
+    }
 }
 
 TEST(MainActions, IdsAreUnique)
 {
     std::set<int> ids;
     for (const Action& action : mainActions()) {
-        EXPECT_TRUE(ids.insert(action.id).second) << action.id;
+        EXPECT_TRUE(ids.insert(action.id).second) << mainCommandIdName(action.id);
         EXPECT_EQ(findAction(action.id), &action);
     }
+}
+
+// Failures name a command as the id list writes it; a number that is no id stays a number.
+TEST(MainActions, IdsAreNamedAsWritten)
+{
+    const struct {
+        int id;
+        const char* name;
+    } cases[] = {
+        {kCmdCopy, "kCmdCopy"},
+        {kCmdExit, "kCmdExit"},
+        {kCmdPreliminaryTasks, "kCmdPreliminaryTasks"},
+        {kCmdRecentFileLast, "kCmdRecentFileLast"},
+        {0, "0"},
+        {6082, "6082"},
+        {-1, "-1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mainCommandIdName(c.id), c.name);
+    for (const Action& action : mainActions())
+        EXPECT_EQ(mainCommandIdName(action.id).rfind("kCmd", 0), 0u) << action.id;
 }
 
 // The start-up action, the commands the workspace and the update check post, and every
@@ -63,7 +108,7 @@ TEST(MainActions, TheCommandsNoMenuShowsAreRowsToo)
 {
     for (const int id : {kCmdNew, kCmdOpen, kCmdRestoreAutosave, kCmdPreliminaryTasks, kCmdShowRecents, kCmdUpdateNow,
                          kCmdNewVersionAvailable, kCmdToolSelect, kCmdToolLine})
-        EXPECT_NE(findAction(id), nullptr) << id;
+        EXPECT_NE(findAction(id), nullptr) << mainCommandIdName(id);
 }
 
 // The rows that share a handler tell it apart by their parameter; every other row has none.
@@ -76,7 +121,7 @@ TEST(MainActions, ParametersOfTheSharedHandlers)
     // Every path row has a plan once its rule holds.
     const SelectionFacts all{3, false, true, true, true};
     for (const Action& action : mainActions()) {
-        SCOPED_TRACE(action.id);
+        SCOPED_TRACE(mainCommandIdName(action.id));
         if (action.kind == ActionKind::tool) {
             EXPECT_EQ(toolCommandIdOf(ToolKind(action.parameter)), action.id);
             tools.insert(ToolKind(action.parameter));
@@ -111,7 +156,7 @@ TEST(MainActions, RulesAnswerThroughTheirRows)
     CommandState withGroups = everything;
     withGroups.selection.groups = true;
     for (const Action& action : mainActions()) {
-        SCOPED_TRACE(action.id);
+        SCOPED_TRACE(mainCommandIdName(action.id));
         EXPECT_EQ(commandEnabled(action.id, nothing), ruleHolds(action.enabled, nothing));
         if (action.enabled == EnableRule::unasked) {
             EXPECT_EQ(commandEnabled(action.id, everything), std::nullopt);
@@ -134,7 +179,8 @@ TEST(MainActions, EveryKeyBelongsToOneCommand)
         if (action.key.keyCode == 0)
             continue;
         const auto [at, inserted] = owner.emplace(std::make_pair(action.key.modifiers, action.key.keyCode), action.id);
-        EXPECT_TRUE(inserted) << actionKeyText(action.key) << " of " << action.id << " and " << at->second;
+        EXPECT_TRUE(inserted) << actionKeyText(action.key) << " of " << mainCommandIdName(action.id) << " and "
+                              << mainCommandIdName(at->second);
     }
 }
 
@@ -164,11 +210,11 @@ TEST(MainActions, KeysReadTheSameEverywhere)
         if (row.id == 0)
             continue;
         const Action& action = *findAction(row.id);
-        EXPECT_NE(action.picture, ToolPicture::none) << row.id;
+        EXPECT_NE(action.picture, ToolPicture::none) << mainCommandIdName(row.id);
         EXPECT_TRUE(row.tooltip.EndsWith(" (" + actionKeyText(action.key) + ")")) << row.tooltip;
     }
     for (const AcceleratorRow& row : mainAcceleratorRows())
-        EXPECT_TRUE((findAction(row.id)->key == ActionKey{row.modifiers, row.keyCode})) << row.id;
+        EXPECT_TRUE((findAction(row.id)->key == ActionKey{row.modifiers, row.keyCode})) << mainCommandIdName(row.id);
     EXPECT_EQ(actionKeyText({wxMOD_SHIFT | wxMOD_CONTROL, 'Z'}), "Shift+Ctrl+Z");
     EXPECT_EQ(actionKeyText({wxMOD_ALT, WXK_F4}), "Alt+F4");
     EXPECT_EQ(actionKeyText({wxMOD_NONE, WXK_DELETE}), "Del");
