@@ -10,9 +10,17 @@ wxFont gNormalFont;
 
 namespace {
 
+// Exact names only: the toolkit would hand out some other font for a missing face.
+bool isFaceInstalled(const wxArrayString& faces, const wxString& face)
+{
+    return faces.Index(face, true) != wxNOT_FOUND;
+}
+
+}  // namespace
+
 // The toolkit refuses a face it does not know and leaves a refused font invalid, so the face
 // is tried on a copy; on refusal the original changes only its family.
-void setFaceOrFamily(wxFont& font, const wxString& face, wxFontFamily fallback)
+void QbSetFontFaceOrFamily(wxFont& font, const wxString& face, wxFontFamily fallback)
 {
     if (!font.IsOk())
         return;
@@ -24,17 +32,9 @@ void setFaceOrFamily(wxFont& font, const wxString& face, wxFontFamily fallback)
     font.SetFamily(fallback);
 }
 
-// Exact names only: the toolkit would hand out some other font for a missing face.
-bool isFaceInstalled(const wxArrayString& faces, const wxString& face)
-{
-    return faces.Index(face, true) != wxNOT_FOUND;
-}
-
-}  // namespace
-
 void QbSetFontFaceName(wxFont& font)
 {
-    setFaceOrFamily(font, "Helvetica", wxFONTFAMILY_DEFAULT);
+    QbSetFontFaceOrFamily(font, "Helvetica", wxFONTFAMILY_DEFAULT);
 }
 
 const wxFont& QbLightTitleFont(const wxFont& base)
@@ -51,7 +51,7 @@ const wxFont& QbLightTitleFont(const wxFont& base)
 
 void QbSetFontFaceNameMono(wxFont& font)
 {
-    setFaceOrFamily(font, "Courier", wxFONTFAMILY_TELETYPE);
+    QbSetFontFaceOrFamily(font, "Courier", wxFONTFAMILY_TELETYPE);
 }
 
 wxFont CreateFixedFont(int size)

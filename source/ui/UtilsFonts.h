@@ -11,6 +11,10 @@ class wxWindow;
 extern wxFont gBoldFont;
 extern wxFont gNormalFont;
 
+// Gives the font the face `face` where the toolkit knows one of that name; elsewhere the font
+// keeps its size, weight and style and only takes the family `fallback`. An invalid font stays
+// as it is.
+void QbSetFontFaceOrFamily(wxFont& font, const wxString& face, wxFontFamily fallback);
 // Gives the font the face "Helvetica". Where that face is not installed the font keeps its
 // size, weight and style and only takes the toolkit's default family. An invalid font stays
 // as it is.

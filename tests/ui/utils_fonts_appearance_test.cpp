@@ -7,10 +7,12 @@
 #include "UtilsInterface.h"
 
 #include <wx/dcmemory.h>
+#include <wx/fontenum.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,33 +29,100 @@ int measuredWidth(const wxFont& font, const wxString& text)
     return dc.GetTextExtent(text).x;
 }
 
-TEST(QbSetFontFaceName, KeepsSizeWeightAndStyleWhenTheFaceIsMissing)
+// What a face change keeps: measured metrics (a pixel height) depend on the faces installed,
+// so the size compared is the one the font was asked for.
+void expectSizeWeightAndStyleKept(const wxFont& font, const wxFont& original)
 {
-    const struct {
-        const char* name;
-        wxFont font;
-        void (*apply)(wxFont&);
-    } cases[] = {
-        {"light heading", wxFont(wxFontInfo(wxSize(0, 24)).Light()), QbSetFontFaceName},
-        {"bold italic label", wxFont(wxFontInfo(11).Bold().Italic()), QbSetFontFaceName},
-        {"mono", wxFont(wxFontInfo(wxSize(0, 15)).Light()), QbSetFontFaceNameMono},
+    EXPECT_EQ(font.GetFractionalPointSize(), original.GetFractionalPointSize());
+    EXPECT_EQ(font.GetWeight(), original.GetWeight());
+    EXPECT_EQ(font.GetStyle(), original.GetStyle());
+}
+
+struct FontCase {
+    const char* name;
+    wxFont font;
+};
+// Made once the toolkit stands, not when the program loads.
+std::vector<FontCase> fontCases()
+{
+    return {
+        {"light heading", wxFont(wxFontInfo(wxSize(0, 24)).Light())},
+        {"bold italic label", wxFont(wxFontInfo(11).Bold().Italic())},
+        {"mono", wxFont(wxFontInfo(wxSize(0, 15)).Light())},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(QbSetFontFaceOrFamily, AMissingFaceLeavesTheFamilyOnly)
+{
+    // No font of any desktop carries this name.
+    const wxString missing = "Trellisform Test Face That Is Not Installed";
+    ASSERT_FALSE(wxFontEnumerator::IsValidFacename(missing));
+    for (const FontCase& c : fontCases()) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.font.IsOk());
         wxFont font = c.font;
-        c.apply(font);
+        QbSetFontFaceOrFamily(font, missing, wxFONTFAMILY_TELETYPE);
         ASSERT_TRUE(font.IsOk());
-        EXPECT_EQ(font.GetPixelSize().y, c.font.GetPixelSize().y);
-        EXPECT_EQ(font.GetPointSize(), c.font.GetPointSize());
-        EXPECT_EQ(font.GetWeight(), c.font.GetWeight());
-        EXPECT_EQ(font.GetStyle(), c.font.GetStyle());
+        expectSizeWeightAndStyleKept(font, c.font);
+        wxFont family = c.font;
+        family.SetFamily(wxFONTFAMILY_TELETYPE);
+        EXPECT_EQ(font.GetFaceName(), family.GetFaceName());
+        EXPECT_NE(font.GetFaceName(), missing);
     }
-    EXPECT_EQ(wxFont(wxFontInfo(wxSize(0, 24)).Light()).GetPixelSize().y, 24);
-
     wxFont invalid;
-    QbSetFontFaceName(invalid);
+    QbSetFontFaceOrFamily(invalid, missing, wxFONTFAMILY_DEFAULT);
     EXPECT_FALSE(invalid.IsOk());
+}
+
+TEST(QbSetFontFaceOrFamily, AnInstalledFaceIsApplied)
+{
+    // Any face this machine has will do: the one the toolkit lists first.
+    const wxArrayString faces = wxFontEnumerator::GetFacenames();
+    ASSERT_FALSE(faces.empty());
+    const wxString installed = faces[0];
+    for (const FontCase& c : fontCases()) {
+        SCOPED_TRACE(c.name);
+        wxFont font = c.font;
+        QbSetFontFaceOrFamily(font, installed, wxFONTFAMILY_TELETYPE);
+        ASSERT_TRUE(font.IsOk());
+        EXPECT_EQ(font.GetFaceName(), installed);
+        expectSizeWeightAndStyleKept(font, c.font);
+    }
+    wxFont invalid;
+    QbSetFontFaceOrFamily(invalid, installed, wxFONTFAMILY_DEFAULT);
+    EXPECT_FALSE(invalid.IsOk());
+}
+
+// The interface's two faces follow the same rule with their own names: the face where the
+// desktop has it (the URW fonts of many desktops answer to both), the family elsewhere.
+TEST(QbSetFontFaceName, TheInterfaceFacesOrTheirFamilies)
+{
+    const struct {
+        const char* name;
+        void (*apply)(wxFont&);
+        const char* face;
+        wxFontFamily family;
+    } cases[] = {
+        {"interface", QbSetFontFaceName, "Helvetica", wxFONTFAMILY_DEFAULT},
+        {"mono", QbSetFontFaceNameMono, "Courier", wxFONTFAMILY_TELETYPE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const FontCase& original : fontCases()) {
+            SCOPED_TRACE(original.name);
+            wxFont font = original.font;
+            c.apply(font);
+            ASSERT_TRUE(font.IsOk());
+            expectSizeWeightAndStyleKept(font, original.font);
+            wxFont family = original.font;
+            family.SetFamily(c.family);
+            EXPECT_EQ(font.GetFaceName(),
+                      wxFontEnumerator::IsValidFacename(c.face) ? wxString(c.face) : family.GetFaceName());
+        }
+        wxFont invalid;
+        c.apply(invalid);
+        EXPECT_FALSE(invalid.IsOk());
+    }
 }
 
 TEST(CreateFixedFont, FixedWidthAtTheAskedPointSize)
