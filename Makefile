@@ -24,7 +24,7 @@ run: build
 CI_SKIPS = if [ "$(CI)" = "true" ]; then python3 scripts/fail-on-skipped-tests.py $(1)/ctest-results$(2).xml; fi
 
 test: build
-	cd $(BUILD_DIR) && GTK_OVERLAY_SCROLLING=0 ctest --output-on-failure -j$(JOBS) --output-junit ctest-results.xml
+	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS) --output-junit ctest-results.xml
 	@$(call CI_SKIPS,$(BUILD_DIR))
 
 # The window-free libraries with their tests, and the window tests of the canvas, the element
@@ -38,7 +38,7 @@ test: build
 test-asan:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target window_free_tests workspace_tests
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 GTK_OVERLAY_SCROLLING=0 \
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j$(JOBS) -LE window -E '^DocumentFidelity\.Adwaita' --output-junit ctest-results.xml
 	@$(call CI_SKIPS,build-asan)
 
@@ -52,7 +52,6 @@ test-asan-windows:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target ui_tests dialogs_tests app_tests
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:suppressions=$(CURDIR)/scripts/ubsan-windows.supp \
-		GTK_OVERLAY_SCROLLING=0 \
 		ctest --output-on-failure -j$(JOBS) -L '^window$$' --output-junit ctest-results-windows.xml
 	@$(call CI_SKIPS,build-asan,-windows)
 

@@ -17,6 +17,9 @@ packages=(
   # the web-request tests serve HTTPS with a certificate they make
   libssl-dev
   fonts-liberation2
+  # the URW base fonts most desktops have (through ghostscript): they answer to "Helvetica" and
+  # "Courier", and the tests must pass beside them
+  fonts-urw-base35
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
   # the house style of the sources, checked by the tests

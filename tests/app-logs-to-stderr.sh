@@ -6,8 +6,8 @@ exe="$1"; shift
 tmp=$(mktemp -d)
 export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
 printf '<html><body>not an icon</body></html>\n' > "$tmp/refused.svg"
-runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# On a virtual display of its own, as every window test.
+runner=("$(dirname "$0")/with-display.sh")
 # The editor's own process id is kept, so that it alone is ended once the line has arrived.
 "${runner[@]}" timeout -s TERM 60 sh -c 'echo $$ > "$1/editor.pid"; exec "$2" "$1/refused.svg"' sh "$tmp" "$exe" \
   2> "$tmp/stderr" &

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The editor starts on a (virtual) display and is still running a few seconds later.
+# The editor starts on a virtual display and is still running a few seconds later.
 set -u
 exe="$1"; shift
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
-runner=()
-[ -n "${DISPLAY:-}" ] || runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# On a virtual display of its own, as every window test.
+runner=("$(dirname "$0")/with-display.sh")
 "${runner[@]}" timeout -s TERM 4 "$exe" "$@"
 rc=$?
 # timeout answers 124 when it had to stop a program that was still running: what we want.
