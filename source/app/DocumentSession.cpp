@@ -88,7 +88,7 @@ void DocumentSession::newDocument()
     qbSvgDocument& document = canvas().document();
     if (!document.New(choice.name, choice.width, choice.height)) {
         emptyWorkspace();
-        qbMessageBox(_("Failed to create a new document."), wxOK | wxICON_ERROR, wxEmptyString);
+        qbMessageBox(_("Failed to create a new document."), wxOK | wxICON_ERROR, _("New Document"));
         return;
     }
     document.setChangeCounter(0);
@@ -144,7 +144,7 @@ bool DocumentSession::openFile(const wxString& givenPath)
     const auto confirmLargeSize = [this](wxSize) {
         if (gFileDimensionsMessageNotAgain)
             return true;
-        const int answer = qbAskQuestion(
+        const int answer = qbMessageBox(
             _("The Trellisform editor was optimized for icons with smaller dimensions.\nDo you still want to open it?"),
             kQuestionStyle | qbMB_DONT_SHOW_AGAIN, _("Opening a Large SVG Image"), wxEmptyString, &canvas(),
             &gFileDimensionsMessageNotAgain);
@@ -177,8 +177,8 @@ bool DocumentSession::askToSave(DocumentEnd end)
     qbSvgDocument* document = m_host.getDocument();
     if (document == nullptr || !document->isLoaded() || !document->isModified())
         return true;
-    const int answer = qbAskQuestion(unsavedChangesQuestion(document->getFileName(), end), kQuestionStyle | wxCANCEL,
-                                     _("Unsaved Changes"), _("Unsaved Changes"), &m_window);
+    const int answer = qbMessageBox(unsavedChangesQuestion(document->getFileName(), end), kQuestionStyle | wxCANCEL,
+                                    _("Unsaved Changes"), _("Unsaved Changes"), &m_window);
     if (answer == wxCANCEL)
         return false;
     if (answer != wxYES)
@@ -192,7 +192,7 @@ bool DocumentSession::askToSave(DocumentEnd end)
     if (saved)
         return true;
     if (!cancelled)
-        qbMessageBox(_("Save operation failed. Operation canceled."), wxOK | wxICON_ERROR, wxEmptyString);
+        qbMessageBox(_("Save operation failed. Operation canceled."), wxOK | wxICON_ERROR, _("Saving Error"));
     return false;
 }
 

@@ -69,8 +69,8 @@ void DocumentSession::offerRecovery()
 {
     if (m_orphanBackupFile.empty())
         return;
-    const int answer = qbAskQuestion(recoveryOfferMessage(gsFullAppName), kQuestionStyle, kRecoveryOfferCaption,
-                                     kRecoveryOfferCaption, nullptr);
+    const int answer = qbMessageBox(recoveryOfferMessage(gsFullAppName), kQuestionStyle, kRecoveryOfferCaption,
+                                    kRecoveryOfferCaption, nullptr);
     if (answer == wxYES) {
         m_launchFile = m_orphanBackupFile;
         m_fileToOpenNext = m_orphanBackupFile;

@@ -22,12 +22,12 @@ void openCommandPage(int commandId)
     const wxString url = webPageAddress(commandId);
     if (url.empty()) {
         qbMessageBox(_("This build of the program has no address for this web page."), wxOK | wxICON_INFORMATION,
-                     wxEmptyString);
+                     _("Web Page Unavailable"));
         return;
     }
     if (!qbOpenWebPage(url))
         qbMessageBox(wxString::Format(_("The web page could not be opened in the web browser:\n%s"), url),
-                     wxOK | wxICON_ERROR, wxEmptyString);
+                     wxOK | wxICON_ERROR, _("Web Page Not Opened"));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ void giveProxyCredentials(WebTransfer& transfer)
 bool userConfirmsStop()
 {
     gRequest.stopRequested = false;
-    const int answer = qbMessageBox(_("Do you really want to cancel download?"), wxYES_NO | wxICON_QUESTION);
+    const int answer =
+        qbMessageBox(_("Do you really want to cancel download?"), wxYES_NO | wxICON_QUESTION, _("Cancel Download"));
     if (answer == wxYES)
         return true;
     resumeDownloadProgress(gRequest.progress);

@@ -71,7 +71,7 @@ void UpdateChecker::check()
     // Without an update server no request is made; only a check the user asked for says so.
     if (m_host.empty()) {
         if (!m_automatic)
-            qbMessageBox(noUpdateAddressMessage(), wxOK | wxICON_INFORMATION, wxEmptyString);
+            qbMessageBox(noUpdateAddressMessage(), wxOK | wxICON_INFORMATION, _("Check for Updates"));
         m_automatic = false;
         return;
     }
@@ -101,14 +101,14 @@ void UpdateChecker::check()
             break;
         case UpdateCheckStep::connectionMessage:
             qbMessageBox(UpdateCheckFailureMessage(reply ? notAVersionReason() : reply.reason()), wxOK | wxICON_ERROR,
-                         wxEmptyString);
+                         _("Update Check Failed"));
             break;
         case UpdateCheckStep::upToDate:
-            qbMessageBox(upToDateMessage(gsFullAppName), wxOK | wxICON_INFORMATION, wxEmptyString);
+            qbMessageBox(upToDateMessage(gsFullAppName), wxOK | wxICON_INFORMATION, _("Check for Updates"));
             break;
         case UpdateCheckStep::askAutomatic:
             if (qbMessageBox(automaticUpdateQuestion(gsFullAppName, *version), wxYES_NO | wxICON_QUESTION,
-                             wxEmptyString) == wxYES)
+                             _("New Version Available")) == wxYES)
                 found = m_accepted = true;
             break;
         case UpdateCheckStep::askManual:

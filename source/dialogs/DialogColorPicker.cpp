@@ -6,13 +6,13 @@
 #include "DialogsFieldSizes.h"
 #include "DialogsRecentNote.h"
 #include "Globals.h"
+#include "QbMessageBox.h"
 #include "UtilsAppearance.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
 
 #include <wx/button.h>
 #include <wx/colordlg.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -382,8 +382,8 @@ bool ColorPickerDialog::acceptHtml()
     wxString text = m_html->GetValue();
     text.Trim(true).Trim(false);
     if (!isHtmlColor(text)) {
-        wxMessageBox(_("Please enter a valid HTML color:\n#RGB or #RRGGBB (hex digits only)."), wxEmptyString,
-                     wxOK | wxICON_WARNING);
+        qbMessageBox(_("Please enter a valid HTML color:\n#RGB or #RRGGBB (hex digits only)."), wxOK | wxICON_WARNING,
+                     _("HTML Color"), wxEmptyString, this);
         m_html->SetFocus();
         return false;
     }

@@ -23,7 +23,6 @@
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -430,7 +429,7 @@ wxString qbDlgExportToBitmap::selectedTreeFolder() const
 
 void qbDlgExportToBitmap::refuse(const wxString& reason, wxTextCtrl* field)
 {
-    qbMessageBox(reason, wxOK | wxICON_WARNING, wxEmptyString, wxEmptyString, this);
+    qbMessageBox(reason, wxOK | wxICON_WARNING, GetTitle(), wxEmptyString, this);
     field->SetFocus();
     field->SelectAll();
 }
@@ -481,7 +480,7 @@ void qbDlgExportToBitmap::OnOK(wxCommandEvent&)
     }
     qbMessageBox(
         wxString::Format(_("Failed to create directory \"%s\"\n(Do you have the required permissions?)"), m_path),
-        wxOK | wxICON_ERROR, wxEmptyString, wxEmptyString, this);
+        wxOK | wxICON_ERROR, _("Create Directory"), wxEmptyString, this);
 }
 
 void qbDlgExportToBitmap::OnNew(wxCommandEvent&)
@@ -494,9 +493,8 @@ void qbDlgExportToBitmap::OnNew(wxCommandEvent&)
         return wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
     });
     if (!path) {
-        wxMessageDialog(this, path.reason(), parentFolder.empty() ? _("Create directory") : _("Error"),
-                        wxOK | (parentFolder.empty() ? wxICON_INFORMATION : wxICON_ERROR))
-            .ShowModal();
+        qbMessageBox(path.reason(), wxOK | (parentFolder.empty() ? wxICON_INFORMATION : wxICON_ERROR),
+                     _("Create Directory"), wxEmptyString, this);
         return;
     }
     // The tree lists the folder's children before the new one exists, so it is not listed twice.
@@ -507,7 +505,7 @@ void qbDlgExportToBitmap::OnNew(wxCommandEvent&)
         created = QbEnsureFolderExists(path.value());
     }
     if (!created) {
-        wxMessageDialog(this, _("Operation not permitted."), _("Error"), wxOK | wxICON_ERROR).ShowModal();
+        qbMessageBox(_("Operation not permitted."), wxOK | wxICON_ERROR, _("Create Directory"), wxEmptyString, this);
         return;
     }
     const wxString name = wxFileName(path.value()).GetFullName();
@@ -557,7 +555,7 @@ void qbDlgExportToBitmap::OnAdd(wxCommandEvent&)
     storeEnteredCustomSize(gAppConfig, size);
     if (const Result<> added = addCustomSize(giaCustomSizes, size); !added) {
         qbMessageBox(added.reason(), wxOK | (isStandardExportSize(size) ? wxICON_ERROR : wxICON_INFORMATION),
-                     wxEmptyString, wxEmptyString, this);
+                     _("Custom Size"), wxEmptyString, this);
         return;
     }
     FillCustomImagesListbox();

@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/stockitem.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -65,7 +66,27 @@ const wxFont& headingFont(const wxWindow* dialog)
     return font;
 }
 
-// Labels get a little air on both sides so that short ones ("Ok", "No") make usable buttons.
+// A message given without a heading still gets one: the word for its kind, as its icon shows it.
+wxString headingFor(const wxString& caption, int style)
+{
+    if (!caption.empty())
+        return caption;
+    if (style & wxICON_WARNING)
+        return _("Warning");
+    if (style & wxICON_ERROR)
+        return _("Error");
+    if (style & wxICON_QUESTION)
+        return _("Question");
+    if (style & qbMB_ICON_SUCCESS)
+        return _("Done");
+    return _("Information");
+}
+
+// Longer lines are wrapped at this width (in logical pixels), so that a long reason or path
+// does not make the box as wide as the screen.
+constexpr int kMessageWrapWidth = 520;
+
+// Labels get a little air on both sides so that short ones ("OK", "No") make usable buttons.
 constexpr int kLabelSpaces = 3;
 
 }  // namespace
@@ -73,15 +94,7 @@ constexpr int kLabelSpaces = 3;
 int qbMessageBox(const wxString& message, int style, const wxString& caption, const wxString& title, wxWindow* parent,
                  bool* dontShowAgain)
 {
-    if (dontShowAgain == nullptr)
-        return wxMessageBox(message, caption, style, parent);
-    return qbAskQuestion(message, style, caption, title, parent, dontShowAgain);
-}
-
-int qbAskQuestion(const wxString& message, int style, const wxString& caption, const wxString& title, wxWindow* parent,
-                  bool* dontShowAgain)
-{
-    qbMessageBoxDialog dialog(message, title, caption, style, parent);
+    qbMessageBoxDialog dialog(message, title.empty() ? caption : title, caption, style, parent);
     dialog.Centre(wxBOTH);
     const int result = dialog.ShowModal();
     if (dontShowAgain != nullptr)
@@ -99,8 +112,8 @@ int qbAskQuestion(const wxString& message, int style, const wxString& caption, c
 
 qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& title, const wxString& caption,
                                        int style, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, title.empty() ? gsFullAppName : title), m_message(message), m_caption(caption),
-      m_style(style)
+    : wxDialog(parent, wxID_ANY, title.empty() ? gsFullAppName : title), m_message(message),
+      m_caption(headingFor(caption, style)), m_style(style)
 {
     const bool dark = isUIDarkMode();
     auto* main = new wxBoxSizer(wxHORIZONTAL);
@@ -109,34 +122,25 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
     main->Add(left, 0, wxEXPAND | wxALL, 1);
     main->Add(right, 1, wxEXPAND | wxALL, 1);
 
-    const bool hasHeading = !m_caption.empty();
     const bool hasCheckBox = (style & qbMB_DONT_SHOW_AGAIN) != 0;
-    if (hasHeading)
-        left->AddSpacer(FromDIP(5));
-    left->AddSpacer(FromDIP(15));
+    left->AddSpacer(FromDIP(20));
     auto* icon = new wxStaticBitmap(this, wxID_ANY, iconFor(style));
     icon->SetMinSize(FromDIP(wxSize(kIconSize, kIconSize)));
     left->Add(icon, 0, wxLEFT | wxRIGHT, FromDIP(20));
 
     right->SetMinSize(FromDIP(wxSize(360, 100)));
-    const wxSize messageSize = GetTextExtent(m_message);
-    if (hasHeading) {
-        right->AddSpacer(FromDIP(15));
-        auto* heading = new wxStaticText(this, wxID_ANY, m_caption);
-        heading->SetFont(headingFont(this));
-        heading->SetForegroundColour(dark ? wxColour(255, 255, 255) : wxColour(0, 0, 0));
-        heading->SetMinSize(wxSize(messageSize.x, FromDIP(30)));
-        right->Add(heading, 0, wxRIGHT, FromDIP(20));
-        right->AddSpacer(FromDIP(5));
-    } else {
-        right->AddSpacer(FromDIP(12));
-        // A one-line message (with the check box under it) sits level with the icon.
-        const int height = messageSize.y + (hasCheckBox ? FromDIP(30) : 0);
-        right->AddSpacer(std::max(FromDIP(5), (FromDIP(54) - height) / 2));
-    }
+    right->AddSpacer(FromDIP(15));
+    auto* heading = new wxStaticText(this, wxID_ANY, m_caption);
+    heading->SetFont(headingFont(this));
+    heading->SetForegroundColour(dark ? wxColour(255, 255, 255) : wxColour(0, 0, 0));
+    right->Add(heading, 0, wxRIGHT, FromDIP(20));
+    right->AddSpacer(FromDIP(5));
     auto* text = new wxStaticText(this, wxID_ANY, m_message);
+    text->Wrap(FromDIP(kMessageWrapWidth));
     text->SetForegroundColour(dialogLabelColour());
     right->Add(text, 0, wxRIGHT, FromDIP(20));
+    // The heading spans the message, and a heading longer than the message keeps all its room.
+    heading->SetMinSize(wxSize(std::max(text->GetBestSize().x, heading->GetBestSize().x), FromDIP(30)));
     right->AddSpacer(FromDIP(12));
     if (hasCheckBox) {
         m_checkBox = new wxCheckBox(this, kCheckBoxId, _("&Don't show this message again"));
@@ -151,17 +155,17 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
     // A later button takes focus, Escape and Enter over an earlier one, so Yes/No/Cancel
     // gives Enter to Yes and Escape to Cancel.
     if (style & wxOK)
-        addButton(wxID_OK, _("Ok"), true, true, true);
+        addButton(wxID_OK, true, true, true);
     if (style & wxYES)
-        addButton(wxID_YES, _("Yes"), true, false, true);
+        addButton(wxID_YES, true, false, true);
     if (style & wxNO)
-        addButton(wxID_NO, _("No"), false, true, false);
+        addButton(wxID_NO, false, true, false);
     if (style & wxCANCEL)
-        addButton(wxID_CANCEL, _("Cancel"), false, true, false);
+        addButton(wxID_CANCEL, false, true, false);
     // A style without any button still gets one: the dialog must be answerable. Close takes
     // Cancel's place in the row, so a style with both keeps Cancel.
     if (((style & wxCLOSE) && !(style & wxCANCEL)) || m_buttonCount == 0)
-        addButton(wxID_CLOSE, _("Close"), true, true, true);
+        addButton(wxID_CLOSE, true, true, true);
     m_buttons->Realize();
 
     Bind(wxEVT_CHAR_HOOK, &qbMessageBoxDialog::OnChar, this);
@@ -170,9 +174,10 @@ qbMessageBoxDialog::qbMessageBoxDialog(const wxString& message, const wxString& 
         wxBell();
 }
 
-void qbMessageBoxDialog::addButton(int id, const wxString& label, bool focus, bool escape, bool enter)
+void qbMessageBoxDialog::addButton(int id, bool focus, bool escape, bool enter)
 {
-    auto* button = new wxButton(this, id, QbAddBtnSpaces(label, kLabelSpaces));
+    // The toolkit's own label for the id, with its mnemonic: Alt+Y, Alt+N and so on answer.
+    auto* button = new wxButton(this, id, QbAddBtnSpaces(wxGetStockLabel(id, wxSTOCK_WITH_MNEMONIC), kLabelSpaces));
     m_buttons->AddButton(button);
     ++m_buttonCount;
     int code = wxOK;

@@ -19,25 +19,20 @@ constexpr int qbMB_DONT_SHOW_AGAIN = 0x100000;
 // is set).
 constexpr int qbMB_ICON_SUCCESS = 0x200000;
 
-// Without `dontShowAgain`: the toolkit's standard message box with the message, caption,
-// style and parent; its answer is returned and `title` is not used. With it: the own dialog
-// (window title `title`, or the full application name when empty; `caption` as its heading),
-// shown modally; afterwards the check box's state (false when it has none) is stored through
-// the pointer. Returns wxYES, wxOK, wxNO or wxCANCEL.
-int qbMessageBox(const wxString& message, int style = wxOK | wxCENTRE, const wxString& caption = wxMessageBoxCaptionStr,
+// Shows the program's own dialog modally, centred on its parent, and returns wxYES, wxOK, wxNO or
+// wxCANCEL. Every notice and question goes through here, so that all of them look alike and
+// answer the same keys. `caption` is the heading above the message (a word naming the kind of
+// message when empty); `title` is the window title, the caption when empty and the full
+// application name when both are. With `dontShowAgain` the check box's state (false when the
+// style asks for none) is stored through the pointer afterwards.
+int qbMessageBox(const wxString& message, int style = wxOK | wxCENTRE, const wxString& caption = wxEmptyString,
                  const wxString& title = wxEmptyString, wxWindow* parent = nullptr, bool* dontShowAgain = nullptr);
 
-// A question the user answers before the program goes on (keep or lose work, open a large
-// image): always in the own dialog, so that every such question looks alike. Arguments and
-// answer as qbMessageBox's with the own dialog; `dontShowAgain` may be null when the style asks
-// for no check box.
-int qbAskQuestion(const wxString& message, int style, const wxString& caption, const wxString& title, wxWindow* parent,
-                  bool* dontShowAgain = nullptr);
-
-// The program's own message dialog: heading, message, the optional check box and the
+// The program's own message dialog: icon, heading, message, the optional check box and the
 // buttons that the style's wxOK, wxYES, wxNO, wxCANCEL and wxCLOSE bits ask for, in the
-// desktop's order of dialog buttons. Each button reads the check box and ends the dialog with
-// its answer code; Y and N answer Yes and No when those buttons are there.
+// desktop's order of dialog buttons and with the toolkit's standard labels and their mnemonics
+// (Alt+Y, Alt+N). Each button reads the check box and ends the dialog with its answer code; Y
+// and N alone answer Yes and No too when those buttons are there.
 class qbMessageBoxDialog : public wxDialog {
 public:
     qbMessageBoxDialog(const wxString& message, const wxString& title, const wxString& caption, int style,
@@ -48,11 +43,12 @@ public:
     // The check box's state as read when the dialog was answered.
     bool isDontShowAgainChecked() const { return m_dontShowAgain; }
     const wxString& message() const { return m_message; }
+    // The heading shown: the caption, or the word for the kind of message when it is empty.
     const wxString& caption() const { return m_caption; }
     int style() const { return m_style; }
 
 private:
-    void addButton(int id, const wxString& label, bool focus, bool escape, bool enter);
+    void addButton(int id, bool focus, bool escape, bool enter);
     // Reads the check box and ends the dialog (or hides it when it was not shown modally).
     void answer(int code);
     void OnChar(wxKeyEvent& event);

@@ -207,7 +207,7 @@ void ControlBar::OnChooseColorHtml(wxCommandEvent&)
         if (colorFromHtmlEntry(text, colour))
             break;
         qbMessageBox(_("Please enter a valid HTML color. #RGB or #RRGGBB (hex digits only)."), wxOK | wxICON_WARNING,
-                     wxEmptyString);
+                     _("HTML Color"));
     }
     notifyColorChanged(m_colorTarget, colour);
 }

@@ -126,42 +126,52 @@ wxStaticBitmap* iconOf(wxWindow* dialog)
     return nullptr;
 }
 
-// The icon is the 50 × 50 drawing; a heading is as wide as the message and 30 high; without a
-// heading a one-line message sits level with the icon, with or without the check box.
+// The icon is the 50 × 50 drawing; every box has a heading above the message (the word for the
+// message's kind when no caption is given), at least as wide as the message and 30 high and
+// never cut; a long message wraps rather than widening the box past the screen.
 TEST(QbMessageBoxDialog, IconHeadingAndMessageLayout)
 {
     struct Case {
         const char* name;
+        wxString message;
         const char* caption;
         int style;
+        const char* heading;
     };
+    const wxString line = "A message of one line, longer than its heading.";
+    wxString longLine;
+    for (int i = 0; i < 30; ++i)
+        longLine += "word" + wxString::Format("%d ", i);
     const Case cases[] = {
-        {"heading", "A heading", wxOK},
-        {"no heading", "", wxOK | wxICON_ERROR},
-        {"no heading, check box", "", wxOK | qbMB_DONT_SHOW_AGAIN | qbMB_ICON_SUCCESS},
+        {"heading", line, "A heading", wxOK, "A heading"},
+        {"no heading, error", line, "", wxOK | wxICON_ERROR, "Error"},
+        {"no heading, warning", line, "", wxOK | wxICON_WARNING, "Warning"},
+        {"no heading, question", line, "", wxYES_NO | wxICON_QUESTION, "Question"},
+        {"no heading, information", line, "", wxOK | wxICON_INFORMATION, "Information"},
+        {"no heading, check box", line, "", wxOK | qbMB_DONT_SHOW_AGAIN | qbMB_ICON_SUCCESS, "Done"},
+        {"heading wider than the message", "Short.", "A Heading Much Wider Than Its Message", wxOK,
+         "A Heading Much Wider Than Its Message"},
+        {"long message", longLine, "Long", wxOK, "Long"},
     };
-    const wxString message = "A message of one line, longer than its heading.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qbMessageBoxDialog dialog(message, wxEmptyString, c.caption, c.style, nullptr);
+        qbMessageBoxDialog dialog(c.message, wxEmptyString, c.caption, c.style, nullptr);
         dialog.Layout();
         wxStaticBitmap* icon = iconOf(&dialog);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->GetBitmap().GetSize(), dialog.FromDIP(wxSize(50, 50)));
+        EXPECT_EQ(dialog.caption(), c.heading);
         const std::vector<wxStaticText*> labels = texts(&dialog);
-        ASSERT_EQ(labels.size(), *c.caption ? 2u : 1u);
+        ASSERT_EQ(labels.size(), 2u);
+        wxStaticText* heading = labels.front();
         wxStaticText* text = labels.back();
-        if (*c.caption) {
-            EXPECT_EQ(labels.front()->GetLabel(), c.caption);
-            EXPECT_EQ(labels.front()->GetSize(), wxSize(dialog.GetTextExtent(message).x, dialog.FromDIP(30)));
-        } else {
-            // With the check box, the message and the box under it are centred together.
-            wxRect block = text->GetRect();
-            if (dialog.getCheckBox() != nullptr)
-                block.Union(dialog.getCheckBox()->GetRect());
-            const wxRect iconRect = icon->GetRect();
-            EXPECT_NEAR(block.y + block.height / 2, iconRect.y + iconRect.height / 2, dialog.FromDIP(6));
-        }
+        EXPECT_EQ(heading->GetLabel(), c.heading);
+        EXPECT_GE(heading->GetSize().x, text->GetSize().x);
+        EXPECT_GE(heading->GetSize().x, heading->GetBestSize().x) << "the heading is cut";
+        EXPECT_EQ(heading->GetSize().y, dialog.FromDIP(30));
+        EXPECT_LT(heading->GetRect().GetBottom(), text->GetPosition().y);
+        EXPECT_LE(text->GetSize().x, dialog.FromDIP(540));
+        EXPECT_EQ(dialog.message(), c.message) << "the message kept is the one given, unwrapped";
     }
 }
 
