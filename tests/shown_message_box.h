@@ -70,6 +70,9 @@ inline MessageBoxLook lookOf(wxDialog& dialog)
         look.heading = look.headingText->GetLabelText();
         look.message = look.messageText->GetLabel();
     }
+    // The message as given, before the box wrapped its lines.
+    if (const auto* own = dynamic_cast<const qbMessageBoxDialog*>(&dialog))
+        look.message = own->message();
     std::sort(look.buttons.begin(), look.buttons.end(),
               [](const wxButton* a, const wxButton* b) { return a->GetPosition().x < b->GetPosition().x; });
     return look;

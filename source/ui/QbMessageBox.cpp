@@ -84,7 +84,7 @@ wxString headingFor(const wxString& caption, int style)
 
 // Longer lines are wrapped at this width (in logical pixels), so that a long reason or path
 // does not make the box as wide as the screen.
-constexpr int kMessageWrapWidth = 520;
+constexpr int kMessageWrapWidth = 600;
 
 // Labels get a little air on both sides so that short ones ("OK", "No") make usable buttons.
 constexpr int kLabelSpaces = 3;

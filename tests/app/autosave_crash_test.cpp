@@ -2,14 +2,17 @@
 // file, its recovery file appears within the one-second interval of the configuration, and the
 // process is killed. The next start offers the work back; after Yes the window shows it as
 // unsaved, Ctrl+S writes it to the launch file, and a normal close leaves no recovery file.
+// Alt+N, the No button's mnemonic, refuses the offer.
 #include <gtest/gtest.h>
 
 #include "config_test_support.h"
 #include "modal_run.h"
 #include "real_program.h"
+#include "RecoveryFile.h"
 #include "temp_folder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -82,4 +85,29 @@ TEST(RealProgramCrash, TheNextStartGivesTheUnsavedWorkBack)
     EXPECT_EQ(drawnShapes(saved), shapesBefore + 1) << saved;
     EXPECT_EQ(runCommand("xmllint --noout " + shellQuoted(icon.string()), output, true), 0) << output;
     EXPECT_TRUE(recoveryFiles(home).empty()) << recoveryFiles(home).front();
+}
+
+TEST(RealProgramCrash, AltNRefusesTheLeftWorkAtTheStart)
+{
+    TempFolder folder("trellisform-refuse-");
+    const fs::path home = folder.path();
+    const fs::path data = home / ".local" / "share" / "Quorbel" / "Trellisform";
+    fs::create_directories(data);
+    long pidMax = 0;
+    std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+    // No process can have this id: the run that left the file is gone.
+    const fs::path left = data / ("AutoSave_" + std::to_string(pidMax + 1) + ".svg");
+    std::ofstream(left, std::ios::binary)
+        << recoveryFileBytes("/icons/lost.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                                                "<rect x=\"2\" y=\"2\" width=\"12\" height=\"12\"/></svg>\n");
+
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({}, fs::path()));
+    const Window offer = findWindow("Recover Unsaved Work");
+    ASSERT_NE(offer.id, 0u) << "the work was not offered back";
+    settle(800);
+    grabWindow(offer, "real_program_recovery_offer");
+    probe("key " + std::to_string(offer.id) + " n alt");
+    EXPECT_TRUE(pumpUntil([&] { return !fs::exists(left); }, 10000)) << "Alt+N did not refuse the offer";
+    program.stop();
 }

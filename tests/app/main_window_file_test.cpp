@@ -110,7 +110,8 @@ TEST_F(MainWindowFileTest, ALargerIconAsksAndNoLeavesNoDocumentWithTheChoiceKept
     OwnDialogClicker clicker(wxID_NO, true, [&] { forgotten = workspaceForgotTheDocument(*frame); });
     openLater(fixturePath("wide-513.svg"));
     ASSERT_TRUE(clicker.answered());
-    EXPECT_EQ(clicker.shownCaption, gsFullAppName);
+    // Its window title is its heading, as every message box's.
+    EXPECT_EQ(clicker.shownCaption, "Opening a Large SVG Image");
     EXPECT_TRUE(forgotten) << "the selection or the list still held the discarded document";
     EXPECT_FALSE(MainWindowProbe::canvas(*frame).isDocumentLoaded());
     EXPECT_EQ(MainWindowProbe::elementList(*frame).GetItemCount(), 0u);

@@ -19,6 +19,7 @@
 #include "WebTransfer.h"
 #include "local_web_server.h"
 #include "package_builder.h"
+#include "shown_message_box.h"
 #include "web_addresses_for.h"
 
 #include <wx/config.h>
@@ -178,12 +179,14 @@ TEST_F(HelpCommandsTest, EachReplyGivesItsMessageManuallyAndNothingAutomatically
                 ASSERT_EQ(boxes.boxes.size(), 1u);
                 EXPECT_TRUE(boxes.boxes[0].message.Contains(row.answer.body == "1;1" ? " 1.01 " : " 2.00 "))
                     << boxes.boxes[0].message;
-                EXPECT_EQ(boxes.boxes[0].caption, automatic ? "" : "New Version Available");
+                EXPECT_EQ(boxes.boxes[0].caption, "New Version Available");
             } else if (automatic) {
                 EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes[0].message;
             } else {
                 ASSERT_EQ(boxes.boxes.size(), 1u);
                 EXPECT_TRUE(boxes.boxes[0].message.StartsWith(*row.manual)) << boxes.boxes[0].message;
+                EXPECT_EQ(boxes.boxes[0].caption,
+                          *row.manual == upToDate ? "Check for Updates" : "Update Check Failed");
             }
             EXPECT_FALSE(MainWindowProbe::automaticUpdateCheck(*frame));
         }
@@ -527,4 +530,49 @@ TEST_F(HelpCommandsTest, PalettesOfTheDataFolderReachTheColourMenu)
             submenus[item->GetItemLabelText()] = item->GetSubMenu()->FindItemByPosition(0)->GetItemLabelText();
     EXPECT_EQ(submenus["Warm"], "Color 1");
     EXPECT_EQ(submenus["Cool"], "Sea");
+}
+
+// The Help menu's notices come up as the program's one message box, each with a window title,
+// the icon and a heading (pictures left in the build folder), and Return answers them.
+TEST_F(HelpCommandsTest, TheNoticesComeUpWithATitleAnIconAndAHeading)
+{
+    WebAddressesFor none(WebAddresses{});
+    ::setenv(kUpdateHostVariable, "", 1);
+    start();
+    const struct {
+        const char* name;
+        const char* host;  // the update server, none when empty
+        std::function<void()> command;
+        wxString message;
+    } rows[] = {
+        {"notice-update-no-address", "", [this] { check(); }, noUpdateAddressMessage()},
+        {"notice-update-failed", "127.0.0.1:9", [this] { check(); },
+         "Can't access application information file on server."},
+        {"notice-web-page-no-address", "", [this] { frame->processMenuCommand(kCmdFindIcons); },
+         "This build of the program has no address for this web page."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainWindowProbe::updateHost(*frame) = row.host;
+        MessageBoxLook look;
+        {
+            NetAside aside(unexpected_);
+            withShownMessageBox(
+                [&] {
+                    row.command();
+                    return 0;
+                },
+                [&](wxDialog& box) {
+                    expectTheOneLook(box);
+                    look = lookOf(box);
+                    EXPECT_TRUE(grabFromDisplay(&box, row.name + scaleSuffix(box)).IsOk());
+                },
+                [](wxDialog&) { wxUIActionSimulator().Char(WXK_RETURN); });
+        }
+        EXPECT_TRUE(look.message.StartsWith(row.message)) << look.message;
+        EXPECT_NE(look.title, "") << "an untitled box";
+        EXPECT_NE(look.heading, "");
+        settle(100);
+    }
+    EXPECT_TRUE(pages.empty());
 }

@@ -53,6 +53,19 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// While it lives, the net for unexpected message boxes steps aside, so that a box reaches the
+// display for the test to answer with real input.
+class NetAside {
+public:
+    explicit NetAside(wxModalDialogHook& net) : m_net(net) { m_net.Unregister(); }
+    ~NetAside() { m_net.Register(); }
+    NetAside(const NetAside&) = delete;
+    NetAside& operator=(const NetAside&) = delete;
+
+private:
+    wxModalDialogHook& m_net;
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override

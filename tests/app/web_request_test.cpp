@@ -456,20 +456,9 @@ TEST_F(WebDownloads, ProgressWindowFollowsTheBody)
 }
 
 // Answers the question with `answer` and notes that it was asked, with what text.
-class AnswerQuestion : public wxExpectModalBase<wxMessageDialog, AnswerQuestion> {
+class AnswerQuestion : public ExpectMessageBox {
 public:
-    AnswerQuestion(int answer, wxString* asked) : m_answer(answer), m_asked(asked) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        *m_asked = dialog->GetMessage();
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    wxString* m_asked;
+    AnswerQuestion(int answer, wxString* asked) : ExpectMessageBox(asked, answer) {}
 };
 
 TEST_F(WebDownloads, CancelAsksBeforeStopping)

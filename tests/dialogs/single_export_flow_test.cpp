@@ -88,21 +88,9 @@ private:
 };
 
 // A message box answered with OK; its caption and text are kept.
-class ExpectError : public wxExpectModalBase<wxMessageDialog, ExpectError> {
+class ExpectError : public ExpectMessageBox {
 public:
-    ExpectError(wxString* caption, wxString* message) : m_caption(caption), m_message(message) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        *m_caption = dialog->GetCaption();
-        *m_message = dialog->GetMessage();
-        return wxID_OK;
-    }
-
-private:
-    wxString* m_caption;
-    wxString* m_message;
+    ExpectError(wxString* caption, wxString* message) : ExpectMessageBox(message, wxID_OK, caption) {}
 };
 
 const char* const kSquare = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" id=\"caf\xC3\xA9\">"

@@ -9,7 +9,8 @@
 //   x_window_probe move ID X Y WIDTH HEIGHT
 //   x_window_probe close ID
 //   x_window_probe click ID X Y            a left click at X, Y of the window
-//   x_window_probe key ID KEYSYM [ctrl]    a key press and release ("0", "Return", "a" ...)
+//   x_window_probe key ID KEYSYM [ctrl|alt]    a key press and release ("0", "Return", "a" ...),
+//                                              with Control or Alt held when asked
 // Exit status 0 on success, 1 when the window was not found in time, 2 on a usage error.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -127,15 +128,18 @@ int main(int argc, char** argv)
             status = 0;
         } else if (command == "key" && (argc == 4 || argc == 5)) {
             const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(argv[3]));
-            const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
-            const bool withControl = argc == 5 && std::strcmp(argv[4], "ctrl") == 0;
-            if (key != 0) {
-                if (withControl)
-                    XTestFakeKeyEvent(display, control, True, CurrentTime);
+            KeyCode modifier = 0;
+            if (argc == 5 && std::strcmp(argv[4], "ctrl") == 0)
+                modifier = XKeysymToKeycode(display, XK_Control_L);
+            else if (argc == 5 && std::strcmp(argv[4], "alt") == 0)
+                modifier = XKeysymToKeycode(display, XK_Alt_L);
+            if (key != 0 && (argc == 4 || modifier != 0)) {
+                if (modifier != 0)
+                    XTestFakeKeyEvent(display, modifier, True, CurrentTime);
                 XTestFakeKeyEvent(display, key, True, CurrentTime);
                 XTestFakeKeyEvent(display, key, False, CurrentTime);
-                if (withControl)
-                    XTestFakeKeyEvent(display, control, False, CurrentTime);
+                if (modifier != 0)
+                    XTestFakeKeyEvent(display, modifier, False, CurrentTime);
                 status = 0;
             }
         } else if (command == "close" && argc == 3) {

@@ -170,7 +170,7 @@ TEST(QbMessageBoxDialog, IconHeadingAndMessageLayout)
         EXPECT_GE(heading->GetSize().x, heading->GetBestSize().x) << "the heading is cut";
         EXPECT_EQ(heading->GetSize().y, dialog.FromDIP(30));
         EXPECT_LT(heading->GetRect().GetBottom(), text->GetPosition().y);
-        EXPECT_LE(text->GetSize().x, dialog.FromDIP(540));
+        EXPECT_LE(text->GetSize().x, dialog.FromDIP(620));
         EXPECT_EQ(dialog.message(), c.message) << "the message kept is the one given, unwrapped";
     }
 }
