@@ -1,6 +1,6 @@
 #include "DialogsNumberFieldCheck.h"
 
-#include "DialogsTypedNumber.h"
+#include "TypedNumber.h"
 #include "QbMessageBox.h"
 #include "UtilsSpinTypedText.h"
 
@@ -64,7 +64,7 @@ NumberFieldCheck::NumberFieldCheck(wxWindow* dialog) : m_dialog(dialog) {}
 
 void NumberFieldCheck::watch(wxSpinCtrlDouble* field, const wxString& name)
 {
-    keepTypedTextOnLeave(field);
+    readTypedNumbers(field, RefusedTypedText::kept);
     m_fields.push_back({field, fieldName(name)});
 }
 

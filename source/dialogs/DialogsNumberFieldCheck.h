@@ -5,7 +5,7 @@
 // 600), so the dialog reads the text while the field still holds it: one that is empty, not
 // a number or out of range is named in a message and the dialog stays open with that field
 // focused, its whole text selected. A watched field keeps such a text when it loses the
-// keyboard instead of rewriting it (see keepTypedTextOnLeave).
+// keyboard instead of rewriting it (see readTypedNumbers).
 #include <wx/string.h>
 
 #include <optional>

@@ -1,5 +1,7 @@
 #include "QbControlsNumberValue.h"
 
+#include "TypedNumber.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,14 +66,10 @@ wxString QbNumberValue::text() const
 
 bool QbNumberValue::setFromText(const wxString& text)
 {
-    wxString typed = text;
-    typed.Trim(true).Trim(false);
-    if (!typed.Contains(".") && typed.Freq(',') == 1)
-        typed.Replace(",", ".");
-    double parsed = 0;
-    if (typed.empty() || !typed.ToCDouble(&parsed) || !std::isfinite(parsed))
+    const std::optional<double> typed = readTypedNumber(text);
+    if (!typed)
         return false;
-    m_value = clamp(parsed);
+    m_value = clamp(*typed);
     return true;
 }
 

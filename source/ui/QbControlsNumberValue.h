@@ -27,9 +27,9 @@ public:
 
     // The value as the field shows it.
     wxString text() const;
-    // Reads typed text: surrounding blanks are dropped and a lone decimal comma is read as a
-    // point. The result is held within the range. False, with the value unchanged, for text
-    // that is not a finite number.
+    // Reads typed text as every number field does (readTypedNumber): surrounding blanks are
+    // dropped and a lone decimal comma is read as a point. The result is held within the
+    // range. False, with the value unchanged, for text that is not a finite number.
     bool setFromText(const wxString& text);
     // The value one increment up (direction > 0) or down, held within the range.
     double stepped(int direction) const;

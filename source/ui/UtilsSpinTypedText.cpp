@@ -1,6 +1,6 @@
 #include "UtilsSpinTypedText.h"
 
-#include "DialogsTypedNumber.h"
+#include "TypedNumber.h"
 
 #include <wx/spinctrl.h>
 
@@ -11,15 +11,19 @@ namespace {
 // Set while the field refused its text, until the field would write its value over it.
 constexpr const char* kKeepText = "trellisform-keep-typed-text";
 
-gint onInput(GtkSpinButton* spin, gdouble* value, gpointer)
+gint onInput(GtkSpinButton* spin, gdouble* value, gpointer data)
 {
     GtkAdjustment* adjustment = gtk_spin_button_get_adjustment(spin);
     const double shown = gtk_adjustment_get_value(adjustment);
     const NumberFieldLimits limits{gtk_adjustment_get_lower(adjustment), gtk_adjustment_get_upper(adjustment),
                                    gtk_spin_button_get_digits(spin)};
+    const wxString text = wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(spin)));
+    if (RefusedTypedText(GPOINTER_TO_INT(data)) == RefusedTypedText::replaced) {
+        *value = typedNumberOrShown(text, limits, shown);
+        return TRUE;
+    }
     double typed = 0.0;
-    const bool taken = checkTypedNumber(wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(spin))), limits, shown,
-                                        typed) == TypedNumber::valid;
+    const bool taken = checkTypedNumber(text, limits, shown, typed) == TypedNumber::valid;
     // The field sets the value it is handed; the value it holds leaves it unchanged.
     *value = taken ? typed : shown;
     g_object_set_data(G_OBJECT(spin), kKeepText, GINT_TO_POINTER(taken ? 0 : 1));
@@ -48,12 +52,17 @@ void onFocusMoved(GObject* object, GParamSpec*, gpointer)
 
 }  // namespace
 
-void keepTypedTextOnLeave(wxSpinCtrlDouble* field)
+void readTypedNumbers(wxSpinCtrlDouble* field, RefusedTypedText refused)
 {
     GtkWidget* widget = field->GetHandle();
     if (widget == nullptr || !GTK_IS_SPIN_BUTTON(widget))
         return;
-    g_signal_connect(widget, "input", G_CALLBACK(onInput), nullptr);
-    g_signal_connect(widget, "output", G_CALLBACK(onOutput), nullptr);
+    // A numeric spin field drops every character but digits, a sign and the C library's
+    // decimal separator as they are typed: the text left is then another number than the one
+    // typed, which no reader can tell.
+    gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(widget), FALSE);
+    g_signal_connect(widget, "input", G_CALLBACK(onInput), GINT_TO_POINTER(int(refused)));
+    if (refused == RefusedTypedText::kept)
+        g_signal_connect(widget, "output", G_CALLBACK(onOutput), nullptr);
     g_signal_connect(widget, "notify::is-focus", G_CALLBACK(onFocusMoved), nullptr);
 }

@@ -1,13 +1,20 @@
 #pragma once
-// Keeps what the user typed into a GTK spin field when the field cannot take it. Left alone,
-// the field reads its text whenever it loses the keyboard (or Enter is pressed, or its value
-// is asked for) and rewrites it: 9 in 0..5 becomes 5, an emptied field its old value or its
-// lower bound, with no word to the user. With this, a text that is not one number within the
-// field's range stays as typed and the value stays as it was, so the dialog's check on OK
-// finds the text and names the field. A number the field takes is read as the program reads
-// numbers (the locale's decimal separator or a point) and shown in the field's own format as
-// soon as the keyboard leaves the field, whether or not its window holds the desktop's
-// keyboard.
+// Has the toolkit's spin field read typed text as the program reads numbers (readTypedNumber):
+// every character typed stays in the field as typed, instead of the toolkit dropping the ones
+// it does not expect (which made "2,5" into 25 and "1e999" into 1999), and what the field
+// takes from its text is decided by the program, not by the toolkit (which read a text that is
+// no number as 0). A number the field takes is shown in the field's own format as soon as the
+// keyboard leaves the field, whether or not its window holds the desktop's keyboard.
 class wxSpinCtrlDouble;
 
-void keepTypedTextOnLeave(wxSpinCtrlDouble* field);
+// What becomes of a text that is not one number within the field's range.
+enum class RefusedTypedText {
+    // Stays as typed and the value stays as it was, so that the dialog's check on OK finds the
+    // text and names the field (a dialog's fields).
+    kept,
+    // The value stays as it was and the field shows it again; a number beyond the range is
+    // brought into it (the style bar's fields, which change the document at once).
+    replaced,
+};
+
+void readTypedNumbers(wxSpinCtrlDouble* field, RefusedTypedText refused);

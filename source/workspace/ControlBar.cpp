@@ -18,6 +18,7 @@
 #include "UtilsFieldText.h"
 #include "UtilsInterface.h"
 #include "UtilsMenuItems.h"
+#include "UtilsSpinTypedText.h"
 #include "MainCommandIds.h"
 
 #include <wx/aui/auibar.h>
@@ -324,6 +325,8 @@ wxStaticText* ControlBar::addLabel(const wxString& text, wxSize size, long align
 wxSpinCtrlDouble* ControlBar::addField(int id, double initial, wxSize size, const NumberFieldRange& range)
 {
     auto* field = new CompactSpinCtrlDouble(this, id, kFieldStyle, range, initial);
+    // A text that is no number changes nothing here: each confirmed value changes the document.
+    readTypedNumbers(field, RefusedTypedText::replaced);
     // GTK's spin buttons need more room than the bar's sizes and complain when given less:
     // a field takes the bar's width only where the toolkit's own is narrower.
     field->SetInitialSize(wxSize(std::max(size.x, field->GetBestSize().x), wxDefaultCoord));

@@ -38,7 +38,7 @@ TEST(ParameterDialogInput, RefusedTextsKeepTheDialogOpen)
         const char* typed;
         const char* shown;  // what the field holds once typed
     } cases[] = {
-        {"", ""}, {"5000", "5000"}, {"-1", "-1"}, {"1e999", "1999"},  // the field drops the letter
+        {"", ""}, {"5000", "5000"}, {"-1", "-1"}, {"1e999", "1e999"}, {"abc", "abc"}, {"2,5,0", "2,5,0"},
     };
     for (const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
         for (const Case& c : cases) {
@@ -91,11 +91,9 @@ TEST(ParameterDialogInput, GoodTextsPassAsTyped)
     }
 }
 
-TEST(ParameterDialogInput, DecimalCommaUnderTheGermanLocale)
+// A decimal comma is a decimal separator in any locale: "1,5" is 1.5, never 15.
+void typeDecimalComma()
 {
-    DecimalCommaLocale german;
-    if (!german.active())
-        GTEST_SKIP() << "the German locale is not available";
     for (const Confirm how : {Confirm::returnKey, Confirm::okPress}) {
         SCOPED_TRACE(how == Confirm::returnKey ? "Return" : "OK pressed");
         SampleDialog dialog;
@@ -113,6 +111,19 @@ TEST(ParameterDialogInput, DecimalCommaUnderTheGermanLocale)
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(dialog.factor->GetValue(), 1.5);
     }
+}
+
+TEST(ParameterDialogInput, DecimalCommaInTheCLocale)
+{
+    typeDecimalComma();
+}
+
+TEST(ParameterDialogInput, DecimalCommaUnderTheGermanLocale)
+{
+    DecimalCommaLocale german;
+    if (!german.active())
+        GTEST_SKIP() << "the German locale is not available";
+    typeDecimalComma();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsAspectRatio.h"
-#include "DialogsTypedNumber.h"
+#include "TypedNumber.h"
 #include "decimal_comma_locale.h"
 
 #include <cmath>
@@ -36,11 +36,11 @@ TEST(TypedNumber, WholeFieldOfEightTo512)
         {"512", TypedNumber::valid, 512},        {"+20", TypedNumber::valid, 20},
         {"", TypedNumber::notANumber, 0},        {"-", TypedNumber::notANumber, 0},
         {"5000", TypedNumber::outOfRange, 5000}, {"-1", TypedNumber::outOfRange, -1},
-        {"1999", TypedNumber::outOfRange, 1999},  // "1e999" once the field dropped the letter
-        {"7", TypedNumber::outOfRange, 7},       {"513", TypedNumber::outOfRange, 513},
-        {"1e999", TypedNumber::notANumber, 0},   {"nan", TypedNumber::notANumber, 0},
-        {"inf", TypedNumber::notANumber, 0},     {"12 13", TypedNumber::notANumber, 0},
-        {"0x10", TypedNumber::notANumber, 0},    {"abc", TypedNumber::notANumber, 0},
+        {"1999", TypedNumber::outOfRange, 1999}, {"7", TypedNumber::outOfRange, 7},
+        {"513", TypedNumber::outOfRange, 513},   {"1e999", TypedNumber::notANumber, 0},
+        {"nan", TypedNumber::notANumber, 0},     {"inf", TypedNumber::notANumber, 0},
+        {"12 13", TypedNumber::notANumber, 0},   {"0x10", TypedNumber::notANumber, 0},
+        {"abc", TypedNumber::notANumber, 0},
     };
     checkTable(std::begin(cases), std::end(cases), {8, 512, 0}, 64);
 }

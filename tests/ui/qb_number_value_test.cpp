@@ -13,9 +13,10 @@ TEST(NumberValue, TypedTextIsReadInTheCLocaleAndHeldInRange)
         double value;
     };
     const Case cases[] = {
-        {"12.5", true, 12.5}, {" 3 ", true, 3},     {"1,5", true, 1.5},   {"200", true, 100}, {"-4", true, 0},
-        {"nan", false, 50},   {"inf", false, 50},   {"1e400", false, 50}, {"abc", false, 50}, {"", false, 50},
-        {"1.5.2", false, 50}, {"1,5,2", false, 50}, {"7x", false, 50},
+        {"12.5", true, 12.5}, {" 3 ", true, 3},    {"1,5", true, 1.5},   {"200", true, 100},
+        {"-4", true, 0},      {"nan", false, 50},  {"inf", false, 50},   {"1e400", false, 50},
+        {"abc", false, 50},   {"", false, 50},     {"1.5.2", false, 50}, {"1,5,2", false, 50},
+        {"7x", false, 50},    {"0x10", false, 50}, {"-0", true, 0},      {"1,000.5", false, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
