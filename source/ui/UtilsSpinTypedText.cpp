@@ -66,3 +66,10 @@ void readTypedNumbers(wxSpinCtrlDouble* field, RefusedTypedText refused)
         g_signal_connect(widget, "output", G_CALLBACK(onOutput), nullptr);
     g_signal_connect(widget, "notify::is-focus", G_CALLBACK(onFocusMoved), nullptr);
 }
+
+void readTypedNumberNow(wxSpinCtrlDouble* field)
+{
+    GtkWidget* widget = field->GetHandle();
+    if (widget != nullptr && GTK_IS_SPIN_BUTTON(widget))
+        gtk_spin_button_update(GTK_SPIN_BUTTON(widget));
+}

@@ -18,3 +18,8 @@ enum class RefusedTypedText {
 };
 
 void readTypedNumbers(wxSpinCtrlDouble* field, RefusedTypedText refused);
+
+// Has the field read its typed text now, as it does when the keyboard leaves it: the value it
+// takes is set (with the toolkit's change event when it differs from the one it held) and
+// shown in the field's own format; a text refused in the replaced way gives way to the value.
+void readTypedNumberNow(wxSpinCtrlDouble* field);

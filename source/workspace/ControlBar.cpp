@@ -638,6 +638,10 @@ void ControlBar::OnFieldCommit(wxCommandEvent& event)
     // consumes the text, so that the late commit finds nothing more to report.
     wxSpinDoubleEvent unused;
     const wxObject* field = event.GetEventObject();
+    // Read now, also when the focus stays: a text that is no number then shows the field's
+    // value again instead of staying as typed.
+    if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(event.GetEventObject()))
+        readTypedNumberNow(spin);
     if (field == m_strokeWidthCtrl) {
         if (m_strokeWidthCtrl->GetValue() != m_strokeWidth)
             OnStrokeWidthChanged(unused);

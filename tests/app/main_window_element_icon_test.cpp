@@ -58,6 +58,15 @@ std::function<void(wxDialog&)> typeAndConfirm(std::vector<std::string> numbers)
     };
 }
 
+// Types `text` over the focused field's selected text (an empty text clears it).
+void typeOver(const std::string& text)
+{
+    if (text.empty())
+        pressKey(WXK_BACK);
+    else
+        typeText(text);
+}
+
 }  // namespace
 
 class MainWindowElementIconTest : public MainWindowTest {
@@ -371,6 +380,100 @@ TEST_F(MainWindowElementIconTest, EveryKeyOfTheElementAndIconMenus)
     }
     settle(200);
     grabFromDisplay(frame, "element-icon-keys");
+    MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
+    EXPECT_TRUE(stop());
+}
+
+// The first number field of every dialog of the two menus, each text typed for real: a text
+// that is no number is refused when the dialog is confirmed (by Return or by OK) with a
+// message, and the dialog cancelled then leaves the document and the history as they were;
+// "2,5", " 3 " and "-0" make the very steps that "2.5", "3" and "0" make.
+TEST_F(MainWindowElementIconTest, ADialogsNumberIsTheNumberTypedOrNothingChanges)
+{
+    startWithDocument();
+    const std::string original = text();
+    const struct {
+        const char* name;
+        int id;
+        std::vector<const char*> selection;
+    } dialogs[] = {
+        {"Move", kCmdElementMove, {"box"}},
+        {"Scale", kCmdElementScale, {"plain"}},
+        {"Rotate", kCmdElementRotate, {"plain"}},
+        {"Matrix", kCmdElementMatrix, {"plain"}},
+        {"Resize Icon", kCmdResizeIcon, {}},
+        {"Resize Canvas", kCmdResizeCanvas, {}},
+        {"Brightness/Contrast", kCmdBrightnessContrast, {}},
+        {"Hue/Saturation", kCmdHueSaturation, {}},
+        {"Levels", kCmdLevels, {}},
+    };
+    enum class Confirm {
+        returnKey,
+        okClick,
+        tabThenOk
+    };
+    // Types `typed` into the first field and confirms; a refusal is answered and the dialog
+    // cancelled. The message shown, empty when there was none.
+    const auto runTyped = [&](int id, const std::string& typed, Confirm how, bool messageOptional) {
+        wxString message;
+        callModalDriven([&] { return frame->processMenuCommand(id); },
+                        [&](wxDialog& dialog) {
+                            typeOver(typed);
+                            if (how == Confirm::tabThenOk)
+                                pressKey(WXK_TAB);
+                            wxTEST_DIALOG(
+                                {
+                                    if (how == Confirm::returnKey)
+                                        pressKey(WXK_RETURN);
+                                    else
+                                        clickOn(dialog.FindWindow(wxID_OK));
+                                    pumpUntil([&] { return !message.empty() || !dialog.IsModal(); });
+                                    settle(100);
+                                },
+                                messageOptional ? ExpectMessageBox(&message).Optional() : ExpectMessageBox(&message));
+                            if (dialog.IsModal()) {
+                                pressKey(WXK_ESCAPE);
+                                pumpUntil([&] { return !dialog.IsModal(); });
+                            }
+                        });
+        settle(50);
+        return message;
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        const std::pair<const char*, Confirm> noNumbers[] = {{"abc", Confirm::returnKey},
+                                                             {"", Confirm::okClick},
+                                                             {"nan", Confirm::tabThenOk},
+                                                             {"1e999", Confirm::returnKey}};
+        for (const auto& [typed, how] : noNumbers) {
+            SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+            undoEverything();
+            selectIds(d.selection);
+            const wxString message = runTyped(d.id, typed, how, false);
+            EXPECT_NE(message.Find("Please enter a number"), wxNOT_FOUND) << message;
+            EXPECT_EQ(text(), original);
+            EXPECT_EQ(depth(), 0u);
+        }
+        const std::pair<const char*, const char*> numbers[] = {{"2,5", "2.5"}, {" 3 ", "3"}, {"-0", "0"}};
+        for (const auto& [typed, plain] : numbers) {
+            SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+            undoEverything();
+            selectIds(d.selection);
+            // A number beyond the field's range is refused like the plain number.
+            const wxString plainMessage = runTyped(d.id, plain, Confirm::tabThenOk, true);
+            const std::string expected = text();
+            const size_t expectedDepth = depth();
+            undoEverything();
+            ASSERT_EQ(text(), original);
+            selectIds(d.selection);
+            EXPECT_EQ(runTyped(d.id, typed, Confirm::tabThenOk, true), plainMessage);
+            EXPECT_EQ(text(), expected);
+            EXPECT_EQ(depth(), expectedDepth);
+            EXPECT_EQ(text().find("\"-0"), std::string::npos) << "no negative zero is written";
+        }
+    }
+    undoEverything();
+    EXPECT_EQ(text(), original);
     MessageBoxAnswers no([](wxMessageDialog&) { return wxID_NO; });
     EXPECT_TRUE(stop());
 }

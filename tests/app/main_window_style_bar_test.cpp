@@ -98,8 +98,8 @@ protected:
         settle(600);
     }
     // Types `text` into the field as a user does: a click into its text, select all, type,
-    // Enter.
-    void typeInto(wxSpinCtrlDouble* field, const std::string& text)
+    // Enter (or the key given, Tab to leave the field).
+    void typeInto(wxSpinCtrlDouble* field, const std::string& text, int confirmKey = WXK_RETURN)
     {
         wxUIActionSimulator input;
         const wxRect rect = field->GetScreenRect();
@@ -111,9 +111,12 @@ protected:
         settle(30);
         input.Char('a', wxMOD_CONTROL);
         settle(30);
-        input.Text(text.c_str());
+        if (text.empty())
+            input.Char(WXK_BACK);
+        else
+            input.Text(text.c_str());
         settle(30);
-        input.Char(WXK_RETURN);
+        input.Char(confirmKey);
         settle(100);
     }
     // A pick in the colour menu of the fill or stroke button, as the toolkit sends it.
@@ -529,5 +532,85 @@ TEST_F(MainWindowStyleBarTest, ThePointerReadOutHoldsTheWidestPositionAndClearsO
     ASSERT_FALSE(canvas().isDocumentLoaded());
     EXPECT_EQ(readOut.GetLabel(), "");
     writeTestPicture(readClientPixels(&bar()), "main_window_pointer_read_out_closed");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+// Each number field of the bar, each text typed and confirmed with Return or with Tab: a text
+// that is no number changes nothing (the document, the history, and the field shows its value
+// again); "2,5" does what "2.5" does, " 3 " what "3" does and "-0" what "0" does, one step
+// each, which undo takes back byte for byte.
+TEST_F(MainWindowStyleBarTest, TypedTextsChangeTheDocumentOnlyAsTheNumberTheyAre)
+{
+    start(fixturePath("iron.svg"));
+    focusCanvas();
+    pressKey('A', wxMOD_CONTROL);
+    ASSERT_EQ(countSelectedElements(), 1u);
+    pickColour(ColorTarget::stroke, kBlackColorMenuId);
+    typeInto(bar().strokeWidthField(), "2");
+    typeInto(bar().opacityField(), "60");
+    const std::string styled = documentText();
+    ASSERT_EQ(attributeOf(styled, "iron", "stroke-width"), "2");
+    ASSERT_EQ(attributeOf(styled, "iron", "opacity"), ".6");
+    const std::size_t depth = steps();
+
+    const struct {
+        const char* name;
+        wxSpinCtrlDouble* field;
+    } fields[] = {
+        {"Stroke", bar().strokeWidthField()},
+        {"Opacity", bar().opacityField()},
+        {"X", bar().xField()},
+        {"Y", bar().yField()},
+        {"W", bar().widthField()},
+        {"H", bar().heightField()},
+    };
+    const char* const noNumbers[] = {"abc", "", "1e999", "nan", "2,5,0", "xyz"};
+    // Each typed text and the plain number it must act as.
+    const std::pair<const char*, const char*> numbers[] = {{"2,5", "2.5"}, {" 3 ", "3"}, {"-0", "0"}};
+    const auto undoBack = [&] {
+        while (steps() > depth)
+            MainWindowProbe::history(*frame).undo();
+        settle(50);
+        ASSERT_EQ(documentText(), styled) << "undo gives the text back";
+        ASSERT_EQ(steps(), depth);
+    };
+    for (const int key : {WXK_RETURN, WXK_TAB}) {
+        for (const auto& [name, field] : fields) {
+            for (const char* typed : noNumbers) {
+                SCOPED_TRACE(std::string(name) + ", typed \"" + typed + (key == WXK_TAB ? "\", Tab" : "\", Return"));
+                const wxString shownBefore = field->GetTextValue();
+                const double valueBefore = field->GetValue();
+                typeInto(field, typed, key);
+                EXPECT_EQ(documentText(), styled);
+                EXPECT_EQ(steps(), depth);
+                EXPECT_EQ(field->GetTextValue(), shownBefore) << "the field shows its value again";
+                EXPECT_EQ(field->GetValue(), valueBefore);
+            }
+            for (const auto& [typed, plain] : numbers) {
+                SCOPED_TRACE(std::string(name) + ", typed \"" + typed + (key == WXK_TAB ? "\", Tab" : "\", Return"));
+                typeInto(field, plain, key);
+                const std::string expected = documentText();
+                const std::size_t expectedDepth = steps();
+                const wxString expectedText = field->GetTextValue();
+                if (expectedDepth != depth)
+                    undoBack();
+                typeInto(field, typed, key);
+                EXPECT_EQ(documentText(), expected);
+                EXPECT_EQ(steps(), expectedDepth);
+                EXPECT_EQ(field->GetTextValue(), expectedText);
+                EXPECT_EQ(documentText().find("\"-0"), std::string::npos) << "no negative zero is written";
+                if (steps() != depth)
+                    undoBack();
+            }
+        }
+    }
+    // The fields' own sense of the numbers: 2,5 in Stroke is a width of 2.5.
+    typeInto(bar().strokeWidthField(), "2,5");
+    EXPECT_EQ(attributeOf(documentText(), "iron", "stroke-width"), "2.5");
+    EXPECT_EQ(bar().strokeWidthField()->GetTextValue(), "2.50");
+    typeInto(bar().opacityField(), "xyz");
+    EXPECT_EQ(attributeOf(documentText(), "iron", "opacity"), ".6");
+    EXPECT_EQ(bar().opacityField()->GetTextValue(), "60");
+    picture("main_window_style_bar_typed_texts");
     EXPECT_TRUE(stopDiscarding());
 }

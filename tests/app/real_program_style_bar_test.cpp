@@ -29,6 +29,7 @@ int barBottom(const wxImage& shot, int x, int fromY)
 // 1000 by 700 (the bar's first row).
 const wxPoint kCapButton(379, 47);
 const wxPoint kWidthField(290, 47);
+const wxPoint kOpacityField(530, 47);
 
 }  // namespace
 
@@ -97,4 +98,44 @@ TEST(RealProgramStyleBar, CapPickedAndWidthTypedAreSaved)
     const std::string text = session.saveAndClose();
     EXPECT_NE(text.find("stroke-linecap=\"round\""), std::string::npos) << text;
     EXPECT_NE(text.find("stroke-width=\"3\""), std::string::npos) << text;
+}
+
+// Texts that are no number typed into the bar's fields change nothing, and a decimal comma is
+// a decimal point: on the icon selected with Ctrl+A, Stroke 2 is saved; then "abc" in Stroke
+// and "xyz" in Opacity, each with Return, leave the title without its "*" and the saved file
+// as it was; "2,5" in Stroke saves a width of 2.5.
+TEST(RealProgramStyleBar, TextsThatAreNoNumberChangeNothingAndACommaIsADecimalPoint)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    Session session(home, "iron.svg");
+    ASSERT_NE(session.window.id, 0u) << "no window with the launch file's title";
+    const auto typeInto = [&](const wxPoint& field, const std::string& keys) {
+        probe("click " + session.id + " " + std::to_string(field.x) + " " + std::to_string(field.y));
+        settle(300);
+        ASSERT_TRUE(typeKeys("ctrl+a " + keys + " Return"));
+        settle(500);
+    };
+    const auto savedText = [&] {
+        EXPECT_TRUE(typeKeys("ctrl+s"));
+        settle(500);
+        return readFile(wxString::FromUTF8(session.file.string()));
+    };
+    ASSERT_TRUE(typeKeys("ctrl+a"));
+    settle(500);
+    typeInto(kWidthField, "2");
+    const std::string widthTwo = savedText();
+    ASSERT_NE(widthTwo.find("stroke-width=\"2\""), std::string::npos) << widthTwo;
+
+    typeInto(kWidthField, "a b c");
+    typeInto(kOpacityField, "x y z");
+    grabWindow(session.window, "real_program_style_bar_no_numbers");
+    EXPECT_NE(findWindow(session.title).id, 0u) << "the title took a \"*\": the document changed";
+    EXPECT_EQ(savedText(), widthTwo);
+
+    typeInto(kWidthField, "2 comma 5");
+    grabWindow(session.window, "real_program_style_bar_decimal_comma");
+    std::string expected = widthTwo;
+    expected.replace(expected.find("stroke-width=\"2\""), 16, "stroke-width=\"2.5\"");
+    EXPECT_EQ(session.saveAndClose(), expected);
 }

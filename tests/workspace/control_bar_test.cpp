@@ -274,8 +274,9 @@ TEST_F(ControlBarTest, TypedOpacityWithoutASelectionBecomesTheDefault)
 
 TEST_F(ControlBarTest, NonFiniteTextInAnyFieldIsNeverSentNorStored)
 {
-    // The bar alone: what it sends is recorded, not applied (the fields clamp "1e999" to their
-    // largest value, which would resize the box 24 times over).
+    // The bar alone: what it sends is recorded, not applied. None of these texts is a number:
+    // nothing is sent at all (the toolkit's field once read "1e999" as 1999, and brought it
+    // down to its largest value, which resized the box 24 times over).
     frame->applyBarChanges = false;
     selectBox();
     const std::string before = documentText();
@@ -302,7 +303,9 @@ TEST_F(ControlBarTest, NonFiniteTextInAnyFieldIsNeverSentNorStored)
                         EXPECT_TRUE(std::isfinite(v));
             }
         }
+    EXPECT_TRUE(frame->barChanges.empty());
     const std::string after = documentText();
+    EXPECT_EQ(after, before);
     EXPECT_EQ(after.find("nan"), std::string::npos) << after;
     EXPECT_EQ(after.find("inf"), std::string::npos) << after;
     EXPECT_TRUE(std::isfinite(bar().strokeWidth()));
