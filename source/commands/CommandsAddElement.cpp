@@ -144,7 +144,7 @@ Result<Effect> AddElementCommand::execute()
     if (target && target != m_document.rootElement() && !standsInTree(target))
         return Effect::changed;
     if (!m_made) {
-        m_savedGradients = snapshotGradients(m_document);
+        m_savedGradients = definitionsNow(m_document);
         if (!makeElement())
             return Effect::changed;
         choosePaint();
@@ -152,11 +152,8 @@ Result<Effect> AddElementCommand::execute()
     }
     if (!insert())
         return Effect::changed;
-    if (m_paintsWithGradient) {
-        std::vector<wxString> texts = m_savedGradients.texts;
-        texts.insert(texts.end(), m_addedGradients.begin(), m_addedGradients.end());
-        purgeUnreferencedGradients(m_document, texts, wxString());
-    }
+    if (m_paintsWithGradient)
+        m_moves.arrange(m_document, m_savedGradients, m_addedGradients, DefinitionMoves::Keep::referenced);
     m_ordinalToSelect = m_node->ordinal();
     return Effect::changed;
 }
@@ -165,11 +162,10 @@ void AddElementCommand::undo()
 {
     if (!m_made || m_held || !standsInTree(m_node))
         return;
+    // Exactly what the document held before: a definition nothing used comes back too.
+    m_moves.takeBack(m_document);
     m_held = takeOut(m_node);
     clearSelectedElements();
-    // Exactly what the document held before: a definition nothing used stays too.
-    if (m_paintsWithGradient)
-        restoreGradients(m_document, m_savedGradients);
     SVGElement* target = m_target.element();
     m_ordinalToSelect = target && (target == m_document.rootElement() || standsInTree(target)) ? target->ordinal() : 0;
     EditorHost* host = getEditorHost();

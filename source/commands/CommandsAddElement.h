@@ -11,8 +11,8 @@
 // definitions. Redo puts the very same node back with the same definitions, whatever the
 // defaults for new shapes became in between; undo takes it out and gives back exactly the
 // definitions the document held before.
-#include "GradientDefinitions.h"
 #include "Command.h"
+#include "DefinitionMoves.h"
 #include "ElementAttributes.h"
 
 #include "document.h"
@@ -53,9 +53,10 @@ private:
     ElementAttributes m_snapshot;
     wxlunasvg::Element m_target;
     bool m_made = false;
-    GradientSnapshot m_savedGradients;           // the definitions before the first run
-    std::vector<wxString> m_addedGradients;      // the definitions the first run added, in order
-    bool m_paintsWithGradient = false;           // the definitions are purged and restored
+    DefinitionsBefore m_savedGradients;      // the definitions before the first run
+    std::vector<wxString> m_addedGradients;  // the definitions the first run added, in order
+    bool m_paintsWithGradient = false;       // the definitions are purged and restored
+    DefinitionMoves m_moves;
     std::unique_ptr<wxlunasvg::SVGNode> m_held;  // the element while it is out of the tree
     wxlunasvg::SVGElement* m_node = nullptr;     // the element; not owned while in the tree
     uint32_t m_ordinalToSelect = 0;

@@ -6,11 +6,9 @@
 
 #include "svgelement.h"
 
-#include <algorithm>
 #include <map>
 #include <utility>
 
-using wxlunasvg::ElementID;
 using wxlunasvg::SVGElement;
 
 namespace {
@@ -18,68 +16,6 @@ namespace {
 // "flood-color" and "lighting-color" are colours too, but the object model keeps no attribute
 // without a property of its own, so they never reach a document.
 const char* const kColorAttributes[] = {"fill", "stroke", "stop-color"};
-
-bool isGradient(const SVGElement* element)
-{
-    return element->id() == ElementID::LinearGradient || element->id() == ElementID::RadialGradient;
-}
-
-std::vector<SVGElement*> outermostGradients(SVGElement* root)
-{
-    std::vector<SVGElement*> found;
-    walkElements(root, [&found](SVGElement* element) {
-        if (!isGradient(element))
-            return true;
-        found.push_back(element);
-        return false;
-    });
-    return found;
-}
-
-int elementIndex(const SVGElement* parent, const SVGElement* child)
-{
-    int index = 0;
-    for (const auto& node : parent->children()) {
-        if (!node->isElement())
-            continue;
-        if (node.get() == child)
-            return index;
-        ++index;
-    }
-    return -1;
-}
-
-SVGElement* elementAt(const SVGElement* parent, int index)
-{
-    for (const auto& node : parent->children())
-        if (node->isElement() && index-- == 0)
-            return static_cast<SVGElement*>(node.get());
-    return nullptr;
-}
-
-// Where an element lies relative to the outermost gradient definition that holds it.
-struct GradientPlace {
-    int gradient = -1;
-    std::vector<int> path;
-};
-
-GradientPlace placeOf(SVGElement* element, const std::map<const SVGElement*, int>& gradientIndexes)
-{
-    GradientPlace place;
-    std::vector<int> path;
-    for (SVGElement* current = element; current; current = current->parentElement()) {
-        auto found = gradientIndexes.find(current);
-        if (found != gradientIndexes.end()) {
-            place.gradient = found->second;
-            place.path.assign(path.rbegin(), path.rend());
-            return place;
-        }
-        SVGElement* parent = current->parentElement();
-        if (parent)
-            path.push_back(elementIndex(parent, current));
-    }
-    return place;
-}
 
 void writeText(SVGElement* element, const std::string& name, const std::string& text)
 {
@@ -98,17 +34,9 @@ Result<Effect> ColorizeIconCommand::execute()
     if (!m_document.rootElement())
         return Effect::changed;
     SVGElement* root = m_document.rootElement();
-    std::map<const SVGElement*, int> gradientIndexes;
-    const std::vector<SVGElement*> gradients = outermostGradients(root);
-    for (std::size_t i = 0; i < gradients.size(); ++i)
-        gradientIndexes[gradients[i]] = static_cast<int>(i);
-
     auto save = [&](SVGElement* element, const std::string& name, const std::string& previous) {
         SavedAttribute entry;
         entry.ordinal = element->ordinal();
-        GradientPlace place = placeOf(element, gradientIndexes);
-        entry.gradient = place.gradient;
-        entry.path = std::move(place.path);
         entry.name = name;
         entry.previous = previous;
         entry.hadValue = !previous.empty();
@@ -150,28 +78,10 @@ void ColorizeIconCommand::undo()
         byOrdinal[element->ordinal()] = element;
         return true;
     });
-    std::vector<SVGElement*> gradients;
-    bool gradientsListed = false;
-
     for (const SavedAttribute& entry : m_saved) {
-        SVGElement* element = nullptr;
         auto found = byOrdinal.find(entry.ordinal);
-        if (found != byOrdinal.end()) {
-            element = found->second;
-        } else if (entry.gradient >= 0) {
-            if (!gradientsListed) {
-                gradients = outermostGradients(root);
-                gradientsListed = true;
-            }
-            if (entry.gradient < static_cast<int>(gradients.size())) {
-                element = gradients[entry.gradient];
-                for (int index : entry.path)
-                    if (element)
-                        element = elementAt(element, index);
-            }
-        }
-        if (element)
-            writeText(element, entry.name, entry.hadValue ? entry.previous : std::string());
+        if (found != byOrdinal.end())
+            writeText(found->second, entry.name, entry.hadValue ? entry.previous : std::string());
     }
 }
 

@@ -25,12 +25,9 @@ public:
 
     // One attribute the last execute changed.
     struct SavedAttribute {
-        // Where the element is. Elements inside a gradient definition are found again by their
-        // place, since the commands that purge or restore definitions rebuild those elements
-        // from text (with new ordinals); every other element keeps its ordinal.
+        // Which element: every later step gives back the very nodes it took out or moved (the
+        // gradient definitions included), so the ordinal finds it again.
         uint32_t ordinal = 0;
-        int gradient = -1;      // index among the document's outermost definitions, or -1
-        std::vector<int> path;  // element-child indexes from that definition down
         std::string name;
         std::string previous;   // the text before the change
         bool hadValue = false;  // false: it was empty or absent

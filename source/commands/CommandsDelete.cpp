@@ -1,7 +1,6 @@
 #include "CommandsDelete.h"
 
 #include "CommandsTreePlace.h"
-#include "GradientDefinitions.h"
 #include "Selection.h"
 #include "ViewRefresh.h"
 
@@ -48,10 +47,9 @@ Result<Effect> DeleteCommand::execute()
     if (!holdsAnElement(m_elements) || !m_removed.empty())
         return Effect::changed;
     if (!m_saved) {
-        m_savedGradients = snapshotGradients(m_document);
+        m_savedGradients = definitionsNow(m_document);
         m_saved = true;
     }
-    m_definitionsPlace = rootDefinitionsPlace(m_document);
     std::vector<SVGElement*> previous;
     for (const wxlunasvg::Element& element : m_elements) {
         SVGElement* node = element.element();
@@ -76,8 +74,7 @@ Result<Effect> DeleteCommand::execute()
         if (inDocument(before) && std::find(m_ordinalsToSelect.begin(), m_ordinalsToSelect.end(), before->ordinal()) ==
                                       m_ordinalsToSelect.end())
             m_ordinalsToSelect.push_back(before->ordinal());
-    if (!m_savedGradients.texts.empty())
-        purgeUnreferencedGradients(m_document, m_savedGradients.texts, wxString());
+    m_moves.arrange(m_document, m_savedGradients, {}, DefinitionMoves::Keep::referenced);
     return Effect::changed;
 }
 
@@ -86,6 +83,7 @@ void DeleteCommand::undo()
     if (m_removed.empty())
         return;
     m_ordinalsToSelect.clear();
+    m_moves.takeBack(m_document);
     // The last taken out first: each goes back into the tree as it was when it was taken out.
     while (!m_removed.empty()) {
         Removed removed = std::move(m_removed.back());
@@ -94,12 +92,6 @@ void DeleteCommand::undo()
         putAt(removed.place, removed.node);
     }
     m_opacities.restore();
-    // Exactly what the document held before, once the tree stands as it did: a definition
-    // nothing used comes back too, in its place.
-    if (!m_savedGradients.texts.empty()) {
-        restoreGradients(m_document, m_savedGradients);
-        moveRootDefinitionsTo(m_document, m_definitionsPlace);
-    }
     clearSelectedElements();
 }
 

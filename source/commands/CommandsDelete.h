@@ -2,10 +2,10 @@
 // Edit > Delete, Edit > Cut and the badge cut-out: the elements leave the tree and the
 // command keeps them, each with its place, so that undo puts the very same nodes back where
 // they stood. Gradient definitions that only the deleted elements used leave with them.
-#include "GradientDefinitions.h"
 #include "Command.h"
 #include "CommandsGroupOpacity.h"
 #include "CommandsTreePlace.h"
+#include "DefinitionMoves.h"
 
 #include "document.h"
 
@@ -40,11 +40,9 @@ public:
 private:
     wxlunasvg::Document& m_document;  // not owned
     std::vector<wxlunasvg::Element> m_elements;
-    GradientSnapshot m_savedGradients;  // the definitions before the first run
+    DefinitionsBefore m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
-    TreePlace m_definitionsPlace;  // of the root's defs element before each run
-    // An element taken out, with its place (never kept by a definition, which the command's
-    // own rebuilding of the gradient definitions destroys).
+    // An element taken out, with its place.
     struct Removed {
         std::unique_ptr<wxlunasvg::SVGNode> node;
         TreePlace place;
@@ -52,5 +50,6 @@ private:
 
     std::vector<Removed> m_removed;  // in the order taken out
     GroupOpacities m_opacities;      // of the groups the elements left
+    DefinitionMoves m_moves;         // the definitions only the deleted elements used
     std::vector<uint32_t> m_ordinalsToSelect;
 };

@@ -95,7 +95,7 @@ wxString textOf(wxlunasvg::Document& document, SVGElement* element)
 GradientMerge mergeIncomingGradients(wxlunasvg::Document& document, wxlunasvg::Document& incoming)
 {
     GradientMerge merge;
-    merge.documentDefinitions = snapshotGradients(document);
+    merge.documentDefinitions = definitionsNow(document);
     const std::vector<SVGElement*> gradients = gradientsOf(incoming);
     merge.incomingHasGradients = !gradients.empty();
     if (gradients.empty())
@@ -141,9 +141,7 @@ GradientMerge mergeIncomingGradients(wxlunasvg::Document& document, wxlunasvg::D
     renameGradientReferences(incoming, renames);
     for (std::size_t i = 0; i < added.size(); ++i) {
         added[i]->setAttribute("id", std::string(newIds[i].utf8_str()));
-        merge.mergedTexts.push_back(textOf(incoming, added[i]));
+        merge.addedTexts.push_back(textOf(incoming, added[i]));
     }
-    merge.mergedTexts.insert(merge.mergedTexts.begin(), merge.documentDefinitions.texts.begin(),
-                             merge.documentDefinitions.texts.end());
     return merge;
 }

@@ -4,7 +4,7 @@
 // its users take the document's; every other one is added as its own text, under a new
 // "SVGID_n_" id when its id is taken in the document. All ids are chosen first and the
 // references rewritten afterwards in one pass, so renames never chain.
-#include "GradientDefinitions.h"
+#include "DefinitionMoves.h"
 
 #include <wx/string.h>
 
@@ -15,14 +15,15 @@ class Document;
 }
 
 struct GradientMerge {
-    GradientSnapshot documentDefinitions;  // the document's definitions before the merge
-    std::vector<wxString> mergedTexts;     // the document's definitions after it
-    bool incomingHasGradients = false;     // without, the document's definitions stay as they are
+    DefinitionsBefore documentDefinitions;  // the document's definitions before the merge
+    std::vector<wxString> addedTexts;       // the incoming ones the document gains, in order
+    bool incomingHasGradients = false;      // without, the document's definitions stay as they are
 };
 
 // Renames the references (and the renamed gradients' ids) inside `incoming` and gives the
-// definitions the document should hold afterwards. Neither document's definitions are moved;
-// the caller installs mergedTexts (replaceGradientStrings) when it inserts the elements.
+// definitions the document should gain. Neither document's definitions are moved; the caller
+// adds addedTexts after the document's own (DefinitionMoves, keeping all) when it inserts the
+// elements.
 //
 // Ids taken: every id of an element of either document. A gradient is reused only when both
 // texts are read by the gradient model, paint the same (GradientData::isSameAs, the end points

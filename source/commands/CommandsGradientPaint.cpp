@@ -1,7 +1,6 @@
 #include "CommandsGradientPaint.h"
 
 #include "GradientChoice.h"
-#include "GradientDefinitions.h"
 
 #include "svgelement.h"
 
@@ -33,7 +32,7 @@ Result<Effect> GradientPaintCommand::execute()
     if (!m_saved) {
         // Chosen once: a later run (redo, or a repeated run) finds the document holding the
         // definition the first run added, whose id is then taken.
-        m_savedGradients = snapshotGradients(document);
+        m_savedGradients = definitionsNow(document);
         m_choice = chooseGradient(document, m_savedGradients.texts, m_gradient);
         m_saved = true;
     }
@@ -47,13 +46,13 @@ Result<Effect> GradientPaintCommand::execute()
             painted = true;
         }
 
-    wxString added;
+    std::vector<wxString> added;
     // A definition that nothing would reference is not added.
     if (!choice.reused && painted) {
         m_gradient.id = choice.id;
-        added = m_gradient.ToSvg();
+        added.push_back(m_gradient.ToSvg());
     }
-    purgeUnreferencedGradients(document, m_savedGradients.texts, added);
+    m_moves.arrange(document, m_savedGradients, added, DefinitionMoves::Keep::referenced);
     return effect();
 }
 
@@ -61,8 +60,7 @@ void GradientPaintCommand::undo()
 {
     if (m_elements.size() != m_snapshots.size())
         return;
-    if (m_saved)
-        restoreGradients(m_document, m_savedGradients);
+    m_moves.takeBack(m_document);
     for (std::size_t i = 0; i < m_elements.size(); ++i)
         if (isPaintable(m_elements[i]))
             m_elements[i].setAttribute(m_attribute, m_snapshots[i].*m_snapshotText);

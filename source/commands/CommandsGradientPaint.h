@@ -5,15 +5,16 @@
 // (GradientChoice.h), otherwise a new one is added. Definitions that no element uses any more
 // leave the document. `g` elements in the list are never painted.
 //
-// The document's definitions are saved on the first run; every later run works from them, so
-// redo makes exactly the choices of the first run, and undo puts exactly those definitions
-// back together with each element's old paint text. Element and snapshot lists of different
+// The document's definitions are saved on the first run; the choice is made from them once, so
+// redo makes exactly the choices of the first run. The definitions are rearranged by moving
+// their nodes (DefinitionMoves.h): undo puts exactly those definitions back, the same nodes,
+// together with each element's old paint text. Element and snapshot lists of different
 // lengths make execute and undo do nothing.
 #include "CommandsStyle.h"
+#include "DefinitionMoves.h"
 #include "ElementAttributes.h"
 #include "GradientChoice.h"
 #include "GradientData.h"
-#include "GradientDefinitions.h"
 
 #include "document.h"
 
@@ -37,9 +38,10 @@ protected:
                          std::string ElementAttributes::*snapshotText);
 
 private:
-    wxlunasvg::Document& m_document;    // not owned
-    GradientSnapshot m_savedGradients;  // the definitions before the first run
-    GradientChoice m_choice;            // made on the first run
+    wxlunasvg::Document& m_document;     // not owned
+    DefinitionsBefore m_savedGradients;  // the definitions before the first run
+    DefinitionMoves m_moves;
+    GradientChoice m_choice;  // made on the first run
     bool m_saved = false;
     GradientData m_gradient;
     const char* m_attribute;

@@ -50,8 +50,9 @@ void IncomingElements::giveFreshIds(wxlunasvg::Document& document)
     // An id the document has already would name two elements: saved and opened again, a
     // reference (a gradient's above all) would find whichever comes first.
     std::unordered_set<std::string> taken = elementIdsUnder(document.rootElement());
-    for (const wxString& text : m_merge.mergedTexts)
-        taken.insert(std::string(gradientIdFromText(text).utf8_str()));
+    for (const std::vector<wxString>* texts : {&m_merge.documentDefinitions.texts, &m_merge.addedTexts})
+        for (const wxString& text : *texts)
+            taken.insert(std::string(gradientIdFromText(text).utf8_str()));
     for (const std::unique_ptr<SVGNode>& copy : m_copies)
         walkElements(static_cast<SVGElement*>(copy.get()), [&taken](SVGElement* element) {
             const std::string id = element->getAttribute("id");
@@ -80,7 +81,7 @@ const std::vector<SVGElement*>& IncomingElements::insert(wxlunasvg::Document& do
         updateIdLookupFor(document.rootElement(), element);
     }
     if (m_merge.incomingHasGradients)
-        replaceGradientStrings(document, m_merge.mergedTexts);
+        m_moves.arrange(document, m_merge.documentDefinitions, m_merge.addedTexts, DefinitionMoves::Keep::all);
     return m_inserted;
 }
 
@@ -88,6 +89,7 @@ void IncomingElements::takeBack(wxlunasvg::Document& document)
 {
     if (!inTree())
         return;
+    m_moves.takeBack(document);
     // Each copy goes back into its own slot, so redo inserts them in the same order.
     std::size_t slot = 0;
     for (SVGElement* inserted : m_inserted) {
@@ -97,6 +99,4 @@ void IncomingElements::takeBack(wxlunasvg::Document& document)
             m_copies[slot] = takeOutOfDocument(inserted);
     }
     m_inserted.clear();
-    if (m_merge.incomingHasGradients)
-        restoreGradients(document, m_merge.documentDefinitions);
 }

@@ -3,8 +3,8 @@
 // SVG text, made once on the first run, with the text's gradient definitions merged into the
 // document's (CommandsGradientMerge.h). A copy whose id the document already has gets a free
 // one, so that no id names two elements; in the tree, the copies are found by their ids. The
-// copies then move between the tree and this holder and keep their ordinals; inserting puts the merged definitions in, taking back restores the
-// document's own byte for byte.
+// copies then move between the tree and this holder and keep their ordinals; inserting puts
+// the merged definitions in, taking back gives the document its own again, the same nodes.
 #include "CommandsGradientMerge.h"
 
 #include <wx/string.h>
@@ -53,6 +53,7 @@ private:
     void giveFreshIds(wxlunasvg::Document& document);
 
     GradientMerge m_merge;
+    DefinitionMoves m_moves;                                    // the merged definitions in and out
     std::vector<std::unique_ptr<wxlunasvg::SVGNode>> m_copies;  // null entries while in the tree
     std::vector<wxlunasvg::SVGElement*> m_inserted;
     bool m_hasContent = false;

@@ -1,7 +1,6 @@
 #include "CommandsStyle.h"
 
 #include "Globals.h"
-#include "GradientDefinitions.h"
 #include "Utils.h"
 #include "ViewRefresh.h"
 
@@ -65,16 +64,13 @@ Result<Effect> SetFillColorCommand::execute()
     if (!fits(false))
         return effect();
     if (!m_saved) {
-        m_savedGradients = snapshotGradients(m_document);
+        m_savedGradients = definitionsNow(m_document);
         m_saved = true;
     }
     writeAll("fill", colorToAttributeText(m_colour));
     // Without definitions there is nothing to drop; installing an empty list would take the
     // root's first defs element away with whatever else it holds.
-    if (!m_savedGradients.texts.empty()) {
-        m_definitionsPlace = rootDefinitionsPlace(m_document);
-        purgeUnreferencedGradients(m_document, m_savedGradients.texts, wxString());
-    }
+    m_moves.arrange(m_document, m_savedGradients, {}, DefinitionMoves::Keep::referenced);
     return effect();
 }
 
@@ -82,10 +78,7 @@ void SetFillColorCommand::undo()
 {
     if (!fits(false))
         return;
-    if (!m_savedGradients.texts.empty()) {
-        restoreGradients(m_document, m_savedGradients);
-        moveRootDefinitionsTo(m_document, m_definitionsPlace);
-    }
+    m_moves.takeBack(m_document);
     restoreAll({{"fill", &ElementAttributes::fill}});
 }
 

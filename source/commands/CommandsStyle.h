@@ -5,9 +5,8 @@
 // per element (taken before the change) and its undo writes the snapshot's texts of the
 // attributes it changed back, byte for byte (an empty text stands for an absent attribute).
 // Element and snapshot lists of different lengths make execute and undo do nothing.
-#include "GradientDefinitions.h"
 #include "Command.h"
-#include "CommandsTreePlace.h"
+#include "DefinitionMoves.h"
 #include "ElementAttributes.h"
 #include "Utils.h"
 
@@ -45,7 +44,7 @@ protected:
 
 // Writes the colour's paint text into "fill" ("none", "currentColor" or "#RRGGBB[AA]") and then
 // drops the gradient definitions that no element uses any more; undo puts the definitions
-// back as they were before the first run. With empty lists it still drops the unused
+// back as they were before the first run, the same nodes. With empty lists it still drops the unused
 // definitions.
 class SetFillColorCommand : public StyleCommand {
 public:
@@ -55,10 +54,10 @@ public:
     void undo() override;
 
 private:
-    wxlunasvg::Document& m_document;    // not owned
-    GradientSnapshot m_savedGradients;  // the definitions before the first run
+    wxlunasvg::Document& m_document;     // not owned
+    DefinitionsBefore m_savedGradients;  // the definitions before the first run
     bool m_saved = false;
-    TreePlace m_definitionsPlace;  // of the root's defs element before each run
+    DefinitionMoves m_moves;
     wxColour m_colour;
 };
 

@@ -105,35 +105,6 @@ SVGElement* putAt(const TreePlace& place, std::unique_ptr<SVGNode>& node)
     return element;
 }
 
-namespace {
-
-SVGElement* firstRootDefs(const wxlunasvg::Document& document)
-{
-    const SVGElement* root = document.rootElement();
-    if (!root)
-        return nullptr;
-    for (const auto& child : root->children())
-        if (child->isElement() && static_cast<SVGElement*>(child.get())->id() == wxlunasvg::ElementID::Defs)
-            return static_cast<SVGElement*>(child.get());
-    return nullptr;
-}
-
-}  // namespace
-
-TreePlace rootDefinitionsPlace(const wxlunasvg::Document& document)
-{
-    return placeOf(firstRootDefs(document));
-}
-
-void moveRootDefinitionsTo(wxlunasvg::Document& document, const TreePlace& place)
-{
-    SVGElement* defs = firstRootDefs(document);
-    if (!defs || !place.parent || placeOf(defs).previous == place.previous)
-        return;
-    std::unique_ptr<SVGNode> node = takeOut(defs);
-    putAt(place, node);
-}
-
 void handOverId(const SVGElement* from, SVGElement* to)
 {
     if (!to)

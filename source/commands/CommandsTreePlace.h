@@ -16,9 +16,9 @@ class SVGNode;
 
 // Where an element stands: its parent and the element before it (null when it is first).
 // The element before it is never a definition (defs, linearGradient, radialGradient): the
-// commands that rebuild the gradient definitions destroy those nodes and make new ones, so a
-// place kept by one would name a freed node by the time it is used. placeOf records the
-// nearest other element instead, and whether definitions stood in between.
+// commands that rearrange the gradient definitions move those nodes to the root's first defs
+// element, so a place kept by one could lie elsewhere by the time it is used. placeOf records
+// the nearest other element instead, and whether definitions stood in between.
 struct TreePlace {
     wxlunasvg::SVGElement* parent = nullptr;
     wxlunasvg::SVGElement* previous = nullptr;
@@ -26,7 +26,7 @@ struct TreePlace {
 };
 
 // Whether the element is a defs, linearGradient or radialGradient element: a node that the
-// rebuilding of the gradient definitions may destroy.
+// rearranging of the gradient definitions may move.
 bool isDefinition(const wxlunasvg::SVGElement* element);
 
 // The element's place now; no parent for a null element or one outside any tree.
@@ -49,13 +49,6 @@ std::unique_ptr<wxlunasvg::SVGNode> takeOutOfDocument(wxlunasvg::SVGElement* ele
 // The node in the tree, found by its ids (updateIdLookupFor); null, with the node left to the
 // caller, when the place has no parent.
 wxlunasvg::SVGElement* putAt(const TreePlace& place, std::unique_ptr<wxlunasvg::SVGNode>& node);
-
-// The place of the root's first defs element; no parent when the root holds none.
-TreePlace rootDefinitionsPlace(const wxlunasvg::Document& document);
-// Moves the root's first defs element to the place. The rebuilding of the gradient definitions
-// removes a defs element it leaves empty and makes a new one first in the root when it needs
-// one again, so undo puts it back where it stood; nothing when either is missing.
-void moveRootDefinitionsTo(wxlunasvg::Document& document, const TreePlace& place);
 
 // Moves the id registration of the document's root from one element to the other, for a
 // node that takes the place of another with the same id. Nothing for an empty id.

@@ -266,88 +266,6 @@ bool replaceGradientStrings(Document& document, const std::vector<wxString>& tex
     return allParsed;
 }
 
-GradientSnapshot snapshotGradients(Document& document)
-{
-    GradientSnapshot snapshot;
-    SVGElement* root = document.rootElement();
-    if (!root)
-        return snapshot;
-    const SVGElement* rootDefs = firstDefsOfRoot(document);
-    // Pre-order with the index path of each element; a gradient's subtree is not entered.
-    std::vector<std::pair<SVGElement*, std::vector<std::size_t>>> stack{{root, {}}};
-    while (!stack.empty()) {
-        auto [current, path] = std::move(stack.back());
-        stack.pop_back();
-        if (current == rootDefs)
-            snapshot.places.push_back({path, -1});
-        if (isGradient(current)) {
-            snapshot.places.push_back({path, static_cast<int>(snapshot.texts.size())});
-            snapshot.texts.push_back(gradientText(document, current));
-            continue;
-        }
-        const std::vector<SVGElement*> children = elementChildren(current);
-        for (std::size_t i = children.size(); i-- > 0;) {
-            std::vector<std::size_t> childPath = path;
-            childPath.push_back(i);
-            stack.emplace_back(children[i], std::move(childPath));
-        }
-    }
-    return snapshot;
-}
-
-void restoreGradients(Document& document, const GradientSnapshot& snapshot)
-{
-    SVGElement* root = document.rootElement();
-    if (!root)
-        return;
-    for (SVGElement* gradient : outermostGradients(document))
-        destroyElement(document, gradient);
-
-    // The root's first defs element is taken out and put back at its place in document order,
-    // or goes when the snapshot saw none and it holds nothing now.
-    const bool hadRootDefs = std::any_of(snapshot.places.begin(), snapshot.places.end(),
-                                         [](const GradientSnapshot::Place& place) { return place.text < 0; });
-    std::unique_ptr<SVGNode> heldDefs;
-    if (SVGElement* defs = firstDefsOfRoot(document)) {
-        if (hadRootDefs)
-            heldDefs = root->removeChild(defs);
-        else
-            removeRootDefsIfEmpty(document);
-    }
-
-    for (const GradientSnapshot::Place& place : snapshot.places) {
-        std::unique_ptr<SVGNode> node;
-        if (place.text < 0) {
-            node = heldDefs ? std::move(heldDefs) : SVGElement::create(&document, ElementID::Defs);
-        } else {
-            node = parseGradient(document, snapshot.texts[static_cast<std::size_t>(place.text)]);
-        }
-        if (!node || place.path.empty())
-            continue;
-        SVGElement* parent = root;
-        for (std::size_t depth = 0; parent && depth + 1 < place.path.size(); ++depth) {
-            const std::vector<SVGElement*> children = elementChildren(parent);
-            parent = place.path[depth] < children.size() ? children[place.path[depth]] : nullptr;
-        }
-        SVGNode* inserted = nullptr;
-        if (parent) {
-            const std::vector<SVGElement*> children = elementChildren(parent);
-            const std::size_t at = place.path.back();
-            if (at < children.size())
-                inserted = parent->insertChildBefore(children[at], std::move(node));
-            else if (at == children.size())
-                inserted = parent->addChild(std::move(node));
-        }
-        if (!inserted && place.text >= 0) {
-            // The tree no longer has the place: the definition is kept all the same.
-            if (SVGElement* defs = rootDefsMade(document))
-                inserted = defs->addChild(std::move(node));
-        }
-        if (inserted && place.text >= 0)
-            registerId(document, static_cast<SVGElement*>(inserted));
-    }
-}
-
 bool isGradientReferenced(Document& document, const wxString& id)
 {
     if (id.empty())
@@ -366,8 +284,17 @@ bool isGradientReferenced(Document& document, const wxString& id)
     return false;
 }
 
-std::vector<wxString> purgeUnreferencedGradients(Document& document, const std::vector<wxString>& texts,
-                                                 const wxString& extra)
+std::vector<SVGElement*> gradientDefinitions(Document& document)
+{
+    return outermostGradients(document);
+}
+
+std::unique_ptr<SVGNode> gradientFromText(Document& document, const wxString& text)
+{
+    return parseGradient(document, text);
+}
+
+std::vector<bool> referencedGradients(Document& document, const std::vector<wxString>& texts)
 {
     std::vector<bool> keep(texts.size(), false);
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -389,7 +316,13 @@ std::vector<wxString> purgeUnreferencedGradients(Document& document, const std::
                 }
         }
     }
+    return keep;
+}
 
+std::vector<wxString> purgeUnreferencedGradients(Document& document, const std::vector<wxString>& texts,
+                                                 const wxString& extra)
+{
+    const std::vector<bool> keep = referencedGradients(document, texts);
     std::vector<wxString> result;
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (keep[i])

@@ -9,12 +9,15 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace wxlunasvg {
 class Document;
 class Element;
+class SVGElement;
+class SVGNode;
 }
 
 // The text of every gradient definition, in document order.
@@ -32,29 +35,22 @@ wxString getGradientString(wxlunasvg::Document& document, const wxString& id);
 // kept in its place. False when a text did not parse or no defs element could be made.
 bool replaceGradientStrings(wxlunasvg::Document& document, const std::vector<wxString>& texts);
 
-// The gradient definitions as they stand, for undo: the text of each (extractGradientStrings)
-// and where each stood, with the place of the root's first defs element, so that definitions
-// beside other content of a defs element (paths, copies of symbols) go back where they were.
-struct GradientSnapshot {
-    struct Place {
-        std::vector<std::size_t> path;  // element-child indices from the root, the last one its own
-        int text = -1;                  // index into texts; -1 for the root's first defs element
-    };
-    std::vector<wxString> texts;
-    std::vector<Place> places;  // in document order
-};
+// The outermost gradient definitions of the document (a gradient inside another goes with
+// it), in document order.
+std::vector<wxlunasvg::SVGElement*> gradientDefinitions(wxlunasvg::Document& document);
 
-GradientSnapshot snapshotGradients(wxlunasvg::Document& document);
-// Puts the document's gradient definitions and the root's first defs element back as the
-// snapshot saw them: every definition now in the document goes, each saved one goes back to
-// its place. Call it once the rest of the tree stands as it did when the snapshot was taken
-// (elements taken out put back, elements added taken out). A place that no longer exists puts
-// the definition into the root's first defs element rather than losing it.
-void restoreGradients(wxlunasvg::Document& document, const GradientSnapshot& snapshot);
+// The definition that one gradient text holds, bound to `document` but in no tree; null when
+// the text holds no gradient.
+std::unique_ptr<wxlunasvg::SVGNode> gradientFromText(wxlunasvg::Document& document, const wxString& text);
 
-// Keeps the texts whose gradient is referenced by some element (or by a kept gradient's href),
-// appends `extra` when it is not empty, installs the result with replaceGradientStrings and
-// returns it.
+// For each text, whether its gradient is referenced by some element, or by the href of a
+// gradient that is.
+std::vector<bool> referencedGradients(wxlunasvg::Document& document, const std::vector<wxString>& texts);
+
+// Keeps the texts whose gradient is referenced (referencedGradients), appends `extra` when it
+// is not empty, installs the result with replaceGradientStrings and returns it. The installed
+// definitions are new nodes: for a document with a history, DefinitionMoves.h rearranges the
+// very nodes instead.
 std::vector<wxString> purgeUnreferencedGradients(wxlunasvg::Document& document, const std::vector<wxString>& texts,
                                                  const wxString& extra);
 

@@ -87,6 +87,9 @@ CommandMaker adding(ElementID kind, const char* targetId = nullptr)
 TreeEntry added(const HarnessResult& result)
 {
     for (const TreeEntry& entry : result.list1) {
+        // A definition the shape paints with is new too.
+        if (entry.kind == "linearGradient" || entry.kind == "radialGradient" || entry.kind == "stop")
+            continue;
         bool known = false;
         for (const TreeEntry& before : result.list0)
             known = known || before.ordinal == entry.ordinal;

@@ -168,14 +168,13 @@ TEST(ColorizeIcon, RedoRebuildsTheSameSavedList)
     for (std::size_t i = 0; i < first.size(); ++i) {
         const auto& a = first[i];
         const auto& b = command.saved()[i];
-        EXPECT_TRUE(a.ordinal == b.ordinal && a.gradient == b.gradient && a.path == b.path && a.name == b.name &&
-                    a.previous == b.previous && a.hadValue == b.hadValue)
+        EXPECT_TRUE(a.ordinal == b.ordinal && a.name == b.name && a.previous == b.previous && a.hadValue == b.hadValue)
             << "entry " << i << " " << a.name;
     }
 }
 
-// A later command that drops or restores gradient definitions rebuilds the stops from text;
-// undoing the recolouring afterwards must still reach them (and nothing freed).
+// A later command that drops gradient definitions and gives them back on undo; undoing the
+// recolouring afterwards must still reach their stops (and nothing freed).
 TEST(ColorizeIcon, UndoReachesStopsRebuiltByALaterCommand)
 {
     RecordingHost host;

@@ -35,14 +35,16 @@ std::string kindName(ElementID kind)
     case ElementID::Polyline: return "polyline";
     case ElementID::Polygon: return "polygon";
     case ElementID::Defs: return "defs";
+    case ElementID::LinearGradient: return "linearGradient";
+    case ElementID::RadialGradient: return "radialGradient";
+    case ElementID::Stop: return "stop";
     default: return "kind" + std::to_string(static_cast<int>(kind));
     }
 }
 
 bool leftOutOfList(ElementID kind)
 {
-    return kind == ElementID::Defs || kind == ElementID::LinearGradient || kind == ElementID::RadialGradient ||
-           kind == ElementID::Stop;
+    return kind == ElementID::Defs;
 }
 
 std::string describeList(const std::vector<TreeEntry>& list)

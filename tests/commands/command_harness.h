@@ -60,8 +60,9 @@ struct TreeEntry {
     }
 };
 
-// The pre-order list of every element except defs, gradients and stops (the gradient
-// helpers rebuild those with new ordinals by design).
+// The pre-order list of every element except defs elements (a root defs left without
+// gradients may go, the one tolerated difference); gradient definitions and their stops are
+// listed, since undo and redo give back the very nodes.
 std::vector<TreeEntry> treeEntries(const wxlunasvg::Document& document);
 // The document's SVG text without the comment line, as UTF-8.
 std::string documentText(const qbSvgDocument& document);

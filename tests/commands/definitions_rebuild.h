@@ -1,8 +1,8 @@
 #pragma once
 // A check for the commands that take elements out of the tree and put them back: the place of
-// an element that stood right after the defs element must survive another command rebuilding
-// the gradient definitions in between (the fill colour change below destroys the defs node,
-// and its undo makes a new one).
+// an element that stood right after the defs element must survive another command rearranging
+// the gradient definitions in between (the fill colour change below takes the defs element
+// out, and its undo puts it back).
 #include "command_harness.h"
 
 #include <string>

@@ -64,11 +64,13 @@ TEST(CommandHarness, ASoundCommandPasses)
     EXPECT_NE(result.text1.find("x=\"3\""), std::string::npos) << result.text1;
     EXPECT_NE(result.text0.find("x=\"10.125\" y=\"50%\" width=\"1e1\""), std::string::npos) << result.text0;
     EXPECT_EQ(result.list1, result.list0);
-    // The circle is listed as the ellipse it became; the list leaves defs and gradients out.
+    // The circle is listed as the ellipse it became; the list leaves the defs element out, but
+    // not the gradient and its stops.
     std::vector<std::string> kinds;
     for (const TreeEntry& entry : result.list0)
         kinds.push_back(entry.kind + "#" + entry.id);
-    EXPECT_EQ(kinds, (std::vector<std::string>{"svg#", "rect#r", "g#grp", "path#p", "ellipse#c"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"svg#", "linearGradient#g", "stop#", "stop#", "rect#r", "g#grp",
+                                               "path#p", "ellipse#c"}));
     // The command's own step and then the manager's, with the counter each saw.
     EXPECT_EQ(result.executeCalls.size(), 4u);
     EXPECT_EQ(result.undoCalls.front().toString(), "canvasRepaint@1");
