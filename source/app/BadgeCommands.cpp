@@ -2,10 +2,10 @@
 // badge area; the cutout cuts a gap around the selected badge out of every other shape of the
 // icon; the shadow puts a faint black copy of the badge, grown, right under it. The cutout and
 // the shadow are chains of ordinary commands, each its own step of the history, steered
-// through the element list's selection, in one batch of the history: the window is refreshed
-// once, at the end. A chain stops at the first step that failed; whatever it had built so far
-// (the merged copy, the mask's copies) goes again as one more step, the steps before stay
-// undoable, and the one message is shown once, after the refresh.
+// through the element list's selection, as one chain of the history: the window is refreshed
+// once, at the end. A chain stops at the first step that failed and takes back every step it
+// ran, so that the icon and the history are as they were, and the one message is shown once,
+// after the refresh.
 #include "BadgeCommands.h"
 
 #include "ActionHandlers.h"
@@ -37,8 +37,8 @@ namespace {
 // One cutout or shadow being run: its steps, the selection between them, and what it built.
 class BadgeChain {
 public:
-    BadgeChain(qbSvgDocument& document, ElementListPanel& list, UndoManager& history, BadgeOverlayRun& run)
-        : m_document(document), m_list(list), m_history(history), m_run(run)
+    BadgeChain(qbSvgDocument& document, ElementListPanel& list, UndoManager::Chain& steps, BadgeOverlayRun& run)
+        : m_document(document), m_list(list), m_steps(steps), m_run(run)
     {
         m_run = BadgeOverlayRun();
     }
@@ -51,14 +51,9 @@ public:
         m_list.getSelectionsOrdinals(ordinals);
         return ordinals;
     }
-    // Runs one step; false once a step has failed (nothing more runs then).
-    bool run(std::unique_ptr<Command> command)
-    {
-        if (m_failed)
-            return false;
-        m_failed = !m_history.executeCommand(std::move(command));
-        return !m_failed;
-    }
+    // Runs one step; false once a step has failed (the chain has then taken back every step
+    // and runs nothing more).
+    bool run(std::unique_ptr<Command> command) { return bool(m_steps.run(std::move(command))); }
     bool runPathStep(PathStep step, float number = 0.0f) { return run(makePathStepCommand(step, luna(), number)); }
     void selectOnly(std::initializer_list<uint32_t> ordinals)
     {
@@ -87,7 +82,6 @@ public:
         m_run.badge = selectedOrdinals();
         if (!run(std::make_unique<DuplicateCommand>(selection(), 0.0f, 0.0f)))
             return false;
-        m_run.noteBuilt(selectedOrdinals());
         const wxlunasvg::Element root = luna().documentElement();
         if (root.isNull())
             return false;
@@ -97,9 +91,7 @@ public:
         for (const PathStep step : badgeMergeSteps()) {
             if (!mergeStepRuns(step, currentSelectionFacts()))
                 continue;
-            const bool ran = runPathStep(step);
-            m_run.noteBuilt(selectedOrdinals());
-            if (!ran)
+            if (!runPathStep(step))
                 return false;
         }
         if (!runPathStep(PathStep::offset, size))
@@ -127,7 +119,6 @@ public:
             if (copies.empty())
                 return false;
             const uint32_t maskCopy = copies.front();
-            m_run.noteBuilt({maskCopy});
             if (!run(std::make_unique<ArrangeCommand>(luna(), selection(), ArrangeCommand::AfterTarget, shape, false)))
                 return false;
             selectOnly({maskCopy, shape});
@@ -159,29 +150,11 @@ public:
         return true;
     }
 
-    // After a step failed: what the run built and still stands goes, as one more step.
-    void removeLeftovers()
-    {
-        if (!m_failed)
-            return;
-        std::vector<wxlunasvg::Element> standing;
-        for (const uint32_t ordinal : m_run.leftovers()) {
-            const wxlunasvg::Element element = getElementByOrdinal(luna(), int32_t(ordinal));
-            if (!element.isNull())
-                standing.push_back(element);
-        }
-        if (standing.empty())
-            return;
-        m_list.DeselectCurrent();
-        m_history.executeCommand(std::make_unique<DeleteCommand>(luna(), standing));
-    }
-
 private:
     qbSvgDocument& m_document;
     ElementListPanel& m_list;
-    UndoManager& m_history;
+    UndoManager::Chain& m_steps;
     BadgeOverlayRun& m_run;
-    bool m_failed = false;  // a step failed; the batch tells the user why
 };
 
 }  // namespace
@@ -212,14 +185,13 @@ void BadgeCommands::runChain(bool cutout)
                                        document.getIntrinsicHeight());
     if (!size || !m_canvas.isDocumentLoaded())
         return;
-    UndoManager::Batch batch(m_history);
+    UndoManager::Chain steps(m_history);
     // Every step rebuilds the list; its thumbnails are made once, for the final tree, and
-    // before the chain's message (if any) shows at the batch's end.
+    // before the chain's message (if any) shows at the chain's end.
     ElementListPanel::ThumbnailHold thumbnails(m_list);
-    BadgeChain chain(m_canvas.document(), m_list, m_history, m_lastRun);
+    BadgeChain chain(m_canvas.document(), m_list, steps, m_lastRun);
     if (chain.buildMergedCopy(float(*size)))
         cutout ? chain.cutOut() : chain.castShadow();
-    chain.removeLeftovers();
 }
 
 void BadgeCommands::bind(ActionHandlers& handlers)

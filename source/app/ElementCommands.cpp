@@ -1,7 +1,7 @@
 // The Element menu: Move, Scale, Rotate, Reflect and Matrix with their dialogs, the two Center
 // commands, the four stacking commands, Group and Ungroup. Each makes one step of the window's
 // history; Rotate and Matrix first turn the selected basic shapes into paths, a step of its
-// own. Transformations given to a group reach the elements inside it.
+// own, and the two stand or fall as one chain. Transformations given to a group reach the elements inside it.
 #include "ElementCommands.h"
 
 #include "ActionHandlers.h"
@@ -60,14 +60,14 @@ void ElementCommands::scale()
 namespace {
 
 // Basic shapes among the selection become paths first, as a step of their own: rotating or
-// shearing a rect or an ellipse has no form of the same kind. False when that step failed:
-// the transformation would then meet shapes it cannot keep in their kind.
-bool convertSelectedShapes(UndoManager& history, qbSvgDocument& document)
+// shearing a rect or an ellipse has no form of the same kind. False when that step failed
+// (the chain has then taken it back): the transformation would meet shapes it cannot keep in
+// their kind.
+bool convertSelectedShapes(UndoManager::Chain& chain, qbSvgDocument& document)
 {
     if (!document.isLoaded() || !hasBasicElementsInSelectedElements())
         return true;
-    return bool(history.executeCommand(
-        std::make_unique<ConvertToPathCommand>(*document.getLunaDocument(), *getSelectedElements())));
+    return bool(chain.run(std::make_unique<ConvertToPathCommand>(*document.getLunaDocument(), *getSelectedElements())));
 }
 
 }  // namespace
@@ -77,17 +77,17 @@ void ElementCommands::rotate()
     const std::optional<double> angle = runRotateDialog(&m_canvas, gRotateRemembered);
     if (!angle)
         return;
-    // The conversion and the turn are two steps, and one refresh of the window.
-    UndoManager::Batch batch(m_history);
+    // The conversion and the turn are two steps, and one refresh of the window; a failure of
+    // either takes both back.
+    UndoManager::Chain chain(m_history);
     // The whole content of a group turns about the common centre.
     addChildrenToSelectedElements();
     m_list.Refresh();
     m_list.Update();
-    if (!convertSelectedShapes(m_history, m_canvas.document()))
+    if (!convertSelectedShapes(chain, m_canvas.document()))
         return;
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    m_history.executeCommand(
-        std::make_unique<RotateCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *angle));
+    chain.run(std::make_unique<RotateCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements), *angle));
 }
 
 void ElementCommands::reflect()
@@ -107,15 +107,16 @@ void ElementCommands::matrix()
     const std::optional<qbMatrix> matrix = runMatrixDialog(&m_canvas, gMatrixRemembered);
     if (!matrix)
         return;
-    // The conversion and the transformation are two steps, and one refresh of the window.
-    UndoManager::Batch batch(m_history);
+    // The conversion and the transformation are two steps, and one refresh of the window; a
+    // failure of either takes both back.
+    UndoManager::Chain chain(m_history);
     widenSelectionToGroupContents();
-    if (!convertSelectedShapes(m_history, m_canvas.document()))
+    if (!convertSelectedShapes(chain, m_canvas.document()))
         return;
     const std::vector<wxlunasvg::Element> elements = *getSelectedElements();
-    m_history.executeCommand(std::make_unique<MatrixTransformCommand>(elements, elementSnapshots(elements),
-                                                                      exactBoxesOf(elements), matrix->a, matrix->b,
-                                                                      matrix->c, matrix->d, matrix->e, matrix->f));
+    chain.run(std::make_unique<MatrixTransformCommand>(elements, elementSnapshots(elements), exactBoxesOf(elements),
+                                                       matrix->a, matrix->b, matrix->c, matrix->d, matrix->e,
+                                                       matrix->f));
 }
 
 void ElementCommands::center(bool horizontally)

@@ -1,9 +1,9 @@
 // The Path menu: Convert To Path, Make and Release Compound Path, Outline Stroke, Simplify,
 // Offset and the four operations Union, Difference, Intersection and Exclusion. Each runs one
-// or more commands, each its own step of the history, in one batch of the history: the window
-// is refreshed once, at the end. A chain stops at the first step that failed: the steps before
-// stay undoable, the failed one stays as the step it is, and its one message is shown once,
-// after the refresh; nothing after it runs on a half-done selection.
+// or more commands, each its own step of the history, as one chain of the history: the window
+// is refreshed once, at the end. A chain stops at the first step that failed and takes back
+// every step it ran, so that the document and the history are as they were, and the one message
+// is shown once, after the refresh.
 #include "PathCommands.h"
 
 #include "ActionHandlers.h"
@@ -55,15 +55,14 @@ void PathCommands::run(int id, bool commandKeyDown)
 
     bool failed = false;
     {
-        UndoManager::Batch batch(m_history);
+        UndoManager::Chain chain(m_history);
         // Each step rebuilds the list; its thumbnails are made once, after the last one.
         ElementListPanel::ThumbnailHold thumbnails(m_list);
         wxlunasvg::Document& document = *m_canvas.document().getLunaDocument();
         for (const PathStep step : plan->steps)
-            if (!m_history.executeCommand(makePathStepCommand(step, document, number))) {
-                failed = true;
+            if (!chain.run(makePathStepCommand(step, document, number)))
                 break;
-            }
+        failed = chain.failed();
     }
     // Queued, so that the tool is made after the batch's refresh, from the paths the selection
     // holds then.

@@ -22,8 +22,8 @@
 //   reason in words for the user, the caption of the message and its severity. A failure may
 //   follow part of the work (some paths outlined, others refused); the step is the same either
 //   way. The undo manager hands that result to the caller of executeCommand, and a chain of
-//   steps stops at a failure. Whoever runs execute outside the history (a live preview) may
-//   ignore it.
+//   steps stops at a failure and takes back every step it ran (UndoManager::Chain). Whoever
+//   runs execute outside the history (a live preview) may ignore it.
 // - A command whose inputs do not fit (element and snapshot lists of different lengths, an
 //   empty list, a node no longer in the tree) does nothing, silently, and fails in nothing; it
 //   is still a step, and the undo manager decides what the step is

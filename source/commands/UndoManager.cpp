@@ -213,3 +213,56 @@ void UndoManager::endBatch()
         tellUser(failure);
     }
 }
+
+UndoManager::Chain::Chain(UndoManager& history) : m_batch(history), m_history(history)
+{
+    // A save since the last step is taken in first, so that what is kept is the state now.
+    m_history.followDocument(getShownDocument());
+    m_depth = m_history.m_undoStack.size();
+    m_redoAside = std::move(m_history.m_redoStack);
+    m_history.m_redoStack.clear();
+    m_savedDepth = m_history.m_savedDepth;
+    m_savedLost = m_history.m_savedLost;
+    m_forkDepth = m_history.m_forkDepth;
+    m_lostDistance = m_history.m_lostDistance;
+    m_counterDocument = m_history.m_counterDocument;
+    m_lastCounter = m_history.m_lastCounter;
+}
+
+UndoManager::Chain::~Chain()
+{
+    if (failed() || m_history.m_undoStack.size() == m_depth)
+        m_history.m_redoStack = std::move(m_redoAside);
+    else
+        destroyMostRecentFirst(m_redoAside);
+}
+
+const Result<Effect>& UndoManager::Chain::run(std::unique_ptr<Command> command)
+{
+    if (failed())
+        return m_outcome;
+    m_outcome = m_history.executeCommand(std::move(command));
+    if (failed())
+        takeBack();
+    return m_outcome;
+}
+
+void UndoManager::Chain::takeBack()
+{
+    ++m_history.m_generation;
+    // The last first: each undo runs on the document as its own execute left it.
+    while (m_history.m_undoStack.size() > m_depth) {
+        std::unique_ptr<Command> step = std::move(m_history.m_undoStack.back());
+        m_history.m_undoStack.pop_back();
+        step->undo();
+        step->updateUI();
+    }
+    m_history.m_savedDepth = m_savedDepth;
+    m_history.m_savedLost = m_savedLost;
+    m_history.m_forkDepth = m_forkDepth;
+    m_history.m_lostDistance = m_lostDistance;
+    m_history.m_counterDocument = m_counterDocument;
+    m_history.m_lastCounter = m_lastCounter;
+    if (qbSvgDocument* document = getShownDocument(); document && document == m_counterDocument)
+        document->setChangeCounter(m_lastCounter);
+}

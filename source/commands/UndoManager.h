@@ -13,9 +13,10 @@
 // counter having been reset behind the manager's back.
 //
 // Every step ends with the window's end-of-step refresh, and a step that failed tells the
-// user why (what Command::execute returned) once that refresh is done. A chain of steps (a menu command
-// made of several commands) runs inside a Batch: its steps refresh nothing of the window, and
-// the batch's end refreshes it once and tells the first failure among them.
+// user why (what Command::execute returned) once that refresh is done. A chain of steps (a menu
+// command made of several commands) runs inside a Batch: its steps refresh nothing of the
+// window, and the batch's end refreshes it once and tells the first failure among them. A Chain
+// also takes every step it ran back once one fails.
 //
 // Without a host or a loaded document the steps still run; only the counter is left alone.
 #include <cstddef>
@@ -84,6 +85,43 @@ public:
 
     private:
         UndoManager& m_history;
+    };
+
+    // A menu command made of several commands (a path operation with the conversion and the
+    // outlining before it, the badge cutout and shadow, Rotate and Matrix with their
+    // conversion) stands or falls as one. Its steps run through run(), each a step of the
+    // history of its own, inside a batch of the chain. Once a step fails, the chain takes back
+    // every step it ran, the failed one included, the last first, and destroys them: the
+    // document, both stacks of the history and the change counter are as the chain found
+    // them, and the failure is told once, when the batch ends. Later run() calls run nothing
+    // and give that failure again. A chain that ends without a failure leaves its steps in the
+    // history, and the redo stack it found is gone once a step ran.
+    class Chain {
+    public:
+        explicit Chain(UndoManager& history);
+        ~Chain();
+        Chain(const Chain&) = delete;
+        Chain& operator=(const Chain&) = delete;
+
+        // What the step came to: a failure once it or an earlier step of the chain failed.
+        const Result<Effect>& run(std::unique_ptr<Command> command);
+        bool failed() const { return !m_outcome; }
+
+    private:
+        void takeBack();
+
+        Batch m_batch;  // first made, last gone: its refresh follows the taking back
+        UndoManager& m_history;
+        std::size_t m_depth;                                // of the undo stack when the chain began
+        std::vector<std::unique_ptr<Command>> m_redoAside;  // the redo stack the chain found
+        // The history's record of the saved state and the counter when the chain began.
+        std::size_t m_savedDepth;
+        bool m_savedLost;
+        std::size_t m_forkDepth;
+        int64_t m_lostDistance;
+        const qbSvgDocument* m_counterDocument;
+        int32_t m_lastCounter;
+        Result<Effect> m_outcome = Effect::unchanged;
     };
 
 private:

@@ -2,38 +2,11 @@
 
 #include "PathMenuPlan.h"
 
-#include <algorithm>
-
-void BadgeOverlayRun::noteBuilt(const std::vector<uint32_t>& ordinals)
-{
-    for (const uint32_t ordinal : ordinals)
-        if (std::find(built.begin(), built.end(), ordinal) == built.end())
-            built.push_back(ordinal);
-}
-
 std::optional<uint32_t> BadgeOverlayRun::lowestBadgeShape() const
 {
     if (badge.empty())
         return std::nullopt;
     return badge.back();
-}
-
-std::vector<uint32_t> BadgeOverlayRun::leftovers() const
-{
-    std::vector<uint32_t> result;
-    auto keeps = [&](uint32_t ordinal) {
-        return ordinal == root || std::find(badge.begin(), badge.end(), ordinal) != badge.end() ||
-               std::find(others.begin(), others.end(), ordinal) != others.end();
-    };
-    auto add = [&](uint32_t ordinal) {
-        if (!keeps(ordinal) && std::find(result.begin(), result.end(), ordinal) == result.end())
-            result.push_back(ordinal);
-    };
-    if (merged)
-        add(*merged);
-    for (const uint32_t ordinal : built)
-        add(ordinal);
-    return result;
 }
 
 const std::vector<PathStep>& badgeMergeSteps()

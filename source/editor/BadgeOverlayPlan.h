@@ -21,17 +21,8 @@ struct BadgeOverlayRun {
     std::optional<uint32_t> merged;
     // The cutout: the icon's other shapes, in row order, each cut by a copy of the mask.
     std::vector<uint32_t> others;
-    // Every element the run made that is not meant to stay unless the run completes: the
-    // badge's copies as each merging step left them, and the mask's copies.
-    std::vector<uint32_t> built;
-
-    // Remembers elements the run made (ordinals already known are kept once).
-    void noteBuilt(const std::vector<uint32_t>& ordinals);
     // The badge shape listed lowest in the element list: the shadow goes right under it.
     std::optional<uint32_t> lowestBadgeShape() const;
-    // What a run that stopped part-way takes out again, in one step: everything it made that
-    // may still stand, never a shape of the badge or of the icon.
-    std::vector<uint32_t> leftovers() const;
 };
 
 // The steps that merge the badge's copies into one path, in order. Each is run only when

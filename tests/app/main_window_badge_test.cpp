@@ -318,7 +318,7 @@ TEST_F(MainWindowBadgeTest, PlaceABadgeOverlay)
 }
 
 // A badge whose path data holds no readable command: the shadow's copy cannot be grown; the
-// one report is shown and the half-made copy is taken out again.
+// one report is shown and every step the shadow ran is taken back.
 TEST_F(MainWindowBadgeTest, AShadowThatCannotBeGrownLeavesNoCopy)
 {
     breakFarShape();
@@ -329,30 +329,26 @@ TEST_F(MainWindowBadgeTest, AShadowThatCannotBeGrownLeavesNoCopy)
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(elementCount(), elements);
     EXPECT_FALSE(MainWindowProbe::lastBadgeRun(*frame).merged.has_value());
-    undoEverything();
+    EXPECT_EQ(depth(), 0u);
     EXPECT_EQ(documentText(), before);
 }
 
 // One icon shape whose data holds no readable command, cut last: the cutout stops at its
-// difference with one report, takes its mask and the mask's copy out again, and every step
-// stays undoable back to the start.
+// difference with one report and takes back every step it ran, the shapes it had cut before
+// included: the icon and the history are as they were.
 TEST_F(MainWindowBadgeTest, ACutoutFailingPartWayLeavesNoMask)
 {
     breakFarShape();
     const std::string before = documentText();
+    const std::string bodyBefore = element("body").getAttribute("d");
     const size_t elements = elementCount();
     select({"badge"});
     const std::vector<MessageBoxAnswers::Box> boxes = runConfirmed(kCmdBadgeOverlayCutout);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(boxes.front().message.empty());
 
-    const BadgeOverlayRun& run = MainWindowProbe::lastBadgeRun(*frame);
     EXPECT_EQ(elementCount(), elements) << "a mask or a mask copy is left";
-    for (const uint32_t ordinal : run.leftovers())
-        EXPECT_TRUE(getElementByOrdinal(luna(), int32_t(ordinal)).isNull()) << ordinal;
-    // The shapes cut before the failure are cut.
-    EXPECT_NEAR(pathDataArea(element("body").getAttribute("d")), 391.0, 0.05);
-    EXPECT_GT(depth(), 6u);
-    undoEverything();
+    EXPECT_EQ(element("body").getAttribute("d"), bodyBefore);
+    EXPECT_EQ(depth(), 0u);
     EXPECT_EQ(documentText(), before);
 }

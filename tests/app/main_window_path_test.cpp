@@ -1,7 +1,8 @@
 // The Path menu on the real main window: the four operations on two overlapping squares (areas,
 // the element that keeps the result, the path-edition tool on the result's anchors), the steps
-// each command leaves, every key, the refusals, a failing chain that stops at its first report,
-// the Simplify and Offset dialogs cancelled, and the pen's path finished before Outline Stroke.
+// each command leaves, every key, the refusals, a failing chain that stops at its first report
+// and takes back what it did, the Simplify and Offset dialogs cancelled, and the pen's path
+// finished before Outline Stroke.
 #include "main_window_support.h"
 
 #include "list_selection.h"
@@ -297,8 +298,9 @@ TEST_F(MainWindowPathTest, RefusalsChangeNothing)
 }
 
 // A path whose data holds no readable command, stroked, next to a rectangle: Ctrl+U converts
-// the rectangle, and the outline step reports the unreadable path: one warning, the conversion
-// still undoable, and no union run on the half-done selection.
+// the rectangle, and the outline step reports the unreadable path: one warning, no union run
+// on the half-done selection, and the conversion taken back with it: the document and the
+// history are as they were.
 TEST_F(MainWindowPathTest, AFailingChainStopsAtItsFirstReport)
 {
     wxlunasvg::Element broken = element("a");
@@ -314,13 +316,12 @@ TEST_F(MainWindowPathTest, AFailingChainStopsAtItsFirstReport)
     settle(100);
     ASSERT_EQ(ok.boxes.size(), 1u);
     EXPECT_FALSE(ok.boxes.front().message.empty());
-    // The conversion, and the outline that reported; no union.
-    EXPECT_EQ(depth(), 2u);
-    EXPECT_TRUE(lastStepIs<OutlineStrokeCommand>());
-    EXPECT_FALSE(element("box").isNull());
-    EXPECT_NE(frame->currentToolId(), kCmdToolSelectDirect);
-    undoEverything();
+    EXPECT_EQ(depth(), 0u);
     EXPECT_EQ(documentText(), before);
+    EXPECT_EQ(element("box").element()->id(), wxlunasvg::ElementID::Rect) << "the conversion is taken back";
+    EXPECT_EQ(frame->getDocument()->getChangeCounter(), 0);
+    EXPECT_EQ(frame->GetTitle().Find('*'), wxNOT_FOUND);
+    EXPECT_NE(frame->currentToolId(), kCmdToolSelectDirect);
 }
 
 // Outline Stroke chosen while the pen draws: the pen's path is finished first, and outlined.

@@ -247,3 +247,41 @@ TEST(RealProgramPath, UndoingEveryEditSavesTheSameBytes)
     EXPECT_NE(findWindow(two.title + "*").id, 0u) << "the first step was undone too";
     EXPECT_EQ(two.saveAndClose(), savedOne);
 }
+
+// A flag of a white field and a red disc in a group with an invisible 1-point stroke: Ctrl+A,
+// Shift+Ctrl+G and Ctrl+S, then Ctrl+A and Shift+Ctrl+U. Ctrl is held, so the intersection
+// first outlines the strokes, and the four areas have nothing in common: one message says so,
+// and the outlines go with the failed intersection. The title keeps no "*", and saving again
+// writes the very bytes saved before.
+TEST(RealProgramPath, AnEmptyIntersectionLeavesTheFileAsItWas)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    Session session(home, "disc-flag.svg");
+    ASSERT_NE(session.window.id, 0u) << "no window with the launch file's title";
+    ASSERT_TRUE(typeKeys("ctrl+a shift+ctrl+g"));
+    ASSERT_NE(findWindow(session.title + "*").id, 0u) << "the ungrouping changed nothing";
+    ASSERT_TRUE(typeKeys("ctrl+s"));
+    ASSERT_NE(findWindow(session.title).id, 0u) << "the save left the \"*\"";
+    const std::string ungrouped = readFile(wxString::FromUTF8(session.file.string()));
+    ASSERT_EQ(ungrouped.find("<g"), std::string::npos) << ungrouped;
+
+    std::string output;
+    ASSERT_TRUE(typeKeys("ctrl+a"));
+    // Held until the message shows: the operation asks whether Ctrl is down as it runs.
+    ASSERT_EQ(runCommand("xdotool keydown ctrl+shift key u", output, true), 0);
+    const Window message = findWindow("Intersection Paths");
+    runCommand("xdotool keyup shift keyup ctrl", output, true);
+    ASSERT_NE(message.id, 0u) << "no message about the empty result";
+    EXPECT_TRUE(grabWindow(message, "real_program_path_empty_intersection").IsOk());
+    ASSERT_TRUE(typeKeys("Return"));
+    std::istringstream again(probe("find " + shellQuoted("Intersection Paths") + " 1500"));
+    unsigned long second = 0;
+    again >> second;
+    EXPECT_EQ(second, 0u) << "the message came twice";
+    EXPECT_NE(findWindow(session.title).id, 0u) << "the title shows a change";
+    EXPECT_TRUE(grabWindow(session.window, "real_program_path_empty_intersection_window").IsOk());
+
+    const std::string saved = session.saveAndClose();
+    EXPECT_EQ(saved, ungrouped);
+}

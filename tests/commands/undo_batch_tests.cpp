@@ -1,8 +1,13 @@
 // A batch of the undo manager: the steps of a chain stay steps of their own, but the window is
 // refreshed once, when the outermost batch ends, and the first failure among them is told
 // once, after that refresh. Outside a batch every step ends with its own refresh and failure.
+// A chain stands or falls as one: once a step fails, every step it ran is taken back.
 #include "command_harness.h"
 #include "test_commands.h"
+
+#include "CommandEnabling.h"
+#include "PathMenuPlan.h"
+#include "Selection.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +191,162 @@ TEST_F(UndoBatchTest, AStepAloneTellsItsFailureAfterItsOwnRefresh)
     const Result<Effect> nothing = manager.executeCommand(nullptr);
     ASSERT_TRUE(nothing);
     EXPECT_EQ(nothing.value(), Effect::unchanged);
+}
+
+// A failed chain leaves the document and the history exactly as it found them, whatever the
+// history held: the steps it ran are gone (undo cannot reach them, redo finds what it found
+// before), the counter and the title are as before, and the failure is told once.
+TEST(UndoChain, AFailedChainTakesBackEveryStepItRan)
+{
+    const struct {
+        const char* name;
+        std::vector<bool> fails;  // per step
+    } chains[] = {
+        {"the only step fails", {true}},
+        {"the second step fails", {false, true}},
+        {"the third step fails", {false, false, true}},
+    };
+    const struct {
+        const char* name;
+        bool undoneStep;  // a step stands on the redo stack
+        bool savedAhead;  // the saved state is that step's
+    } histories[] = {
+        {"a fresh document", false, false},
+        {"a step undone before", true, false},
+        {"the saved state on the redo stack", true, true},
+    };
+    for (const auto& chain : chains)
+        for (const auto& history : histories) {
+            SCOPED_TRACE(std::string(chain.name) + " on " + history.name);
+            BatchHost host;
+            std::string error;
+            ASSERT_TRUE(host.loadSanitised(kIcon, &error)) << error;
+            UndoManager manager;
+            const auto make = [&host](const std::string& value, bool fails) -> std::unique_ptr<Command> {
+                const std::vector<wxlunasvg::Element> elements{host.element("r")};
+                if (fails)
+                    return std::make_unique<FailingTestCommand>(elements, snapshotsOf(elements), value,
+                                                                "The chain failed.", Severity::warning);
+                return std::make_unique<SetAttributeTestCommand>(elements, snapshotsOf(elements), "fill", value);
+            };
+            if (history.undoneStep) {
+                (void)manager.executeCommand(make("#111111", false));
+                if (history.savedAhead)
+                    host.document().setChangeCounter(0);  // saved
+                manager.undo();
+            }
+            const std::string text = documentText(host.document());
+            const int32_t counter = host.document().getChangeCounter();
+            const std::size_t redoDepth = manager.redoDepth();
+            const uint64_t generation = manager.generation();
+            host.clearCalls();
+            {
+                UndoManager::Chain steps(manager);
+                for (std::size_t i = 0; i < chain.fails.size(); ++i) {
+                    const Result<Effect>& outcome = steps.run(make("#00" + std::to_string(i) + "0FF", chain.fails[i]));
+                    EXPECT_EQ(bool(outcome), !chain.fails[i]) << "step " << i;
+                }
+                EXPECT_TRUE(steps.failed());
+                // Nothing runs after the failure.
+                const Result<Effect>& after = steps.run(make("#999999", false));
+                ASSERT_FALSE(after);
+                EXPECT_EQ(after.reason(), "The chain failed.");
+                EXPECT_EQ(describeTextDifference(text, documentText(host.document())), "");
+                EXPECT_TRUE(host.messages.empty()) << "told once, when the chain ends";
+            }
+            EXPECT_EQ(describeTextDifference(text, documentText(host.document())), "");
+            EXPECT_EQ(manager.undoDepth(), 0u);
+            EXPECT_EQ(manager.redoDepth(), redoDepth);
+            EXPECT_EQ(host.document().getChangeCounter(), counter);
+            EXPECT_EQ(host.title().find('*') != std::string::npos, counter != 0);
+            EXPECT_NE(manager.generation(), generation);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, "The chain failed.");
+            EXPECT_EQ(host.messages[0].style, long(wxOK | wxICON_WARNING));
+            // The refresh of the window came once, at the end, before the message.
+            EXPECT_EQ(host.callsBeforeMessage.back(), host.calls().size());
+
+            // The history goes on from where it was.
+            manager.redo();
+            EXPECT_EQ(host.element("r").getAttribute("fill"), history.undoneStep ? "#111111" : "#FF0000");
+            EXPECT_EQ(host.document().getChangeCounter(), history.savedAhead ? 0 : (history.undoneStep ? 1 : 0));
+        }
+}
+
+// A chain that ends without a failure keeps its steps, each undoable on its own; the redo
+// stack it found is gone once a step ran, and stays when none did.
+TEST(UndoChain, AChainThatSucceedsKeepsItsSteps)
+{
+    BatchHost host;
+    std::string error;
+    ASSERT_TRUE(host.loadSanitised(kIcon, &error)) << error;
+    UndoManager manager;
+    const auto write = [&host](const std::string& value) -> std::unique_ptr<Command> {
+        const std::vector<wxlunasvg::Element> elements{host.element("r")};
+        return std::make_unique<SetAttributeTestCommand>(elements, snapshotsOf(elements), "fill", value);
+    };
+    (void)manager.executeCommand(write("#111111"));
+    manager.undo();
+    {
+        UndoManager::Chain nothing(manager);
+    }
+    EXPECT_EQ(manager.redoDepth(), 1u);
+    {
+        UndoManager::Chain steps(manager);
+        EXPECT_TRUE(steps.run(write("#222222")));
+        EXPECT_TRUE(steps.run(write("#333333")));
+        EXPECT_FALSE(steps.failed());
+    }
+    EXPECT_EQ(manager.undoDepth(), 2u);
+    EXPECT_EQ(manager.redoDepth(), 0u);
+    EXPECT_EQ(host.document().getChangeCounter(), 2);
+    EXPECT_TRUE(host.messages.empty());
+    manager.undo();
+    EXPECT_EQ(host.element("r").getAttribute("fill"), "#222222");
+}
+
+// Intersection by its key on a flag whose two shapes carry an invisible 1-point stroke: the
+// chain converts the circle, outlines the strokes and then finds the intersection empty. The
+// conversion and the outlines are taken back with it: the text is the original byte for byte,
+// the history holds no step, and the one message tells why.
+TEST(UndoChain, AnEmptyIntersectionTakesBackTheOutlinesBeforeIt)
+{
+    const char* const flag = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 48\">"
+                             "<path id=\"field\" fill=\"#fff\" fill-rule=\"evenodd\" stroke-width=\"1pt\" "
+                             "d=\"M-4 0h72v48h-72z\"/>"
+                             "<circle id=\"sun\" cx=\"32\" cy=\"24\" r=\"14\" fill=\"#bc002d\" "
+                             "fill-rule=\"evenodd\" stroke-width=\"1pt\"/></svg>";
+    BatchHost host;
+    std::string error;
+    ASSERT_TRUE(host.loadSanitised(flag, &error)) << error;
+    host.document().updateElements();
+    const std::string original = documentText(host.document());
+    host.selectIds({"field", "sun"});
+    const std::optional<PathMenuPlan> plan = planPathCommand(kCmdIntersection, currentSelectionFacts(), true, true);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->steps,
+              (std::vector<PathStep>{PathStep::convertToPath, PathStep::outlineStroke, PathStep::pathIntersection}));
+    UndoManager manager;
+    std::size_t ran = 0;
+    {
+        UndoManager::Chain chain(manager);
+        for (const PathStep step : plan->steps) {
+            ++ran;
+            if (!chain.run(makePathStepCommand(step, host.tree(), 0.0f)))
+                break;
+            if (step == PathStep::outlineStroke) {
+                EXPECT_EQ(getSelectedElements()->size(), 4u) << "the outlines join the selection";
+            }
+        }
+    }
+    EXPECT_EQ(ran, 3u);
+    EXPECT_EQ(describeTextDifference(original, documentText(host.document())), "");
+    EXPECT_EQ(manager.undoDepth(), 0u);
+    EXPECT_EQ(host.document().getChangeCounter(), 0);
+    EXPECT_EQ(host.title().find('*'), std::string::npos);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "The result is empty.\nThe paths are left unchanged.");
+    EXPECT_EQ(host.messages[0].caption, "Intersection Paths");
 }
 
 }  // namespace

@@ -33,18 +33,13 @@ TEST(BadgeOverlayPlan, MergingStepsFollowTheSelection)
     EXPECT_FALSE(cutoutPreparationRuns(PathStep::releaseCompoundPath, shapes));
 }
 
-TEST(BadgeOverlayPlan, LeftoversNeverHoldTheBadgeTheIconOrTheRoot)
+TEST(BadgeOverlayPlan, TheShadowGoesUnderTheBadgeShapeListedLowest)
 {
     BadgeOverlayRun run;
     EXPECT_FALSE(run.lowestBadgeShape().has_value());
-    EXPECT_TRUE(run.leftovers().empty());
     run.badge = {30, 20, 10};
     run.root = 1;
     run.others = {5, 6};
-    run.noteBuilt({40, 41, 40});
-    run.noteBuilt({42, 10, 5, 1});
     run.merged = 42;
     EXPECT_EQ(run.lowestBadgeShape(), 10u);
-    EXPECT_EQ(run.built, (std::vector<uint32_t>{40, 41, 42, 10, 5, 1}));
-    EXPECT_EQ(run.leftovers(), (std::vector<uint32_t>{42, 40, 41}));
 }
