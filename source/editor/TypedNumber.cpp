@@ -44,10 +44,10 @@ TypedNumber checkTypedNumber(const wxString& text, const NumberFieldLimits& limi
     value = *read;
     // The field's own display of its value stands for that value: confirming a field left as
     // it is changes nothing, even where the display rounded the value (0.333 shown as 0.33) or
-    // put it just outside the range.
+    // put it just outside the range. A field of whole units holds the whole number it shows.
     if (std::isfinite(shownValue) && shownValue >= limits.min && shownValue <= limits.max &&
         readTypedNumber(wxString::Format("%.*f", int(std::min(limits.digits, 20u)), shownValue)) == *read) {
-        value = shownValue;
+        value = limits.digits == 0 ? std::clamp(std::round(shownValue), limits.min, limits.max) : shownValue;
         return TypedNumber::valid;
     }
     if (*read >= limits.min && *read <= limits.max)

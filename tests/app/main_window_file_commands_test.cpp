@@ -324,7 +324,7 @@ TEST_F(MainWindowFileCommandsTest, CloseAsksAboutUnsavedChangesAndKeepsWhatAFail
         std::vector<wxString> seen;
     };
     const wxString question = "Unsaved Changes";
-    const wxString failed = "Save operation failed. Operation canceled.";
+    const wxString failed = "Saving Error";
     const Row rows[] = {
         {"saved before, Cancel", true, wxID_CANCEL, "", false, false, {question}},
         {"saved before, No", true, wxID_NO, "", false, true, {question}},
