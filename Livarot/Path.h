@@ -272,8 +272,19 @@ public:
     };
 
     // Replaces dest's content with closed contours enclosing the stroke of this path;
-    // normalise with FillPositive. `width` is half the stroke width.
-    void Outline(Path* dest, double width, JoinType join, ButtType butt, double miter);
+    // normalise with FillPositive. `width` is half the stroke width. The offset curves lie within
+    // `tolerance` of the true offset where it is positive, else within a twentieth of the width.
+    void Outline(Path* dest, double width, JoinType join, ButtType butt, double miter, double tolerance = 0.0);
+    // The one-sided offset of every sub-path, each taken as closed, `width` to the left of its
+    // direction of travel (where Geom::rot90 of the tangent points; a negative width offsets to
+    // the right): lines stay lines, cubics become cubics within `tolerance` of their offset
+    // curves, outer corners are mitred when the tip lies within `miter` of the corner and
+    // bevelled otherwise, inner ones pass through the corner. Its winding round every point is
+    // the sub-paths' own plus one turn for every segment whose sideways sweep covers the point,
+    // each turning as a contour does that has its sweep on its left side (right side, for a
+    // negative width... see the bridge); filled with a rule it is the area grown or shrunk by
+    // the sweeps. Arcs are skipped.
+    void OffsetContours(Path* dest, double width, double miter, double tolerance) const;
     // One side only, no caps; nothing in the editor calls them.
     void OutsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);
     void InsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);

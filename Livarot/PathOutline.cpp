@@ -8,6 +8,7 @@
 #include "PointOps.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -435,7 +436,7 @@ bool prepareOutline(Path& self, Path* dest, double width)
 
 }  // namespace
 
-void Path::Outline(Path* dest, double width, JoinType join, ButtType butt, double miter)
+void Path::Outline(Path* dest, double width, JoinType join, ButtType butt, double miter, double tolerance)
 {
     if (!prepareOutline(*this, dest, width))
         return;
@@ -444,7 +445,9 @@ void Path::Outline(Path* dest, double width, JoinType join, ButtType butt, doubl
     outline_callbacks calls;
     calls.cubicto = StdCubicTo;
     calls.arcto = StdArcTo;
-    Walker const w{*this, dest, calls, kOutlineToleranceShare * width * width, width, join, miter};
+    double const squaredTolerance =
+        tolerance > 0.0 && std::isfinite(tolerance) ? tolerance * tolerance : kOutlineToleranceShare * width * width;
+    Walker const w{*this, dest, calls, squaredTolerance, width, join, miter};
 
     Geom::Point endPos(0, 0), endTgt(0, 0);
     Path rev;
@@ -619,7 +622,8 @@ struct CentreSample {
 // is left (`lev` spent) or its middle lies within `tol` (squared) of the true offset
 // middle; otherwise appends nothing and returns false, so the caller splits the part.
 bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double tEn, double tol, double width, int lev,
-                     double sweep, CentreSample const& st, CentreSample const& mi, CentreSample const& en)
+                     double sweep, CentreSample const& st, CentreSample const& mi, CentreSample const& en,
+                     CentreSample const& firstQuarter, CentreSample const& lastQuarter)
 {
     // The offset curve runs faster or slower than the centre line by (1 + w/r).
     double const stGl = std::fabs(st.rad) > kCornerRadius ? st.len * sweep * (1 + width / st.rad) : st.len * sweep;
@@ -635,6 +639,17 @@ bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double
         Path::TangentOnCubAt(0.5, candSt, cand, false, q, qT, qLen, qRad);
         Geom::Point const r = mi.pos + width * nor(mi.tgt);
         emit = Geom::L2sq(r - q) <= tol;
+        // A middle that fits says little about a part whose curvature changes along it: the
+        // quarters are measured across the offset curve, where a slip along it does not count.
+        for (auto const& [at, sample] : {std::pair<double, CentreSample const&>(0.25, firstQuarter),
+                                         std::pair<double, CentreSample const&>(0.75, lastQuarter)}) {
+            if (!emit)
+                break;
+            Path::TangentOnCubAt(at, candSt, cand, false, q, qT, qLen, qRad);
+            Geom::Point const across = nor(sample.tgt);
+            double const off = Geom::dot(q - (sample.pos + width * across), across);
+            emit = off * off <= tol;
+        }
     }
     if (emit) {
         int const n = data->dest->CubicTo(cand.position, cand.startTangent, cand.endTangent);
@@ -654,7 +669,10 @@ void Path::RecStdCubicTo(outline_callback_data* data, double tol, double width, 
     TangentOnCubAt(0.0, initial, temp, false, st.pos, st.tgt, st.len, st.rad);
     TangentOnCubAt(0.5, initial, temp, false, mi.pos, mi.tgt, mi.len, mi.rad);
     TangentOnCubAt(1.0, initial, temp, true, en.pos, en.tgt, en.len, en.rad);
-    if (emitOffsetCubic(data, data->tSt, data->tEn, tol, width, lev, 1.0, st, mi, en))
+    CentreSample q1, q3;
+    TangentOnCubAt(0.25, initial, temp, false, q1.pos, q1.tgt, q1.len, q1.rad);
+    TangentOnCubAt(0.75, initial, temp, false, q3.pos, q3.tgt, q3.len, q3.rad);
+    if (emitOffsetCubic(data, data->tSt, data->tEn, tol, width, lev, 1.0, st, mi, en, q1, q3))
         return;
 
     outline_callback_data half = *data;
@@ -691,6 +709,9 @@ void Path::RecStdArcTo(outline_callback_data* data, double tol, double width, in
     TangentOnArcAt(a0, initial, temp, st.pos, st.tgt, st.len, st.rad);
     TangentOnArcAt(am, initial, temp, mi.pos, mi.tgt, mi.len, mi.rad);
     TangentOnArcAt(a1, initial, temp, en.pos, en.tgt, en.len, en.rad);
+    CentreSample q1, q3;
+    TangentOnArcAt(a0 + 0.25 * (a1 - a0), initial, temp, q1.pos, q1.tgt, q1.len, q1.rad);
+    TangentOnArcAt(a0 + 0.75 * (a1 - a0), initial, temp, q3.pos, q3.tgt, q3.len, q3.rad);
 
     // Angle swept by this part of the arc (the evaluators' speed is per radian).
     double sweep = 0;
@@ -698,7 +719,7 @@ void Path::RecStdArcTo(outline_callback_data* data, double tol, double width, in
     if (LivarotArc::solve(initial, temp.position, temp.rx, temp.ry, temp.angle * M_PI / 180.0, temp.largeArc,
                           temp.clockwise, g))
         sweep = std::fabs(g.endAngle - g.startAngle) * (a1 - a0);
-    if (emitOffsetCubic(data, a0, a1, tol, width, lev, sweep, st, mi, en))
+    if (emitOffsetCubic(data, a0, a1, tol, width, lev, sweep, st, mi, en, q1, q3))
         return;
 
     outline_callback_data half = *data;

@@ -79,16 +79,17 @@ void BM_UnionOfTwoPaths(benchmark::State& state)
 }
 BENCHMARK(BM_UnionOfTwoPaths)->Unit(benchmark::kMillisecond);
 
+// Grown and shrunk.
 void BM_OffsetPath(benchmark::State& state)
 {
     Icon icon = makeIcon();
-    OffsetPathCommand command({icon.elements[0]}, snapshotOf(icon.elements[0]), 2.5f);
+    OffsetPathCommand command({icon.elements[0]}, snapshotOf(icon.elements[0]), state.range(0) / 10.0f);
     for (auto _ : state) {
         (void)command.execute();
         command.undo();
     }
 }
-BENCHMARK(BM_OffsetPath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffsetPath)->Arg(25)->Arg(-25)->Unit(benchmark::kMillisecond);
 
 void BM_OutlineStroke(benchmark::State& state)
 {
@@ -149,16 +150,19 @@ BENCHMARK_TEMPLATE(BM_SmallIconBoolean, PathDifferenceCommand)->Unit(benchmark::
 BENCHMARK_TEMPLATE(BM_SmallIconBoolean, PathIntersectionCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_SmallIconBoolean, PathExclusionCommand)->Unit(benchmark::kMillisecond);
 
+// The badge grown by half a unit, and the plane grown by one and shrunk by a tenth.
 void BM_SmallIconOffset(benchmark::State& state)
 {
     Icon icon = makeSmallIcon();
-    OffsetPathCommand command({icon.elements[1]}, snapshotOf(icon.elements[1]), 0.5f);
+    const std::size_t element = state.range(0) == 0 ? 1 : 0;
+    const float offsets[] = {0.5f, 1.0f, -0.1f};
+    OffsetPathCommand command({icon.elements[element]}, snapshotOf(icon.elements[element]), offsets[state.range(0)]);
     for (auto _ : state) {
         (void)command.execute();
         command.undo();
     }
 }
-BENCHMARK(BM_SmallIconOffset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallIconOffset)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_SmallIconOutlineStroke(benchmark::State& state)
 {

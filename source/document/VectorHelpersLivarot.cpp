@@ -157,9 +157,10 @@ std::unique_ptr<Path> readPath(const std::string& data)
 constexpr double kFlatteningShare = 0.0003;
 constexpr double kEvenLineShare = 0.01;
 constexpr double kRefitShare = 0.0005;
-// An offset is made from the flattened outline and refitted; finer steps there cost more than
-// they show.
-constexpr double kOffsetFlatteningShare = 0.0006;
+// An offset is flattened only to find where its outlines cross; its curves are fitted to the
+// exact offset within kOffsetCurveShare.
+constexpr double kOffsetFlatteningShare = 0.0003;
+constexpr double kOffsetCurveShare = 0.0003;
 // A stroke outline keeps its own lines and curves and is flattened only to find where it crosses
 // itself: a crossing found within 0.1 % of the side moves a corner of the outline along its
 // exact curves by no more than that.
@@ -224,6 +225,64 @@ void smoothFittedJoins(Path& path)
     }
 }
 
+// The path with every run of straight segments along one line written as one segment: an offset
+// edge meets the copies of its neighbours' mitres and of the source's collinear segments on
+// its line, and the outline is cut wherever they meet.
+void mergeStraightRuns(Path& path)
+{
+    Path merged;
+    merged.SetBackData(false);
+    Geom::Point last(0, 0), pendingEnd(0, 0);
+    bool pending = false;
+    auto flush = [&] {
+        if (pending)
+            merged.LineTo(pendingEnd);
+        if (pending)
+            last = pendingEnd;
+        pending = false;
+    };
+    for (const auto& command : path.commands) {
+        switch (command->type) {
+        case descr_lineto: {
+            const Geom::Point to = static_cast<const PathDescrLineTo*>(command.get())->position;
+            if (pending) {
+                const Geom::Point a = pendingEnd - last, b = to - pendingEnd;
+                const double lengths = Geom::L2(a) * Geom::L2(b);
+                if (lengths > 0.0 && std::fabs(Geom::cross(a, b)) <= 1e-9 * lengths && Geom::dot(a, b) > 0.0) {
+                    pendingEnd = to;
+                    break;
+                }
+                flush();
+            }
+            pendingEnd = to;
+            pending = true;
+            break;
+        }
+        case descr_moveto:
+            flush();
+            last = static_cast<const PathDescrMoveTo*>(command.get())->position;
+            merged.MoveTo(last);
+            break;
+        case descr_cubicto: {
+            flush();
+            const auto* cubic = static_cast<const PathDescrCubicTo*>(command.get());
+            merged.CubicTo(cubic->position, cubic->startTangent, cubic->endTangent);
+            last = cubic->position;
+            break;
+        }
+        case descr_close:
+            flush();
+            merged.Close();
+            break;
+        default:
+            flush();
+            break;
+        }
+    }
+    flush();
+    path = std::move(merged);
+}
+
 // The path with every arc replaced by its cubic pieces (at most a quarter turn each). Pieces of
 // the result are then written as pieces of cubics, which every reader draws alike; a piece of
 // an arc would carry the whole arc's radii, which readers enlarge differently when the arc's
@@ -272,7 +331,7 @@ void arcsAsCubics(Path& path)
     path = std::move(rebuilt);
 }
 
-// The two working shapes of an offset or a stroke outline, kept from one operation to the next
+// The working shapes of an offset or a stroke outline, kept from one operation to the next
 // on the same thread. Shapes made afresh for every operation take their arrays from memory the
 // allocator handed back to the system at the end of the last one, and touching it again costs
 // more than the work itself on a small icon. Each use starts from empty shapes; shapes grown
@@ -283,8 +342,8 @@ public:
     WorkingShapes()
     {
         if (busy()) {
-            own[0] = std::make_unique<Shape>();
-            own[1] = std::make_unique<Shape>();
+            for (std::unique_ptr<Shape>& shape : own)
+                shape = std::make_unique<Shape>();
             return;
         }
         busy() = true;
@@ -308,13 +367,16 @@ public:
 
     Shape& first() { return own[0] ? *own[0] : *held()[0]; }
     Shape& second() { return own[1] ? *own[1] : *held()[1]; }
+    Shape& third() { return own[2] ? *own[2] : *held()[2]; }
 
 private:
     static constexpr int kKeptShapeEdges = 1 << 16;
 
-    static std::array<std::unique_ptr<Shape>, 2>& held()
+    static constexpr std::size_t kShapes = 3;
+
+    static std::array<std::unique_ptr<Shape>, kShapes>& held()
     {
-        thread_local std::array<std::unique_ptr<Shape>, 2> shapes;
+        thread_local std::array<std::unique_ptr<Shape>, kShapes> shapes;
         return shapes;
     }
     static bool& busy()
@@ -339,7 +401,7 @@ private:
         shape.Reset(0, 0);
     }
 
-    std::unique_ptr<Shape> own[2];
+    std::unique_ptr<Shape> own[kShapes];
 };
 
 // Contours of a shape into a fresh path as polygons, even lines and fitted curves with smooth
@@ -624,28 +686,66 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // A small path in a larger icon is measured against the icon: its steps may be as coarse as
     // the icon's share allows, and the sweep has that many fewer crossings to find.
     const double measureSide = std::isfinite(iconSide) && iconSide > 0.0 ? iconSide : 0.0;
-    // The offset polygon is refitted from scratch: its edges need not remember their curves.
-    source->Convert(shareOf(std::max(largerSide(*source), measureSide), kOffsetFlatteningShare));
+    const double side = std::max(largerSide(*source), measureSide);
+    // The flattening only finds where outlines cross: the result is written with the exact
+    // lines and curves it was cut from.
+    const double tolerance = shareOf(side, kOffsetFlatteningShare);
 
     WorkingShapes shapes;
-    Shape& first = shapes.first();
-    Shape& second = shapes.second();
-    source->Fill(&first, -1, false, true, false);
-    if (const int status = second.ConvertToShape(&first, fillRuleFromAttribute_Livarot(fillRule), false);
+    Shape& raw = shapes.first();
+    Shape& area = shapes.second();
+    Shape& band = shapes.third();
+
+    // The filled area's own outline first: sub-paths that overlap or lie inside the filled area
+    // are no edge of it, and offsetting them would cut or grow where nothing is drawn.
+    arcsAsCubics(*source);
+    source->ConvertWithBackData(tolerance, false);
+    if (source->points.empty())
+        return inputRefused();
+    source->Fill(&raw, 0, false, true, false);
+    if (const int status = area.ConvertToShape(&raw, fillRuleFromAttribute_Livarot(fillRule), false);
         status != ShapeDone)
         return refusedBy(status);
-    if (distance != 0.0) {
-        // The miter limit scales with the distance so that a square stays a square whatever
-        // the offset.
-        const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
-        // The engine refuses to offset a fill without area (an open line) as unusable input.
-        if (const int status = first.MakeOffset(&second, distance, JoinMiter, miter, false, 0.0, 0.0, 0.0, nullptr);
-            status != ShapeDone)
-            return refusedBy(status);
-        if (const int status = second.ConvertToShape(&first, FillPositive, false); status != ShapeDone)
-            return refusedBy(status);
+    if (area.numberOfEdges() < 2)
+        return inputRefused();  // a fill without area (an open line) has nothing to grow
+    Path outline;
+    outline.SetBackData(false);
+    Path* const areaSources[1] = {source.get()};
+    area.ConvertToForme(&outline, 1, areaSources, false);
+    if (distance == 0.0)
+        return toWide(outline.svg_dump_path());
+
+    // Which side of its contours the area lies on: the contours all turn the same way round it.
+    outline.Convert(tolerance);
+    double turning = 0.0;
+    Geom::Point first(0, 0);
+    for (std::size_t i = 0; i < outline.points.size(); ++i) {
+        if (outline.points[i].kind == polyline_moveto)
+            first = outline.points[i].position;
+        else
+            turning += Geom::cross(outline.points[i - 1].position - first, outline.points[i].position - first);
     }
-    return toWide(polygonsAsFittedPathData(&second, measureSide));
+    const bool areaOnLeft = turning > 0.0;
+    // Every segment moved away from the area (growing) or into it (shrinking); corners mitred
+    // up to the miter length and bevelled beyond. Filled, the contours' own winding and the
+    // segments' sweeps give the grown or shrunk area, where the offset folds over itself too.
+    const double width = areaOnLeft ? -distance : distance;
+    const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
+    Path offset;
+    outline.OffsetContours(&offset, width, miter, shareOf(side, kOffsetCurveShare));
+    if (offset.commands.empty())
+        return inputRefused();
+    offset.ConvertWithBackData(tolerance, false);
+    raw.Reset(0, 0);
+    offset.Fill(&raw, 0, false, true, areaOnLeft);
+    if (const int status = band.ConvertToShape(&raw, FillPositive, false); status != ShapeDone)
+        return refusedBy(status);
+    Path made;
+    made.SetBackData(false);
+    Path* const madeSources[1] = {&offset};
+    band.ConvertToForme(&made, 1, madeSources, false);
+    mergeStraightRuns(made);
+    return toWide(made.svg_dump_path());
 }
 
 Result<std::string> offsetPath(const std::string& pathData, float distance, bool /*unused*/,

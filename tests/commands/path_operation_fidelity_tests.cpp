@@ -2,6 +2,7 @@
 // difference, intersection and exclusion drawn at 2,048 px lies within 0.1 % of the icon's side
 // (2 px) of the exact result, the same operation made pixel by pixel on the operands' own
 // drawings at that size.
+#include "filled_icons.h"
 #include "outline_distance.h"
 
 #include "document.h"
@@ -19,7 +20,6 @@
 #include <wx/log.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -27,54 +27,15 @@
 #include <utility>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kExportSize = 2048;
 // 0.1 % of the side, and the measure's one-pixel grain.
 constexpr double kLargestDistance = 2.0 + 1.0;
 
-struct Operand {
-    std::string d, fillRule;
-};
-
-struct Icon {
-    std::string viewBox;
-    std::vector<Operand> operands;
-};
-
-bool paintsStroke(const wxlunasvg::Element& element)
-{
-    const std::string& stroke = element.getAttribute("stroke");
-    return !stroke.empty() && stroke != "none";
-}
-
-// The filled paths of an icon drawn without transforms, clips or strokes; none when the icon has
-// anything else that paints or moves them.
-bool filledPathsOf(const wxlunasvg::Element& element, Icon& icon)
-{
-    for (const wxlunasvg::Node& node : element.children()) {
-        if (!node.isElement())
-            continue;
-        const wxlunasvg::Element child = node.toElement();
-        const wxlunasvg::ElementID id = child.element()->id();
-        if (!child.getAttribute("transform").empty() || !child.getAttribute("clip-path").empty() ||
-            !child.getAttribute("mask").empty() || child.getAttribute("display") == "none" || paintsStroke(child))
-            return false;
-        if (id == wxlunasvg::ElementID::G) {
-            if (!filledPathsOf(child, icon))
-                return false;
-        } else if (id == wxlunasvg::ElementID::Path) {
-            if (child.getAttribute("fill") == "none" || child.getAttribute("d").empty())
-                return false;
-            icon.operands.push_back({child.getAttribute("d"), child.getAttribute("fill-rule")});
-        } else if (id != wxlunasvg::ElementID::Defs && id != wxlunasvg::ElementID::Unknown) {
-            return false;
-        }
-    }
-    return true;
-}
+using filled_icons::filledPathsOf;
+using filled_icons::Icon;
+using filled_icons::Operand;
 
 std::string pathElement(const Operand& operand, const std::string& id = std::string())
 {
@@ -184,27 +145,7 @@ wxlunasvg::Bitmap commandResult(const Icon& icon, const Maker& make, std::size_t
 
 std::vector<std::pair<std::string, Icon>> filledAdwaitaIcons()
 {
-    std::vector<std::pair<std::string, Icon>> icons;
-    const fs::path theme = "/usr/share/icons/Adwaita/scalable";
-    if (!fs::is_directory(theme))
-        return icons;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(theme))
-        if (entry.path().extension() == ".svg")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        auto document = wxlunasvg::Document::loadFromFile(file.string());
-        if (!document)
-            continue;
-        Icon icon;
-        const wxlunasvg::Element root = document->documentElement();
-        icon.viewBox = root.getAttribute("viewBox");
-        if (icon.viewBox.empty() || !filledPathsOf(root, icon) || icon.operands.size() < 2)
-            continue;
-        icons.emplace_back(file.filename().string(), std::move(icon));
-    }
-    return icons;
+    return filled_icons::filledAdwaitaIcons(2);
 }
 
 struct Worst {

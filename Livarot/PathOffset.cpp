@@ -1,0 +1,202 @@
+// The one-sided offset of closed contours: every segment moved sideways, straight segments as
+// straight segments, cubics as cubics fitted to their offset curves. Where the offset side of a
+// cubic curls tighter than the distance, its offset would fold back over itself; there the
+// cubic is offset as the short lines of its flattening instead, whose copies never fold.
+//
+// Corners on the offset side's outer edge are mitred (bevelled beyond the miter distance);
+// corners on its inner side are joined through the corner itself. So the raw offset of a
+// contour is the contour plus, for every segment, the area it sweeps moving sideways, all
+// turning the same way: filled with FillPositive it is the area grown by every sweep.
+#include "Path.h"
+
+#include "PointOps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Joins that turn by less than this (the sine of the angle) are smooth.
+constexpr double kSmoothTurn = 1e-9;
+// A cubic whose curvature comes within this share of 1 / distance on the offset side is
+// offset as lines: the fitted offset curve would fold or nearly fold there.
+constexpr double kFoldShare = 0.8;
+constexpr int kCurvatureSamples = 16;
+constexpr int kMostLines = 256;
+
+Geom::Point leftOf(Geom::Point const& t)
+{
+    return Geom::Point(-t[Geom::Y], t[Geom::X]);
+}
+
+struct Segment {
+    PathDescr const* command;
+    Geom::Point from, to;
+    Geom::Point startDir, endDir;  // unit tangents
+};
+
+struct Offsetter {
+    Path* dest;
+    double width, miter, tolerance;
+
+    // From the end of one segment's copy, at corner v, to the start of the next one's.
+    void join(Geom::Point const& v, Geom::Point const& in, Geom::Point const& out) const
+    {
+        Geom::Point const next = v + width * leftOf(out);
+        double const turn = Geom::cross(in, out);
+        if (std::fabs(turn) < kSmoothTurn && Geom::dot(in, out) > 0) {
+            dest->LineTo(next);
+            return;
+        }
+        if (turn * width > 0) {
+            // The offset side is the inner side of the turn.
+            dest->LineTo(v);
+            dest->LineTo(next);
+            return;
+        }
+        Geom::Point const bisector = leftOf(in) + leftOf(out);
+        double const length = Geom::L2(bisector);
+        if (length > 0) {
+            Geom::Point const b = bisector / length;
+            double const c = Geom::dot(b, leftOf(out));
+            if (c > 0 && std::fabs(width) / c <= miter)
+                dest->LineTo(v + (width / c) * b);
+        }
+        dest->LineTo(next);
+    }
+
+    void cubic(Segment const& s) const
+    {
+        auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
+        Geom::Point const p0 = s.from, p3 = c->position;
+        Geom::Point const p1 = p0 + c->startTangent / 3.0, p2 = p3 - c->endTangent / 3.0;
+        auto derivative = [&](double t) {
+            double const u = 1 - t;
+            return 3.0 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
+        };
+        auto second = [&](double t) { return 6.0 * ((1 - t) * (p2 - 2.0 * p1 + p0) + t * (p3 - 2.0 * p2 + p1)); };
+        bool folds = false;
+        for (int k = 0; k <= kCurvatureSamples && !folds; ++k) {
+            double const t = double(k) / kCurvatureSamples;
+            Geom::Point const d1 = derivative(t);
+            double const speed = Geom::L2(d1);
+            if (!(speed > 1e-12))
+                continue;
+            double const curvature = Geom::cross(d1, second(t)) / (speed * speed * speed);
+            folds = width * curvature >= kFoldShare;
+        }
+        if (!folds) {
+            Path::outline_callback_data data;
+            data.orig = nullptr;
+            data.dest = dest;
+            data.x1 = p0[Geom::X];
+            data.y1 = p0[Geom::Y];
+            data.x2 = p3[Geom::X];
+            data.y2 = p3[Geom::Y];
+            data.c.dx1 = c->startTangent[Geom::X];
+            data.c.dy1 = c->startTangent[Geom::Y];
+            data.c.dx2 = c->endTangent[Geom::X];
+            data.c.dy2 = c->endTangent[Geom::Y];
+            Path::RecStdCubicTo(&data, tolerance * tolerance, width, 8);
+            return;
+        }
+        // Uniform steps keep a cubic's flattening within |P''|max / (8 n²).
+        double const bend = std::max(Geom::L2(second(0)), Geom::L2(second(1)));
+        int const lines = std::clamp(int(std::ceil(std::sqrt(bend / (8.0 * tolerance)))), 2, kMostLines);
+        Geom::Point previous = p0, previousDir = s.startDir;
+        for (int k = 1; k <= lines; ++k) {
+            double const t = double(k) / lines;
+            double const u = 1 - t;
+            Geom::Point const p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            Geom::Point const chord = p - previous;
+            double const length = Geom::L2(chord);
+            if (!(length > 0))
+                continue;
+            Geom::Point const dir = chord / length;
+            join(previous, previousDir, dir);
+            dest->LineTo(p + width * leftOf(dir));
+            previous = p;
+            previousDir = dir;
+        }
+        join(p3, previousDir, s.endDir);
+    }
+};
+
+}  // namespace
+
+void Path::OffsetContours(Path* dest, double width, double miter, double tolerance) const
+{
+    if (dest == nullptr)
+        return;
+    dest->Reset();
+    dest->SetBackData(false);
+    if (width == 0 || !std::isfinite(width) || !(tolerance > 0) || !std::isfinite(miter))
+        return;
+    Offsetter const o{dest, width, miter, tolerance};
+
+    std::vector<Segment> contour;
+    auto flush = [&]() {
+        if (contour.empty())
+            return;
+        dest->MoveTo(contour.front().from + width * leftOf(contour.front().startDir));
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            Segment const& s = contour[i];
+            if (s.command->type == descr_cubicto)
+                o.cubic(s);
+            else
+                dest->LineTo(s.to + width * leftOf(s.endDir));
+            o.join(s.to, s.endDir, contour[(i + 1) % contour.size()].startDir);
+        }
+        dest->Close();
+        contour.clear();
+    };
+
+    // Every sub-path is closed, by a straight segment back to its start where it ends elsewhere.
+    std::vector<std::unique_ptr<PathDescrLineTo>> closings;
+    Geom::Point current(0, 0), start(0, 0);
+    auto addLine = [&](PathDescr const* line, Geom::Point const& to) {
+        if (!IsNulCurve(line, current)) {
+            Geom::Point const dir = Geom::unit_vector(to - current);
+            contour.push_back({line, current, to, dir, dir});
+        }
+        current = to;
+    };
+    auto closeContour = [&]() {
+        if (!contour.empty() && Geom::L2(current - start) > 0) {
+            closings.push_back(std::make_unique<PathDescrLineTo>(start));
+            addLine(closings.back().get(), start);
+        }
+        flush();
+        current = start;
+    };
+    for (auto const& command : commands) {
+        switch (command->type) {
+        case descr_moveto:
+            closeContour();
+            current = start = static_cast<PathDescrMoveTo const*>(command.get())->position;
+            break;
+        case descr_close: closeContour(); break;
+        case descr_lineto: {
+            auto const* line = static_cast<PathDescrLineTo const*>(command.get());
+            addLine(line, line->position);
+            break;
+        }
+        case descr_cubicto: {
+            auto const* cubic = static_cast<PathDescrCubicTo const*>(command.get());
+            if (!IsNulCurve(cubic, current)) {
+                Geom::Point pos, startDir, endDir;
+                double len = 0, rad = 0;
+                TangentOnCubAt(0, current, *cubic, false, pos, startDir, len, rad);
+                TangentOnCubAt(1, current, *cubic, true, pos, endDir, len, rad);
+                contour.push_back({cubic, current, cubic->position, startDir, endDir});
+            }
+            current = cubic->position;
+            break;
+        }
+        default: break;
+        }
+    }
+    closeContour();
+}

@@ -1,0 +1,512 @@
+// Offset Path and Outline Stroke keep the drawing: their outlines lie within 0.1 % of the icon's
+// larger side of the same offset made by an independent library. The path data is sampled
+// finely with lib2geom, the filled area rebuilt under its fill rule, and Boost.Geometry's buffer
+// grows or shrinks it with mitred corners (mitres reaching no further than four times the
+// distance from the corner, bevelled beyond, as SVG draws a miter limit). The distance between
+// two outlines is the larger of the two one-sided distances between their boundaries; an area
+// between them wider than the limit shows as well in the area they do not share.
+#include "filled_icons.h"
+
+#include "CommandsOffsetSimplify.h"
+#include "ElementAttributes.h"
+#include "VectorHelpersLivarot.h"
+
+#include "command_harness.h"
+#include "document.h"
+#include "svgelement.h"
+
+#include <2geom/path-sink.h>
+#include <2geom/pathvector.h>
+#include <2geom/svg-path-parser.h>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#include <boost/geometry/geometries/segment.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace bg = boost::geometry;
+using BPoint = bg::model::d2::point_xy<double>;
+using BPolygon = bg::model::polygon<BPoint>;
+using BMulti = bg::model::multi_polygon<BPolygon>;
+using BSegment = bg::model::segment<BPoint>;
+using Ring = std::vector<BPoint>;
+
+constexpr double kMiterRatio = 4.0;
+// Every point of a made outline lies within this share of the icon's larger side of the exact one.
+constexpr double kLimitShare = 0.001;
+
+// A mitred join whose tip lies at most `limit` distances from the corner; a sharper corner is
+// bevelled. Boost's own mitre cuts such a tip to a point instead.
+struct MitreElseBevel {
+    double limit = kMiterRatio;
+
+    template <typename Point, typename DistanceType, typename RangeOut>
+    bool apply(Point const& ip, Point const& vertex, Point const& perp1, Point const& perp2,
+               DistanceType const& distance, RangeOut& out) const
+    {
+        if (bg::equals(ip, vertex) || bg::equals(perp1, perp2))
+            return false;
+        const double reach = std::hypot(bg::get<0>(ip) - bg::get<0>(vertex), bg::get<1>(ip) - bg::get<1>(vertex));
+        out.push_back(perp1);
+        if (reach <= limit * std::fabs(distance))
+            out.push_back(ip);
+        out.push_back(perp2);
+        return true;
+    }
+
+    template <typename NumericType>
+    NumericType max_distance(NumericType const& distance) const
+    {
+        return distance * limit;
+    }
+};
+
+// The sub-paths of path data as rings of points (closed, as a fill closes them, unless `open`):
+// lines by their ends, curves by `samples` points each.
+std::vector<Ring> ringsOf(const std::string& data, bool open = false, int samples = 96)
+{
+    std::vector<Ring> rings;
+    const Geom::PathVector paths = Geom::parse_svg_path(data.c_str());
+    for (const Geom::Path& path : paths) {
+        Ring ring{BPoint(path.initialPoint()[Geom::X], path.initialPoint()[Geom::Y])};
+        for (auto curve = path.begin(); curve != (open ? path.end_default() : path.end_closed()); ++curve) {
+            const int steps = curve->isLineSegment() ? 1 : samples;
+            for (int k = 1; k <= steps; ++k) {
+                const Geom::Point p = curve->pointAt(double(k) / steps);
+                ring.emplace_back(p[Geom::X], p[Geom::Y]);
+            }
+        }
+        if (ring.size() >= (open ? 2u : 3u))
+            rings.push_back(std::move(ring));
+    }
+    return rings;
+}
+
+double signedArea(const Ring& ring)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const BPoint& a = ring[i];
+        const BPoint& b = ring[(i + 1) % ring.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return twice / 2.0;
+}
+
+int windingOf(const Ring& ring, const BPoint& p)
+{
+    int winding = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const BPoint& a = ring[i];
+        const BPoint& b = ring[(i + 1) % ring.size()];
+        const double side = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
+        if (a.y() <= p.y() && b.y() > p.y() && side > 0)
+            ++winding;
+        else if (a.y() > p.y() && b.y() <= p.y() && side < 0)
+            --winding;
+    }
+    return winding;
+}
+
+BPolygon polygonOf(const Ring& ring)
+{
+    BPolygon polygon;
+    for (const BPoint& p : ring)
+        bg::append(polygon.outer(), p);
+    bg::append(polygon.outer(), ring.front());
+    bg::correct(polygon);
+    return polygon;
+}
+
+// The area the rings fill under the rule. Every ring that parts a filled side from an empty one
+// is added (filled inside) or cut out (empty inside), outer rings before the rings they hold.
+BMulti filledArea(const std::vector<Ring>& rings, bool evenOdd)
+{
+    auto filled = [&](const BPoint& p) {
+        int winding = 0;
+        for (const Ring& ring : rings)
+            winding += windingOf(ring, p);
+        return evenOdd ? (winding % 2 != 0) : winding != 0;
+    };
+    struct Part {
+        const Ring* ring;
+        bool fillsInside;
+        int depth;
+    };
+    std::vector<Part> parts;
+    for (const Ring& ring : rings) {
+        const double area = signedArea(ring);
+        if (std::fabs(area) < 1e-12)
+            continue;
+        std::size_t longest = 0;
+        double longestLength = 0.0;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const double length = bg::distance(ring[i], ring[(i + 1) % ring.size()]);
+            if (length > longestLength) {
+                longest = i;
+                longestLength = length;
+            }
+        }
+        const BPoint& a = ring[longest];
+        const BPoint& b = ring[(longest + 1) % ring.size()];
+        const double step = std::min(1e-4, longestLength / 4.0);
+        const double nx = -(b.y() - a.y()) / longestLength * step, ny = (b.x() - a.x()) / longestLength * step;
+        const BPoint middle((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+        const bool leftFilled = filled(BPoint(middle.x() + nx, middle.y() + ny));
+        const bool rightFilled = filled(BPoint(middle.x() - nx, middle.y() - ny));
+        if (leftFilled == rightFilled)
+            continue;
+        int depth = 0;
+        for (const Ring& other : rings)
+            if (&other != &ring && windingOf(other, middle) != 0)
+                ++depth;
+        parts.push_back({&ring, area > 0 ? leftFilled : rightFilled, depth});
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.depth < b.depth; });
+    BMulti area;
+    for (const Part& part : parts) {
+        BMulti next;
+        if (part.fillsInside)
+            bg::union_(area, polygonOf(*part.ring), next);
+        else
+            bg::difference(area, polygonOf(*part.ring), next);
+        area = std::move(next);
+    }
+    return area;
+}
+
+BMulti exactOffset(const BMulti& area, double distance)
+{
+    BMulti grown;
+    bg::buffer(area, grown, bg::strategy::buffer::distance_symmetric<double>(distance),
+               bg::strategy::buffer::side_straight(), MitreElseBevel(), bg::strategy::buffer::end_flat(),
+               bg::strategy::buffer::point_square());
+    return grown;
+}
+
+// The largest distance from a point of one boundary to the other boundary, both ways, the
+// boundaries sampled every `step`.
+double boundaryDistance(const BMulti& a, const BMulti& b, double step)
+{
+    auto oneWay = [step](const BMulti& from, const BMulti& to) {
+        std::vector<BSegment> segments;
+        auto collect = [&](const auto& ring) {
+            for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+                segments.emplace_back(ring[i], ring[i + 1]);
+        };
+        for (const BPolygon& polygon : to) {
+            collect(polygon.outer());
+            for (const auto& inner : polygon.inners())
+                collect(inner);
+        }
+        if (segments.empty())
+            return from.empty() ? 0.0 : HUGE_VAL;
+        const bg::index::rtree<BSegment, bg::index::rstar<16>> tree(segments.begin(), segments.end());
+        BMulti dense;
+        bg::densify(from, dense, step);
+        double worst = 0.0;
+        auto measure = [&](const auto& ring) {
+            for (const BPoint& p : ring) {
+                std::vector<BSegment> nearest;
+                tree.query(bg::index::nearest(p, 1), std::back_inserter(nearest));
+                worst = std::max(worst, bg::distance(p, nearest.front()));
+            }
+        };
+        for (const BPolygon& polygon : dense) {
+            measure(polygon.outer());
+            for (const auto& inner : polygon.inners())
+                measure(inner);
+        }
+        return worst;
+    };
+    return std::max(oneWay(a, b), oneWay(b, a));
+}
+
+struct Measured {
+    double distance = 0.0;  // between the boundaries
+    double apart = 0.0;     // the area the two do not share, over the exact boundary's length
+};
+
+// The offset made by `made` (path data, drawn under `fillRule`) against the exact offset of
+// `source` by `distance`.
+Measured measure(const std::string& source, const std::string& fillRule, double distance, const std::string& made,
+                 double side)
+{
+    const bool evenOdd = fillRule == "evenodd";
+    const BMulti exact = exactOffset(filledArea(ringsOf(source), evenOdd), distance);
+    const BMulti result = filledArea(ringsOf(made), evenOdd);
+    Measured m;
+    m.distance = boundaryDistance(exact, result, side * 0.0005);
+    if (getenv("OFFSET_DEBUG")) std::cerr << "SOURCE " << source << "\nMADE " << made << "\nEXACT " << bg::wkt(exact) << "\nRESULT " << bg::wkt(result) << "\n";
+    BMulti apart;
+    bg::sym_difference(exact, result, apart);
+    const double length = bg::perimeter(exact);
+    m.apart = length > 0.0 ? bg::area(apart) / length : bg::area(apart);
+    return m;
+}
+
+struct Row {
+    std::string name;
+    double distance, apart, limit;
+};
+
+void printTable(const std::string& title, std::vector<Row> rows, std::size_t shown)
+{
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return a.distance / a.limit > b.distance / b.limit; });
+    std::cout << "[ " << title << ": the worst of " << rows.size() << " (distance, area apart per length, limit)\n";
+    for (std::size_t k = 0; k < std::min(shown, rows.size()); ++k)
+        std::cout << "    " << std::left << std::setw(48) << rows[k].name << std::right << std::setw(11)
+                  << rows[k].distance << std::setw(11) << rows[k].apart << std::setw(9) << rows[k].limit << "\n";
+    std::cout << "]\n";
+}
+
+void expectWithin(const Row& row)
+{
+    EXPECT_LE(row.distance, row.limit) << row.name;
+    EXPECT_LE(row.apart, row.limit) << row.name;
+}
+
+// The commands of path data with the points they end at, absolute: "L" and "C" pieces.
+struct Piece {
+    char kind;
+    Geom::Point from, to;
+};
+
+std::vector<Piece> piecesOf(const std::string& data)
+{
+    std::vector<Piece> pieces;
+    for (const Geom::Path& path : Geom::parse_svg_path(data.c_str()))
+        for (auto curve = path.begin(); curve != path.end_closed(); ++curve)
+            if (!Geom::are_near(curve->initialPoint(), curve->finalPoint(), 1e-9) || !curve->isLineSegment())
+                pieces.push_back({curve->isLineSegment() ? 'L' : 'C', curve->initialPoint(), curve->finalPoint()});
+    return pieces;
+}
+
+int countOf(const std::vector<Piece>& pieces, char kind)
+{
+    return int(std::count_if(pieces.begin(), pieces.end(), [kind](const Piece& p) { return p.kind == kind; }));
+}
+
+// Whether a straight piece of the data runs through both points.
+bool straightThrough(const std::vector<Piece>& pieces, Geom::Point a, Geom::Point b, double near)
+{
+    for (const Piece& piece : pieces) {
+        if (piece.kind != 'L')
+            continue;
+        const Geom::Point along = piece.to - piece.from;
+        const double length = Geom::L2(along);
+        if (!(length > 0.0))
+            continue;
+        auto onPiece = [&](Geom::Point p) {
+            const double t = Geom::dot(p - piece.from, along) / (length * length);
+            return t > -1e-9 && t < 1 + 1e-9 && std::fabs(Geom::cross(along, p - piece.from)) / length < near;
+        };
+        if (onPiece(a) && onPiece(b))
+            return true;
+    }
+    return false;
+}
+
+bool hasCorner(const std::vector<Piece>& pieces, Geom::Point corner, double near)
+{
+    return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return Geom::L2(p.to - corner) < near; });
+}
+
+std::string offsetOf(const std::string& data, double distance, const std::string& fillRule = std::string(),
+                     double side = 16.0)
+{
+    const Result<std::string> made = offsetPath(data, float(distance), false, fillRule, side);
+    return made.ok() ? made.value() : std::string("refused");
+}
+
+}  // namespace
+
+// Shapes of straight edges, sharp and blunt corners, holes under both fill rules, curves and
+// circles, grown and shrunk in a 16-unit icon: the table of the worst distances, each within
+// 0.1 % of the side.
+TEST(OffsetFidelity, ShapesKeepTheExactMitredOffset)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    const char* const plane = "M15.964.686a.5.5 0 0 0-.65-.65L.767 5.855H.766l-.452.18a.5.5 0 0 0-.082.887l.41.26"
+                              ".001.002 4.995 3.178 1.59 2.498C8 14 8 13 8 12.5a4.5 4.5 0 0 1 5.026-4.47zm-1.833 "
+                              "1.89L6.637 10.07l-.215-.338a.5.5 0 0 0-.154-.154l-.338-.215 7.494-7.494 1.178-.471z";
+    const char* const badge = "M16 12.5a3.5 3.5 0 1 1-7 0 3.5 3.5 0 0 1 7 0m-1.993-1.679a.5.5 0 0 0-.686.172l-1.17 "
+                              "1.95-.547-.547a.5.5 0 0 0-.708.708l.774.773a.75.75 0 0 0 1.174-.144l1.335-2.226a.5.5 "
+                              "0 0 0-.172-.686";
+    const struct {
+        const char* name;
+        const char* d;
+        const char* fillRule;
+        std::vector<double> distances;
+    } cases[] = {
+        {"square", "M3 3H13V13H3z", "", {1.0, -1.0, 0.25}},
+        {"L-shape (a corner turning in)", "M2 2H14V6H6V14H2z", "", {1.0, -1.0}},
+        {"sharp spike (mitre cut to a bevel)", "M2 8L14 7.2V8.8z", "", {0.5, -0.2}},
+        {"blunt triangle", "M2 13L8 3L14 13z", "", {1.0, -1.0}},
+        {"square ring, evenodd hole", "M1 1H15V15H1zM5 5H11V11H5z", "evenodd", {0.5, 1.0, -0.5}},
+        {"square ring, nonzero hole drawn backwards", "M1 1H15V15H1zM5 5V11H11V5z", "", {0.5, 2.5, -0.5}},
+        {"overlapping squares, nonzero", "M1 1H10V10H1zM6 6H15V15H6z", "", {0.5, -0.5}},
+        {"disc", "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0", "", {1.0, -2.0}},
+        {"ring of arcs", "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0M12 8a4 4 0 1 0-8 0 4 4 0 0 0 8 0", "", {0.5, -1.0}},
+        {"wave of cubics", "M1 10C4 2 6 14 9 6S14 4 15 10V15H1z", "", {0.75, -0.75}},
+        {"rounded rectangle", "M4 2H12A2 2 0 0 1 14 4V12A2 2 0 0 1 12 14H4A2 2 0 0 1 2 12V4A2 2 0 0 1 4 2z", "",
+         {1.0, -1.0}},
+        {"paper plane", plane, "", {1.0, 0.5, -0.1}},
+        {"badge with a check cut out", badge, "", {1.0, 0.25, -0.25}},
+    };
+    std::vector<Row> rows;
+    for (const auto& c : cases)
+        for (double distance : c.distances) {
+            std::ostringstream name;
+            name << c.name << " " << std::showpos << distance;
+            SCOPED_TRACE(name.str());
+            const std::string made = offsetOf(c.d, distance, c.fillRule, side);
+            ASSERT_NE(made, "refused");
+            const Measured m = measure(c.d, c.fillRule, distance, made, side);
+            rows.push_back({name.str(), m.distance, m.apart, limit});
+            expectWithin(rows.back());
+        }
+    printTable("offset of shapes in a 16-unit icon", rows, rows.size());
+}
+
+// What the outline is made of: straight edges come back as lines along the exact offset line,
+// mitred corners as sharp corners at the mitre's tip, circles as few curves.
+TEST(OffsetFidelity, StraightEdgesStayLinesCornersStaySharpAndCirclesFewCurves)
+{
+    constexpr double near = 1e-3;
+    {
+        const std::vector<Piece> grown = piecesOf(offsetOf("M3 3H13V13H3z", 1.0));
+        EXPECT_EQ(countOf(grown, 'C'), 0);
+        EXPECT_EQ(countOf(grown, 'L'), 4);
+        for (Geom::Point corner : {Geom::Point(2, 2), Geom::Point(14, 2), Geom::Point(14, 14), Geom::Point(2, 14)})
+            EXPECT_TRUE(hasCorner(grown, corner, near)) << corner;
+    }
+    {
+        // The L-shape's inner corner, grown, meets where its two offset edges cross.
+        const std::vector<Piece> grown = piecesOf(offsetOf("M2 2H14V6H6V14H2z", 1.0));
+        EXPECT_EQ(countOf(grown, 'C'), 0);
+        for (Geom::Point corner : {Geom::Point(1, 1), Geom::Point(15, 1), Geom::Point(15, 7), Geom::Point(7, 7),
+                                   Geom::Point(7, 15), Geom::Point(1, 15)})
+            EXPECT_TRUE(hasCorner(grown, corner, near)) << corner;
+        const std::vector<Piece> shrunk = piecesOf(offsetOf("M2 2H14V6H6V14H2z", -0.5));
+        for (Geom::Point corner : {Geom::Point(2.5, 2.5), Geom::Point(13.5, 2.5), Geom::Point(13.5, 5.5),
+                                   Geom::Point(5.5, 5.5), Geom::Point(5.5, 13.5), Geom::Point(2.5, 13.5)})
+            EXPECT_TRUE(hasCorner(shrunk, corner, near)) << corner;
+    }
+    {
+        // The plane's long top edge (from .767,5.855 to 15.314,.036), grown by 1.
+        const std::vector<Piece> grown =
+            piecesOf(offsetOf("M15.964.686a.5.5 0 0 0-.65-.65L.767 5.855H.766l-.452.18a.5.5 0 0 0-.082.887l.41.26"
+                              ".001.002 4.995 3.178 1.59 2.498C8 14 8 13 8 12.5a4.5 4.5 0 0 1 5.026-4.47z",
+                              1.0));
+        const Geom::Point a(.767, 5.855), b(15.314, .036);
+        const Geom::Point out = Geom::unit_vector(Geom::rot90(b - a)) * -1.0;  // away from the plane
+        EXPECT_TRUE(straightThrough(grown, a + 0.25 * (b - a) + out, a + 0.75 * (b - a) + out, near));
+    }
+    for (const auto& [name, circle] :
+         {std::pair<const char*, const char*>{"disc of arcs", "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0"},
+          {"disc of four cubics", "M8 1C11.866 1 15 4.134 15 8S11.866 15 8 15 1 11.866 1 8 4.134 1 8 1z"}})
+        for (double distance : {1.0, -2.0, 0.5}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(distance));
+            const std::vector<Piece> made = piecesOf(offsetOf(circle, distance));
+            EXPECT_LE(countOf(made, 'C'), 8);
+            EXPECT_GE(countOf(made, 'C'), 2);
+        }
+}
+
+// Every filled path of every filled Adwaita icon grown by a sixteenth of the icon's side and
+// shrunk by a sixty-fourth: the worst distance from the exact offset, each within 0.1 % of
+// the side.
+TEST(OffsetFidelity, EveryFilledAdwaitaIconKeepsTheExactOffset)
+{
+    const auto icons = filled_icons::filledAdwaitaIcons(1);
+    if (icons.empty())
+        GTEST_SKIP() << "Adwaita icon theme not installed";
+    std::vector<Row> rows;
+    for (const auto& [file, icon] : icons) {
+        double x = 0, y = 0, width = 0, height = 0;
+        std::istringstream(std::regex_replace(icon.viewBox, std::regex(","), " ")) >> x >> y >> width >> height;
+        const double side = std::max(width, height);
+        if (!(side > 0.0))
+            continue;
+        for (double share : {0.6 / 16.0, -0.15 / 16.0}) {
+            if (getenv("OFFSET_ICON") && file != getenv("OFFSET_ICON")) continue;
+            Row worst{file + (share > 0 ? " grown" : " shrunk"), 0.0, 0.0, kLimitShare * side};
+            for (const filled_icons::Operand& operand : icon.operands) {
+                const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
+                if (made == "refused")
+                    continue;  // a path without area
+                const Measured m = measure(operand.d, operand.fillRule, share * side, made, side);
+                worst.distance = std::max(worst.distance, m.distance);
+                worst.apart = std::max(worst.apart, m.apart);
+            }
+            rows.push_back(worst);
+            expectWithin(worst);
+        }
+    }
+    printTable("offset of every filled Adwaita icon", rows, 12);
+}
+
+// The same measure over Outline Stroke with mitred joins: a stroke of an open path is the area
+// within half its width with flat ends, of a closed one the area between the outline grown and
+// shrunk by half the width.
+TEST(OffsetFidelity, MitredStrokeOutlinesKeepTheExactOutline)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    const struct {
+        const char* name;
+        const char* d;
+        double width;
+    } cases[] = {
+        {"zigzag", "M1 12L5 4L9 12L13 4L15 8", 1.0},
+        {"sharp turn bevelled", "M1 4L15 6L1 8", 1.0},
+        {"open curve", "M2 12C2 4 14 4 14 12", 1.5},
+        {"closed square", "M3 3H13V13H3z", 1.0},
+        {"closed triangle", "M2 13L8 3L14 13z", 0.5},
+        {"closed disc", "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0z", 1.0},
+    };
+    std::vector<Row> rows;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<std::string> made = generateStrokeOutlinePath(c.d, float(c.width), "butt", "miter", "4");
+        ASSERT_TRUE(made.ok());
+        const bool closed = std::string(c.d).back() == 'z';
+        const std::vector<Ring> rings = ringsOf(c.d, !closed);
+        ASSERT_EQ(rings.size(), 1u);
+        BMulti exact;
+        if (closed) {
+            const BMulti area = filledArea(rings, false);
+            bg::difference(exactOffset(area, c.width / 2), exactOffset(area, -c.width / 2), exact);
+        } else {
+            bg::model::linestring<BPoint> line(rings[0].begin(), rings[0].end());
+            bg::buffer(line, exact, bg::strategy::buffer::distance_symmetric<double>(c.width / 2),
+                       bg::strategy::buffer::side_straight(), MitreElseBevel(), bg::strategy::buffer::end_flat(),
+                       bg::strategy::buffer::point_square());
+        }
+        const BMulti result = filledArea(ringsOf(made.value()), false);
+        Row row{c.name, boundaryDistance(exact, result, side * 0.0002), 0.0, limit};
+        BMulti apart;
+        bg::sym_difference(exact, result, apart);
+        row.apart = bg::area(apart) / bg::perimeter(exact);
+        rows.push_back(row);
+        expectWithin(row);
+    }
+    printTable("outline of mitred strokes in a 16-unit icon", rows, rows.size());
+}
