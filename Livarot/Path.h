@@ -279,11 +279,9 @@ public:
     // direction of travel (where Geom::rot90 of the tangent points; a negative width offsets to
     // the right): lines stay lines, cubics become cubics within `tolerance` of their offset
     // curves, outer corners are mitred when the tip lies within `miter` of the corner and
-    // bevelled otherwise, inner ones pass through the corner. Its winding round every point is
-    // the sub-paths' own plus one turn for every segment whose sideways sweep covers the point,
-    // each turning as a contour does that has its sweep on its left side (right side, for a
-    // negative width... see the bridge); filled with a rule it is the area grown or shrunk by
-    // the sweeps. Arcs are skipped.
+    // bevelled otherwise, inner ones pass through the corner. Its winding round a point is the
+    // sub-paths' own plus one turn for every segment whose sideways sweep covers the point, so
+    // that filled it gives the sub-paths' area grown (or shrunk) by the sweeps. Arcs are skipped.
     void OffsetContours(Path* dest, double width, double miter, double tolerance) const;
     // One side only, no caps; nothing in the editor calls them.
     void OutsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);

@@ -159,7 +159,7 @@ constexpr double kEvenLineShare = 0.01;
 constexpr double kRefitShare = 0.0005;
 // An offset is flattened only to find where its outlines cross; its curves are fitted to the
 // exact offset within kOffsetCurveShare.
-constexpr double kOffsetFlatteningShare = 0.0003;
+constexpr double kOffsetFlatteningShare = 0.0006;
 constexpr double kOffsetCurveShare = 0.0003;
 // A stroke outline keeps its own lines and curves and is flattened only to find where it crosses
 // itself: a crossing found within 0.1 % of the side moves a corner of the outline along its
@@ -274,9 +274,7 @@ void mergeStraightRuns(Path& path)
             flush();
             merged.Close();
             break;
-        default:
-            flush();
-            break;
+        default: flush(); break;
         }
     }
     flush();
