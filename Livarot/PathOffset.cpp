@@ -124,6 +124,26 @@ struct Offsetter {
     }
 };
 
+// A cubic whose handle is shorter than `near` (or whose handles meet the far end within it)
+// turns at its end over a stub of no visible length: its tangent there points along the stub,
+// often backwards, and the offset would start or end on the wrong side. Such handles are
+// pulled onto the end points, which moves the curve by less than `near` and leaves the
+// tangent along the curve's visible course.
+std::unique_ptr<PathDescrCubicTo> withoutStubs(Geom::Point const& p0, PathDescrCubicTo const& c, double near)
+{
+    Geom::Point const p3 = c.position;
+    Geom::Point p1 = p0 + c.startTangent / 3.0, p2 = p3 - c.endTangent / 3.0;
+    if (Geom::L2(p1 - p0) < near)
+        p1 = p0;
+    if (Geom::L2(p3 - p2) < near)
+        p2 = p3;
+    if (Geom::L2(p1 - p3) < near)
+        p1 = p3;
+    if (Geom::L2(p2 - p0) < near)
+        p2 = p0;
+    return std::make_unique<PathDescrCubicTo>(p3, 3.0 * (p1 - p0), 3.0 * (p3 - p2));
+}
+
 }  // namespace
 
 void Path::OffsetContours(Path* dest, double width, double miter, double tolerance) const
@@ -155,6 +175,7 @@ void Path::OffsetContours(Path* dest, double width, double miter, double toleran
 
     // Every sub-path is closed, by a straight segment back to its start where it ends elsewhere.
     std::vector<std::unique_ptr<PathDescrLineTo>> closings;
+    std::vector<std::unique_ptr<PathDescrCubicTo>> cleaned;
     Geom::Point current(0, 0), start(0, 0);
     auto addLine = [&](PathDescr const* line, Geom::Point const& to) {
         if (!IsNulCurve(line, current)) {
@@ -186,6 +207,8 @@ void Path::OffsetContours(Path* dest, double width, double miter, double toleran
         case descr_cubicto: {
             auto const* cubic = static_cast<PathDescrCubicTo const*>(command.get());
             if (!IsNulCurve(cubic, current)) {
+                cleaned.push_back(withoutStubs(current, *cubic, tolerance));
+                cubic = cleaned.back().get();
                 Geom::Point pos, startDir, endDir;
                 double len = 0, rad = 0;
                 TangentOnCubAt(0, current, *cubic, false, pos, startDir, len, rad);

@@ -63,10 +63,10 @@ void Path::TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo 
     }
     double const l3 = Geom::L2(f3);
     if (l3 > kDegenerateLength) {
+        // Where the first two derivatives vanish the curve leaves and arrives along the third
+        // (B(t0 + s) - B(t0) ~ s^3 f3 / 6 on either side), so it is not turned round for `before`.
         rad = 100000000;
         tgt = f3 / l3;
-        if (before)
-            tgt = -tgt;
     }
 }
 

@@ -419,6 +419,11 @@ TEST(OffsetFidelity, ShapesKeepTheExactMitredOffset)
          {1.0, -1.0}},
         {"paper plane", plane, "", {1.0, 0.5, -0.1}},
         {"badge with a check cut out", badge, "", {1.0, 0.25, -0.25}},
+        // A cubic whose handles both sit on its end leaves and arrives along its third derivative.
+        {"corner closed by a cubic of three equal points",
+         "M8 1 6 7H10L8.004 1c-.004 0-.004 0-.004 0z",
+         "",
+         {0.6, -0.15}},
     };
     std::vector<Row> rows;
     for (const auto& c : cases)
