@@ -25,6 +25,9 @@ constexpr double kSmoothTurn = 1e-9;
 constexpr double kFoldShare = 0.8;
 constexpr int kCurvatureSamples = 16;
 constexpr int kMostLines = 256;
+// Handles shorter than this share of the tolerance are stubs (see withoutStubs); a larger share
+// would bend the tangents of small curves that are really drawn.
+constexpr double kStubShare = 0.1;
 
 Geom::Point leftOf(Geom::Point const& t)
 {
@@ -207,7 +210,7 @@ void Path::OffsetContours(Path* dest, double width, double miter, double toleran
         case descr_cubicto: {
             auto const* cubic = static_cast<PathDescrCubicTo const*>(command.get());
             if (!IsNulCurve(cubic, current)) {
-                cleaned.push_back(withoutStubs(current, *cubic, tolerance));
+                cleaned.push_back(withoutStubs(current, *cubic, kStubShare * tolerance));
                 cubic = cleaned.back().get();
                 Geom::Point pos, startDir, endDir;
                 double len = 0, rad = 0;
