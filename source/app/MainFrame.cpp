@@ -35,11 +35,11 @@
 #include "UtilsInterface.h"
 #include "UtilsKeyState.h"
 #include "UtilsPalettes.h"
+#include "UtilsWorkArea.h"
 #include "MainCommandIds.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/config.h>
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
 #include <wx/memconf.h>
@@ -115,27 +115,6 @@ void reportFirstPaintWhenAsked(wxWindow* canvas)
 }
 
 }  // namespace
-
-MyStatusBar::MyStatusBar(wxWindow* parent, wxWindowID id) : wxStatusBar(parent, id, wxSTB_DEFAULT_STYLE, "statusBar")
-{
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, &MyStatusBar::OnPaint, this);
-}
-
-void MyStatusBar::OnPaint(wxPaintEvent&)
-{
-    wxAutoBufferedPaintDC dc(this);
-    dc.SetBrush(wxBrush(GetBackgroundColour()));
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(wxPoint(0, 0), GetClientSize());
-    dc.SetFont(GetFont());
-    dc.SetTextForeground(gAppTextColor);
-    for (int field = 0; field < GetFieldsCount(); ++field) {
-        wxRect rect;
-        if (GetFieldRect(field, rect))
-            dc.DrawText(GetStatusText(field), rect.x + 2, rect.y + 2);
-    }
-}
 
 MainFrame::MainFrame(const wxString& title, const wxString& launchFile)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1900, 1200)), WorkspaceHost(this),
@@ -261,12 +240,15 @@ MainFrame::~MainFrame()
 void MainFrame::restoreGeometry()
 {
     usePersistenceInConfiguration();
-    // The toolkit stores the geometry again when the window is destroyed.
-    if (wxPersistentRegisterAndRestore(this, "MainFrame"))
-        return;
-    const wxRect area = firstRunFrameRect(screenSize());
-    Move(area.GetPosition());
-    SetSize(area.GetSize());
+    // The toolkit stores the geometry again when the window is destroyed. A geometry saved on
+    // a larger screen is fitted into this one's work area.
+    if (!wxPersistentRegisterAndRestore(this, "MainFrame")) {
+        const wxRect area = firstRunFrameRect(screenSize());
+        Move(area.GetPosition());
+        SetSize(area.GetSize());
+    }
+    if (!IsMaximized())
+        keepInsideWorkArea(*this);
 }
 
 void MainFrame::setUpFolders()

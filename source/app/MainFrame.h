@@ -47,6 +47,9 @@ class MyStatusBar : public wxStatusBar {
 public:
     MyStatusBar(wxWindow* parent, wxWindowID id);
 
+    // What field `field` shows of its text in the field's present width.
+    wxString shownText(int field) const;
+
 private:
     void OnPaint(wxPaintEvent& event);
 };

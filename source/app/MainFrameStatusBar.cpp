@@ -1,10 +1,15 @@
 // The main window's status bar follows the document: the help text, the canvas size and the
-// zoom (what they say is decided in StatusBarTexts.h).
+// zoom (what they say, and how much of it a field shows, is decided in StatusBarTexts.h). Each
+// field draws only inside its own rectangle, so that in a narrow window the help text is cut
+// rather than drawn over the canvas size and the zoom.
 #include "MainFrame.h"
 
+#include "InterfaceColors.h"
 #include "StatusBarTexts.h"
 #include "SvgCanvas.h"
 #include "SvgCanvasZoom.h"
+
+#include <wx/dcbuffer.h>
 
 #include <vector>
 
@@ -21,7 +26,7 @@ void fitFixedFields(wxStatusBar& statusBar)
         widths[field] = statusBar.GetStatusWidth(field);
         if (widths[field] < 0)
             continue;
-        const int needed = statusBar.GetTextExtent(statusBar.GetStatusText(field)).x + 4;
+        const int needed = statusBar.GetTextExtent(statusBar.GetStatusText(field)).x + 2 * kStatusBarTextInset;
         if (needed > widths[field]) {
             widths[field] = needed;
             grown = true;
@@ -32,6 +37,43 @@ void fitFixedFields(wxStatusBar& statusBar)
 }
 
 }  // namespace
+
+MyStatusBar::MyStatusBar(wxWindow* parent, wxWindowID id) : wxStatusBar(parent, id, wxSTB_DEFAULT_STYLE, "statusBar")
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &MyStatusBar::OnPaint, this);
+    // A field's text is cut to the field's width, which changes with the window's.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        Refresh();
+    });
+}
+
+wxString MyStatusBar::shownText(int field) const
+{
+    wxRect rect;
+    if (!GetFieldRect(field, rect))
+        return wxString();
+    return statusBarShownText(GetStatusText(field), rect.width,
+                              [this](const wxString& text) { return GetTextExtent(text).x; });
+}
+
+void MyStatusBar::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBrush(wxBrush(GetBackgroundColour()));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(wxPoint(0, 0), GetClientSize());
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(gAppTextColor);
+    for (int field = 0; field < GetFieldsCount(); ++field) {
+        wxRect rect;
+        if (!GetFieldRect(field, rect) || rect.width <= 0)
+            continue;
+        wxDCClipper inside(dc, rect);
+        dc.DrawText(shownText(field), rect.x + kStatusBarTextInset, rect.y + kStatusBarTextInset);
+    }
+}
 
 void MainFrame::updateStatusBar()
 {

@@ -111,6 +111,10 @@ wxStyledTextCtrl* SourceCodeDialog::CreateCodePage(wxWindow* parent)
     page->SetPositionCacheSize(16384);
     page->StyleSetFont(wxSTC_STYLE_DEFAULT, CreateFixedFont(cpValue(10, 14, 10)));
     page->StyleClearAll();
+    // A wrapped row is laid out to the page's edge by measures that can fall a little short of
+    // the drawn glyphs, and the scroll bar may lie over that edge: a character's width kept free
+    // there leaves the last character of each row whole.
+    page->SetMarginRight(page->TextWidth(wxSTC_STYLE_DEFAULT, "W") + ScreenScale(4));
     for (const CodeStyleColour& colour : sourceCodeStyleColours(isUIDarkMode())) {
         if (colour.foreground)
             page->StyleSetForeground(colour.style, *colour.foreground);

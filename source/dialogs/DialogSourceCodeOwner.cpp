@@ -3,8 +3,7 @@
 #include "DialogSourceCode.h"
 #include "SourceCodePages.h"
 #include "SvgDocument.h"
-
-#include <wx/display.h>
+#include "UtilsWorkArea.h"
 
 SourceCodeWindowOwner::SourceCodeWindowOwner(std::function<void()> afterOpenOrClose)
     : m_afterOpenOrClose(std::move(afterOpenOrClose))
@@ -44,8 +43,8 @@ void SourceCodeWindowOwner::toggle(wxWindow* parent, const qbSvgDocument* docume
     else {
         m_window = new SourceCodeDialog(parent, [this] { close(); });
         m_window->Bind(wxEVT_DESTROY, &SourceCodeWindowOwner::onWindowDestroyed, this);
-        const wxRect workArea = wxDisplay(0u).GetClientArea();
-        m_window->Move(sourceCodeWindowPosition(workArea, m_window->GetSize(), m_position));
+        m_window->SetSize(sourceCodeWindowRect(workAreaOf(parent), m_window->GetSize(), m_position));
+        keepInsideWorkArea(*m_window);
         refresh(document);
         if (m_afterOpenOrClose)
             m_afterOpenOrClose();

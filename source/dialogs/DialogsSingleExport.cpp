@@ -11,6 +11,7 @@
 #include "SvgDocument.h"
 #include "UtilsSettings.h"
 #include "UtilsWholeFile.h"
+#include "UtilsWorkArea.h"
 
 #include "document.h"
 
@@ -40,6 +41,7 @@ void showBitmapFailure(const wxString& reason)
 void exportText(wxWindow* parent, const wxString& title, const wxString& wildcard, const wxString& text)
 {
     wxFileDialog dialog(parent, title, gLastSaveAsDir, wxEmptyString, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    keepInsideWorkArea(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString path = chosenPath(dialog);
@@ -92,6 +94,7 @@ void runExportBitmap(wxWindow* parent, qbSvgDocument* document)
     wxFileDialog files(parent, exportBitmapFileDialogTitle(BitmapExportShortName(memory.format)), gsExportFolder,
                        exportDefaultFileName(document->getFileName()), BitmapExportWildcard(memory.format),
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    keepInsideWorkArea(files);
     if (files.ShowModal() != wxID_OK)
         return;
     const wxString path = chosenPath(files);

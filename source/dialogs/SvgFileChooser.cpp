@@ -1,5 +1,7 @@
 #include "SvgFileChooser.h"
 
+#include "UtilsWorkArea.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -21,6 +23,7 @@ std::optional<SvgFileChoice> chooseSvgFile(wxWindow* parent, const wxString& tit
 {
     const long style = use == SvgFileUse::open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     wxFileDialog dialog(parent, title, folder, defaultName, kSvgFilter, style);
+    keepInsideWorkArea(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     SvgFileChoice choice;
@@ -33,7 +36,9 @@ std::optional<SvgFileChoice> chooseSvgFile(wxWindow* parent, const wxString& tit
 
 SvgFilesDialog::SvgFilesDialog(wxWindow* parent, const wxString& title, const wxString& folder)
     : wxFileDialog(parent, title, folder, wxEmptyString, kSvgFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE)
-{}
+{
+    keepInsideWorkArea(*this);
+}
 
 std::vector<wxString> SvgFilesDialog::chosenPaths() const
 {

@@ -2,6 +2,8 @@
 
 #include "SvgSanitizer.h"
 
+#include <algorithm>
+
 ElementListRenaming startElementListRenaming(const std::vector<ElementListRow>& rows, int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size() || rows[row].element.isNull())
@@ -25,4 +27,12 @@ wxString elementListNewName(const wxString& typed)
     if (name.length() > kSanitizerMaxNameLength)
         name.Truncate(kSanitizerMaxNameLength);
     return name;
+}
+
+ElementListFieldSpan elementListRenameSpan(const ElementListRowPlace& place, int rootName, int wanted)
+{
+    // The right edge the drawn name keeps to.
+    const int right = place.name + place.nameWidth;
+    const int x = std::max(std::min(place.name, right - wanted), std::min(rootName, place.name));
+    return {x, std::max(0, right - x)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Renaming a row of the element list in place, without the window: which row a commit may
 // still rename, and the name it stores.
+#include "ElementListPanelRows.h"
 #include "ElementListRows.h"
 
 #include <wx/string.h>
@@ -29,3 +30,14 @@ bool mayCommitElementListRenaming(const std::vector<ElementListRow>& rows, const
 // The name stored for the field's text: trailing white space removed, leading white space
 // kept, and no longer than the import door accepts an id.
 wxString elementListNewName(const wxString& typed);
+
+// Where the name field goes across a row whose parts sit at `place` (elementListRowPlace):
+// from the name's start to the row's right edge, less the margin the name leaves there. A deep
+// row in a narrow list would leave a field too short to type in: the field then starts
+// further left, over the row's indentation and thumbnail, until it is `wanted` pixels wide,
+// but never left of where the root's row starts its name (`rootName`).
+struct ElementListFieldSpan {
+    int x = 0;
+    int width = 0;
+};
+ElementListFieldSpan elementListRenameSpan(const ElementListRowPlace& place, int rootName, int wanted);

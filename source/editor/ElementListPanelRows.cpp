@@ -1,6 +1,7 @@
 #include "ElementListPanelRows.h"
 
 #include "PathEditor.h"
+#include "TextToWidth.h"
 #include "UtilsInterface.h"
 
 #include "svgelement.h"
@@ -50,12 +51,6 @@ constexpr std::size_t kToolTipCharacters = 1000;
 // Characters a deep row keeps of its name.
 constexpr std::size_t kKeptCharacters = 12;
 
-const wxString& ellipsis()
-{
-    static const wxString text = wxString::FromUTF8("\xE2\x80\xA6");
-    return text;
-}
-
 // The byte length of the first `maxCharacters` UTF-8 characters of `text`.
 std::size_t headLength(const std::string& text, std::size_t maxCharacters)
 {
@@ -87,26 +82,14 @@ wxString elementListShownName(const ElementListRow& row, int available, const El
 {
     bool cut = false;
     const wxString head = elementListLabelHead(row, kMeasuredCharacters, &cut);
-    if (!cut && measure(head) <= available)
-        return head;
-    // The longest beginning that fits with the ellipsis; at least the ellipsis.
-    std::size_t fits = 0;
-    std::size_t tooLong = head.length() + 1;
-    while (tooLong - fits > 1) {
-        const std::size_t middle = fits + (tooLong - fits) / 2;
-        if (measure(head.Left(middle) + ellipsis()) <= available)
-            fits = middle;
-        else
-            tooLong = middle;
-    }
-    return head.Left(fits) + ellipsis();
+    return textToWidth(head, available, measure, cut);
 }
 
 wxString elementListToolTip(const ElementListRow& row)
 {
     bool cut = false;
     const wxString head = elementListLabelHead(row, kToolTipCharacters, &cut);
-    return cut ? head + ellipsis() : head;
+    return cut ? head + textEllipsis() : head;
 }
 
 ElementListRowPlace elementListRowPlace(const ElementListRow& row, int rowWidth, const ElementListMeasure& measure)
@@ -115,7 +98,7 @@ ElementListRowPlace elementListRowPlace(const ElementListRow& row, int rowWidth,
     const int box = ScreenScale(24);
     const int gap = ScreenScale(8);
     const int margin = ScreenScale(4);
-    const int kept = measure(elementListLabelHead(row, kKeptCharacters) + ellipsis());
+    const int kept = measure(elementListLabelHead(row, kKeptCharacters) + textEllipsis());
     const int widestIndent = std::max(0, rowWidth - eyeColumn - box - gap - kept - margin);
     const int indent = std::min(ScreenScale(24) * std::max(0, row.depth), widestIndent);
     ElementListRowPlace place;

@@ -3,6 +3,7 @@
 // element's name, or a placeholder naming its kind while it has none, cut with an ellipsis to
 // the row's width, and where the thumbnail and the name sit across the row.
 #include "ElementListRows.h"
+#include "TextToWidth.h"
 
 #include <wx/string.h>
 
@@ -24,7 +25,7 @@ std::string elementListLabel(const ElementListRow& row);
 wxString elementListLabelHead(const ElementListRow& row, std::size_t maxCharacters, bool* cut = nullptr);
 
 // The width in pixels of a text as the row draws it.
-using ElementListMeasure = std::function<int(const wxString&)>;
+using ElementListMeasure = TextMeasure;
 
 // The label as the row shows it in `available` pixels: whole when it fits, else as many of
 // its first characters as fit followed by "…". Only the label's first few hundred characters

@@ -1,5 +1,7 @@
 #include "SourceCodePages.h"
 
+#include "ScreenPlacement.h"
+
 #include "Globals.h"
 
 #include <wx/intl.h>
@@ -96,9 +98,8 @@ void SourceCodePageTexts::update(const qbSvgDocument* document, int page, bool i
     m_stale[size_t(*source)] = !made;
 }
 
-wxPoint sourceCodeWindowPosition(const wxRect& workArea, const wxSize& window, const wxPoint& remembered)
+wxRect sourceCodeWindowRect(const wxRect& workArea, const wxSize& window, const wxPoint& remembered)
 {
-    if (remembered != kNoRememberedPosition)
-        return remembered;
-    return wxPoint(workArea.x + workArea.width - window.x - 1, workArea.y + workArea.height - window.y - 1);
+    const wxPoint corner(workArea.x + workArea.width - window.x - 1, workArea.y + workArea.height - window.y - 1);
+    return fitIntoWorkArea(wxRect(remembered != kNoRememberedPosition ? remembered : corner, window), workArea);
 }

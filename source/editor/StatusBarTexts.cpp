@@ -44,3 +44,13 @@ StatusBarTexts statusBarTextsOf(const qbSvgDocument* document, int zoomIndex)
         texts.zoom = zoomStatusText(zoomLevels[std::size_t(zoomIndex)]);
     return texts;
 }
+
+wxString statusBarShownText(const wxString& text, int fieldWidth, const TextMeasure& measure)
+{
+    const int available = fieldWidth - 2 * kStatusBarTextInset;
+    if (measure(text) <= available)
+        return text;
+    if (measure(textEllipsis()) > available)
+        return wxString();
+    return textToWidth(text, available, measure);
+}

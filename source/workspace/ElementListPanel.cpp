@@ -51,8 +51,8 @@ ElementListPanel::~ElementListPanel()
 void ElementListPanel::UpdateElements(wxlunasvg::Document& document)
 {
     m_rows = buildElementListRows(document);
-    // The tooltip is made again from the new rows at the next motion.
-    m_toolTipRow = -1;
+    // The row under the pointer may now hold another element or name.
+    showToolTipOf(m_toolTipRow);
     makeThumbnails();
     SetItemCount(m_rows.size());
     Refresh();
@@ -89,6 +89,9 @@ void ElementListPanel::setRowName(int row, const std::string& name)
         return;
     m_rows[row].name = name;
     RefreshRow(row);
+    // A tooltip open over this row shows the new name at once.
+    if (row == m_toolTipRow)
+        showToolTipOf(row);
 }
 
 int ElementListPanel::rowHeight() const

@@ -211,11 +211,15 @@ void ElementListPanel::OnKeyDown(wxKeyEvent& event)
 
 void ElementListPanel::showToolTipOf(int row)
 {
-    if (row == m_toolTipRow)
-        return;
+    // The row's name may have changed under the pointer (a rename, an undo): the tooltip is
+    // set again whenever its text differs, not only when the pointer reaches another row.
     m_toolTipRow = row;
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
-        UnsetToolTip();
-    else
-        SetToolTip(elementListToolTip(m_rows[row]));
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) {
+        if (GetToolTip() != nullptr)
+            UnsetToolTip();
+        return;
+    }
+    const wxString tip = elementListToolTip(m_rows[row]);
+    if (GetToolTip() == nullptr || GetToolTipText() != tip)
+        SetToolTip(tip);
 }

@@ -13,8 +13,6 @@
 #include <wx/eventfilter.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-
 // Sees every event of the program while the field is open: a left press outside the field
 // (the list, the canvas, the tool bar, the main window) and Escape in the field close it.
 // Closing waits until the event is handled, and is dropped when this field is gone already.
@@ -73,11 +71,15 @@ void ElementListPanel::StartRenaming(int row)
     // Over the name, where the row draws it.
     wxClientDC measuring(this);
     measuring.SetFont(GetFont());
-    const ElementListRowPlace place = elementListRowPlace(
-        m_rows[row], rect.width, [&measuring](const wxString& text) { return measuring.GetTextExtent(text).x; });
-    const wxPoint position(rect.x + place.name - ScreenScale(3), rect.y + ScreenScale(cpValue(6, 4, 6)));
-    // Deep rows would leave no room: the field keeps a usable width.
-    const wxSize size(std::max(rect.width - place.name, ScreenScale(60)), rect.height - ScreenScale(10));
+    const auto measure = [&measuring](const wxString& text) { return measuring.GetTextExtent(text).x; };
+    const ElementListRowPlace place = elementListRowPlace(m_rows[row], rect.width, measure);
+    const ElementListRowPlace root = elementListRowPlace(m_rows.front(), rect.width, measure);
+    // A deep row's field reaches over its indentation where the row leaves too little room.
+    const ElementListFieldSpan span = elementListRenameSpan(place, root.name, ScreenScale(160));
+    // The field's own inner margin lines its text up with the drawn name.
+    const int inner = ScreenScale(3);
+    const wxPoint position(rect.x + span.x - inner, rect.y + ScreenScale(cpValue(6, 4, 6)));
+    const wxSize size(span.width + inner, rect.height - ScreenScale(10));
 
     m_renaming = renaming;
     m_renameField = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(m_rows[row].name), position, size,

@@ -2,6 +2,7 @@
 // selection lists rebuilt from selected rows.
 #include <gtest/gtest.h>
 
+#include "ElementListPanelRename.h"
 #include "ElementListPanelRows.h"
 #include "ElementListRows.h"
 #include "PathEditor.h"
@@ -167,3 +168,27 @@ TEST(ElementListRowText, AHugeNameIsCutBeforeItIsMeasuredAndInTheTooltip)
 }
 
 }  // namespace
+
+// The name field across a row: over the name while the row leaves room to type, reaching left
+// over the indentation of a deep row in a narrow list, never left of the root's name.
+TEST(ElementListRowText, TheRenameFieldReachesOverTheIndentationOfADeepRow)
+{
+    const int root = 60;
+    const struct {
+        const char* what;
+        ElementListRowPlace place;
+        int x, width;
+    } cases[] = {
+        {"a top-level row: over its name", {52, 84, 162}, 84, 162},
+        {"five deep in a wide list: over its name", {148, 180, 216}, 180, 216},
+        {"five deep in a narrow list: reaching left until 160 wide", {148, 180, 66}, 86, 160},
+        {"in a list too narrow for 160: from the root's name on", {148, 180, 20}, 60, 140},
+        {"a row with no room for its name at all", {148, 180, 0}, 60, 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ElementListFieldSpan span = elementListRenameSpan(c.place, root, 160);
+        EXPECT_EQ(span.x, c.x);
+        EXPECT_EQ(span.width, c.width);
+    }
+}

@@ -201,12 +201,36 @@ TEST(SourceCodePages, LongLinesWaitForThePause)
     }
 }
 
-TEST(SourceCodePages, WindowOpensInTheCornerThenWhereItWas)
+TEST(SourceCodePages, WindowOpensInTheCornerThenWhereItWasAlwaysInsideTheWorkArea)
 {
     const wxRect area(10, 20, 1280, 1000);
-    EXPECT_EQ(sourceCodeWindowPosition(area, wxSize(700, 450), kNoRememberedPosition), wxPoint(589, 569));
-    EXPECT_EQ(sourceCodeWindowPosition(area, wxSize(700, 450), wxPoint(3, 4)), wxPoint(3, 4));
-    EXPECT_EQ(sourceCodeWindowPosition(area, wxSize(700, 450), wxPoint(-1, 0)), wxPoint(-1, 0));
+    const wxSize size(700, 450);
+    const struct {
+        const char* what;
+        wxRect workArea;
+        wxSize window;
+        wxPoint remembered;
+        wxRect expected;
+    } cases[] = {
+        {"first time: its lower right corner one pixel inside the area's",
+         area,
+         size,
+         kNoRememberedPosition,
+         {589, 569, 700, 450}},
+        {"then where it was closed", area, size, {30, 40}, {30, 40, 700, 450}},
+        {"a place left of the area is brought in", area, size, {-1, 0}, {10, 20, 700, 450}},
+        {"a place on a larger screen is brought in", {0, 0, 1366, 768}, size, {1200, 700}, {666, 318, 700, 450}},
+        {"a window taller than a small work area becomes as tall as it",
+         {0, 0, 1366, 400},
+         size,
+         kNoRememberedPosition,
+         {665, 0, 700, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxRect placed = sourceCodeWindowRect(c.workArea, c.window, c.remembered);
+        EXPECT_EQ(placed, c.expected) << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
+    }
 }
 
 // The last colour each style gets, as the control ends up.

@@ -72,3 +72,34 @@ TEST(StatusBarTexts, ADocumentShowsReadySizeAndZoomAndNoneShowsTheHint)
     EXPECT_EQ(text(statusBarTextsOf(&document, -1).zoom), "");
     EXPECT_EQ(text(statusBarTextsOf(&document, int(zoomLevels.size())).zoom), "");
 }
+
+// A narrow window cuts the help text to its field with "…" rather than let it run into the
+// canvas size beside it; a text that fits is shown whole.
+TEST(StatusBarTexts, AFieldShowsAsMuchOfItsTextAsFitsInsideIt)
+{
+    const TextMeasure sevenEach = [](const wxString& s) { return int(s.length()) * 7; };
+    const wxString help = " Ready - Press F1 for Help - F3 for Source Code";
+    const int whole = sevenEach(help) + 2 * kStatusBarTextInset;
+    const struct {
+        const char* what;
+        int fieldWidth;
+        std::string expected;
+    } cases[] = {
+        {"wide enough", 400, text(help)},
+        {"just wide enough", whole, text(help)},
+        {"one pixel short: cut", whole - 1, " Ready - Press F1 for Help - F3 for Source Co\xE2\x80\xA6"},
+        {"half", 165, " Ready - Press F1 for \xE2\x80\xA6"},
+        {"room for the ellipsis alone", 7 + 2 * kStatusBarTextInset, "\xE2\x80\xA6"},
+        {"too narrow for the ellipsis: nothing", 6 + 2 * kStatusBarTextInset, ""},
+        {"no width at all", 0, ""},
+        {"a negative width", -20, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString shown = statusBarShownText(help, c.fieldWidth, sevenEach);
+        EXPECT_EQ(text(shown), c.expected);
+        if (!shown.empty())
+            EXPECT_LE(sevenEach(shown), c.fieldWidth - 2 * kStatusBarTextInset);
+    }
+    EXPECT_EQ(text(statusBarShownText("", 0, sevenEach)), "");
+}

@@ -395,6 +395,43 @@ TEST_F(ElementListWindow, RenameCommitsOnlyWhileItsRowHoldsTheSameElement)
     EXPECT_FALSE(frame->undoManager().canUndo());
 }
 
+// The pointer stays on a row while it is renamed, and while the rename is undone and redone:
+// its tooltip names the row as it is now, without a visit to another row.
+TEST_F(ElementListWindow, TheTooltipFollowsARenameUnderThePointer)
+{
+    wxUIActionSimulator input;
+    const auto tipIs = [&](const std::string& tip) {
+        return pumpUntil([&] { return list().GetToolTip() && list().GetToolTipText().utf8_string() == tip; }, 1000);
+    };
+    ASSERT_TRUE(input.MouseMove(rowPoint(list(), 4)));
+    ASSERT_TRUE(tipIs("A"));
+    list().StartRenaming(4);
+    ASSERT_TRUE(list().isRenaming());
+    list().renameField()->SetValue("renamed");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, list().renameField()->GetId());
+    enter.SetEventObject(list().renameField());
+    list().renameField()->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_EQ(rowNames(list())[4], "renamed");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* tip;
+    } steps[] = {
+        {"renamed", [] {}, "renamed"},
+        {"undone", [&] { frame->undoManager().undo(); }, "A"},
+        {"redone", [&] { frame->undoManager().redo(); }, "renamed"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_TRUE(tipIs(step.tip)) << list().GetToolTipText().utf8_string();
+        // A small move within the same row keeps it.
+        ASSERT_TRUE(input.MouseMove(rowPoint(list(), 4, 160)));
+        EXPECT_TRUE(tipIs(step.tip)) << list().GetToolTipText().utf8_string();
+        ASSERT_TRUE(input.MouseMove(rowPoint(list(), 4)));
+    }
+}
+
 TEST_F(ElementListWindow, UserTextNamesDrawRenameAndSurviveSaveAndReload)
 {
     const std::string names[] = {"<b>&amp;\"'", "line\nbreak", std::string(1000, 'n') + "<&>"};
@@ -689,6 +726,53 @@ TEST_F(ElementListDeepRows, NamesEndWithAnEllipsisInsideTheirRowsAndShowWholeInT
         ASSERT_TRUE(input.MouseMove(rowPoint(list, tip.row)));
         ASSERT_TRUE(
             pumpUntil([&] { return list.GetToolTip() && list.GetToolTipText().utf8_string() == tip.tip; }, 1000));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The name field of a row five deep with a short name, in a list of the first start's width:
+// the row leaves only a short stretch right of its indentation, so the field reaches over the
+// indentation to be long enough to type a name in, inside the row and right of the root's
+// thumbnail; a top-level row's field stays over its name.
+TEST_F(ElementListDeepRows, TheRenameFieldOfADeepRowIsLongEnoughToTypeIn)
+{
+    ASSERT_TRUE(frame->openSvg("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                               "<g id='g1'><g id='g2'><g id='g3'><g id='g4'>"
+                               "<rect id='r' x='2' y='2' width='8' height='8' fill='#d02020'/>"
+                               "</g></g></g></g></svg>"));
+    ElementListPanel& list = frame->list();
+    ASSERT_EQ(list.rows().size(), 6u);
+    ASSERT_EQ(list.rows()[5].depth, 5);
+    const int rowWidth = list.GetItemRect(5).width;
+    std::cout << "list rows " << rowWidth << " px wide\n";
+    for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
+        const bool dark = mode == InterfaceColorMode::dark;
+        SCOPED_TRACE(dark ? "dark" : "light");
+        InterfaceModeFor appearance(mode);
+        for (const int row : {5, 1}) {
+            SCOPED_TRACE(row);
+            list.StartRenaming(row);
+            ASSERT_TRUE(list.isRenaming());
+            pumpFor(120);
+            const wxRect field = list.renameField()->GetRect();
+            const wxRect item = list.GetItemRect(row);
+            EXPECT_TRUE(wxRect(list.GetClientSize()).Contains(field)) << field.x << " " << field.width;
+            EXPECT_GE(field.y, item.y);
+            EXPECT_LE(field.GetBottom(), item.GetBottom());
+            // Right of the root's thumbnail, and as long as the row lets it be.
+            EXPECT_GE(field.x, ScreenScale(24) + ScreenScale(4) + ScreenScale(24));
+            EXPECT_GE(field.width, std::min(ScreenScale(160), rowWidth - ScreenScale(60)));
+            EXPECT_GE(field.GetRight(), item.GetRight() - ScreenScale(8));
+            if (row == 5) {
+                writeTestPicture(readClientPixels(&list),
+                                 dark ? "element_list_deep_rename_dark" : "element_list_deep_rename_light");
+            }
+            list.CancelRenaming();
+            pumpFor(30);
+        }
     }
 }
 

@@ -1,0 +1,26 @@
+#include "ScreenPlacement.h"
+
+#include <algorithm>
+
+namespace {
+
+// The start of a span `length` long moved the least to lie inside [areaStart, areaStart +
+// areaLength); `length` is at most `areaLength`.
+int startInside(int start, int length, int areaStart, int areaLength)
+{
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+}  // namespace
+
+wxRect fitIntoWorkArea(const wxRect& window, const wxRect& workArea)
+{
+    if (workArea.width <= 0 || workArea.height <= 0)
+        return window;
+    wxRect fitted = window;
+    fitted.width = std::clamp(window.width, 0, workArea.width);
+    fitted.height = std::clamp(window.height, 0, workArea.height);
+    fitted.x = startInside(window.x, fitted.width, workArea.x, workArea.width);
+    fitted.y = startInside(window.y, fitted.height, workArea.y, workArea.height);
+    return fitted;
+}

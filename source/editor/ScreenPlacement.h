@@ -1,0 +1,11 @@
+#pragma once
+// Where a window goes on the screen, decided without a window: every window the program opens
+// lies inside the work area (the screen less the desktop's panels), however large it asked to
+// be and wherever it was last left.
+#include <wx/gdicmn.h>
+
+// `window` (its outer rectangle, frame included) moved and, when larger than `workArea`,
+// shrunk so that it lies inside the work area: a side longer than the area's becomes as long
+// as the area's; the rectangle then moves the least that brings it inside. An empty work area
+// (the screen is not known) leaves the window as it is.
+wxRect fitIntoWorkArea(const wxRect& window, const wxRect& workArea);

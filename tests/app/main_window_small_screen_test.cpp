@@ -1,0 +1,179 @@
+// The main window on a small screen (1,366 x 768, its entries set the display's size) and in
+// the narrow windows a user gives it there, light and dark: the status bar's fields side by
+// side at every width, the help text cut first; and the windows the program opens (the
+// source-code window, the badge file chooser) inside the screen's work area.
+#include "main_window_support.h"
+
+#include "ControlBar.h"
+#include "DialogSourceCode.h"
+#include "MainCommandIds.h"
+#include "StatusBarTexts.h"
+#include "UtilsWorkArea.h"
+#include "window_picture.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/filedlg.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/stc/stc.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string text(const wxRect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+// The whole screen as the display shows it, left as "<name>.png" among the test pictures: where
+// a window lies on the screen.
+void pictureOfTheScreen(const std::string& name)
+{
+    const std::string path = std::string(TRELLISFORM_TEST_PICTURES) + "/" + name + ".png";
+    wxFileName::Mkdir(TRELLISFORM_TEST_PICTURES, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_EQ(std::system(("import -window root 'png:" + path + "' 2>/dev/null").c_str()), 0);
+}
+
+class MainWindowSmallScreen : public MainWindowTest {
+protected:
+    // The program started in the light or the dark interface with a 640 x 480 icon open, one
+    // of its paths as long as wraps in the source-code window.
+    void startWith(bool dark)
+    {
+        writeConfig(dark ? "[Options]\nInterfaceColorRequestedMode=2\n" : "");
+        std::string path = "M3,32";
+        for (int i = 0; i < 40; ++i)
+            path += "L" + std::to_string(3 + i * 7 % 600) + "," + std::to_string(12 + i * 11 % 400) + "C3,12,5,9,8,8";
+        start(writeHomeFile("small-screen.svg",
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\">"
+                            "<rect id=\"panel\" x=\"40\" y=\"40\" width=\"560\" height=\"400\" fill=\"#2a7fff\"/>"
+                            "<path id=\"long\" fill=\"none\" stroke=\"#000\" d=\"" +
+                                path + "\"/></svg>"));
+        ASSERT_NE(frame->getDocument(), nullptr);
+    }
+    static const char* look(bool dark) { return dark ? "dark" : "light"; }
+    // A picture's name: its subject, the interface's look and the display's scale.
+    std::string named(const std::string& subject, bool dark) const
+    {
+        return subject + "_" + look(dark) + (frame->GetContentScaleFactor() > 1 ? "_scale_2" : "");
+    }
+    MyStatusBar& statusBar() { return *static_cast<MyStatusBar*>(frame->GetStatusBar()); }
+
+    // The window `width` wide, its fields laid out for that width.
+    void widen(int width)
+    {
+        frame->SetSize(wxRect(0, 0, width, 600));
+        ASSERT_TRUE(pumpUntil([&] { return frame->GetSize().x == width; }));
+        settle(250);
+    }
+};
+
+TEST_F(MainWindowSmallScreen, StatusBarFieldsNeverRunIntoEachOther)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(look(dark));
+        startWith(dark);
+        MyStatusBar& bar = statusBar();
+        ControlBar& style = MainWindowProbe::styleBar(*frame);
+        const wxWindow* docked[] = {style.mousePositionCtrl(), style.viewToolBar()};
+        for (const int width : {683, 800, 1280, frame->GetMinSize().x}) {
+            SCOPED_TRACE("width " + std::to_string(width));
+            widen(width);
+            ASSERT_EQ(bar.GetFieldsCount(), 5);
+            std::vector<wxRect> fields(5);
+            for (int field = 0; field < 5; ++field)
+                ASSERT_TRUE(bar.GetFieldRect(field, fields[size_t(field)]));
+            // The fields lie side by side inside the bar, none over another.
+            for (int field = 0; field < 5; ++field) {
+                SCOPED_TRACE("field " + std::to_string(field));
+                const wxRect& rect = fields[size_t(field)];
+                EXPECT_GE(rect.width, 0);
+                EXPECT_LE(rect.GetRight(), bar.GetClientSize().x) << text(rect);
+                for (int other = field + 1; other < 5; ++other)
+                    EXPECT_FALSE(rect.Intersects(fields[size_t(other)]))
+                        << text(rect) << " and field " << other << " " << text(fields[size_t(other)]);
+                // What it draws stays inside it.
+                const wxString shown = bar.shownText(field);
+                if (!shown.empty())
+                    EXPECT_LE(kStatusBarTextInset + bar.GetTextExtent(shown).x, rect.width)
+                        << shown.utf8_string() << " in " << text(rect);
+            }
+            // The canvas size and the zoom are shown whole; only the help text is ever cut.
+            for (int field : {1, 2})
+                EXPECT_EQ(bar.shownText(field), bar.GetStatusText(field)) << field;
+            EXPECT_TRUE(bar.GetStatusText(1).StartsWith("Canvas: 640x480"));
+            if (width >= 1280)
+                EXPECT_EQ(bar.shownText(0), bar.GetStatusText(0));
+            else if (width <= 683)
+                EXPECT_TRUE(bar.shownText(0).EndsWith(wxString::FromUTF8("\xE2\x80\xA6")))
+                    << bar.shownText(0).utf8_string();
+            // The pointer read-out and the view tools sit in their own fields.
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(fields[size_t(3 + i)].Contains(docked[i]->GetRect()))
+                    << text(docked[i]->GetRect()) << " in " << text(fields[size_t(3 + i)]);
+            bar.Refresh();
+            bar.Update();
+            settle(80);
+            writeTestPicture(readClientPixels(&bar), named("main_window_status_bar_" + std::to_string(width), dark));
+        }
+        ASSERT_TRUE(stop());
+    }
+}
+
+// The source-code window (F3) and the badge file chooser (Ctrl+F5) on the 768-pixel screen:
+// whole inside the work area, at scale 1 and 2.
+TEST_F(MainWindowSmallScreen, OpenedWindowsLieInsideTheWorkArea)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(look(dark));
+        startWith(dark);
+        const wxRect area = workAreaOf(frame);
+        std::cout << "work area " << text(area) << ", scale " << frame->GetContentScaleFactor() << "\n";
+
+        frame->processMenuCommand(kCmdSourceCode);
+        SourceCodeDialog* code = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            code = frame->sourceCode().window();
+            return code != nullptr && code->IsShownOnScreen();
+        }));
+        settle(300);
+        EXPECT_TRUE(area.Contains(code->GetScreenRect())) << text(code->GetScreenRect()) << " in " << text(area);
+        // The long path wraps; no character is cut at the page's right edge: the last pixels
+        // of every row are the page's background.
+        wxStyledTextCtrl* page = code->svgPage;
+        EXPECT_GT(page->WrapCount(page->LineFromPosition(page->GetText().Find("\"long\""))), 1);
+        const wxImage pixels = readClientPixels(page);
+        ASSERT_TRUE(pixels.IsOk());
+        const wxColour background = page->StyleGetBackground(wxSTC_STYLE_DEFAULT);
+        int inked = 0;
+        for (int y = 0; y < pixels.GetHeight(); ++y)
+            for (int x = pixels.GetWidth() - 2; x < pixels.GetWidth(); ++x)
+                inked += std::abs(pixels.GetRed(x, y) - background.Red()) +
+                             std::abs(pixels.GetGreen(x, y) - background.Green()) +
+                             std::abs(pixels.GetBlue(x, y) - background.Blue()) >
+                         60;
+        EXPECT_EQ(inked, 0) << "ink in the last two columns of the page";
+        writeTestPicture(pixels, named("main_window_source_code_page_small", dark));
+        pictureOfTheScreen(named("main_window_source_code_on_small_screen", dark));
+        writeTestPicture(grabWindow(code), named("main_window_source_code_small", dark));
+        frame->processMenuCommand(kCmdSourceCode);
+        ASSERT_TRUE(pumpUntil([&] { return frame->sourceCode().window() == nullptr; }));
+
+        wxRect chooser;
+        callModalDriven([&] { frame->processMenuCommand(kCmdAddBadgeOverlay); },
+                        [&](wxDialog& dialog) {
+                            ASSERT_NE(dynamic_cast<wxFileDialog*>(&dialog), nullptr);
+                            settle(300);
+                            chooser = dialog.GetScreenRect();
+                            pictureOfTheScreen(named("main_window_badge_chooser_on_small_screen", dark));
+                            dialog.EndModal(wxID_CANCEL);
+                        });
+        EXPECT_TRUE(area.Contains(chooser)) << text(chooser) << " in " << text(area);
+        ASSERT_TRUE(stop());
+    }
+}
+
+}  // namespace
