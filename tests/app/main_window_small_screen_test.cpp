@@ -163,7 +163,7 @@ TEST_F(MainWindowSmallScreen, OpenedWindowsLieInsideTheWorkArea)
         ASSERT_TRUE(pumpUntil([&] { return frame->sourceCode().window() == nullptr; }));
 
         wxRect chooser;
-        callModalDriven([&] { frame->processMenuCommand(kCmdAddBadgeOverlay); },
+        callModalDriven([&] { return frame->processMenuCommand(kCmdAddBadgeOverlay); },
                         [&](wxDialog& dialog) {
                             ASSERT_NE(dynamic_cast<wxFileDialog*>(&dialog), nullptr);
                             settle(300);

@@ -8,6 +8,7 @@
 #include "ElementListPanelPointer.h"
 #include "PathEditor.h"
 #include "Selection.h"
+#include "UtilsInterface.h"
 #include "image_pixels.h"
 #include "interface_mode.h"
 #include "window_picture.h"
