@@ -39,17 +39,17 @@ void pictureOfTheScreen(const std::string& name)
 
 class MainWindowSmallScreen : public MainWindowTest {
 protected:
-    // The program started in the light or the dark interface with a 640 x 480 icon open, one
+    // The program started in the light or the dark interface with a 500 x 480 icon open (as large as opens without a question), one
     // of its paths as long as wraps in the source-code window.
     void startWith(bool dark)
     {
         writeConfig(dark ? "[Options]\nInterfaceColorRequestedMode=2\n" : "");
         std::string path = "M3,32";
         for (int i = 0; i < 40; ++i)
-            path += "L" + std::to_string(3 + i * 7 % 600) + "," + std::to_string(12 + i * 11 % 400) + "C3,12,5,9,8,8";
+            path += "L" + std::to_string(3 + i * 7 % 480) + "," + std::to_string(12 + i * 11 % 400) + "C3,12,5,9,8,8";
         start(writeHomeFile("small-screen.svg",
-                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\">"
-                            "<rect id=\"panel\" x=\"40\" y=\"40\" width=\"560\" height=\"400\" fill=\"#2a7fff\"/>"
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"480\">"
+                            "<rect id=\"panel\" x=\"40\" y=\"40\" width=\"420\" height=\"400\" fill=\"#2a7fff\"/>"
                             "<path id=\"long\" fill=\"none\" stroke=\"#000\" d=\"" +
                                 path + "\"/></svg>"));
         ASSERT_NE(frame->getDocument(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(MainWindowSmallScreen, StatusBarFieldsNeverRunIntoEachOther)
             // The canvas size and the zoom are shown whole; only the help text is ever cut.
             for (int field : {1, 2})
                 EXPECT_EQ(bar.shownText(field), bar.GetStatusText(field)) << field;
-            EXPECT_TRUE(bar.GetStatusText(1).StartsWith("Canvas: 640x480"));
+            EXPECT_TRUE(bar.GetStatusText(1).StartsWith("Canvas: 500x480"));
             if (width >= 1280)
                 EXPECT_EQ(bar.shownText(0), bar.GetStatusText(0));
             else if (width <= 683)
