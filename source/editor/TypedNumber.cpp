@@ -41,16 +41,19 @@ TypedNumber checkTypedNumber(const wxString& text, const NumberFieldLimits& limi
     const std::optional<double> read = readTypedNumber(text);
     if (!read)
         return TypedNumber::notANumber;
-    value = *read;
+    // A field of whole units holds the whole number it shows (rounded as its display rounds),
+    // never a fraction it hides.
+    const auto held = [&](double number) { return limits.digits == 0 ? std::nearbyint(number) + 0.0 : number; };
+    value = held(*read);
     // The field's own display of its value stands for that value: confirming a field left as
     // it is changes nothing, even where the display rounded the value (0.333 shown as 0.33) or
-    // put it just outside the range. A field of whole units holds the whole number it shows.
+    // put it just outside the range.
     if (std::isfinite(shownValue) && shownValue >= limits.min && shownValue <= limits.max &&
         readTypedNumber(wxString::Format("%.*f", int(std::min(limits.digits, 20u)), shownValue)) == *read) {
-        value = limits.digits == 0 ? std::clamp(std::round(shownValue), limits.min, limits.max) : shownValue;
+        value = limits.digits == 0 ? std::clamp(held(shownValue), limits.min, limits.max) : shownValue;
         return TypedNumber::valid;
     }
-    if (*read >= limits.min && *read <= limits.max)
+    if (value >= limits.min && value <= limits.max)
         return TypedNumber::valid;
     return TypedNumber::outOfRange;
 }

@@ -169,10 +169,13 @@ TEST(NumberFieldsOfEveryDialog, TypedTextsAreTheNumberTheyAreOrRefused)
                         input.number && *input.number >= field->GetMin() && *input.number <= field->GetMax();
                     const std::optional<double> taken = typedNumberOf(field);
                     if (inRange) {
+                        // A field of whole units takes the whole number it shows.
+                        const double number =
+                            field->GetDigits() == 0 ? std::nearbyint(*input.number) + 0.0 : *input.number;
                         ASSERT_TRUE(taken.has_value());
-                        EXPECT_EQ(*taken, *input.number);
+                        EXPECT_EQ(*taken, number);
                         EXPECT_FALSE(std::signbit(*taken));
-                        EXPECT_EQ(field->GetValue(), *input.number);
+                        EXPECT_EQ(field->GetValue(), number);
                         continue;
                     }
                     EXPECT_FALSE(taken.has_value());

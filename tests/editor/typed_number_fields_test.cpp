@@ -68,6 +68,9 @@ Outcome take(const Field& field, const std::string& text, double shown)
 Outcome takeNumber(const Field& field, double number)
 {
     const NumberFieldLimits& l = field.limits;
+    // A field of whole units takes the whole number it shows, rounded as its display rounds.
+    if (l.digits == 0)
+        number = std::nearbyint(number) + 0.0;
     if (field.taking == Taking::styleBar)
         return {false, std::clamp(number, l.min, l.max)};
     if (number < l.min || number > l.max)
