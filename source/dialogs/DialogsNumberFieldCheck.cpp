@@ -27,6 +27,15 @@ wxString boundText(double bound, unsigned digits)
     return wxString::Format("%.*f", static_cast<int>(digits), bound);
 }
 
+wxString captionOf(const wxWindow* dialog)
+{
+    if (const auto* frame = dynamic_cast<const wxTopLevelWindow*>(dialog))
+        return frame->GetTitle();
+    return wxEmptyString;
+}
+
+}  // namespace
+
 // Brings forward the page that holds `window` in every book control above it, so that a
 // refused field on a page not shown is seen.
 void showPagesOf(wxWindow* window)
@@ -40,15 +49,6 @@ void showPagesOf(wxWindow* window)
             book->SetSelection(page);
     }
 }
-
-wxString captionOf(const wxWindow* dialog)
-{
-    if (const auto* frame = dynamic_cast<const wxTopLevelWindow*>(dialog))
-        return frame->GetTitle();
-    return wxEmptyString;
-}
-
-}  // namespace
 
 std::optional<double> typedNumberOf(const wxSpinCtrlDouble* field)
 {

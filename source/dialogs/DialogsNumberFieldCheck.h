@@ -20,6 +20,10 @@ class wxWindow;
 // before the field has read it into its value.
 std::optional<double> typedNumberOf(const wxSpinCtrlDouble* field);
 
+// Brings forward the page that holds `window` in every book control above it, so that a
+// field on a page not shown is seen.
+void showPagesOf(wxWindow* window);
+
 class NumberFieldCheck {
 public:
     // `dialog` owns the fields and the OK button and gives the messages their caption.

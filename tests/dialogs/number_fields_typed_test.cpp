@@ -50,20 +50,6 @@ void collectFields(wxWindow* window, std::vector<wxSpinCtrlDouble*>& fields)
     }
 }
 
-// Brings forward the page of every book above `window`.
-void showPagesOf(wxWindow* window)
-{
-    for (wxWindow* child = window; child != nullptr && !child->IsTopLevel(); child = child->GetParent()) {
-        auto* book = dynamic_cast<wxBookCtrlBase*>(child->GetParent());
-        if (book == nullptr)
-            continue;
-        const int page = book->FindPage(child);
-        if (page != wxNOT_FOUND && page != book->GetSelection())
-            book->SetSelection(size_t(page));
-    }
-    settle(100);
-}
-
 void focusAndSelect(wxSpinCtrlDouble* field)
 {
     field->SetFocus();
@@ -146,6 +132,7 @@ TEST(NumberFieldsOfEveryDialog, TypedTextsAreTheNumberTheyAreOrRefused)
             for (size_t i = 0; i < fields.size(); ++i) {
                 wxSpinCtrlDouble* field = fields[i];
                 showPagesOf(field);
+                settle(100);
                 // A field its dialog hides (the other kind of gradient's) takes no typing; one
                 // that a box disables (Preferences) reads its text as any other.
                 if (!field->IsShownOnScreen())
