@@ -35,15 +35,21 @@ std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int wi
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bool groupStart = i == 0 || pieces[i].group != pieces[i - 1].group;
         if (groupStart && pieces[i].group == lastGroup && i > 0) {
-            // The last group sits at the right end of a row: the first one with room for it
-            // takes it, so that it never starts a row of its own below one that holds it.
-            const auto roomy =
-                std::find_if(used.begin(), used.end(), [&](int taken) { return taken + totals[i] <= width; });
+            // The last group sits at the right end of a row: the first one with room for it takes
+            // it, so that it never starts a row of its own below one that holds it. Where only its
+            // narrower form fits, it takes that form rather than go to a row further down.
+            int narrowTotal = 0;
+            for (size_t j = i; j < pieces.size(); ++j)
+                narrowTotal += pieces[j].narrowWidth > 0 ? pieces[j].narrowWidth : pieces[j].width;
+            const auto roomy = std::find_if(
+                used.begin(), used.end(), [&](int taken) { return taken + std::min(totals[i], narrowTotal) <= width; });
             if (roomy != used.end()) {
-                const int at = int(roomy - used.begin());
-                for (size_t j = i; j < pieces.size(); ++j)
-                    places[j].row = at;
-                *roomy += totals[i];
+                const bool narrow = *roomy + totals[i] > width;
+                for (size_t j = i; j < pieces.size(); ++j) {
+                    places[j].row = int(roomy - used.begin());
+                    places[j].narrow = narrow && pieces[j].narrowWidth > 0;
+                }
+                *roomy += narrow ? narrowTotal : totals[i];
                 break;
             }
         }
@@ -58,12 +64,13 @@ std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int wi
         used[size_t(row)] += pieces[i].width;
     }
     // Places from the shown pieces only; the last group is pushed to the right end of its row.
+    const auto taken = [&](size_t i) { return places[i].narrow ? pieces[i].narrowWidth : pieces[i].width; };
     for (int r = 0; r <= row; ++r) {
         int x = 0;
         int rightWidth = 0;
         for (size_t i = 0; i < pieces.size(); ++i)
             if (places[i].row == r && pieces[i].shown)
-                (pieces[i].group == lastGroup ? rightWidth : x) += pieces[i].width;
+                (pieces[i].group == lastGroup ? rightWidth : x) += taken(i);
         int left = 0;
         int right = std::max(x, width - rightWidth);
         for (size_t i = 0; i < pieces.size(); ++i) {
@@ -72,7 +79,7 @@ std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int wi
             int& at = pieces[i].group == lastGroup ? right : left;
             places[i].x = at;
             if (pieces[i].shown)
-                at += pieces[i].width;
+                at += taken(i);
         }
     }
     return places;

@@ -5,7 +5,8 @@
 // fields, the pointer position with the view tools, Suggest). A group that does not fit in
 // what is left of a row starts the next one; a group wider than a whole row breaks between
 // its pieces. The last group sits at the right end of the first row with room for it, so that
-// no row is made for what fits in a row above.
+// no row is made for what fits in a row above; where its pieces have a narrower form (a tool's
+// picture without its label) it takes that rather than go below the first row.
 #include <vector>
 
 struct BarPiece {
@@ -14,11 +15,15 @@ struct BarPiece {
     // A hidden piece keeps its row, so that the bar's height does not change when the position
     // fields hide and show, but takes no room in it.
     bool shown = true;
+    // The width of the piece's narrower form, border included, or 0 when it has none. Only the
+    // last group's pieces take it.
+    int narrowWidth = 0;
 };
 
 struct BarPlace {
     int row = 0;
     int x = 0;
+    bool narrow = false;  // the piece takes its narrower form
 };
 
 // Where each piece goes in a bar `width` pixels wide. A piece wider than the bar starts a row

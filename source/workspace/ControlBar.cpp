@@ -259,6 +259,9 @@ void ControlBar::layOut()
     const int width = GetClientSize().x;
     const std::vector<BarPiece> sizes = pieceSizes();
     const std::vector<BarPlace> places = placeBarPieces(sizes, width);
+    for (size_t i = 0; i < m_pieces.size(); ++i)
+        if (m_pieces[i].items.front()->GetWindow() == m_rightToolBar)
+            showSuggestLabel(!places[i].narrow);
     const int height = rowHeight();
     for (size_t i = 0; i < m_pieces.size(); ++i) {
         int x = places[i].x;
@@ -291,6 +294,12 @@ std::vector<BarPiece> ControlBar::pieceSizes() const
         for (const wxSizerItem* item : piece.items) {
             size.width += item->GetMinSizeWithBorder().x;
             size.shown = size.shown && item->IsShown();
+        }
+        if (piece.items.front()->GetWindow() == m_rightToolBar) {
+            // Both of Suggest's forms, whichever it shows now.
+            const int border = size.width - piece.items.front()->GetMinSize().x;
+            size.width = m_suggestLabelledWidth + border;
+            size.narrowWidth = m_suggestPictureWidth + border;
         }
     }
     return sizes;
@@ -382,6 +391,21 @@ void ControlBar::buildRightToolBar()
     m_rightToolBar->AddTool(kSuggestToolId, _("Suggest"), toolIcon(resSvgIconSuggest), wxBitmapBundle(), wxITEM_NORMAL,
                             _("Suggest a Feature or Report a Bug"), wxString(), nullptr);
     m_rightToolBar->Realize();
+    m_suggestLabelledWidth = m_rightToolBar->GetEffectiveMinSize().x;
+    showSuggestLabel(false);
+    m_suggestPictureWidth = m_rightToolBar->GetEffectiveMinSize().x;
+    showSuggestLabel(true);
+}
+
+void ControlBar::showSuggestLabel(bool shown)
+{
+    if (shown == m_suggestLabelled)
+        return;
+    m_suggestLabelled = shown;
+    m_rightToolBar->FindTool(kSuggestToolId)->SetLabel(shown ? _("Suggest") : wxString());
+    m_rightToolBar->Realize();
+    if (GetSizer() != nullptr)
+        GetSizer()->CalcMin();
 }
 
 void ControlBar::showState(const ControlBarState& state)

@@ -162,6 +162,9 @@ private:
     void fitMousePositionToDocument();
     void buildViewToolBar();
     void buildRightToolBar();
+    // Suggest with its label beside its picture, or its picture alone (the label stays in its
+    // tooltip) where the label would take it out of the style controls' row.
+    void showSuggestLabel(bool shown);
     wxStaticText* addLabel(const wxString& text, wxSize size, long alignment, int border);
     // A number field at least `size` wide whose text shows every value of `range` whole.
     wxSpinCtrlDouble* addField(int id, double initial, wxSize size, const NumberFieldRange& range);
@@ -269,6 +272,10 @@ private:
     // back, rounded as they display them).
     std::array<double, 4> m_shownPosAndSize{};
     std::vector<Piece> m_pieces;
+    // Suggest's tool bar as wide as it is with its label and without it, border left out.
+    int m_suggestLabelledWidth = 0;
+    int m_suggestPictureWidth = 0;
+    bool m_suggestLabelled = true;
     std::function<void()> m_heightWanted;
     ControlBarChangeSink m_changeSink;
     int m_wantedHeight = 0;  // the height last asked of the owner

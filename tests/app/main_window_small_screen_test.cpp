@@ -1,6 +1,6 @@
 // The main window on a small screen (1,366 x 768, its entries set the display's size) and in
 // the narrow windows a user gives it there, light and dark: the status bar's fields side by
-// side at every width, the help text cut first; and the windows the program opens (the
+// side at every width, the help text cut first; Suggest in the style controls' row; and the windows the program opens (the
 // source-code window, the badge file chooser) inside the screen's work area.
 #include "main_window_support.h"
 
@@ -8,7 +8,10 @@
 #include "DialogSourceCode.h"
 #include "MainCommandIds.h"
 #include "StatusBarTexts.h"
+#include "UtilsWebPages.h"
 #include "UtilsWorkArea.h"
+#include "WebPages.h"
+#include "web_addresses_for.h"
 #include "window_picture.h"
 
 #include <wx/aui/auibar.h>
@@ -16,6 +19,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <string>
@@ -36,6 +40,25 @@ void pictureOfTheScreen(const std::string& name)
     wxFileName::Mkdir(TRELLISFORM_TEST_PICTURES, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_EQ(std::system(("import -window root 'png:" + path + "' 2>/dev/null").c_str()), 0);
 }
+
+// While it lives, the web pages the program opens are noted instead of reaching a browser.
+class PagesNoted {
+public:
+    PagesNoted() : m_desktop(webPageOpener())
+    {
+        webPageOpener() = [this](const wxString& url) {
+            pages.push_back(url);
+            return true;
+        };
+    }
+    ~PagesNoted() { webPageOpener() = m_desktop; }
+    PagesNoted(const PagesNoted&) = delete;
+    PagesNoted& operator=(const PagesNoted&) = delete;
+    std::vector<wxString> pages;
+
+private:
+    WebPageOpener m_desktop;
+};
 
 class MainWindowSmallScreen : public MainWindowTest {
 protected:
@@ -118,6 +141,66 @@ TEST_F(MainWindowSmallScreen, StatusBarFieldsNeverRunIntoEachOther)
             bar.Update();
             settle(80);
             writeTestPicture(readClientPixels(&bar), named("main_window_status_bar_" + std::to_string(width), dark));
+        }
+        ASSERT_TRUE(stop());
+    }
+}
+
+// The style bar in the same widths, showing a box (its position fields shown): Suggest stays
+// in the style controls' row, whole and clear of every other control, and the bar keeps the
+// rows it had at 800 and 1,280 pixels. Where only its picture fits, a click on it still opens
+// its page.
+TEST_F(MainWindowSmallScreen, TheStyleBarKeepsSuggestInItsRow)
+{
+    const WebAddressesFor build(exampleWebAddresses());
+    PagesNoted browser;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(look(dark));
+        startWith(dark);
+        ControlBar& bar = MainWindowProbe::styleBar(*frame);
+        bar.setPosAndSize(40, 40, 420, 400);
+        bar.UpdateControls();
+        ASSERT_TRUE(bar.posAndSizeShown());
+        wxAuiToolBar* suggest = bar.rightToolBar();
+        const struct {
+            int width;
+            int rows;
+            bool labelled;
+        } cases[] = {{683, 2, false}, {800, 2, true}, {1280, 1, true}};
+        for (const auto& test : cases) {
+            SCOPED_TRACE("width " + std::to_string(test.width));
+            widen(test.width);
+            const int rowHeight = bar.heightFor(1 << 20);
+            EXPECT_EQ(bar.GetSize().y, test.rows * rowHeight);
+            const wxRect place = suggest->GetRect();
+            EXPECT_LT(place.y, rowHeight) << "Suggest below the style controls' row";
+            EXPECT_TRUE(wxRect(bar.GetClientSize()).Contains(place)) << text(place);
+            for (const wxWindow* child : bar.GetChildren()) {
+                if (child != suggest && child->IsShown()) {
+                    EXPECT_FALSE(place.Intersects(child->GetRect()))
+                        << text(place) << " over " << text(child->GetRect());
+                }
+            }
+            // Without its label the tool is named by its tooltip.
+            const wxAuiToolBarItem* tool = suggest->FindTool(kSuggestToolId);
+            ASSERT_NE(tool, nullptr);
+            EXPECT_EQ(tool->GetLabel().empty(), !test.labelled);
+            EXPECT_TRUE(tool->GetShortHelp().StartsWith("Suggest")) << tool->GetShortHelp().utf8_string();
+            bar.Refresh();
+            bar.Update();
+            settle(80);
+            // As the display shows it, in device pixels at scale 2.
+            EXPECT_TRUE(
+                grabFromDisplay(&bar, named("main_window_style_bar_" + std::to_string(test.width), dark)).IsOk());
+            if (!test.labelled) {
+                browser.pages.clear();
+                wxUIActionSimulator input;
+                input.MouseMove(suggest->ClientToScreen(wxPoint(place.width / 2, place.height / 2)));
+                settle(50);
+                input.MouseClick();
+                ASSERT_TRUE(pumpUntil([&] { return !browser.pages.empty(); }, 2000));
+                EXPECT_EQ(browser.pages, std::vector<wxString>{webPageAddress(kCmdSuggestFeature)});
+            }
         }
         ASSERT_TRUE(stop());
     }

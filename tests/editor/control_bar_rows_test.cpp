@@ -1,6 +1,6 @@
 // The style bar's rows in a narrow window: groups kept whole where a row has room, broken
 // between pieces where a whole row has not, hidden pieces keeping their row, and the last group
-// at the right end of the first row with room for it.
+// at the right end of the first row with room for it, in its narrower form where only that fits.
 #include <gtest/gtest.h>
 
 #include "ControlBarRows.h"
@@ -17,7 +17,12 @@ TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
         const char* name;
         std::vector<BarPiece> pieces;
         int width;
-        std::vector<std::pair<int, int>> places;  // row, x
+        struct Place {
+            int row;
+            int x;
+            bool narrow = false;
+        };
+        std::vector<Place> places;
     };
     const Case cases[] = {
         {"one row", {{20, 0}, {30, 1}, {10, 2}}, 100, {{0, 0}, {0, 20}, {0, 90}}},
@@ -53,18 +58,45 @@ TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
          {{600, 0}, {550, 1, false}, {100, 3}},
          1200,
          {{0, 0}, {0, 600}, {1, 1100}}},
+        {"the last group keeps its whole form where it fits",
+         {{60, 0}, {50, 1}, {30, 2, true, 10}},
+         100,
+         {{0, 0}, {1, 0}, {0, 70}}},
+        {"the last group takes its narrower form to stay in the first row",
+         {{60, 0}, {50, 1}, {30, 2, true, 10}},
+         80,
+         {{0, 0}, {1, 0}, {0, 70, true}}},
+        {"a row below takes the narrower form when the first has no room even for that",
+         {{60, 0}, {50, 1}, {30, 2, true, 10}},
+         65,
+         {{0, 0}, {1, 0}, {1, 55, true}}},
+        {"a last group without a narrower form goes below as it is",
+         {{60, 0}, {50, 1}, {30, 2}},
+         80,
+         {{0, 0}, {1, 0}, {1, 50}}},
+        // Half of a 1,366-pixel screen: the style controls, the position fields below them
+        // (shown or not), and Suggest, whose label made it leave the style controls' row.
+        {"half a small screen keeps Suggest in the style controls' row",
+         {{599, 0}, {554, 1, false}, {102, 3, true, 38}},
+         682,
+         {{0, 0}, {1, 0}, {0, 644, true}}},
+        {"a wider window keeps Suggest's label",
+         {{599, 0}, {554, 1}, {102, 3, true, 38}},
+         799,
+         {{0, 0}, {1, 0}, {0, 697}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::vector<BarPlace> places = placeBarPieces(test.pieces, test.width);
         ASSERT_EQ(places.size(), test.places.size());
         for (size_t i = 0; i < places.size(); ++i) {
-            EXPECT_EQ(places[i].row, test.places[i].first) << "piece " << i;
-            EXPECT_EQ(places[i].x, test.places[i].second) << "piece " << i;
+            EXPECT_EQ(places[i].row, test.places[i].row) << "piece " << i;
+            EXPECT_EQ(places[i].x, test.places[i].x) << "piece " << i;
+            EXPECT_EQ(places[i].narrow, test.places[i].narrow) << "piece " << i;
         }
         int rows = 0;
-        for (const auto& [row, x] : test.places)
-            rows = std::max(rows, row + 1);
+        for (const auto& place : test.places)
+            rows = std::max(rows, place.row + 1);
         EXPECT_EQ(barRowCount(test.pieces, test.width), rows);
     }
 }
