@@ -17,6 +17,8 @@
 
 namespace {
 
+const wxString kNoPicture = "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'/>";
+
 const wxString* toolIcon(ToolPicture picture)
 {
     switch (picture) {
@@ -54,7 +56,10 @@ void MainFrame::MakeToolBar()
             continue;
         }
         // The resource texts are the program's constants: the pictures come from copies.
-        wxString svg = *toolIcon(findAction(row.id)->picture);
+        // A listed id without a picture (the table test names it) gets an empty button.
+        const Action* action = findAction(row.id);
+        const wxString* picture = action != nullptr ? toolIcon(action->picture) : nullptr;
+        wxString svg = picture != nullptr ? *picture : kNoPicture;
         colorizeSvgIconsDarkMode(svg);
         const wxBitmapBundle normal = BitmapBundleFromSvg(svg, size, size);
         disableSvgIcons(svg);

@@ -29,13 +29,23 @@ constexpr Entry subMenu(const char* title)
 }
 constexpr Entry subMenuEnd{MenuRow::Kind::subMenuEnd, 0, nullptr};
 
+// An id listed without a row of the action table is a slip of these lists, which the table
+// test names. Until it is mended the item reads the id's name, has no key and runs nothing,
+// rather than ending the program.
+wxString labelOfMissingRow(int id)
+{
+    return wxString::FromUTF8(mainCommandIdName(id));
+}
+
 MenuRow rowOf(const Entry& entry)
 {
     if (entry.kind != MenuRow::Kind::normal)
         return {entry.kind, 0, entry.label ? wxGetTranslation(entry.label) : wxString(), wxString()};
-    const Action& action = *findAction(entry.id);
-    return {action.kind == ActionKind::check ? MenuRow::Kind::check : MenuRow::Kind::normal, entry.id,
-            actionMenuText(action, entry.label), action.help ? wxGetTranslation(action.help) : wxString()};
+    const Action* action = findAction(entry.id);
+    if (action == nullptr)
+        return {MenuRow::Kind::normal, entry.id, labelOfMissingRow(entry.id), wxString()};
+    return {action->kind == ActionKind::check ? MenuRow::Kind::check : MenuRow::Kind::normal, entry.id,
+            actionMenuText(*action, entry.label), action->help ? wxGetTranslation(action->help) : wxString()};
 }
 
 std::vector<MenuRow> rowsOf(std::initializer_list<Entry> entries)
@@ -51,7 +61,9 @@ MenuRow contextRowOf(const Entry& entry)
 {
     if (entry.kind != MenuRow::Kind::normal)
         return {entry.kind, 0, wxString(), wxString()};
-    return {MenuRow::Kind::normal, entry.id, actionContextMenuText(*findAction(entry.id), entry.label), wxString()};
+    const Action* action = findAction(entry.id);
+    return {MenuRow::Kind::normal, entry.id,
+            action != nullptr ? actionContextMenuText(*action, entry.label) : labelOfMissingRow(entry.id), wxString()};
 }
 
 std::vector<MenuRow> contextRowsOf(std::initializer_list<std::vector<Entry>> parts)
@@ -240,9 +252,12 @@ std::vector<ToolBarRow> mainToolBarRows()
             result.push_back({});
             continue;
         }
-        const Action& action = *findAction(id);
-        result.push_back(
-            {id, wxGetTranslation(action.toolLabel), actionToolTip(action), action.kind == ActionKind::tool});
+        const Action* action = findAction(id);
+        if (action == nullptr)
+            result.push_back({id, labelOfMissingRow(id), wxString(), false});
+        else
+            result.push_back({id, action->toolLabel ? wxGetTranslation(action->toolLabel) : wxString(),
+                              actionToolTip(*action), action->kind == ActionKind::tool});
     }
     return result;
 }
@@ -261,7 +276,8 @@ std::vector<AcceleratorRow> mainAcceleratorRows()
     };
     std::vector<AcceleratorRow> rows;
     for (const int id : ids) {
-        const ActionKey& key = findAction(id)->key;
+        const Action* action = findAction(id);
+        const ActionKey key = action != nullptr ? action->key : ActionKey{};
         rows.push_back({key.modifiers, key.keyCode, id});
     }
     return rows;

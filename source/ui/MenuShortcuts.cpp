@@ -67,6 +67,7 @@ std::vector<wxAcceleratorEntry> acceleratorEntriesOf(const std::vector<Accelerat
     static_assert(wxACCEL_ALT == wxMOD_ALT && wxACCEL_CTRL == wxMOD_CONTROL && wxACCEL_SHIFT == wxMOD_SHIFT);
     std::vector<wxAcceleratorEntry> entries;
     for (const AcceleratorRow& row : rows)
-        entries.emplace_back(row.modifiers, row.keyCode, row.id);
+        if (row.keyCode != 0)
+            entries.emplace_back(row.modifiers, row.keyCode, row.id);
     return entries;
 }

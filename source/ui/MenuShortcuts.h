@@ -18,5 +18,5 @@ std::vector<wxAcceleratorEntry> menuBarShortcuts(const wxMenuBar& bar);
 // case.
 bool matchesShortcut(const std::vector<wxAcceleratorEntry>& shortcuts, int keyCode, int modifiers);
 
-// The toolkit's entries for accelerator rows.
+// The toolkit's entries for accelerator rows; a row without a key has none.
 std::vector<wxAcceleratorEntry> acceleratorEntriesOf(const std::vector<AcceleratorRow>& rows);

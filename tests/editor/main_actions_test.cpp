@@ -203,18 +203,24 @@ TEST(MainActions, KeysReadTheSameEverywhere)
         for (const MenuRow& row : menu.rows) {
             if (row.id == 0)
                 continue;
-            const wxString key = actionKeyText(findAction(row.id)->key);
-            EXPECT_EQ(row.label.AfterFirst('\t'), key) << row.label;
+            const Action* action = findAction(row.id);
+            ASSERT_NE(action, nullptr) << mainCommandIdName(row.id);
+            EXPECT_EQ(row.label.AfterFirst('\t'), actionKeyText(action->key)) << row.label;
         }
     for (const ToolBarRow& row : mainToolBarRows()) {
         if (row.id == 0)
             continue;
-        const Action& action = *findAction(row.id);
-        EXPECT_NE(action.picture, ToolPicture::none) << mainCommandIdName(row.id);
-        EXPECT_TRUE(row.tooltip.EndsWith(" (" + actionKeyText(action.key) + ")")) << row.tooltip;
+        const Action* action = findAction(row.id);
+        ASSERT_NE(action, nullptr) << mainCommandIdName(row.id);
+        EXPECT_NE(action->picture, ToolPicture::none) << mainCommandIdName(row.id);
+        EXPECT_TRUE(row.tooltip.EndsWith(" (" + actionKeyText(action->key) + ")")) << row.tooltip;
     }
-    for (const AcceleratorRow& row : mainAcceleratorRows())
-        EXPECT_TRUE((findAction(row.id)->key == ActionKey{row.modifiers, row.keyCode})) << mainCommandIdName(row.id);
+    for (const AcceleratorRow& row : mainAcceleratorRows()) {
+        const Action* action = findAction(row.id);
+        ASSERT_NE(action, nullptr) << mainCommandIdName(row.id);
+        EXPECT_NE(row.keyCode, 0) << mainCommandIdName(row.id) << " is in the accelerator table without a key";
+        EXPECT_TRUE((action->key == ActionKey{row.modifiers, row.keyCode})) << mainCommandIdName(row.id);
+    }
     EXPECT_EQ(actionKeyText({wxMOD_SHIFT | wxMOD_CONTROL, 'Z'}), "Shift+Ctrl+Z");
     EXPECT_EQ(actionKeyText({wxMOD_ALT, WXK_F4}), "Alt+F4");
     EXPECT_EQ(actionKeyText({wxMOD_NONE, WXK_DELETE}), "Del");

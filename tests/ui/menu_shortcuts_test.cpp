@@ -50,4 +50,17 @@ TEST(MenuShortcuts, ItemAcceleratorsAndTitleMnemonics)
     }
 }
 
+// A row without a key (an id the lists name that has no row of the action table) makes no
+// entry: the toolkit gets no entry that answers to key 0.
+TEST(MenuShortcuts, AcceleratorEntriesOfTheRowsWithAKey)
+{
+    const std::vector<wxAcceleratorEntry> entries =
+        acceleratorEntriesOf({{wxMOD_CONTROL, 'R', 6013}, {0, 0, 6093}, {wxMOD_ALT, 'C', 6009}});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].GetCommand(), 6013);
+    EXPECT_EQ(entries[0].GetFlags(), wxACCEL_CTRL);
+    EXPECT_EQ(entries[0].GetKeyCode(), 'R');
+    EXPECT_EQ(entries[1].GetCommand(), 6009);
+}
+
 }  // namespace
