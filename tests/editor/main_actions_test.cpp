@@ -84,16 +84,26 @@ TEST(MainActions, IdsAreUnique)
 // Failures name a command as the id list writes it; a number that is no id stays a number.
 TEST(MainActions, IdsAreNamedAsWritten)
 {
+    // A number between the list's values that the list does not hold, whichever values a new
+    // command takes.
+    std::set<int> values;
+#define TRELLISFORM_MAIN_COMMAND_VALUE(name, value) values.insert(value);
+    TRELLISFORM_MAIN_COMMAND_IDS(TRELLISFORM_MAIN_COMMAND_VALUE)
+#undef TRELLISFORM_MAIN_COMMAND_VALUE
+    int unused = *values.begin();
+    while (values.count(unused) != 0)
+        ++unused;
+    ASSERT_LT(unused, *values.rbegin());
     const struct {
         int id;
-        const char* name;
+        std::string name;
     } cases[] = {
         {kCmdCopy, "kCmdCopy"},
         {kCmdExit, "kCmdExit"},
         {kCmdPreliminaryTasks, "kCmdPreliminaryTasks"},
         {kCmdRecentFileLast, "kCmdRecentFileLast"},
         {0, "0"},
-        {6082, "6082"},
+        {unused, std::to_string(unused)},
         {-1, "-1"},
     };
     for (const auto& c : cases)
