@@ -21,43 +21,35 @@ const char* const kIcon = "<svg xmlns='http://www.w3.org/2000/svg' width='32' he
                           "<rect id='a' x='4' y='4' width='10' height='8' fill='#d02020'/>"
                           "<g id='g'><rect id='b' x='18' y='18' width='10' height='8' fill='#2020d0'/></g></svg>";
 
-// Every entry as "id label", a separator as "-".
+// Every entry as "id label", a separator as "separator".
 std::vector<std::string> entriesOf(const wxMenu& menu)
 {
     std::vector<std::string> entries;
     for (const wxMenuItem* item : menu.GetMenuItems())
         entries.push_back(item->IsSeparator()
-                              ? std::string("-")
+                              ? std::string("separator")
                               : std::to_string(item->GetId()) + " " + std::string(item->GetItemLabel().utf8_str()));
     return entries;
 }
 
-TEST(CanvasElementMenu, EditArrangeGroupAndPathCommands)
+// Both context menus as built: each entry as "id label", separators as "separator", as
+// their fixtures list them.
+TEST(ContextMenus, TheCanvasAndTheListMenusAreTheListedOnes)
 {
-    const std::vector<std::string> expected = {
-        "6027 &Cut",
-        "6028 &Copy",
-        "6029 Copy &Minified",
-        "6030 &Paste",
-        "6025 Du&plicate",
-        "-",
-        "6054 Bring to &Top",
-        "6055 Bring &Up",
-        "6056 Send &Down",
-        "6057 Send to &Bottom",
-        "-",
-        "6058 &Group",
-        "6061 &Ungroup",
-        "-",
-        "6062 Con&vert To Path",
-        "6063 Make &Compound Path",
-        "6064 Re&lease Compound Path",
-        "6065 &Outline Stroke",
-        "-",
-        "6031 &Rename",
-        "6026 Cl&ear",
+    const struct {
+        const char* fixture;
+        std::unique_ptr<wxMenu> (*make)();
+    } menus[] = {
+        {"canvas-menu.txt", makeCanvasElementMenu},
+        {"list-menu.txt", makeElementListMenu},
     };
-    EXPECT_EQ(entriesOf(*makeCanvasElementMenu()), expected);
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.fixture);
+        std::string built;
+        for (const std::string& entry : entriesOf(*menu.make()))
+            built += entry + "\n";
+        EXPECT_EQ(built, workspaceFixture(menu.fixture));
+    }
 }
 
 class CanvasContextMenu : public WorkspaceFrameTest {
