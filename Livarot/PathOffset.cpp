@@ -40,6 +40,37 @@ struct Segment {
     Geom::Point startDir, endDir;  // unit tangents
 };
 
+// The parameters strictly inside (0, 1) where the cubic's turning changes sense.
+std::vector<double> inflections(Geom::Point const& p0, Geom::Point const& p1, Geom::Point const& p2,
+                                Geom::Point const& p3)
+{
+    // B'(t) = 3(a + 2bt + ct²) with a = p1 - p0, b = p2 - 2p1 + p0, c = p3 - 3p2 + 3p1 - p0;
+    // B' x B'' is then, up to a constant, (a x b) + (a x c) t + (b x c) t².
+    Geom::Point const a = p1 - p0, b = p2 - 2.0 * p1 + p0, c = p3 - 3.0 * p2 + 3.0 * p1 - p0;
+    double const k0 = Geom::cross(a, b), k1 = Geom::cross(a, c), k2 = Geom::cross(b, c);
+    std::vector<double> roots;
+    double const scale = std::max({std::fabs(k0), std::fabs(k1), std::fabs(k2)});
+    if (!(scale > 0))
+        return roots;
+    if (std::fabs(k2) < 1e-12 * scale) {
+        if (std::fabs(k1) > 1e-12 * scale)
+            roots.push_back(-k0 / k1);
+    } else {
+        double const disc = k1 * k1 - 4 * k2 * k0;
+        if (disc >= 0) {
+            double const q = -0.5 * (k1 + std::copysign(std::sqrt(disc), k1));
+            roots.push_back(q / k2);
+            if (q != 0)
+                roots.push_back(k0 / q);
+        }
+    }
+    std::vector<double> inside;
+    for (double t : roots)
+        if (t > 1e-6 && t < 1 - 1e-6)
+            inside.push_back(t);
+    return inside;
+}
+
 struct Offsetter {
     Path* dest;
     double width, miter, tolerance;
@@ -105,12 +136,20 @@ struct Offsetter {
             Path::RecStdCubicTo(&data, tolerance * tolerance, width, 8);
             return;
         }
-        // Uniform steps keep a cubic's flattening within |P''|max / (8 n²).
+        // Uniform steps keep a cubic's flattening within |P''|max / (8 n²). Their chords' directions
+        // fall short of the tangent where it turns furthest, at an inflection, and there an
+        // S-bend's offset reaches furthest round: the inflections are steps too, and every step is
+        // joined through the curve's own tangent, so the offset passes every normal the curve has.
         double const bend = std::max(Geom::L2(second(0)), Geom::L2(second(1)));
         int const lines = std::clamp(int(std::ceil(std::sqrt(bend / (8.0 * tolerance)))), 2, kMostLines);
+        std::vector<double> steps;
+        for (int k = 1; k <= lines; ++k)
+            steps.push_back(double(k) / lines);
+        for (double t : inflections(p0, p1, p2, p3))
+            steps.push_back(t);
+        std::sort(steps.begin(), steps.end());
         Geom::Point previous = p0, previousDir = s.startDir;
-        for (int k = 1; k <= lines; ++k) {
-            double const t = double(k) / lines;
+        for (double const t : steps) {
             double const u = 1 - t;
             Geom::Point const p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
             Geom::Point const chord = p - previous;
@@ -122,6 +161,14 @@ struct Offsetter {
             dest->LineTo(p + width * leftOf(dir));
             previous = p;
             previousDir = dir;
+            if (t < 1) {
+                Geom::Point const tangent = derivative(t);
+                double const speed = Geom::L2(tangent);
+                if (speed > 1e-12) {
+                    join(p, previousDir, tangent / speed);
+                    previousDir = tangent / speed;
+                }
+            }
         }
         join(p3, previousDir, s.endDir);
     }

@@ -200,12 +200,21 @@ BMulti filledArea(const std::vector<Ring>& rings, bool evenOdd)
     return area;
 }
 
+// Boost simplifies its input by a thousandth of the distance before it buffers: enough to
+// straighten a small bend at a sharp tip, and a mitre there then reaches out where the drawn
+// corner is bevelled, or the other way round. Only points closer than that far smaller share
+// are merged here.
+struct FineDistance : bg::strategy::buffer::distance_symmetric<double> {
+    explicit FineDistance(double distance) : distance_symmetric(distance), merged(std::fabs(distance) * 1e-5) {}
+    double simplify_distance() const { return merged; }
+    double merged;
+};
+
 BMulti exactOffset(const BMulti& area, double distance)
 {
     BMulti grown;
-    bg::buffer(area, grown, bg::strategy::buffer::distance_symmetric<double>(distance),
-               bg::strategy::buffer::side_straight(), MitreElseBevel(), bg::strategy::buffer::end_flat(),
-               bg::strategy::buffer::point_square());
+    bg::buffer(area, grown, FineDistance(distance), bg::strategy::buffer::side_straight(), MitreElseBevel(),
+               bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_square());
     return grown;
 }
 
@@ -419,6 +428,13 @@ TEST(OffsetFidelity, ShapesKeepTheExactMitredOffset)
          {1.0, -1.0}},
         {"paper plane", plane, "", {1.0, 0.5, -0.1}},
         {"badge with a check cut out", badge, "", {1.0, 0.25, -0.25}},
+        // A lune whose sharp tip bends back through a tiny S: the S's offset side reaches round
+        // further than any step of its flattening points.
+        {"lune with a tiny S at its tip",
+         "M8.664062 5.132812c.71875.261719 1.273438.929688 1.324219 1.730469 0-.003906.003907-.003906.003907-.011719"
+         "-.054688-.796874-.601563-1.457031-1.328126-1.722656z",
+         "",
+         {0.6}},
         // A cubic whose handles both sit on its end leaves and arrives along its third derivative.
         {"corner closed by a cubic of three equal points",
          "M8 1 6 7H10L8.004 1c-.004 0-.004 0-.004 0z",
