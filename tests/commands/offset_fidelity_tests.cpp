@@ -202,12 +202,10 @@ BMulti filledArea(const std::vector<Ring>& rings, bool evenOdd)
 
 // Boost simplifies its input by a thousandth of the distance before it buffers: enough to
 // straighten a small bend at a sharp tip, and a mitre there then reaches out where the drawn
-// corner is bevelled, or the other way round. Only points closer than that far smaller share
-// are merged here.
+// corner is bevelled, or the other way round. Only points that all but coincide are merged here.
 struct FineDistance : bg::strategy::buffer::distance_symmetric<double> {
-    explicit FineDistance(double distance) : distance_symmetric(distance), merged(std::fabs(distance) * 1e-5) {}
-    double simplify_distance() const { return merged; }
-    double merged;
+    using distance_symmetric::distance_symmetric;
+    double simplify_distance() const { return 1e-8; }
 };
 
 BMulti exactOffset(const BMulti& area, double distance)
@@ -502,9 +500,12 @@ TEST(OffsetFidelity, StraightEdgesStayLinesCornersStaySharpAndCirclesFewCurves)
 }
 
 // Every filled path of every filled Adwaita icon grown by 0.6 and shrunk by 0.15 of 16 units:
-// the worst distance from the exact offset, each within 0.1 % of the side. Off for now: a
-// dozen icons still part from the exact offset (mitres missed where a curve meets a straight
-// edge, as on semi-starred; auth-sim-missing, system-run), and it takes two minutes.
+// the worst distance from the exact offset, each within 0.1 % of the side. Off for now: three
+// icons still part from it. go-top shrunk (0.08): its bar and arrow overlap by 0.0003, less than
+// the flattening that finds the filled area's outline, so the thin neck the exact offset keeps
+// between the two is lost. system-run grown (0.017): a mitre a unit long from a tiny S-bend,
+// whose direction the check's 96 steps a curve miss by half a degree. dialog-question grown
+// (0.0165), not yet looked into. It takes two minutes.
 TEST(OffsetFidelity, DISABLED_EveryFilledAdwaitaIconKeepsTheExactOffset)
 {
     const auto icons = filled_icons::filledAdwaitaIcons(1);
