@@ -165,6 +165,9 @@ constexpr double kOffsetCurveShare = 0.0003;
 // itself: a crossing found within 0.1 % of the side moves a corner of the outline along its
 // exact curves by no more than that.
 constexpr double kCrossingFlatteningShare = 0.001;
+// An offset is worked on at a size of at least half this, where the sweep's grid is a small
+// share of the side.
+constexpr double kSweptSide = 1024.0;
 // Joins of two fitted curves that turn by less than this (radians) are made smooth: the fit
 // leaves small kinks on a round outline, corners of the polygon turn far more.
 constexpr double kSmoothJoinAngle = 0.35;
@@ -279,6 +282,86 @@ void mergeStraightRuns(Path& path)
     }
     flush();
     path = std::move(merged);
+}
+
+// Sub-paths drawn to touch one another (a rounded tip laid on a bar) may overlap by less than
+// the flattening's sag, and chords cut short of the curve would part them, or their crossing
+// would move along the near-level curve by far more than the sag. A cubic that comes within
+// `near` of another sub-path is flattened in even steps no longer than `near` (at most
+// kMostTouchingSteps) before the usual tolerance applies within each: its crossings then fall
+// where the curve's do. Steps much shorter would fall below the sweep's grid.
+constexpr int kMostTouchingSteps = 256;
+
+void flattenFinelyWhereSubpathsMeet(Path& path, double near)
+{
+    struct Box {
+        Geom::Point low, high;
+        int command, subpath;
+        bool cubic;
+    };
+    std::vector<Box> boxes;
+    std::vector<double> reach(path.commands.size(), 0.0);  // the length of each command's control polygon
+    Geom::Point current(0, 0), start(0, 0);
+    int subpath = -1;
+    for (std::size_t i = 0; i < path.commands.size(); ++i) {
+        const PathDescr* command = path.commands[i].get();
+        Geom::Point to = current;
+        std::vector<Geom::Point> hull{current};
+        switch (command->type) {
+        case descr_moveto:
+            current = start = static_cast<const PathDescrMoveTo*>(command)->position;
+            ++subpath;
+            continue;
+        case descr_close: to = start; break;
+        case descr_lineto: to = static_cast<const PathDescrLineTo*>(command)->position; break;
+        case descr_cubicto: {
+            const auto* cubic = static_cast<const PathDescrCubicTo*>(command);
+            to = cubic->position;
+            hull.push_back(current + cubic->startTangent / 3.0);
+            hull.push_back(to - cubic->endTangent / 3.0);
+            break;
+        }
+        default: continue;
+        }
+        hull.push_back(to);
+        for (std::size_t k = 1; k < hull.size(); ++k)
+            reach[i] += Geom::L2(hull[k] - hull[k - 1]);
+        Box box{hull.front(), hull.front(), int(i), subpath, command->type == descr_cubicto};
+        for (const Geom::Point& p : hull)
+            for (const Geom::Dim2 axis : {Geom::X, Geom::Y}) {
+                box.low[axis] = std::min(box.low[axis], p[axis]);
+                box.high[axis] = std::max(box.high[axis], p[axis]);
+            }
+        boxes.push_back(box);
+        current = to;
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.low[Geom::X] < y.low[Geom::X]; });
+    std::vector<bool> fine(path.commands.size(), false);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].low[Geom::X] <= boxes[i].high[Geom::X] + near; ++j) {
+            const Box &x = boxes[i], &y = boxes[j];
+            if (x.subpath == y.subpath || !(x.cubic || y.cubic))
+                continue;
+            if (y.low[Geom::Y] > x.high[Geom::Y] + near || x.low[Geom::Y] > y.high[Geom::Y] + near)
+                continue;
+            fine[x.command] = fine[x.command] || x.cubic;
+            fine[y.command] = fine[y.command] || y.cubic;
+        }
+    if (std::none_of(fine.begin(), fine.end(), [](bool f) { return f; }))
+        return;
+    std::vector<Path::ForcedSubdivision> forced;
+    for (const auto& existing : path.forcedSubdivisions)
+        if (!fine[std::size_t(existing.commandIndex)])
+            forced.push_back(existing);
+    for (std::size_t i = 0; i < fine.size(); ++i)
+        if (fine[i]) {
+            const int steps = std::clamp(int(std::ceil(reach[i] / near)), 1, kMostTouchingSteps);
+            for (int k = 1; k < steps; ++k)
+                forced.push_back({int(i), double(k) / steps});
+        }
+    std::stable_sort(forced.begin(), forced.end(),
+                     [](const auto& x, const auto& y) { return x.commandIndex < y.commandIndex; });
+    path.forcedSubdivisions = std::move(forced);
 }
 
 // The path with every arc replaced by its cubic pieces (at most a quarter turn each). Pieces of
@@ -684,7 +767,20 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // A small path in a larger icon is measured against the icon: its steps may be as coarse as
     // the icon's share allows, and the sweep has that many fewer crossings to find.
     const double measureSide = std::isfinite(iconSide) && iconSide > 0.0 ? iconSide : 0.0;
-    const double side = std::max(largerSide(*source), measureSide);
+    const double drawnSide = std::max(largerSide(*source), measureSide);
+    // The sweep rounds every point to a grid of fixed steps, coarse beside a small icon: pieces
+    // drawn to overlap by a hair there would meet along a stretch as long as the rounding lets
+    // their near-level edges run together. A small path is worked on enlarged by a power of two,
+    // which scales back exactly.
+    const double enlarge =
+        drawnSide > 0.0 && drawnSide < kSweptSide ? std::exp2(std::floor(std::log2(kSweptSide / drawnSide))) : 1.0;
+    source->Transform(Geom::Scale(enlarge));
+    distance *= enlarge;
+    const double side = drawnSide * enlarge;
+    auto drawn = [enlarge](Path& path) {
+        path.Transform(Geom::Scale(1.0 / enlarge));
+        return toWide(path.svg_dump_path());
+    };
     // The flattening only finds where outlines cross: the result is written with the exact
     // lines and curves it was cut from.
     const double tolerance = shareOf(side, kOffsetFlatteningShare);
@@ -697,6 +793,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // The filled area's own outline first: sub-paths that overlap or lie inside the filled area
     // are no edge of it, and offsetting them would cut or grow where nothing is drawn.
     arcsAsCubics(*source);
+    flattenFinelyWhereSubpathsMeet(*source, tolerance);
     source->ConvertWithBackData(tolerance, false);
     if (source->points.empty())
         return inputRefused();
@@ -711,7 +808,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     Path* const areaSources[1] = {source.get()};
     area.ConvertToForme(&outline, 1, areaSources, false);
     if (distance == 0.0)
-        return toWide(outline.svg_dump_path());
+        return drawn(outline);
 
     // Which side of its contours the area lies on: the contours all turn the same way round it.
     outline.Convert(tolerance);
@@ -743,7 +840,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     Path* const madeSources[1] = {&offset};
     band.ConvertToForme(&made, 1, madeSources, false);
     mergeStraightRuns(made);
-    return toWide(made.svg_dump_path());
+    return drawn(made);
 }
 
 Result<std::string> offsetPath(const std::string& pathData, float distance, bool /*unused*/,

@@ -433,6 +433,13 @@ TEST(OffsetFidelity, ShapesKeepTheExactMitredOffset)
          "-.054688-.796874-.601563-1.457031-1.328126-1.722656z",
          "",
          {0.6}},
+        // An arrow whose rounded tip dips 0.0008 into a bar: the two meet along a short stretch,
+        // and the shrunk bar and arrow stay joined there, where the gaps' mitres are bevelled.
+        {"rounded tip laid on a bar by a hair",
+         "M1 3V5H15V3zM7.84375 5.011719C7.636719 5.042969 7.441406 5.140625 7.292969 5.292969L2 10.6H14L8.707031 "
+         "5.292969C8.480469 5.066406 8.160156 4.960938 7.84375 5.011719z",
+         "",
+         {-0.15, 0.6}},
         // A cubic whose handles both sit on its end leaves and arrives along its third derivative.
         {"corner closed by a cubic of three equal points",
          "M8 1 6 7H10L8.004 1c-.004 0-.004 0-.004 0z",
@@ -500,12 +507,12 @@ TEST(OffsetFidelity, StraightEdgesStayLinesCornersStaySharpAndCirclesFewCurves)
 }
 
 // Every filled path of every filled Adwaita icon grown by 0.6 and shrunk by 0.15 of 16 units:
-// the worst distance from the exact offset, each within 0.1 % of the side. Off for now: three
-// icons still part from it. go-top shrunk (0.08): its bar and arrow overlap by 0.0003, less than
-// the flattening that finds the filled area's outline, so the thin neck the exact offset keeps
-// between the two is lost. system-run grown (0.017): a mitre a unit long from a tiny S-bend,
-// whose direction the check's 96 steps a curve miss by half a degree. dialog-question grown
-// (0.0165), not yet looked into. It takes two minutes.
+// the worst distance from the exact offset, each within 0.1 % of the side. Off for now: two
+// icons still part from it. system-run grown (0.017): a mitre a unit long from a tiny S-bend,
+// whose direction the check's 96 steps a curve may miss by half a degree. dialog-question grown
+// (0.0165, though no point of either outline lies further than 0.0083 from the other): Boost's
+// mitred shrinking of the area between leaves spikes along its densely sampled rounded corners.
+// It takes two minutes.
 TEST(OffsetFidelity, DISABLED_EveryFilledAdwaitaIconKeepsTheExactOffset)
 {
     const auto icons = filled_icons::filledAdwaitaIcons(1);
