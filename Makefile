@@ -5,7 +5,7 @@ SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 FILE ?=
 
-.PHONY: deps configure build run test test-asan test-asan-windows clean
+.PHONY: deps configure build run test build-asan test-asan test-asan-windows clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,9 +35,11 @@ test: build
 # out here: its verdict on our text does not change under the sanitizers, and our reading and
 # writing of every theme icon still runs under them (the random histories and the sanitiser's
 # icon test). CI runs this after `make test`.
-test-asan:
+build-asan:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target window_free_tests workspace_tests
+
+test-asan: build-asan
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j$(JOBS) -LE window -E '^DocumentFidelity\.Adwaita' --output-junit ctest-results.xml
 	@$(call CI_SKIPS,build-asan)
