@@ -34,14 +34,16 @@ test: build
 # or never freed) fails the run. The icon-set comparisons through the outside renderer are left
 # out here: its verdict on our text does not change under the sanitizers, and our reading and
 # writing of every theme icon still runs under them (the random histories and the sanitiser's
-# icon test). CI runs this after `make test`.
+# icon test). So is the offset of every theme icon measured against the outside geometry library,
+# far too slow unoptimised; Offset's own code still runs under them on the shapes of the same
+# check. CI runs this after `make test`.
 build-asan:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target window_free_tests workspace_tests
 
 test-asan: build-asan
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j$(JOBS) -LE window -E '^DocumentFidelity\.Adwaita' --output-junit ctest-results.xml
+		ctest --output-on-failure -j$(JOBS) -LE window -E '^(DocumentFidelity\.Adwaita|OffsetFidelity\.EveryFilledAdwaita)' --output-junit ctest-results.xml
 	@$(call CI_SKIPS,build-asan)
 
 # The window tests of the interface pieces, the dialogs and the main window (ui_tests,

@@ -2,9 +2,10 @@
 // larger side of the same offset made by an independent library. The path data is sampled
 // finely with lib2geom, the filled area rebuilt under its fill rule, and Boost.Geometry's buffer
 // grows or shrinks it with mitred corners (mitres reaching no further than four times the
-// distance from the corner, bevelled beyond, as SVG draws a miter limit). The distance between
-// two outlines is the larger of the two one-sided distances between their boundaries; an area
-// between them wider than the limit shows as well in the area they do not share.
+// distance from the corner, bevelled beyond, as SVG draws a miter limit). How far two outlines
+// part is the width of the area between them at its widest: a long mitre's tip, whose reach
+// hangs on the last hundredth of a degree of the curves that meet there, may end a little
+// further in one than in the other, in a sliver far thinner than the limit.
 #include "filled_icons.h"
 
 #include "CommandsOffsetSimplify.h"
@@ -33,6 +34,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <queue>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -52,20 +54,30 @@ constexpr double kMiterRatio = 4.0;
 constexpr double kLimitShare = 0.001;
 
 // A mitred join whose tip lies at most `limit` distances from the corner; a sharper corner is
-// bevelled. Boost's own mitre cuts such a tip to a point instead.
+// bevelled. Boost's own mitre cuts such a tip to a point instead. The tip is found from the two
+// offset points, on the line that halves the corner: the point Boost hands over, where the two
+// offset lines cross, is left unset when they run all but parallel.
 struct MitreElseBevel {
     double limit = kMiterRatio;
 
     template <typename Point, typename DistanceType, typename RangeOut>
-    bool apply(Point const& ip, Point const& vertex, Point const& perp1, Point const& perp2,
-               DistanceType const& distance, RangeOut& out) const
+    bool apply(Point const&, Point const& vertex, Point const& perp1, Point const& perp2, DistanceType const& distance,
+               RangeOut& out) const
     {
-        if (bg::equals(ip, vertex) || bg::equals(perp1, perp2))
+        const double ax = bg::get<0>(perp1) - bg::get<0>(vertex), ay = bg::get<1>(perp1) - bg::get<1>(vertex);
+        const double bx = bg::get<0>(perp2) - bg::get<0>(vertex), by = bg::get<1>(perp2) - bg::get<1>(vertex);
+        const double sx = ax + bx, sy = ay + by, halving = std::hypot(sx, sy);
+        if (bg::equals(perp1, perp2) || !(halving > 0.0))
             return false;
-        const double reach = std::hypot(bg::get<0>(ip) - bg::get<0>(vertex), bg::get<1>(ip) - bg::get<1>(vertex));
+        // Both offset points lie `distance` from the corner; the tip lies distance / cos(turn / 2)
+        // from it, and the sum of the two offsets is 2 distance cos(turn / 2) long.
+        const double squared = (ax * ax + ay * ay + bx * bx + by * by) / 2;
+        const double reach = 2 * squared / halving;
         out.push_back(perp1);
-        if (reach <= limit * std::fabs(distance))
-            out.push_back(ip);
+        if (reach <= limit * std::fabs(distance)) {
+            const double along = reach / halving;
+            out.push_back(Point(bg::get<0>(vertex) + sx * along, bg::get<1>(vertex) + sy * along));
+        }
         out.push_back(perp2);
         return true;
     }
@@ -86,9 +98,23 @@ std::vector<Ring> ringsOf(const std::string& data, bool open = false, int sample
     for (const Geom::Path& path : paths) {
         Ring ring{BPoint(path.initialPoint()[Geom::X], path.initialPoint()[Geom::Y])};
         for (auto curve = path.begin(); curve != (open ? path.end_default() : path.end_closed()); ++curve) {
-            const int steps = curve->isLineSegment() ? 1 : samples;
-            for (int k = 1; k <= steps; ++k) {
-                const Geom::Point p = curve->pointAt(double(k) / steps);
+            std::vector<double> at;
+            if (curve->isLineSegment()) {
+                at.push_back(1.0);
+            } else {
+                // A quarter step at each end, so the first and last chords run nearly along the
+                // curve's own end tangents, which a mitre at the end follows (a chord a whole step
+                // long turns a long mitre by a degree). Boost's buffer loses whole pieces of some
+                // outlines where a chord is much shorter than its neighbours.
+                const double nearEnd = 1.0 / (4.0 * samples);
+                at.push_back(nearEnd);
+                for (int k = 1; k < samples; ++k)
+                    at.push_back(double(k) / samples);
+                at.push_back(1.0 - nearEnd);
+                at.push_back(1.0);
+            }
+            for (double t : at) {
+                const Geom::Point p = curve->pointAt(t);
                 ring.emplace_back(p[Geom::X], p[Geom::Y]);
             }
         }
@@ -254,21 +280,78 @@ double boundaryDistance(const BMulti& a, const BMulti& b, double step)
     return std::max(oneWay(a, b), oneWay(b, a));
 }
 
-// The width of the widest part of a region: twice the largest distance by which it can shrink
-// and keep some area, when it lies between `from` and `upTo`, found to a 256th of that span;
-// `upTo` when it is wider.
+// How far a point lies inside a region: its distance from the region's edge, less than 0 outside.
+class Depth {
+public:
+    explicit Depth(const BMulti& region)
+    {
+        std::vector<BSegment> edges;
+        auto collect = [&](const auto& ring) {
+            for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+                edges.emplace_back(ring[i], ring[i + 1]);
+        };
+        for (const BPolygon& polygon : region) {
+            collect(polygon.outer());
+            for (const auto& inner : polygon.inners())
+                collect(inner);
+        }
+        tree_ = Tree(edges.begin(), edges.end());
+    }
+
+    double operator()(const BPoint& p) const
+    {
+        if (tree_.empty())
+            return -HUGE_VAL;
+        std::vector<BSegment> nearest;
+        tree_.query(bg::index::nearest(p, 1), std::back_inserter(nearest));
+        const double away = bg::distance(p, nearest.front());
+        return inside(p) ? away : -away;
+    }
+
+private:
+    using Tree = bg::index::rtree<BSegment, bg::index::rstar<16>>;
+
+    // Inside when a ray to the right crosses the edges an odd number of times: the region's
+    // polygons never overlap, so their outlines and holes all count alike.
+    bool inside(const BPoint& p) const
+    {
+        const bg::model::box<BPoint> ray(p, BPoint(HUGE_VAL, p.y()));
+        bool odd = false;
+        for (auto it = tree_.qbegin(bg::index::intersects(ray)); it != tree_.qend(); ++it) {
+            const BPoint &a = it->first, &b = it->second;
+            if ((a.y() > p.y()) != (b.y() > p.y()) &&
+                p.x() < a.x() + (p.y() - a.y()) * (b.x() - a.x()) / (b.y() - a.y()))
+                odd = !odd;
+        }
+        return odd;
+    }
+
+    Tree tree_;
+};
+
+// The width of the widest part of a region: the diameter of the largest disc that fits in it,
+// when it lies between `from` and `upTo`, found to a 256th of that span; `upTo` when it is wider.
+// A disc of a radius fits where the region shrunk by that radius keeps a corner that lies that
+// far inside: shrinking a thin region with many points can leave spikes along its edge, whose
+// corners lie nearer the edge.
 double widestPart(const BMulti& region, double from, double upTo)
 {
     if (!(bg::area(region) > 0.0))
         return 0.0;
+    const Depth depth(region);
+    auto fits = [&](double radius) {
+        BMulti shrunk;
+        bg::buffer(region, shrunk, bg::strategy::buffer::distance_symmetric<double>(-radius),
+                   bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(),
+                   bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_square());
+        bool fit = false;
+        bg::for_each_point(shrunk, [&](const BPoint& p) { fit = fit || depth(p) >= 0.99 * radius; });
+        return fit;
+    };
     double thin = from, wide = upTo;
     for (int k = 0; k < 8; ++k) {
         const double middle = (thin + wide) / 2;
-        BMulti shrunk;
-        bg::buffer(region, shrunk, bg::strategy::buffer::distance_symmetric<double>(-middle / 2),
-                   bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(),
-                   bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_square());
-        (bg::area(shrunk) > 0.0 ? thin : wide) = middle;
+        (fits(middle / 2) ? thin : wide) = middle;
     }
     return wide;
 }
@@ -507,13 +590,8 @@ TEST(OffsetFidelity, StraightEdgesStayLinesCornersStaySharpAndCirclesFewCurves)
 }
 
 // Every filled path of every filled Adwaita icon grown by 0.6 and shrunk by 0.15 of 16 units:
-// the worst distance from the exact offset, each within 0.1 % of the side. Off for now: two
-// icons still part from it. system-run grown (0.017): a mitre a unit long from a tiny S-bend,
-// whose direction the check's 96 steps a curve may miss by half a degree. dialog-question grown
-// (0.0165, though no point of either outline lies further than 0.0083 from the other): Boost's
-// mitred shrinking of the area between leaves spikes along its densely sampled rounded corners.
-// It takes two minutes.
-TEST(OffsetFidelity, DISABLED_EveryFilledAdwaitaIconKeepsTheExactOffset)
+// the worst distance from the exact offset, each within 0.1 % of the side. It takes three minutes.
+TEST(OffsetFidelity, EveryFilledAdwaitaIconKeepsTheExactOffset)
 {
     const auto icons = filled_icons::filledAdwaitaIcons(1);
     if (icons.empty())
