@@ -242,48 +242,10 @@ BMulti exactOffset(const BMulti& area, double distance)
     return grown;
 }
 
-// The largest distance from a point of one boundary to the other boundary, both ways, the
-// boundaries sampled every `step`.
-double boundaryDistance(const BMulti& a, const BMulti& b, double step)
-{
-    auto oneWay = [step](const BMulti& from, const BMulti& to) {
-        std::vector<BSegment> segments;
-        auto collect = [&](const auto& ring) {
-            for (std::size_t i = 0; i + 1 < ring.size(); ++i)
-                segments.emplace_back(ring[i], ring[i + 1]);
-        };
-        for (const BPolygon& polygon : to) {
-            collect(polygon.outer());
-            for (const auto& inner : polygon.inners())
-                collect(inner);
-        }
-        if (segments.empty())
-            return from.empty() ? 0.0 : HUGE_VAL;
-        const bg::index::rtree<BSegment, bg::index::rstar<16>> tree(segments.begin(), segments.end());
-        BMulti dense;
-        bg::densify(from, dense, step);
-        double worst = 0.0;
-        auto measure = [&](const auto& ring) {
-            for (const BPoint& p : ring) {
-                std::vector<BSegment> nearest;
-                tree.query(bg::index::nearest(p, 1), std::back_inserter(nearest));
-                worst = std::max(worst, bg::distance(p, nearest.front()));
-            }
-        };
-        for (const BPolygon& polygon : dense) {
-            measure(polygon.outer());
-            for (const auto& inner : polygon.inners())
-                measure(inner);
-        }
-        return worst;
-    };
-    return std::max(oneWay(a, b), oneWay(b, a));
-}
-
-// How far a point lies inside a region: its distance from the region's edge, less than 0 outside.
-class Depth {
+// The edges of a region's outlines and holes.
+class Edges {
 public:
-    explicit Depth(const BMulti& region)
+    explicit Edges(const BMulti& region)
     {
         std::vector<BSegment> edges;
         auto collect = [&](const auto& ring) {
@@ -298,15 +260,20 @@ public:
         tree_ = Tree(edges.begin(), edges.end());
     }
 
-    double operator()(const BPoint& p) const
+    bool empty() const { return tree_.empty(); }
+
+    // The distance from a point to the nearest edge.
+    double distance(const BPoint& p) const
     {
         if (tree_.empty())
-            return -HUGE_VAL;
+            return HUGE_VAL;
         std::vector<BSegment> nearest;
         tree_.query(bg::index::nearest(p, 1), std::back_inserter(nearest));
-        const double away = bg::distance(p, nearest.front());
-        return inside(p) ? away : -away;
+        return bg::distance(p, nearest.front());
     }
+
+    // How far a point lies inside the region: its distance from the edges, less than 0 outside.
+    double depth(const BPoint& p) const { return inside(p) ? distance(p) : -distance(p); }
 
 private:
     using Tree = bg::index::rtree<BSegment, bg::index::rstar<16>>;
@@ -329,6 +296,23 @@ private:
     Tree tree_;
 };
 
+// The largest distance from a point of one boundary to the other boundary, both ways, the
+// boundaries sampled every `step`.
+double boundaryDistance(const BMulti& a, const BMulti& b, double step)
+{
+    auto oneWay = [step](const BMulti& from, const BMulti& to) {
+        const Edges edges(to);
+        if (edges.empty())
+            return from.empty() ? 0.0 : HUGE_VAL;
+        BMulti dense;
+        bg::densify(from, dense, step);
+        double worst = 0.0;
+        bg::for_each_point(dense, [&](const BPoint& p) { worst = std::max(worst, edges.distance(p)); });
+        return worst;
+    };
+    return std::max(oneWay(a, b), oneWay(b, a));
+}
+
 // The width of the widest part of a region: the diameter of the largest disc that fits in it,
 // when it lies between `from` and `upTo`, found to a 256th of that span; `upTo` when it is wider.
 // A disc of a radius fits where the region shrunk by that radius keeps a corner that lies that
@@ -338,14 +322,14 @@ double widestPart(const BMulti& region, double from, double upTo)
 {
     if (!(bg::area(region) > 0.0))
         return 0.0;
-    const Depth depth(region);
+    const Edges edges(region);
     auto fits = [&](double radius) {
         BMulti shrunk;
         bg::buffer(region, shrunk, bg::strategy::buffer::distance_symmetric<double>(-radius),
                    bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(),
                    bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_square());
         bool fit = false;
-        bg::for_each_point(shrunk, [&](const BPoint& p) { fit = fit || depth(p) >= 0.99 * radius; });
+        bg::for_each_point(shrunk, [&](const BPoint& p) { fit = fit || edges.depth(p) >= 0.99 * radius; });
         return fit;
     };
     double thin = from, wide = upTo;
