@@ -161,6 +161,11 @@ constexpr double kRefitShare = 0.0005;
 // exact offset within kOffsetCurveShare.
 constexpr double kOffsetFlatteningShare = 0.0006;
 constexpr double kOffsetCurveShare = 0.0003;
+// An offset's outline is cut where its pieces meet, and a curve's offset end and the next
+// piece's rarely meet exactly: straight pieces shorter than kOffsetShortestLineShare are left
+// out, the next piece starting where the last one ended, which moves it by far less than the
+// closeness the path operations keep.
+constexpr double kOffsetShortestLineShare = 0.0001;
 // A stroke outline keeps its own lines and curves and is flattened only to find where it crosses
 // itself: a crossing found within 0.1 % of the side moves a corner of the outline along its
 // exact curves by no more than that.
@@ -230,8 +235,9 @@ void smoothFittedJoins(Path& path)
 
 // The path with every run of straight segments along one line written as one segment: an offset
 // edge meets the copies of its neighbours' mitres and of the source's collinear segments on
-// its line, and the outline is cut wherever they meet.
-void mergeStraightRuns(Path& path)
+// its line, and the outline is cut wherever they meet. A segment shorter than `shortest` from
+// where the outline has got to is left out.
+void mergeStraightRuns(Path& path, double shortest)
 {
     Path merged;
     merged.SetBackData(false);
@@ -248,6 +254,8 @@ void mergeStraightRuns(Path& path)
         switch (command->type) {
         case descr_lineto: {
             const Geom::Point to = static_cast<const PathDescrLineTo*>(command.get())->position;
+            if (Geom::L2(to - (pending ? pendingEnd : last)) < shortest)
+                break;
             if (pending) {
                 const Geom::Point a = pendingEnd - last, b = to - pendingEnd;
                 const double lengths = Geom::L2(a) * Geom::L2(b);
@@ -839,7 +847,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     made.SetBackData(false);
     Path* const madeSources[1] = {&offset};
     band.ConvertToForme(&made, 1, madeSources, false);
-    mergeStraightRuns(made);
+    mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
     return drawn(made);
 }
 

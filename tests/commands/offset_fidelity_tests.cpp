@@ -445,6 +445,15 @@ bool straightThrough(const std::vector<Piece>& pieces, Geom::Point a, Geom::Poin
     return false;
 }
 
+double shortestLine(const std::vector<Piece>& pieces)
+{
+    double shortest = HUGE_VAL;
+    for (const Piece& piece : pieces)
+        if (piece.kind == 'L')
+            shortest = std::min(shortest, Geom::L2(piece.to - piece.from));
+    return shortest;
+}
+
 bool hasCorner(const std::vector<Piece>& pieces, Geom::Point corner, double near)
 {
     return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return Geom::L2(p.to - corner) < near; });
@@ -561,6 +570,9 @@ TEST(OffsetFidelity, StraightEdgesStayLinesCornersStaySharpAndCirclesFewCurves)
         const Geom::Point a(.767, 5.855), b(15.314, .036);
         const Geom::Point out = Geom::unit_vector(Geom::rot90(b - a)) * -1.0;  // away from the plane
         EXPECT_TRUE(straightThrough(grown, a + 0.25 * (b - a) + out, a + 0.75 * (b - a) + out, near));
+        // Where the outline was cut, at a curve's end or where two offset pieces meet, no sliver
+        // of a line is left.
+        EXPECT_GT(shortestLine(grown), near);
     }
     for (const auto& [name, circle] :
          {std::pair<const char*, const char*>{"disc of arcs", "M15 8a7 7 0 1 1-14 0 7 7 0 0 1 14 0"},
