@@ -19,6 +19,8 @@
 #include "plutovg.h"
 #include "svgpathdata.h"
 
+#include <2geom/rect.h>
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -244,10 +246,10 @@ void mergeStraightRuns(Path& path, double shortest)
     Geom::Point last(0, 0), pendingEnd(0, 0);
     bool pending = false;
     auto flush = [&] {
-        if (pending)
+        if (pending) {
             merged.LineTo(pendingEnd);
-        if (pending)
             last = pendingEnd;
+        }
         pending = false;
     };
     for (const auto& command : path.commands) {
@@ -303,7 +305,7 @@ constexpr int kMostTouchingSteps = 256;
 void flattenFinelyWhereSubpathsMeet(Path& path, double near)
 {
     struct Box {
-        Geom::Point low, high;
+        Geom::Rect hull;  // of the command's control points
         int command, subpath;
         bool cubic;
     };
@@ -334,23 +336,22 @@ void flattenFinelyWhereSubpathsMeet(Path& path, double near)
         hull.push_back(to);
         for (std::size_t k = 1; k < hull.size(); ++k)
             reach[i] += Geom::L2(hull[k] - hull[k - 1]);
-        Box box{hull.front(), hull.front(), int(i), subpath, command->type == descr_cubicto};
+        Box box{Geom::Rect(hull.front(), hull.front()), int(i), subpath, command->type == descr_cubicto};
         for (const Geom::Point& p : hull)
-            for (const Geom::Dim2 axis : {Geom::X, Geom::Y}) {
-                box.low[axis] = std::min(box.low[axis], p[axis]);
-                box.high[axis] = std::max(box.high[axis], p[axis]);
-            }
+            box.hull.expandTo(p);
         boxes.push_back(box);
         current = to;
     }
-    std::sort(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.low[Geom::X] < y.low[Geom::X]; });
+    std::sort(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.hull.left() < y.hull.left(); });
     std::vector<bool> fine(path.commands.size(), false);
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].low[Geom::X] <= boxes[i].high[Geom::X] + near; ++j) {
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].hull.left() <= boxes[i].hull.right() + near; ++j) {
             const Box &x = boxes[i], &y = boxes[j];
             if (x.subpath == y.subpath || !(x.cubic || y.cubic))
                 continue;
-            if (y.low[Geom::Y] > x.high[Geom::Y] + near || x.low[Geom::Y] > y.high[Geom::Y] + near)
+            Geom::Rect within = x.hull;
+            within.expandBy(near);
+            if (!within.intersects(y.hull))
                 continue;
             fine[x.command] = fine[x.command] || x.cubic;
             fine[y.command] = fine[y.command] || y.cubic;

@@ -34,7 +34,6 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
-#include <queue>
 #include <regex>
 #include <sstream>
 #include <string>
