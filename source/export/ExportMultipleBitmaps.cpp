@@ -4,6 +4,7 @@
 #include "ExportImageSet.h"
 #include "ExportSettings.h"
 #include "ExportSingleBitmap.h"
+#include "ExportSwitches.h"
 #include "ExportTasks.h"
 #include "Globals.h"
 #include "SvgDocument.h"
@@ -171,12 +172,29 @@ public:
         return m_result;
     }
 
+    // The entry the series stopped at: it and every entry after it have no file.
+    size_t firstUnnamed()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_next;
+    }
+
 private:
     std::mutex m_mutex;
     std::vector<bool> m_ready;  // per entry: made, failed or left out
     size_t m_next = 0;          // the first entry without its name
     Result<> m_result;
 };
+
+// The files of a series that were not written, by name, after the reason it stopped: the
+// reason names only the file it stopped at, and the user would take the others as written.
+wxString notWrittenText(const std::vector<wxString>& names)
+{
+    wxString text;
+    for (const wxString& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return wxString::Format(_("Not written: %s"), text);
+}
 
 wxString sizeListText(const std::vector<int64_t>& sizes)
 {
@@ -270,6 +288,8 @@ Result<> ExportMultipleBitmaps(const wxString& folder, const wxString& baseName,
 
 wxString MultipleExportReport::message() const
 {
+    if (!nothingChosen.empty())
+        return nothingChosen;
     wxString text = gsFullAppName + _(" was unable to export every requested file:");
     for (const wxString& failure : failures)
         text += "\n\n" + failure;
@@ -282,6 +302,7 @@ struct MultipleExportRun::Plan {
     wxString folder;
     wxString baseName;
     unsigned threads = 0;
+    wxString nothingChosen;          // why the choice names no file; the run then writes none
     std::vector<wxString> failures;  // what ended the run before any file (the rendering)
     std::optional<ExportImageSet> images;
     ExportSeries series;
@@ -300,6 +321,10 @@ MultipleExportRun::MultipleExportRun(const qbSvgDocument& document, const wxStri
     plan.folder = folder;
     plan.baseName = baseName;
     plan.threads = threads;
+    if (const Result<> chosen = checkExportSwitchesChooseFiles(ExportSwitchesFromSettings(), giaCustomSizes); !chosen) {
+        plan.nothingChosen = chosen.reason();
+        return;
+    }
     const wxlunasvg::Document* luna = document.getLunaDocument();
     if (luna == nullptr) {
         plan.failures.push_back(_("Can't render SVG to bitmap."));
@@ -332,6 +357,7 @@ MultipleExportReport MultipleExportRun::write(const ExportTaskProgress& progress
     MultipleExportReport report;
     Plan& plan = *m_plan;
     if (!plan.images) {
+        report.nothingChosen = plan.nothingChosen;
         report.failures = plan.failures;
         return report;
     }
@@ -428,9 +454,16 @@ MultipleExportReport MultipleExportRun::write(const ExportTaskProgress& progress
     if (progress)
         progress(total, total);
 
-    for (size_t i = 0; i < kinds.size(); ++i)
-        if (const Result<> written = commits[i].result(); !written)
-            report.failures.push_back(seriesName(kinds[i]) + ": " + written.reason());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const Result<> written = commits[i].result();
+        if (written)
+            continue;
+        std::vector<wxString> notWritten;
+        const wxString extension = ExportSeriesExtension(kinds[i], plan.bmp32Too);
+        for (size_t entry = commits[i].firstUnnamed(); entry < entryCount; ++entry)
+            notWritten.push_back(ExportSeriesFileName(baseName, series.entries[entry].label, extension));
+        report.failures.push_back(seriesName(kinds[i]) + ": " + written.reason() + "\n" + notWrittenText(notWritten));
+    }
     if (!ico)
         report.failures.push_back(_("ICO file: ") + ico.reason());
     if (!icns)

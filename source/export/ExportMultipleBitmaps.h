@@ -61,12 +61,15 @@ Result<> ExportMultipleBitmaps(const wxString& folder, const wxString& baseName,
                                const std::vector<ExportSeriesEntry>& entries, const wxString& extension,
                                qbBitmapType kind);
 
-// What one export run could not do, one line each: a series with its first failed file, the
-// ICO file, the ICNS file, the sizes left out, or the rendering.
+// What one export run could not do, one entry each: a series with its first failed file and
+// every file of it that was not written, the ICO file, the ICNS file, the sizes left out, or
+// the rendering. A choice that names no file at all is no run: `nothingChosen` says why, and
+// nothing was written.
 struct MultipleExportReport {
+    wxString nothingChosen;
     std::vector<wxString> failures;
-    bool ok() const { return failures.empty(); }
-    // The whole message for the user, naming every failure.
+    bool ok() const { return failures.empty() && nothingChosen.empty(); }
+    // The whole message for the user, naming every failure (or why nothing was chosen).
     wxString message() const;
 };
 

@@ -2,6 +2,10 @@
 
 #include "ExportSettings.h"
 
+#include <wx/intl.h>
+
+#include <algorithm>
+
 namespace {
 
 // The settings in the order of ExportSwitches.
@@ -64,4 +68,20 @@ void storeExportSwitches(const ExportSwitches& switches)
     copyOut(switches.scales, settings.scales);
     copyOut(switches.sizes, settings.sizes);
     *settings.custom = switches.custom;
+}
+
+Result<> checkExportSwitchesChooseFiles(const ExportSwitches& switches, const std::vector<int>& customSizes)
+{
+    const auto any = [](const auto& values) {
+        return std::any_of(values.begin(), values.end(), [](bool v) { return v; });
+    };
+    if (!any(switches.formats))
+        return fail(_("No file format is ticked, so there is nothing to export.\n\nTick at least one under "
+                      "\"File Formats\"."),
+                    _("Nothing To Export"), Severity::warning);
+    if (!any(switches.scales) && !any(switches.sizes) && !(switches.custom && !customSizes.empty()))
+        return fail(_("No size is ticked, so there is nothing to export.\n\nTick at least one under \"Sizes Based "
+                      "on Native Size\" or \"Sizes In Pixels\", or add a size to the \"Custom:\" list."),
+                    _("Nothing To Export"), Severity::warning);
+    return {};
 }

@@ -553,6 +553,9 @@ TEST_F(MultipleExportTest, ReadOnlyOldFilesStayAndAbsurdSizesAreLeftOut)
     ASSERT_EQ(report.failures.size(), 2u) << report.message();
     EXPECT_NE(report.failures[0].find("icon@16px.png"), wxString::npos) << report.failures[0];
     EXPECT_NE(report.failures[0].find("read-only"), wxString::npos) << report.failures[0];
+    // The series stopped at its first file: none of its files was written, and each is named.
+    EXPECT_NE(report.failures[0].find("Not written: icon@16px.png, icon@100px.png, icon@10x.png"), wxString::npos)
+        << report.failures[0];
     EXPECT_EQ(report.failures[1], "Sizes left out, since a side must be 1 to 8192 pixels: 0, 9000");
     EXPECT_EQ(readFile(path("icon@16px.png")), old);
     // The PNG series stopped at its first file; the ICO file holds the sizes that can be made.
@@ -560,4 +563,58 @@ TEST_F(MultipleExportTest, ReadOnlyOldFilesStayAndAbsurdSizesAreLeftOut)
     ASSERT_TRUE(wxFileExists(path("icon.ico")));
     const std::string ico = readFile(path("icon.ico"));
     EXPECT_EQ(le16(ico, 4), 3u);
+}
+
+// A choice that names no file (no format, or formats without a size) is no export: nothing is
+// written, not even the folder, and the report says why instead of passing for a success.
+TEST_F(MultipleExportTest, NothingChosenWritesNothingAndSaysWhy)
+{
+    const auto document = loadIcon();
+    ASSERT_TRUE(document);
+    ExportSwitches png;
+    png.formats[0] = true;
+    ExportSwitches ico;
+    ico.formats[4] = true;
+    ExportSwitches pngCustom = png;
+    pngCustom.custom = true;
+    ExportSwitches noFormat;
+    noFormat.sizes[0] = noFormat.scales[0] = noFormat.custom = true;
+    ExportSwitches icoAt16 = ico;
+    icoAt16.sizes[0] = true;
+    ExportSwitches pngAt1x = png;
+    pngAt1x.scales[0] = true;
+    const struct {
+        const char* what;
+        ExportSwitches switches;
+        std::vector<int> customSizes;
+        const char* reason;  // empty: files are chosen
+    } cases[] = {
+        {"nothing ticked", ExportSwitches{}, {}, "No file format is ticked"},
+        {"sizes but no format", noFormat, {100}, "No file format is ticked"},
+        {"PNG without a size", png, {100}, "No size is ticked"},
+        {"ICO without a size", ico, {}, "No size is ticked"},
+        {"Custom: ticked with an empty list", pngCustom, {}, "No size is ticked"},
+        {"Custom: with a size", pngCustom, {100}, ""},
+        {"ICO at 16", icoAt16, {}, ""},
+        {"PNG at 1x", pngAt1x, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result<> chosen = checkExportSwitchesChooseFiles(c.switches, c.customSizes);
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(chosen.ok()) << chosen.reason();
+            continue;
+        }
+        ASSERT_FALSE(chosen.ok());
+        EXPECT_TRUE(chosen.reason().StartsWith(c.reason)) << chosen.reason();
+        EXPECT_EQ(chosen.failure().caption, "Nothing To Export");
+        storeExportSwitches(c.switches);
+        giaCustomSizes = c.customSizes;
+        const wxString folder = path("nothing");
+        const MultipleExportReport report = RunMultipleBitmapExport(*document, folder, "icon");
+        EXPECT_FALSE(report.ok());
+        EXPECT_EQ(report.message(), chosen.reason());
+        EXPECT_TRUE(report.failures.empty()) << report.message();
+        EXPECT_FALSE(wxDirExists(folder));
+    }
 }
