@@ -11,11 +11,14 @@
 #include "Globals.h"
 #include "InterfaceColors.h"
 #include "QbMessageBox.h"
+#include "Resources.h"
+#include "UtilsBitmapBundles.h"
 #include "UtilsColorBitmaps.h"
 #include "UtilsFiles.h"
 #include "UtilsFonts.h"
 #include "UtilsInterface.h"
 
+#include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -78,6 +81,28 @@ const ColourChoice kColours[] = {
 wxBitmap colourSwatch(const wxColour& colour)
 {
     return CreateColorBitmap(colour, ScreenScale(60), ScreenScale(14));
+}
+
+// The folder tree's pictures, in the order of the toolkit's table of them, each drawn for the
+// display's scale. The table holds single bitmaps of 16 pixels: where the theme has no disk
+// (the picture of "/"), its fallback is enlarged and blurred on a screen of scale 2, so the
+// disk is the program's own drawing.
+wxVector<wxBitmapBundle> folderTreePictures()
+{
+    const wxSize size(16, 16);
+    const auto art = [&size](const wxArtID& id) { return wxArtProvider::GetBitmapBundle(id, wxART_CMN_DIALOG, size); };
+    const wxBitmapBundle drive = BitmapBundleFromSvg(resSvgIconDrive, size.x, size.y);
+    wxVector<wxBitmapBundle> pictures(wxFileIconsTable::executable + 1);
+    pictures[wxFileIconsTable::folder] = art(wxART_FOLDER);
+    pictures[wxFileIconsTable::folder_open] = art(wxART_FOLDER_OPEN);
+    pictures[wxFileIconsTable::computer] = drive;
+    pictures[wxFileIconsTable::drive] = drive;
+    pictures[wxFileIconsTable::cdrom] = art(wxART_CDROM);
+    pictures[wxFileIconsTable::floppy] = art(wxART_FLOPPY);
+    pictures[wxFileIconsTable::removeable] = art(wxART_REMOVABLE);
+    pictures[wxFileIconsTable::file] = art(wxART_NORMAL_FILE);
+    pictures[wxFileIconsTable::executable] = art(wxART_EXECUTABLE_FILE);
+    return pictures;
 }
 
 // GTK draws most controls larger than the sizes given here; those are floors, so that nothing
@@ -192,6 +217,7 @@ void qbDlgExportToBitmap::buildFolderColumn(wxSizer* column)
 {
     tree = new wxGenericDirCtrl(this, idTree, m_path, wxDefaultPosition, wxDefaultSize,
                                 wxDIRCTRL_DIR_ONLY | wxDIRCTRL_EDIT_LABELS | wxBORDER_SIMPLE, wxEmptyString);
+    tree->GetTreeCtrl()->SetImages(folderTreePictures());
     tree->SetMinSize(wxSize(ScreenScale(300), ScreenScale(370)));
     column->Add(tree, 1, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 10);
 
@@ -445,6 +471,14 @@ void qbDlgExportToBitmap::OnCloseWindow(wxCloseEvent&)
 void qbDlgExportToBitmap::OnOK(wxCommandEvent&)
 {
     storeSwitches();
+    const ExportSwitches switches = ExportSwitchesFromSettings();
+    if (const Result<> chosen = checkExportSwitchesChooseFiles(switches, giaCustomSizes); !chosen) {
+        qbMessageBox(chosen.reason(), wxOK | wxICON_WARNING, chosen.failure().caption, wxEmptyString, this);
+        const bool anyFormat =
+            std::find(switches.formats.begin(), switches.formats.end(), true) != switches.formats.end();
+        (anyFormat ? scales[0] : formats[0])->SetFocus();
+        return;
+    }
     // A relative folder is meant from the folder chosen in the tree, never from wherever the
     // program happens to run.
     const wxString treeFolder = selectedTreeFolder();

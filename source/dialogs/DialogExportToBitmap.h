@@ -7,7 +7,8 @@
 // It works on the export settings directly: it shows them when it opens and stores its check
 // boxes into them when the user confirms (even when the dialog then stays open); the custom
 // sizes and the colours change at once, and the size last entered reaches the configuration at
-// once. The caller reads the folder and the base name back with GetPath and GetFilename.
+// once. OK is refused with the reason while the check boxes name no file (no format, or no
+// size). The caller reads the folder and the base name back with GetPath and GetFilename.
 #include <wx/dirdlg.h>
 
 #include <array>

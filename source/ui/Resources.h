@@ -61,6 +61,9 @@ extern const wxString resSvgIconInternetUpdate;
 extern const wxString resSvgIconCurrentColor;
 extern const wxString resSvgIconHourglass;
 extern const wxString resSvgIconOkCircle;
+// The disk of the folder tree's root "/" (view box 16, its lines on half units so that they
+// fall on whole pixels at every whole scale).
+extern const wxString resSvgIconDrive;
 
 // Cursors (view box 32). Hot spots in pixels: selection, direct selection (4, 2) and rotation
 // (11, 11) at 18; the direct-selection variants (2, 2), Add (2, 1), at 18; pen (5, 1) and pen

@@ -60,7 +60,11 @@ protected:
                                                  wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
         previousConfig_ = gAppConfig;
         gAppConfig = config_.get();
-        storeExportSwitches(ExportSwitches{});
+        // One format at one size: OK goes on to the folder and the name only with a choice
+        // that names a file.
+        ExportSwitches png;
+        png.formats[0] = png.scales[0] = true;
+        storeExportSwitches(png);
         giaCustomSizes.clear();
         gExportBackgroundColor = wxColour(255, 255, 255);
         gBmp24bppTransparencyColor = wxColour(255, 0, 255);
@@ -279,6 +283,30 @@ TEST_F(ExportDialogTest, OpensWithTheSettingsAndTheBaseNameSelected)
     }
 }
 
+// Every picture the folder tree shows is drawn for the display's scale, the disk of "/" as
+// much as the folders: none is a small bitmap that the display enlarges and blurs.
+TEST_F(ExportDialogTest, TreePicturesAreDrawnForTheDisplayScale)
+{
+    qbDlgExportToBitmap dialog(nullptr, "Export Icon to Multiple Bitmaps", folder_, "icon");
+    showModalDriven(dialog, [&] {
+        wxTreeCtrl* tree = dialog.tree->GetTreeCtrl();
+        const wxTreeItemId drive = childLabelled(tree, tree->GetRootItem(), "/");
+        ASSERT_TRUE(drive.IsOk());
+        for (const wxTreeItemId& item : {drive, tree->GetSelection()}) {
+            SCOPED_TRACE(tree->GetItemText(item).utf8_string());
+            const int image = tree->GetItemImage(item);
+            ASSERT_NE(image, wxTreeCtrl::NO_IMAGE);
+            const wxBitmap picture = tree->GetImageBitmapFor(tree, image);
+            EXPECT_EQ(picture.GetLogicalSize(), wxSize(16, 16));
+            EXPECT_EQ(picture.GetScaleFactor(), tree->GetContentScaleFactor());
+        }
+        tree->EnsureVisible(drive);
+        settle(200);
+        EXPECT_TRUE(grabFromDisplay(&dialog, "export-bitmaps-tree" + scaleSuffix()).IsOk());
+        endWith(dialog, dialog.FindWindow(wxID_CANCEL));
+    });
+}
+
 // The dialog fits a screen of 1,366 by 768 with room for a panel, and each row of sizes is
 // full but the last: no box stands alone on a row.
 TEST_F(ExportDialogTest, FitsALowScreenWithFullRowsOfSizes)
@@ -442,6 +470,55 @@ TEST_F(ExportDialogTest, MissingFolderIsCreatedOnlyWhenTheUserSaysYes)
     EXPECT_EQ(result, wxID_OK);
     EXPECT_TRUE(wxFileName::DirExists(missing));
     EXPECT_EQ(dialog.GetPath(), missing);
+}
+
+// OK with a choice that names no file says why before anything about the folder is asked, and
+// the dialog stays with the keyboard where the choice is missing.
+TEST_F(ExportDialogTest, OkWithNothingChosenSaysWhyAndStays)
+{
+    const struct {
+        const char* what;
+        std::function<void(qbDlgExportToBitmap&)> untick;  // from PNG at 1x
+        const char* reason;
+        std::function<wxWindow*(qbDlgExportToBitmap&)> focus;
+    } cases[] = {
+        {"no format", [](qbDlgExportToBitmap& d) { clickOn(d.formats[0]); }, "No file format is ticked",
+         [](qbDlgExportToBitmap& d) { return d.formats[0]; }},
+        {"no size", [](qbDlgExportToBitmap& d) { clickOn(d.scales[0]); }, "No size is ticked",
+         [](qbDlgExportToBitmap& d) { return d.scales[0]; }},
+        {"Custom: with an empty list",
+         [](qbDlgExportToBitmap& d) {
+             clickOn(d.scales[0]);
+             clickOn(d.custom);
+         },
+         "No size is ticked", [](qbDlgExportToBitmap& d) { return d.scales[0]; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportSwitches png;
+        png.formats[0] = png.scales[0] = true;
+        storeExportSwitches(png);
+        qbDlgExportToBitmap dialog(nullptr, "Export", folder_, "icon");
+        wxString refusal;
+        bool open = false;
+        wxWindow* focused = nullptr;
+        const int result = showModalDriven(dialog, [&] {
+            c.untick(dialog);
+            typeInto(dialog.folderField, "missing");
+            {
+                wxTEST_DIALOG(clickOn(dialog.FindWindow(wxID_OK)), ExpectMessageBox(&refusal));
+            }
+            settle(100);
+            open = dialog.IsModal();
+            focused = wxWindow::FindFocus();
+            endWith(dialog, dialog.FindWindow(wxID_CANCEL));
+        });
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(refusal.StartsWith(c.reason)) << refusal;
+        EXPECT_EQ(focused, c.focus(dialog));
+        EXPECT_FALSE(wxFileName::DirExists(folder_ + "/missing"));
+    }
 }
 
 TEST_F(ExportDialogTest, FolderThatCannotBeMadeIsReportedAndTheDialogStays)

@@ -210,9 +210,36 @@ TEST_F(MultipleExportFlowTest, AFailureIsOneMessageAndNoSuccess)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Unable To Export");
     EXPECT_NE(boxes[0].message.find(locked), wxString::npos) << boxes[0].message;
+    // Every file of the series from the locked one on is named as not written.
+    EXPECT_NE(boxes[0].message.find("Not written: flow@1.25x.png, flow@1.5x.png, flow@2x.png"), wxString::npos)
+        << boxes[0].message;
     EXPECT_TRUE(host_.shown.empty());
     EXPECT_EQ(topLevelShowing(kBusyText), nullptr);
     // The series stopped at the locked file; the one before it was written.
     EXPECT_TRUE(wxFileExists(folder_ + "/flow@1x.png"));
     EXPECT_FALSE(wxFileExists(folder_ + "/flow@1.5x.png"));
+}
+
+// OK with no format ticked says that nothing was chosen and leaves the dialog open; after
+// Cancel nothing was written and nothing claimed.
+TEST_F(MultipleExportFlowTest, NothingChosenIsSaidAndNeitherWrittenNorClaimed)
+{
+    std::vector<MessageBoxAnswers::Box> boxes;
+    bool stayed = false;
+    runDriven(
+        [&](qbDlgExportToBitmap& dialog) {
+            clickOn(dialog.formats[0]);  // PNG off: no format left
+            clickOn(dialog.FindWindow(wxID_OK));
+            settle(100);
+            stayed = dialog.IsModal();
+            clickOn(dialog.FindWindow(wxID_CANCEL));
+        },
+        &boxes);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Nothing To Export");
+    EXPECT_TRUE(boxes[0].message.StartsWith("No file format is ticked")) << boxes[0].message;
+    EXPECT_TRUE(host_.shown.empty());
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(folder_, &files), 0u);
 }
