@@ -81,7 +81,9 @@ qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, c
     SetSizer(top);
     top->SetSizeHints(this);
     Fit();
-    SetEscapeId(wxID_CANCEL);
+    // There is no Cancel to stand for Escape (the toolkit would then leave Escape unanswered):
+    // Escape is a click on OK, as in the About box.
+    SetEscapeId(wxID_OK);
     SetAffirmativeId(wxID_OK);
     if (pageView != nullptr)
         pageView->SetFocus();

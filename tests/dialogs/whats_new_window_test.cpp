@@ -80,6 +80,32 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
     qbSetApplicationAppearance(false);
 }
 
+// Escape closes the window as OK does, with the keyboard in the web view as it opens, and on
+// the OK button where the web view could not be loaded.
+TEST(WhatsNewWindow, EscapeClosesIt)
+{
+    WhatsNewFolder resources;
+    ASSERT_FALSE(resources.folder.path().empty());
+    const struct {
+        const char* what;
+        wxString moduleFolder;
+    } cases[] = {{"web view", qbResourcesFolder()}, {"no web view", resources.path()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "", c.moduleFolder);
+        bool closed = false;
+        const int result = showModalDriven(dialog, [&] {
+            settle(500);
+            pressKey(WXK_ESCAPE);
+            closed = pumpUntil([&] { return !dialog.IsModal(); });
+            if (!closed)
+                clickOn(dialog.FindWindow(wxID_OK));
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(result, wxID_OK);
+    }
+}
+
 TEST(WhatsNewWindow, MissingPageIsBlank)
 {
     TempFolder empty("trellisform-no-page-");
