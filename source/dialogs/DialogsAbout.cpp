@@ -60,6 +60,9 @@ qbAboutDialog::qbAboutDialog(wxWindow* parent)
         webLink->Bind(wxEVT_HYPERLINK, &qbAboutDialog::OnLink, this);
     }
     right->Add(1, ScreenScale(10));
+    // The column is as tall as the logo's or its own least height, whichever is more: OK takes
+    // the bottom right corner of the box, wherever the texts above it end.
+    right->AddStretchSpacer();
     auto* ok = new wxButton(this, wxID_OK, wxString());
     QbSetDarkModeIfNecessary(ok);
     right->Add(ok, 0, wxALL | wxALIGN_RIGHT, 15);

@@ -8,6 +8,7 @@
 #include "DialogsAbout.h"
 #include "Globals.h"
 #include "UtilsAppearance.h"
+#include "UtilsInterface.h"
 #include "image_pixels.h"
 #include "interface_mode.h"
 #include "modal_run.h"
@@ -92,6 +93,29 @@ TEST(AboutBox, ShowsTheNameVersionAndLinkInTheInterfaceColour)
         });
     }
     qbSetApplicationAppearance(false);
+}
+
+// OK sits in the bottom right corner of the box, its border's width from both edges, with and
+// without the link above it.
+TEST(AboutBox, OkSitsInTheBottomRightCorner)
+{
+    FullAppNameFor name("Acme Iconic");
+    for (const bool site : {true, false}) {
+        SCOPED_TRACE(site ? "with a site" : "without a site");
+        WebAddressesFor build(site ? exampleWebAddresses() : WebAddresses{});
+        qbAboutDialog dialog(nullptr);
+        showModalDriven(dialog, [&] {
+            const wxRect ok = dialog.FindWindow(wxID_OK)->GetRect();
+            const wxSize client = dialog.GetClientSize();
+            // The button's own border and the column's.
+            const int edge = 15 + ScreenScale(1);
+            EXPECT_EQ(client.x - (ok.GetRight() + 1), edge);
+            EXPECT_EQ(client.y - (ok.GetBottom() + 1), edge);
+            grabFromDisplay(&dialog, site ? "about-box-ok-corner" : "about-box-ok-corner-without-site");
+            pressKey(WXK_ESCAPE);
+            pumpUntil([&] { return !dialog.IsModal(); });
+        });
+    }
 }
 
 TEST(AboutBox, ABuildWithoutASiteShowsNoLink)
