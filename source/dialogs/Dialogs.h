@@ -89,6 +89,10 @@ protected:
     // mnemonic and trailing colon are dropped).
     void watchNumberField(wxSpinCtrlDouble* field, const wxString& name);
 
+    // A caption of a number row built by hand: check box rows start level with it, as with the
+    // captions of addNumberRow, and lineUpNumberRowCaptions counts it.
+    void addRowCaption(wxStaticText* caption) { m_rowCaptions.push_back(caption); }
+
     // Gives the captions of the rows added by addNumberRow the width of the widest, so that
     // their fields line up when a translation or the platform's font widened one of them.
     void lineUpNumberRowCaptions();

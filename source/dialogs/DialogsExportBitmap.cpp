@@ -72,8 +72,8 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     top->AddSpacer(ScreenScale(20));
     top->Add(sectionHeader("Image Size"), 0, wxLEFT, ScreenScale(kMargin));
 
-    // Left, the three size rows; right, the keep-aspect box.
-    auto* sizeBlock = new wxBoxSizer(wxHORIZONTAL);
+    // The three size rows, then the keep-aspect box under their captions, as in the other
+    // dialogs that size something.
     auto* fields = new wxBoxSizer(wxVERTICAL);
     const auto addSizeRow = [&](const char* text, const NumberRow& row) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
@@ -82,6 +82,7 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
         wxStaticText* label = makeUnitLabel(text, 80);
         atLeastBestSize(label);
         captionColumn.push_back(label);
+        addRowCaption(label);
         line->Add(label, 0, centred | wxRIGHT, ScreenScale(kCaptionGap));
         wxSpinCtrlDouble* field = makeNumberField(row);
         line->Add(field, 0, centred);
@@ -116,14 +117,8 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
         fieldWidth = std::max({fieldWidth, field->GetMinSize().x, field->GetBestSize().x});
     for (wxSpinCtrlDouble* field : {widthField, heightField, percentField})
         field->SetMinSize(wxSize(fieldWidth, field->GetMinSize().y));
-    sizeBlock->Add(fields, 0);
-    auto* keepColumn = new wxBoxSizer(wxVERTICAL);
-    keepColumn->AddSpacer(ScreenScale(15));
-    keepAspectBox = new wxCheckBox(this, wxID_ANY, _("&Keep Aspect Ratio"));
-    keepAspectBox->SetValue(true);
-    keepColumn->Add(keepAspectBox, 0, wxLEFT | wxRIGHT, ScreenScale(15));
-    sizeBlock->Add(keepColumn, 0);
-    top->Add(sizeBlock, 0, wxEXPAND);
+    top->Add(fields, 0, wxEXPAND);
+    keepAspectBox = addCheckBox(addCheckBoxRow(), "&Keep Aspect Ratio", true);
 
     top->AddSpacer(ScreenScale(10));
     top->Add(sectionHeader("Colors"), 0, wxLEFT, ScreenScale(kMargin));

@@ -369,7 +369,7 @@ TEST(DialogLooks, BadgeStepsHangUnderTheirText)
 }
 
 // "Keep Aspect Ratio" (and the other check boxes of its row) starts where the captions of the
-// number rows do, in every dialog that has one.
+// number rows do, under them, in every dialog that has one.
 TEST(DialogLooks, KeepAspectRatioStartsUnderTheCaptions)
 {
     for (const InterfaceColorMode mode : kModes) {
@@ -379,6 +379,7 @@ TEST(DialogLooks, KeepAspectRatioStartsUnderTheCaptions)
         ResizeIconDialog resizeIcon(nullptr, 32, 32);
         ResizeCanvasDialog resizeCanvas(nullptr, 32, 32);
         ScaleDialog scale(nullptr);
+        ExportBitmapDialog exportBitmap(nullptr);
         const struct {
             ParameterDialog* dialog;
             wxCheckBox* keep;
@@ -388,6 +389,7 @@ TEST(DialogLooks, KeepAspectRatioStartsUnderTheCaptions)
             {&resizeIcon, resizeIcon.checkKeepAspectRatio, "looks-resize-icon"},
             {&resizeCanvas, resizeCanvas.checkKeepAspectRatio, "looks-resize-canvas"},
             {&scale, scale.checkKeepAspectRatio, "looks-scale"},
+            {&exportBitmap, exportBitmap.keepAspectBox, "looks-export-to-bitmap-size"},
         };
         for (const auto& d : dialogs) {
             SCOPED_TRACE(d.name);
