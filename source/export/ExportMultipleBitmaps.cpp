@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "SvgDocument.h"
 #include "SafeFileWriter.h"
+#include "UtilsIcnsElements.h"
 
 #include <wx/intl.h>
 
@@ -468,6 +469,12 @@ MultipleExportReport MultipleExportRun::write(const ExportTaskProgress& progress
         report.failures.push_back(_("ICO file: ") + ico.reason());
     if (!icns)
         report.failures.push_back(_("ICNS file: ") + icns.reason());
+    // The ICNS file holds only the sides it has elements for; with none of them chosen there
+    // is no file, which the user who ticked it must hear.
+    else if (plan.icns && std::none_of(iconSizes.sizes.begin(), iconSizes.sizes.end(), IsIcnsSide))
+        report.failures.push_back(_("ICNS file: ") +
+                                  _("None of the chosen sizes is one the format holds (16, 32, 48, 64, 128, 256, 512 "
+                                    "or 1024 pixels), so no ICNS file was written."));
     if (!named)
         report.failures.push_back(named.reason());
 

@@ -618,3 +618,20 @@ TEST_F(MultipleExportTest, NothingChosenWritesNothingAndSaysWhy)
         EXPECT_FALSE(wxDirExists(folder));
     }
 }
+
+// An ICNS file ticked with no size the format holds cannot be written: that is said, while the
+// other formats are written as usual.
+TEST_F(MultipleExportTest, AnIcnsFileWithoutASizeItHoldsIsSaidNotWritten)
+{
+    const auto document = loadIcon();
+    ASSERT_TRUE(document);
+    ExportSwitches some;
+    some.formats = {true, false, false, false, false, true};
+    some.sizes[1] = true;  // 20x20
+    storeExportSwitches(some);
+    const MultipleExportReport report = RunMultipleBitmapExport(*document, dir_, "icon");
+    ASSERT_EQ(report.failures.size(), 1u) << report.message();
+    EXPECT_TRUE(report.failures[0].StartsWith("ICNS file: None of the chosen sizes")) << report.failures[0];
+    EXPECT_TRUE(wxFileExists(path("icon@20px.png")));
+    EXPECT_FALSE(wxFileExists(path("icon.icns")));
+}
