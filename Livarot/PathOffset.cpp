@@ -139,7 +139,7 @@ struct Offsetter {
         // Uniform steps keep a cubic's flattening within |P''|max / (8 n²). Their chords' directions
         // fall short of the tangent where it turns furthest, at an inflection, and there an
         // S-bend's offset reaches furthest round: the inflections are steps too, and every step is
-        // joined through the curve's own tangent, so the offset passes every normal the curve has.
+        // turned through the curve's own tangent, so the offset passes every normal the curve has.
         double const bend = std::max(Geom::L2(second(0)), Geom::L2(second(1)));
         int const lines = std::clamp(int(std::ceil(std::sqrt(bend / (8.0 * tolerance)))), 2, kMostLines);
         std::vector<double> steps;
@@ -148,29 +148,71 @@ struct Offsetter {
         for (double t : inflections(p0, p1, p2, p3))
             steps.push_back(t);
         std::sort(steps.begin(), steps.end());
-        Geom::Point previous = p0, previousDir = s.startDir;
+        struct Step {
+            Geom::Point at, tangent, chord;  // the chord's unit direction, from the step before
+            double length;
+        };
+        std::vector<Step> path{{p0, s.startDir, s.startDir, 0.0}};
         for (double const t : steps) {
             double const u = 1 - t;
             Geom::Point const p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-            Geom::Point const chord = p - previous;
-            double const length = Geom::L2(chord);
+            double const length = Geom::L2(p - path.back().at);
             if (!(length > 0))
                 continue;
-            Geom::Point const dir = chord / length;
-            join(previous, previousDir, dir);
-            dest->LineTo(p + width * leftOf(dir));
-            previous = p;
-            previousDir = dir;
-            if (t < 1) {
-                Geom::Point const tangent = derivative(t);
-                double const speed = Geom::L2(tangent);
-                if (speed > 1e-12) {
-                    join(p, previousDir, tangent / speed);
-                    previousDir = tangent / speed;
-                }
-            }
+            Geom::Point const chord = (p - path.back().at) / length;
+            Geom::Point const tangent = derivative(t);
+            double const speed = Geom::L2(tangent);
+            path.push_back({p, t < 1 && speed > 1e-12 ? tangent / speed : chord, chord, length});
         }
-        join(p3, previousDir, s.endDir);
+        path.back().tangent = s.endDir;
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            Step const& from = path[k - 1];
+            Step const& step = path[k];
+            if (k > 1)
+                fan(from.at, from.chord, from.tangent, from.length);
+            fan(from.at, from.tangent, step.chord, step.length);
+            dest->LineTo(step.at + width * leftOf(step.chord));
+        }
+        fan(p3, path.back().chord, s.endDir, path.back().length);
+    }
+
+    // From the offset of one flattening step of a curve to the next, about their common point v:
+    // the curve's normals turn round v, and so does its offset. On the outer side of the turn the
+    // arc is the offset itself. On the inner side the normals cross before they reach the offset,
+    // and past the crossing the fan between them is still swept by the curve's normals: where the
+    // chord beside it (`chordLength` long) is too short to cover that fan, it is added as a loop
+    // of its own, turning the same way as the sweeps.
+    void fan(Geom::Point const& v, Geom::Point const& in, Geom::Point const& out, double chordLength) const
+    {
+        Geom::Point const a = leftOf(in);
+        double const angle = std::atan2(Geom::cross(in, out), Geom::dot(in, out));
+        Geom::Point const next = v + width * leftOf(out);
+        if (std::fabs(angle) < kSmoothTurn) {
+            dest->LineTo(next);
+            return;
+        }
+        // Inscribed arcs: each step reaches within `tolerance` of the circle.
+        double const widest = 2.0 * std::acos(std::max(0.0, 1.0 - tolerance / std::fabs(width)));
+        int const pieces = widest > 0 ? std::clamp(int(std::ceil(std::fabs(angle) / widest)), 1, kMostLines) : 1;
+        auto arc = [&](Geom::Point const& from, double turn) {
+            for (int k = 1; k <= pieces; ++k) {
+                double const phi = turn * k / pieces;
+                Geom::Point const r(from[Geom::X] * std::cos(phi) - from[Geom::Y] * std::sin(phi),
+                                    from[Geom::X] * std::sin(phi) + from[Geom::Y] * std::cos(phi));
+                dest->LineTo(v + width * r);
+            }
+        };
+        if (angle * width < 0) {
+            arc(a, angle);
+            return;
+        }
+        dest->LineTo(v);
+        dest->LineTo(next);
+        if (std::fabs(width) * std::sin(std::min(std::fabs(angle), M_PI / 2)) <= chordLength)
+            return;
+        arc(leftOf(out), -angle);
+        dest->LineTo(v);
+        dest->LineTo(next);
     }
 };
 

@@ -367,12 +367,12 @@ Measured compare(const BMulti& exact, const BMulti& made, double side)
 }
 
 // The offset made by `made` (path data, drawn under `fillRule`) against the exact offset of
-// `source` by `distance`.
+// `source` by `distance`, its curves sampled by `samples` points each.
 Measured measure(const std::string& source, const std::string& fillRule, double distance, const std::string& made,
-                 double side)
+                 double side, int samples = 96)
 {
     const bool evenOdd = fillRule == "evenodd";
-    const std::vector<Ring> sourceRings = ringsOf(source);
+    const std::vector<Ring> sourceRings = ringsOf(source, false, samples);
     if (!simple(sourceRings))
         return Measured{0.0, 0.0, false};
     const BMulti sourceArea = filledArea(sourceRings, evenOdd);
@@ -662,4 +662,44 @@ TEST(OffsetFidelity, MitredStrokeOutlinesKeepTheExactOutline)
         expectWithin(row);
     }
     printTable("outline of mitred strokes in a 16-unit icon", rows, rows.size());
+}
+
+// The turn of a written outline at its sharpest corner between pieces longer than `longer`, in
+// degrees: an outline that goes out and comes back, a tooth, turns by nearly 180.
+double sharpestTurn(const std::string& data, double longer)
+{
+    double sharpest = 0.0;
+    for (const Geom::Path& path : Geom::parse_svg_path(data.c_str())) {
+        std::vector<Geom::Point> points;
+        for (auto curve = path.begin(); curve != path.end_closed(); ++curve)
+            if (!Geom::are_near(curve->initialPoint(), curve->finalPoint(), longer))
+                points.push_back(curve->initialPoint());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Geom::Point in = points[i] - points[(i + points.size() - 1) % points.size()];
+            const Geom::Point out = points[(i + 1) % points.size()] - points[i];
+            sharpest = std::max(sharpest, std::fabs(std::atan2(Geom::cross(in, out), Geom::dot(in, out))) * 180 / M_PI);
+        }
+    }
+    return sharpest;
+}
+
+// A cusp, where a curve stops and turns back on itself, grown: its offset near the cusp turns
+// round with the curve's normals, bevelled only at the cusp itself. Grown by 1.5 it keeps the
+// reference's offset within 0.1 % of the side; near a cusp the sampled reference's chords turn by
+// a fixed angle per sample however short they get, and its offset opens gaps that wide times the
+// distance, so the curve is sampled finely. Grown by nearly the icon's side, where the reference
+// cannot be sampled finely enough, the outline makes no tooth: no corner between pieces longer
+// than 0.1 % of the side turns back on itself.
+TEST(OffsetFidelity, CuspGrownKeepsTheExactOffsetWithoutTeeth)
+{
+    const char* const cusp = "M2 12 C22 2 2 2 22 12 Z";
+    const double side = 24.0;
+    const std::string grown = offsetOf(cusp, 1.5, "", side);
+    const Measured m = measure(cusp, "", 1.5, grown, side, 1600);
+    const Row row{"cusp +1.5", m.distance, m.apart, kLimitShare * side};
+    expectWithin(row);
+    printTable("offset of a cusp", {row}, 1);
+    const std::string far = offsetOf(cusp, 20.0, "", side);
+    ASSERT_NE(far, "refused");
+    EXPECT_LT(sharpestTurn(far, kLimitShare * side), 120.0) << far;
 }
