@@ -27,17 +27,18 @@ bool isPathElement(const wxlunasvg::Element& element)
     return element.element() != nullptr && element.element()->id() == ElementID::Path;
 }
 
-wxString captionFor(int operation)
+}  // namespace
+
+const char* pathBooleanCaption(int operation)
 {
+    // The menu items' verbs, so that a refusal and a result of one command read as one name.
     switch (operation) {
-    case BooleanIntersection: return _("Intersection Paths");
-    case BooleanDifference: return _("Difference Paths");
-    case BooleanExclusion: return _("Exclusion Paths");
-    default: return _("Union Paths");
+    case BooleanIntersection: return wxTRANSLATE("Intersect Paths");
+    case BooleanDifference: return wxTRANSLATE("Substract Paths");
+    case BooleanExclusion: return wxTRANSLATE("Exclude Paths");
+    default: return wxTRANSLATE("Union Paths");
     }
 }
-
-}  // namespace
 
 PathBooleanCommand::PathBooleanCommand(wxlunasvg::Document& document, std::vector<wxlunasvg::Element> elements,
                                        int operation)
@@ -115,7 +116,7 @@ Failure PathBooleanCommand::failureFor(Outcome outcome) const
         severity = Severity::warning;
         break;
     }
-    return fail(message, captionFor(m_operation), severity);
+    return fail(message, wxGetTranslation(pathBooleanCaption(m_operation)), severity);
 }
 
 Result<Effect> PathBooleanCommand::execute()

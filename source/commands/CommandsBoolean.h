@@ -21,6 +21,11 @@
 #include <string>
 #include <vector>
 
+// The operation's name as every message about it is captioned, the refusal of the menu
+// command ahead of it too ("Intersect Paths"); untranslated, for the catalogue. `operation` is
+// the geometry engine's code, as for PathBooleanCommand.
+const char* pathBooleanCaption(int operation);
+
 class PathBooleanCommand : public TreeCommand {
 public:
     // Unchanged with fewer than two elements; a failure with the reason when it left every

@@ -1,6 +1,7 @@
 #include "PathMenuPlan.h"
 
 #include "CommandsBoolean.h"
+#include "LivarotDefs.h"
 #include "CommandsConvertToPath.h"
 #include "CommandsMakeCompoundPath.h"
 #include "CommandsOffsetSimplify.h"
@@ -16,20 +17,20 @@ namespace {
 struct Operation {
     int id;
     PathStep step;
+    int code;  // the geometry engine's, which names the command in its messages
     const char* message;
-    const char* caption;
 };
 
 // The four operations and their refusals when the elements lie in different groups.
 const Operation kOperations[] = {
-    {kCmdUnion, PathStep::pathUnion, wxTRANSLATE("Can't make union of path elements that are from different groups."),
-     wxTRANSLATE("Union Paths")},
-    {kCmdDifference, PathStep::pathDifference,
-     wxTRANSLATE("Can't substract path elements that are from different groups."), wxTRANSLATE("Substract Paths")},
-    {kCmdIntersection, PathStep::pathIntersection,
-     wxTRANSLATE("Can't intersect path elements that are from different groups."), wxTRANSLATE("Intersect Paths")},
-    {kCmdExclusion, PathStep::pathExclusion, wxTRANSLATE("Can't exclude path elements that are from different groups."),
-     wxTRANSLATE("Exclude Paths")},
+    {kCmdUnion, PathStep::pathUnion, BooleanUnion,
+     wxTRANSLATE("Can't make union of path elements that are from different groups.")},
+    {kCmdDifference, PathStep::pathDifference, BooleanDifference,
+     wxTRANSLATE("Can't substract path elements that are from different groups.")},
+    {kCmdIntersection, PathStep::pathIntersection, BooleanIntersection,
+     wxTRANSLATE("Can't intersect path elements that are from different groups.")},
+    {kCmdExclusion, PathStep::pathExclusion, BooleanExclusion,
+     wxTRANSLATE("Can't exclude path elements that are from different groups.")},
 };
 
 PathMenuPlan refused(const char* message, const char* caption)
@@ -86,7 +87,7 @@ std::optional<PathMenuPlan> planPathCommand(int id, const SelectionFacts& select
         if (operation.id != id)
             continue;
         if (!siblings)
-            return refused(operation.message, operation.caption);
+            return refused(operation.message, pathBooleanCaption(operation.code));
         if (selection.basicShapes)
             plan.steps.push_back(PathStep::convertToPath);
         if (commandKeyDown)

@@ -270,12 +270,12 @@ TEST(RealProgramPath, AnEmptyIntersectionLeavesTheFileAsItWas)
     ASSERT_TRUE(typeKeys("ctrl+a"));
     // Held until the message shows: the operation asks whether Ctrl is down as it runs.
     ASSERT_EQ(runCommand("xdotool keydown ctrl+shift key u", output, true), 0);
-    const Window message = findWindow("Intersection Paths");
+    const Window message = findWindow("Intersect Paths");
     runCommand("xdotool keyup shift keyup ctrl", output, true);
     ASSERT_NE(message.id, 0u) << "no message about the empty result";
     EXPECT_TRUE(grabWindow(message, "real_program_path_empty_intersection").IsOk());
     ASSERT_TRUE(typeKeys("Return"));
-    std::istringstream again(probe("find " + shellQuoted("Intersection Paths") + " 1500"));
+    std::istringstream again(probe("find " + shellQuoted("Intersect Paths") + " 1500"));
     unsigned long second = 0;
     again >> second;
     EXPECT_EQ(second, 0u) << "the message came twice";

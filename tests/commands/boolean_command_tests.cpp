@@ -6,12 +6,15 @@
 #include "path_area.h"
 
 #include "CommandsBoolean.h"
+#include "MainCommandIds.h"
+#include "PathMenuPlan.h"
 #include "Selection.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,37 @@ TEST(PathBooleanCommands, EmptyAndFailingOperationsChangeNothing)
         manager.undo();
         EXPECT_EQ(describeTextDifference(text0, documentText(host.document())), "");
         EXPECT_EQ(treeEntries(host.tree()), list0);
+    }
+}
+
+// One command, one name: what the operation reports is captioned as the menu command's refusal
+// of elements from different groups is, with the verb of the menu item.
+TEST(PathBooleanCommands, EachOperationNamesItselfAsItsRefusalDoes)
+{
+    const struct {
+        int id;
+        Maker make;
+        const char* caption;
+    } cases[] = {
+        {kCmdUnion, maker<PathUnionCommand>(), "Union Paths"},
+        {kCmdDifference, maker<PathDifferenceCommand>(), "Substract Paths"},
+        {kCmdIntersection, maker<PathIntersectionCommand>(), "Intersect Paths"},
+        {kCmdExclusion, maker<PathExclusionCommand>(), "Exclude Paths"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        RecordingHost host;
+        ASSERT_TRUE(host.loadSanitised(readFixture("commands/booleans.svg")));
+        host.element("far").setAttribute("d", "M");
+        host.document().updateElements();
+        MessageCapture capture;
+        UndoManager manager;
+        manager.executeCommand(c.make(host.tree(), elementsOf(host, {"a", "far"})));
+        ASSERT_EQ(capture.messages.size(), 1u);
+        EXPECT_EQ(capture.messages[0].caption, c.caption);
+        const std::optional<PathMenuPlan> refusal = planPathCommand(c.id, {2, false, true, false, false}, false, false);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->refusalCaption, c.caption);
     }
 }
 

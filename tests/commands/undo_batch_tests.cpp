@@ -346,7 +346,7 @@ TEST(UndoChain, AnEmptyIntersectionTakesBackTheOutlinesBeforeIt)
     EXPECT_EQ(host.title().find('*'), std::string::npos);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "The result is empty.\nThe paths are left unchanged.");
-    EXPECT_EQ(host.messages[0].caption, "Intersection Paths");
+    EXPECT_EQ(host.messages[0].caption, "Intersect Paths");
 }
 
 }  // namespace
