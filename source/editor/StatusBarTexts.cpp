@@ -22,7 +22,7 @@ wxString canvasSizeStatusText(float width, float height)
 {
     if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height))
         return wxString();
-    return "Canvas: " + wholeNumber(width) + "x" + wholeNumber(height) + " px";
+    return _("Canvas:") + " " + wholeNumber(width) + "x" + wholeNumber(height) + " px";
 }
 
 wxString zoomStatusText(float factor)

@@ -4,6 +4,7 @@
 
 #include "AppLanguage.h"
 #include "Globals.h"
+#include "StatusBarTexts.h"
 #include "UtilsAppearance.h"
 #include "interface_mode.h"
 
@@ -43,6 +44,18 @@ TEST_F(InterfaceLanguageTest, AnInstalledLanguageTranslatesTheInterface)
 
     ReleaseInterfaceLanguage();
     EXPECT_EQ(_("Layers"), "Layers");
+}
+
+// The status bar's fields name the canvas size and the zoom in the interface's language; the
+// numbers keep their notation.
+TEST_F(InterfaceLanguageTest, TheStatusBarNamesItsFieldsInTheInterfaceLanguage)
+{
+    const wxLanguageInfo* french = wxLocale::FindLanguageInfo("fr");
+    ASSERT_NE(french, nullptr);
+    gApplicationLanguage = french->Language;
+    ChooseInterfaceLanguage(TRELLISFORM_TEST_RESOURCES);
+    EXPECT_EQ(canvasSizeStatusText(32, 16), "Canevas : 32x16 px");
+    EXPECT_EQ(zoomStatusText(15), "Zoom : 1500%");
 }
 
 TEST_F(InterfaceLanguageTest, AnythingElseStartsInEnglishWithoutCatalogues)
