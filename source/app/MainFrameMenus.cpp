@@ -30,8 +30,8 @@ void appendRows(wxMenu& menu, const std::vector<MenuRow>& rows, size_t& next)
     while (next < rows.size()) {
         const MenuRow& row = rows[next++];
         switch (row.kind) {
-        case MenuRow::Kind::normal: menu.Append(row.id, row.label, row.help, wxITEM_NORMAL); break;
-        case MenuRow::Kind::check: menu.Append(row.id, row.label, row.help, wxITEM_CHECK); break;
+        case MenuRow::Kind::normal: menu.Append(row.id, row.label, wxString(), wxITEM_NORMAL); break;
+        case MenuRow::Kind::check: menu.Append(row.id, row.label, wxString(), wxITEM_CHECK); break;
         case MenuRow::Kind::separator: menu.AppendSeparator(); break;
         case MenuRow::Kind::subMenuStart: {
             auto* subMenu = new wxMenu;

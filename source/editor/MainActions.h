@@ -86,8 +86,6 @@ struct Action {
     // Written once: the menus show it after the label, the tool bar's tooltip in brackets,
     // and the accelerator table answers to it.
     ActionKey key;
-    // The status bar's help line of the menu item; nullptr for none.
-    const char* help;
     ToolPicture picture;
     const char* toolLabel;  // untranslated; nullptr when not on the tool bar
     const char* toolTip;    // untranslated; the key follows it in brackets

@@ -40,12 +40,12 @@ wxString labelOfMissingRow(int id)
 MenuRow rowOf(const Entry& entry)
 {
     if (entry.kind != MenuRow::Kind::normal)
-        return {entry.kind, 0, entry.label ? wxGetTranslation(entry.label) : wxString(), wxString()};
+        return {entry.kind, 0, entry.label ? wxGetTranslation(entry.label) : wxString()};
     const Action* action = findAction(entry.id);
     if (action == nullptr)
-        return {MenuRow::Kind::normal, entry.id, labelOfMissingRow(entry.id), wxString()};
+        return {MenuRow::Kind::normal, entry.id, labelOfMissingRow(entry.id)};
     return {action->kind == ActionKind::check ? MenuRow::Kind::check : MenuRow::Kind::normal, entry.id,
-            actionMenuText(*action, entry.label), action->help ? wxGetTranslation(action->help) : wxString()};
+            actionMenuText(*action, entry.label)};
 }
 
 std::vector<MenuRow> rowsOf(std::initializer_list<Entry> entries)
@@ -60,10 +60,10 @@ std::vector<MenuRow> rowsOf(std::initializer_list<Entry> entries)
 MenuRow contextRowOf(const Entry& entry)
 {
     if (entry.kind != MenuRow::Kind::normal)
-        return {entry.kind, 0, wxString(), wxString()};
+        return {entry.kind, 0, wxString()};
     const Action* action = findAction(entry.id);
     return {MenuRow::Kind::normal, entry.id,
-            action != nullptr ? actionContextMenuText(*action, entry.label) : labelOfMissingRow(entry.id), wxString()};
+            action != nullptr ? actionContextMenuText(*action, entry.label) : labelOfMissingRow(entry.id)};
 }
 
 std::vector<MenuRow> contextRowsOf(std::initializer_list<std::vector<Entry>> parts)
@@ -97,7 +97,7 @@ wxString findIconsLabel(const wxString& address)
 
 wxString buyIconsLabel(const wxString& address)
 {
-    return address.empty() ? _("&Buy Icons...") : _("&Buy Icons on ") + addressHost(address) + "...";
+    return address.empty() ? _("Bu&y Icons...") : _("Bu&y Icons on ") + addressHost(address) + "...";
 }
 
 std::vector<MenuDescription> mainMenuBarRows(const wxString& fullAppName)
@@ -290,9 +290,9 @@ std::vector<MenuRow> canvasElementMenuRows()
         arrangeAndGroup(),
         {
             item(kCmdConvertToPath, wxTRANSLATE("Con&vert To Path")),
-            item(kCmdMakeCompoundPath),
+            item(kCmdMakeCompoundPath, wxTRANSLATE("M&ake Compound Path")),
             item(kCmdReleaseCompoundPath),
-            item(kCmdOutlineStroke, wxTRANSLATE("&Outline Stroke")),
+            item(kCmdOutlineStroke, wxTRANSLATE("Outline &Stroke")),
             separator,
             item(kCmdRename, wxTRANSLATE("&Rename")),
             item(kCmdClear, wxTRANSLATE("Cl&ear")),
@@ -306,13 +306,13 @@ std::vector<MenuRow> elementListMenuRows()
         {item(kCmdCut), item(kCmdCopy), item(kCmdPaste), item(kCmdDuplicate), separator},
         arrangeAndGroup(),
         {
-            item(kCmdConvertToPath),
-            item(kCmdMakeCompoundPath),
+            item(kCmdConvertToPath, wxTRANSLATE("Con&vert To Path")),
+            item(kCmdMakeCompoundPath, wxTRANSLATE("M&ake Compound Path")),
             item(kCmdReleaseCompoundPath),
             item(kCmdOutlineStroke),
             separator,
             item(kCmdRename, wxTRANSLATE("Rename")),
-            item(kCmdClear),
+            item(kCmdClear, wxTRANSLATE("Cl&ear")),
         },
     });
 }

@@ -24,7 +24,6 @@ struct MenuRow {
     Kind kind = Kind::normal;
     int id = 0;  // 0 for separators and sub-menu rows
     wxString label;
-    wxString help;  // the status bar's line while the item is highlighted
 };
 
 struct MenuDescription {

@@ -11,9 +11,12 @@
 #include "ToolKind.h"
 
 #include <wx/accel.h>
+#include <wx/utils.h>
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,68 @@ std::map<std::string, std::vector<int>> listedIds()
     for (const AcceleratorRow& row : mainAcceleratorRows())
         lists["accelerators"].push_back(row.id);
     return lists;
+}
+
+// The letters a label marks with "&" before its key, lower case; "&&" is a plain ampersand.
+std::vector<wxString> mnemonicsOf(const wxString& label)
+{
+    std::vector<wxString> letters;
+    const wxString text = label.BeforeFirst('\t');
+    for (size_t i = 0; i + 1 < text.length(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            letters.push_back(wxString(text[i + 1]).Lower());
+        ++i;
+    }
+    return letters;
+}
+
+wxString mnemonicOf(const wxString& label)
+{
+    const std::vector<wxString> letters = mnemonicsOf(label);
+    return letters.empty() ? wxString() : letters.front();
+}
+
+struct NamedMenu {
+    std::string name;
+    std::vector<wxString> labels;  // the items' and the sub-menus' titles, in order
+};
+
+// Every menu a user opens: the bar's titles, each menu of the bar and each of its sub-menus
+// (a sub-menu's title counts in the menu that holds it), and the two context menus.
+std::vector<NamedMenu> everyMenu()
+{
+    std::vector<NamedMenu> menus{{"the menu bar", {}}};
+    for (const MenuDescription& menu : mainMenuBarRows("Trellisform")) {
+        menus.front().labels.push_back(menu.title);
+        const std::string title = wxStripMenuCodes(menu.title).utf8_string();
+        std::vector<size_t> open{menus.size()};
+        menus.push_back({title, {}});
+        for (const MenuRow& row : menu.rows) {
+            switch (row.kind) {
+            case MenuRow::Kind::separator: break;
+            case MenuRow::Kind::subMenuStart:
+                menus[open.back()].labels.push_back(row.label);
+                open.push_back(menus.size());
+                menus.push_back({title + " > " + wxStripMenuCodes(row.label).utf8_string(), {}});
+                break;
+            case MenuRow::Kind::subMenuEnd: open.pop_back(); break;
+            default: menus[open.back()].labels.push_back(row.label);
+            }
+        }
+    }
+    NamedMenu canvas{"the canvas's menu", {}};
+    for (const MenuRow& row : canvasElementMenuRows())
+        if (row.kind != MenuRow::Kind::separator)
+            canvas.labels.push_back(row.label);
+    NamedMenu list{"the list's menu", {}};
+    for (const MenuRow& row : elementListMenuRows())
+        if (row.kind != MenuRow::Kind::separator)
+            list.labels.push_back(row.label);
+    menus.push_back(canvas);
+    menus.push_back(list);
+    return menus;
 }
 
 TEST(MainActions, EveryListedIdHasItsRow)
@@ -247,10 +312,6 @@ TEST(MainActions, ACommandInTwoMenusReadsTheSameInBoth)
         for (const MenuRow& row : menu.rows)
             if (row.id != 0)
                 shown[row.id].push_back({row.label, &menu});
-    const auto mnemonicOf = [](const wxString& label) {
-        const int at = label.BeforeFirst('\t').Find('&');
-        return at == wxNOT_FOUND ? wxString() : label.Mid(size_t(at) + 1, 1).Lower();
-    };
     ASSERT_EQ(shown[kCmdSourceCode].size(), 2u) << "Source Code stands in the File and the View menus";
     for (const auto& [id, places] : shown) {
         if (places.size() < 2)
@@ -266,6 +327,32 @@ TEST(MainActions, ACommandInTwoMenusReadsTheSameInBoth)
             }
         }
     }
+}
+
+// Under GTK, Alt and a letter that two items of one menu share moves between them instead of
+// running either: in every menu each item has a letter of its own, and an item one letter at
+// most. A failure names each clash and the menu it is in.
+TEST(MainActions, EachMenuGivesEveryItemItsOwnMnemonic)
+{
+    std::vector<std::string> clashes;
+    for (const NamedMenu& menu : everyMenu()) {
+        std::map<wxString, wxString> owner;
+        for (const wxString& label : menu.labels) {
+            const std::vector<wxString> letters = mnemonicsOf(label);
+            if (letters.size() > 1)
+                clashes.push_back(menu.name + ": " + label.utf8_string() + " marks " + std::to_string(letters.size()) +
+                                  " letters");
+            if (letters.empty())
+                continue;
+            const auto [at, first] = owner.emplace(letters.front(), label);
+            if (!first)
+                clashes.push_back(menu.name + ": '" + letters.front().utf8_string() + "' of " +
+                                  at->second.BeforeFirst('\t').utf8_string() + " and " +
+                                  label.BeforeFirst('\t').utf8_string());
+        }
+    }
+    EXPECT_EQ(clashes, std::vector<std::string>{});
+    EXPECT_EQ(mnemonicsOf("Rock &&&Roll\tCtrl+&"), std::vector<wxString>{"r"});
 }
 
 // Context menus show the labels without keys; where one words a command its own way it says

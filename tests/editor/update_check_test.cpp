@@ -135,7 +135,7 @@ TEST(WebPages, ABuildWithoutAddressesHasNoPagesAndNoPlaceholderLabels)
     for (const int id : {kCmdHelp, kCmdSuggestFeature, kCmdFindIcons, kCmdBuyIcons, kCmdNewVersionAvailable})
         EXPECT_EQ(webPageAddress(id), "") << id;
     EXPECT_EQ(findIconsLabel(""), "&Find Icons Online...");
-    EXPECT_EQ(buyIconsLabel(""), "&Buy Icons...");
+    EXPECT_EQ(buyIconsLabel(""), "Bu&y Icons...");
 }
 
 TEST(WebPages, TheIconMenuNamesTheBuildsHosts)
@@ -146,9 +146,9 @@ TEST(WebPages, TheIconMenuNamesTheBuildsHosts)
         const char* buy;
     };
     const Case cases[] = {
-        {"", "&Find Icons Online...", "&Buy Icons..."},
-        {"icons.example.com", "&Find Icons on icons.example.com...", "&Buy Icons on icons.example.com..."},
-        {"shop.example.org/icons", "&Find Icons on shop.example.org...", "&Buy Icons on shop.example.org..."},
+        {"", "&Find Icons Online...", "Bu&y Icons..."},
+        {"icons.example.com", "&Find Icons on icons.example.com...", "Bu&y Icons on icons.example.com..."},
+        {"shop.example.org/icons", "&Find Icons on shop.example.org...", "Bu&y Icons on shop.example.org..."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findIconsLabel(c.address), c.find);
