@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -24,16 +25,20 @@ int wholePixel(double value)
     return int(std::clamp(value, -double(kMaxScrollableSide), double(kMaxScrollableSide)));
 }
 
-// The view start along one axis: the point's pixel less half the client side, held within
-// the scrollable side, then whole scroll units (truncating).
-int centringUnits(float coordinate, float zoom, float margin, int client, int scrollable, int pixelsPerUnit)
+// The view start along one axis: the point's pixel less half the client side. Held within the
+// scrollable side, the whole unit at or before it; otherwise the next whole unit, and the
+// lead that moves the point by as much.
+std::pair<int, int> centredStart(float coordinate, float zoom, float margin, int client, int scrollable,
+                                 int pixelsPerUnit)
 {
-    int start = wholePixel((double(coordinate) + margin) * zoom) - client / 2;
-    if (start > scrollable - client)
-        start = scrollable - client;
-    if (start < 0)
-        start = 0;
-    return pixelsPerUnit > 0 ? start / pixelsPerUnit : 0;
+    if (pixelsPerUnit <= 0)
+        return {0, 0};
+    const int wanted = wholePixel((double(coordinate) + margin) * zoom) - client / 2;
+    const int start = std::max(0, std::min(wanted, scrollable - client));
+    if (start != wanted)
+        return {start / pixelsPerUnit, 0};
+    const int lead = (pixelsPerUnit - start % pixelsPerUnit) % pixelsPerUnit;
+    return {(start + lead) / pixelsPerUnit, lead};
 }
 
 }  // namespace
@@ -60,11 +65,12 @@ floatPoint viewCentre(wxPoint unscrolledOrigin, wxSize client, float zoom, float
                       (float(unscrolledOrigin.y) + float(client.y) * 0.5f) / zoom - margin};
 }
 
-wxPoint centringScrollUnits(floatPoint point, float zoom, float margin, wxSize client, wxSize scrollable,
-                            wxSize pixelsPerUnit)
+CentredViewStart centredViewStart(floatPoint point, float zoom, float margin, wxSize client, wxSize scrollable,
+                                  wxSize pixelsPerUnit)
 {
-    return wxPoint(centringUnits(point.x, zoom, margin, client.x, scrollable.x, pixelsPerUnit.x),
-                   centringUnits(point.y, zoom, margin, client.y, scrollable.y, pixelsPerUnit.y));
+    const auto [unitsX, leadX] = centredStart(point.x, zoom, margin, client.x, scrollable.x, pixelsPerUnit.x);
+    const auto [unitsY, leadY] = centredStart(point.y, zoom, margin, client.y, scrollable.y, pixelsPerUnit.y);
+    return {wxPoint(unitsX, unitsY), wxPoint(leadX, leadY)};
 }
 
 float loadedDocumentMargin(float docWidth)

@@ -25,11 +25,19 @@ wxPoint documentToUnscrolled(floatPoint point, float zoom, float margin);
 // lies at `unscrolledOrigin`.
 floatPoint viewCentre(wxPoint unscrolledOrigin, wxSize client, float zoom, float margin);
 
-// The view start, in scroll units of `pixelsPerUnit` pixels, that puts document point `point`
-// in the middle of the client area, held so that the view never starts before the
-// scrollable area nor ends past it. A unit size of 0 (or less) gives 0 in that direction.
-wxPoint centringScrollUnits(floatPoint point, float zoom, float margin, wxSize client, wxSize scrollable,
-                            wxSize pixelsPerUnit);
+// Where the view starts so that document point `point` lies in the middle of the client area.
+// The toolkit starts a view only at whole scroll units; so that the point still lies in the
+// exact middle, the document is drawn `lead` pixels (fewer than one unit) further right and
+// down in the scrollable area, which grows by as much. Held so that the view never starts
+// before the scrollable area nor ends past it: held there, the view starts at the whole unit
+// at or before the held pixel, without a lead. A unit size of 0 (or less) gives 0 in that
+// direction.
+struct CentredViewStart {
+    wxPoint units;  // the view start in scroll units of `pixelsPerUnit` pixels
+    wxPoint lead;   // pixels between the scrollable area's origin and the margin's corner
+};
+CentredViewStart centredViewStart(floatPoint point, float zoom, float margin, wxSize client, wxSize scrollable,
+                                  wxSize pixelsPerUnit);
 
 // The border kept around a loaded document: three document widths on every side, so that
 // even a narrow icon can be scrolled well away from the view's edges.

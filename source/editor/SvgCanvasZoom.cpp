@@ -30,7 +30,20 @@ int bestFitZoomIndex(int clientWidth, int clientHeight, float docWidth, float do
         return 0;
     const float across = float(clientWidth - border) / docWidth;
     const float down = float(clientHeight - border) / docHeight;
-    return nearestZoomIndex(std::min(across, down));
+    int index = nearestZoomIndex(std::min(across, down));
+    // The nearest step may lie above the target by up to half a step, which for a large icon
+    // is more than the border: the page would then reach under the edges of the view.
+    const auto fits = [&](int i) {
+        return double(docWidth) * zoomLevels[i] <= clientWidth && double(docHeight) * zoomLevels[i] <= clientHeight;
+    };
+    while (index > 0 && !fits(index))
+        --index;
+    return index;
+}
+
+wxSize viewWithScrollBars(wxSize windowSize, wxSize barThickness)
+{
+    return wxSize(windowSize.x - std::max(0, barThickness.x), windowSize.y - std::max(0, barThickness.y));
 }
 
 std::optional<int> steppedZoomIndex(int index, int by)

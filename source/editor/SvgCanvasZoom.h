@@ -1,6 +1,8 @@
 #pragma once
 // The canvas's zoom steps and the choice of the step that fits a document into the view.
 // No window: the canvas passes its client size in.
+#include <wx/gdicmn.h>
+
 #include <array>
 #include <optional>
 
@@ -20,9 +22,17 @@ constexpr float canvasMarginSize = 10.0f;
 int nearestZoomIndex(float target);
 
 // The step at which a document of docWidth × docHeight units fits a client area of
-// clientWidth × clientHeight pixels with `border` pixels to spare in each direction. A
-// document without a positive finite size gives 0.
+// clientWidth × clientHeight pixels with `border` pixels to spare in each direction: the step
+// nearest to that size, unless the page would then not lie whole inside the client area, when
+// the largest smaller step at which it does. A document without a positive finite size gives 0.
 int bestFitZoomIndex(int clientWidth, int clientHeight, float docWidth, float docHeight, int border);
+
+// The view a loaded document is fitted into: the canvas window's `windowSize` less its scroll
+// bars (`barThickness`: the vertical bar's width, the horizontal bar's height). A loaded
+// document always scrolls in both directions, its margin being wider than any view of it, so
+// the bars always take their room; the client area, which the toolkit shrinks only once it
+// has laid the bars out, would give the page room that the bars then cover.
+wxSize viewWithScrollBars(wxSize windowSize, wxSize barThickness);
 
 // The step `by` steps away from `index`, or unset when that lies beyond either end of the
 // table (the zoom commands then do nothing).

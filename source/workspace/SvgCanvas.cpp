@@ -12,6 +12,7 @@
 #include "MainCommandIds.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,15 +79,15 @@ wxString SvgCanvas::getSVG(const std::vector<unsigned int>* ordinals, bool minif
 void SvgCanvas::updateVirtualSize()
 {
     if (isDocumentLoaded())
-        SetVirtualSize(
-            scrollableSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_margin, m_zoom));
+        SetVirtualSize(documentScrollableSize() + wxSize(m_lead.x, m_lead.y));
     else
         SetVirtualSize(GetClientSize());
 }
 
 float SvgCanvas::setBestZoomToFit()
 {
-    const wxSize client = GetClientSize();
+    const wxSize client = viewWithScrollBars(GetSize(), wxSize(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+                                                               wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this)));
     currentZoomIndex = bestFitZoomIndex(client.x, client.y, m_document->getIntrinsicWidth(),
                                         m_document->getIntrinsicHeight(), ScreenScale(100));
     m_zoom = zoomLevels[currentZoomIndex];
@@ -101,7 +102,12 @@ void SvgCanvas::SetZoom(float zoom)
     const float previous = m_zoom;
     m_zoom = zoom;
     updateVirtualSize();
-    centerViewOnPoint(viewCentre(origin, GetClientSize(), previous, m_margin));
+    centerViewOnPoint(viewCentre(origin - m_lead, GetClientSize(), previous, m_margin));
+}
+
+wxSize SvgCanvas::documentScrollableSize() const
+{
+    return scrollableSize(m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(), m_margin, m_zoom);
 }
 
 bool SvgCanvas::hasClientArea() const
@@ -119,7 +125,15 @@ void SvgCanvas::centerViewOnPoint(floatPoint p)
     m_pendingCentre.reset();
     int unitX = 0, unitY = 0;
     GetScrollPixelsPerUnit(&unitX, &unitY);
-    Scroll(centringScrollUnits(p, m_zoom, m_margin, GetClientSize(), GetVirtualSize(), wxSize(unitX, unitY)));
+    const CentredViewStart start =
+        centredViewStart(p, m_zoom, m_margin, GetClientSize(),
+                         isDocumentLoaded() ? documentScrollableSize() : GetVirtualSize(), wxSize(unitX, unitY));
+    if (start.lead != m_lead) {
+        m_lead = isDocumentLoaded() ? start.lead : wxPoint(0, 0);
+        updateVirtualSize();
+        Refresh();
+    }
+    Scroll(start.units);
     m_centred = CentredView{p, CalcUnscrolledPosition(wxPoint(0, 0)), m_zoom};
 }
 
@@ -150,12 +164,12 @@ void SvgCanvas::centerDocumentInView(bool fit)
 
 floatPoint SvgCanvas::deviceToDocumentLogicalPosition(const wxPoint& client) const
 {
-    return unscrolledToDocument(CalcUnscrolledPosition(client), m_zoom, m_margin);
+    return unscrolledToDocument(CalcUnscrolledPosition(client) - m_lead, m_zoom, m_margin);
 }
 
 wxPoint SvgCanvas::documentToClientPosition(floatPoint point) const
 {
-    return CalcScrolledPosition(documentToUnscrolled(point, m_zoom, m_margin));
+    return CalcScrolledPosition(documentToUnscrolled(point, m_zoom, m_margin) + m_lead);
 }
 
 void SvgCanvas::setSelectedElements()
@@ -196,7 +210,7 @@ void SvgCanvas::OnSize(wxSizeEvent& event)
         // whole scroll units, and a resize after a resize must not drift by them.
         const floatPoint before = m_centred && m_centred->origin == origin && m_centred->zoom == m_zoom
                                       ? m_centred->point
-                                      : viewCentre(origin, m_settledClientSize, m_zoom, m_margin);
+                                      : viewCentre(origin - m_lead, m_settledClientSize, m_zoom, m_margin);
         m_pendingCentre = centreAfterResize(before, m_document->getIntrinsicWidth(), m_document->getIntrinsicHeight(),
                                             m_zoom, client);
     }

@@ -251,6 +251,8 @@ private:
     void showMousePosition(floatPoint point);
 
     bool hasClientArea() const;
+    // The document with its margin at the zoom, without the lead.
+    wxSize documentScrollableSize() const;
     // Queues one application of the pending centre for when the current event is done.
     void queuePendingCentre();
     void placeInfoPopup();
@@ -260,6 +262,10 @@ private:
     std::unique_ptr<qbSvgDocument> m_document;  // never null
     float m_zoom = 1.0f;
     float m_margin = canvasMarginSize;
+    // Pixels between the scrollable area's origin and the margin's corner, fewer than one
+    // scroll unit: what lets a view that starts at whole units centre a point exactly
+    // (centredViewStart). The last centring sets it; the scrollable area grows by as much.
+    wxPoint m_lead;
     std::function<void()> m_statusCallback;
     floatPoint m_contextMenuPoint;  // document position of the last right click
     floatPoint m_cursorMessagePos;  // the point the cursor message stands beside, document units

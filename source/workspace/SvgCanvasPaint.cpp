@@ -85,7 +85,7 @@ wxColour canvasAreaColour()
 wxPoint SvgCanvas::documentOriginOffset() const
 {
     const int t = int(m_margin * m_zoom);
-    return wxPoint(t, t);
+    return wxPoint(t, t) + m_lead;
 }
 
 wxRect SvgCanvas::visiblePartOfDocument() const

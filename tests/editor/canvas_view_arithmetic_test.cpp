@@ -95,22 +95,51 @@ TEST(CanvasViewArithmetic, CentringNeverScrollsPastEitherEnd)
         const char* name;
         floatPoint point;
         wxPoint units;
+        wxPoint lead;
     };
     // 32 x 32 at zoom 15 with margin 96 in 800 x 600: scrollable 3360 square, 15-pixel units.
     const wxSize client(800, 600), scrollable(3360, 3360), unit(15, 15);
     const Case cases[] = {
-        // (16 + 96) x 15 = 1680; less half the client: 1280 and 1380 pixels.
-        {"document centre", {16, 16}, {1280 / 15, 1380 / 15}},
-        {"before the start", {-96, -96}, {0, 0}},
-        {"past the end", {128, 128}, {(3360 - 800) / 15, (3360 - 600) / 15}},
+        // (16 + 96) x 15 = 1680; less half the client: 1280 and 1380 pixels. 1280 is no whole
+        // unit: the view starts at 1290 and the document is drawn 10 pixels further right.
+        {"document centre", {16, 16}, {1290 / 15, 1380 / 15}, {10, 0}},
+        {"before the start", {-96, -96}, {0, 0}, {0, 0}},
+        {"past the end", {128, 128}, {(3360 - 800) / 15, (3360 - 600) / 15}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(centringScrollUnits(c.point, 15, 96, client, scrollable, unit), c.units);
+        const CentredViewStart start = centredViewStart(c.point, 15, 96, client, scrollable, unit);
+        EXPECT_EQ(start.units, c.units);
+        EXPECT_EQ(start.lead, c.lead);
     }
     // A client larger than the scrollable area starts at 0; no unit size gives 0.
-    EXPECT_EQ(centringScrollUnits({16, 16}, 1, 96, wxSize(900, 900), wxSize(224, 224), unit), wxPoint(0, 0));
-    EXPECT_EQ(centringScrollUnits({16, 16}, 15, 96, client, scrollable, wxSize(0, 0)), wxPoint(0, 0));
+    EXPECT_EQ(centredViewStart({16, 16}, 1, 96, wxSize(900, 900), wxSize(224, 224), unit).units, wxPoint(0, 0));
+    EXPECT_EQ(centredViewStart({16, 16}, 15, 96, client, scrollable, wxSize(0, 0)).units, wxPoint(0, 0));
+}
+
+// Whatever the client's size and the unit, a point away from the ends lands in the exact
+// middle of the view: its pixel, moved by the lead, less the view start is half the client.
+TEST(CanvasViewArithmetic, CentringPutsThePointInTheExactMiddle)
+{
+    const floatPoint centre{12, 12};  // a 24-unit icon with margin 72
+    for (const float zoom : {15.0f, 20.0f, 35.0f}) {
+        const wxSize scrollable = scrollableSize(24, 24, 72, zoom);
+        for (const wxSize client : {wxSize(800, 600), wxSize(1573, 877), wxSize(333, 222)}) {
+            for (const int unit : {15, 30, 7}) {
+                SCOPED_TRACE(testing::Message()
+                             << "zoom " << zoom << " client " << client.x << "x" << client.y << " unit " << unit);
+                const CentredViewStart start =
+                    centredViewStart(centre, zoom, 72, client, scrollable, wxSize(unit, unit));
+                EXPECT_GE(start.lead.x, 0);
+                EXPECT_LT(start.lead.x, unit);
+                EXPECT_GE(start.lead.y, 0);
+                EXPECT_LT(start.lead.y, unit);
+                const wxPoint pixel = documentToUnscrolled(centre, zoom, 72) + start.lead;
+                EXPECT_EQ(pixel.x - start.units.x * unit, client.x / 2);
+                EXPECT_EQ(pixel.y - start.units.y * unit, client.y / 2);
+            }
+        }
+    }
 }
 
 TEST(CanvasViewArithmetic, ZoomingToTheSameZoomMovesAtMostOneScrollUnit)
@@ -125,7 +154,7 @@ TEST(CanvasViewArithmetic, ZoomingToTheSameZoomMovesAtMostOneScrollUnit)
                                 std::min(start.y, std::max(0, (scrollable.y - client.y) / unit.y)));
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << " start " << units.x << "," << units.y);
             const floatPoint centre = viewCentre(wxPoint(units.x * unit.x, units.y * unit.y), client, zoom, margin);
-            const wxPoint again = centringScrollUnits(centre, zoom, margin, client, scrollable, unit);
+            const wxPoint again = centredViewStart(centre, zoom, margin, client, scrollable, unit).units;
             EXPECT_LE(std::abs(again.x - units.x), 1);
             EXPECT_LE(std::abs(again.y - units.y), 1);
         }

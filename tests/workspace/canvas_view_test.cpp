@@ -44,6 +44,16 @@ bool near(const Rgba& pixel, int r, int g, int b)
     return std::abs(pixel.r - r) <= 3 && std::abs(pixel.g - g) <= 3 && std::abs(pixel.b - b) <= 3;
 }
 
+// The pixels the scrollable area holds beyond the 32-unit document with its margin of 96 at
+// `zoom`: the lead that lets a view starting at whole 15-pixel units centre a point exactly.
+::testing::AssertionResult leadWithinOneUnit(const SvgCanvas& canvas, float zoom)
+{
+    const wxSize lead = canvas.GetVirtualSize() - scrollableSize(32, 32, 96, zoom);
+    if (lead.x >= 0 && lead.x < 15 && lead.y >= 0 && lead.y < 15)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "lead " << lead.x << "," << lead.y;
+}
+
 using CanvasView = WorkspaceFrameTest;
 
 TEST_F(CanvasView, OpenedDocumentIsFittedCentredAndDrawnWhereTheMappingSays)
@@ -54,14 +64,15 @@ TEST_F(CanvasView, OpenedDocumentIsFittedCentredAndDrawnWhereTheMappingSays)
     EXPECT_EQ(canvas.zoom(), 15);
     EXPECT_EQ(currentZoomIndex, 11);
     EXPECT_EQ(canvas.margin(), 96);
-    EXPECT_EQ(canvas.GetVirtualSize(), wxSize(3360, 3360));
     ASSERT_TRUE(pumpUntil([&] { return viewStart(canvas) != wxPoint(0, 0); }));
-    // (16 + 96) x 15 less half the client (less its scroll bars), in 15-pixel units.
+    EXPECT_TRUE(leadWithinOneUnit(canvas, 15));
+    // (16 + 96) x 15 less half the client (less its scroll bars), moved by the lead onto a
+    // whole 15-pixel unit: the document's centre in the exact middle.
     const wxSize client = canvas.GetClientSize();
-    EXPECT_EQ(viewStart(canvas), wxPoint((1680 - client.x / 2) / 15, (1680 - client.y / 2) / 15));
+    const wxSize lead = canvas.GetVirtualSize() - wxSize(3360, 3360);
+    EXPECT_EQ(viewStart(canvas), wxPoint((1680 - client.x / 2 + lead.x) / 15, (1680 - client.y / 2 + lead.y) / 15));
     const wxPoint centre = clientPixelOf(canvas, floatPoint{16, 16});
-    EXPECT_NEAR(centre.x, client.x / 2, 15);
-    EXPECT_NEAR(centre.y, client.y / 2, 15);
+    EXPECT_EQ(centre, wxPoint(client.x / 2, client.y / 2));
     const floatPoint back = canvas.deviceToDocumentLogicalPosition(centre);
     EXPECT_NEAR(back.x, 16, 1 / 15.0);
     EXPECT_NEAR(back.y, 16, 1 / 15.0);
@@ -136,7 +147,8 @@ TEST_F(CanvasView, CentringAskedWhileHiddenHappensOnceShown)
     ASSERT_TRUE(pumpUntil([&] { return !canvas.hasPendingCentring(); }));
     pumpFor(30);
     const wxSize client = canvas.GetClientSize();
-    EXPECT_EQ(viewStart(canvas), wxPoint((1680 - client.x / 2) / 15, (1680 - client.y / 2) / 15));
+    EXPECT_TRUE(leadWithinOneUnit(canvas, 15));
+    EXPECT_EQ(clientPixelOf(canvas, floatPoint{16, 16}), wxPoint(client.x / 2, client.y / 2));
 }
 
 TEST_F(CanvasView, ZoomKeepsTheDocumentPointAtTheViewCentre)
@@ -156,7 +168,7 @@ TEST_F(CanvasView, ZoomKeepsTheDocumentPointAtTheViewCentre)
         const wxPoint middle(canvas.GetClientSize().x / 2, canvas.GetClientSize().y / 2);
         const floatPoint centre = canvas.deviceToDocumentLogicalPosition(middle);
         canvas.SetZoom(zoom);
-        EXPECT_EQ(canvas.GetVirtualSize(), scrollableSize(32, 32, 96, zoom));
+        EXPECT_TRUE(leadWithinOneUnit(canvas, zoom));
         const floatPoint after = canvas.deviceToDocumentLogicalPosition(middle);
         // Within one scroll unit (and the pixel truncation) at the new zoom.
         EXPECT_NEAR(after.x, centre.x, 16 / zoom);
