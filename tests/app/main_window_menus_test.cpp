@@ -20,6 +20,7 @@
 #include "SvgCanvasZoom.h"
 #include "SvgDocument.h"
 #include "UtilsClipboard.h"
+#include "listed_lines.h"
 #include "window_picture.h"
 #include "web_addresses_for.h"
 
@@ -91,9 +92,11 @@ std::string acceleratorDump()
     return out;
 }
 
-std::string expectedText(const char* name)
+// Whether the built lines are those of the fixture tests/fixtures/app/`name`.
+::testing::AssertionResult listedIn(const std::string& built, const char* name)
 {
-    return readFile(wxString(TRELLISFORM_FIXTURES "/app/") + name);
+    return listedAs(built, readFile(wxString(TRELLISFORM_FIXTURES "/app/") + name),
+                    std::string("tests/fixtures/app/") + name);
 }
 
 // The six tool buttons that show pressed.
@@ -173,9 +176,9 @@ TEST_F(MainWindowMenusTest, TheMenuBarToolBarAndAcceleratorsAreTheListedOnes)
     // The listed labels are those of a build that names no web address.
     WebAddressesFor build(WebAddresses{});
     startWithDocument();
-    EXPECT_EQ(menuBarDump(*frame->GetMenuBar()), expectedText("menu-bar.txt"));
-    EXPECT_EQ(toolBarDump(MainWindowProbe::toolBar(*frame)), expectedText("tool-bar.txt"));
-    EXPECT_EQ(acceleratorDump(), expectedText("accelerators.txt"));
+    EXPECT_TRUE(listedIn(menuBarDump(*frame->GetMenuBar()), "menu-bar.txt"));
+    EXPECT_TRUE(listedIn(toolBarDump(MainWindowProbe::toolBar(*frame)), "tool-bar.txt"));
+    EXPECT_TRUE(listedIn(acceleratorDump(), "accelerators.txt"));
     grabFromDisplay(frame, "main_window_menus_light");
     grabFromDisplay(&MainWindowProbe::toolBar(*frame), "main_tool_bar_light");
     EXPECT_TRUE(stop());

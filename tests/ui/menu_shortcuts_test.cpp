@@ -2,9 +2,14 @@
 // with the titles' mnemonics.
 #include <gtest/gtest.h>
 
+#include "MainActions.h"
+#include "MainCommandIds.h"
 #include "MenuShortcuts.h"
 
 #include <wx/menu.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -54,13 +59,20 @@ TEST(MenuShortcuts, ItemAcceleratorsAndTitleMnemonics)
 // entry: the toolkit gets no entry that answers to key 0.
 TEST(MenuShortcuts, AcceleratorEntriesOfTheRowsWithAKey)
 {
-    const std::vector<wxAcceleratorEntry> entries =
-        acceleratorEntriesOf({{wxMOD_CONTROL, 'R', 6013}, {0, 0, 6093}, {wxMOD_ALT, 'C', 6009}});
+    // An id of the list that has no row, whichever ids the list holds.
+    std::vector<int> ids;
+#define TRELLISFORM_MAIN_COMMAND_VALUE(name, value) ids.push_back(value);
+    TRELLISFORM_MAIN_COMMAND_IDS(TRELLISFORM_MAIN_COMMAND_VALUE)
+#undef TRELLISFORM_MAIN_COMMAND_VALUE
+    const auto rowless = std::find_if(ids.begin(), ids.end(), [](int id) { return findAction(id) == nullptr; });
+    ASSERT_NE(rowless, ids.end());
+    const std::vector<wxAcceleratorEntry> entries = acceleratorEntriesOf(
+        {{wxMOD_CONTROL, 'R', kCmdShowRecents}, {0, 0, *rowless}, {wxMOD_ALT, 'C', kCmdCenterCanvas}});
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].GetCommand(), 6013);
+    EXPECT_EQ(entries[0].GetCommand(), kCmdShowRecents);
     EXPECT_EQ(entries[0].GetFlags(), wxACCEL_CTRL);
     EXPECT_EQ(entries[0].GetKeyCode(), 'R');
-    EXPECT_EQ(entries[1].GetCommand(), 6009);
+    EXPECT_EQ(entries[1].GetCommand(), kCmdCenterCanvas);
 }
 
 }  // namespace

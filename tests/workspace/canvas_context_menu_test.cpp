@@ -6,6 +6,7 @@
 #include "Selection.h"
 #include "MainCommandIds.h"
 #include "WorkspaceMenus.h"
+#include "listed_lines.h"
 #include "window_picture.h"
 #include "workspace_frame.h"
 
@@ -48,7 +49,8 @@ TEST(ContextMenus, TheCanvasAndTheListMenusAreTheListedOnes)
         std::string built;
         for (const std::string& entry : entriesOf(*menu.make()))
             built += entry + "\n";
-        EXPECT_EQ(built, workspaceFixture(menu.fixture));
+        EXPECT_TRUE(
+            listedAs(built, workspaceFixture(menu.fixture), std::string("tests/fixtures/workspace/") + menu.fixture));
     }
 }
 
