@@ -56,6 +56,45 @@ TEST(CanvasViewArithmetic, BestFitPicksTheNearestStepTheSmallerOnATie)
     EXPECT_EQ(nearestZoomIndex(std::numeric_limits<float>::infinity()), int(zoomLevels.size()) - 1);
 }
 
+// The page fitted into the view lies whole inside it: the view is the canvas less its scroll
+// bars, which a loaded document always shows, and a step whose page would overflow the view
+// gives way to the next smaller one.
+TEST(CanvasViewArithmetic, AFittedPageLiesWholeInsideTheViewItsScrollBarsLeave)
+{
+    const int border = ScreenScale(100);
+    // The canvas of the main window on a 1,920 x 1,080 screen: 1,579 x 891 pixels, scroll bars
+    // 15 pixels thick.
+    const wxSize view = viewWithScrollBars(wxSize(1579, 891), wxSize(15, 15));
+    EXPECT_EQ(view, wxSize(1564, 876));
+    struct Case {
+        const char* name;
+        wxSize client;
+        float docWidth, docHeight;
+        float zoom;
+    };
+    const Case cases[] = {
+        // (876 - 100) / 24 = 32.3: 30, whose 720-pixel page leaves 78 above and below; the
+        // canvas with its bars, 891 high, would give 35 and a page that the bars overlap.
+        {"24-unit icon in the view", view, 24, 24, 30},
+        {"24-unit icon in the canvas with its bars", wxSize(1579, 891), 24, 24, 35},
+        // (900 - 100) / 500 = 1.6 is nearer 2, whose 1,000-pixel page does not fit: 1.
+        {"a page the nearest step would overflow", wxSize(900, 900), 500, 500, 1},
+        // (1000 - 100) / 72 = 12.5, nearer 12, whose 864 pixels fit.
+        {"the nearest step fits", wxSize(1000, 1000), 72, 72, 12},
+        {"wide page in a short view", wxSize(1600, 400), 64, 16, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float zoom =
+            zoomLevels[size_t(bestFitZoomIndex(c.client.x, c.client.y, c.docWidth, c.docHeight, border))];
+        EXPECT_EQ(zoom, c.zoom);
+        EXPECT_LE(c.docWidth * zoom, c.client.x);
+        EXPECT_LE(c.docHeight * zoom, c.client.y);
+    }
+    // Bars of no thickness (or none reported) take nothing.
+    EXPECT_EQ(viewWithScrollBars(wxSize(800, 600), wxSize(-1, 0)), wxSize(800, 600));
+}
+
 TEST(CanvasViewArithmetic, ScrollableAreaHoldsTheDocumentAndItsMargin)
 {
     const float margin = loadedDocumentMargin(32);
