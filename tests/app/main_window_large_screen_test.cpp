@@ -71,8 +71,11 @@ TEST_F(MainWindowLargeScreen, AFittedIconLiesWholeAndCentredInTheCanvas)
         settle(100);
         const wxImage shown = readClientPixels(&canvas);
         ASSERT_TRUE(shown.IsOk());
-        EXPECT_TRUE(writeTestPicture(shown, std::string("main_window_fitted_icon_") + (dark ? "dark" : "light") +
-                                                (frame->GetContentScaleFactor() > 1 ? "_scale_2" : "")));
+        const std::string name = std::string("main_window_fitted_icon_") + (dark ? "dark" : "light") +
+                                 (frame->GetContentScaleFactor() > 1 ? "_scale_2" : "");
+        EXPECT_TRUE(writeTestPicture(shown, name));
+        // The whole window as the display shows it, the scroll bars beside the page.
+        EXPECT_TRUE(grabFromDisplay(frame, name + "_window").IsOk());
         // The page's last row and column of pixels, its outline, are drawn in view, and the
         // area around the page beyond them (half-way between two grid lines; the grid's line
         // at the far edges lies just outside the outline).

@@ -340,8 +340,8 @@ TEST(MainActions, EachMenuGivesEveryItemItsOwnMnemonic)
         for (const wxString& label : menu.labels) {
             const std::vector<wxString> letters = mnemonicsOf(label);
             if (letters.size() > 1)
-                clashes.push_back(menu.name + ": " + label.utf8_string() + " marks " + std::to_string(letters.size()) +
-                                  " letters");
+                clashes.push_back(menu.name + ": " + label.BeforeFirst('\t').utf8_string() + " marks " +
+                                  std::to_string(letters.size()) + " letters");
             if (letters.empty())
                 continue;
             const auto [at, first] = owner.emplace(letters.front(), label);
