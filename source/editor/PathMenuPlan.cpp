@@ -1,13 +1,13 @@
 #include "PathMenuPlan.h"
 
 #include "CommandsBoolean.h"
-#include "LivarotDefs.h"
 #include "CommandsConvertToPath.h"
 #include "CommandsMakeCompoundPath.h"
 #include "CommandsOffsetSimplify.h"
 #include "CommandsOutlineStroke.h"
 #include "CommandsReleaseCompoundPath.h"
 #include "ElementAttributes.h"
+#include "LivarotDefs.h"
 #include "Selection.h"
 
 #include <wx/intl.h>

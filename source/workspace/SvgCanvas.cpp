@@ -128,8 +128,10 @@ void SvgCanvas::centerViewOnPoint(floatPoint p)
     const CentredViewStart start =
         centredViewStart(p, m_zoom, m_margin, GetClientSize(),
                          isDocumentLoaded() ? documentScrollableSize() : GetVirtualSize(), wxSize(unitX, unitY));
-    if (start.lead != m_lead) {
-        m_lead = isDocumentLoaded() ? start.lead : wxPoint(0, 0);
+    // The document moves by the change of lead whether or not the view start changes.
+    const wxPoint lead = isDocumentLoaded() ? start.lead : wxPoint(0, 0);
+    if (lead != m_lead) {
+        m_lead = lead;
         updateVirtualSize();
         Refresh();
     }

@@ -54,8 +54,8 @@ TEST_F(InterfaceLanguageTest, TheStatusBarNamesItsFieldsInTheInterfaceLanguage)
     ASSERT_NE(french, nullptr);
     gApplicationLanguage = french->Language;
     ChooseInterfaceLanguage(TRELLISFORM_TEST_RESOURCES);
-    EXPECT_EQ(canvasSizeStatusText(32, 16), "Canevas : 32x16 px");
-    EXPECT_EQ(zoomStatusText(15), "Zoom : 1500%");
+    EXPECT_EQ(canvasSizeStatusText(32, 16).utf8_string(), "Canevas : 32x16 px");
+    EXPECT_EQ(zoomStatusText(15).utf8_string(), "Zoom : 1500%");
 }
 
 TEST_F(InterfaceLanguageTest, AnythingElseStartsInEnglishWithoutCatalogues)
