@@ -24,6 +24,10 @@
 //   way. The undo manager hands that result to the caller of executeCommand, and a chain of
 //   steps stops at a failure and takes back every step it ran (UndoManager::Chain). Whoever
 //   runs execute outside the history (a live preview) may ignore it.
+// - Work that stands although part of it could not be done (some paths offset, others left as
+//   they were) is no failure: execute returns Effect::changed with a notice
+//   (`Result<Effect>(Effect::changed, fail(...))`). The step stays in the history and in its
+//   chain, and the undo manager tells the notice as it would tell a failure.
 // - A command whose inputs do not fit (element and snapshot lists of different lengths, an
 //   empty list, a node no longer in the tree) does nothing, silently, and fails in nothing; it
 //   is still a step, and the undo manager decides what the step is

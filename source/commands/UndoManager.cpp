@@ -103,11 +103,15 @@ void UndoManager::finishStep(qbSvgDocument* document, const Result<Effect>& outc
     if (m_batchDepth > 0) {
         if (!outcome && !m_batchFailure)
             m_batchFailure = outcome.failure();
+        else if (outcome && outcome.notice() && !m_batchNotice)
+            m_batchNotice = outcome.notice();
         return;
     }
     refreshAfterStep();
     if (!outcome)
         tellUser(outcome.failure());
+    else if (outcome.notice())
+        tellUser(*outcome.notice());
 }
 
 const Result<Effect>& UndoManager::executeCommand(std::unique_ptr<Command> command)
@@ -206,12 +210,13 @@ void UndoManager::endBatch()
     if (--m_batchDepth > 0)
         return;
     refreshAfterBatch();
-    if (m_batchFailure) {
-        // Taken first: the message box may run events that start another batch.
-        const Failure failure = std::move(*m_batchFailure);
-        m_batchFailure.reset();
-        tellUser(failure);
-    }
+    // A failure outweighs a notice: in a chain it has taken back the step that gave the notice.
+    std::optional<Failure> told = m_batchFailure ? std::move(m_batchFailure) : std::move(m_batchNotice);
+    // Both emptied first: the message box may run events that start another batch.
+    m_batchFailure.reset();
+    m_batchNotice.reset();
+    if (told)
+        tellUser(*told);
 }
 
 UndoManager::Chain::Chain(UndoManager& history) : m_batch(history), m_history(history)

@@ -12,11 +12,12 @@
 // as long as the history lasts. A save, new document or load is noticed by the document's
 // counter having been reset behind the manager's back.
 //
-// Every step ends with the window's end-of-step refresh, and a step that failed tells the
-// user why (what Command::execute returned) once that refresh is done. A chain of steps (a menu
-// command made of several commands) runs inside a Batch: its steps refresh nothing of the
-// window, and the batch's end refreshes it once and tells the first failure among them. A Chain
-// also takes every step it ran back once one fails.
+// Every step ends with the window's end-of-step refresh, and a step that failed, or that stood
+// with a notice, tells the user why (what Command::execute returned) once that refresh is done.
+// A chain of steps (a menu command made of several commands) runs inside a Batch: its steps
+// refresh nothing of the window, and the batch's end refreshes it once and tells the first
+// failure among them, or else the first notice. A Chain also takes every step it ran back once
+// one fails; a step with a notice is no failure and stays.
 //
 // Without a host or a loaded document the steps still run; only the counter is left alone.
 #include <cstddef>
@@ -38,10 +39,10 @@ public:
     UndoManager& operator=(const UndoManager&) = delete;
 
     // Runs the command as a new step: execute, updateUI, push, destroy the redo stack (most
-    // recent first), counter + 1, title, source-code window, style bar, and the failure (if
-    // any) to the user. A null command is ignored (unchanged). A command that changed nothing is
-    // a step all the same, unless kKeepUnchangedSteps says otherwise. What the execute came to
-    // (its return), kept until the next step runs: a chain stops at a failure.
+    // recent first), counter + 1, title, source-code window, style bar, and the failure or the
+    // notice (if any) to the user. A null command is ignored (unchanged). A command that changed
+    // nothing is a step all the same, unless kKeepUnchangedSteps says otherwise. What the
+    // execute came to (its return), kept until the next step runs: a chain stops at a failure.
     const Result<Effect>& executeCommand(std::unique_ptr<Command> command);
     // Reverts the most recent step (undo, updateUI, counter - 1, title, source-code window,
     // style bar); nothing at all on an empty undo stack.
@@ -75,7 +76,8 @@ public:
     // work on) leave the window's end-of-step refresh and their failures to the batch. When the
     // outermost batch goes, one refresh runs, whether steps ran or not, failed or not: the
     // shown document's layout, the canvas, the element list, the status bar, the title, the
-    // source-code window and the style bar; then the first failure is told, once.
+    // source-code window and the style bar; then the first failure, or else the first notice,
+    // is told, once.
     class Batch {
     public:
         explicit Batch(UndoManager& history);
@@ -156,4 +158,5 @@ private:
     Result<Effect> m_lastOutcome = Effect::unchanged;  // of the last executeCommand
     int m_batchDepth = 0;                              // batches alive
     std::optional<Failure> m_batchFailure;             // the first failure inside them
+    std::optional<Failure> m_batchNotice;              // the first notice of a step that stood
 };

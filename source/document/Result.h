@@ -51,6 +51,9 @@ class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
     Result(Failure failure) : m_failure(result_detail::nonEmpty(std::move(failure))) {}
+    // Work that was done, as far as it could be, with what the user should still hear about it
+    // (some paths left as they were): ok, and the notice travels with the value.
+    Result(T value, Failure notice) : m_value(std::move(value)), m_notice(result_detail::nonEmpty(std::move(notice))) {}
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -66,10 +69,13 @@ public:
     const wxString& reason() const { return m_failure.reason; }
     // The same failure, to hand on from a function returning another kind of Result.
     const Failure& failure() const { return m_failure; }
+    // What an ok result still tells the user; nothing for a failure or plain success.
+    const std::optional<Failure>& notice() const { return m_notice; }
 
 private:
     std::optional<T> m_value;
     Failure m_failure;
+    std::optional<Failure> m_notice;
 };
 
 template <>

@@ -42,6 +42,24 @@ private:
     Severity m_severity;
 };
 
+// Writes its attribute and says that part of the work was left out: a change with a notice.
+class NoticeTestCommand : public SetAttributeTestCommand {
+public:
+    NoticeTestCommand(std::vector<wxlunasvg::Element> elements, std::vector<ElementAttributes> snapshots,
+                      std::string value, wxString notice)
+        : SetAttributeTestCommand(std::move(elements), std::move(snapshots), "fill", std::move(value)),
+          m_notice(std::move(notice))
+    {}
+    Result<Effect> execute() override
+    {
+        (void)SetAttributeTestCommand::execute();
+        return Result<Effect>(Effect::changed, fail(m_notice, "Test Step", Severity::warning));
+    }
+
+private:
+    wxString m_notice;
+};
+
 // Notes, with each message, how many host calls came before it.
 class BatchHost : public RecordingHost {
 public:
@@ -65,6 +83,11 @@ protected:
     {
         std::vector<wxlunasvg::Element> elements{host.element("r")};
         return std::make_unique<SetAttributeTestCommand>(elements, snapshotsOf(elements), "fill", value);
+    }
+    std::unique_ptr<Command> noticing(const std::string& value, const wxString& notice)
+    {
+        std::vector<wxlunasvg::Element> elements{host.element("r")};
+        return std::make_unique<NoticeTestCommand>(elements, snapshotsOf(elements), value, notice);
     }
     std::unique_ptr<Command> failing(const std::string& value, const wxString& reason,
                                      Severity severity = Severity::error)
@@ -191,6 +214,54 @@ TEST_F(UndoBatchTest, AStepAloneTellsItsFailureAfterItsOwnRefresh)
     const Result<Effect> nothing = manager.executeCommand(nullptr);
     ASSERT_TRUE(nothing);
     EXPECT_EQ(nothing.value(), Effect::unchanged);
+}
+
+// A step that stands with a notice is no failure: a chain keeps it and goes on, and the notice
+// is told once, at the end, unless a later failure took the step back; alone, it is told after
+// the step's refresh, and again on redo.
+TEST_F(UndoBatchTest, AStepWithANoticeStandsAndTellsIt)
+{
+    {
+        UndoManager::Chain chain(manager);
+        const Result<Effect>& outcome = chain.run(noticing("#00FF00", "Part was left out."));
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome.value(), Effect::changed);
+        ASSERT_TRUE(outcome.notice());
+        EXPECT_TRUE(chain.run(write("#0000FF")));
+        EXPECT_FALSE(chain.failed());
+        EXPECT_TRUE(host.messages.empty());
+    }
+    EXPECT_EQ(manager.undoDepth(), 2u);
+    EXPECT_EQ(host.element("r").getAttribute("fill"), "#0000FF");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Part was left out.");
+    EXPECT_EQ(host.messages[0].caption, "Test Step");
+    EXPECT_EQ(host.messages[0].style, long(wxOK | wxICON_WARNING));
+
+    // A later failure takes the step back: only the failure is told.
+    host.messages.clear();
+    {
+        UndoManager::Chain chain(manager);
+        EXPECT_TRUE(chain.run(noticing("#00FFFF", "Part was left out.")));
+        EXPECT_FALSE(chain.run(failing("#FFFF00", "The chain failed.")));
+    }
+    EXPECT_EQ(manager.undoDepth(), 2u);
+    EXPECT_EQ(host.element("r").getAttribute("fill"), "#0000FF");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "The chain failed.");
+
+    host.messages.clear();
+    host.clearCalls();
+    EXPECT_TRUE(manager.executeCommand(noticing("#FFFFFF", "Alone.")));
+    EXPECT_EQ(host.callTexts(), (std::vector<std::string>{"canvasRepaint@2", "UpdateTitle@3", "updateSvgCodeInDialog@3",
+                                                          "updateSelectedElementsInfo@3"}));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Alone.");
+    manager.undo();
+    EXPECT_EQ(host.messages.size(), 1u);
+    manager.redo();
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.element("r").getAttribute("fill"), "#FFFFFF");
 }
 
 // A failed chain leaves the document and the history exactly as it found them, whatever the
