@@ -3,7 +3,9 @@
 // or more commands, each its own step of the history, as one chain of the history: the window
 // is refreshed once, at the end. A chain stops at the first step that failed and takes back
 // every step it ran, so that the document and the history are as they were, and the one message
-// is shown once, after the refresh.
+// is shown once, after the refresh. A step that stands with part of its work left out (Offset or
+// Simplify keeping some paths as they were) is no failure: it stays, and its notice is that
+// message.
 #include "PathCommands.h"
 
 #include "ActionHandlers.h"

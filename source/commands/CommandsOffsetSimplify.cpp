@@ -1,5 +1,6 @@
 #include "CommandsOffsetSimplify.h"
 
+#include "PathDataWriting.h"
 #include "SvgDocument.h"
 #include "ViewRefresh.h"
 
@@ -53,6 +54,16 @@ double iconSideInUserUnits(const wxlunasvg::Element& element)
     return std::isfinite(inUserUnits) && inUserUnits > 0.0 ? inUserUnits : 0.0;
 }
 
+// Why `count` of the `total` paths tried kept their data: the engine could not use it.
+wxString leftUnchangedMessage(int count, int total)
+{
+    if (total == 1)
+        return _("The data of the path cannot be used.\nIt is left unchanged.");
+    return wxString::Format(wxPLURAL("The data of %d of %d paths cannot be used.\nIt is left unchanged.",
+                                     "The data of %d of %d paths cannot be used.\nThey are left unchanged.", count),
+                            count, total);
+}
+
 }  // namespace
 
 PathDataRewriteCommand::PathDataRewriteCommand(std::vector<wxlunasvg::Element> elements,
@@ -69,24 +80,35 @@ Result<Effect> PathDataRewriteCommand::execute()
 {
     if (!listsFit() || !usableValue())
         return Effect::changed;
-    bool refused = false, emptied = false;
+    int tried = 0, refused = 0, emptied = 0;
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         wxlunasvg::Element& element = m_elements[i];
         if (!isPathElement(element) || element.element()->parentElement() == nullptr || m_snapshots[i].d.empty())
             continue;
+        ++tried;
         const Result<std::string> result = rewrite(element, m_snapshots[i]);
-        if (!result)
-            refused = true;
-        else if (result.value().empty())
-            emptied = true;
+        if (!result) {
+            ++refused;
+            continue;
+        }
+        const std::string data = pathDataInDocumentForm(result.value());
+        if (data.empty())
+            ++emptied;
         else
-            element.setAttribute("d", result.value());
+            element.setAttribute("d", data);
     }
-    if (refused)
-        return fail(_("The data of some paths cannot be used.\nThey are left unchanged."), caption());
-    if (emptied)
-        return fail(emptyResultMessage(), caption(), Severity::warning);
-    return Effect::changed;
+    if (refused == 0 && emptied == 0)
+        return Effect::changed;
+    wxString reason;
+    if (refused > 0)
+        reason = leftUnchangedMessage(refused, tried);
+    if (emptied > 0)
+        reason += (reason.empty() ? wxString() : wxString("\n\n")) + emptyResultMessage(emptied, tried);
+    Failure told = fail(reason, caption(), refused > 0 ? Severity::error : Severity::warning);
+    if (refused + emptied == tried)
+        return told;
+    // The paths that took their results stand: the step is a change, with what stayed told.
+    return Result<Effect>(Effect::changed, std::move(told));
 }
 
 void PathDataRewriteCommand::undo()
@@ -98,9 +120,13 @@ void PathDataRewriteCommand::undo()
             m_snapshots[i].restoreGeometryToElement(m_elements[i].element());
 }
 
-wxString PathDataRewriteCommand::emptyResultMessage() const
+wxString PathDataRewriteCommand::emptyResultMessage(int count, int total) const
 {
-    return _("The result of some paths is empty.\nThey are left unchanged.");
+    if (total == 1)
+        return _("The result of the path is empty.\nIt is left unchanged.");
+    return wxString::Format(wxPLURAL("The result of %d of %d paths is empty.\nIt is left unchanged.",
+                                     "The result of %d of %d paths is empty.\nThey are left unchanged.", count),
+                            count, total);
 }
 
 void PathDataRewriteCommand::updateUI()
@@ -129,9 +155,13 @@ wxString OffsetPathCommand::caption() const
     return _("Offset Path");
 }
 
-wxString OffsetPathCommand::emptyResultMessage() const
+wxString OffsetPathCommand::emptyResultMessage(int count, int total) const
 {
-    return _("The offset leaves nothing of some paths.\nThey are left unchanged.");
+    if (total == 1)
+        return _("The offset leaves nothing of the path.\nIt is left unchanged.");
+    return wxString::Format(wxPLURAL("The offset leaves nothing of %d of %d paths.\nIt is left unchanged.",
+                                     "The offset leaves nothing of %d of %d paths.\nThey are left unchanged.", count),
+                            count, total);
 }
 
 SimplifyPathCommand::SimplifyPathCommand(std::vector<wxlunasvg::Element> elements,

@@ -2,8 +2,10 @@
 // Path > Offset Path and Path > Simplify Path: each path element of the selection gets new
 // path data computed by the geometry engine from the data its snapshot holds (the caller
 // takes the snapshots just before), so that redo starts from the same data as the first run.
-// Elements that are not paths stay as they are. A path whose data the engine cannot use, or
-// whose result is empty, keeps its data, and execute says so, once for all of them.
+// Each path is worked on its own, and its result is written in the document's own form
+// (pathDataInDocumentForm). Elements that are not paths stay as they are. A path whose data
+// the engine cannot use, or whose result is empty, keeps its data, and execute says how many
+// did, once for all of them; the other paths take their results all the same.
 // An unusable value (not finite; a tolerance not above 0) changes nothing.
 #include "Command.h"
 #include "ElementAttributes.h"
@@ -17,9 +19,10 @@
 
 class PathDataRewriteCommand : public Command {
 public:
-    // Nothing when the lists are empty or differ in length, or the value is unusable. A failure
-    // when some path kept its data (an error when the engine could not use it, a warning when
-    // its result was empty).
+    // Nothing when the lists are empty or differ in length, or the value is unusable. When some
+    // path kept its data, the message says how many of the paths tried did and why (an error
+    // when the engine could not use some data, a warning when results were only empty): a
+    // notice on the change when other paths took their results, a failure when none did.
     Result<Effect> execute() override;
     // Every path element gets back the "d" of its snapshot, byte for byte.
     void undo() override;
@@ -38,10 +41,10 @@ private:
     // The new data of a path element from its snapshot; a refused result leaves the path
     // unchanged.
     virtual Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const = 0;
-    // The caption of the message about paths left unchanged, and its text for a result that
-    // came out empty.
+    // The caption of the message about paths left unchanged, and its text for `count` of the
+    // `total` paths tried whose results came out empty.
     virtual wxString caption() const = 0;
-    virtual wxString emptyResultMessage() const;
+    virtual wxString emptyResultMessage(int count, int total) const;
 
     std::vector<wxlunasvg::Element> m_elements;
     std::vector<ElementAttributes> m_snapshots;
@@ -60,7 +63,7 @@ private:
     bool usableValue() const override;
     Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const override;
     wxString caption() const override;
-    wxString emptyResultMessage() const override;
+    wxString emptyResultMessage(int count, int total) const override;
 };
 
 // Refits each path with cubic curves within the tolerance (a positive distance).

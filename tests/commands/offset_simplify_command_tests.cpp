@@ -5,6 +5,9 @@
 #include "path_area.h"
 
 #include "CommandsOffsetSimplify.h"
+#include "Globals.h"
+#include "PathDataWriting.h"
+#include "UndoManager.h"
 
 #include "document.h"
 
@@ -15,7 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -94,7 +99,7 @@ TEST(OffsetPathCommand, MeasuresItsStepsAgainstTheIconInThePathsUnits)
         (void)command.execute();
         const Result<std::string> expected = offsetPath(c.d, 0.5f, false, std::string(), c.side);
         ASSERT_TRUE(expected.ok());
-        EXPECT_EQ(elements[0].getAttribute("d"), expected.value());
+        EXPECT_EQ(elements[0].getAttribute("d"), pathDataInDocumentForm(expected.value()));
         if (c.side > 0.0) {
             EXPECT_NE(expected.value(), offsetPath(c.d, 0.5f).value()) << "the side makes no difference";
         }
@@ -195,6 +200,210 @@ TEST(OffsetPathCommand, RewritesThePathsOfTheList)
         });
     EXPECT_TRUE(harnessPassed(unfit));
     EXPECT_EQ(unfit.text1, unfit.text0);
+}
+
+// Select All, then Offset, as the Path menu runs it (a chain of the history): each path is
+// offset on its own. A path the offset leaves nothing of, or whose data the engine cannot use,
+// stays as it is while the others take their offset, all in one step; the message says how many
+// stayed and why. Only when every path stays is the step a failure, and the chain takes it back.
+TEST(OffsetPathCommand, APathLeftAsItIsDoesNotStopTheOthers)
+{
+    const std::string frame = "M4 4H20V20H4Z";
+    const std::string dot = "<path id=\"dot\" d=\"M21 21H21.6V21.6H21Z\"/>";
+    const std::string letters = "<path id=\"a\" d=\"M7 14H7.8V16H7Z\"/><path id=\"b\" d=\"M9 14H9.8V16H9Z\"/>";
+    const std::string line = "<path id=\"line\" d=\"M6 9H18\" fill=\"none\" stroke=\"#000000\"/>";
+    const struct {
+        const char* name;
+        std::string paths;  // after the frame, id "frame"
+        float distance;
+        std::vector<std::string> kept;
+        std::string message;
+        long icon;
+    } cases[] = {
+        {"a square shrunk away beside a larger one",
+         dot,
+         -0.5f,
+         {"dot"},
+         "The offset leaves nothing of 1 of 2 paths.\nIt is left unchanged.",
+         wxICON_WARNING},
+        {"letters shrunk away and a stroke-only line",
+         letters + line,
+         -0.75f,
+         {"a", "b", "line"},
+         "The data of 1 of 4 paths cannot be used.\nIt is left unchanged.\n\n"
+         "The offset leaves nothing of 2 of 4 paths.\nThey are left unchanged.",
+         wxICON_ERROR},
+        {"a stroke-only line beside a closed box, grown",
+         line,
+         0.5f,
+         {"line"},
+         "The data of 1 of 2 paths cannot be used.\nIt is left unchanged.",
+         wxICON_ERROR},
+        {"nothing but paths that stay",
+         dot + line,
+         -0.5f,
+         {"frame", "dot", "line"},
+         "The data of 1 of 3 paths cannot be used.\nIt is left unchanged.\n\n"
+         "The offset leaves nothing of 2 of 3 paths.\nThey are left unchanged.",
+         wxICON_ERROR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string paths = c.name == std::string("nothing but paths that stay")
+                                      ? "<path id=\"frame\" d=\"M1 1H1.8V1.8H1Z\"/>" + c.paths
+                                      : "<path id=\"frame\" d=\"" + frame + "\"/>" + c.paths;
+        RecordingHost host;
+        std::string error;
+        ASSERT_TRUE(host.loadSanitised(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">" + paths + "</svg>", &error))
+            << error;
+        std::vector<wxlunasvg::Element> elements;
+        std::map<std::string, std::string> before;
+        for (const char* id : {"frame", "dot", "a", "b", "line"}) {
+            if (host.tree().getElementById(id).isNull())
+                continue;
+            elements.push_back(host.element(id));
+            before[id] = elements.back().getAttribute("d");
+        }
+        const auto kept = [&](const std::string& id) {
+            return std::find(c.kept.begin(), c.kept.end(), id) != c.kept.end();
+        };
+        const bool someChange = c.kept.size() < elements.size();
+
+        UndoManager history;
+        MessageCapture capture;
+        {
+            UndoManager::Chain chain(history);
+            (void)chain.run(std::make_unique<OffsetPathCommand>(elements, snapshotsOf(elements), c.distance));
+            EXPECT_EQ(chain.failed(), !someChange);
+        }
+        ASSERT_EQ(capture.messages.size(), 1u);
+        EXPECT_EQ(capture.messages[0].text, c.message);
+        EXPECT_EQ(capture.messages[0].caption, "Offset Path");
+        EXPECT_NE(capture.messages[0].style & c.icon, 0);
+        EXPECT_EQ(history.undoDepth(), someChange ? 1u : 0u);
+        std::map<std::string, std::string> after;
+        for (auto& [id, d] : before) {
+            after[id] = host.element(id).getAttribute("d");
+            EXPECT_EQ(after[id] == d, kept(id)) << id << ": " << after[id];
+        }
+        if (!someChange)
+            continue;
+        EXPECT_NEAR(pathDataArea(after["frame"]), std::pow(16.0 + 2.0 * c.distance, 2.0), 0.5);
+
+        history.undo();
+        for (auto& [id, d] : before)
+            EXPECT_EQ(host.element(id).getAttribute("d"), d) << id;
+        history.redo();
+        for (auto& [id, d] : after)
+            EXPECT_EQ(host.element(id).getAttribute("d"), d) << id;
+    }
+}
+
+// What is wrong with path data as the document writes it at `decimals`: a command letter other
+// than M, L, C and z, a blank, a number with more decimals or a trailing zero, a point written
+// twice in a row, a segment without length, a sub-path that is not closed. Empty when none.
+std::string faultsOfWrittenData(const std::string& data, int decimals)
+{
+    const std::string fraction = "\\.[0-9]{0," + std::to_string(decimals - 1) + "}[1-9]";
+    const std::regex number("-?(?:[0-9]+(?:" + fraction + ")?|" + fraction + ")");
+    std::string current, start;
+    bool open = false;
+    std::size_t at = 0;
+    while (at < data.size()) {
+        const char letter = data[at++];
+        const std::size_t next = data.find_first_of("MLCz", at);
+        const std::string numbers = data.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        at = next == std::string::npos ? data.size() : next;
+        if (letter == 'z') {
+            if (!open || !numbers.empty())
+                return "a misplaced z: " + data;
+            open = false;
+            current = start;
+            continue;
+        }
+        std::vector<std::string> parts;
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = numbers.find(',', from);
+            parts.push_back(numbers.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+        for (const std::string& part : parts)
+            if (!std::regex_match(part, number))
+                return "the number \"" + part + "\" is not written at " + std::to_string(decimals) + " decimals";
+        const std::size_t count = letter == 'C' ? 6u : 2u;
+        if ((letter != 'M' && letter != 'L' && letter != 'C') || parts.size() != count)
+            return std::string("a command ") + letter + " with " + std::to_string(parts.size()) + " numbers";
+        const std::string end = parts[count - 2] + "," + parts[count - 1];
+        if (letter == 'M') {
+            if (open)
+                return "a sub-path that is not closed: " + data;
+            open = true;
+            start = current = end;
+            continue;
+        }
+        const bool noLength =
+            letter == 'L' || (parts[0] + "," + parts[1] == current && parts[2] + "," + parts[3] == current);
+        if (!open)
+            return "a segment without a move: " + data;
+        if (end == current && noLength)
+            return "a point written twice in a row, or a segment without length, at " + end + ": " + data;
+        current = end;
+    }
+    if (open)
+        return "a sub-path that is not closed: " + data;
+    return data.empty() ? "no data" : std::string();
+}
+
+// Grown and shrunk, at two decimals and at four, every result is written in the document's
+// form: commands M, L, C and z without blanks, numbers at the Decimals setting, no point twice
+// in a row, no segment without length, each sub-path closed; and the area is the engine's.
+TEST(OffsetPathCommand, WritesItsResultsInTheDocumentsForm)
+{
+    const struct {
+        const char* name;
+        const char* d;
+    } paths[] = {
+        {"a square", "M5,5L15,5L15,15L5,15z"},
+        {"a ring under even-odd", "M0,0L30,0L30,30L0,30z M10,10L20,10L20,20L10,20z"},
+        {"a disc", "M9.5 8a1.5 1.5 0 1 1-3 0 1.5 1.5 0 0 1 3 0"},
+        {"a paper plane with a check",
+         "M15.964.686a.5.5 0 0 0-.65-.65L.767 5.855H.766l-.452.18a.5.5 0 0 0-.082.887l.41.26.001.002 4.995 "
+         "3.178 1.59 2.498C8 14 8 13 8 12.5a4.5 4.5 0 0 1 5.026-4.47zm-1.833 1.89L6.637 10.07l-.215-.338a.5.5 0 0 "
+         "0-.154-.154l-.338-.215 7.494-7.494 1.178-.471z"},
+    };
+    const int saved = gDecimalPrecision;
+    for (const int decimals : {2, 4}) {
+        gDecimalPrecision = decimals;
+        for (const auto& path : paths) {
+            for (const float distance : {1.0f, 0.5f, -0.25f}) {
+                SCOPED_TRACE(std::string(path.name) + " by " + std::to_string(distance) + " at " +
+                             std::to_string(decimals) + " decimals");
+                auto document = wxlunasvg::Document::loadFromData(
+                    std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><path id=\"p\" d=\"") +
+                    path.d + "\" fill-rule=\"evenodd\"/></svg>");
+                EXPECT_TRUE(document);
+                if (!document)
+                    continue;
+                document->updateLayout();
+                const std::vector<wxlunasvg::Element> elements{document->getElementById("p")};
+                OffsetPathCommand command(elements, snapshotsOf(elements), distance);
+                const Result<Effect> outcome = command.execute();
+                EXPECT_TRUE(outcome && !outcome.notice());
+                const std::string written = elements[0].getAttribute("d");
+                EXPECT_EQ(faultsOfWrittenData(written, decimals), "");
+                const Result<std::string> engine = offsetPath(path.d, distance, false, "evenodd", 32.0);
+                EXPECT_TRUE(engine.ok());
+                if (!engine.ok())
+                    continue;
+                const double area = pathDataArea(engine.value());
+                EXPECT_NEAR(pathDataArea(written), area, 0.01 * area);
+            }
+        }
+    }
+    gDecimalPrecision = saved;
 }
 
 }  // namespace
