@@ -324,6 +324,44 @@ TEST_F(MainWindowPathTest, AFailingChainStopsAtItsFirstReport)
     EXPECT_NE(frame->currentToolId(), kCmdToolSelectDirect);
 }
 
+// Offset by -2.5 on the square A and the small square inside the left group: the small one
+// would vanish and stays as it is, A shrinks all the same, in one step, and the one message
+// says how many paths stayed. Undo gives the text back; redo gives the same offset again.
+TEST_F(MainWindowPathTest, OffsetLeavesAPathItWouldEraseAndShrinksTheOther)
+{
+    gOffsetRemembered.offset = -2.5;
+    const std::string smallSquare = element("in-left").getAttribute("d");
+    select({"a", "in-left"});
+    MessageBoxAnswers ok([](wxMessageDialog&) { return wxID_OK; });
+    std::vector<MessageBoxAnswers::Box> told;
+    callModalDriven(
+        [&] {
+            // The message comes once the dialog has closed, inside the same handler.
+            MessageBoxAnswers inside([](wxMessageDialog&) { return wxID_OK; });
+            const bool handled = frame->processMenuCommand(kCmdOffsetPath);
+            told = inside.boxes;
+            return handled;
+        },
+        [](wxDialog& dialog) { finishDialog(dialog, Finish::returnKey); });
+    settle(100);
+    ASSERT_EQ(told.size(), 1u);
+    ok.boxes = told;
+    EXPECT_EQ(ok.boxes.front().caption, "Offset Path");
+    EXPECT_EQ(ok.boxes.front().message, "The offset leaves nothing of 1 of 2 paths.\nIt is left unchanged.");
+    EXPECT_EQ(depth(), 1u);
+    EXPECT_NEAR(pathDataArea(element("a").getAttribute("d")), 25.0, 0.5);
+    EXPECT_EQ(element("in-left").getAttribute("d"), smallSquare);
+    grabFromDisplay(frame, "main_window_offset_keeps_a_vanishing_path");
+    const std::string offset = documentText();
+
+    frame->processMenuCommand(kCmdUndo);
+    EXPECT_EQ(documentText(), original);
+    frame->processMenuCommand(kCmdRedo);
+    settle(100);
+    EXPECT_EQ(ok.boxes.size(), 2u) << "redo tells it again";
+    EXPECT_EQ(documentText(), offset);
+}
+
 // Outline Stroke chosen while the pen draws: the pen's path is finished first, and outlined.
 TEST_F(MainWindowPathTest, OutlineStrokeFinishesThePenPathFirst)
 {
