@@ -281,7 +281,9 @@ public:
     // curves, outer corners are mitred when the tip lies within `miter` of the corner and
     // bevelled otherwise, inner ones pass through the corner. Its winding round a point is the
     // sub-paths' own plus one turn for every segment whose sideways sweep covers the point, so
-    // that filled it gives the sub-paths' area grown (or shrunk) by the sweeps. Arcs are skipped.
+    // that filled it gives the sub-paths' area grown (or shrunk) by the sweeps; the sweeps of
+    // segments much shorter than the distance and of curves that fold are united first and
+    // added as contours of their own, counting one turn together. Arcs are skipped.
     void OffsetContours(Path* dest, double width, double miter, double tolerance) const;
     // One side only, no caps; nothing in the editor calls them.
     void OutsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);

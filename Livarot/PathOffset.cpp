@@ -10,6 +10,7 @@
 #include "Path.h"
 
 #include "PointOps.h"
+#include "Shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,11 @@ constexpr double kSmoothTurn = 1e-9;
 constexpr double kFoldShare = 0.8;
 constexpr int kCurvatureSamples = 16;
 constexpr int kMostLines = 256;
+// Lines shorter than this share of the distance, and the most segments in a run, whose sweeps
+// are united on their own (see Offsetter::run). Longer lines cross few of their neighbours'
+// sweeps, and uniting them first costs more than it saves; so do longer runs.
+constexpr double kShortShare = 0.125;
+constexpr std::size_t kRunLength = 32;
 // Handles shorter than this share of the tolerance are stubs (see withoutStubs); a larger share
 // would bend the tangents of small curves that are really drawn.
 constexpr double kStubShare = 0.1;
@@ -71,6 +77,98 @@ std::vector<double> inflections(Geom::Point const& p0, Geom::Point const& p1, Ge
     return inside;
 }
 
+using Loops = std::vector<std::vector<Geom::Point>>;
+
+// The area that closed contours cover, all turning the same way, as the outlines of their union
+// turning that way too (its holes the other way).
+Loops unite(Path& contours, double tolerance)
+{
+    contours.Convert(tolerance);
+    // Twice the signed area the contours enclose, each closed back to its start.
+    double turning = 0;
+    Geom::Point start(0, 0);
+    for (std::size_t i = 0; i < contours.points.size(); ++i) {
+        Geom::Point const& p = contours.points[i].position;
+        if (contours.points[i].kind == polyline_moveto) {
+            if (i > 0)
+                turning += Geom::cross(contours.points[i - 1].position, start);
+            start = p;
+        } else {
+            turning += Geom::cross(contours.points[i - 1].position, p);
+        }
+    }
+    if (!contours.points.empty())
+        turning += Geom::cross(contours.points.back().position, start);
+    Loops loops;
+    if (!(std::fabs(turning) > 0))
+        return loops;
+    Shape raw, united;
+    contours.Fill(&raw, 0);
+    if (united.ConvertToShape(&raw, FillNonZero) != ShapeDone) {
+        // Not united, the contours themselves still count as they turn.
+        for (auto const& point : contours.points) {
+            if (point.kind == polyline_moveto || loops.empty())
+                loops.emplace_back();
+            loops.back().push_back(point.position);
+        }
+        return loops;
+    }
+    Path outline;
+    united.ConvertToForme(&outline);
+    for (auto const& command : outline.commands) {
+        if (command->type == descr_moveto)
+            loops.emplace_back(1, static_cast<PathDescrMoveTo const*>(command.get())->position);
+        else if (command->type == descr_lineto && !loops.empty())
+            loops.back().push_back(static_cast<PathDescrLineTo const*>(command.get())->position);
+    }
+    // The union's outlines turn one way round it and its holes the other; the largest is an
+    // outline.
+    double largest = 0, largestTurning = 0;
+    for (auto const& loop : loops) {
+        double area = 0;
+        for (std::size_t i = 0; i < loop.size(); ++i)
+            area += Geom::cross(loop[i], loop[(i + 1) % loop.size()]);
+        if (std::fabs(area) > largest) {
+            largest = std::fabs(area);
+            largestTurning = area;
+        }
+    }
+    if (largestTurning * turning < 0)
+        for (auto& loop : loops)
+            std::reverse(loop.begin(), loop.end());
+    return loops;
+}
+
+void appendLoops(Path& dest, Loops const& loops)
+{
+    for (auto const& loop : loops) {
+        dest.MoveTo(loop.front());
+        for (std::size_t k = 1; k < loop.size(); ++k)
+            dest.LineTo(loop[k]);
+        dest.Close();
+    }
+}
+
+// The union of all the blobs, united two by two: each union has fewer crossings to find than
+// all of them at once, and its outline is shorter than theirs together.
+Loops uniteAll(std::vector<Loops> blobs, double tolerance)
+{
+    while (blobs.size() > 1) {
+        std::vector<Loops> next;
+        for (std::size_t i = 0; i + 1 < blobs.size(); i += 2) {
+            Path both;
+            both.SetBackData(false);
+            appendLoops(both, blobs[i]);
+            appendLoops(both, blobs[i + 1]);
+            next.push_back(unite(both, tolerance));
+        }
+        if (blobs.size() % 2 == 1)
+            next.push_back(std::move(blobs.back()));
+        blobs = std::move(next);
+    }
+    return blobs.empty() ? Loops() : std::move(blobs.front());
+}
+
 struct Offsetter {
     Path* dest;
     double width, miter, tolerance;
@@ -101,7 +199,37 @@ struct Offsetter {
         dest->LineTo(next);
     }
 
-    void cubic(Segment const& s) const
+    // Whether the segment's offset folds over itself, or may: a cubic that curls on the offset
+    // side tighter than the distance.
+    bool folds(Segment const& s) const
+    {
+        if (s.command->type != descr_cubicto)
+            return false;
+        auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
+        Geom::Point const p0 = s.from, p3 = c->position;
+        Geom::Point const p1 = p0 + c->startTangent / 3.0, p2 = p3 - c->endTangent / 3.0;
+        for (int k = 0; k <= kCurvatureSamples; ++k) {
+            double const t = double(k) / kCurvatureSamples, u = 1 - t;
+            Geom::Point const d1 = 3.0 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
+            Geom::Point const d2 = 6.0 * (u * (p2 - 2.0 * p1 + p0) + t * (p3 - 2.0 * p2 + p1));
+            double const speed = Geom::L2(d1);
+            if (speed > 1e-12 && width * Geom::cross(d1, d2) / (speed * speed * speed) >= kFoldShare)
+                return true;
+        }
+        return false;
+    }
+
+    // A segment's offset: a line moved sideways, a cubic fitted to its offset curve, or a cubic
+    // that folds as the offsets of its flattening's steps.
+    void segment(Segment const& s) const
+    {
+        if (s.command->type == descr_cubicto)
+            cubic(s, folds(s));
+        else
+            dest->LineTo(s.to + width * leftOf(s.endDir));
+    }
+
+    void cubic(Segment const& s, bool folded) const
     {
         auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
         Geom::Point const p0 = s.from, p3 = c->position;
@@ -111,17 +239,7 @@ struct Offsetter {
             return 3.0 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
         };
         auto second = [&](double t) { return 6.0 * ((1 - t) * (p2 - 2.0 * p1 + p0) + t * (p3 - 2.0 * p2 + p1)); };
-        bool folds = false;
-        for (int k = 0; k <= kCurvatureSamples && !folds; ++k) {
-            double const t = double(k) / kCurvatureSamples;
-            Geom::Point const d1 = derivative(t);
-            double const speed = Geom::L2(d1);
-            if (!(speed > 1e-12))
-                continue;
-            double const curvature = Geom::cross(d1, second(t)) / (speed * speed * speed);
-            folds = width * curvature >= kFoldShare;
-        }
-        if (!folds) {
+        if (!folded) {
             Path::outline_callback_data data;
             data.orig = nullptr;
             data.dest = dest;
@@ -214,6 +332,49 @@ struct Offsetter {
         dest->LineTo(v);
         dest->LineTo(next);
     }
+
+    // Segments much shorter than the distance, and cubics that fold, sweep long thin areas that
+    // cross many of their neighbours' and cost the fill of the whole offset a crossing each. The
+    // sweeps of a run of them, [first, last), are united on their own, where they are few, and
+    // their union is added to `blobs` (all of them are united at the end, two by two). The
+    // contour itself runs along the segments from the offset of the run's start to the offset
+    // of its end, which with that union counts as the run's own offset did.
+    void run(std::vector<Segment> const& contour, std::size_t first, std::size_t last, std::vector<Loops>& blobs) const
+    {
+        Segment const& head = contour[first];
+        Segment const& tail = contour[last - 1];
+        auto along = [&](Path& path, Segment const& s, bool backwards) {
+            if (s.command->type != descr_cubicto) {
+                path.LineTo(backwards ? s.from : s.to);
+                return;
+            }
+            auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
+            if (backwards)
+                path.CubicTo(s.from, -c->endTangent, -c->startTangent);
+            else
+                path.CubicTo(c->position, c->startTangent, c->endTangent);
+        };
+        Path swept;
+        swept.SetBackData(false);
+        Offsetter const o{&swept, width, miter, tolerance};
+        swept.MoveTo(head.from + width * leftOf(head.startDir));
+        for (std::size_t k = first; k < last; ++k) {
+            o.segment(contour[k]);
+            if (k + 1 < last)
+                o.join(contour[k].to, contour[k].endDir, contour[k + 1].startDir);
+        }
+        swept.LineTo(tail.to);
+        for (std::size_t k = last; k-- > first;)
+            along(swept, contour[k], true);
+        swept.Close();
+
+        dest->LineTo(head.from);
+        for (std::size_t k = first; k < last; ++k)
+            along(*dest, contour[k], false);
+        dest->LineTo(tail.to + width * leftOf(tail.endDir));
+
+        blobs.push_back(unite(swept, tolerance));
+    }
 };
 
 // A cubic whose handle is shorter than `near` (or whose handles meet the far end within it)
@@ -249,17 +410,26 @@ void Path::OffsetContours(Path* dest, double width, double miter, double toleran
     Offsetter const o{dest, width, miter, tolerance};
 
     std::vector<Segment> contour;
+    std::vector<Loops> blobs;
     auto flush = [&]() {
         if (contour.empty())
             return;
+        auto sweepsFar = [&](Segment const& s) {
+            return s.command->type == descr_cubicto ? o.folds(s)
+                                                    : Geom::L2(s.to - s.from) < kShortShare * std::fabs(width);
+        };
         dest->MoveTo(contour.front().from + width * leftOf(contour.front().startDir));
-        for (std::size_t i = 0; i < contour.size(); ++i) {
-            Segment const& s = contour[i];
-            if (s.command->type == descr_cubicto)
-                o.cubic(s);
-            else
-                dest->LineTo(s.to + width * leftOf(s.endDir));
-            o.join(s.to, s.endDir, contour[(i + 1) % contour.size()].startDir);
+        for (std::size_t i = 0; i < contour.size();) {
+            std::size_t next = i + 1;
+            if (sweepsFar(contour[i])) {
+                while (next < contour.size() && next - i < kRunLength && sweepsFar(contour[next]))
+                    ++next;
+                o.run(contour, i, next, blobs);
+            } else {
+                o.segment(contour[i]);
+            }
+            o.join(contour[next - 1].to, contour[next - 1].endDir, contour[next % contour.size()].startDir);
+            i = next;
         }
         dest->Close();
         contour.clear();
@@ -314,4 +484,5 @@ void Path::OffsetContours(Path* dest, double width, double miter, double toleran
         }
     }
     closeContour();
+    appendLoops(*dest, uniteAll(std::move(blobs), tolerance));
 }
