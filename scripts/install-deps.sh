@@ -46,6 +46,8 @@ packages=(
   libxfixes-dev
   # real keys typed into the real program's menus
   xdotool
+  # a window manager on the window tests' displays, and xprop, by which they wait for it
+  openbox x11-utils
   # another program on the clipboard, reading what Copy put there and offering text to Paste
   xclip
 )

@@ -39,8 +39,38 @@ if [ -z "$display" ]; then
   kill "$server" 2>/dev/null
   exit 1
 fi
+# A window manager, as on a desktop: windows get frames, the manager places and maps them
+# when it is ready, and a window's frame extents and the work area reach the program late. The
+# tests wait until it has taken the display, so none of them races its start.
+# TRELLISFORM_TEST_WINDOW_MANAGER=none leaves the display bare.
+manager=""
+if [ "${TRELLISFORM_TEST_WINDOW_MANAGER:-openbox}" != none ]; then
+  here=$(cd "$(dirname "$0")" && pwd)
+  manager_log=$(mktemp)
+  DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
+  manager=$!
+  # A loaded machine (CI runs many displays side by side) may take seconds to start it.
+  taken=""
+  for _ in $(seq 1 300); do
+    if DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      taken=yes
+      break
+    fi
+    kill -0 "$manager" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -z "$taken" ]; then
+    echo "with-display.sh: the window manager did not take the display:" >&2
+    cat "$manager_log" >&2
+    rm -f "$manager_log"
+    kill "$manager" "$server" 2>/dev/null
+    exit 1
+  fi
+  rm -f "$manager_log"
+fi
 DISPLAY=":$display" "$@"
 status=$?
+[ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 exit $status

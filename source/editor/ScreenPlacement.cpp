@@ -24,3 +24,15 @@ wxRect fitIntoWorkArea(const wxRect& window, const wxRect& workArea)
     fitted.y = startInside(window.y, fitted.height, workArea.y, workArea.height);
     return fitted;
 }
+
+wxRect fitFramedIntoWorkArea(const wxRect& client, const FrameExtents& frame, const wxRect& workArea)
+{
+    if (workArea.width <= 0 || workArea.height <= 0)
+        return client;
+    const wxRect framed(client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+                        client.height + frame.top + frame.bottom);
+    const wxRect fitted = fitIntoWorkArea(framed, workArea);
+    return wxRect(fitted.x + frame.left, fitted.y + frame.top,
+                  std::max(0, fitted.width - frame.left - frame.right),
+                  std::max(0, fitted.height - frame.top - frame.bottom));
+}

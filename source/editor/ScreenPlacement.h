@@ -9,3 +9,17 @@
 // as the area's; the rectangle then moves the least that brings it inside. An empty work area
 // (the screen is not known) leaves the window as it is.
 wxRect fitIntoWorkArea(const wxRect& window, const wxRect& workArea);
+
+// What a window manager's frame adds to a window's client area on each side (title bar,
+// borders); all zero where no window manager frames windows.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// The client area `client` moved and shrunk so that it lies inside the work area together with
+// its frame `frame`, as fitIntoWorkArea fits the framed rectangle: a title bar or a bottom edge
+// never hangs off the screen. An empty work area leaves the window as it is.
+wxRect fitFramedIntoWorkArea(const wxRect& client, const FrameExtents& frame, const wxRect& workArea);

@@ -98,8 +98,8 @@ void SourceCodePageTexts::update(const qbSvgDocument* document, int page, bool i
     m_stale[size_t(*source)] = !made;
 }
 
-wxRect sourceCodeWindowRect(const wxRect& workArea, const wxSize& window, const wxPoint& remembered)
+wxRect sourceCodeWindowRect(const wxRect& workArea, const wxSize& window, const std::optional<wxRect>& remembered)
 {
     const wxPoint corner(workArea.x + workArea.width - window.x - 1, workArea.y + workArea.height - window.y - 1);
-    return fitIntoWorkArea(wxRect(remembered != kNoRememberedPosition ? remembered : corner, window), workArea);
+    return fitIntoWorkArea(remembered ? *remembered : wxRect(corner, window), workArea);
 }

@@ -93,9 +93,9 @@ private:
     std::array<bool, kSourceCodeTextCount> m_stale{{true, true, true, true, true, true, true, true, true}};
 };
 
-// Where the window opens, and how large: at `remembered` once a window has been closed; before
-// that, with its lower right corner one pixel inside the lower right corner of the work area.
-// Either way the window (`window`, its outer size) is then fitted into the work area: a screen
-// smaller than the window, or smaller than the one it was closed on, still shows it whole.
-inline const wxPoint kNoRememberedPosition{-1, -1};
-wxRect sourceCodeWindowRect(const wxRect& workArea, const wxSize& window, const wxPoint& remembered);
+// Where the window opens, and how large, frame included: where and as large as it was when last
+// closed (`remembered`, its frame's rectangle then); before that, `window` (its outer size)
+// with its lower right corner one pixel inside the lower right corner of the work area. Either
+// way the rectangle is then fitted into the work area: a screen smaller than the window, or
+// smaller than the one it was closed on, still shows it whole.
+wxRect sourceCodeWindowRect(const wxRect& workArea, const wxSize& window, const std::optional<wxRect>& remembered);

@@ -1,7 +1,11 @@
 #pragma once
 // Top-level windows kept inside the work area of their display (the screen less the desktop's
-// panels); the placement itself is decided in ScreenPlacement.h.
+// panels), frame and all; the placement itself is decided in ScreenPlacement.h.
+#include "ScreenPlacement.h"
+
 #include <wx/gdicmn.h>
+
+#include <optional>
 
 class wxTopLevelWindow;
 class wxWindow;
@@ -10,7 +14,19 @@ class wxWindow;
 // none, or is null).
 wxRect workAreaOf(const wxWindow* window);
 
-// Moves `window` into the work area of its display, shrinking it where it is larger: now, and
-// again each time it is shown, once the toolkit and the desktop have given it its size (a
-// file chooser chooses its own size as it shows; a desktop's frame adds to the window's).
+// Moves `window` into the work area of its display, shrinking it where it is larger, with the
+// frame a window manager gives it: now, and again each time the display shows it (a file
+// chooser chooses its own size as it shows; the frame is known only then).
 void keepInsideWorkArea(wxTopLevelWindow& window);
+
+// A top-level window as the display shows it, in the toolkit's pixels: its client area on the
+// screen and its window manager's frame around it.
+struct ShownWindow {
+    wxRect client;
+    FrameExtents frame;
+    // The rectangle of the frame, client area included.
+    wxRect framed() const;
+};
+// Nothing while the display does not show the window (hidden, or shown but not yet mapped by
+// the window manager, which places it first).
+std::optional<ShownWindow> shownWindowOf(const wxTopLevelWindow& window);

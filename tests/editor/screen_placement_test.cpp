@@ -47,4 +47,38 @@ TEST(ScreenPlacement, AnUnknownWorkAreaLeavesTheWindowAsItIs)
         EXPECT_EQ(text(fitIntoWorkArea({20, 30, 700, 450}, area)), text({20, 30, 700, 450}));
 }
 
+// A window manager's frame (openbox's stock one: 1 pixel at the sides, a 20-pixel title bar,
+// a 5-pixel bottom edge) counts: the whole frame lies inside the work area.
+TEST(ScreenPlacement, AFramedWindowIsFittedWithItsFrame)
+{
+    const wxRect area(0, 0, 1366, 768);
+    const FrameExtents frame{1, 1, 20, 5};
+    const struct {
+        const char* what;
+        wxRect client;
+        FrameExtents frame;
+        wxRect expected;
+    } cases[] = {
+        {"inside with its frame: unchanged", {100, 100, 700, 450}, frame, {100, 100, 700, 450}},
+        {"a chooser as tall as the work area: its frame's height taken off",
+         {135, 20, 1096, 768},
+         frame,
+         {135, 20, 1096, 743}},
+        {"its title bar above the screen: moved down under it", {100, 5, 700, 450}, frame, {100, 20, 700, 450}},
+        {"its bottom edge below the screen: moved up", {665, 318, 698, 450}, frame, {665, 313, 698, 450}},
+        {"right of the screen with its border: moved left", {668, 100, 698, 425}, frame, {667, 100, 698, 425}},
+        {"no frame: as the window alone", {135, 20, 1096, 768}, {}, {135, 0, 1096, 768}},
+        {"a frame larger than the area: nothing of the window, never a negative size",
+         {0, 0, 10, 10},
+         {700, 700, 400, 400},
+         {700, 400, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxRect fitted = fitFramedIntoWorkArea(c.client, c.frame, area);
+        EXPECT_EQ(text(fitted), text(c.expected));
+    }
+    EXPECT_EQ(text(fitFramedIntoWorkArea({20, 30, 700, 450}, frame, wxRect())), text({20, 30, 700, 450}));
+}
+
 }  // namespace

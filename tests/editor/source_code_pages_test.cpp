@@ -201,7 +201,7 @@ TEST(SourceCodePages, LongLinesWaitForThePause)
     }
 }
 
-TEST(SourceCodePages, WindowOpensInTheCornerThenWhereItWasAlwaysInsideTheWorkArea)
+TEST(SourceCodePages, WindowOpensInTheCornerThenWhereAndAsLargeAsItWasAlwaysInsideTheWorkArea)
 {
     const wxRect area(10, 20, 1280, 1000);
     const wxSize size(700, 450);
@@ -209,22 +209,24 @@ TEST(SourceCodePages, WindowOpensInTheCornerThenWhereItWasAlwaysInsideTheWorkAre
         const char* what;
         wxRect workArea;
         wxSize window;
-        wxPoint remembered;
+        std::optional<wxRect> remembered;
         wxRect expected;
     } cases[] = {
-        {"first time: its lower right corner one pixel inside the area's",
-         area,
+        {"first time: its lower right corner one pixel inside the area's", area, size, {}, {589, 569, 700, 450}},
+        {"then where it was closed", area, size, wxRect(30, 40, 700, 450), {30, 40, 700, 450}},
+        {"and as large as it was then", area, size, wxRect(30, 40, 820, 300), {30, 40, 820, 300}},
+        {"a place left of the area is brought in", area, size, wxRect(-1, 0, 700, 450), {10, 20, 700, 450}},
+        {"a place on a larger screen is brought in",
+         {0, 0, 1366, 768},
          size,
-         kNoRememberedPosition,
-         {589, 569, 700, 450}},
-        {"then where it was closed", area, size, {30, 40}, {30, 40, 700, 450}},
-        {"a place left of the area is brought in", area, size, {-1, 0}, {10, 20, 700, 450}},
-        {"a place on a larger screen is brought in", {0, 0, 1366, 768}, size, {1200, 700}, {666, 318, 700, 450}},
-        {"a window taller than a small work area becomes as tall as it",
-         {0, 0, 1366, 400},
+         wxRect(1200, 700, 700, 450),
+         {666, 318, 700, 450}},
+        {"a window taller than a small work area becomes as tall as it", {0, 0, 1366, 400}, size, {}, {665, 0, 700, 400}},
+        {"so does one left larger on a larger screen",
+         {0, 0, 1366, 768},
          size,
-         kNoRememberedPosition,
-         {665, 0, 700, 400}},
+         wxRect(100, 100, 1500, 900),
+         {0, 0, 1366, 768}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,7 @@
 #include "MainCommandIds.h"
 #include "image_pixels.h"
 #include "interface_mode.h"
+#include "window_on_screen.h"
 #include "workspace_frame.h"
 
 #include <wx/aui/auibook.h>
@@ -87,6 +88,30 @@ protected:
         moveTo(window()->page(selectedPage()), wxPoint(40, 40));
         clickOn(window()->page(selectedPage()));
         pressKey(key);
+    }
+    // A press of the left button at `from` on the screen, the pointer moved by `by` while it is
+    // held, and the release: a drag of a window's frame.
+    void dragOnScreen(const wxPoint& from, const wxPoint& by)
+    {
+        wxUIActionSimulator input;
+        input.MouseMove(from);
+        pumpFor(80);
+        input.MouseDown();
+        pumpFor(80);
+        for (int step = 1; step <= 8; ++step) {
+            input.MouseMove(from + wxPoint(by.x * step / 8, by.y * step / 8));
+            pumpFor(30);
+        }
+        input.MouseUp();
+        pumpFor(150);
+    }
+    void clickOnScreen(const wxPoint& at)
+    {
+        wxUIActionSimulator input;
+        input.MouseMove(at);
+        pumpFor(80);
+        input.MouseClick();
+        pumpFor(100);
     }
     bool closed()
     {
@@ -162,33 +187,59 @@ TEST_F(SourceCodeWindowTest, CopyPutsTheShownTextOnTheClipboard)
     }
 }
 
-TEST_F(SourceCodeWindowTest, EveryWayOfClosingRemembersThePlace)
+// Under a window manager, however it is closed and every time: the window reopens where and as
+// large as it was, whole inside the work area, after the user moved it by its title bar and
+// made it larger by its lower right corner.
+TEST_F(SourceCodeWindowTest, EveryWayOfClosingRemembersThePlaceAndSize)
 {
     ASSERT_TRUE(openByCodeTool());
-    wxPoint place(200, 150);
-    window()->Move(place);
-    pumpFor(100);
-    place = window()->GetPosition();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const std::optional<WindowOnScreen> first = settledOnScreen(*window());
+    ASSERT_TRUE(first);
+    ASSERT_GT(first->top, 0) << "no window manager framed the window";
+    EXPECT_TRUE(area.Contains(first->framed())) << rectText(first->framed()) << " in " << rectText(area);
+
+    const wxRect before = first->framed();
+    dragOnScreen(before.GetPosition() + wxPoint(before.width / 3, first->top / 2), wxPoint(-200, -150));
+    const wxRect moved = settledOnScreen(*window())->framed();
+    dragOnScreen(moved.GetBottomRight() - wxPoint(1, 1), wxPoint(60, 40));
+    const std::optional<WindowOnScreen> shown = settledOnScreen(*window());
+    ASSERT_TRUE(shown);
+    const wxRect place = shown->framed();
+    EXPECT_EQ(place.GetPosition(), before.GetPosition() + wxPoint(-200, -150)) << rectText(place);
+    EXPECT_EQ(place.GetSize(), before.GetSize() + wxSize(60, 40)) << rectText(place);
 
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"F3", [&] { pressKeyInWindow(WXK_F3); }},
         {"Escape", [&] { pressKeyInWindow(WXK_ESCAPE); }},
         {"Close button", [&] { clickOn(window()->FindWindow(kSourceCodeCloseId)); }},
-        {"close box", [&] { window()->Close(); }},
+        {"close box",
+         [&] {
+             const std::optional<WindowOnScreen> now = windowOnScreen(*window());
+             ASSERT_TRUE(now);
+             const wxRect framed = now->framed();
+             clickOnScreen(wxPoint(framed.GetRight() - now->top / 2, framed.y + now->top / 2));
+         }},
         {"Code tool", [&] { clickTool(viewTools(), kViewCodeToolId); }},
     };
     for (const auto& [name, close] : ways) {
-        SCOPED_TRACE(name);
-        close();
-        ASSERT_TRUE(closed());
-        EXPECT_FALSE(codeToolPressed());
-        EXPECT_EQ(frame->sourceCode().rememberedPosition(), place);
-        // A refresh after the close reaches nothing.
-        frame->updateSvgCodeInDialog();
-        EXPECT_EQ(window(), nullptr);
-        ASSERT_TRUE(openByCodeTool());
-        EXPECT_EQ(window()->GetPosition(), place);
+        for (int round = 1; round <= 4; ++round) {
+            SCOPED_TRACE(std::string(name) + ", round " + std::to_string(round));
+            close();
+            ASSERT_TRUE(closed());
+            EXPECT_FALSE(codeToolPressed());
+            EXPECT_EQ(frame->sourceCode().rememberedRect(), std::optional<wxRect>(place));
+            // A refresh after the close reaches nothing.
+            frame->updateSvgCodeInDialog();
+            EXPECT_EQ(window(), nullptr);
+            ASSERT_TRUE(openByCodeTool());
+            const std::optional<WindowOnScreen> again = settledOnScreen(*window());
+            ASSERT_TRUE(again);
+            EXPECT_EQ(rectText(again->framed()), rectText(place));
+            EXPECT_TRUE(area.Contains(again->framed())) << rectText(again->framed());
+        }
     }
+    writeTestPicture(grabWindow(window()), "source-code-window-reopened");
 }
 
 TEST_F(SourceCodeWindowTest, CanvasEditsUndoAndRedoRefillIt)
