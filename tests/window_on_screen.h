@@ -82,8 +82,8 @@ inline std::optional<WindowOnScreen> windowOnScreen(const wxTopLevelWindow& wind
     const size_t equals = extents.find(" = ");
     if (equals != std::string::npos) {
         int sides[4] = {0, 0, 0, 0};
-        if (std::sscanf(extents.c_str() + equals + 3, "%d, %d, %d, %d", &sides[0], &sides[1], &sides[2],
-                        &sides[3]) == 4) {
+        if (std::sscanf(extents.c_str() + equals + 3, "%d, %d, %d, %d", &sides[0], &sides[1], &sides[2], &sides[3]) ==
+            4) {
             // Parts of a device pixel of frame count whole.
             seen.left = (sides[0] + scale - 1) / scale;
             seen.right = (sides[1] + scale - 1) / scale;

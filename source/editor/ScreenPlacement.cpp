@@ -32,7 +32,6 @@ wxRect fitFramedIntoWorkArea(const wxRect& client, const FrameExtents& frame, co
     const wxRect framed(client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
                         client.height + frame.top + frame.bottom);
     const wxRect fitted = fitIntoWorkArea(framed, workArea);
-    return wxRect(fitted.x + frame.left, fitted.y + frame.top,
-                  std::max(0, fitted.width - frame.left - frame.right),
+    return wxRect(fitted.x + frame.left, fitted.y + frame.top, std::max(0, fitted.width - frame.left - frame.right),
                   std::max(0, fitted.height - frame.top - frame.bottom));
 }

@@ -12,6 +12,7 @@
 #include "UtilsWorkArea.h"
 #include "WebPages.h"
 #include "web_addresses_for.h"
+#include "window_on_screen.h"
 #include "window_picture.h"
 
 #include <wx/aui/auibar.h>
@@ -206,8 +207,9 @@ TEST_F(MainWindowSmallScreen, TheStyleBarKeepsSuggestInItsRow)
     }
 }
 
-// The source-code window (F3) and the badge file chooser (Ctrl+F5) on the 768-pixel screen:
-// whole inside the work area, at scale 1 and 2.
+// The source-code window (F3) and the file choosers of Open (Ctrl+O), Save As (Shift+Ctrl+S) and
+// the badge (Ctrl+F5) on the 768-pixel screen, opened by their keys: whole inside the work area
+// with the frame the window manager gives them, at scale 1 and 2.
 TEST_F(MainWindowSmallScreen, OpenedWindowsLieInsideTheWorkArea)
 {
     for (const bool dark : {false, true}) {
@@ -222,8 +224,10 @@ TEST_F(MainWindowSmallScreen, OpenedWindowsLieInsideTheWorkArea)
             code = frame->sourceCode().window();
             return code != nullptr && code->IsShownOnScreen();
         }));
-        settle(300);
-        EXPECT_TRUE(area.Contains(code->GetScreenRect())) << text(code->GetScreenRect()) << " in " << text(area);
+        const std::optional<WindowOnScreen> shown = settledOnScreen(*code);
+        ASSERT_TRUE(shown);
+        EXPECT_GT(shown->top, 0) << "no window manager framed the window";
+        EXPECT_TRUE(area.Contains(shown->framed())) << text(shown->framed()) << " in " << text(area);
         // The long path wraps; no character is cut at the page's right edge: the last pixels
         // of every row are the page's background.
         wxStyledTextCtrl* page = code->svgPage;
@@ -245,18 +249,84 @@ TEST_F(MainWindowSmallScreen, OpenedWindowsLieInsideTheWorkArea)
         frame->processMenuCommand(kCmdSourceCode);
         ASSERT_TRUE(pumpUntil([&] { return frame->sourceCode().window() == nullptr; }));
 
-        wxRect chooser;
-        callModalDriven([&] { return frame->processMenuCommand(kCmdAddBadgeOverlay); },
-                        [&](wxDialog& dialog) {
-                            ASSERT_NE(dynamic_cast<wxFileDialog*>(&dialog), nullptr);
-                            settle(300);
-                            chooser = dialog.GetScreenRect();
-                            pictureOfTheScreen(named("main_window_badge_chooser_on_small_screen", dark));
-                            dialog.EndModal(wxID_CANCEL);
-                        });
-        EXPECT_TRUE(area.Contains(chooser)) << text(chooser) << " in " << text(area);
+        const struct {
+            const char* what;
+            int key;
+            int modifiers;
+        } choosers[] = {
+            {"open", 'O', wxMOD_CONTROL},
+            {"save_as", 'S', wxMOD_CONTROL | wxMOD_SHIFT},
+            {"badge", WXK_F5, wxMOD_CONTROL},
+        };
+        for (const auto& chooser : choosers) {
+            SCOPED_TRACE(chooser.what);
+            std::optional<WindowOnScreen> seen;
+            callModalDriven(
+                [&] {
+                    frame->Raise();
+                    settle(100);
+                    wxUIActionSimulator().Char(chooser.key, chooser.modifiers);
+                    return pumpUntil([&] { return seen.has_value(); }, 10000);
+                },
+                [&](wxDialog& dialog) {
+                    ASSERT_NE(dynamic_cast<wxFileDialog*>(&dialog), nullptr);
+                    seen = settledOnScreen(dialog);
+                    pictureOfTheScreen(
+                        named(std::string("main_window_") + chooser.what + "_chooser_on_small_screen", dark));
+                    dialog.EndModal(wxID_CANCEL);
+                });
+            ASSERT_TRUE(seen);
+            EXPECT_TRUE(area.Contains(seen->framed())) << text(seen->framed()) << " in " << text(area);
+        }
         ASSERT_TRUE(stop());
     }
+}
+
+// Every dialog the menus open, on the same screen: whole inside the work area with its frame.
+TEST_F(MainWindowSmallScreen, EveryDialogLiesInsideTheWorkArea)
+{
+    startWith(false);
+    const wxRect area = workAreaOf(frame);
+    frame->selectFromElements({frame->getDocument()->getLunaDocument()->getElementById("panel")});
+    const struct {
+        const char* what;
+        int command;
+    } dialogs[] = {
+        {"new", kCmdNew},
+        {"place", kCmdPlaceFiles},
+        {"export_minified", kCmdExportMinified},
+        {"export_xaml", kCmdExportXaml},
+        {"export_bitmap", kCmdExportBitmap},
+        {"export_bitmaps", kCmdExportMultipleBitmaps},
+        {"preferences", kCmdPreferences},
+        {"resize_icon", kCmdResizeIcon},
+        {"resize_canvas", kCmdResizeCanvas},
+        {"brightness", kCmdBrightnessContrast},
+        {"hue", kCmdHueSaturation},
+        {"levels", kCmdLevels},
+        {"badge_cutout", kCmdBadgeOverlayCutout},
+        {"badge_shadow", kCmdBadgeOverlayShadow},
+        {"move", kCmdElementMove},
+        {"scale", kCmdElementScale},
+        {"rotate", kCmdElementRotate},
+        {"reflect", kCmdElementReflect},
+        {"matrix", kCmdElementMatrix},
+        {"about", kCmdAbout},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.what);
+        std::optional<WindowOnScreen> seen;
+        callModalDriven([&] { return frame->processMenuCommand(dialog.command); },
+                        [&](wxDialog& shown) {
+                            seen = settledOnScreen(shown);
+                            pictureOfTheScreen(named(std::string("main_window_dialog_") + dialog.what, false));
+                            shown.EndModal(wxID_CANCEL);
+                        });
+        ASSERT_TRUE(seen);
+        EXPECT_GT(seen->top, 0) << "no window manager framed the dialog";
+        EXPECT_TRUE(area.Contains(seen->framed())) << text(seen->framed()) << " in " << text(area);
+    }
+    ASSERT_TRUE(stop());
 }
 
 }  // namespace
