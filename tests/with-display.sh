@@ -39,12 +39,13 @@ if [ -z "$display" ]; then
   kill "$server" 2>/dev/null
   exit 1
 fi
-# A window manager, as on a desktop: windows get frames, the manager places and maps them
-# when it is ready, and a window's frame extents and the work area reach the program late. The
-# tests wait until it has taken the display, so none of them races its start.
-# TRELLISFORM_TEST_WINDOW_MANAGER=none leaves the display bare.
+# With TRELLISFORM_TEST_WINDOW_MANAGER=openbox (the entries of tests that place, size, show,
+# hide or map top-level windows again set it), a window manager as on a desktop: windows get
+# frames, the manager places and maps them when it is ready, and a window's frame extents and
+# the work area reach the program late. The test waits until it has taken the display, so it
+# never races its start. Without it the display is bare.
 manager=""
-if [ "${TRELLISFORM_TEST_WINDOW_MANAGER:-openbox}" != none ]; then
+if [ "${TRELLISFORM_TEST_WINDOW_MANAGER:-none}" = openbox ]; then
   here=$(cd "$(dirname "$0")" && pwd)
   manager_log=$(mktemp)
   DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &

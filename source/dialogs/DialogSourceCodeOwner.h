@@ -1,8 +1,8 @@
 #pragma once
 // The main window's hold on the source-code window: the one open window (or none) and the
-// place and size it had on the screen when last closed. It opens and closes the window on the Source Code command
-// and refills it after every change to the document; every way of closing the window goes
-// through close().
+// place and size it had on the screen when last closed. It opens and closes the window on the
+// Source Code command and refills it after every change to the document; every way of closing
+// the window goes through close().
 #include "SourceCodePages.h"
 #include "UtilsWorkArea.h"
 

@@ -243,6 +243,17 @@ TEST_F(MainWindowSmallScreen, OpenedWindowsLieInsideTheWorkArea)
                              std::abs(pixels.GetBlue(x, y) - background.Blue()) >
                          60;
         EXPECT_EQ(inked, 0) << "ink in the last two columns of the page";
+        // The rows are laid out for the text area as shown (its scroll bar taken off): every
+        // row of the long line ends inside it, short of the right margin.
+        const int line = page->LineFromPosition(page->GetText().Find("\"long\""));
+        const int textRight = page->GetClientSize().x - page->GetMarginRight();
+        int widest = 0;
+        for (int at = page->PositionFromLine(line); at < page->GetLineEndPosition(line); ++at) {
+            const wxPoint here = page->PointFromPosition(at);
+            const wxPoint next = page->PointFromPosition(at + 1);
+            widest = std::max(widest, next.y == here.y ? next.x : here.x + page->TextWidth(wxSTC_STYLE_DEFAULT, "W"));
+        }
+        EXPECT_LE(widest, textRight) << "a row runs past the text area of " << page->GetClientSize().x << " pixels";
         writeTestPicture(pixels, named("main_window_source_code_page_small", dark));
         pictureOfTheScreen(named("main_window_source_code_on_small_screen", dark));
         writeTestPicture(grabWindow(code), named("main_window_source_code_small", dark));

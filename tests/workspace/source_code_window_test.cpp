@@ -239,7 +239,7 @@ TEST_F(SourceCodeWindowTest, EveryWayOfClosingRemembersThePlaceAndSize)
             EXPECT_TRUE(area.Contains(again->framed())) << rectText(again->framed());
         }
     }
-    writeTestPicture(grabWindow(window()), "source-code-window-reopened");
+    EXPECT_TRUE(grabFromDisplay(window(), "source-code-window-reopened").IsOk());
 }
 
 TEST_F(SourceCodeWindowTest, CanvasEditsUndoAndRedoRefillIt)
