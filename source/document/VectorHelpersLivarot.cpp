@@ -765,6 +765,93 @@ Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float
     return rebuilt.svg_dump_path();
 }
 
+// A shrink leaves parts of the area where thin parts of it collapse: where two sides came
+// nearly but not quite within twice the distance, a sliver as thin as the rounding is left. A
+// sub-path of a shrink thinner than this share of the side (twice its area over its length,
+// the width of a strip) is left out: it is a hairline no one drew.
+constexpr double kThinnestShrinkShare = 0.0005;
+// The sweeps of a shrink's lines and curves and those of its flattened outline part by the
+// flattening's sag; where what the first holds beyond the second is wider on the mean than this
+// share of the side, the first swept a piece wrongly.
+constexpr double kShrinkAgreementShare = 0.001;
+
+// The signed area and the length of each sub-path of a flattened path, in order.
+std::vector<std::pair<double, double>> subpathMeasures(const Path& path)
+{
+    std::vector<std::pair<double, double>> measures;
+    Geom::Point first(0, 0), last(0, 0);
+    auto closeLast = [&] {
+        if (measures.empty())
+            return;
+        measures.back().first += Geom::cross(last, first) / 2.0;
+        measures.back().second += Geom::L2(first - last);
+    };
+    for (const Path::path_lineto& point : path.points) {
+        if (point.kind == polyline_moveto) {
+            closeLast();
+            measures.emplace_back(0.0, 0.0);
+            first = last = point.position;
+            continue;
+        }
+        if (measures.empty())
+            continue;
+        measures.back().first += Geom::cross(last, point.position) / 2.0;
+        measures.back().second += Geom::L2(point.position - last);
+        last = point.position;
+    }
+    closeLast();
+    return measures;
+}
+
+// The path without the sub-paths narrower than `thinnest` (flattened within `tolerance` to
+// measure them).
+void withoutThinSubpaths(Path& path, double thinnest, double tolerance)
+{
+    Path flat;
+    flat.Copy(&path);
+    flat.Convert(tolerance);
+    const std::vector<std::pair<double, double>> measures = subpathMeasures(flat);
+    std::vector<bool> keep;
+    for (const auto& [area, length] : measures)
+        keep.push_back(length > 0.0 && 2.0 * std::fabs(area) / length >= thinnest);
+    if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
+        return;
+    Path kept;
+    kept.SetBackData(false);
+    int subpath = -1;
+    for (const auto& command : path.commands) {
+        if (command->type == descr_moveto)
+            ++subpath;
+        if (subpath >= 0 && std::size_t(subpath) < keep.size() && !keep[std::size_t(subpath)])
+            continue;
+        kept.commands.emplace_back(command->clone());
+    }
+    path = std::move(kept);
+}
+
+// Whether the shrink in `made` reaches, beyond the flattening, no further than `byPolygon`,
+// the shrink that the straight edges of the area's flattened outline give. Where the copies
+// of curves sweep a piece wrongly, the shrink holds what lies outside the true one; where the
+// two part only by the flattening's sag, what the one holds beyond the other is as thin as
+// the sag, and its mean width tells them apart.
+bool shrinkAgreesWithItsPolygon(Shape& made, Shape& byPolygon, double side)
+{
+    Shape beyond;
+    if (beyond.Booleen(&made, &byPolygon, BooleanDifference, -1) != 0)
+        return false;
+    if (beyond.numberOfEdges() == 0)
+        return true;
+    Path parts;
+    beyond.ConvertToForme(&parts);
+    parts.Convert(1.0);
+    double areaBeyond = 0.0, length = 0.0;
+    for (const auto& [signedArea, contourLength] : subpathMeasures(parts)) {
+        areaBeyond += signedArea;
+        length += contourLength;
+    }
+    return !(length > 0.0) || 2.0 * std::fabs(areaBeyond) / length < shareOf(side, kShrinkAgreementShare);
+}
+
 Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/, double miterRatio,
                                        const wxString& fillRule, double iconSide)
 {
@@ -835,20 +922,40 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // segments' sweeps give the grown or shrunk area, where the offset folds over itself too.
     const double width = areaOnLeft ? -distance : distance;
     const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
+    // The area moved, filled into `into`; false when the offset made nothing or was refused.
+    auto offsetInto = [&](const Path& contours, Path& offset, Shape& into) {
+        contours.OffsetContours(&offset, width, miter, shareOf(side, kOffsetCurveShare));
+        if (offset.commands.empty())
+            return false;
+        offset.ConvertWithBackData(tolerance, false);
+        raw.Reset(0, 0);
+        offset.Fill(&raw, 0, false, true, areaOnLeft);
+        return into.ConvertToShape(&raw, FillPositive, false) == ShapeDone;
+    };
     Path offset;
-    outline.OffsetContours(&offset, width, miter, shareOf(side, kOffsetCurveShare));
-    if (offset.commands.empty())
-        return inputRefused();
-    offset.ConvertWithBackData(tolerance, false);
-    raw.Reset(0, 0);
-    offset.Fill(&raw, 0, false, true, areaOnLeft);
-    if (const int status = band.ConvertToShape(&raw, FillPositive, false); status != ShapeDone)
-        return refusedBy(status);
+    if (!offsetInto(outline, offset, band))
+        return offset.commands.empty() ? inputRefused() : refusedBy(ShapeInputError);
+    Shape* moved = &band;
+    Path polygonOffset;
+    Shape byPolygon;
+    if (distance < 0.0) {
+        // A shrink is checked against the shrink of the area's flattened outline, whose straight
+        // sweeps meet exactly; where the lines and curves swept a piece that the shrink does not
+        // have, that one is written, as lines.
+        Path polygon;
+        area.ConvertToForme(&polygon);
+        if (offsetInto(polygon, polygonOffset, byPolygon) && !shrinkAgreesWithItsPolygon(band, byPolygon, side)) {
+            moved = &byPolygon;
+            offset = std::move(polygonOffset);
+        }
+    }
     Path made;
     made.SetBackData(false);
     Path* const madeSources[1] = {&offset};
-    band.ConvertToForme(&made, 1, madeSources, false);
+    moved->ConvertToForme(&made, 1, madeSources, false);
     mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
+    if (distance < 0.0)
+        withoutThinSubpaths(made, shareOf(side, kThinnestShrinkShare), tolerance);
     return drawn(made);
 }
 

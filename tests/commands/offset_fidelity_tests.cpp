@@ -465,6 +465,113 @@ std::string offsetOf(const std::string& data, double distance, const std::string
     return made.ok() ? made.value() : std::string("refused");
 }
 
+bool filledBy(const std::vector<Ring>& rings, bool evenOdd, const BPoint& p)
+{
+    int winding = 0;
+    for (const Ring& ring : rings)
+        winding += windingOf(ring, p);
+    return evenOdd ? winding % 2 != 0 : winding != 0;
+}
+
+// The area that the source fills. Rings that cross themselves are beyond the reference's fill:
+// the area is then the one our engine reads at distance 0, once every point of a grid over it
+// that lies clear of both outlines is filled in it exactly where the source's winding fills it.
+BMulti sourceAreaOf(const std::string& source, const std::string& fillRule, double side)
+{
+    const bool evenOdd = fillRule == "evenodd";
+    const std::vector<Ring> rings = ringsOf(source);
+    if (simple(rings))
+        return filledArea(rings, evenOdd);
+    const BMulti area = filledArea(ringsOf(offsetOf(source, 0.0, fillRule, side)), false);
+    bg::model::box<BPoint> box;
+    bg::envelope(BMulti(area), box);
+    BMulti all;
+    for (const Ring& ring : rings)
+        all.push_back(polygonOf(ring));
+    const Edges sourceEdges(all), areaEdges(area);
+    const double clear = kLimitShare * side;
+    constexpr int kSteps = 120;
+    int wrong = 0;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j) {
+            const BPoint p(-1 + bg::get<bg::min_corner, 0>(box) +
+                               (i * (2 + bg::get<bg::max_corner, 0>(box) - bg::get<bg::min_corner, 0>(box))) / kSteps,
+                           -1 + bg::get<bg::min_corner, 1>(box) +
+                               (j * (2 + bg::get<bg::max_corner, 1>(box) - bg::get<bg::min_corner, 1>(box))) / kSteps);
+            if (sourceEdges.distance(p) < clear || areaEdges.distance(p) < clear)
+                continue;
+            wrong += filledBy(rings, evenOdd, p) != bg::within(p, area);
+        }
+    EXPECT_EQ(wrong, 0) << "the area read at distance 0 differs from the source's fill";
+    return area;
+}
+
+struct ShrinkFaults {
+    double outside = 0.0;        // how far a point of the made outline lies outside the source's fill
+    double thinnest = HUGE_VAL;  // the width of the thinnest part left, at most `upTo`
+};
+
+// What a shrink must never do: reach outside the source, or leave a part thinner than the
+// limit (a sliver, a hairline out to a collapsed tip).
+ShrinkFaults shrinkFaults(const std::string& source, const std::string& fillRule, const std::string& made, double side)
+{
+    const bool evenOdd = fillRule == "evenodd";
+    const std::vector<Ring> sourceRings = ringsOf(source);
+    BMulti sourceOutlines;
+    for (const Ring& ring : sourceRings)
+        sourceOutlines.push_back(polygonOf(ring));
+    const Edges sourceEdges(sourceOutlines);
+    ShrinkFaults faults;
+    const BMulti result = filledArea(ringsOf(made), evenOdd);
+    BMulti dense;
+    bg::densify(result, dense, side * 0.0005);
+    bg::for_each_point(dense, [&](const BPoint& p) {
+        if (!filledBy(sourceRings, evenOdd, p))
+            faults.outside = std::max(faults.outside, sourceEdges.distance(p));
+    });
+    const double limit = kLimitShare * side;
+    for (const BPolygon& part : result)
+        faults.thinnest = std::min(faults.thinnest, widestPart(BMulti{part}, 0.0, 2.0 * limit));
+    return faults;
+}
+
+struct ShrinkCase {
+    std::string name, d, fillRule;
+    double distance;
+};
+
+// Each shrink against the exact one, with the faults a shrink must not have, in a table.
+void expectExactShrinks(const std::string& title, const std::vector<ShrinkCase>& cases, double side)
+{
+    const double limit = kLimitShare * side;
+    std::vector<Row> rows;
+    for (const ShrinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string made = offsetOf(c.d, c.distance, c.fillRule, side);
+        ASSERT_NE(made, "refused");
+        const BMulti exact = exactOffset(sourceAreaOf(c.d, c.fillRule, side), c.distance);
+        const Measured m = compare(exact, filledArea(ringsOf(made), c.fillRule == "evenodd"), side);
+        rows.push_back({c.name, m.distance, m.apart, limit});
+        expectWithin(rows.back());
+        const ShrinkFaults faults = shrinkFaults(c.d, c.fillRule, made, side);
+        EXPECT_LE(faults.outside, limit) << c.name << ": the shrink reaches outside the shape";
+        EXPECT_GE(faults.thinnest, limit) << c.name << ": a part thinner than the limit is left";
+    }
+    printTable(title, rows, 12);
+}
+
+std::string polygonCircle(int vertices, double cx, double cy, double r)
+{
+    std::ostringstream d;
+    d << std::setprecision(10);
+    for (int k = 0; k < vertices; ++k) {
+        const double a = 2 * M_PI * k / vertices;
+        d << (k == 0 ? "M" : "L") << cx + r * std::cos(a) << " " << cy + r * std::sin(a) << " ";
+    }
+    d << "z";
+    return d.str();
+}
+
 }  // namespace
 
 // Shapes of straight edges, sharp and blunt corners, holes under both fill rules, curves and
@@ -702,4 +809,76 @@ TEST(OffsetFidelity, CuspGrownKeepsTheExactOffsetWithoutTeeth)
     const std::string far = offsetOf(cusp, 20.0, "", side);
     ASSERT_NE(far, "refused");
     EXPECT_LT(sharpestTurn(far, kLimitShare * side), 120.0) << far;
+}
+
+// Shrinks where thin parts collapse: a plane with a badge whose wing tips and the gap between
+// them close, rings thinner than twice the distance, a lobe with a tight turn, two sub-paths that
+// cross themselves and each other. Nothing may reach outside the shape or be left thinner than
+// the limit.
+TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
+{
+    const std::string planeAndBadge =
+        "M15.964.686a.5.5 0 0 0-.65-.65L.767 5.855H.766l-.452.18a.5.5 0 0 0-.082.887l.41.26.001.002 4.995 3.178 "
+        "1.59 2.498C8 14 8 13 8 12.5a4.5 4.5 0 0 1 5.026-4.47zm-1.833 1.89L6.637 10.07l-.215-.338a.5.5 0 0 "
+        "0-.154-.154l-.338-.215 7.494-7.494 1.178-.471zM16 12.5a3.5 3.5 0 1 1-7 0 3.5 3.5 0 0 1 7 0m-1.993-1.679a.5.5 0 "
+        "0 0-.686.172l-1.17 1.95-.547-.547a.5.5 0 0 0-.708.708l.774.773a.75.75 0 0 0 1.174-.144l1.335-2.226a.5.5 0 0 "
+        "0-.172-.686";
+    // Three rings 0.8 wide round a disc, overlapping it and each other.
+    const std::string rings = "M12 5a3.4 3.4 0 1 1 0 6.8 3.4 3.4 0 1 1 0-6.8zm0 .8a2.6 2.6 0 1 0 0 5.2 2.6 2.6 0 1 0 "
+                              "0-5.2zM7.5 12.5a3.4 3.4 0 1 1 0 6.8 3.4 3.4 0 1 1 0-6.8zm0 .8a2.6 2.6 0 1 0 0 5.2 2.6 "
+                              "2.6 0 1 0 0-5.2zM16.5 12.5a3.4 3.4 0 1 1 0 6.8 3.4 3.4 0 1 1 0-6.8zm0 .8a2.6 2.6 0 1 0 "
+                              "0 5.2 2.6 2.6 0 1 0 0-5.2zM12 12.2a2 2 0 1 1 0 4 2 2 0 1 1 0-4z";
+    const std::string crossing =
+        "M14.393388989801158 20.02174984778435 C13.667728247488641 20.984027752598017 17.483938395347106 "
+        "18.853668826739412 16.866034545393813 17.421850004943455 C18.08107980951429 19.22589742939024 "
+        "17.20700968429269 17.40558412286633 17.48408280583188 17.356729379712327 C17.675272284675046 "
+        "18.491215060865443 19.400863985709393 18.87951850244041 19.49024241159498 18.72779576501849 "
+        "C19.870006580874705 19.194237477990743 12.850125877743503 18.794057717630054 14.393388989801158 "
+        "20.02174984778435Z M18.542475077762553 20.70053729074322 L18.662692638171507 18.311551101919434 "
+        "L19.900160047059323 18.71351601322079 L20.621239327917348 18.406135245132976Z";
+    const std::string ear = "M6 3C12 1 19 5 18 12C17.5 17 13 21 8 20C11 17 12 13 10 10C9 7 7 6 6 3z";
+    std::vector<ShrinkCase> sixteen{{"plane and badge -0.5", planeAndBadge, "", -0.5},
+                                    {"plane and badge -1", planeAndBadge, "", -1.0}};
+    std::vector<ShrinkCase> twentyFour;
+    for (double d : {-0.3, -0.5, -0.75})
+        twentyFour.push_back({"rings " + std::to_string(d), rings, "", d});
+    for (double d : {-0.5, -1.5, -2.0, -3.0, -5.0})
+        twentyFour.push_back({"sub-paths crossing themselves " + std::to_string(d), crossing, "", d});
+    for (double d : {-0.75, -1.5})
+        twentyFour.push_back({"ear " + std::to_string(d), ear, "", d});
+    expectExactShrinks("shrinks in a 16-unit icon", sixteen, 16.0);
+    expectExactShrinks("shrinks in a 24-unit icon", twentyFour, 24.0);
+}
+
+// A circle of radius 10 drawn as a polygon of thousands of vertices, as traced icons are made,
+// shrinks into one polygon whose every point lies the distance inside the circle (the polygon's
+// sides lie within 0.0001 of it), with the area of that smaller circle.
+TEST(OffsetFidelity, DensePolygonsShrinkAsTheirCircle)
+{
+    const double side = 24.0, limit = kLimitShare * side, radius = 10.0;
+    std::vector<Row> rows;
+    std::vector<std::pair<int, double>> cases;
+    for (int vertices : {5000, 8000, 10000})
+        for (double d : {-0.75, -1.0, -1.25, -3.0})
+            cases.emplace_back(vertices, d);
+    cases.emplace_back(20000, -1.25);
+    for (const auto& [vertices, d] : cases) {
+        const std::string name = std::to_string(vertices) + " vertices " + std::to_string(d);
+        SCOPED_TRACE(name);
+        const std::string made = offsetOf(polygonCircle(vertices, 12, 12, radius), d, "", side);
+        const std::vector<Ring> rings = ringsOf(made);
+        EXPECT_EQ(rings.size(), 1u);
+        const BMulti result = filledArea(rings, false);
+        BMulti dense;
+        bg::densify(result, dense, side * 0.0005);
+        double apart = 0.0;
+        bg::for_each_point(dense, [&](const BPoint& p) {
+            apart = std::max(apart, std::fabs(std::hypot(p.x() - 12, p.y() - 12) - (radius + d)));
+        });
+        const double shrunk = radius + d;
+        EXPECT_NEAR(bg::area(result), M_PI * shrunk * shrunk, 2 * M_PI * shrunk * limit);
+        rows.push_back({name, apart, apart, limit});
+        expectWithin(rows.back());
+    }
+    printTable("dense circle polygons in a 24-unit icon", rows, 6);
 }
