@@ -938,10 +938,12 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     Shape* moved = &band;
     Path polygonOffset;
     Shape byPolygon;
-    if (distance < 0.0) {
+    const bool curved = std::any_of(outline.commands.begin(), outline.commands.end(),
+                                    [](const auto& command) { return command->type == descr_cubicto; });
+    if (distance < 0.0 && curved) {
         // A shrink is checked against the shrink of the area's flattened outline, whose straight
         // sweeps meet exactly; where the lines and curves swept a piece that the shrink does not
-        // have, that one is written, as lines.
+        // have, that one is written, as lines. An outline of lines is its own flattening.
         Path polygon;
         area.ConvertToForme(&polygon);
         if (offsetInto(polygon, polygonOffset, byPolygon) && !shrinkAgreesWithItsPolygon(band, byPolygon, side)) {
