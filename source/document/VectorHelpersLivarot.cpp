@@ -938,12 +938,10 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     Shape* moved = &band;
     Path polygonOffset;
     Shape byPolygon;
-    const bool curved = std::any_of(outline.commands.begin(), outline.commands.end(),
-                                    [](const auto& command) { return command->type == descr_cubicto; });
-    if (distance < 0.0 && curved) {
+    if (distance < 0.0) {
         // A shrink is checked against the shrink of the area's flattened outline, whose straight
         // sweeps meet exactly; where the lines and curves swept a piece that the shrink does not
-        // have, that one is written, as lines. An outline of lines is its own flattening.
+        // have, that one is written, as lines.
         Path polygon;
         area.ConvertToForme(&polygon);
         if (offsetInto(polygon, polygonOffset, byPolygon) && !shrinkAgreesWithItsPolygon(band, byPolygon, side)) {
