@@ -126,7 +126,9 @@ public:
     void Transform(Geom::Affine const& trans);
 
     // ---- path data text ----
-    std::string svg_dump_path() const;
+    // Numbers of `significantDigits` significant digits: four make short text; a caller that
+    // rounds the text again to its own decimals asks for more, so the rounding happens once.
+    std::string svg_dump_path(int significantDigits = 4) const;
 
     // ---- polyline conversion ----
     void Convert(double tolerance);

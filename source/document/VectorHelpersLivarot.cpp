@@ -175,6 +175,9 @@ constexpr double kCrossingFlatteningShare = 0.001;
 // An offset is worked on at a size of at least half this, where the sweep's grid is a small
 // share of the side.
 constexpr double kSweptSide = 1024.0;
+// Offset's and Simplify's text is rounded again to the document's decimals by their command:
+// written here with every digit a double holds worth keeping, so that rounding happens once.
+constexpr int kRewrittenDigits = 12;
 // Joins of two fitted curves that turn by less than this (radians) are made smooth: the fit
 // leaves small kinks on a round outline, corners of the polygon turn far more.
 constexpr double kSmoothJoinAngle = 0.35;
@@ -875,7 +878,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     const double side = drawnSide * enlarge;
     auto drawn = [enlarge](Path& path) {
         path.Transform(Geom::Scale(1.0 / enlarge));
-        return toWide(path.svg_dump_path());
+        return toWide(path.svg_dump_path(kRewrittenDigits));
     };
     // The flattening only finds where outlines cross: the result is written with the exact
     // lines and curves it was cut from.
@@ -983,7 +986,7 @@ std::string simplifyPath(const std::string& pathData, float tolerance)
         return std::string();
     convertEvenLinesBounded(*path, 0.05);
     path->Simplify(tolerance);
-    return path->svg_dump_path();
+    return path->svg_dump_path(kRewrittenDigits);
 }
 
 // ---- plutovg paths ----

@@ -406,4 +406,23 @@ TEST(OffsetPathCommand, WritesItsResultsInTheDocumentsForm)
     gDecimalPrecision = saved;
 }
 
+// Coordinates of two digits before the point keep every decimal the setting asks for: the
+// engine's own text, of a few significant digits, is not rounded twice.
+TEST(OffsetPathCommand, KeepsEveryDecimalOfTheSetting)
+{
+    const int saved = gDecimalPrecision;
+    gDecimalPrecision = 4;
+    auto document = wxlunasvg::Document::loadFromData(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><path id=\"p\" d=\"M10,10H20V20H10Z\"/></svg>");
+    ASSERT_TRUE(document);
+    document->updateLayout();
+    const std::vector<wxlunasvg::Element> elements{document->getElementById("p")};
+    OffsetPathCommand command(elements, snapshotsOf(elements), 0.1234f);
+    EXPECT_TRUE(command.execute());
+    const std::string written = elements[0].getAttribute("d");
+    EXPECT_NE(written.find("9.8766"), std::string::npos) << written;
+    EXPECT_NE(written.find("20.1234"), std::string::npos) << written;
+    gDecimalPrecision = saved;
+}
+
 }  // namespace
