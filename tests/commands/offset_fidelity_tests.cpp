@@ -839,6 +839,12 @@ TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
     const std::string ear = "M6 3C12 1 19 5 18 12C17.5 17 13 21 8 20C11 17 12 13 10 10C9 7 7 6 6 3z";
     std::vector<ShrinkCase> sixteen{{"plane and badge -0.5", planeAndBadge, "", -0.5},
                                     {"plane and badge -1", planeAndBadge, "", -1.0}};
+    // The plane alone, across the shrink where its wings between the slit and the edges, 1.0
+    // wide, close: the slit's end runs parallel to the tip's edges, so its mitre reaches the
+    // centre of the tip's arc just as the wings close, and the tip beyond the slit goes with them.
+    const std::string plane = planeAndBadge.substr(0, planeAndBadge.find("zM") + 1);
+    for (double d : {-0.25, -0.49, -0.5, -0.51, -0.75})
+        sixteen.push_back({"plane " + std::to_string(d), plane, "", d});
     std::vector<ShrinkCase> twentyFour;
     for (double d : {-0.3, -0.5, -0.75})
         twentyFour.push_back({"rings " + std::to_string(d), rings, "", d});
@@ -848,6 +854,60 @@ TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
         twentyFour.push_back({"ear " + std::to_string(d), ear, "", d});
     expectExactShrinks("shrinks in a 16-unit icon", sixteen, 16.0);
     expectExactShrinks("shrinks in a 24-unit icon", twentyFour, 24.0);
+}
+
+// The measure sees a piece the offset lost: the plane shrunk by 0.5 against a reference that
+// also holds a triangle 0.2 wide at the wing tip, where the exact mitred shrink has none.
+TEST(OffsetFidelity, AMissingPieceCountsAsFarOff)
+{
+    const std::string plane = "M15.964.686a.5.5 0 0 0-.65-.65L.767 5.855H.766l-.452.18a.5.5 0 0 0-.082.887l.41.26"
+                              ".001.002 4.995 3.178 1.59 2.498C8 14 8 13 8 12.5a4.5 4.5 0 0 1 5.026-4.47zm-1.833 "
+                              "1.89L6.637 10.07l-.215-.338a.5.5 0 0 0-.154-.154l-.338-.215 7.494-7.494 1.178-.471z";
+    const double side = 16.0;
+    const BMulti made = filledArea(ringsOf(offsetOf(plane, -0.5)), false);
+    const BMulti exact = exactOffset(filledArea(ringsOf(plane), false), -0.5);
+    EXPECT_LE(compare(exact, made, side).distance, kLimitShare * side);
+    // The tip's arc centre and the two edges' directions away from it.
+    const BPoint centre(15.5, 0.5), top(-0.928, 0.371), bottom(-0.3714, 0.9285);
+    BPolygon triangle;
+    for (const BPoint& p : {centre, BPoint(15.5 + 0.39 * top.x(), 0.5 + 0.39 * top.y()),
+                            BPoint(15.5 + 0.39 * bottom.x(), 0.5 + 0.39 * bottom.y()), centre})
+        bg::append(triangle.outer(), p);
+    bg::correct(triangle);
+    ASSERT_NEAR(widestPart(BMulti{triangle}, 0.0, 1.0), 0.2, 0.01);
+    BMulti withTip;
+    bg::union_(exact, triangle, withTip);
+    EXPECT_GE(compare(withTip, made, side).distance, 0.19);
+}
+
+// Narrow tips ending in a small round arc, the edges tangent to it, shrunk by the arc's radius
+// and by a little less and more: a little less keeps a small arc at the tip, the radius brings
+// both edges' offsets through the arc's centre, a little more ends the tip where they cross.
+TEST(OffsetFidelity, RoundTipsShrinkToTheirCentreAndPast)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    std::vector<Row> rows;
+    for (double halfAngle : {5.0, 15.0, 30.0})
+        for (double radius : {0.25, 0.5}) {
+            // The tip's arc about (14, 8), its edges running 12 units back to the left.
+            const double a = halfAngle * M_PI / 180, length = 12.0;
+            const double tx = 14.0 - radius * std::sin(a), ty = radius * std::cos(a);
+            std::ostringstream d;
+            d << std::setprecision(12) << "M" << tx - length * std::cos(a) << " " << 8 + ty + length * std::sin(a)
+              << "L" << tx << " " << 8 + ty << "A" << radius << " " << radius << " 0 0 0 " << tx << " " << 8 - ty << "L"
+              << tx - length * std::cos(a) << " " << 8 - ty - length * std::sin(a) << "z";
+            for (double share : {0.9, 1.0, 1.1}) {
+                std::ostringstream name;
+                name << "half angle " << halfAngle << ", radius " << radius << ", shrunk by " << share * radius;
+                SCOPED_TRACE(name.str());
+                const std::string made = offsetOf(d.str(), -share * radius);
+                ASSERT_NE(made, "refused");
+                const Measured m = measure(d.str(), "", -share * radius, made, side);
+                rows.push_back({name.str(), m.distance, m.apart, limit});
+                expectWithin(rows.back());
+            }
+        }
+    printTable("narrow round tips shrunk in a 16-unit icon", rows, 6);
 }
 
 // A circle of radius 10 drawn as a polygon of thousands of vertices, as traced icons are made,
