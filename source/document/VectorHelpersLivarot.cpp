@@ -19,6 +19,7 @@
 #include "plutovg.h"
 #include "svgpathdata.h"
 
+#include <2geom/convex-hull.h>
 #include <2geom/rect.h>
 
 #include <algorithm>
@@ -299,11 +300,53 @@ void mergeStraightRuns(Path& path, double shortest)
 
 // Sub-paths drawn to touch one another (a rounded tip laid on a bar) may overlap by less than
 // the flattening's sag, and chords cut short of the curve would part them, or their crossing
-// would move along the near-level curve by far more than the sag. A cubic that comes within
-// `near` of another sub-path is flattened in even steps no longer than `near` (at most
-// kMostTouchingSteps) before the usual tolerance applies within each: its crossings then fall
-// where the curve's do. Steps much shorter would fall below the sweep's grid.
+// would move along the near-level curve by far more than the sag. So may two pieces of one
+// sub-path that pass each other without touching (a short arc turning back under the curve it
+// leaves): their chords would cross where the curves do not, and the fill would cut the outline
+// there into a sliver and pieces joined at corners that are not drawn. A cubic whose control
+// points come within `near` of another piece that it does not end on is flattened in even steps
+// no longer than `near` (at most kMostTouchingSteps) before the usual tolerance applies within
+// each: its crossings then fall where the curve's do. Steps much shorter would fall below the
+// sweep's grid.
 constexpr int kMostTouchingSteps = 256;
+
+// Whether two pieces' control points lie within `near` of each other: the convex hulls that
+// hold the curves overlap, or an edge of one passes that close to a corner of the other.
+bool hullsWithin(const std::vector<Geom::Point>& a, const std::vector<Geom::Point>& b, double near)
+{
+    auto edges = [](const std::vector<Geom::Point>& points) {
+        std::vector<std::pair<Geom::Point, Geom::Point>> all;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            for (std::size_t j = i + 1; j < points.size(); ++j)
+                all.emplace_back(points[i], points[j]);
+        return all;
+    };
+    auto apart = [](const Geom::Point& p, const std::pair<Geom::Point, Geom::Point>& edge) {
+        const Geom::Point along = edge.second - edge.first;
+        const double squared = Geom::dot(along, along);
+        const double t = squared > 0.0 ? std::clamp(Geom::dot(p - edge.first, along) / squared, 0.0, 1.0) : 0.0;
+        return Geom::L2(p - (edge.first + t * along));
+    };
+    auto crossing = [](const std::pair<Geom::Point, Geom::Point>& e, const std::pair<Geom::Point, Geom::Point>& f) {
+        auto side = [](const Geom::Point& from, const Geom::Point& to, const Geom::Point& p) {
+            return Geom::cross(to - from, p - from);
+        };
+        return side(e.first, e.second, f.first) * side(e.first, e.second, f.second) < 0.0 &&
+               side(f.first, f.second, e.first) * side(f.first, f.second, e.second) < 0.0;
+    };
+    const Geom::ConvexHull hullOfA(a), hullOfB(b);
+    if (std::any_of(a.begin(), a.end(), [&](const Geom::Point& p) { return hullOfB.contains(p); }) ||
+        std::any_of(b.begin(), b.end(), [&](const Geom::Point& p) { return hullOfA.contains(p); }))
+        return true;
+    // Every pair of control points is an edge, the hulls' own edges among them.
+    const auto edgesOfA = edges(a), edgesOfB = edges(b);
+    for (const auto& e : edgesOfA)
+        for (const auto& f : edgesOfB)
+            if (crossing(e, f) || apart(e.first, f) <= near || apart(e.second, f) <= near ||
+                apart(f.first, e) <= near || apart(f.second, e) <= near)
+                return true;
+    return false;
+}
 
 void flattenFinelyWhereSubpathsMeet(Path& path, double near)
 {
@@ -311,6 +354,7 @@ void flattenFinelyWhereSubpathsMeet(Path& path, double near)
         Geom::Rect hull;  // of the command's control points
         int command, subpath;
         bool cubic;
+        std::vector<Geom::Point> points;  // the control points, from the start to the end
     };
     std::vector<Box> boxes;
     std::vector<double> reach(path.commands.size(), 0.0);  // the length of each command's control polygon
@@ -339,10 +383,10 @@ void flattenFinelyWhereSubpathsMeet(Path& path, double near)
         hull.push_back(to);
         for (std::size_t k = 1; k < hull.size(); ++k)
             reach[i] += Geom::L2(hull[k] - hull[k - 1]);
-        Box box{Geom::Rect(hull.front(), hull.front()), int(i), subpath, command->type == descr_cubicto};
+        Box box{Geom::Rect(hull.front(), hull.front()), int(i), subpath, command->type == descr_cubicto, hull};
         for (const Geom::Point& p : hull)
             box.hull.expandTo(p);
-        boxes.push_back(box);
+        boxes.push_back(std::move(box));
         current = to;
     }
     std::sort(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.hull.left() < y.hull.left(); });
@@ -350,11 +394,14 @@ void flattenFinelyWhereSubpathsMeet(Path& path, double near)
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size() && boxes[j].hull.left() <= boxes[i].hull.right() + near; ++j) {
             const Box &x = boxes[i], &y = boxes[j];
-            if (x.subpath == y.subpath || !(x.cubic || y.cubic))
+            if (!(x.cubic || y.cubic))
+                continue;
+            // Pieces that follow each other meet at their common end, which tells nothing.
+            if (x.subpath == y.subpath && (x.points.back() == y.points.front() || y.points.back() == x.points.front()))
                 continue;
             Geom::Rect within = x.hull;
             within.expandBy(near);
-            if (!within.intersects(y.hull))
+            if (!within.intersects(y.hull) || (x.subpath == y.subpath && !hullsWithin(x.points, y.points, near)))
                 continue;
             fine[x.command] = fine[x.command] || x.cubic;
             fine[y.command] = fine[y.command] || y.cubic;

@@ -778,6 +778,37 @@ TEST(OffsetFidelity, CuspGrownKeepsTheExactOffsetWithoutTeeth)
     EXPECT_LT(sharpestTurn(far, kLimitShare * side), 120.0) << far;
 }
 
+// A curve that rises to a tip, where a short arc turns back and ends on another curve just below
+// the first one (0.002 apart there), in a 36-unit icon grown by 1.5: the tip is bevelled and the
+// notch below it follows the second curve's own normal, as the drawn pieces' tangents make them,
+// though the flattened curves would cross there. Arcs of several radii, the second curve leaving
+// at several angles, and the whole drawn mirrored, its arc turning the other way.
+TEST(OffsetFidelity, ShortArcTurningBackOntoACurveKeepsTheExactOffset)
+{
+    const double side = 36.0, limit = kLimitShare * side;
+    const struct {
+        double radius, handleX, handleY;  // the second curve's first handle, from its start
+    } cases[] = {{0.3, 3, 1}, {0.3, 3, 0}, {0.3, 2, 3}, {1, 3, 1}, {1, 3, 0}, {1, 2, 3}, {0.1, 2, 3}};
+    std::vector<Row> rows;
+    for (const auto& c : cases)
+        for (bool mirrored : {false, true}) {
+            // x drawn as 36 - x when mirrored, the arc then turning the other way.
+            auto x = [&](double at) { return mirrored ? side - at : at; };
+            std::ostringstream d;
+            d << "M" << x(4) << " 32C" << x(8) << " 20 " << x(12) << " 14 " << x(20) << " 12A" << c.radius << " "
+              << c.radius << " 0 0 " << (mirrored ? 0 : 1) << " " << x(19.85) << " 12.0402C" << x(19.85 + c.handleX)
+              << " " << 12.0402 + c.handleY << " " << x(30) << " 20 " << x(30) << " 32Z";
+            SCOPED_TRACE(d.str());
+            const std::string made = offsetOf(d.str(), 1.5, "", side);
+            ASSERT_NE(made, "refused");
+            const Measured m = measure(d.str(), "", 1.5, made, side);
+            ASSERT_TRUE(m.measured);
+            rows.push_back({d.str().substr(d.str().find('A')), m.distance, m.apart, limit});
+            expectWithin(rows.back());
+        }
+    printTable("short arc turning back onto a curve, grown by 1.5 in a 36-unit icon", rows, 4);
+}
+
 // Shrinks where thin parts collapse: a plane with a badge whose wing tips and the gap between
 // them close, rings thinner than twice the distance, a lobe with a tight turn, two sub-paths that
 // cross themselves and each other. Nothing may reach outside the shape or be left thinner than
