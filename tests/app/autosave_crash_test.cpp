@@ -48,7 +48,7 @@ TEST(RealProgramCrash, TheNextStartGivesTheUnsavedWorkBack)
     RealProgram program(home);
     const Window window = startPlaced(program, {icon.string()}, fs::path(), "Quorbel Trellisform - red-square.svg");
     ASSERT_NE(window.id, 0u);
-    drawRectangle(std::to_string(window.id));
+    drawRectangle(window);
     settle(500);
     ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
     ASSERT_TRUE(pumpUntil([&] { return !recoveryFiles(home).empty(); }, 20000)) << "no recovery file was written";
@@ -72,9 +72,7 @@ TEST(RealProgramCrash, TheNextStartGivesTheUnsavedWorkBack)
     probe("key " + std::to_string(offer.id) + " Return");
     const Window restored = findWindow("Quorbel Trellisform - red-square.svg*");
     ASSERT_NE(restored.id, 0u) << "the restored work is not shown as unsaved";
-    probe("move " + std::to_string(restored.id) + " 0 0 1000 700");
-    settle(1500);
-    grabWindow(Window{restored.id, wxRect(0, 0, 1000, 700)}, "real_program_work_recovered");
+    grabWindow(placeWindow(restored.id, wxRect(0, 0, 1000, 700)), "real_program_work_recovered");
     ASSERT_EQ(runCommand("xdotool key ctrl+s", output, true), 0) << output;
     EXPECT_NE(findWindow("Quorbel Trellisform - red-square.svg").id, 0u) << "the title kept its \"*\"";
     probe("close " + std::to_string(restored.id));

@@ -39,10 +39,8 @@ TEST(RealProgram, OpensTheLaunchFileClosesCleanlyAndKeepsItsPlace)
     EXPECT_GT(countColour(picture, wxColour(0, 0, 255)), 100);
     EXPECT_GT(countColour(picture, wxColour(255, 0, 0), picture.GetWidth() - 200), 10);
 
-    const wxRect moved(60, 50, 1000, 700);
-    probe("move " + std::to_string(window.id) + " " + std::to_string(moved.x) + " " + std::to_string(moved.y) + " " +
-          std::to_string(moved.width) + " " + std::to_string(moved.height));
-    settle(800);
+    // Where the window is once moved: under a window manager its frame's corner is the one asked for.
+    const Window moved = placeWindow(window.id, wxRect(60, 50, 1000, 700));
     probe("close " + std::to_string(window.id));
     EXPECT_EQ(program.waitForExit(15000), 0);
     program.stop();
@@ -57,7 +55,7 @@ TEST(RealProgram, OpensTheLaunchFileClosesCleanlyAndKeepsItsPlace)
     ASSERT_TRUE(program.start({}, home / "trace-2"));
     const Window second = findWindow("Quorbel Trellisform - Icon 1");
     ASSERT_NE(second.id, 0u) << "no new icon at the second start";
-    EXPECT_EQ(second.rect, moved);
+    EXPECT_EQ(settledPlace(second.id), moved.rect);
     probe("close " + std::to_string(second.id));
     EXPECT_EQ(program.waitForExit(15000), 0);
     const std::vector<std::string> outsideAgain = touchedOutside(home / "trace-2", home);
@@ -100,9 +98,7 @@ TEST(RealProgram, AStrokeWidthTypedInTheStyleBarChangesTheSelectedElement)
     ASSERT_NE(window.id, 0u);
     const std::string id = std::to_string(window.id);
     // A known size: the Layers pane's rows and the bar's fields sit where a user sees them.
-    probe("move " + id + " 0 0 1000 700");
-    settle(1500);
-    const Window placed{window.id, wxRect(0, 0, 1000, 700)};
+    const Window placed = placeWindow(window.id, wxRect(0, 0, 1000, 700));
     // The canvas (below the style bar's two rows) shows the red rectangle's black stroke.
     const auto blackOnCanvas = [&](const std::string& name) {
         const wxImage picture = grabWindow(placed, name);
@@ -138,12 +134,10 @@ TEST(RealProgram, TheStyleBarShowsItsLastToolInAWindowAsWideAsTheScreen)
     const Window window = startPlaced(program, {icon.string()}, home / "trace", "Quorbel Trellisform - red-square.svg");
     ASSERT_NE(window.id, 0u);
     const std::string id = std::to_string(window.id);
-    drawRectangle(id);
+    drawRectangle(window);
     settle(500);
     ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
-    probe("move " + id + " 0 0 1280 800");
-    settle(1500);
-    const wxImage picture = grabWindow(Window{window.id, wxRect(0, 0, 1280, 800)}, "real_program_style_bar_1280");
+    const wxImage picture = grabWindow(placeWindow(window.id, wxRect(0, 0, 1280, 800)), "real_program_style_bar_1280");
     ASSERT_TRUE(picture.IsOk());
     // The Suggest tool's icon and label: dark pixels in the last 120 columns, below the menu
     // bar and above the canvas and the Layers caption.
@@ -170,14 +164,14 @@ TEST(RealProgram, CtrlSSavesTheLaunchFileInPlace)
     const Window window = startPlaced(program, {icon.string()}, home / "trace", "Quorbel Trellisform - red-square.svg");
     ASSERT_NE(window.id, 0u);
     const std::string id = std::to_string(window.id);
-    drawRectangle(id);
+    drawRectangle(window);
     std::string output;
     settle(500);
-    grabWindow(Window{window.id, wxRect(0, 0, 1000, 700)}, "real_program_rectangle_drawn");
+    grabWindow(window, "real_program_rectangle_drawn");
     ASSERT_NE(findWindow("Quorbel Trellisform - red-square.svg*").id, 0u) << "the drag drew nothing";
     ASSERT_EQ(runCommand("xdotool key ctrl+s", output, true), 0) << output;
     EXPECT_NE(findWindow("Quorbel Trellisform - red-square.svg").id, 0u) << "the title kept its \"*\"";
-    grabWindow(Window{window.id, wxRect(0, 0, 1000, 700)}, "real_program_saved_with_ctrl_s");
+    grabWindow(window, "real_program_saved_with_ctrl_s");
     probe("close " + id);
     EXPECT_EQ(program.waitForExit(15000), 0) << "the program did not end: a dialog or question is open";
     program.stop();
@@ -235,9 +229,7 @@ TEST(RealProgram, EditKeysSelectDuplicateUndoAndDelete)
     const Window window = findWindow(title);
     ASSERT_NE(window.id, 0u);
     const std::string id = std::to_string(window.id);
-    probe("move " + id + " 0 0 1000 700");
-    settle(1500);
-    const Window placed{window.id, wxRect(0, 0, 1000, 700)};
+    const Window placed = placeWindow(window.id, wxRect(0, 0, 1000, 700));
     const auto redOnCanvas = [&](const std::string& name) {
         const wxImage picture = grabWindow(placed, name);
         return picture.IsOk() ? countColour(picture.GetSubImage(wxRect(80, 120, 600, 520)), wxColour(255, 0, 0)) : -1;

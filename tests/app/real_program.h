@@ -148,6 +148,58 @@ inline Window findWindow(const std::string& title)
     return window;
 }
 
+// Where the window `id` is on the display now: its own area, without a window manager's frame.
+inline wxRect placeOf(unsigned long id)
+{
+    std::istringstream found(probe("where " + std::to_string(id)));
+    wxRect rect;
+    found >> rect.x >> rect.y >> rect.width >> rect.height;
+    return rect;
+}
+
+// Where the window `id` is once it has kept its place and size for `quietMs` (at most
+// `limitMs` of waiting): a program that has just shown its window sizes it once more when it
+// learns its window manager's frame, as soon as it has the time.
+inline wxRect settledPlace(unsigned long id, int quietMs = 1500, int limitMs = 15000)
+{
+    const auto start = std::chrono::steady_clock::now();
+    wxRect last = placeOf(id);
+    auto since = start;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(limitMs) &&
+           std::chrono::steady_clock::now() - since < std::chrono::milliseconds(quietMs)) {
+        settle(100);
+        const wxRect now = placeOf(id);
+        if (now != last) {
+            last = now;
+            since = std::chrono::steady_clock::now();
+        }
+    }
+    return last;
+}
+
+// Moves and sizes the window `id` as a user does by its frame, once it has settled after
+// showing, and gives back where it then is. Under a window manager the corner asked for is the
+// frame's: the window's own area begins inside the border and below the title bar, so every
+// place in it is measured from there. Should the program's own late sizing still win, the user
+// sizes the window again.
+inline Window placeWindow(unsigned long id, const wxRect& wanted)
+{
+    wxRect place = settledPlace(id);
+    for (int attempt = 0; attempt < 4 && (attempt == 0 || place.GetSize() != wanted.GetSize()); ++attempt) {
+        probe("move " + std::to_string(id) + " " + std::to_string(wanted.x) + " " + std::to_string(wanted.y) + " " +
+              std::to_string(wanted.width) + " " + std::to_string(wanted.height));
+        place = settledPlace(id);
+    }
+    EXPECT_EQ(place.GetSize(), wanted.GetSize()) << "the window did not take the size asked for";
+    return Window{id, place};
+}
+
+// The display's point at `x`, `y` of the window, as "X Y" for xdotool.
+inline std::string screenAt(const Window& window, int x, int y)
+{
+    return std::to_string(window.rect.x + x) + " " + std::to_string(window.rect.y + y);
+}
+
 // The window's pixels as the display shows them, also left in the test pictures.
 inline wxImage grabWindow(const Window& window, const std::string& name)
 {
@@ -236,16 +288,15 @@ inline Window startPlaced(RealProgram& program, const std::vector<std::string>& 
     const Window window = findWindow(title);
     if (window.id == 0)
         return window;
-    probe("move " + std::to_string(window.id) + " 0 0 1000 700");
-    settle(1500);
-    return Window{window.id, wxRect(0, 0, 1000, 700)};
+    return placeWindow(window.id, wxRect(0, 0, 1000, 700));
 }
 
-// In the window `id` (placed by startPlaced): a click on a row of the Layers pane
-// (which takes the keyboard), one on an empty place of the canvas (which the keys then follow),
-// the rectangle tool's key, and a drag across the red-square icon's lower left.
-inline void drawRectangle(const std::string& id)
+// In the window (placed by startPlaced): a click on a row of the Layers pane (which takes the
+// keyboard), one on an empty place of the canvas (which the keys then follow), the rectangle
+// tool's key, and a drag across the red-square icon's lower left.
+inline void drawRectangle(const Window& window)
 {
+    const std::string id = std::to_string(window.id);
     probe("click " + id + " 880 180");
     settle(500);
     probe("click " + id + " 100 120");
@@ -253,8 +304,9 @@ inline void drawRectangle(const std::string& id)
     probe("key " + id + " m");
     settle(500);
     std::string output;
-    ASSERT_EQ(runCommand("xdotool mousemove 300 560 sleep 0.3 mousedown 1 sleep 0.2 mousemove 340 600 sleep 0.2 "
-                         "mousemove 380 640 sleep 0.2 mouseup 1",
+    ASSERT_EQ(runCommand("xdotool mousemove " + screenAt(window, 300, 560) + " sleep 0.3 mousedown 1 sleep 0.2 " +
+                             "mousemove " + screenAt(window, 340, 600) + " sleep 0.2 mousemove " +
+                             screenAt(window, 380, 640) + " sleep 0.2 mouseup 1",
                          output, true),
               0)
         << output;
@@ -291,9 +343,7 @@ struct Session {
         if (window.id == 0)
             return;
         id = std::to_string(window.id);
-        probe("move " + id + " 0 0 1000 700");
-        settle(1500);
-        window.rect = wxRect(0, 0, 1000, 700);
+        window = placeWindow(window.id, wxRect(0, 0, 1000, 700));
         probe("click " + id + " 100 660");
         settle(500);
     }

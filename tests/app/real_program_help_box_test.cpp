@@ -55,21 +55,20 @@ TEST(RealProgramHelpBox, TheRectangleToolsHintSitsCentredUnderTheIcon)
     const std::string id = std::to_string(window.id);
     // Device pixels: the window is 1000 by 700 in the interface's own pixels at any scale.
     const auto at = [scale](int logical) { return std::to_string(logical * scale); };
-    probe("move " + id + " 0 0 " + at(1000) + " " + at(700));
-    settle(1500);
+    const Window placed = placeWindow(window.id, wxRect(0, 0, 1000 * scale, 700 * scale));
     probe("click " + id + " " + at(100) + " " + at(640));
     settle(500);
     probe("key " + id + " m");
     settle(500);
     std::string output;
-    ASSERT_EQ(runCommand("xdotool mousemove " + at(300) + " " + at(300) +
-                             " sleep 0.3 mousedown 1 sleep 0.2 mousemove " + at(340) + " " + at(340) +
-                             " sleep 0.2 mousemove " + at(380) + " " + at(380) + " sleep 0.8",
+    ASSERT_EQ(runCommand("xdotool mousemove " + screenAt(placed, 300 * scale, 300 * scale) +
+                             " sleep 0.3 mousedown 1 sleep 0.2 mousemove " +
+                             screenAt(placed, 340 * scale, 340 * scale) + " sleep 0.2 mousemove " +
+                             screenAt(placed, 380 * scale, 380 * scale) + " sleep 0.8",
                          output, true),
               0)
         << output;
-    const wxImage shown = grabWindow(Window{window.id, wxRect(0, 0, 1000 * scale, 700 * scale)},
-                                     "real_program_help_box_scale" + std::to_string(scale));
+    const wxImage shown = grabWindow(placed, "real_program_help_box_scale" + std::to_string(scale));
     runCommand("xdotool mouseup 1", output, true);
     ASSERT_TRUE(shown.IsOk());
 

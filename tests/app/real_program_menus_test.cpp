@@ -227,9 +227,7 @@ TEST(RealProgramElementIcon, CentredInvertedAndGroupedWithKeysThenSaved)
     ASSERT_FALSE(red.IsEmpty() || blue.IsEmpty()) << "the canvas does not show both rectangles";
     std::string output;
     // The selection tool picks a shape near its outline: a click just inside each left edge.
-    const auto at = [](const wxRect& box) {
-        return std::to_string(box.x + 1) + " " + std::to_string(box.y + box.height / 2);
-    };
+    const auto at = [&](const wxRect& box) { return screenAt(session.window, box.x + 1, box.y + box.height / 2); };
     ASSERT_EQ(runCommand("xdotool mousemove " + at(red) + " click 1 sleep 0.3 keydown shift mousemove " + at(blue) +
                              " click 1 keyup shift",
                          output, true),

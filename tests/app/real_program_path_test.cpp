@@ -114,8 +114,9 @@ TEST(RealProgramPath, UnionOfARoundIconKeepsItsOutlineAtExportSize)
 
 namespace {
 
-// Where the icon lies in the window: the scale and the window position of the document's
-// origin, measured on the left, right and top edges of the path drawn in #00aa00 (18 to 28).
+// Where the icon lies on the display: the scale and the display position of the document's
+// origin, measured in the window's picture on the left, right and top edges of the path drawn
+// in #00aa00 (18 to 28).
 struct IconPlacement {
     double left = 0, top = 0, scale = 0;
 
@@ -126,7 +127,7 @@ struct IconPlacement {
     }
 };
 
-IconPlacement placementOfLeaf(const wxImage& window)
+IconPlacement placementOfLeaf(const Window& shown, const wxImage& window)
 {
     int minX = window.GetWidth(), minY = window.GetHeight(), maxX = -1, maxY = -1;
     // The canvas: the left two thirds; the Layers pane's thumbnails are green too.
@@ -142,32 +143,34 @@ IconPlacement placementOfLeaf(const wxImage& window)
     if (maxX <= minX || maxY <= minY)
         return placement;
     placement.scale = (maxX + 1 - minX) / 10.0;
-    placement.left = minX - 18 * placement.scale;
-    placement.top = minY - 18 * placement.scale;
+    placement.left = shown.rect.x + minX - 18 * placement.scale;
+    placement.top = shown.rect.y + minY - 18 * placement.scale;
     return placement;
 }
 
 // The tool buttons' column of the window placed by Session, as the display shows it now.
-std::string toolColumn(const fs::path& scratch)
+std::string toolColumn(const Window& window, const fs::path& scratch)
 {
     std::string output;
-    runCommand("import -window root -crop 30x200+0+115 " + shellQuoted("rgb:" + scratch.string()), output, true);
+    runCommand("import -window root -crop 30x200+" + std::to_string(window.rect.x) + "+" +
+                   std::to_string(window.rect.y + 115) + " " + shellQuoted("rgb:" + scratch.string()),
+               output, true);
     return readFile(wxString::FromUTF8(scratch.string()));
 }
 
 // Ctrl held while `key` is pressed, and released only once the tool bar shows the path-edition
 // tool that the command switches to at its end: the path operations ask whether Ctrl is down
 // while they run, so a quick release could leave their outline step out.
-bool withCtrlUntilToolChanges(const std::string& key, const fs::path& scratch)
+bool withCtrlUntilToolChanges(const Window& window, const std::string& key, const fs::path& scratch)
 {
-    const std::string before = toolColumn(scratch);
+    const std::string before = toolColumn(window, scratch);
     std::string output;
     if (runCommand("xdotool keydown ctrl key " + key, output, true) != 0)
         return false;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     bool changed = false;
     while (!changed && std::chrono::steady_clock::now() < limit)
-        changed = toolColumn(scratch) != before;
+        changed = toolColumn(window, scratch) != before;
     return runCommand("xdotool keyup ctrl", output, true) == 0 && changed;
 }
 
@@ -194,7 +197,7 @@ TEST(RealProgramPath, UndoingEveryEditSavesTheSameBytes)
     ASSERT_NE(two.window.id, 0u);
     // One step out and centred, the whole icon is in view.
     ASSERT_TRUE(typeKeys("KP_Subtract alt+c"));
-    const IconPlacement icon = placementOfLeaf(grabWindow(two.window, "real_program_path_before_edits"));
+    const IconPlacement icon = placementOfLeaf(two.window, grabWindow(two.window, "real_program_path_before_edits"));
     ASSERT_GT(icon.scale, 4.0) << "the icon's path is not on the canvas";
     ASSERT_TRUE(typeKeys("ctrl+a ctrl+g"));
     // The rectangle "card" spans 3..15 by 3..13 and the path "leaf" 18..28 by 18..28. A click
@@ -232,7 +235,7 @@ TEST(RealProgramPath, UndoingEveryEditSavesTheSameBytes)
         const std::string keys = edit.keys;
         if (keys == "ctrl+b" || keys == "ctrl+u") {
             // V: the selection tool again, for the next clicks.
-            ASSERT_TRUE(withCtrlUntilToolChanges(keys.substr(5), homeTwo / "tools.rgb"));
+            ASSERT_TRUE(withCtrlUntilToolChanges(two.window, keys.substr(5), homeTwo / "tools.rgb"));
             ASSERT_TRUE(typeKeys("v"));
         } else
             ASSERT_TRUE(typeKeys(keys));

@@ -56,9 +56,7 @@ TEST(RealProgramStyleBar, OneElementSelectedFitsOneRowFrom1280Pixels)
     } cases[] = {{1538, 1}, {1280, 1}};
     for (const auto& test : cases) {
         SCOPED_TRACE("width " + std::to_string(test.width));
-        probe("move " + id + " 0 0 " + std::to_string(test.width) + " 900");
-        settle(1500);
-        window.rect = wxRect(0, 0, test.width, 900);
+        window = placeWindow(window.id, wxRect(0, 0, test.width, 900));
         // The canvas takes the keyboard (a click beside the icon), then Ctrl+A selects the square.
         probe("click " + id + " 100 800");
         settle(500);
@@ -87,7 +85,7 @@ TEST(RealProgramStyleBar, CapPickedAndWidthTypedAreSaved)
     grabWindow(session.window, "real_program_style_bar_selected");
     probe("click " + session.id + " " + std::to_string(kCapButton.x) + " " + std::to_string(kCapButton.y));
     settle(800);
-    grabWindow(Window{session.window.id, wxRect(0, 0, 1000, 700)}, "real_program_style_bar_cap_menu");
+    grabWindow(session.window, "real_program_style_bar_cap_menu");
     ASSERT_TRUE(typeKeys("r"));
     settle(500);
     probe("click " + session.id + " " + std::to_string(kWidthField.x) + " " + std::to_string(kWidthField.y));

@@ -5,8 +5,9 @@
 // user's mouse and keyboard do.
 //
 //   x_window_probe find TITLE TIMEOUT_MS   prints "ID X Y WIDTH HEIGHT" of the window
+//   x_window_probe where ID                prints "X Y WIDTH HEIGHT" of the window
 //   x_window_probe pointer ID              moves the pointer to the window's middle
-//   x_window_probe move ID X Y WIDTH HEIGHT
+//   x_window_probe move ID X Y WIDTH HEIGHT   (under a window manager X, Y is its frame's corner)
 //   x_window_probe close ID
 //   x_window_probe click ID X Y            a left click at X, Y of the window
 //   x_window_probe key ID KEYSYM [ctrl|alt]    a key press and release ("0", "Return", "a" ...),
@@ -114,6 +115,9 @@ int main(int argc, char** argv)
         int x = 0, y = 0, width = 0, height = 0;
         if (window == 0 || !placeOf(display, window, x, y, width, height)) {
             status = 1;
+        } else if (command == "where" && argc == 3) {
+            std::printf("%d %d %d %d\n", x, y, width, height);
+            status = 0;
         } else if (command == "pointer" && argc == 3) {
             XWarpPointer(display, None, window, 0, 0, 0, 0, width / 2, height / 2);
             status = 0;

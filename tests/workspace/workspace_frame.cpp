@@ -7,6 +7,7 @@
 #include "SvgSanitizer.h"
 #include "ToolKind.h"
 #include "MainCommandIds.h"
+#include "window_on_screen.h"
 
 #include <wx/app.h>
 #include <algorithm>
@@ -68,9 +69,24 @@ bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
         return wxSize(client.x + scrollBars.x + m_list->GetSize().x,
                       client.y + scrollBars.y + m_controlBar->GetSize().y);
     };
+    // Under a window manager a size is the manager's to grant, and grants of sizes asked for
+    // earlier may still be on their way back, each laying the frame out again: the size counts
+    // once the display has shown the frame as large as the toolkit laid it out a few times in a
+    // row. On a bare display that holds at once.
+    const auto shownAsLaidOut = [this] {
+        const std::optional<WindowOnScreen> shown = windowOnScreen(*this);
+        GtkWidget* widget = GetHandle();
+        return shown && widget != nullptr &&
+               shown->client.GetSize() ==
+                   wxSize(gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
+    };
+    int still = 0;
     const bool reached = pumpUntil([&] {
-        if (m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client)
-            return true;
+        if (m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client) {
+            still = shownAsLaidOut() ? still + 1 : 0;
+            return still >= 3;
+        }
+        still = 0;
         if (GetClientSize() != frameClient())
             SetClientSize(frameClient());
         return false;
