@@ -270,7 +270,7 @@ wxPanel* PreferencesPropertySheet::CreateEditorPage(wxWindow* parent)
     top->AddSpacer(ScreenScale(30));
 
     wxFont bold = gBoldFont.IsOk() ? gBoldFont : headingFont(this);
-    wxStaticText* heading = makeHeading(page, "Colors", 150, 20, bold);
+    wxStaticText* heading = makeHeading(page, _("Colors"), 150, 20, bold);
     heading->SetForegroundColour(dialogLabelColour());
     top->Add(heading, 0, wxLEFT | wxRIGHT, ScreenScale(10));
 
@@ -284,14 +284,14 @@ wxPanel* PreferencesPropertySheet::CreateEditorPage(wxWindow* parent)
         const char* label;
         wxBitmapButton* button;
     } columns[] = {
-        {"Element Selection:", m_buttonSelectionColor},
-        {"Path Edition:", m_buttonPathEditionColor},
-        {"Help Tooltips:", m_buttonHelpTooltipsColor},
+        {wxTRANSLATE("Element Selection:"), m_buttonSelectionColor},
+        {wxTRANSLATE("Path Edition:"), m_buttonPathEditionColor},
+        {wxTRANSLATE("Help Tooltips:"), m_buttonHelpTooltipsColor},
     };
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (const auto& column : columns) {
         auto* cell = new wxBoxSizer(wxVERTICAL);
-        cell->Add(makeColouredLabel(page, column.label, 120, 16), 0, wxBOTTOM, ScreenScale(2));
+        cell->Add(makeColouredLabel(page, wxGetTranslation(column.label), 120, 16), 0, wxBOTTOM, ScreenScale(2));
         cell->Add(column.button, 0);
         row->Add(cell, 0, wxRIGHT, ScreenScale(20));
     }
@@ -322,7 +322,7 @@ wxPanel* PreferencesPropertySheet::CreateSvgCodePage(wxWindow* parent)
     m_spinIndentSpaces = makeSpin(page, gSvgCodeIndentSpaces, kOptions.indentSpaces, 1, 60);
     indent->Add(m_checkIndent, 0, flags, gap);
     indent->Add(m_spinIndentSpaces, 0, flags, gap);
-    indent->Add(makeColouredLabel(page, "chars", 30, 16), 0, flags, gap);
+    indent->Add(makeColouredLabel(page, _("chars"), 30, 16), 0, flags, gap);
     top->Add(indent, 0, margins, ScreenScale(10));
 
     m_checkResponsive = makeCheckBox(page, _("Responsive (for use with CSS)"), gSvgCodeResponsive);

@@ -4,16 +4,20 @@
 
 #include "AppLanguage.h"
 #include "Globals.h"
+#include "PreferencesPropertySheet.h"
 #include "StatusBarTexts.h"
 #include "UtilsAppearance.h"
 #include "interface_mode.h"
 
 #include <wx/intl.h>
+#include <wx/stattext.h>
 #include <wx/translation.h>
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,34 @@ TEST_F(InterfaceLanguageTest, TheStatusBarNamesItsFieldsInTheInterfaceLanguage)
     ChooseInterfaceLanguage(TRELLISFORM_TEST_RESOURCES);
     EXPECT_EQ(canvasSizeStatusText(32, 16).utf8_string(), "Canevas : 32x16 px");
     EXPECT_EQ(zoomStatusText(15).utf8_string(), "Zoom : 1500%");
+}
+
+// Every text of the Preferences sheet's pages is in the interface language, the heading and
+// the captions of the helper colours and the unit after the indent width included.
+TEST_F(InterfaceLanguageTest, ThePreferencesSheetsLabelsAreInTheInterfaceLanguage)
+{
+    const wxLanguageInfo* french = wxLocale::FindLanguageInfo("fr");
+    ASSERT_NE(french, nullptr);
+    gApplicationLanguage = french->Language;
+    ChooseInterfaceLanguage(TRELLISFORM_TEST_RESOURCES);
+    LanguageRows languages;
+    languages.names.Add("English (default)");
+    languages.ids.Add(long(wxLANGUAGE_ENGLISH));
+    std::vector<wxString> labels;
+    {
+        PreferencesPropertySheet sheet(nullptr, languages);
+        std::vector<wxWindow*> open = {&sheet};
+        while (!open.empty()) {
+            wxWindow* window = open.back();
+            open.pop_back();
+            if (auto* text = dynamic_cast<wxStaticText*>(window))
+                labels.push_back(text->GetLabel());
+            for (wxWindow* child : window->GetChildren())
+                open.push_back(child);
+        }
+    }
+    for (const char* label : {"Couleurs", "Sélection d'élément :", "Édition de tracé :", "Bulles d'aide :", "car."})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), wxString::FromUTF8(label)), labels.end()) << label;
 }
 
 TEST_F(InterfaceLanguageTest, AnythingElseStartsInEnglishWithoutCatalogues)
