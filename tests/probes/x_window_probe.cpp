@@ -84,6 +84,14 @@ bool placeOf(Display* display, Window window, int& x, int& y, int& width, int& h
     return true;
 }
 
+// A window may go while the tree is walked (a dialog closing, a window manager's frame taken
+// down): asking about it then fails, and that window is passed over instead of ending the probe
+// as Xlib's own handler would.
+int passOver(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -95,6 +103,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no display\n");
         return 2;
     }
+    XSetErrorHandler(passOver);
     const std::string command = argv[1];
     int status = 2;
     if (command == "find" && argc == 4) {
