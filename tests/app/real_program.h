@@ -191,6 +191,11 @@ inline Window placeWindow(unsigned long id, const wxRect& wanted)
         place = settledPlace(id);
     }
     EXPECT_EQ(place.GetSize(), wanted.GetSize()) << "the window did not take the size asked for";
+    // A busy program handles its new size late: once it answers a message sent after it, it
+    // has taken the size in, and a moment later shows its window laid out for it.
+    EXPECT_NE(probe("ping " + std::to_string(id) + " 20000").find("answered"), std::string::npos)
+        << "the program did not answer";
+    settle(500);
     return Window{id, place};
 }
 

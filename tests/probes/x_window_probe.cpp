@@ -9,6 +9,9 @@
 //   x_window_probe pointer ID              moves the pointer to the window's middle
 //   x_window_probe move ID X Y WIDTH HEIGHT   (under a window manager X, Y is its frame's corner)
 //   x_window_probe close ID
+//   x_window_probe ping ID TIMEOUT_MS      asks the window's program for an answer (_NET_WM_PING), which
+//                                          it gives once it has handled every event sent before;
+//                                          prints "answered" when it came in time
 //   x_window_probe click ID X Y            a left click at X, Y of the window
 //   x_window_probe key ID KEYSYM [ctrl|alt]    a key press and release ("0", "Return", "a" ...),
 //                                              with Control or Alt held when asked
@@ -25,6 +28,8 @@
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -154,6 +159,40 @@ int main(int argc, char** argv)
                 if (modifier != 0)
                     XTestFakeKeyEvent(display, modifier, False, CurrentTime);
                 status = 0;
+            }
+        } else if (command == "ping" && argc == 4) {
+            // The answer goes to the root window, where any client may watch for it; this
+            // probe's own stamp tells it from the answers to a window manager's pings.
+            const Window root = DefaultRootWindow(display);
+            XSelectInput(display, root, SubstructureNotifyMask);
+            const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+            const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+            const long stamp = 0x7ead0000L + long(::getpid() & 0xffff);
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = window;
+            event.xclient.message_type = protocols;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = long(ping);
+            event.xclient.data.l[1] = stamp;
+            event.xclient.data.l[2] = long(window);
+            XSendEvent(display, window, False, NoEventMask, &event);
+            XFlush(display);
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
+            status = 1;
+            while (status != 0 && std::chrono::steady_clock::now() < limit) {
+                while (status != 0 && XPending(display) > 0) {
+                    XEvent answer;
+                    XNextEvent(display, &answer);
+                    if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
+                        Atom(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == stamp &&
+                        Window(answer.xclient.data.l[2]) == window) {
+                        std::printf("answered\n");
+                        status = 0;
+                    }
+                }
+                if (status != 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         } else if (command == "close" && argc == 3) {
             XEvent event{};
