@@ -5,6 +5,7 @@
 #include "DialogsKeepAspect.h"
 #include "InterfaceColors.h"
 #include "UtilsInterface.h"
+#include "UtilsWorkArea.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -39,7 +40,7 @@ int ParameterDialog::ShowModal()
 
 bool ParameterDialog::runCentredOnParent()
 {
-    CentreOnParent(wxBOTH);
+    centreOnParent(*this);
     return ShowModal() == wxID_OK;
 }
 

@@ -35,3 +35,16 @@ wxRect fitFramedIntoWorkArea(const wxRect& client, const FrameExtents& frame, co
     return wxRect(fitted.x + frame.left, fitted.y + frame.top, std::max(0, fitted.width - frame.left - frame.right),
                   std::max(0, fitted.height - frame.top - frame.bottom));
 }
+
+wxRect centreFramedOn(const wxSize& client, const FrameExtents& frame, const wxRect& owner, const wxRect& workArea)
+{
+    const wxRect& middleOf = owner.width > 0 && owner.height > 0 ? owner : workArea;
+    const int framedWidth = client.x + frame.left + frame.right;
+    const int framedHeight = client.y + frame.top + frame.bottom;
+    // Halves rounded down, so that an odd difference puts the window half a pixel left of and
+    // above the exact centre wherever the rectangles lie, as a window larger than its owner too.
+    const auto half = [](int length) { return length >= 0 ? length / 2 : -((1 - length) / 2); };
+    const wxRect centred(middleOf.x + half(middleOf.width - framedWidth) + frame.left,
+                         middleOf.y + half(middleOf.height - framedHeight) + frame.top, client.x, client.y);
+    return fitFramedIntoWorkArea(centred, frame, workArea);
+}

@@ -23,3 +23,10 @@ struct FrameExtents {
 // its frame `frame`, as fitIntoWorkArea fits the framed rectangle: a title bar or a bottom edge
 // never hangs off the screen. An empty work area leaves the window as it is.
 wxRect fitFramedIntoWorkArea(const wxRect& client, const FrameExtents& frame, const wxRect& workArea);
+
+// The client area of `client`'s size placed so that, with its frame `frame`, the window's
+// centre is the centre of `owner` (the framed rectangle of the window it belongs to, as the
+// display shows it), then fitted into the work area as fitFramedIntoWorkArea fits it. A dialog
+// centred by its client area alone sits lower than the middle by half its title bar. An owner
+// of no size (none, or not shown) centres the window in the work area.
+wxRect centreFramedOn(const wxSize& client, const FrameExtents& frame, const wxRect& owner, const wxRect& workArea);

@@ -56,6 +56,17 @@ wxRect ShownWindow::framed() const
 
 namespace {
 
+// Moves and sizes the window that the display shows as `shown` so that its client area is
+// `client`; nothing when it is there already.
+void moveShown(GtkWindow* gtk, const ShownWindow& shown, const wxRect& client)
+{
+    if (client == shown.client)
+        return;
+    // The position of a framed window is its frame's (the toolkit's default gravity).
+    gtk_window_resize(gtk, std::max(1, client.width), std::max(1, client.height));
+    gtk_window_move(gtk, client.x - shown.frame.left, client.y - shown.frame.top);
+}
+
 // Fits the window as the display shows it, frame included; before the display shows it, the
 // rectangle the toolkit will ask for (the frame counted as far as the toolkit knows it).
 void fitNow(wxTopLevelWindow& window)
@@ -63,12 +74,7 @@ void fitNow(wxTopLevelWindow& window)
     const wxRect area = workAreaOf(&window);
     GtkWindow* gtk = gtkWindowOf(window);
     if (const std::optional<ShownWindow> shown = shownWindowOf(window)) {
-        const wxRect fitted = fitFramedIntoWorkArea(shown->client, shown->frame, area);
-        if (fitted == shown->client)
-            return;
-        // The position of a framed window is its frame's (the toolkit's default gravity).
-        gtk_window_resize(gtk, std::max(1, fitted.width), std::max(1, fitted.height));
-        gtk_window_move(gtk, fitted.x - shown->frame.left, fitted.y - shown->frame.top);
+        moveShown(gtk, *shown, fitFramedIntoWorkArea(shown->client, shown->frame, area));
         return;
     }
     // Asked to show but not shown yet: what it reports now is no place on the screen.
@@ -101,4 +107,64 @@ void keepInsideWorkArea(wxTopLevelWindow& window)
     // window; a file chooser has chosen its own size by then. The signal ends with the window.
     if (GtkWindow* gtk = gtkWindowOf(window))
         g_signal_connect(gtk, "map-event", G_CALLBACK(onMappedOnScreen), &window);
+}
+
+namespace {
+
+// The shown top-level window that `window` belongs to, or null.
+const wxTopLevelWindow* ownerOf(const wxTopLevelWindow& window)
+{
+    const auto* owner = dynamic_cast<const wxTopLevelWindow*>(
+        window.GetParent() != nullptr ? wxGetTopLevelParent(window.GetParent()) : nullptr);
+    return owner != nullptr && owner->IsShown() ? owner : nullptr;
+}
+
+// The owner's framed rectangle as the display shows it (as the toolkit knows it before that);
+// empty without an owner.
+wxRect framedRectOf(const wxTopLevelWindow* owner)
+{
+    if (owner == nullptr)
+        return wxRect();
+    if (const std::optional<ShownWindow> shown = shownWindowOf(*owner))
+        return shown->framed();
+    return owner->GetScreenRect();
+}
+
+// The client area of `window`, of `client`'s size and with `frame` around it, centred on its
+// owner inside the work area.
+wxRect centredOnOwner(const wxTopLevelWindow& window, const wxSize& client, const FrameExtents& frame)
+{
+    const wxTopLevelWindow* owner = ownerOf(window);
+    const wxRect area = workAreaOf(owner != nullptr ? static_cast<const wxWindow*>(owner) : &window);
+    return centreFramedOn(client, frame, framedRectOf(owner), area);
+}
+
+gboolean onFirstMappedCentre(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    auto& window = *static_cast<wxTopLevelWindow*>(data);
+    // Once only: a window shown again stays where it was left.
+    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(onFirstMappedCentre), data);
+    if (const std::optional<ShownWindow> shown = shownWindowOf(window))
+        moveShown(GTK_WINDOW(widget), *shown, centredOnOwner(window, shown->client.GetSize(), shown->frame));
+    return FALSE;
+}
+
+}  // namespace
+
+void centreOnParent(wxTopLevelWindow& window)
+{
+    GtkWindow* gtk = gtkWindowOf(window);
+    if (const std::optional<ShownWindow> shown = shownWindowOf(window)) {
+        moveShown(gtk, *shown, centredOnOwner(window, shown->client.GetSize(), shown->frame));
+        return;
+    }
+    // Not shown yet: the owner's frame, from the same window manager, is the best guess of its
+    // own; the display tells the real one when it shows the window.
+    const wxTopLevelWindow* owner = ownerOf(window);
+    const std::optional<ShownWindow> ownerShown = owner != nullptr ? shownWindowOf(*owner) : std::nullopt;
+    const FrameExtents frame = ownerShown ? ownerShown->frame : FrameExtents{};
+    const wxRect client = centredOnOwner(window, window.GetClientSize(), frame);
+    window.Move(client.x - frame.left, client.y - frame.top);
+    if (gtk != nullptr)
+        g_signal_connect(gtk, "map-event", G_CALLBACK(onFirstMappedCentre), &window);
 }

@@ -19,6 +19,11 @@ wxRect workAreaOf(const wxWindow* window);
 // chooser chooses its own size as it shows; the frame is known only then).
 void keepInsideWorkArea(wxTopLevelWindow& window);
 
+// Centres `window` on its parent's top-level window (on the work area when it has none), both
+// with the frames a window manager gives them, inside the work area: now, with the frame it
+// will likely get (its parent's), and once more when the display first shows it with its own.
+void centreOnParent(wxTopLevelWindow& window);
+
 // A top-level window as the display shows it, in the toolkit's pixels: its client area on the
 // screen and its window manager's frame around it.
 struct ShownWindow {

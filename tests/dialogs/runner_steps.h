@@ -2,6 +2,7 @@
 // Steps of the tests that call a dialog's runner, as a menu handler will, and fill the dialog
 // it opens with real input (see callModalDriven).
 #include "modal_run.h"
+#include "window_on_screen.h"
 
 #include <wx/frame.h>
 
@@ -74,14 +75,21 @@ public:
 
     wxFrame* get() const { return m_frame; }
 
-    // True when `dialog`'s centre is this frame's, to a few pixels.
-    bool centres(const wxWindow& dialog) const
+    // True when `dialog`'s centre is this frame's, to a few pixels, both with their frames as
+    // the display shows them.
+    bool centres(const wxDialog& dialog) const
     {
-        const wxRect outer = m_frame->GetScreenRect();
-        const wxRect inner = dialog.GetScreenRect();
-        const wxPoint a(outer.x + outer.width / 2, outer.y + outer.height / 2);
-        const wxPoint b(inner.x + inner.width / 2, inner.y + inner.height / 2);
-        return std::abs(a.x - b.x) <= 3 && std::abs(a.y - b.y) <= 3;
+        // The dialog may be moved once more just after the display showed it.
+        const std::optional<WindowOnScreen> outer = windowOnScreen(*m_frame);
+        const std::optional<WindowOnScreen> inner = settledOnScreen(dialog);
+        if (!outer || !inner)
+            return false;
+        const wxRect a = outer->framed(), b = inner->framed();
+        const bool centred = std::abs(2 * a.x + a.width - 2 * b.x - b.width) <= 6 &&
+                             std::abs(2 * a.y + a.height - 2 * b.y - b.height) <= 6;
+        if (!centred)
+            ADD_FAILURE() << rectText(b) << " is not centred on " << rectText(a);
+        return centred;
     }
 
 private:

@@ -81,4 +81,46 @@ TEST(ScreenPlacement, AFramedWindowIsFittedWithItsFrame)
     EXPECT_EQ(text(fitFramedIntoWorkArea({20, 30, 700, 450}, frame, wxRect())), text({20, 30, 700, 450}));
 }
 
+// A dialog is centred on its owner as the display shows both, frames included: centred by its
+// client area alone it would sit half a title bar low.
+TEST(ScreenPlacement, ADialogIsCentredOnItsOwnerWithItsFrame)
+{
+    const wxRect area(0, 32, 1366, 736);
+    const FrameExtents frame{1, 1, 20, 5};
+    const wxRect owner(0, 32, 760, 560);  // framed: its centre is 380, 312
+    const struct {
+        const char* what;
+        wxSize client;
+        FrameExtents frame;
+        wxRect owner;
+        wxRect expected;
+    } cases[] = {
+        {"framed: the frame's centre on the owner's", {275, 128}, frame, owner, {242, 255, 275, 128}},
+        {"no frame: the client area's centre", {275, 128}, {}, owner, {242, 248, 275, 128}},
+        {"an owner off the screen's left: moved in with its frame",
+         {275, 128},
+         frame,
+         {-700, 32, 760, 560},
+         {1, 255, 275, 128}},
+        {"larger than the owner: centred on it, still inside the work area",
+         {900, 700},
+         frame,
+         owner,
+         {1, 52, 900, 700}},
+        {"no owner: the work area's centre", {275, 128}, frame, wxRect(), {545, 343, 275, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxRect placed = centreFramedOn(c.client, c.frame, c.owner, area);
+        EXPECT_EQ(text(placed), text(c.expected));
+        const wxRect framed(placed.x - c.frame.left, placed.y - c.frame.top,
+                            placed.width + c.frame.left + c.frame.right, placed.height + c.frame.top + c.frame.bottom);
+        EXPECT_TRUE(area.Contains(framed)) << text(framed);
+    }
+    // An odd difference puts the window half a pixel left of and above the exact centre,
+    // whether it is smaller or larger than the owner and wherever they lie.
+    EXPECT_EQ(text(centreFramedOn({11, 11}, {}, {0, 0, 20, 20}, wxRect())), text({4, 4, 11, 11}));
+    EXPECT_EQ(text(centreFramedOn({11, 11}, {}, {-21, -21, 10, 10}, wxRect())), text({-22, -22, 11, 11}));
+}
+
 }  // namespace
