@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "QbMessageBox.h"
+#include "UtilsWorkArea.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -187,7 +188,9 @@ auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, i
         starter.Stop();
         title = dialog->GetTitle();
         watchdog.StartOnce(limitMs);
-        pumpUntil([&] { return dialog->IsShownOnScreen(); }, 2000);
+        // A window manager places, frames and maps the dialog some time after it was shown; its
+        // place and frame are known only then.
+        pumpUntil([&] { return dialog->IsShownOnScreen() && shownWindowOf(*dialog).has_value(); }, 5000);
         settle(200);
         // Without a window manager the keyboard follows the pointer: keep it over the dialog.
         wxUIActionSimulator().MouseMove(dialog->GetScreenPosition() + wxPoint(3, 3));

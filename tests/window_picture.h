@@ -55,10 +55,12 @@ inline wxImage readClientPixels(wxWindow* window)
     return picture.ConvertToImage();
 }
 
-// The window as the display shows it, frame and all, through ImageMagick's screen grabber
-// (the toolkit's screen context kept returning the first picture it read), also left as
-// "<name>.png" in the build folder's test pictures. An invalid image when it cannot be grabbed.
-inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
+namespace window_picture_detail {
+
+// The display's pixels of `logical` (a rectangle on the screen in the toolkit's pixels of
+// `window`), through ImageMagick's screen grabber (the toolkit's screen context kept returning
+// the first picture it read), also left as "<name>.png" in the build folder's test pictures.
+inline wxImage grabScreenArea(wxWindow* window, const wxRect& logical, const std::string& name)
 {
     const wxString folder = TRELLISFORM_TEST_PICTURES;
     if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
@@ -67,7 +69,6 @@ inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
     // The display counts device pixels: at a content scale of 2 the window covers twice its
     // logical size.
     const double scale = window->GetContentScaleFactor();
-    const wxRect logical = window->GetScreenRect();
     const wxRect area(int(logical.x * scale), int(logical.y * scale), int(logical.width * scale),
                       int(logical.height * scale));
     const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
@@ -78,4 +79,30 @@ inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
         wxImage::AddHandler(new wxPNGHandler);
     wxImage image;
     return image.LoadFile(path, wxBITMAP_TYPE_PNG) ? image : wxImage();
+}
+
+}  // namespace window_picture_detail
+
+// The window as the display shows it, frame and all, left as "<name>.png" in the build
+// folder's test pictures. An invalid image when it cannot be grabbed.
+inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
+{
+    return window_picture_detail::grabScreenArea(window, window->GetScreenRect(), name);
+}
+
+// The client area of `window` as the display shows it, left as "<name>.png" like
+// grabFromDisplay. A top-level window's frame, which a window manager draws and sizes, is left
+// out: the picture's top left is the client point (0, 0), asked of the display where the
+// manager put it, so that a point of the picture is a point of the window (placeInClientPicture).
+inline wxImage grabClientFromDisplay(wxWindow* window, const std::string& name)
+{
+    return window_picture_detail::grabScreenArea(
+        window, wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()), name);
+}
+
+// Where `child` lies in a picture that grabClientFromDisplay took of `window`, in the toolkit's
+// pixels.
+inline wxRect placeInClientPicture(const wxWindow* window, const wxWindow* child)
+{
+    return wxRect(child->GetScreenPosition() - window->ClientToScreen(wxPoint(0, 0)), child->GetSize());
 }

@@ -91,7 +91,7 @@ private:
     std::vector<GradientData> m_gradients;
 };
 
-// Shows `dialog`, runs `check` on the display's picture of it (left in the build folder as
+// Shows `dialog`, runs `check` on the display's picture of its client area (left in the build folder as
 // "<name>-<mode>[-scale-2].png") and closes it with Escape.
 void lookAt(wxDialog& dialog, const std::string& name, InterfaceColorMode mode,
             const std::function<void(const wxImage&)>& check)
@@ -99,7 +99,7 @@ void lookAt(wxDialog& dialog, const std::string& name, InterfaceColorMode mode,
     wxImage picture;
     showModalDriven(dialog, [&] {
         settle(300);
-        picture = grabFromDisplay(&dialog, name + "-" + modeName(mode) + scaleSuffix());
+        picture = grabClientFromDisplay(&dialog, name + "-" + modeName(mode) + scaleSuffix());
         pressKey(WXK_ESCAPE);
         pumpUntil([&] { return !dialog.IsModal(); });
     });
@@ -111,9 +111,8 @@ void lookAt(wxDialog& dialog, const std::string& name, InterfaceColorMode mode,
 wxRect placeIn(wxWindow* dialog, wxWindow* window)
 {
     const double scale = dialog->GetContentScaleFactor();
-    const wxPoint at = window->GetScreenPosition() - dialog->GetScreenPosition();
-    const wxSize size = window->GetSize();
-    return {int(at.x * scale), int(at.y * scale), int(size.x * scale), int(size.y * scale)};
+    const wxRect place = placeInClientPicture(dialog, window);
+    return {int(place.x * scale), int(place.y * scale), int(place.width * scale), int(place.height * scale)};
 }
 
 // Every child of `dialog` lies inside its client area, none is smaller than it needs.

@@ -14,10 +14,10 @@
 namespace {
 
 // The darkest pixel (by the sum of its channels) of `window`'s place in `picture`, a grab of
-// `dialog`; text is drawn darkest in its middle.
+// `dialog`'s client area; text is drawn darkest in its middle.
 Rgba darkestPixel(const wxImage& picture, wxWindow* dialog, wxWindow* window)
 {
-    const wxRect area(window->GetScreenPosition() - dialog->GetScreenPosition(), window->GetSize());
+    const wxRect area = placeInClientPicture(dialog, window);
     Rgba darkest{255, 255, 255, 255};
     for (int y = std::max(0, area.y); y < std::min(picture.GetHeight(), area.GetBottom() + 1); ++y)
         for (int x = std::max(0, area.x); x < std::min(picture.GetWidth(), area.GetRight() + 1); ++x) {
@@ -53,7 +53,7 @@ TEST(ParameterDialogLook, CaptionColourPerInterfaceMode)
         wxImage picture;
         showModalDriven(dialog, [&] {
             settle(300);
-            picture = grabFromDisplay(&dialog, std::string("parameter-dialog-") + c.name);
+            picture = grabClientFromDisplay(&dialog, std::string("parameter-dialog-") + c.name);
             pressKey(WXK_ESCAPE);
             pumpUntil([&] { return !dialog.IsModal(); });
         });

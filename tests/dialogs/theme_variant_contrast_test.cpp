@@ -67,8 +67,7 @@ wxWindow* findByLabel(wxWindow* top, const wxString& label)
 // button's indicator is left out: only its caption, at its right end, counts.
 wxRect textArea(wxWindow& dialog, wxWindow* window)
 {
-    wxRect area = window->GetScreenRect();
-    area.Offset(-dialog.GetScreenPosition());
+    wxRect area = placeInClientPicture(&dialog, window);
     if (dynamic_cast<wxRadioButton*>(window)) {
         const int textWidth = std::min(area.width, window->GetTextExtent(window->GetLabel()).x + 2);
         area = wxRect(area.GetRight() + 1 - textWidth, area.y, textWidth, area.height);
@@ -91,7 +90,7 @@ std::vector<Measured> measure(wxDialog& dialog, const std::vector<wxString>& lab
     backgroundFollows = false;
     pumpUntil(
         [&] {
-            const wxImage grab = grabFromDisplay(&dialog, picture);
+            const wxImage grab = grabClientFromDisplay(&dialog, picture);
             if (!grab.IsOk())
                 return false;
             measured.clear();
