@@ -11,7 +11,7 @@
 #include "GradientStopBar.h"
 #include "UtilsInterface.h"
 #include "image_pixels.h"
-#include "interface_mode.h"
+#include "interface_look.h"
 #include "modal_run.h"
 #include "window_picture.h"
 
@@ -346,7 +346,8 @@ TEST(GradientEditorDialog, PicturesOfTheBarAndTheSwatches)
     RecentGradientsFor recent(recentList(4));
     for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
-        InterfaceModeFor interfaceMode(mode);
+        // The toolkit's variant as well, as the program asks for it: the picture is what a user sees.
+        InterfaceLookFor look(mode);
         GradientData start = threeStops();
         start.stops[1].offset = 0.3;
         GradientEditorDialog dialog(nullptr, start, "Set Gradient");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogsHtmlColor.h"
-#include "interface_mode.h"
+#include "interface_look.h"
 #include "modal_run.h"
 #include "window_picture.h"
 
@@ -66,7 +66,8 @@ TEST(HtmlColorDialog, CaptionColourPerInterfaceMode)
 {
     for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         SCOPED_TRACE(testing::PrintToString(mode));
-        InterfaceModeFor interfaceMode(mode);
+        // The toolkit's variant as well, as the program asks for it: the picture is what a user sees.
+        InterfaceLookFor look(mode);
         HtmlColorDialog dialog(nullptr, "Fill Color", "#FF8000");
         wxStaticText* caption = nullptr;
         for (wxWindow* child : dialog.GetChildren())

@@ -4,6 +4,7 @@
 // and a failure is one message naming the file, with no success popup.
 #include <gtest/gtest.h>
 
+#include "image_pixels.h"
 #include "modal_run.h"
 #include "private_home.h"
 #include "test_svg_as_written.h"
@@ -57,6 +58,19 @@ wxWindow* topLevelShowing(const wxString& text)
 }
 
 const wxString kBusyText = "Exporting to Bitmaps, Please wait...";
+
+// The busy window as the display shows it, left as "<name>.png": its blue, not the empty
+// screen of a window that a window manager has not mapped yet.
+void expectBusyPicture(wxWindow* busy, const std::string& name)
+{
+    auto* window = dynamic_cast<wxTopLevelWindow*>(busy);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return shownWindowOf(*window).has_value(); }, 5000)) << "never shown";
+    settle(100);
+    const wxImage picture = grabClientFromDisplay(busy, name);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_TRUE(isNearColour(rgbaAt(picture, 2, 2), wxColour(0, 115, 200), 8)) << rgbaAt(picture, 2, 2);
+}
 
 class MultipleExportFlowTest : public ::testing::Test {
 protected:
@@ -142,9 +156,8 @@ TEST_F(MultipleExportFlowTest, OkStoresTheChoiceAndWritesTheFilesUnderTheBusyWin
         settle(200);
         wxWindow* busy = topLevelShowing(kBusyText);
         busySeen = busy != nullptr;
-        if (busy != nullptr) {
-            EXPECT_TRUE(grabFromDisplay(busy, "export-bitmaps-busy").IsOk());
-        }
+        if (busy != nullptr)
+            expectBusyPicture(busy, "export-bitmaps-busy");
     };
     // The busy window's second line counts up to "100% done" as the export runs.
     std::vector<wxString> progress;
@@ -153,10 +166,8 @@ TEST_F(MultipleExportFlowTest, OkStoresTheChoiceAndWritesTheFilesUnderTheBusyWin
         if (busy == nullptr)
             return;
         progress.push_back(windowShowing(busy, kBusyText)->GetLabel());
-        if (progress.size() == 3) {
-            settle(100);
-            EXPECT_TRUE(grabFromDisplay(busy, "export-bitmaps-progress").IsOk());
-        }
+        if (progress.size() == 3)
+            expectBusyPicture(busy, "export-bitmaps-progress");
     };
     runDriven([&](qbDlgExportToBitmap& dialog) {
         // The defaults of a first export: PNG with 1x to 2x, in the stored folder, named after

@@ -6,8 +6,7 @@
 
 #include "DialogsWebPageView.h"
 #include "DialogsWhatsNew.h"
-#include "UtilsAppearance.h"
-#include "interface_mode.h"
+#include "interface_look.h"
 #include "modal_run.h"
 #include "UserFolders.h"
 #include "UtilsWebPages.h"
@@ -45,8 +44,7 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
     ASSERT_FALSE(resources.folder.path().empty());
     for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
-        InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
+        InterfaceLookFor look(mode);
         qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "fr_FR",
                                 qbResourcesFolder());
         auto* webView = wxDynamicCast(dialog.pageView, wxWebView);
@@ -77,7 +75,6 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
         });
         EXPECT_EQ(result, wxID_OK);
     }
-    qbSetApplicationAppearance(false);
 }
 
 // Escape closes the window as OK does, with the keyboard in the web view as it opens, and on
@@ -139,8 +136,7 @@ TEST(WhatsNewWindow, WithoutTheWebViewModuleOffersTheWebBrowser)
     };
     for (const InterfaceColorMode mode : {InterfaceColorMode::light, InterfaceColorMode::dark}) {
         SCOPED_TRACE(mode == InterfaceColorMode::dark ? "dark" : "light");
-        InterfaceModeFor interfaceMode(mode);
-        qbSetApplicationAppearance(mode == InterfaceColorMode::dark);
+        InterfaceLookFor look(mode);
         opened.clear();
         qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "fr_FR",
                                 resources.path());
@@ -163,7 +159,6 @@ TEST(WhatsNewWindow, WithoutTheWebViewModuleOffersTheWebBrowser)
         EXPECT_EQ(opened[0], wxFileName::FileNameToURL(wxFileName(whatsNewPagePath(resources.path()))));
     }
     webPageOpener() = savedOpener;
-    qbSetApplicationAppearance(false);
 }
 
 }  // namespace
