@@ -95,8 +95,9 @@ inline std::optional<WindowOnScreen> windowOnScreen(const wxTopLevelWindow& wind
 }
 
 // The window once the window manager has shown it and it kept its place and size for a while
-// (a window manager and the toolkit may move or size it again just after mapping it).
-inline std::optional<WindowOnScreen> settledOnScreen(const wxTopLevelWindow& window, int limitMs = 3000)
+// (a window manager and the toolkit may move or size it again just after mapping it). Each
+// look starts two outside programs, which take a while on a machine running many tests.
+inline std::optional<WindowOnScreen> settledOnScreen(const wxTopLevelWindow& window, int limitMs = 15000)
 {
     std::optional<WindowOnScreen> last;
     int still = 0;

@@ -82,8 +82,10 @@ public:
         // The dialog may be moved once more just after the display showed it.
         const std::optional<WindowOnScreen> outer = windowOnScreen(*m_frame);
         const std::optional<WindowOnScreen> inner = settledOnScreen(dialog);
-        if (!outer || !inner)
+        if (!outer || !inner) {
+            ADD_FAILURE() << (outer ? "the dialog" : "the frame") << " is not shown on the screen";
             return false;
+        }
         const wxRect a = outer->framed(), b = inner->framed();
         const bool centred = std::abs(2 * a.x + a.width - 2 * b.x - b.width) <= 6 &&
                              std::abs(2 * a.y + a.height - 2 * b.y - b.height) <= 6;
