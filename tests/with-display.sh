@@ -20,25 +20,49 @@ fi
 # another (a test at a device scale of 2 needs twice the pixels for the same logical screen).
 # The server accepts local clients without a cookie; the desktop's own one is not passed on.
 unset XAUTHORITY WAYLAND_DISPLAY
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${TRELLISFORM_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$number_file" 2>/dev/null &
-server=$!
-for _ in $(seq 1 200); do
-  [ -s "$number_file" ] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "with-display.sh: the virtual display did not start" >&2
-    rm -f "$number_file"
-    exit 1
+# Starts the server; sets `server` and `display`, or fails with a message. A server that said
+# its number still has to answer a client: on a machine running many displays side by side,
+# one did say its number and then no client could open it. Another server is started then.
+start_display() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${TRELLISFORM_TEST_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$number_file" 2>/dev/null &
+  server=$!
+  for _ in $(seq 1 200); do
+    [ -s "$number_file" ] && break
+    if ! kill -0 "$server" 2>/dev/null; then
+      echo "with-display.sh: the virtual display did not start" >&2
+      rm -f "$number_file"
+      return 1
+    fi
+    sleep 0.05
+  done
+  display=$(tr -d '[:space:]' <"$number_file")
+  rm -f "$number_file"
+  if [ -z "$display" ]; then
+    echo "with-display.sh: the virtual display did not say its number" >&2
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    return 1
   fi
-  sleep 0.05
-done
-display=$(tr -d '[:space:]' <"$number_file")
-rm -f "$number_file"
-if [ -z "$display" ]; then
-  echo "with-display.sh: the virtual display did not say its number" >&2
+  for _ in $(seq 1 100); do
+    DISPLAY=":$display" xprop -root >/dev/null 2>&1 && return 0
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "with-display.sh: the virtual display :$display did not answer" >&2
   kill "$server" 2>/dev/null
-  exit 1
-fi
+  wait "$server" 2>/dev/null
+  return 1
+}
+started=""
+for _ in 1 2 3; do
+  if start_display; then
+    started=yes
+    break
+  fi
+done
+[ -n "$started" ] || exit 1
 # With TRELLISFORM_TEST_WINDOW_MANAGER=openbox (the entries of tests that place, size, show,
 # hide or map top-level windows again set it), a window manager as on a desktop: windows get
 # frames, the manager places and maps them when it is ready, and a window's frame extents and
