@@ -72,23 +72,31 @@ manager=""
 if [ "${TRELLISFORM_TEST_WINDOW_MANAGER:-none}" = openbox ]; then
   here=$(cd "$(dirname "$0")" && pwd)
   manager_log=$(mktemp)
-  DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
-  manager=$!
-  # A loaded machine (CI runs many displays side by side) may take seconds to start it.
   taken=""
-  for _ in $(seq 1 300); do
-    if DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      taken=yes
-      break
-    fi
-    kill -0 "$manager" 2>/dev/null || break
-    sleep 0.05
+  # On a machine running many displays side by side the manager has now and then ended at once,
+  # unable to open a display that answered other clients; it is started again then.
+  for _ in 1 2 3; do
+    DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
+    manager=$!
+    # A loaded machine (CI runs many displays side by side) may take seconds to start it.
+    for _ in $(seq 1 300); do
+      if DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        taken=yes
+        break
+      fi
+      kill -0 "$manager" 2>/dev/null || break
+      sleep 0.05
+    done
+    [ -n "$taken" ] && break
+    kill "$manager" 2>/dev/null
+    wait "$manager" 2>/dev/null
+    sleep 0.2
   done
   if [ -z "$taken" ]; then
     echo "with-display.sh: the window manager did not take the display:" >&2
     cat "$manager_log" >&2
     rm -f "$manager_log"
-    kill "$manager" "$server" 2>/dev/null
+    kill "$server" 2>/dev/null
     exit 1
   fi
   rm -f "$manager_log"
