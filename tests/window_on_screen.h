@@ -9,6 +9,7 @@
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 
+#include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -110,4 +111,24 @@ inline std::optional<WindowOnScreen> settledOnScreen(const wxTopLevelWindow& win
         },
         limitMs);
     return still >= 4 ? last : std::nullopt;
+}
+
+// Whether the display server holds the window at the size the toolkit laid it out for. Under a
+// window manager a size asked for is granted later, and grants of sizes asked for earlier may
+// still be on their way back, each laying the window out again; on a bare display it holds at
+// once.
+inline bool shownAsLaidOut(const wxTopLevelWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    GdkWindow* own = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (own == nullptr || !GDK_IS_X11_WINDOW(own))
+        return own != nullptr;
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(GDK_WINDOW_XDISPLAY(own), GDK_WINDOW_XID(own), &root, &x, &y, &width, &height, &border, &depth))
+        return false;
+    const int scale = gdk_window_get_scale_factor(own);
+    return int(width) == gtk_widget_get_allocated_width(widget) * scale &&
+           int(height) == gtk_widget_get_allocated_height(widget) * scale;
 }

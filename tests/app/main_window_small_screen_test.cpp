@@ -86,11 +86,18 @@ protected:
     }
     MyStatusBar& statusBar() { return *static_cast<MyStatusBar*>(frame->GetStatusBar()); }
 
-    // The window `width` wide, its fields laid out for that width.
+    // The window `width` wide, its fields laid out for that width: once the display has held
+    // the window at the size the toolkit laid out a few times in a row.
     void widen(int width)
     {
         frame->SetSize(wxRect(0, 0, width, 600));
-        ASSERT_TRUE(pumpUntil([&] { return frame->GetSize().x == width; }));
+        int still = 0;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                still = frame->GetSize().x == width && shownAsLaidOut(*frame) ? still + 1 : 0;
+                return still >= 3;
+            },
+            10000));
         settle(250);
     }
 };

@@ -7,6 +7,7 @@
 #include "SvgSanitizer.h"
 #include "ToolKind.h"
 #include "MainCommandIds.h"
+#include "window_on_screen.h"
 
 #include <wx/app.h>
 #include <algorithm>
@@ -20,10 +21,6 @@
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
-
-#include <X11/Xlib.h>
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
 
 WorkspaceTestFrame::WorkspaceTestFrame(wxSize client) : wxFrame(nullptr, wxID_ANY, "workspace"), WorkspaceHost(this)
 {
@@ -76,26 +73,11 @@ bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
     // earlier may still be on their way back, each laying the frame out again: the size counts
     // once the display server has held the frame as large as the toolkit laid it out a few
     // times in a row. On a bare display that holds at once.
-    const auto shownAsLaidOut = [this] {
-        GtkWidget* widget = GetHandle();
-        GdkWindow* own = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
-        if (own == nullptr || !GDK_IS_X11_WINDOW(own))
-            return own != nullptr;
-        ::Window root = 0;
-        int x = 0, y = 0;
-        unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(GDK_WINDOW_XDISPLAY(own), GDK_WINDOW_XID(own), &root, &x, &y, &width, &height, &border,
-                          &depth))
-            return false;
-        const int scale = gdk_window_get_scale_factor(own);
-        return int(width) == gtk_widget_get_allocated_width(widget) * scale &&
-               int(height) == gtk_widget_get_allocated_height(widget) * scale;
-    };
     int still = 0;
     const bool reached = pumpUntil(
         [&] {
             if (m_canvas->IsShownOnScreen() && m_canvas->GetClientSize() == client) {
-                still = shownAsLaidOut() ? still + 1 : 0;
+                still = shownAsLaidOut(*this) ? still + 1 : 0;
                 return still >= 3;
             }
             still = 0;
