@@ -34,6 +34,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -1033,3 +1034,94 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
 }
 
 INSTANTIATE_TEST_SUITE_P(OffsetFidelity, EveryFilledAdwaitaIcon, ::testing::Range(0, kIconShards));
+
+namespace {
+
+// A random shape in a 24-unit icon: up to eight sub-paths of polygons and closed cubic curves,
+// placed anywhere so some overlap, their points taken in any order so some cross themselves.
+std::string randomShape(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> centre(5.0, 19.0), radius(1.5, 6.0), unit(0.0, 1.0);
+    std::uniform_int_distribution<int> subPaths(1, 8), corners(3, 7), curves(2, 4);
+    std::ostringstream d;
+    d << std::fixed << std::setprecision(3);
+    const int count = subPaths(random);
+    for (int s = 0; s < count; ++s) {
+        const double cx = centre(random), cy = centre(random), r = radius(random);
+        const bool crossing = unit(random) < 0.4;
+        auto point = [&](int k, int of) {
+            const double turn = crossing ? unit(random) : (k + 0.2 + 0.6 * unit(random)) / of;
+            const double reach = r * (0.4 + 0.6 * unit(random));
+            const double a = 2 * M_PI * turn;
+            return std::pair<double, double>(std::clamp(cx + reach * std::cos(a), 0.0, 24.0),
+                                             std::clamp(cy + reach * std::sin(a), 0.0, 24.0));
+        };
+        if (unit(random) < 0.5) {
+            const int n = corners(random);
+            for (int k = 0; k < n; ++k) {
+                const auto [x, y] = point(k, n);
+                d << (k == 0 ? "M" : "L") << x << " " << y << " ";
+            }
+        } else {
+            const int n = curves(random);
+            const auto [x0, y0] = point(0, 3 * n);
+            d << "M" << x0 << " " << y0 << " ";
+            for (int k = 1; k <= 3 * n; ++k) {
+                const auto [x, y] = k == 3 * n ? std::pair<double, double>(x0, y0) : point(k, 3 * n);
+                d << (k % 3 == 1 ? "C" : "") << x << " " << y << " ";
+            }
+        }
+        d << "Z ";
+    }
+    return d.str();
+}
+
+}  // namespace
+
+// Random shapes of many sub-paths, overlapping and crossing themselves, under both fill rules,
+// shrunk and grown: each within 0.1 % of the side of the exact offset, a shrink nowhere outside
+// the shape, a grow covering it, no part left thinner than the limit. A failing row names its
+// seed and shape, so it can be made again.
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffset)
+{
+    const double side = 24.0, limit = kLimitShare * side;
+    std::vector<Row> rows;
+    for (unsigned seed : {11u, 23u, 37u}) {
+        std::mt19937 random(seed);
+        for (int shape = 0; shape < 24; ++shape) {
+            const std::string d = randomShape(random);
+            const std::string fillRule = shape % 2 ? "evenodd" : "";
+            const bool evenOdd = fillRule == "evenodd";
+            const BMulti sourceArea = sourceAreaOf(d, fillRule, side);
+            const std::vector<Ring> sourceRings = ringsOf(d);
+            for (double distance : {-1.0, -0.5, 0.5, 1.5}) {
+                std::ostringstream name;
+                name << "seed " << seed << " shape " << shape << " " << std::showpos << distance;
+                SCOPED_TRACE(name.str() + " " + (evenOdd ? "evenodd " : "nonzero ") + d);
+                const std::string made = offsetOf(d, distance, fillRule, side);
+                ASSERT_NE(made, "refused");
+                const BMulti result = filledArea(ringsOf(made), evenOdd);
+                const Measured m = compare(exactOffset(sourceArea, distance), result, side);
+                rows.push_back({name.str(), m.distance, m.apart, limit});
+                expectWithin(rows.back());
+                const ShrinkFaults faults = shrinkFaults(d, fillRule, made, side);
+                EXPECT_GE(faults.thinnest, limit) << "a part thinner than the limit is left";
+                if (distance < 0) {
+                    EXPECT_LE(faults.outside, limit) << "the shrink reaches outside the shape";
+                    continue;
+                }
+                // Every point the shape fills, clear of its outlines, lies inside the grown one.
+                const Edges grown(result);
+                double uncovered = 0.0;
+                for (int i = 0; i <= 96; ++i)
+                    for (int j = 0; j <= 96; ++j) {
+                        const BPoint p(i * side / 96, j * side / 96);
+                        if (filledBy(sourceRings, evenOdd, p))
+                            uncovered = std::max(uncovered, -grown.depth(p));
+                    }
+                EXPECT_LE(uncovered, limit) << "the grow leaves part of the shape uncovered";
+            }
+        }
+    }
+    printTable("random shapes in a 24-unit icon", rows, 12);
+}
