@@ -266,6 +266,9 @@ public:
             bool clock = false, large = false;
             double stA = 0, enA = 1;  // arc parameter range
         } a;
+        // When set, raised where a piece is written at the last level of subdivision without
+        // its offset curve fitting the candidate cubic within the tolerance.
+        bool* misfit = nullptr;
     };
     using outlineCallback = void (*)(outline_callback_data* data, double tol, double width);
     struct outline_callbacks {

@@ -240,9 +240,18 @@ struct Offsetter {
         };
         auto second = [&](double t) { return 6.0 * ((1 - t) * (p2 - 2.0 * p1 + p0) + t * (p3 - 2.0 * p2 + p1)); };
         if (!folded) {
+            // Fitted apart, and kept only if every piece fits: where the curve turns round within
+            // the last level's share of it (a sharp tip drawn as a curve), the outer side's offset
+            // is an arc as wide as the distance, which no cubic of that level follows; the steps
+            // below follow it with their fans.
+            Path fitted;
+            fitted.SetBackData(false);
+            fitted.MoveTo(p0);
+            bool misfit = false;
             Path::outline_callback_data data;
             data.orig = nullptr;
-            data.dest = dest;
+            data.dest = &fitted;
+            data.misfit = &misfit;
             data.x1 = p0[Geom::X];
             data.y1 = p0[Geom::Y];
             data.x2 = p3[Geom::X];
@@ -252,7 +261,14 @@ struct Offsetter {
             data.c.dx2 = c->endTangent[Geom::X];
             data.c.dy2 = c->endTangent[Geom::Y];
             Path::RecStdCubicTo(&data, tolerance * tolerance, width, 8);
-            return;
+            if (!misfit) {
+                for (auto const& command : fitted.commands)
+                    if (command->type == descr_cubicto) {
+                        auto const* piece = static_cast<PathDescrCubicTo const*>(command.get());
+                        dest->CubicTo(piece->position, piece->startTangent, piece->endTangent);
+                    }
+                return;
+            }
         }
         // Uniform steps keep a cubic's flattening within |P''|max / (8 n²). Their chords' directions
         // fall short of the tangent where it turns furthest, at an inflection, and there an

@@ -632,7 +632,8 @@ bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double
     Geom::Point const candEn = en.pos + width * nor(en.tgt);
     PathDescrCubicTo const cand(candEn, stGl * st.tgt, enGl * en.tgt);
 
-    bool emit = lev <= 0;
+    // The last level writes its candidate whether it fits or not, and says so.
+    bool emit = lev <= 0 && data->misfit == nullptr;
     if (!emit) {
         Geom::Point q, qT;
         double qLen = 0, qRad = 0;
@@ -649,6 +650,10 @@ bool emitOffsetCubic(Path::outline_callback_data const* data, double tSt, double
             Geom::Point const across = nor(sample.tgt);
             double const off = Geom::dot(q - (sample.pos + width * across), across);
             emit = off * off <= tol;
+        }
+        if (!emit && lev <= 0) {
+            *data->misfit = true;
+            emit = true;
         }
     }
     if (emit) {
