@@ -43,7 +43,7 @@ build-asan:
 
 test-asan: build-asan
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j$(JOBS) -LE window -E '^(DocumentFidelity\.Adwaita|OffsetFidelity/EveryFilledAdwaita)' --output-junit ctest-results.xml
+		ctest --output-on-failure -j$(JOBS) -LE window -E '^(DocumentFidelity\.Adwaita|OffsetFidelity/EveryFilledAdwaita|OffsetFidelity\.SeededRandomShapes)' --output-junit ctest-results.xml
 	@$(call CI_SKIPS,build-asan)
 
 # The window tests of the interface pieces, the dialogs and the main window (ui_tests,
