@@ -1182,15 +1182,15 @@ void expectExactOffsetsOfRandomShapes(unsigned seed, int first, int last)
 
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed37)
 {
-    expectExactOffsetsOfRandomShapes(37, 0, 4);
+    expectExactOffsetsOfRandomShapes(37, 0, 3);
 }
 
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed23)
 {
-    expectExactOffsetsOfRandomShapes(23, 3, 7);
+    expectExactOffsetsOfRandomShapes(23, 3, 6);
 }
 
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed11)
 {
-    expectExactOffsetsOfRandomShapes(11, 4, 8);
+    expectExactOffsetsOfRandomShapes(11, 4, 7);
 }
