@@ -883,12 +883,14 @@ void withoutThinSubpaths(Path& path, double thinnest, double tolerance)
 // the shrink that the straight edges of the area's flattened outline give. Where the copies
 // of curves sweep a piece wrongly, the shrink holds what lies outside the true one; where the
 // two part only by the flattening's sag, what the one holds beyond the other is as thin as
-// the sag, and its mean width tells them apart.
+// the sag, and its mean width tells them apart. Where the two cannot be compared, parts of the
+// area collapse onto each other exactly (sides as wide as twice the distance), and there the
+// flattened outline's many short edges shrink into a wrong outline: `made` is kept.
 bool shrinkAgreesWithItsPolygon(Shape& made, Shape& byPolygon, double side)
 {
     Shape beyond;
     if (beyond.Booleen(&made, &byPolygon, BooleanDifference, -1) != 0)
-        return false;
+        return true;
     if (beyond.numberOfEdges() == 0)
         return true;
     Path parts;

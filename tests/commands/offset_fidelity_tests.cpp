@@ -962,6 +962,27 @@ TEST(OffsetFidelity, HolesOfOppositeTurnsAndTipsDrawnAsCurvesKeepTheExactOffset)
     printTable("holes of opposite turns and tips drawn as curves", rows, rows.size());
 }
 
+// A shrink keeps a curve a curve where the input was one. The tape's sides are as wide as twice
+// the distance and collapse exactly, which leaves the shrink of its lines and curves and that of
+// its flattened outline beyond comparing: its curves stay, and its outline, where the flattened
+// one's goes astray, within the limit of the exact shrink.
+TEST(OffsetFidelity, ShrinksKeepTheirCurves)
+{
+    const std::string tape =
+        "m 3 2 c -1.644531 0 -3 1.355469 -3 3 v 6 c 0 1.644531 1.355469 3 3 3 h 10 c 1.644531 0 3 -1.355469 3 -3 v -6 "
+        "c 0 -1.644531 -1.355469 -3 -3 -3 z m 0 2 h 10 c 0.570312 0 1 0.429688 1 1 v 6 c 0 0.554688 -0.445312 1 -1 1 "
+        "h -10 c -0.554688 0 -1 -0.445312 -1 -1 v -6 c 0 -0.570312 0.429688 -1 1 -1 z m 2 2 c -1.097656 0 -2 0.902344 "
+        "-2 2 s 0.902344 2 2 2 h 6 c 1.097656 0 2 -0.902344 2 -2 s -0.902344 -2 -2 -2 s -2 0.902344 -2 2 c 0 0.363281 "
+        "0.101562 0.707031 0.273438 1 h -2.542969 c 0.167969 -0.292969 0.269531 -0.636719 0.269531 -1 c 0 -1.097656 "
+        "-0.902344 -2 -2 -2 z m 0 1 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 "
+        "1 -1 z m 6 0 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 1 -1 z";
+    const ShrinkCase shrink{"tape -0.5", tape, "", -0.5};
+    const std::vector<Piece> pieces = piecesOf(offsetOf(shrink.d, shrink.distance, shrink.fillRule, 16.0));
+    EXPECT_GE(countOf(pieces, 'C'), 8);
+    EXPECT_LE(countOf(pieces, 'L'), 16);
+    expectExactShrinks("shrink keeping its curves", {shrink}, 16.0);
+}
+
 // A circle of radius 10 drawn as a polygon of thousands of vertices, as traced icons are made,
 // shrinks into one polygon whose every point lies the distance inside the circle (the polygon's
 // sides lie within 0.0001 of it), with the area of that smaller circle. Each polygon, by its
