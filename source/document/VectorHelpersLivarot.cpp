@@ -990,10 +990,11 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     Shape* moved = &band;
     Path polygonOffset;
     Shape byPolygon;
-    if (distance < 0.0) {
+    if (distance < 0.0 && band.numberOfEdges() > 0) {
         // A shrink is checked against the shrink of the area's flattened outline, whose straight
         // sweeps meet exactly; where the lines and curves swept a piece that the shrink does not
-        // have, that one is written, as lines.
+        // have, that one is written, as lines. A shrink that leaves nothing holds nothing beyond
+        // it: a far shrink of a dense outline is not swept a second time for nothing.
         Path polygon;
         area.ConvertToForme(&polygon);
         if (offsetInto(polygon, polygonOffset, byPolygon) && !shrinkAgreesWithItsPolygon(band, byPolygon, side)) {
