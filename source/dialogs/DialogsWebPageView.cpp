@@ -41,13 +41,13 @@ Result<WebPageViewEntry> loadedEntry(const wxString& path)
 }  // namespace
 
 Result<wxWindow*> createWebPageView(const wxString& moduleFolder, wxWindow* parent, const wxSize& size,
-                                    const wxString& page, const wxString& baseUrl)
+                                    const wxString& page, const wxString& baseUrl, const WebPageWatch& watch)
 {
     const Result<WebPageViewEntry> entry =
         loadedEntry(moduleFolder + wxFileName::GetPathSeparator() + kWebPageViewModuleName);
     if (!entry)
         return entry.failure();
-    wxWindow* view = entry.value()(parent, size, page, baseUrl);
+    wxWindow* view = entry.value()(parent, size, page, baseUrl, watch);
     if (view == nullptr)
         return fail(_("The toolkit offers no web view on this system."));
     return view;

@@ -24,12 +24,16 @@ qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, c
 {
     const wxFont& titleFont = QbLightTitleFont(GetFont());
 
-    // The prepared text comes with the data folder as its base.
+    // The prepared text comes with the data folder as its base. The view's answers come while
+    // the window shows, through the toolkit's event loop, after every member is in place.
     const wxString page = readWhatsNewPage(pagePath);
-    const Result<wxWindow*> view =
-        createWebPageView(moduleFolder, this, wxSize(ScreenScale(700), ScreenScale(500)),
-                          page.empty() ? wxString() : prepareWhatsNewPage(page, localeName, isUIDarkMode()),
-                          wxFileName::FileNameToURL(wxFileName::DirName(baseFolder)));
+    const wxSize viewSize(ScreenScale(700), ScreenScale(500));
+    WebPageWatch watch;
+    watch.loaded = [this] { showPage(); };
+    watch.failed = [this](const wxString& reason) { showUnavailable(reason); };
+    const Result<wxWindow*> view = createWebPageView(
+        moduleFolder, this, viewSize, page.empty() ? wxString() : prepareWhatsNewPage(page, localeName, isUIDarkMode()),
+        wxFileName::FileNameToURL(wxFileName::DirName(baseFolder)), watch);
     if (view)
         pageView = view.value();
 
@@ -51,23 +55,38 @@ qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, c
     right->Add(heading, 0, wxLEFT | wxBOTTOM, ScreenScale(5));
     right->Add(1, ScreenScale(4));
     auto* webRow = new wxBoxSizer(wxHORIZONTAL);
-    if (pageView != nullptr) {
-        webRow->Add(pageView, 0, wxRIGHT, ScreenScale(20));
-    } else {
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        unavailable = new wxStaticText(this, wxID_ANY,
-                                       _("The release notes cannot be shown in this window.") + "\n" + view.reason());
-        unavailable->Wrap(ScreenScale(450));
-        column->Add(unavailable, 0, wxBOTTOM, ScreenScale(10));
-        openInBrowser = new wxButton(this, wxID_ANY, QbAddBtnSpaces(_("Open in Web Browser"), 3));
-        openInBrowser->Enable(!page.empty());
-        openInBrowser->Bind(wxEVT_BUTTON, [this, pagePath](wxCommandEvent&) {
-            if (!qbOpenWebPage(wxFileName::FileNameToURL(wxFileName(pagePath))))
-                unavailable->SetLabel(_("The release notes could not be opened in the web browser:") + "\n" + pagePath);
-        });
-        column->Add(openInBrowser, 0);
-        webRow->Add(column, 0, wxRIGHT, ScreenScale(20));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    // The body keeps the view's size whatever stands in it, so that OK stays where it was.
+    if (pageView != nullptr)
+        column->SetMinSize(viewSize);
+    if (pageView != nullptr && !page.empty()) {
+        // Until the page has loaded, the view is an empty box: the window says the notes are
+        // coming instead, in the place the view takes.
+        loading = new wxStaticText(this, wxID_ANY, _("Loading the release notes..."));
+        column->Add(loading, 0);
+        pageView->Hide();
     }
+    if (pageView != nullptr)
+        column->Add(pageView, 0);
+    // Where the view could not be loaded, or fails later, the window says why and offers the
+    // web browser.
+    unavailable = new wxStaticText(this, wxID_ANY,
+                                   _("The release notes cannot be shown in this window.") + "\n" +
+                                       (view ? wxString() : view.reason()));
+    unavailable->Wrap(ScreenScale(450));
+    column->Add(unavailable, 0, wxBOTTOM, ScreenScale(10));
+    openInBrowser = new wxButton(this, wxID_ANY, QbAddBtnSpaces(_("Open in Web Browser"), 3));
+    openInBrowser->Enable(!page.empty());
+    openInBrowser->Bind(wxEVT_BUTTON, [this, pagePath](wxCommandEvent&) {
+        if (!qbOpenWebPage(wxFileName::FileNameToURL(wxFileName(pagePath))))
+            unavailable->SetLabel(_("The release notes could not be opened in the web browser:") + "\n" + pagePath);
+    });
+    column->Add(openInBrowser, 0);
+    if (pageView != nullptr) {
+        unavailable->Hide();
+        openInBrowser->Hide();
+    }
+    webRow->Add(column, 0, wxRIGHT, ScreenScale(20));
     right->Add(webRow, 0, wxEXPAND | wxLEFT | wxRIGHT, ScreenScale(5));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(1, 1, 1, wxEXPAND);
@@ -85,8 +104,36 @@ qbWhatsNewDialog::qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, c
     // Escape is a click on OK, as in the About box.
     SetEscapeId(wxID_OK);
     SetAffirmativeId(wxID_OK);
-    if (pageView != nullptr)
+    if (pageView != nullptr && pageView->IsShown())
         pageView->SetFocus();
+    else
+        ok->SetFocus();
+}
+
+void qbWhatsNewDialog::showPage()
+{
+    if (loading == nullptr || !loading->IsShown())
+        return;
+    loading->Hide();
+    pageView->Show();
+    Layout();
+    pageView->SetFocus();
+}
+
+void qbWhatsNewDialog::showUnavailable(const wxString& reason)
+{
+    if (unavailable == nullptr)
+        return;
+    if (loading != nullptr)
+        loading->Hide();
+    pageView->Hide();
+    unavailable->SetLabel(_("The release notes cannot be shown in this window.") + "\n" + reason);
+    unavailable->Wrap(ScreenScale(450));
+    unavailable->Show();
+    openInBrowser->Show();
+    Layout();
+    if (openInBrowser->IsEnabled())
+        openInBrowser->SetFocus();
 }
 
 wxString whatsNewPagePath(const wxString& resourcesFolder)

@@ -18,12 +18,19 @@ public:
     qbWhatsNewDialog(wxWindow* parent, const wxString& pagePath, const wxString& baseFolder, const wxString& localeName,
                      const wxString& moduleFolder);
 
-    // The web view (a wxWebView); null when it could not be loaded, and then the message
-    // with its reason and the button that opens the notes in the web browser stand in its place.
+    // The web view (a wxWebView); null when it could not be loaded. Until the page has loaded,
+    // `loading` stands in its place; where there is no view, or the page fails to load or to
+    // be drawn, the message with its reason and the button that opens the notes in the web
+    // browser do (both hidden while the view serves).
     wxWindow* pageView = nullptr;
+    wxStaticText* loading = nullptr;
     wxStaticText* unavailable = nullptr;
     wxButton* openInBrowser = nullptr;
     wxStaticText* heading = nullptr;
+
+private:
+    void showPage();
+    void showUnavailable(const wxString& reason);
 };
 
 // The release notes' file in the resources folder.

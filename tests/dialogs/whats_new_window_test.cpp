@@ -1,7 +1,8 @@
 // The What's New window on the display: the real web view, loaded from its module beside the
 // test program as the program loads it from beside itself, shows the prepared page (only the
-// interface language's section), OK closes it, and a missing page leaves it blank without a
-// message. Without the module the window says why and opens the notes in the web browser.
+// interface language's section) once it has loaded, OK closes it, and a missing page leaves it
+// blank without a message. Without the module, or when the process that draws the page ends,
+// the window says why and opens the notes in the web browser.
 #include <gtest/gtest.h>
 
 #include "DialogsWebPageView.h"
@@ -18,8 +19,12 @@
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +43,22 @@ public:
     TempFolder folder;
 };
 
+// Ends WebKitGTK's page-drawing processes that this test process started; how many.
+int endWebProcesses()
+{
+    int ended = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state;
+        long parent = 0;
+        if (!(stat >> pid >> name >> state >> parent) || parent != ::getpid())
+            continue;
+        if (name.find("WebKitWebProc") != std::string::npos && ::kill(std::stol(pid), SIGKILL) == 0)
+            ++ended;
+    }
+    return ended;
+}
+
 TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
 {
     WhatsNewFolder resources;
@@ -49,7 +70,7 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
                                 qbResourcesFolder());
         auto* webView = wxDynamicCast(dialog.pageView, wxWebView);
         ASSERT_NE(webView, nullptr);
-        EXPECT_EQ(dialog.unavailable, nullptr);
+        EXPECT_FALSE(dialog.unavailable->IsShown());
         int loads = 0;
         wxString lastUrl;
         webView->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& event) {
@@ -58,8 +79,13 @@ TEST(WhatsNewWindow, ShowsOnlyTheLanguageSection)
             event.Skip();
         });
         const int result = showModalDriven(dialog, [&] {
-            // First about:blank, then the page with the data folder as its base.
+            // First about:blank, then the page with the data folder as its base; until then the
+            // window says the notes are loading, in the view's place.
+            EXPECT_TRUE(dialog.pageView->IsShown() || (dialog.loading != nullptr && dialog.loading->IsShown()));
             EXPECT_TRUE(pumpUntil([&] { return lastUrl.StartsWith("file://"); }, 60000)) << loads;
+            EXPECT_TRUE(pumpUntil([&] { return dialog.pageView->IsShown(); }));
+            EXPECT_FALSE(dialog.loading->IsShown());
+            EXPECT_FALSE(dialog.unavailable->IsShown());
             wxString text;
             EXPECT_TRUE(webView->RunScript("document.body.innerText", &text));
             EXPECT_TRUE(text.Contains(wxString::FromUTF8("Notes en fran\xC3\xA7"
@@ -101,6 +127,32 @@ TEST(WhatsNewWindow, EscapeClosesIt)
         EXPECT_TRUE(closed);
         EXPECT_EQ(result, wxID_OK);
     }
+}
+
+// The page's drawing process ends (it crashed, or the system ended it): the view answers
+// nothing any more, and the window says so and offers the web browser instead.
+TEST(WhatsNewWindow, SaysSoWhenThePageCannotBeDrawn)
+{
+    WhatsNewFolder resources;
+    ASSERT_FALSE(resources.folder.path().empty());
+    qbWhatsNewDialog dialog(nullptr, whatsNewPagePath(resources.path()), resources.path(), "", qbResourcesFolder());
+    ASSERT_NE(dialog.pageView, nullptr);
+    ASSERT_NE(dialog.unavailable, nullptr);
+    const int result = showModalDriven(dialog, [&] {
+        EXPECT_TRUE(pumpUntil([&] { return dialog.pageView->IsShown(); }, 60000));
+        EXPECT_GT(endWebProcesses(), 0);
+        EXPECT_TRUE(pumpUntil([&] { return dialog.unavailable->IsShown(); }, 10000));
+        EXPECT_FALSE(dialog.pageView->IsShown());
+        EXPECT_TRUE(dialog.unavailable->GetLabel().Contains("cannot be shown")) << dialog.unavailable->GetLabel();
+        EXPECT_TRUE(dialog.unavailable->GetLabel().Contains("ended")) << dialog.unavailable->GetLabel();
+        EXPECT_TRUE(dialog.openInBrowser->IsShown() && dialog.openInBrowser->IsEnabled());
+        settle(200);
+        grabFromDisplay(&dialog, "whats-new-page-process-ended");
+        pressKey(WXK_ESCAPE);
+        if (!pumpUntil([&] { return !dialog.IsModal(); }))
+            clickOn(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(result, wxID_OK);
 }
 
 TEST(WhatsNewWindow, MissingPageIsBlank)
