@@ -54,12 +54,12 @@ enum : int {
 };
 
 const char* const kFormatLabels[] = {
-    "&PNG Icons (*.PNG) - 32BPP Alpha Channel Transparency",
-    "Windows &BMP Icons (*.BMP) - 32BPP Alpha Channel Transparency",
-    "Wi&ndows BMP Icons (*.BMP) - 24BPP Flat RGB Transparency",
-    "&JPEG Icons (*.JPG) - 24BPP Flat RGB",
-    "&Windows Icons (*.ICO)",
-    "&Mac OSX Icons (*.ICNS) - Selected sizes, see help",
+    wxTRANSLATE("&PNG Icons (*.PNG) - 32BPP Alpha Channel Transparency"),
+    wxTRANSLATE("Windows &BMP Icons (*.BMP) - 32BPP Alpha Channel Transparency"),
+    wxTRANSLATE("Wi&ndows BMP Icons (*.BMP) - 24BPP Flat RGB Transparency"),
+    wxTRANSLATE("&JPEG Icons (*.JPG) - 24BPP Flat RGB"),
+    wxTRANSLATE("&Windows Icons (*.ICO)"),
+    wxTRANSLATE("&Mac OSX Icons (*.ICNS) - Selected sizes, see help"),
 };
 // Not translated; the short ones are padded so that the boxes line up in their row.
 const char* const kScaleLabels[] = {"1x  ", "1.25x", "1.5x", "2x  ", "3x  ", "4x  ", "5x  ", "10x"};
@@ -73,9 +73,11 @@ struct ColourChoice {
     const char* pickerTitle;
 };
 const ColourChoice kColours[] = {
-    {"Flat RGB Background:", &gExportBackgroundColor, "Background Color for 24BPP Bitmaps"},
-    {"Flat RGB Transparency:", &gBmp24bppTransparencyColor, "Transparency Color for Flat 24BPP Bitmaps"},
-    {"Flat RGB Transparency Matte:", &gBmp24bppMatteColor, "Matte Transparency Color for Flat 24BPP Bitmaps"},
+    {wxTRANSLATE("Flat RGB Background:"), &gExportBackgroundColor, wxTRANSLATE("Background Color for 24BPP Bitmaps")},
+    {wxTRANSLATE("Flat RGB Transparency:"), &gBmp24bppTransparencyColor,
+     wxTRANSLATE("Transparency Color for Flat 24BPP Bitmaps")},
+    {wxTRANSLATE("Flat RGB Transparency Matte:"), &gBmp24bppMatteColor,
+     wxTRANSLATE("Matte Transparency Color for Flat 24BPP Bitmaps")},
 };
 
 wxBitmap colourSwatch(const wxColour& colour)

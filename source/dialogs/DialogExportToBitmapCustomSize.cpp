@@ -9,14 +9,14 @@
 #include <wx/stattext.h>
 
 CustomImageSizeDialog::CustomImageSizeDialog(wxWindow* parent, int offered)
-    : ParameterDialog(parent, "Custom Image Size")
+    : ParameterDialog(parent, wxTRANSLATE("Custom Image Size"))
 {
     auto* message = new wxStaticText(this, wxID_ANY, _("Please enter a custom image size below."));
     message->SetForegroundColour(dialogLabelColour());
     topSizer()->Add(message, 0, wxLEFT | wxRIGHT | wxBOTTOM, ScreenScale(10));
 
     NumberRow row;
-    row.caption = "Size in Pixels (Square):";
+    row.caption = wxTRANSLATE("Size in Pixels (Square):");
     row.captionWidth = 150;
     row.min = kMinCustomExportSize;
     row.max = kMaxCustomExportSize;

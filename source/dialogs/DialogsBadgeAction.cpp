@@ -32,8 +32,8 @@ const wxFont& headingFont(const wxFont& base)
     return font;
 }
 
-const char* const kSecondParagraph =
-    "This command is an Action, meaning it performs a sequence of multiple commands to achieve the desired result:";
+const char* const kSecondParagraph = wxTRANSLATE(
+    "This command is an Action, meaning it performs a sequence of multiple commands to achieve the desired result:");
 
 template <class Dialog>
 std::optional<double> runBadgeAction(wxWindow* parent, BadgeActionRemembered& remembered, double docWidth,

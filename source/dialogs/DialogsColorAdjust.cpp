@@ -52,18 +52,21 @@ ColorAdjustDialog::ColorAdjustDialog(wxWindow* parent, const wxString& title, co
 }
 
 BrightnessContrastDialog::BrightnessContrastDialog(wxWindow* parent, int brightness, int contrast)
-    : ColorAdjustDialog(parent, "Brightness/Contrast", {"Brightness:", -100, 100, "( -100% to +100% )"},
-                        {"Contrast:", -100, 100, "( -100% to +100% )"}, brightness, contrast)
+    : ColorAdjustDialog(parent, wxTRANSLATE("Brightness/Contrast"),
+                        {wxTRANSLATE("Brightness:"), -100, 100, wxTRANSLATE("( -100% to +100% )")},
+                        {wxTRANSLATE("Contrast:"), -100, 100, wxTRANSLATE("( -100% to +100% )")}, brightness, contrast)
 {}
 
 HueSaturationDialog::HueSaturationDialog(wxWindow* parent, int hue, int saturation)
-    : ColorAdjustDialog(parent, "Hue/Saturation", {"Hue:", -180, 180, wxString::FromUTF8("( -180° to +180° )")},
-                        {"Saturation:", -100, 100, "( -100% to +100% )"}, hue, saturation)
+    : ColorAdjustDialog(parent, wxTRANSLATE("Hue/Saturation"),
+                        {wxTRANSLATE("Hue:"), -180, 180, wxString::FromUTF8("( -180° to +180° )")},
+                        {wxTRANSLATE("Saturation:"), -100, 100, wxTRANSLATE("( -100% to +100% )")}, hue, saturation)
 {}
 
 ColorLevelsDialog::ColorLevelsDialog(wxWindow* parent, int shadowLevel, int highlightLevel)
-    : ColorAdjustDialog(parent, "Color Levels", {"Shadow Level:", 0, 255, "( 0 to 255 )"},
-                        {"Highlight Level:", 0, 255, "( 0 to 255 )"}, shadowLevel, highlightLevel)
+    : ColorAdjustDialog(
+          parent, wxTRANSLATE("Color Levels"), {wxTRANSLATE("Shadow Level:"), 0, 255, wxTRANSLATE("( 0 to 255 )")},
+          {wxTRANSLATE("Highlight Level:"), 0, 255, wxTRANSLATE("( 0 to 255 )")}, shadowLevel, highlightLevel)
 {}
 
 std::optional<ColorAdjustArguments> runBrightnessContrastDialog(wxWindow* parent, ColorAdjustRemembered& remembered)

@@ -48,7 +48,7 @@ void atLeastBestSize(wxWindow* window)
 
 }  // namespace
 
-ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(parent, "Export To Bitmap")
+ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Export To Bitmap"))
 {
     wxBoxSizer* top = topSizer();
     const int centred = wxALIGN_CENTER_VERTICAL;
@@ -59,7 +59,7 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     // The captions of every row stand in one column, so that the format choice, the number
     // fields and the colour buttons all start at one x.
     std::vector<wxStaticText*> captionColumn;
-    captionColumn.push_back(caption("File Format:", 80));
+    captionColumn.push_back(caption(wxTRANSLATE("File Format:"), 80));
     formatRow->Add(captionColumn.back(), 0, centred | wxRIGHT, ScreenScale(kCaptionGap));
     formatChoice = new wxChoice(this, wxID_ANY);
     for (int format = 0; format < kBitmapExportFormatCount; ++format)
@@ -70,7 +70,7 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     formatRow->AddSpacer(ScreenScale(15));
     top->Add(formatRow, 0, wxEXPAND);
     top->AddSpacer(ScreenScale(20));
-    top->Add(sectionHeader("Image Size"), 0, wxLEFT, ScreenScale(kMargin));
+    top->Add(sectionHeader(wxTRANSLATE("Image Size")), 0, wxLEFT, ScreenScale(kMargin));
 
     // The three size rows, then the keep-aspect box under their captions, as in the other
     // dialogs that size something.
@@ -102,15 +102,15 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     side.digits = 0;
     side.unit = "px";
     side.translateUnit = false;
-    widthField = addSizeRow("Width:", side);
-    heightField = addSizeRow("Height:", side);
+    widthField = addSizeRow(wxTRANSLATE("Width:"), side);
+    heightField = addSizeRow(wxTRANSLATE("Height:"), side);
     NumberRow percent = side;
     percent.min = kExportPercentMin;
     percent.max = kExportPercentMax;
     percent.increment = 10;
     percent.digits = 2;
     percent.unit = "%";
-    percentField = addSizeRow("Percent:", percent);
+    percentField = addSizeRow(wxTRANSLATE("Percent:"), percent);
     // One width for the three, the widest any of them needs.
     int fieldWidth = 0;
     for (wxSpinCtrlDouble* field : {widthField, heightField, percentField})
@@ -118,15 +118,16 @@ ExportBitmapDialog::ExportBitmapDialog(wxWindow* parent) : ParameterDialog(paren
     for (wxSpinCtrlDouble* field : {widthField, heightField, percentField})
         field->SetMinSize(wxSize(fieldWidth, field->GetMinSize().y));
     top->Add(fields, 0, wxEXPAND);
-    keepAspectBox = addCheckBox(addCheckBoxRow(), "&Keep Aspect Ratio", true);
+    keepAspectBox = addCheckBox(addCheckBoxRow(), wxTRANSLATE("&Keep Aspect Ratio"), true);
 
     top->AddSpacer(ScreenScale(10));
-    top->Add(sectionHeader("Colors"), 0, wxLEFT, ScreenScale(kMargin));
+    top->Add(sectionHeader(wxTRANSLATE("Colors")), 0, wxLEFT, ScreenScale(kMargin));
     backgroundButton = colourButton(kBackgroundButtonId, gExportBackgroundColor);
     transparencyButton = colourButton(kTransparencyButtonId, gBmp24bppTransparencyColor);
     matteButton = colourButton(kMatteButtonId, gBmp24bppMatteColor);
-    wxStaticText* captions[] = {caption("Flat RGB Background:", 165), caption("Flat RGB Transparency:", 165),
-                                caption("Flat RGB Transparency Matte:", 165)};
+    wxStaticText* captions[] = {caption(wxTRANSLATE("Flat RGB Background:"), 165),
+                                caption(wxTRANSLATE("Flat RGB Transparency:"), 165),
+                                caption(wxTRANSLATE("Flat RGB Transparency Matte:"), 165)};
     captionColumn.insert(captionColumn.end(), std::begin(captions), std::end(captions));
     // Every caption takes the width of the widest.
     int captionWidth = 0;

@@ -11,7 +11,7 @@ HtmlColorDialog::HtmlColorDialog(wxWindow* parent, const wxString& title, const 
 {
     auto* valueRow = new wxBoxSizer(wxHORIZONTAL);
     valueRow->AddSpacer(ScreenScale(10));
-    valueRow->Add(makeCaption("HTML Color:", 100), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    valueRow->Add(makeCaption(wxTRANSLATE("HTML Color:"), 100), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     // Style 0: Return is not the field's own; it reaches the dialog's key hook.
     textField = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0);
     sizeField(textField, 100);

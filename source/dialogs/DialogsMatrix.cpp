@@ -8,7 +8,7 @@
 
 #include <array>
 
-MatrixDialog::MatrixDialog(wxWindow* parent) : ParameterDialog(parent, "Matrix Transformation")
+MatrixDialog::MatrixDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Matrix Transformation"))
 {
     NumberRow coefficient;
     coefficient.min = -1000.0;

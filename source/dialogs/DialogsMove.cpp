@@ -4,10 +4,10 @@
 
 #include <wx/spinctrl.h>
 
-MoveDialog::MoveDialog(wxWindow* parent) : ParameterDialog(parent, "Move Elements")
+MoveDialog::MoveDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Move Elements"))
 {
-    spinHorizontal = addNumberRow(transformRow("Horizontal:", 100, "px", 40, -1000, 1000, 0.1, 2, 70));
-    spinVertical = addNumberRow(transformRow("Vertical:", 100, "px", 40, -1000, 1000, 0.1, 2, 70));
+    spinHorizontal = addNumberRow(transformRow(wxTRANSLATE("Horizontal:"), 100, "px", 40, -1000, 1000, 0.1, 2, 70));
+    spinVertical = addNumberRow(transformRow(wxTRANSLATE("Vertical:"), 100, "px", 40, -1000, 1000, 0.1, 2, 70));
     addButtonRow();
     finishLayout();
 }

@@ -10,25 +10,25 @@
 #include <wx/textctrl.h>
 
 NewDocumentDialog::NewDocumentDialog(wxWindow* parent, wxString name, int width, int height)
-    : ParameterDialog(parent, "New Icon")
+    : ParameterDialog(parent, wxTRANSLATE("New Icon"))
 {
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     nameRow->AddSpacer(ScreenScale(15));
     const int itemFlags = wxALL | wxALIGN_CENTER_VERTICAL;
-    nameRow->Add(makeCaption("Name:", 80), 0, itemFlags, ScreenScale(5));
+    nameRow->Add(makeCaption(wxTRANSLATE("Name:"), 80), 0, itemFlags, ScreenScale(5));
     textName = new wxTextCtrl(this, wxID_ANY, name, wxDefaultPosition, wxDefaultSize, 0);
     sizeField(textName, 200);
     nameRow->Add(textName, 0, itemFlags, ScreenScale(5));
     nameRow->AddSpacer(ScreenScale(40));
     topSizer()->Add(nameRow, 0, wxEXPAND | wxALL, ScreenScale(5));
 
-    spinWidth = addNumberRow(sizeRow("Width:", 80, 15, width, wxALL));
-    spinHeight = addNumberRow(sizeRow("Height:", 80, 15, height, wxALL));
+    spinWidth = addNumberRow(sizeRow(wxTRANSLATE("Width:"), 80, 15, width, wxALL));
+    spinHeight = addNumberRow(sizeRow(wxTRANSLATE("Height:"), 80, 15, height, wxALL));
 
     wxBoxSizer* boxes = addCheckBoxRow();
-    checkKeepAspectRatio = addCheckBox(boxes, "&Keep Aspect Ratio", true);
+    checkKeepAspectRatio = addCheckBox(boxes, wxTRANSLATE("&Keep Aspect Ratio"), true);
     boxes->AddSpacer(ScreenScale(10));
-    checkSetAsDefault = addCheckBox(boxes, "&Set As Default", false);
+    checkSetAsDefault = addCheckBox(boxes, wxTRANSLATE("&Set As Default"), false);
     boxes->AddSpacer(ScreenScale(10));
     addButtonRow();
 

@@ -5,7 +5,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-ReflectDialog::ReflectDialog(wxWindow* parent) : ParameterDialog(parent, "Reflect Elements")
+ReflectDialog::ReflectDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Reflect Elements"))
 {
     topSizer()->AddSpacer(10);
     auto addChoice = [this](const wxString& label, long style) {
@@ -17,8 +17,8 @@ ReflectDialog::ReflectDialog(wxWindow* parent) : ParameterDialog(parent, "Reflec
         topSizer()->Add(line, 0, wxEXPAND | wxALL, 5);
         return button;
     };
-    radioHorizontal = addChoice("Reflect Horizontally", wxRB_GROUP);
-    radioVertical = addChoice("Reflect Vertically", 0);
+    radioHorizontal = addChoice(wxTRANSLATE("Reflect Horizontally"), wxRB_GROUP);
+    radioVertical = addChoice(wxTRANSLATE("Reflect Vertically"), 0);
     topSizer()->AddSpacer(ScreenScale(10));
     addButtonRow();
     finishLayout();

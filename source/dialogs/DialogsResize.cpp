@@ -10,10 +10,10 @@
 ResizeDialog::ResizeDialog(wxWindow* parent, const wxString& title, int width, int height)
     : ParameterDialog(parent, title)
 {
-    spinWidth = addNumberRow(sizeRow("Width:", 70, 15, width, wxALL));
-    spinHeight = addNumberRow(sizeRow("Height:", 70, 15, height, wxALL));
+    spinWidth = addNumberRow(sizeRow(wxTRANSLATE("Width:"), 70, 15, width, wxALL));
+    spinHeight = addNumberRow(sizeRow(wxTRANSLATE("Height:"), 70, 15, height, wxALL));
     wxBoxSizer* boxes = addCheckBoxRow();
-    checkKeepAspectRatio = addCheckBox(boxes, "&Keep Aspect Ratio", true);
+    checkKeepAspectRatio = addCheckBox(boxes, wxTRANSLATE("&Keep Aspect Ratio"), true);
     boxes->AddSpacer(ScreenScale(20));
     addButtonRow();
     keepAspect(spinWidth, spinHeight, checkKeepAspectRatio, AspectPairMode::keepRatio);
@@ -21,11 +21,11 @@ ResizeDialog::ResizeDialog(wxWindow* parent, const wxString& title, int width, i
 }
 
 ResizeCanvasDialog::ResizeCanvasDialog(wxWindow* parent, int width, int height)
-    : ResizeDialog(parent, "Resize Canvas", width, height)
+    : ResizeDialog(parent, wxTRANSLATE("Resize Canvas"), width, height)
 {}
 
 ResizeIconDialog::ResizeIconDialog(wxWindow* parent, int width, int height)
-    : ResizeDialog(parent, "Resize Icon", width, height)
+    : ResizeDialog(parent, wxTRANSLATE("Resize Icon"), width, height)
 {}
 
 namespace {

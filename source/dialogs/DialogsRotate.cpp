@@ -4,9 +4,10 @@
 
 #include <wx/spinctrl.h>
 
-RotateDialog::RotateDialog(wxWindow* parent) : ParameterDialog(parent, "Rotate Elements")
+RotateDialog::RotateDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Rotate Elements"))
 {
-    spinAngle = addNumberRow(transformRow("Rotation Angle:", 120, " degrees", 70, -360, 360, 1, 1, 80));
+    spinAngle = addNumberRow(
+        transformRow(wxTRANSLATE("Rotation Angle:"), 120, wxTRANSLATE(" degrees"), 70, -360, 360, 1, 1, 80));
     addButtonRow();
     finishLayout();
 }

@@ -7,19 +7,19 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
-ScaleDialog::ScaleDialog(wxWindow* parent) : ParameterDialog(parent, "Scale Elements")
+ScaleDialog::ScaleDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Scale Elements"))
 {
-    NumberRow width = transformRow("Width:", 100, "%", 40, 1, 1000, 1, 1, 80);
+    NumberRow width = transformRow(wxTRANSLATE("Width:"), 100, "%", 40, 1, 1000, 1, 1, 80);
     width.initial = 100.0;
     width.translateUnit = false;
     NumberRow height = width;
-    height.caption = "Height:";
+    height.caption = wxTRANSLATE("Height:");
     spinWidth = addNumberRow(width);
     spinHeight = addNumberRow(height);
     wxBoxSizer* boxes = addCheckBoxRow();
-    checkKeepAspectRatio = addCheckBox(boxes, "&Keep Aspect Ratio", true);
+    checkKeepAspectRatio = addCheckBox(boxes, wxTRANSLATE("&Keep Aspect Ratio"), true);
     boxes->AddSpacer(ScreenScale(10));
-    checkScaleStrokes = addCheckBox(boxes, "Scale Strokes", true);
+    checkScaleStrokes = addCheckBox(boxes, wxTRANSLATE("Scale Strokes"), true);
     boxes->AddSpacer(30);
     addButtonRow();
     // Percentages of the current size: equal numbers keep the ratio.

@@ -18,10 +18,10 @@ std::optional<float> runPathNumber(ParameterDialog& dialog, wxSpinCtrlDouble* fi
 
 }  // namespace
 
-SimplifyPathDialog::SimplifyPathDialog(wxWindow* parent) : ParameterDialog(parent, "Simplify Path")
+SimplifyPathDialog::SimplifyPathDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Simplify Path"))
 {
     // The unit label is empty and keeps a gap of its width.
-    NumberRow row = transformRow("Threshold:", 90, wxEmptyString, 20, 0.01, 3, 0.01, 2, 80);
+    NumberRow row = transformRow(wxTRANSLATE("Threshold:"), 90, wxEmptyString, 20, 0.01, 3, 0.01, 2, 80);
     row.initial = 0.05;
     row.translateUnit = false;
     spinThreshold = addNumberRow(row);
@@ -29,9 +29,9 @@ SimplifyPathDialog::SimplifyPathDialog(wxWindow* parent) : ParameterDialog(paren
     finishLayout();
 }
 
-OffsetPathDialog::OffsetPathDialog(wxWindow* parent) : ParameterDialog(parent, "Offset Path")
+OffsetPathDialog::OffsetPathDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Offset Path"))
 {
-    spinOffset = addNumberRow(transformRow("Offset:", 80, " px", 30, -20, 20, 0.5, 2, 80));
+    spinOffset = addNumberRow(transformRow(wxTRANSLATE("Offset:"), 80, " px", 30, -20, 20, 0.5, 2, 80));
     addButtonRow();
     finishLayout();
 }

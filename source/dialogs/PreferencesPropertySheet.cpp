@@ -392,8 +392,8 @@ wxPanel* PreferencesPropertySheet::CreateInternetPage(wxWindow* parent)
     top->Add(proxyRow, 0, wxLEFT | wxRIGHT, gap);
 
     // Both fields start at the same place, after the wider of the two labels.
-    const int labelWidth = std::max(QbGetTranslatedTextWidth("Username:", page, page->GetFont()),
-                                    QbGetTranslatedTextWidth("Password:", page, page->GetFont())) +
+    const int labelWidth = std::max(QbGetTranslatedTextWidth(wxTRANSLATE("Username:"), page, page->GetFont()),
+                                    QbGetTranslatedTextWidth(wxTRANSLATE("Password:"), page, page->GetFont())) +
                            10;
     m_labelUsername =
         new wxStaticText(page, wxID_ANY, _("Username:"), wxDefaultPosition, wxSize(labelWidth, ScreenScale(20)));

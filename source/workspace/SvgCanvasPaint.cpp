@@ -364,7 +364,7 @@ void SvgCanvas::drawWelcomeScreen(wxDC& dc)
     };
     // The keys read as this platform's keyboard has them.
     const ShortcutInfo rows[] = {
-        {"New Icon", {"Ctrl", "N"}}, {"Open File", {"Ctrl", "O"}}, {"Open Recent", {"Ctrl", "R"}}};
+        {_("New Icon"), {"Ctrl", "N"}}, {_("Open File"), {"Ctrl", "O"}}, {_("Open Recent"), {"Ctrl", "R"}}};
     const int labelX = left + ScreenScale(200);
     const int capPadX = ScreenScale(10);
     const int capPadY = ScreenScale(cpValue(4, 5, 4));
