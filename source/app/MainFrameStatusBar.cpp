@@ -11,12 +11,15 @@
 
 #include <wx/dcbuffer.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// GTK's font is wider than the fixed fields were sized for: a fixed field grows to hold its
-// text in full (it never shrinks, so that the fields do not jump as the zoom changes).
+// GTK's font, or a translation, is wider than the fixed fields were sized for: a fixed field
+// grows to hold its text in full (it never shrinks, so that the fields do not jump as the zoom
+// changes). The text is drawn inside the field's rectangle, which the bar's borders make
+// narrower than the width it was given.
 void fitFixedFields(wxStatusBar& statusBar)
 {
     const int count = statusBar.GetFieldsCount();
@@ -26,7 +29,10 @@ void fitFixedFields(wxStatusBar& statusBar)
         widths[field] = statusBar.GetStatusWidth(field);
         if (widths[field] < 0)
             continue;
-        const int needed = statusBar.GetTextExtent(statusBar.GetStatusText(field)).x + 2 * kStatusBarTextInset;
+        wxRect rect;
+        const int borders = statusBar.GetFieldRect(field, rect) ? std::max(0, widths[field] - rect.width) : 0;
+        const int needed =
+            statusBar.GetTextExtent(statusBar.GetStatusText(field)).x + 2 * kStatusBarTextInset + borders;
         if (needed > widths[field]) {
             widths[field] = needed;
             grown = true;

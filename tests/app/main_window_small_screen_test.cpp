@@ -17,6 +17,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/filedlg.h>
+#include <wx/intl.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
@@ -158,6 +159,28 @@ TEST_F(MainWindowSmallScreen, StatusBarFieldsNeverRunIntoEachOther)
 // in the style controls' row, whole and clear of every other control, and the bar keeps the
 // rows it had at 800 and 1,280 pixels. Where only its picture fits, a click on it still opens
 // its page.
+// In French the fields read "Canevas : 16x16 px" and "Zoom : 3000%", wider than the fields were
+// first made: each grows to hold its text whole, its frame's borders counted.
+TEST_F(MainWindowSmallScreen, TranslatedFieldsAreShownWhole)
+{
+    const wxLanguageInfo* french = wxLocale::FindLanguageInfo("fr");
+    ASSERT_NE(french, nullptr);
+    writeConfig("[Options]\nApplicationLanguage=" + std::to_string(french->Language) + "\n");
+    start(writeHomeFile("small.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                                     "<rect width=\"16\" height=\"16\" fill=\"#2a7fff\"/></svg>"));
+    ASSERT_NE(frame->getDocument(), nullptr);
+    widen(1280);
+    MyStatusBar& bar = statusBar();
+    ASSERT_TRUE(bar.GetStatusText(2).StartsWith("Zoom : ")) << bar.GetStatusText(2).utf8_string();
+    ASSERT_GE(bar.GetStatusText(2).length(), wxString("Zoom : 1000%").length());
+    for (int field : {1, 2})
+        EXPECT_EQ(bar.shownText(field), bar.GetStatusText(field)) << bar.shownText(field).utf8_string();
+    bar.Refresh();
+    bar.Update();
+    settle(80);
+    grabClientFromDisplay(&bar, named("status_bar_french", false));
+}
+
 TEST_F(MainWindowSmallScreen, TheStyleBarKeepsSuggestInItsRow)
 {
     const WebAddressesFor build(exampleWebAddresses());
