@@ -81,12 +81,17 @@ Result<Effect> PathDataRewriteCommand::execute()
     if (!listsFit() || !usableValue())
         return Effect::changed;
     int tried = 0, refused = 0, emptied = 0;
+    m_rewritten.resize(m_elements.size());
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         wxlunasvg::Element& element = m_elements[i];
         if (!isPathElement(element) || element.element()->parentElement() == nullptr || m_snapshots[i].d.empty())
             continue;
         ++tried;
-        const Result<std::string> result = rewrite(element, m_snapshots[i]);
+        const double measure = measureOf(element);
+        std::optional<Rewritten>& kept = m_rewritten[i];
+        if (!kept || kept->measure != measure)
+            kept = Rewritten{measure, rewrite(m_snapshots[i], measure)};
+        const Result<std::string>& result = kept->data;
         if (!result) {
             ++refused;
             continue;
@@ -109,6 +114,11 @@ Result<Effect> PathDataRewriteCommand::execute()
         return told;
     // The paths that took their results stand: the step is a change, with what stayed told.
     return Result<Effect>(Effect::changed, std::move(told));
+}
+
+double PathDataRewriteCommand::measureOf(const wxlunasvg::Element& /*element*/) const
+{
+    return 0.0;
 }
 
 void PathDataRewriteCommand::undo()
@@ -144,10 +154,14 @@ bool OffsetPathCommand::usableValue() const
     return std::isfinite(value());
 }
 
-Result<std::string> OffsetPathCommand::rewrite(const wxlunasvg::Element& element,
-                                               const ElementAttributes& snapshot) const
+double OffsetPathCommand::measureOf(const wxlunasvg::Element& element) const
 {
-    return offsetPath(snapshot.d, value(), false, snapshot.fillRule, iconSideInUserUnits(element));
+    return iconSideInUserUnits(element);
+}
+
+Result<std::string> OffsetPathCommand::rewrite(const ElementAttributes& snapshot, double side) const
+{
+    return offsetPath(snapshot.d, value(), false, snapshot.fillRule, side);
 }
 
 wxString OffsetPathCommand::caption() const
@@ -174,8 +188,7 @@ bool SimplifyPathCommand::usableValue() const
     return std::isfinite(value()) && value() > 0.0f;
 }
 
-Result<std::string> SimplifyPathCommand::rewrite(const wxlunasvg::Element& /*element*/,
-                                                 const ElementAttributes& snapshot) const
+Result<std::string> SimplifyPathCommand::rewrite(const ElementAttributes& snapshot, double /*measure*/) const
 {
     // The engine never refuses a refit: no text means the data held nothing it could read.
     std::string simplified = simplifyPath(snapshot.d, value());

@@ -38,9 +38,12 @@ protected:
 private:
     bool listsFit() const;
     virtual bool usableValue() const = 0;
-    // The new data of a path element from its snapshot; a refused result leaves the path
-    // unchanged.
-    virtual Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const = 0;
+    // What of the document around a path element, besides its snapshot, its new data depends
+    // on (0 when nothing does).
+    virtual double measureOf(const wxlunasvg::Element& element) const;
+    // The new data of a path element from its snapshot and its measure; a refused result leaves
+    // the path unchanged.
+    virtual Result<std::string> rewrite(const ElementAttributes& snapshot, double measure) const = 0;
     // The caption of the message about paths left unchanged, and its text for `count` of the
     // `total` paths tried whose results came out empty.
     virtual wxString caption() const = 0;
@@ -49,6 +52,14 @@ private:
     std::vector<wxlunasvg::Element> m_elements;
     std::vector<ElementAttributes> m_snapshots;
     float m_value;
+    // Each path's result with the measure it was computed for: a redo, or a drag's preview run
+    // again, starts from the same snapshot and takes it instead of computing the same result
+    // anew (an offset of a large icon takes seconds).
+    struct Rewritten {
+        double measure;
+        Result<std::string> data;
+    };
+    std::vector<std::optional<Rewritten>> m_rewritten;
 };
 
 // Grows (positive distance) or shrinks (negative) each path's filled area, under the path's
@@ -61,7 +72,8 @@ public:
 
 private:
     bool usableValue() const override;
-    Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const override;
+    double measureOf(const wxlunasvg::Element& element) const override;
+    Result<std::string> rewrite(const ElementAttributes& snapshot, double side) const override;
     wxString caption() const override;
     wxString emptyResultMessage(int count, int total) const override;
 };
@@ -74,6 +86,6 @@ public:
 
 private:
     bool usableValue() const override;
-    Result<std::string> rewrite(const wxlunasvg::Element& element, const ElementAttributes& snapshot) const override;
+    Result<std::string> rewrite(const ElementAttributes& snapshot, double measure) const override;
     wxString caption() const override;
 };

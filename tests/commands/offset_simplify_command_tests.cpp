@@ -106,6 +106,35 @@ TEST(OffsetPathCommand, MeasuresItsStepsAgainstTheIconInThePathsUnits)
     }
 }
 
+// Run again (a redo) the command gives the result of its first run; with the icon measured
+// anew in between (its viewBox changed), the result follows the icon's new side.
+TEST(OffsetPathCommand, RunAgainFollowsTheIconAsItIsThen)
+{
+    // A wave, whose offset the icon's side makes finer or coarser.
+    const std::string wave = "M2 8C2 2 14 14 14 8z";
+    auto document = wxlunasvg::Document::loadFromData(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\"><path id=\"p\" d=\"" + wave + "\"/></svg>");
+    ASSERT_TRUE(document);
+    document->updateLayout();
+    const std::vector<wxlunasvg::Element> elements{document->getElementById("p")};
+    OffsetPathCommand command(elements, snapshotsOf(elements), 0.5f);
+    const auto offsetAt = [&](double side) {
+        return pathDataInDocumentForm(offsetPath(wave, 0.5f, false, std::string(), side).value());
+    };
+    ASSERT_NE(offsetAt(16.0), offsetAt(512.0));
+    (void)command.execute();
+    EXPECT_EQ(elements[0].getAttribute("d"), offsetAt(16.0));
+    command.undo();
+    EXPECT_EQ(elements[0].getAttribute("d"), wave);
+    (void)command.execute();
+    EXPECT_EQ(elements[0].getAttribute("d"), offsetAt(16.0));
+    command.undo();
+    document->documentElement().setAttribute("viewBox", "0 0 512 512");
+    document->updateLayout();
+    (void)command.execute();
+    EXPECT_EQ(elements[0].getAttribute("d"), offsetAt(512.0));
+}
+
 TEST(SimplifyPathCommand, RefitsWithFewerCurves)
 {
     RecordingHost host;
