@@ -163,7 +163,7 @@ BadgeActionDialog::BadgeActionDialog(wxWindow* parent, const BadgeActionTexts& t
     row.fieldWidth = 80;
     wxStaticText* caption = makeCaption(texts.caption, 80, false);
     spinSize = makeNumberField(row);
-    wxStaticText* unit = makeUnitLabel(" px", 30);
+    wxStaticText* unit = makeUnitLabel(wxTRANSLATE(" px"), 30);
     SetTextDarkTheme(caption);
     SetTextDarkTheme(unit);
     auto* valueRow = new wxBoxSizer(wxHORIZONTAL);

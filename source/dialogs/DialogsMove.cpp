@@ -6,8 +6,10 @@
 
 MoveDialog::MoveDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Move Elements"))
 {
-    spinHorizontal = addNumberRow(transformRow(wxTRANSLATE("Horizontal:"), 100, "px", 40, -1000, 1000, 0.1, 2, 70));
-    spinVertical = addNumberRow(transformRow(wxTRANSLATE("Vertical:"), 100, "px", 40, -1000, 1000, 0.1, 2, 70));
+    spinHorizontal =
+        addNumberRow(transformRow(wxTRANSLATE("Horizontal:"), 100, wxTRANSLATE("px"), 40, -1000, 1000, 0.1, 2, 70));
+    spinVertical =
+        addNumberRow(transformRow(wxTRANSLATE("Vertical:"), 100, wxTRANSLATE("px"), 40, -1000, 1000, 0.1, 2, 70));
     addButtonRow();
     finishLayout();
 }

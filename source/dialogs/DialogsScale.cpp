@@ -9,7 +9,7 @@
 
 ScaleDialog::ScaleDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Scale Elements"))
 {
-    NumberRow width = transformRow(wxTRANSLATE("Width:"), 100, "%", 40, 1, 1000, 1, 1, 80);
+    NumberRow width = transformRow(wxTRANSLATE("Width:"), 100, wxTRANSLATE("%"), 40, 1, 1000, 1, 1, 80);
     width.initial = 100.0;
     width.translateUnit = false;
     NumberRow height = width;

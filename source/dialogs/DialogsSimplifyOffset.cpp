@@ -31,7 +31,7 @@ SimplifyPathDialog::SimplifyPathDialog(wxWindow* parent) : ParameterDialog(paren
 
 OffsetPathDialog::OffsetPathDialog(wxWindow* parent) : ParameterDialog(parent, wxTRANSLATE("Offset Path"))
 {
-    spinOffset = addNumberRow(transformRow(wxTRANSLATE("Offset:"), 80, " px", 30, -20, 20, 0.5, 2, 80));
+    spinOffset = addNumberRow(transformRow(wxTRANSLATE("Offset:"), 80, wxTRANSLATE(" px"), 30, -20, 20, 0.5, 2, 80));
     addButtonRow();
     finishLayout();
 }
