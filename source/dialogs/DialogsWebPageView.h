@@ -17,7 +17,7 @@ extern const char* const kWebPageViewModuleName;
 extern const char* const kWebPageViewEntryName;
 
 // What becomes of the page once the view is made. WebKitGTK draws in a process of its own that
-// starts with the first view, seconds later on a busy machine: `loaded` is called when the page
+// starts with the first view, seconds later on a busy machine: `loaded` is called once the page
 // (not the view's first empty one) has loaded, `failed` with the reason when it could not be
 // loaded or that process ended, after which the view shows nothing that can be trusted. Either
 // may be empty.

@@ -8,6 +8,7 @@
 
 #include <glib-object.h>
 
+#include <memory>
 #include <type_traits>
 
 namespace {
@@ -30,20 +31,24 @@ void deleteFailed(gpointer data, GClosure*)
 
 void watchPage(wxWebView* view, const WebPageWatch& watch)
 {
-    if (watch.loaded) {
-        view->Bind(wxEVT_WEBVIEW_LOADED, [loaded = watch.loaded](wxWebViewEvent& event) {
-            event.Skip();
-            // The view's own empty page comes first; the prepared page loads under its base.
-            if (event.GetURL() != kBlankPage)
-                loaded();
-        });
-    }
+    // Once the page is shown, a link followed from it that fails to load is no failure of the
+    // page (the view keeps showing it).
+    auto shown = std::make_shared<bool>(false);
+    view->Bind(wxEVT_WEBVIEW_LOADED, [shown, loaded = watch.loaded](wxWebViewEvent& event) {
+        event.Skip();
+        // The view's own empty page comes first; the prepared page loads under its base.
+        if (event.GetURL() == kBlankPage || *shown)
+            return;
+        *shown = true;
+        if (loaded)
+            loaded();
+    });
     if (!watch.failed)
         return;
-    view->Bind(wxEVT_WEBVIEW_ERROR, [failed = watch.failed](wxWebViewEvent& event) {
+    view->Bind(wxEVT_WEBVIEW_ERROR, [shown, failed = watch.failed](wxWebViewEvent& event) {
         event.Skip();
         // The empty first page is cut short by the prepared one: no failure.
-        if (event.GetInt() == wxWEBVIEW_NAV_ERR_USER_CANCELLED || event.GetURL() == kBlankPage)
+        if (*shown || event.GetInt() == wxWEBVIEW_NAV_ERR_USER_CANCELLED || event.GetURL() == kBlankPage)
             return;
         failed(event.GetString());
     });
