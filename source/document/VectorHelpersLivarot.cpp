@@ -817,9 +817,19 @@ Result<std::string> generateStrokeOutlinePath(const std::string& pathData, float
 
 // A shrink leaves parts of the area where thin parts of it collapse: where two sides came
 // nearly but not quite within twice the distance, a sliver as thin as the rounding is left. A
-// sub-path of a shrink thinner than this share of the side (twice its area over its length,
-// the width of a strip) is left out: it is a hairline no one drew.
-constexpr double kThinnestShrinkShare = 0.0005;
+// region of a shrink (an outline with its holes) in which no disc as wide as this share of the
+// side fits is left out: it is a hairline no one drew, and without it the shrink misses the
+// exact one by less than its width. A further shrink by half that width leaves nothing of such
+// a region, and something of a round dot or a bar that wide, which stay.
+constexpr double kThinnestShrinkShare = 0.001;
+// Only regions thinner on the mean than this many times that width (twice their area over the
+// length of their outline and holes; a strip's mean width is its width, a disc's half of it)
+// are shrunk further: no region is thinner at its widest than on the mean but by the bends of a
+// tiny outline.
+constexpr double kThinOnTheMeanFactor = 2.0;
+// Regions are measured flattened within this share of that width, so that the flattening's sag
+// hardly changes their width.
+constexpr double kThinMeasureShare = 1.0 / 16.0;
 // The sweeps of a shrink's lines and curves and those of its flattened outline part by the
 // flattening's sag; where what the first holds beyond the second is wider on the mean than this
 // share of the side, the first swept a piece wrongly.
@@ -853,28 +863,174 @@ std::vector<std::pair<double, double>> subpathMeasures(const Path& path)
     return measures;
 }
 
-// The path without the sub-paths narrower than `thinnest` (flattened within `tolerance` to
-// measure them).
-void withoutThinSubpaths(Path& path, double thinnest, double tolerance)
+namespace {
+
+// A closed sub-path flattened into straight pieces: its points (the last joined back to the
+// first), the area it encloses signed by the way it turns, its length and its box.
+struct Loop {
+    std::vector<Geom::Point> points;
+    double area = 0.0;
+    double length = 0.0;
+    Geom::OptRect box;
+
+    bool encloses(Geom::Point p) const
+    {
+        if (!box || !box->contains(p))
+            return false;
+        int winding = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Geom::Point a = points[i], b = points[(i + 1) % points.size()];
+            if ((a[Geom::Y] <= p[Geom::Y]) == (b[Geom::Y] <= p[Geom::Y]))
+                continue;
+            const double x =
+                a[Geom::X] + (p[Geom::Y] - a[Geom::Y]) * (b[Geom::X] - a[Geom::X]) / (b[Geom::Y] - a[Geom::Y]);
+            if (x > p[Geom::X])
+                winding += b[Geom::Y] > a[Geom::Y] ? 1 : -1;
+        }
+        return winding != 0;
+    }
+
+    // A point of the loop between its first two corners: a corner may be where another loop
+    // touches it, which tells nothing of which side of that loop it lies on.
+    Geom::Point onIt() const { return points.size() < 2 ? Geom::Point(0, 0) : (points[0] + points[1]) / 2.0; }
+};
+
+// The sub-paths of a flattened path as loops, in order.
+std::vector<Loop> loopsOf(const Path& flat)
+{
+    std::vector<Loop> loops;
+    for (const Path::path_lineto& point : flat.points) {
+        if (point.kind == polyline_moveto)
+            loops.emplace_back();
+        else if (loops.empty())
+            continue;
+        Loop& loop = loops.back();
+        if (!loop.points.empty() && point.position == loop.points.back())
+            continue;
+        loop.points.push_back(point.position);
+        loop.box.unionWith(Geom::Rect(point.position, point.position));
+    }
+    for (Loop& loop : loops) {
+        if (loop.points.size() > 1 && loop.points.back() == loop.points.front())
+            loop.points.pop_back();
+        for (std::size_t i = 0; i < loop.points.size(); ++i) {
+            const Geom::Point a = loop.points[i], b = loop.points[(i + 1) % loop.points.size()];
+            loop.area += Geom::cross(a, b) / 2.0;
+            loop.length += Geom::L2(b - a);
+        }
+    }
+    return loops;
+}
+
+// The region of each loop, as the index of its outline. The outlines of a filled area all turn
+// the way its largest loop turns, and a loop turning the other way is a hole of the outline
+// that holds it: of the loops enclosing it, the one of least area. A hairline that folds back
+// on itself may turn either way, and lie in a hole: it is a hole of nothing, but a region of
+// its own, as is a loop whose nearest enclosing loop is no outline.
+std::vector<std::size_t> regionsOf(const std::vector<Loop>& loops)
+{
+    std::vector<std::size_t> region(loops.size());
+    std::size_t largest = 0;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        region[i] = i;
+        if (std::fabs(loops[i].area) > std::fabs(loops[largest].area))
+            largest = i;
+    }
+    if (loops.empty())
+        return region;
+    const bool outlinesTurnLeft = loops[largest].area > 0.0;
+    auto outline = [&](std::size_t i) { return (loops[i].area > 0.0) == outlinesTurnLeft; };
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (outline(i) || loops[i].area == 0.0 || !loops[i].box)
+            continue;
+        std::size_t holder = i;
+        for (std::size_t j = 0; j < loops.size(); ++j)
+            if (std::fabs(loops[j].area) > std::fabs(loops[i].area) &&
+                (holder == i || std::fabs(loops[j].area) < std::fabs(loops[holder].area)) && loops[j].box &&
+                loops[j].box->contains(*loops[i].box) && loops[j].encloses(loops[i].onIt()))
+                holder = j;
+        if (holder != i && outline(holder))
+            region[i] = holder;
+    }
+    return region;
+}
+
+// Whether anything is left of the region whose loops are `loops` when it shrinks by `by`.
+bool survivesShrink(const std::vector<const Loop*>& loops, double by, double tolerance)
+{
+    Path contours;
+    double area = 0.0;
+    for (const Loop* loop : loops) {
+        contours.MoveTo(loop->points.front());
+        for (std::size_t i = 1; i < loop->points.size(); ++i)
+            contours.LineTo(loop->points[i]);
+        contours.Close();
+        area += loop->area;
+    }
+    const bool areaOnLeft = area > 0.0;
+    Path shrunk;
+    // Where the outline bends outwards its moved sides meet in a mitre, which reaches a little
+    // further than a disc would round the bend: a region whose only room for the disc lies right
+    // at such a bend may go by a hair. Slivers have none worth the name.
+    contours.OffsetContours(&shrunk, areaOnLeft ? by : -by, 4.0 * by, tolerance);
+    if (shrunk.commands.empty())
+        return false;
+    shrunk.Convert(tolerance);
+    Shape raw, left;
+    shrunk.Fill(&raw, 0, false, true, areaOnLeft);
+    // A region the engine cannot shrink further is kept.
+    return left.ConvertToShape(&raw, FillPositive, false) != ShapeDone || left.numberOfEdges() > 0;
+}
+
+}  // namespace
+
+// The path without the regions (an outline with its holes) in which no disc `thinnest` wide
+// fits: a band between an outline and its hole goes as a whole, though each of the two alone
+// encloses a wide area.
+void withoutThinRegions(Path& path, double thinnest)
 {
     Path flat;
     flat.Copy(&path);
-    flat.Convert(tolerance);
-    const std::vector<std::pair<double, double>> measures = subpathMeasures(flat);
-    std::vector<bool> keep;
-    for (const auto& [area, length] : measures)
-        keep.push_back(length > 0.0 && 2.0 * std::fabs(area) / length >= thinnest);
+    flat.Convert(thinnest * kThinMeasureShare);
+    const std::vector<Loop> loops = loopsOf(flat);
+    const auto subpaths = std::count_if(path.commands.begin(), path.commands.end(),
+                                        [](const auto& command) { return command->type == descr_moveto; });
+    if (std::size_t(subpaths) != loops.size())
+        return;  // sub-paths the flattening merged cannot be told apart
+    const std::vector<std::size_t> region = regionsOf(loops);
+    std::vector<double> area(loops.size(), 0.0), length(loops.size(), 0.0);
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        area[region[i]] += loops[i].area;
+        length[region[i]] += loops[i].length;
+    }
+    std::vector<bool> keep(loops.size(), true);
+    for (std::size_t outline = 0; outline < loops.size(); ++outline) {
+        if (region[outline] != outline)
+            continue;
+        const double meanWidth = length[outline] > 0.0 ? 2.0 * std::fabs(area[outline]) / length[outline] : 0.0;
+        if (meanWidth >= kThinOnTheMeanFactor * thinnest)
+            continue;
+        std::vector<const Loop*> loopsOfRegion;
+        for (std::size_t i = 0; i < loops.size(); ++i)
+            if (region[i] == outline && loops[i].points.size() > 2)
+                loopsOfRegion.push_back(&loops[i]);
+        const bool stays = meanWidth > 0.0 && !loopsOfRegion.empty() &&
+                           survivesShrink(loopsOfRegion, thinnest / 2.0, thinnest * kThinMeasureShare);
+        for (std::size_t i = 0; i < loops.size(); ++i)
+            if (region[i] == outline)
+                keep[i] = stays;
+    }
     if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
         return;
     Path kept;
     kept.SetBackData(false);
-    int subpath = -1;
+    std::size_t subpath = 0;
+    bool keeping = true;
     for (const auto& command : path.commands) {
         if (command->type == descr_moveto)
-            ++subpath;
-        if (subpath >= 0 && std::size_t(subpath) < keep.size() && !keep[std::size_t(subpath)])
-            continue;
-        kept.commands.emplace_back(command->clone());
+            keeping = keep[subpath++];
+        if (keeping)
+            kept.commands.emplace_back(command->clone());
     }
     path = std::move(kept);
 }
@@ -1008,7 +1164,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     moved->ConvertToForme(&made, 1, madeSources, false);
     mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
     if (distance < 0.0)
-        withoutThinSubpaths(made, shareOf(side, kThinnestShrinkShare), tolerance);
+        withoutThinRegions(made, shareOf(side, kThinnestShrinkShare));
     return drawn(made);
 }
 

@@ -869,6 +869,37 @@ TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
     expectExactShrinks("shrinks in a 24-unit icon", twentyFour, 24.0);
 }
 
+// A part of a shrink in which no disc as wide as the limit fits goes, and one in which it fits
+// stays, whatever its mean width: an arc-shaped band 1 wide shrunk by 0.5 leaves a crescent
+// 0.0157 wide at its widest; bars shrink to 0.012 and 0.02 wide, a disc to a dot 0.024 wide
+// (half that wide on the mean).
+TEST(OffsetFidelity, ShrinksLeaveNoPartThinnerThanTheLimit)
+{
+    const std::string band = "m 1.957031 2.023438 c -0.125 0.003906 -0.25 0.054687 -0.34375 0.152343 l -0.238281 "
+                             "0.25 c -0.933594 0.96875 -1.3984375 2.273438 -1.3984375 3.574219 s 0.4648435 2.605469 "
+                             "1.3984375 3.574219 l 0.238281 0.25 c 0.1875 0.199219 0.503907 0.203125 0.699219 "
+                             "0.015625 c 0.199219 -0.191406 0.207031 -0.503906 0.015625 -0.703125 l -0.234375 -0.25 "
+                             "c -1.46875 -1.53125 -1.46875 -4.238281 0 -5.773438 l 0.234375 -0.25 c 0.191406 "
+                             "-0.199219 0.183594 -0.511719 -0.015625 -0.703125 c -0.097656 -0.09375 -0.226562 "
+                             "-0.140625 -0.355469 -0.136718 z";
+    // A corner cut out of a square along tiny bumps: shrunk by 0.5, a bump leaves a hairline
+    // that folds back on itself in the hole, which is no hole of the square's outline.
+    const std::string cornerCutOut =
+        "m 4 1 c -1.660156 0 -3 1.339844 -3 3 v 8 c 0 1.660156 1.339844 3 3 3 h 8 c 1.660156 0 3 -1.339844 3 -3 v -8 "
+        "c 0 -1.660156 -1.339844 -3 -3 -3 z m 5 2 h 3.011719 c 0.125 0 0.253906 0.027344 0.371093 0.074219 c 0.003907 "
+        "0.003906 0.011719 0.003906 0.015626 0.007812 c 0.113281 0.046875 0.21875 0.117188 0.304687 0.203125 c "
+        "0.007813 0.007813 0.015625 0.011719 0.019531 0.019532 c 0.089844 0.089843 0.160156 0.191406 0.207032 "
+        "0.308593 c 0 0.003907 0.003906 0.007813 0.007812 0.015625 c 0.046875 0.117188 0.070312 0.242188 0.074219 "
+        "0.371094 l -0.011719 3 h -2 v -2 h -2 z";
+    expectExactShrinks("parts at the limit",
+                       {{"arc-shaped band -0.5", band, "", -0.5},
+                        {"corner cut out along tiny bumps -0.5", cornerCutOut, "", -0.5},
+                        {"bar 1.012 wide -0.5", "M3 4H13V5.012H3z", "", -0.5},
+                        {"bar 1.02 wide -0.5", "M3 4H13V5.02H3z", "", -0.5},
+                        {"disc 1.024 wide -0.5", "M8.512 8a.512.512 0 1 1-1.024 0 .512.512 0 1 1 1.024 0z", "", -0.5}},
+                       16.0);
+}
+
 // The measure sees a piece the offset lost: the plane shrunk by 0.5 against a reference that
 // also holds a triangle 0.2 wide at the wing tip, where the exact mitred shrink has none.
 TEST(OffsetFidelity, AMissingPieceCountsAsFarOff)
@@ -1029,16 +1060,6 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons, ::testing::Values(5000, 
 // dealt out to entries that run side by side.
 constexpr int kIconShards = 16;
 
-// Shrinks that leave a sliver between 0.05 % and 0.1 % of the side wide: Offset leaves out a
-// sub-path by its mean width (twice its area over its length) when that is under half the limit,
-// and a strip's mean width is its width. Their other checks still run.
-const std::vector<std::string> kSliversLeft{
-    "applications-science-symbolic.svg shrunk by 1/16",      "auth-fingerprint-symbolic.svg shrunk by 1/16",
-    "edit-find-replace-symbolic.svg shrunk by 1/16",         "network-cellular-connected-symbolic.svg shrunk by 0.5/16",
-    "network-cellular-symbolic.svg shrunk by 0.5/16",        "night-light-disabled-symbolic.svg shrunk by 1/16",
-    "preferences-system-search-symbolic.svg shrunk by 1/16",
-};
-
 const std::vector<std::pair<std::string, filled_icons::Icon>>& filledIcons()
 {
     static const auto icons = filled_icons::filledAdwaitaIcons(1);
@@ -1083,18 +1104,14 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
             std::ostringstream name;
             name << file << " shrunk by " << -share * 16.0 << "/16";
             Row worst{name.str(), 0.0, HUGE_VAL, limit};
-            const bool sliverLeft =
-                std::find(kSliversLeft.begin(), kSliversLeft.end(), name.str()) != kSliversLeft.end();
             for (std::size_t k = 0; k < icon.operands.size(); ++k) {
                 const filled_icons::Operand& operand = icon.operands[k];
                 const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
                 if (made == "refused")
                     continue;
-                ShrinkFaults faults = shrinkFaults(operand.d, operand.fillRule, made, side);
+                const ShrinkFaults faults = shrinkFaults(operand.d, operand.fillRule, made, side);
                 worst.distance = std::max(worst.distance, faults.outside);
                 worst.apart = std::min(worst.apart, faults.thinnest);
-                if (sliverLeft)
-                    faults.thinnest = std::max(faults.thinnest, limit);
                 expectNoShrinkFaults(name.str() + ", path " + std::to_string(k + 1), faults, limit);
             }
             collapsing.push_back(worst);
