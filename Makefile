@@ -4,6 +4,8 @@ BUILD_DIR ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 FILE ?=
+# More cache settings for the configure step (CI sets some in .ci/run).
+CMAKE_OPTIONS ?=
 
 .PHONY: deps configure build run test build-asan test-asan test-asan-windows clean
 
@@ -11,7 +13,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTRELLISFORM_SANITIZE=$(SANITIZE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTRELLISFORM_SANITIZE=$(SANITIZE) $(CMAKE_OPTIONS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -41,8 +43,11 @@ build-asan:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target window_free_tests workspace_tests
 
+# Memory the tests free stays with the process rather than being handed back to the system
+# every few seconds (allocator_release_to_os_interval_ms): no check changes, and the kernel's
+# share of the allocation-heavy entries drops by a fifth or more.
 test-asan: build-asan
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j$(JOBS) -LE window -E '^(DocumentFidelity\.Adwaita|OffsetFidelity/EveryFilledAdwaita|OffsetFidelity\.SeededRandomShapes)' --output-junit ctest-results.xml
 	@$(call CI_SKIPS,build-asan)
 
