@@ -65,12 +65,16 @@ wxlunasvg::Bitmap draw(const std::string& text)
 // Pixels of a drawing covered at least half.
 outline_distance::Mask coverageMask(const wxlunasvg::Bitmap& bitmap)
 {
-    outline_distance::Mask mask{bitmap.width(), bitmap.height(),
-                                std::vector<uint8_t>(std::size_t(bitmap.width()) * bitmap.height())};
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const uint8_t* row = bitmap.data() + y * bitmap.stride();
-        for (int x = 0; x < bitmap.width(); ++x)
-            mask.inside[std::size_t(y) * bitmap.width() + x] = row[4 * x + 3] >= 128;
+    // The bitmap's measures asked once: each is a call into the drawing library, and a mask
+    // has four million pixels.
+    const int width = bitmap.width(), height = bitmap.height(), stride = bitmap.stride();
+    const uint8_t* data = bitmap.data();
+    outline_distance::Mask mask{width, height, std::vector<uint8_t>(std::size_t(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = data + std::size_t(y) * stride;
+        uint8_t* inside = mask.inside.data() + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            inside[x] = row[4 * x + 3] >= 128;
     }
     return mask;
 }
@@ -106,9 +110,18 @@ wxlunasvg::Bitmap exactResult(const Icon& icon, Pixelwise op)
         drawn.push_back(draw(svgOf(icon.viewBox, pathElement(operand))));
     const std::size_t base = op == Pixelwise::Difference ? drawn.size() - 1 : 0;
     wxlunasvg::Bitmap result(kExportSize, kExportSize);
+    // The drawings' pixels and strides asked once, not at every pixel.
+    std::vector<const uint8_t*> pixels;
+    std::vector<std::size_t> strides;
+    for (const wxlunasvg::Bitmap& bitmap : drawn) {
+        pixels.push_back(bitmap.data());
+        strides.push_back(std::size_t(bitmap.stride()));
+    }
+    uint8_t* const resultPixels = result.data();
+    const std::size_t resultStride = std::size_t(result.stride());
     for (int y = 0; y < kExportSize; ++y)
         for (int x = 0; x < kExportSize; ++x) {
-            auto inside = [&](std::size_t k) { return drawn[k].data()[y * drawn[k].stride() + 4 * x + 3] >= 128; };
+            auto inside = [&](std::size_t k) { return pixels[k][y * strides[k] + 4 * x + 3] >= 128; };
             bool in = inside(base);
             for (std::size_t k = 0; k < drawn.size(); ++k) {
                 if (k == base)
@@ -120,7 +133,7 @@ wxlunasvg::Bitmap exactResult(const Icon& icon, Pixelwise op)
                 case Pixelwise::Exclusion: in = in != inside(k); break;
                 }
             }
-            result.data()[y * result.stride() + 4 * x + 3] = in ? 255 : 0;
+            resultPixels[y * resultStride + 4 * x + 3] = in ? 255 : 0;
         }
     return result;
 }
