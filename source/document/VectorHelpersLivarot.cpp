@@ -26,6 +26,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 const char* const kLivarotPathConversionFailure = "Failed to convert SVG path data to Livarot Path.";
@@ -831,55 +832,34 @@ constexpr double kThinOnTheMeanFactor = 2.0;
 // hardly changes their width.
 constexpr double kThinMeasureShare = 1.0 / 16.0;
 // The sweeps of a shrink's lines and curves and those of its flattened outline part by the
-// flattening's sag; where what the first holds beyond the second is wider on the mean than this
-// share of the side, the first swept a piece wrongly.
+// flattening's sag; where a region the first holds beyond the second is wider on the mean than
+// this share of the side, the first swept that piece wrongly.
 constexpr double kShrinkAgreementShare = 0.001;
-
-// The signed area and the length of each sub-path of a flattened path, in order.
-std::vector<std::pair<double, double>> subpathMeasures(const Path& path)
-{
-    std::vector<std::pair<double, double>> measures;
-    Geom::Point first(0, 0), last(0, 0);
-    auto closeLast = [&] {
-        if (measures.empty())
-            return;
-        measures.back().first += Geom::cross(last, first) / 2.0;
-        measures.back().second += Geom::L2(first - last);
-    };
-    for (const Path::path_lineto& point : path.points) {
-        if (point.kind == polyline_moveto) {
-            closeLast();
-            measures.emplace_back(0.0, 0.0);
-            first = last = point.position;
-            continue;
-        }
-        if (measures.empty())
-            continue;
-        measures.back().first += Geom::cross(last, point.position) / 2.0;
-        measures.back().second += Geom::L2(point.position - last);
-        last = point.position;
-    }
-    closeLast();
-    return measures;
-}
 
 namespace {
 
-// A closed sub-path flattened into straight pieces: its points (the last joined back to the
-// first), the area it encloses signed by the way it turns, its length and its box.
+// A closed outline flattened into straight pieces (in order when it is one sub-path), or
+// several that touch: the area it encloses signed by the way it turns, its length and its box.
 struct Loop {
-    std::vector<Geom::Point> points;
+    std::vector<std::pair<Geom::Point, Geom::Point>> pieces;
     double area = 0.0;
     double length = 0.0;
     Geom::OptRect box;
+
+    void add(Geom::Point a, Geom::Point b)
+    {
+        pieces.emplace_back(a, b);
+        area += Geom::cross(a, b) / 2.0;
+        length += Geom::L2(b - a);
+        box.unionWith(Geom::Rect(a, b));
+    }
 
     bool encloses(Geom::Point p) const
     {
         if (!box || !box->contains(p))
             return false;
         int winding = 0;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const Geom::Point a = points[i], b = points[(i + 1) % points.size()];
+        for (const auto& [a, b] : pieces) {
             if ((a[Geom::Y] <= p[Geom::Y]) == (b[Geom::Y] <= p[Geom::Y]))
                 continue;
             const double x =
@@ -890,34 +870,68 @@ struct Loop {
         return winding != 0;
     }
 
-    // A point of the loop between its first two corners: a corner may be where another loop
-    // touches it, which tells nothing of which side of that loop it lies on.
-    Geom::Point onIt() const { return points.size() < 2 ? Geom::Point(0, 0) : (points[0] + points[1]) / 2.0; }
+    // A point of the outline away from its corners: one where another outline touches it is no
+    // sign of which side of that outline it lies on.
+    Geom::Point onIt() const
+    {
+        return pieces.empty() ? Geom::Point(0, 0) : (pieces.front().first + pieces.front().second) / 2.0;
+    }
 };
 
 // The sub-paths of a flattened path as loops, in order.
 std::vector<Loop> loopsOf(const Path& flat)
 {
     std::vector<Loop> loops;
+    Geom::Point first(0, 0), last(0, 0);
+    auto closeLast = [&] {
+        if (!loops.empty() && last != first)
+            loops.back().add(last, first);
+    };
     for (const Path::path_lineto& point : flat.points) {
-        if (point.kind == polyline_moveto)
+        if (point.kind == polyline_moveto) {
+            closeLast();
             loops.emplace_back();
-        else if (loops.empty())
+            first = last = point.position;
             continue;
-        Loop& loop = loops.back();
-        if (!loop.points.empty() && point.position == loop.points.back())
-            continue;
-        loop.points.push_back(point.position);
-        loop.box.unionWith(Geom::Rect(point.position, point.position));
-    }
-    for (Loop& loop : loops) {
-        if (loop.points.size() > 1 && loop.points.back() == loop.points.front())
-            loop.points.pop_back();
-        for (std::size_t i = 0; i < loop.points.size(); ++i) {
-            const Geom::Point a = loop.points[i], b = loop.points[(i + 1) % loop.points.size()];
-            loop.area += Geom::cross(a, b) / 2.0;
-            loop.length += Geom::L2(b - a);
         }
+        if (loops.empty() || point.position == last)
+            continue;
+        loops.back().add(last, point.position);
+        last = point.position;
+    }
+    closeLast();
+    return loops;
+}
+
+// The loops of a polygon's outline, and the loop each edge lies on: edges that meet at a point
+// lie on one loop.
+std::vector<Loop> loopsOf(const Shape& shape, std::vector<std::size_t>& loopOfEdge)
+{
+    std::vector<int> parent(std::size_t(shape.numberOfPoints()));
+    for (std::size_t i = 0; i < parent.size(); ++i)
+        parent[i] = int(i);
+    auto root = [&parent](int p) {
+        while (parent[std::size_t(p)] != p)
+            p = parent[std::size_t(p)] = parent[std::size_t(parent[std::size_t(p)])];
+        return p;
+    };
+    for (const Shape::dg_arete& edge : shape.edges)
+        if (edge.st >= 0 && edge.en >= 0)
+            parent[std::size_t(root(edge.st))] = root(edge.en);
+    std::vector<int> loopOfRoot(parent.size(), -1);
+    std::vector<Loop> loops;
+    loopOfEdge.assign(shape.edges.size(), SIZE_MAX);
+    for (std::size_t e = 0; e < shape.edges.size(); ++e) {
+        const Shape::dg_arete& edge = shape.edges[e];
+        if (edge.st < 0 || edge.en < 0)
+            continue;
+        int& loop = loopOfRoot[std::size_t(root(edge.st))];
+        if (loop < 0) {
+            loop = int(loops.size());
+            loops.emplace_back();
+        }
+        loopOfEdge[e] = std::size_t(loop);
+        loops[std::size_t(loop)].add(shape.points[std::size_t(edge.st)].x, shape.points[std::size_t(edge.en)].x);
     }
     return loops;
 }
@@ -955,15 +969,32 @@ std::vector<std::size_t> regionsOf(const std::vector<Loop>& loops)
     return region;
 }
 
-// Whether anything is left of the region whose loops are `loops` when it shrinks by `by`.
+// The mean width of the region of each loop: twice the region's area over the length of its
+// outline and holes (a strip's mean width is its width, a disc's half of it).
+std::vector<double> regionWidths(const std::vector<Loop>& loops, const std::vector<std::size_t>& region)
+{
+    std::vector<double> area(loops.size(), 0.0), length(loops.size(), 0.0), widths(loops.size(), 0.0);
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        area[region[i]] += loops[i].area;
+        length[region[i]] += loops[i].length;
+    }
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        const double outline = length[region[i]];
+        widths[i] = outline > 0.0 ? 2.0 * std::fabs(area[region[i]]) / outline : 0.0;
+    }
+    return widths;
+}
+
+// Whether anything is left of the region whose loops (each one sub-path) are `loops` when it
+// shrinks by `by`.
 bool survivesShrink(const std::vector<const Loop*>& loops, double by, double tolerance)
 {
     Path contours;
     double area = 0.0;
     for (const Loop* loop : loops) {
-        contours.MoveTo(loop->points.front());
-        for (std::size_t i = 1; i < loop->points.size(); ++i)
-            contours.LineTo(loop->points[i]);
+        contours.MoveTo(loop->pieces.front().first);
+        for (const auto& piece : loop->pieces)
+            contours.LineTo(piece.second);
         contours.Close();
         area += loop->area;
     }
@@ -998,23 +1029,16 @@ void withoutThinRegions(Path& path, double thinnest)
     if (std::size_t(subpaths) != loops.size())
         return;  // sub-paths the flattening merged cannot be told apart
     const std::vector<std::size_t> region = regionsOf(loops);
-    std::vector<double> area(loops.size(), 0.0), length(loops.size(), 0.0);
-    for (std::size_t i = 0; i < loops.size(); ++i) {
-        area[region[i]] += loops[i].area;
-        length[region[i]] += loops[i].length;
-    }
+    const std::vector<double> widths = regionWidths(loops, region);
     std::vector<bool> keep(loops.size(), true);
     for (std::size_t outline = 0; outline < loops.size(); ++outline) {
-        if (region[outline] != outline)
-            continue;
-        const double meanWidth = length[outline] > 0.0 ? 2.0 * std::fabs(area[outline]) / length[outline] : 0.0;
-        if (meanWidth >= kThinOnTheMeanFactor * thinnest)
+        if (region[outline] != outline || widths[outline] >= kThinOnTheMeanFactor * thinnest)
             continue;
         std::vector<const Loop*> loopsOfRegion;
         for (std::size_t i = 0; i < loops.size(); ++i)
-            if (region[i] == outline && loops[i].points.size() > 2)
+            if (region[i] == outline && loops[i].pieces.size() > 2)
                 loopsOfRegion.push_back(&loops[i]);
-        const bool stays = meanWidth > 0.0 && !loopsOfRegion.empty() &&
+        const bool stays = widths[outline] > 0.0 && !loopsOfRegion.empty() &&
                            survivesShrink(loopsOfRegion, thinnest / 2.0, thinnest * kThinMeasureShare);
         for (std::size_t i = 0; i < loops.size(); ++i)
             if (region[i] == outline)
@@ -1035,29 +1059,58 @@ void withoutThinRegions(Path& path, double thinnest)
     path = std::move(kept);
 }
 
-// Whether the shrink in `made` reaches, beyond the flattening, no further than `byPolygon`,
-// the shrink that the straight edges of the area's flattened outline give. Where the copies
-// of curves sweep a piece wrongly, the shrink holds what lies outside the true one; where the
-// two part only by the flattening's sag, what the one holds beyond the other is as thin as
-// the sag, and its mean width tells them apart. Where the two cannot be compared, parts of the
-// area collapse onto each other exactly (sides as wide as twice the distance), and there the
-// flattened outline's many short edges shrink into a wrong outline: `made` is kept.
-bool shrinkAgreesWithItsPolygon(Shape& made, Shape& byPolygon, double side)
+// The shrink to write, of `made` (from the area's lines and curves) checked against
+// `byPolygon` (from its flattened outline, whose straight sweeps meet exactly). Where the two
+// part only by the flattening's sag, what the first holds beyond the second is as thin as the
+// sag; where the copies of curves swept a piece wrongly, the first holds a region outside the
+// true shrink, wider on the mean. Such regions are cut out of `made` into `trimmed`, which then
+// follows the flattened shrink's lines there and keeps its curves elsewhere. Where the two
+// cannot be compared, parts of the area collapse onto each other exactly (sides as wide as twice
+// the distance), and the flattened outline's many short edges then shrink into a wrong outline:
+// `made` is kept.
+Shape* checkedShrink(Shape& made, Shape& byPolygon, double side, Shape& trimmed)
 {
     Shape beyond;
-    if (beyond.Booleen(&made, &byPolygon, BooleanDifference, -1) != 0)
-        return true;
+    if (beyond.Booleen(&made, &byPolygon, BooleanDifference, -1) != ShapeDone)
+        return &made;
     if (beyond.numberOfEdges() == 0)
-        return true;
-    Path parts;
-    beyond.ConvertToForme(&parts);
-    parts.Convert(1.0);
-    double areaBeyond = 0.0, length = 0.0;
-    for (const auto& [signedArea, contourLength] : subpathMeasures(parts)) {
-        areaBeyond += signedArea;
-        length += contourLength;
+        return &made;
+    std::vector<std::size_t> loopOfEdge;
+    const std::vector<Loop> loops = loopsOf(beyond, loopOfEdge);
+    const double widest = shareOf(side, kShrinkAgreementShare);
+    // The two are first compared as a whole: the flattened outline's shrink goes astray too
+    // (where its many short edges meet), and a region of it alone is no proof.
+    double area = 0.0, length = 0.0;
+    for (const Loop& loop : loops) {
+        area += loop.area;
+        length += loop.length;
     }
-    return !(length > 0.0) || 2.0 * std::fabs(areaBeyond) / length < shareOf(side, kShrinkAgreementShare);
+    if (!(length > 0.0) || 2.0 * std::fabs(area) / length < widest)
+        return &made;
+    const std::vector<double> widths = regionWidths(loops, regionsOf(loops));
+    Shape wrong;
+    wrong.MakeBackData(beyond.hasBackData);
+    std::vector<int> pointIn(std::size_t(beyond.numberOfPoints()), -1);
+    auto pointOf = [&](int p) {
+        int& in = pointIn[std::size_t(p)];
+        if (in < 0)
+            in = wrong.AddPoint(beyond.points[std::size_t(p)].x);
+        return in;
+    };
+    for (std::size_t e = 0; e < loopOfEdge.size(); ++e) {
+        if (loopOfEdge[e] == SIZE_MAX || !(widths[loopOfEdge[e]] >= widest))
+            continue;
+        const int edge = wrong.AddEdge(pointOf(beyond.edges[e].st), pointOf(beyond.edges[e].en));
+        if (edge >= 0 && beyond.hasBackData)
+            wrong.backData[std::size_t(edge)] = beyond.backData[e];
+    }
+    if (wrong.numberOfEdges() == 0)
+        return &made;
+    Shape cut;
+    if (cut.ConvertToShape(&wrong, FillNonZero, false) != ShapeDone ||
+        trimmed.Booleen(&made, &cut, BooleanDifference, -1) != ShapeDone)
+        return &byPolygon;  // the wrong pieces cannot be cut out: the flattened shrink as a whole
+    return &trimmed;
 }
 
 Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/, double miterRatio,
@@ -1131,37 +1184,34 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     const double width = areaOnLeft ? -distance : distance;
     const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
     // The area moved, filled into `into`; false when the offset made nothing or was refused.
-    auto offsetInto = [&](const Path& contours, Path& offset, Shape& into) {
+    auto offsetInto = [&](const Path& contours, Path& offset, Shape& into, int pathId) {
         contours.OffsetContours(&offset, width, miter, shareOf(side, kOffsetCurveShare));
         if (offset.commands.empty())
             return false;
         offset.ConvertWithBackData(tolerance, false);
         raw.Reset(0, 0);
-        offset.Fill(&raw, 0, false, true, areaOnLeft);
+        offset.Fill(&raw, pathId, false, true, areaOnLeft);
         return into.ConvertToShape(&raw, FillPositive, false) == ShapeDone;
     };
     Path offset;
-    if (!offsetInto(outline, offset, band))
+    if (!offsetInto(outline, offset, band, 0))
         return offset.commands.empty() ? inputRefused() : refusedBy(ShapeInputError);
     Shape* moved = &band;
     Path polygonOffset;
-    Shape byPolygon;
+    Shape byPolygon, trimmed;
     if (distance < 0.0 && band.numberOfEdges() > 0) {
-        // A shrink is checked against the shrink of the area's flattened outline, whose straight
-        // sweeps meet exactly; where the lines and curves swept a piece that the shrink does not
-        // have, that one is written, as lines. A shrink that leaves nothing holds nothing beyond
-        // it: a far shrink of a dense outline is not swept a second time for nothing.
+        // A shrink is checked against the shrink of the area's flattened outline; its edges are
+        // written back as its lines. A shrink that leaves nothing holds nothing beyond it: a far
+        // shrink of a dense outline is not swept a second time for nothing.
         Path polygon;
         area.ConvertToForme(&polygon);
-        if (offsetInto(polygon, polygonOffset, byPolygon) && !shrinkAgreesWithItsPolygon(band, byPolygon, side)) {
-            moved = &byPolygon;
-            offset = std::move(polygonOffset);
-        }
+        if (offsetInto(polygon, polygonOffset, byPolygon, 1))
+            moved = checkedShrink(band, byPolygon, side, trimmed);
     }
     Path made;
     made.SetBackData(false);
-    Path* const madeSources[1] = {&offset};
-    moved->ConvertToForme(&made, 1, madeSources, false);
+    Path* const madeSources[2] = {&offset, &polygonOffset};
+    moved->ConvertToForme(&made, 2, madeSources, false);
     mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
     if (distance < 0.0)
         withoutThinRegions(made, shareOf(side, kThinnestShrinkShare));

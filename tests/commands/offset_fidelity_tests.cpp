@@ -824,6 +824,9 @@ TEST(OffsetFidelity, ShortArcTurningBackOntoACurveKeepsTheExactOffset)
     printTable("short arc turning back onto a curve, grown by 1.5 in a 36-unit icon", rows, 4);
 }
 
+// An ear of four curves, its tip turning tightly, in a 24-unit icon.
+const char* const kEar = "M6 3C12 1 19 5 18 12C17.5 17 13 21 8 20C11 17 12 13 10 10C9 7 7 6 6 3z";
+
 // Shrinks where thin parts collapse: a plane with a badge whose wing tips and the gap between
 // them close, rings thinner than twice the distance, a lobe with a tight turn, two sub-paths that
 // cross themselves and each other. Nothing may reach outside the shape or be left thinner than
@@ -849,7 +852,6 @@ TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
         "C19.870006580874705 19.194237477990743 12.850125877743503 18.794057717630054 14.393388989801158 "
         "20.02174984778435Z M18.542475077762553 20.70053729074322 L18.662692638171507 18.311551101919434 "
         "L19.900160047059323 18.71351601322079 L20.621239327917348 18.406135245132976Z";
-    const std::string ear = "M6 3C12 1 19 5 18 12C17.5 17 13 21 8 20C11 17 12 13 10 10C9 7 7 6 6 3z";
     std::vector<ShrinkCase> sixteen{{"plane and badge -0.5", planeAndBadge, "", -0.5},
                                     {"plane and badge -1", planeAndBadge, "", -1.0}};
     // The plane alone, across the shrink where its wings between the slit and the edges, 1.0
@@ -864,7 +866,7 @@ TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
     for (double d : {-0.5, -1.5, -2.0, -3.0, -5.0})
         twentyFour.push_back({"sub-paths crossing themselves " + std::to_string(d), crossing, "", d});
     for (double d : {-0.75, -1.5})
-        twentyFour.push_back({"ear " + std::to_string(d), ear, "", d});
+        twentyFour.push_back({"ear " + std::to_string(d), kEar, "", d});
     expectExactShrinks("shrinks in a 16-unit icon", sixteen, 16.0);
     expectExactShrinks("shrinks in a 24-unit icon", twentyFour, 24.0);
 }
@@ -993,12 +995,23 @@ TEST(OffsetFidelity, HolesOfOppositeTurnsAndTipsDrawnAsCurvesKeepTheExactOffset)
     printTable("holes of opposite turns and tips drawn as curves", rows, rows.size());
 }
 
-// A shrink keeps a curve a curve where the input was one. The tape's sides are as wide as twice
-// the distance and collapse exactly, which leaves the shrink of its lines and curves and that of
-// its flattened outline beyond comparing: its curves stay, and its outline, where the flattened
-// one's goes astray, within the limit of the exact shrink.
+// A shrink keeps a curve a curve where the input was one. Where the shrink of the lines and
+// curves swept a piece wrongly, only that piece takes the lines of the flattened outline's
+// shrink: the ear's curves and the speaker's round corners stay curves. The tape's sides are
+// as wide as twice the distance and collapse exactly, which leaves the two shrinks beyond
+// comparing; its curves stay, and its outline, where the flattened one went astray. Each stays
+// within the limit of the exact shrink.
 TEST(OffsetFidelity, ShrinksKeepTheirCurves)
 {
+    const std::string speaker =
+        "m 3.960938 0.00390625 c -0.257813 0.01171875 -0.511719 0.12109375 -0.6875 0.30468775 c -0.332032 0.351562 "
+        "-0.375 0.988281 0.03125 1.390625 l 3.304687 3.300781 h 1.390625 v -1.421875 l -3.3125 -3.292969 c -0.203125 "
+        "-0.207031 -0.46875 -0.2929685 -0.726562 -0.28124975 z m 5.039062 1.00390575 v 13.992188 c 0.277344 0.003906 "
+        "0.558594 -0.105469 0.765625 -0.359375 l 3.234375 -3.640625 h 1 c 1.089844 0 2 -0.910156 2 -2 v -2 c 0 "
+        "-1.15625 -0.90625 -2 -2 -2 h -1 l -3.234375 -3.640625 c -0.1875 -0.226563 -0.46875 -0.355469 -0.765625 "
+        "-0.351563 z m -7 5.992188 c -0.75 0 -1 0.5 -1 1 s 0.25 1 1 1 h 6 v -2 z m 4.609375 4 l -3.316406 3.300781 c "
+        "-0.402344 0.402344 -0.359375 1.039063 -0.027344 1.390625 c 0.347656 0.371094 1.007813 0.433594 1.410156 "
+        "0.023438 l 3.324219 -3.292969 v -1.421875 z";
     const std::string tape =
         "m 3 2 c -1.644531 0 -3 1.355469 -3 3 v 6 c 0 1.644531 1.355469 3 3 3 h 10 c 1.644531 0 3 -1.355469 3 -3 v -6 "
         "c 0 -1.644531 -1.355469 -3 -3 -3 z m 0 2 h 10 c 0.570312 0 1 0.429688 1 1 v 6 c 0 0.554688 -0.445312 1 -1 1 "
@@ -1007,11 +1020,48 @@ TEST(OffsetFidelity, ShrinksKeepTheirCurves)
         "0.101562 0.707031 0.273438 1 h -2.542969 c 0.167969 -0.292969 0.269531 -0.636719 0.269531 -1 c 0 -1.097656 "
         "-0.902344 -2 -2 -2 z m 0 1 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 "
         "1 -1 z m 6 0 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 1 -1 z";
-    const ShrinkCase shrink{"tape -0.5", tape, "", -0.5};
-    const std::vector<Piece> pieces = piecesOf(offsetOf(shrink.d, shrink.distance, shrink.fillRule, 16.0));
-    EXPECT_GE(countOf(pieces, 'C'), 8);
-    EXPECT_LE(countOf(pieces, 'L'), 16);
-    expectExactShrinks("shrink keeping its curves", {shrink}, 16.0);
+    const struct {
+        ShrinkCase shrink;
+        double side;
+        int fewestCurves, mostLines;
+    } cases[] = {
+        {{"ear -0.75", kEar, "", -0.75}, 24.0, 4, 4},
+        {{"speaker -1", speaker, "", -1.0}, 16.0, 3, 12},
+        {{"tape -0.5", tape, "", -0.5}, 16.0, 8, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shrink.name);
+        const std::string made = offsetOf(c.shrink.d, c.shrink.distance, c.shrink.fillRule, c.side);
+        const std::vector<Piece> pieces = piecesOf(made);
+        EXPECT_GE(countOf(pieces, 'C'), c.fewestCurves) << made;
+        EXPECT_LE(countOf(pieces, 'L'), c.mostLines) << made;
+        expectExactShrinks("shrink keeping its curves", {c.shrink}, c.side);
+    }
+}
+
+// A frame and a ring 1 wide, shrunk by a hair less than half their width, leave a band thinner
+// than the rounding (0.005 and 0.003 wide; the ring's curves are fitted to the exact offset
+// within a share of the side that makes its band measure wider): it goes as a whole, though its
+// outline and its hole each enclose a wide area. A band 0.1 wide stays.
+TEST(OffsetFidelity, ThinBandsBetweenAnOutlineAndItsHoleGo)
+{
+    const char* const frame = "M2 2H14V14H2zM3 3V13H13V3z";
+    const char* const ring = "M8 1a7 7 0 1 1 0 14a7 7 0 1 1 0-14zm0 1a6 6 0 1 0 0 12a6 6 0 1 0 0-12z";
+    const struct {
+        ShrinkCase shrink;
+        std::size_t subpaths;
+    } cases[] = {
+        {{"frame -0.4975", frame, "", -0.4975}, 0},
+        {{"ring -0.4985", ring, "", -0.4985}, 0},
+        {{"frame -0.45", frame, "", -0.45}, 2},
+        {{"ring -0.45", ring, "", -0.45}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shrink.name);
+        const std::string made = offsetOf(c.shrink.d, c.shrink.distance, c.shrink.fillRule, 16.0);
+        EXPECT_EQ(ringsOf(made).size(), c.subpaths) << made;
+        expectExactShrinks("thin band", {c.shrink}, 16.0);
+    }
 }
 
 // A circle of radius 10 drawn as a polygon of thousands of vertices, as traced icons are made,
