@@ -83,8 +83,9 @@ BENCHMARK(BM_UnionOfTwoPaths)->Unit(benchmark::kMillisecond);
 void BM_OffsetPath(benchmark::State& state)
 {
     Icon icon = makeIcon();
-    OffsetPathCommand command({icon.elements[0]}, snapshotOf(icon.elements[0]), state.range(0) / 10.0f);
     for (auto _ : state) {
+        // A fresh command each time: a run again takes the result the first run kept.
+        OffsetPathCommand command({icon.elements[0]}, snapshotOf(icon.elements[0]), state.range(0) / 10.0f);
         (void)command.execute();
         command.undo();
     }
@@ -106,8 +107,9 @@ BENCHMARK(BM_OutlineStroke)->Unit(benchmark::kMillisecond);
 void BM_SimplifyPath(benchmark::State& state)
 {
     Icon icon = makeIcon();
-    SimplifyPathCommand command({icon.elements[2]}, snapshotOf(icon.elements[2]), 0.5f);
     for (auto _ : state) {
+        // A fresh command each time: a run again takes the result the first run kept.
+        SimplifyPathCommand command({icon.elements[2]}, snapshotOf(icon.elements[2]), 0.5f);
         (void)command.execute();
         command.undo();
     }
@@ -156,8 +158,10 @@ void BM_SmallIconOffset(benchmark::State& state)
     Icon icon = makeSmallIcon();
     const std::size_t element = state.range(0) == 0 ? 1 : 0;
     const float offsets[] = {0.5f, 1.0f, -0.1f};
-    OffsetPathCommand command({icon.elements[element]}, snapshotOf(icon.elements[element]), offsets[state.range(0)]);
     for (auto _ : state) {
+        // A fresh command each time: a run again takes the result the first run kept.
+        OffsetPathCommand command({icon.elements[element]}, snapshotOf(icon.elements[element]),
+                                  offsets[state.range(0)]);
         (void)command.execute();
         command.undo();
     }
