@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a window test on a virtual display of its own, whatever DISPLAY says: a test never draws
+# Runs a window test on a virtual display of its own under a window manager, whatever DISPLAY
+# says: a test never draws
 # on, takes the keyboard of, or reads the screen of the desktop it was started from.
 #
 # A developer who wants to watch a test names the display to run it on:
@@ -63,47 +64,42 @@ for _ in 1 2 3; do
   fi
 done
 [ -n "$started" ] || exit 1
-# With TRELLISFORM_TEST_WINDOW_MANAGER=openbox (the entries of tests that place, size, show,
-# hide or map top-level windows again set it), a window manager as on a desktop: windows get
-# frames, the manager places and maps them when it is ready, and a window's frame extents and
-# the work area reach the program late. The test waits until it has taken the display, so it
-# never races its start. Without it the display is bare.
-manager=""
-if [ "${TRELLISFORM_TEST_WINDOW_MANAGER:-none}" = openbox ]; then
-  here=$(cd "$(dirname "$0")" && pwd)
-  manager_log=$(mktemp)
-  taken=""
-  # On a machine running many displays side by side the manager has now and then ended at once,
-  # unable to open a display that answered other clients; it is started again then.
-  for _ in 1 2 3; do
-    DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
-    manager=$!
-    # A loaded machine (CI runs many displays side by side) may take seconds to start it.
-    for _ in $(seq 1 300); do
-      if DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        taken=yes
-        break
-      fi
-      kill -0 "$manager" 2>/dev/null || break
-      sleep 0.05
-    done
-    [ -n "$taken" ] && break
-    kill "$manager" 2>/dev/null
-    wait "$manager" 2>/dev/null
-    sleep 0.2
+# A window manager as on a desktop, for every window test: windows get frames, the manager
+# places and maps them when it is ready, and a window's frame extents and the work area reach the
+# program late. The test waits until it has taken the display, so it never races its start.
+here=$(cd "$(dirname "$0")" && pwd)
+manager_log=$(mktemp)
+taken=""
+# On a machine running many displays side by side the manager has now and then ended at once,
+# unable to open a display that answered other clients; it is started again then.
+for _ in 1 2 3; do
+  DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
+  manager=$!
+  # A loaded machine (CI runs many displays side by side) may take seconds to start it.
+  for _ in $(seq 1 300); do
+    if DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      taken=yes
+      break
+    fi
+    kill -0 "$manager" 2>/dev/null || break
+    sleep 0.05
   done
-  if [ -z "$taken" ]; then
-    echo "with-display.sh: the window manager did not take the display:" >&2
-    cat "$manager_log" >&2
-    rm -f "$manager_log"
-    kill "$server" 2>/dev/null
-    exit 1
-  fi
+  [ -n "$taken" ] && break
+  kill "$manager" 2>/dev/null
+  wait "$manager" 2>/dev/null
+  sleep 0.2
+done
+if [ -z "$taken" ]; then
+  echo "with-display.sh: the window manager did not take the display:" >&2
+  cat "$manager_log" >&2
   rm -f "$manager_log"
+  kill "$server" 2>/dev/null
+  exit 1
 fi
+rm -f "$manager_log"
 DISPLAY=":$display" "$@"
 status=$?
-[ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
+kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 exit $status
