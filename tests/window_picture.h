@@ -6,7 +6,11 @@
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
+
+#include "UtilsWorkArea.h"
+#include "modal_run.h"
 
 #include <cstdlib>
 #include <string>
@@ -94,10 +98,22 @@ inline wxImage grabFromDisplay(wxWindow* window, const std::string& name)
 // grabFromDisplay. A top-level window's frame, which a window manager draws and sizes, is left
 // out: the picture's top left is the client point (0, 0), asked of the display where the
 // manager put it, so that a point of the picture is a point of the window (placeInClientPicture).
+// A top-level window is grabbed once the window manager has mapped it, and the picture is kept
+// only when the window lay at the same place before and after it was taken: a manager may still
+// place a window it has just mapped, and the program centres a dialog once it is mapped.
 inline wxImage grabClientFromDisplay(wxWindow* window, const std::string& name)
 {
-    return window_picture_detail::grabScreenArea(
-        window, wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()), name);
+    if (const auto* top = dynamic_cast<const wxTopLevelWindow*>(window))
+        pumpUntil([&] { return shownWindowOf(*top).has_value(); }, 5000);
+    wxImage picture;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const wxPoint before = window->ClientToScreen(wxPoint(0, 0));
+        picture = window_picture_detail::grabScreenArea(window, wxRect(before, window->GetClientSize()), name);
+        if (window->ClientToScreen(wxPoint(0, 0)) == before)
+            break;
+        settle(200);
+    }
+    return picture;
 }
 
 // Where `child` lies in a picture that grabClientFromDisplay took of `window`, in the toolkit's
