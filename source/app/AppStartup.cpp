@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 #include "RecentFiles.h"
 #include "SvgDocument.h"
+#include "UtilsWorkArea.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -42,6 +43,7 @@ MainFrame* OpenMainWindow(const wxString& launchFile)
 {
     // Taken from the folder the program was started in, which later runs do not share.
     auto* frame = new MainFrame(gsFullAppName, absoluteFilePath(launchFile, wxGetCwd()));
+    takeInFrameBeforeShowing(*frame);
     frame->Show();
     frame->Raise();
     frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kCmdPreliminaryTasks));

@@ -17,7 +17,8 @@ wxSize screenSize();
 void StartApplication(const wxString& resourcesFolder);
 
 // Creates the main window for `launchFile` (the first command-line argument, or empty), shows
-// and raises it and queues the tasks after start-up (after the start-up action the window
+// it once its window manager's frame is counted in its size (so that the size the user sees first
+// is the one it keeps), raises it and queues the tasks after start-up (after the start-up action the window
 // queued itself). The window manager brings a newly shown window's program to the front, so
 // nothing more is asked of the desktop. (The toolkit's request for the user's attention is left
 // out too: on this desktop it crashes when no window manager runs, and a window that was just

@@ -5,7 +5,14 @@
 #include <wx/display.h>
 #include <wx/toplevel.h>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -107,6 +114,75 @@ void keepInsideWorkArea(wxTopLevelWindow& window)
     // window; a file chooser has chosen its own size by then. The signal ends with the window.
     if (GtkWindow* gtk = gtkWindowOf(window))
         g_signal_connect(gtk, "map-event", G_CALLBACK(onMappedOnScreen), &window);
+}
+
+namespace {
+
+// The frame the window manager published for the X window `xid` (in device pixels), once it
+// has; nothing when it has not.
+std::optional<FrameExtents> publishedFrame(Display* display, Window xid, Atom extentsAtom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<FrameExtents> frame;
+    if (XGetWindowProperty(display, xid, extentsAtom, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr && type == XA_CARDINAL && format == 32 && count == 4) {
+        const auto* sides = reinterpret_cast<const long*>(data);
+        frame = FrameExtents{int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
+    }
+    if (data != nullptr)
+        XFree(data);
+    return frame;
+}
+
+}  // namespace
+
+void takeInFrameBeforeShowing(wxTopLevelWindow& window)
+{
+    GtkWindow* gtk = gtkWindowOf(window);
+    if (gtk == nullptr || gtk_widget_get_mapped(GTK_WIDGET(gtk)) || window.IsShown())
+        return;
+    GdkScreen* screen = gtk_widget_get_screen(GTK_WIDGET(gtk));
+    if (!GDK_IS_X11_SCREEN(screen) ||
+        !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")))
+        return;
+    gtk_widget_realize(GTK_WIDGET(gtk));
+    GdkWindow* own = gtk_widget_get_window(GTK_WIDGET(gtk));
+    if (own == nullptr || !GDK_IS_X11_WINDOW(own))
+        return;
+    Display* display = GDK_WINDOW_XDISPLAY(own);
+    const Window xid = GDK_WINDOW_XID(own);
+    const Atom extentsAtom = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    std::optional<FrameExtents> frame = publishedFrame(display, xid, extentsAtom);
+    if (!frame) {
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = xid;
+        request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        request.xclient.format = 32;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &request);
+        XFlush(display);
+        // A window manager answers at once; on a loaded machine that may take a second or two.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!(frame = publishedFrame(display, xid, extentsAtom)) && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!frame)
+        return;
+    const int scale = std::max(1, gdk_window_get_scale_factor(own));
+    wxTopLevelWindow::DecorSize decor;
+    decor.left = frame->left / scale;
+    decor.right = frame->right / scale;
+    decor.top = frame->top / scale;
+    decor.bottom = frame->bottom / scale;
+    const wxRect asked = window.GetRect();
+    window.GTKUpdateDecorSize(decor);
+    if (window.GetRect() != asked)
+        window.SetSize(asked);
 }
 
 namespace {

@@ -19,6 +19,14 @@ wxRect workAreaOf(const wxWindow* window);
 // chooser chooses its own size as it shows; the frame is known only then).
 void keepInsideWorkArea(wxTopLevelWindow& window);
 
+// Before `window` is first shown: asks the window manager for the frame it will give the window
+// and waits a few seconds at most for the answer, so that the toolkit counts the frame in the
+// window's size before the display shows it. Learnt only once the window is on the screen, the
+// frame made the toolkit size the window once more, undoing a size the user had given it by then.
+// The window keeps the rectangle, frame included, it was given. Nothing without a window manager
+// that tells frames, or for a window shown already.
+void takeInFrameBeforeShowing(wxTopLevelWindow& window);
+
 // Centres `window` on its parent's top-level window (on the work area when it has none), both
 // with the frames a window manager gives them, inside the work area: now, with the frame it
 // will likely get (its parent's), and once more when the display first shows it with its own.

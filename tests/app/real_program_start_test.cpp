@@ -1,10 +1,12 @@
 // What the first paint does not need is loaded when it is first needed: the real program maps
 // its window without WebKitGTK (the web view) or libcurl (the web requests) in its process, and
 // the What's New window that an update's marker brings up after the start still shows the
-// release notes in the web view.
+// release notes in the web view. A size the user gives the window the moment it shows is kept.
 #include "real_program.h"
 
 #include "temp_folder.h"
+
+#include <csignal>
 
 using namespace real_program;
 
@@ -53,5 +55,32 @@ TEST(RealProgramStart, MapsItsWindowWithoutTheWebViewAndLoadsItForWhatsNew)
     EXPECT_TRUE(hasLibraryMapped(program.pid(), "libwebkit2gtk"));
     EXPECT_TRUE(grabWindow(notes, "real_program_whats_new").IsOk());
     EXPECT_FALSE(fs::exists(data / "whatsnewupdate.html"));
+    program.stop();
+}
+
+// On a first start (no size saved) the user sizes the window as soon as the display shows it,
+// before the program has done anything more: it is held from the moment the window manager takes
+// the window to show it until the manager has granted the user's size. The program, let go,
+// keeps that size: it counted the frame the manager gives the window before showing it, and
+// does not size the window once more when it learns the frame.
+TEST(RealProgramStart, ASizeTheUserGivesAsTheWindowShowsIsKept)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    const fs::path icon = iconInHome(home, "red-square.svg");
+    RealProgram program(home);
+    ASSERT_TRUE(program.start({icon.string()}, fs::path(), ""));
+    std::istringstream found(probe("find " + shellQuoted("Quorbel Trellisform - red-square.svg") + " 20000 " +
+                                   std::to_string(program.pid())));
+    unsigned long id = 0;
+    found >> id;
+    ASSERT_NE(id, 0u) << "no window with the launch file's title";
+    const wxSize wanted(700, 500);
+    probe("move " + std::to_string(id) + " 40 40 700 500");
+    const bool granted = pumpUntil([&] { return placeOf(id).GetSize() == wanted; }, 5000);
+    ::kill(program.pid(), SIGCONT);
+    ASSERT_TRUE(granted) << "the window manager did not size the window";
+    const wxSize kept = settledPlace(id).GetSize();
+    EXPECT_EQ(kept, wanted) << "sized again to " << kept.x << "x" << kept.y;
     program.stop();
 }

@@ -5,6 +5,10 @@
 // user's mouse and keyboard do.
 //
 //   x_window_probe find TITLE TIMEOUT_MS   prints "ID X Y WIDTH HEIGHT" of the window
+//   x_window_probe find TITLE TIMEOUT_MS PID   the same, and holds the process PID (SIGSTOP)
+//                                          the moment a window manager takes the window into its
+//                                          frame to show it, so that it shows it while the
+//                                          program is held
 //   x_window_probe where ID                prints "X Y WIDTH HEIGHT" of the window
 //   x_window_probe pointer ID              moves the pointer to the window's middle
 //   x_window_probe move ID X Y WIDTH HEIGHT   (under a window manager X, Y is its frame's corner)
@@ -29,6 +33,7 @@
 #include <string>
 #include <thread>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +62,9 @@ std::string windowTitle(Display* display, Window window)
     return title;
 }
 
-Window findTitled(Display* display, Window parent, const std::string& wanted)
+// The window titled `wanted` below `parent`: a viewable one, or with `framed`, one that a window
+// manager has taken into its frame, shown or not yet.
+Window findTitled(Display* display, Window parent, const std::string& wanted, bool framed = false)
 {
     Window root = 0, up = 0, *children = nullptr;
     unsigned count = 0;
@@ -66,11 +73,13 @@ Window findTitled(Display* display, Window parent, const std::string& wanted)
     Window found = 0;
     for (unsigned i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            windowTitle(display, children[i]) == wanted)
+        const bool candidate =
+            framed ? parent != root
+                   : XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
+        if (candidate && windowTitle(display, children[i]) == wanted)
             found = children[i];
         else
-            found = findTitled(display, children[i], wanted);
+            found = findTitled(display, children[i], wanted, framed);
     }
     if (children != nullptr)
         XFree(children);
@@ -111,10 +120,14 @@ int main(int argc, char** argv)
     XSetErrorHandler(passOver);
     const std::string command = argv[1];
     int status = 2;
-    if (command == "find" && argc == 4) {
+    if (command == "find" && (argc == 4 || argc == 5)) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
+        const pid_t hold = argc == 5 ? pid_t(std::atoi(argv[4])) : 0;
         status = 1;
+        bool held = false;
         while (std::chrono::steady_clock::now() < limit) {
+            if (hold > 0 && !held && findTitled(display, DefaultRootWindow(display), argv[2], true) != 0)
+                held = ::kill(hold, SIGSTOP) == 0;
             const Window window = findTitled(display, DefaultRootWindow(display), argv[2]);
             int x = 0, y = 0, width = 0, height = 0;
             if (window != 0 && placeOf(display, window, x, y, width, height)) {
@@ -122,7 +135,7 @@ int main(int argc, char** argv)
                 status = 0;
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(hold > 0 ? 2 : 100));
         }
     } else {
         const Window window = std::strtoul(argv[2], nullptr, 10);
