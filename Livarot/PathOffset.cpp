@@ -46,6 +46,12 @@ struct Segment {
     Geom::Point startDir, endDir;  // unit tangents
 };
 
+// A straight segment's length; 0 for a curve.
+double straightLength(Segment const& s)
+{
+    return s.command->type == descr_cubicto ? 0.0 : Geom::L2(s.to - s.from);
+}
+
 // The parameters strictly inside (0, 1) where the cubic's turning changes sense.
 std::vector<double> inflections(Geom::Point const& p0, Geom::Point const& p1, Geom::Point const& p2,
                                 Geom::Point const& p3)
@@ -173,8 +179,10 @@ struct Offsetter {
     Path* dest;
     double width, miter, tolerance;
 
-    // From the end of one segment's copy, at corner v, to the start of the next one's.
-    void join(Geom::Point const& v, Geom::Point const& in, Geom::Point const& out) const
+    // From the end of one segment's copy, at corner v, to the start of the next one's. `before`
+    // and `after` are the lengths of the straight segments that meet there (0 for a curve).
+    void join(Geom::Point const& v, Geom::Point const& in, Geom::Point const& out, double before = 0,
+              double after = 0) const
     {
         Geom::Point const next = v + width * leftOf(out);
         double const turn = Geom::cross(in, out);
@@ -183,7 +191,17 @@ struct Offsetter {
             return;
         }
         if (turn * width > 0) {
-            // The offset side is the inner side of the turn.
+            // The offset side is the inner side of the turn. Through the corner, the two sweeps
+            // meet along their sides. Where each copy's end lies within the other segment's sweep
+            // (the turn under a right angle, and the segments longer than the distance times its
+            // sine), the triangle between the corner and the two ends is swept twice, and the
+            // copies are joined straight across it, which leaves it swept once: a run of short
+            // segments along a gentle curve then makes no comb of thin teeth out to the corners,
+            // whose nearly parallel sides the sweep's grid would round into a zigzag.
+            if (Geom::dot(in, out) > 0 && std::fabs(width * turn) <= std::min(before, after)) {
+                dest->LineTo(next);
+                return;
+            }
             dest->LineTo(v);
             dest->LineTo(next);
             return;
@@ -377,7 +395,8 @@ struct Offsetter {
         for (std::size_t k = first; k < last; ++k) {
             o.segment(contour[k]);
             if (k + 1 < last)
-                o.join(contour[k].to, contour[k].endDir, contour[k + 1].startDir);
+                o.join(contour[k].to, contour[k].endDir, contour[k + 1].startDir, straightLength(contour[k]),
+                       straightLength(contour[k + 1]));
         }
         swept.LineTo(tail.to);
         for (std::size_t k = last; k-- > first;)
@@ -437,14 +456,21 @@ void Path::OffsetContours(Path* dest, double width, double miter, double toleran
         dest->MoveTo(contour.front().from + width * leftOf(contour.front().startDir));
         for (std::size_t i = 0; i < contour.size();) {
             std::size_t next = i + 1;
-            if (sweepsFar(contour[i])) {
+            bool const inRun = sweepsFar(contour[i]);
+            if (inRun) {
                 while (next < contour.size() && next - i < kRunLength && sweepsFar(contour[next]))
                     ++next;
                 o.run(contour, i, next, blobs);
             } else {
                 o.segment(contour[i]);
             }
-            o.join(contour[next - 1].to, contour[next - 1].endDir, contour[next % contour.size()].startDir);
+            // Beside a run, whose copy the contour leaves and rejoins at the corner, the join
+            // runs through the corner: joined straight across, it would leave a thin triangle
+            // out to the corner that the run's union, rounded apart, covers only nearly.
+            Segment const& after = contour[next % contour.size()];
+            bool const straight = !inRun && !sweepsFar(after);
+            o.join(contour[next - 1].to, contour[next - 1].endDir, after.startDir,
+                   straight ? straightLength(contour[next - 1]) : 0.0, straight ? straightLength(after) : 0.0);
             i = next;
         }
         dest->Close();

@@ -1239,7 +1239,7 @@ TEST_P(DensePolygons, ShrinkAsTheirCircle)
     const int vertices = GetParam();
     const std::string circle = polygonCircle(vertices, 12, 12, radius);
     const std::vector<double> distances =
-        vertices > 10000 ? std::vector<double>{-1.25} : std::vector<double>{-0.75, -1.0, -1.25, -3.0};
+        vertices > 10000 ? std::vector<double>{-0.75, -1.25} : std::vector<double>{-0.75, -1.0, -1.25, -3.0};
     std::vector<Row> rows;
     for (double d : distances) {
         const std::string name = std::to_string(vertices) + " vertices " + std::to_string(d);
