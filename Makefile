@@ -38,7 +38,8 @@ test: build
 # writing of every theme icon still runs under them (the random histories and the sanitiser's
 # icon test). So is the offset of every theme icon measured against the outside geometry library,
 # far too slow unoptimised; Offset's own code still runs under them on the shapes of the same
-# check. CI runs this after `make test`.
+# check. So are the checks of the source tree (label source_tree), which read no built code. CI
+# runs this after `make test`.
 build-asan:
 	$(MAKE) configure BUILD_DIR=build-asan BUILD_TYPE=Debug SANITIZE=ON
 	cmake --build build-asan -j$(JOBS) --target window_free_tests workspace_tests
@@ -48,7 +49,7 @@ build-asan:
 # share of the allocation-heavy entries drops by a fifth or more.
 test-asan: build-asan
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j$(JOBS) -LE window -E '^(DocumentFidelity\.Adwaita|OffsetFidelity/EveryFilledAdwaita|OffsetFidelity\.SeededRandomShapes)' --output-junit ctest-results.xml
+		ctest --output-on-failure -j$(JOBS) -LE 'window|source_tree' -E '^(DocumentFidelity\.Adwaita|OffsetFidelity/EveryFilledAdwaita|OffsetFidelity\.SeededRandomShapes)' --output-junit ctest-results.xml
 	@$(call CI_SKIPS,build-asan)
 
 # The window tests of the interface pieces, the dialogs and the main window (ui_tests,
