@@ -1059,15 +1059,55 @@ void withoutThinRegions(Path& path, double thinnest)
     path = std::move(kept);
 }
 
+// The regions of `difference` (one shrink less the other) wider on the mean than `widest`,
+// and, when `within` is given, that lie within the box of one of them, filled into `into` with
+// the back data of their edges; the boxes of their outlines are added to `boxes`. False when
+// there are none or they cannot be filled.
+bool wideRegionsOf(Shape& difference, double widest, Shape& into, std::vector<Geom::Rect>& boxes,
+                   const std::vector<Geom::Rect>* within)
+{
+    std::vector<std::size_t> loopOfEdge;
+    const std::vector<Loop> loops = loopsOf(difference, loopOfEdge);
+    const std::vector<std::size_t> region = regionsOf(loops);
+    const std::vector<double> widths = regionWidths(loops, region);
+    std::vector<bool> chosen(loops.size(), false);
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (region[i] != i || !(widths[i] >= widest) || !loops[i].box)
+            continue;
+        chosen[i] = !within || std::any_of(within->begin(), within->end(),
+                                           [&](const Geom::Rect& box) { return box.contains(*loops[i].box); });
+        if (chosen[i])
+            boxes.push_back(*loops[i].box);
+    }
+    Shape wide;
+    wide.MakeBackData(difference.hasBackData);
+    std::vector<int> pointIn(std::size_t(difference.numberOfPoints()), -1);
+    auto pointOf = [&](int p) {
+        int& in = pointIn[std::size_t(p)];
+        if (in < 0)
+            in = wide.AddPoint(difference.points[std::size_t(p)].x);
+        return in;
+    };
+    for (std::size_t e = 0; e < loopOfEdge.size(); ++e) {
+        if (loopOfEdge[e] == SIZE_MAX || !chosen[region[loopOfEdge[e]]])
+            continue;
+        const int edge = wide.AddEdge(pointOf(difference.edges[e].st), pointOf(difference.edges[e].en));
+        if (edge >= 0 && difference.hasBackData)
+            wide.backData[std::size_t(edge)] = difference.backData[e];
+    }
+    return wide.numberOfEdges() > 0 && into.ConvertToShape(&wide, FillNonZero, false) == ShapeDone;
+}
+
 // The shrink to write, of `made` (from the area's lines and curves) checked against
 // `byPolygon` (from its flattened outline, whose straight sweeps meet exactly). Where the two
-// part only by the flattening's sag, what the first holds beyond the second is as thin as the
-// sag; where the copies of curves swept a piece wrongly, the first holds a region outside the
-// true shrink, wider on the mean. Such regions are cut out of `made` into `trimmed`, which then
-// follows the flattened shrink's lines there and keeps its curves elsewhere. Where the two
-// cannot be compared, parts of the area collapse onto each other exactly (sides as wide as twice
-// the distance), and the flattened outline's many short edges then shrink into a wrong outline:
-// `made` is kept.
+// part only by the flattening's sag, what either holds beyond the other is as thin as the sag;
+// where the copies of curves swept a piece wrongly, the first holds a region outside the true
+// shrink, wider on the mean, and often lacks one within it that the sweep cut wrongly. Such
+// regions are cut out of `made`, and those it lacks there added from `byPolygon`, into
+// `trimmed`, which then follows the flattened shrink's lines there and its curves elsewhere. Where
+// the two cannot be compared, parts of the area collapse onto each other exactly (sides as wide
+// as twice the distance), and the flattened outline's many short edges then shrink into a wrong
+// outline: `made` is kept.
 Shape* checkedShrink(Shape& made, Shape& byPolygon, double side, Shape& trimmed)
 {
     Shape beyond;
@@ -1087,29 +1127,21 @@ Shape* checkedShrink(Shape& made, Shape& byPolygon, double side, Shape& trimmed)
     }
     if (!(length > 0.0) || 2.0 * std::fabs(area) / length < widest)
         return &made;
-    const std::vector<double> widths = regionWidths(loops, regionsOf(loops));
-    Shape wrong;
-    wrong.MakeBackData(beyond.hasBackData);
-    std::vector<int> pointIn(std::size_t(beyond.numberOfPoints()), -1);
-    auto pointOf = [&](int p) {
-        int& in = pointIn[std::size_t(p)];
-        if (in < 0)
-            in = wrong.AddPoint(beyond.points[std::size_t(p)].x);
-        return in;
-    };
-    for (std::size_t e = 0; e < loopOfEdge.size(); ++e) {
-        if (loopOfEdge[e] == SIZE_MAX || !(widths[loopOfEdge[e]] >= widest))
-            continue;
-        const int edge = wrong.AddEdge(pointOf(beyond.edges[e].st), pointOf(beyond.edges[e].en));
-        if (edge >= 0 && beyond.hasBackData)
-            wrong.backData[std::size_t(edge)] = beyond.backData[e];
-    }
-    if (wrong.numberOfEdges() == 0)
-        return &made;
     Shape cut;
-    if (cut.ConvertToShape(&wrong, FillNonZero, false) != ShapeDone ||
-        trimmed.Booleen(&made, &cut, BooleanDifference, -1) != ShapeDone)
-        return &byPolygon;  // the wrong pieces cannot be cut out: the flattened shrink as a whole
+    std::vector<Geom::Rect> cutBoxes, addedBoxes;
+    if (!wideRegionsOf(beyond, widest, cut, cutBoxes, nullptr))
+        return &made;
+    // Around a region swept wrongly lies often one the sweep cut away: a region the flattened
+    // shrink holds beyond the first, as wide on the mean and within the box of one cut out, is
+    // added. One apart from them is the flattened shrink's own going astray.
+    Shape lacking, added;
+    const bool adds = lacking.Booleen(&byPolygon, &made, BooleanDifference, -1) == ShapeDone &&
+                      wideRegionsOf(lacking, widest, added, addedBoxes, &cutBoxes);
+    Shape kept;
+    Shape& cutOut = adds ? kept : trimmed;
+    if (cutOut.Booleen(&made, &cut, BooleanDifference, -1) != ShapeDone ||
+        (adds && trimmed.Booleen(&kept, &added, BooleanUnion, -1) != ShapeDone))
+        return &byPolygon;  // the wrong pieces cannot be mended: the flattened shrink as a whole
     return &trimmed;
 }
 

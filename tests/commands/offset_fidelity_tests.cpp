@@ -974,8 +974,21 @@ TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
         "C19.870006580874705 19.194237477990743 12.850125877743503 18.794057717630054 14.393388989801158 "
         "20.02174984778435Z M18.542475077762553 20.70053729074322 L18.662692638171507 18.311551101919434 "
         "L19.900160047059323 18.71351601322079 L20.621239327917348 18.406135245132976Z";
+    const std::string startHere =
+        "m 13.628906 0.00390625 c -3.324218 0 -3.949218 4.73828175 -2.078125 4.73828175 c 1.871094 0 5.402344 "
+        "-4.73828175 2.078125 -4.73828175 z m -5.132812 0.58203175 c -0.054688 0 -0.113282 0.003906 -0.167969 "
+        "0.011718 c -1.871094 0.242188 -1.214844 3.492188 -0.21875 3.554688 c 0.964844 0.058594 2.019531 -3.558594 "
+        "0.386719 -3.566406 z m -3.242188 1.285156 c -0.101562 0.003906 -0.207031 0.027344 -0.324218 0.074218 c "
+        "-1.503907 0.621094 -0.230469 3.183594 0.613281 3.007813 c 0.773437 -0.15625 0.875 -3.105469 -0.289063 "
+        "-3.082031 z m -2.398437 2.007812 c -0.128907 0 -0.269531 0.039063 -0.421875 0.144532 c -1.203125 0.832031 "
+        "0.40625 2.839843 1.113281 2.53125 c 0.621094 -0.273438 0.222656 -2.644532 -0.691406 -2.675782 z m 6.875 "
+        "1.539063 c -2.582031 -0.042969 -5.984375 1.25 -6.5625 3.847656 c -0.628907 2.816406 2.585937 6.71875 "
+        "5.941406 6.71875 c 1.652344 0 3.554687 -1.492187 3.914063 -3.382813 c 0.269531 -1.4375 -3.203126 -0.859374 "
+        "-3.078126 0.09375 c 0.148438 1.140626 -0.839843 1.707032 -1.804687 0.96875 c -3.082031 -2.34375 5.09375 "
+        "-3.515624 4.558594 -6.714843 c -0.167969 -1 -1.421875 -1.503907 -2.96875 -1.53125 z m 0 0";
     std::vector<ShrinkCase> sixteen{{"plane and badge -0.5", planeAndBadge, "", -0.5},
-                                    {"plane and badge -1", planeAndBadge, "", -1.0}};
+                                    {"plane and badge -1", planeAndBadge, "", -1.0},
+                                    {"start-here -1", startHere, "", -1.0}};
     // The plane alone, across the shrink where its wings between the slit and the edges, 1.0
     // wide, close: the slit's end runs parallel to the tip's edges, so its mitre reaches the
     // centre of the tip's arc just as the wings close, and the tip beyond the slit goes with them.
@@ -1293,7 +1306,6 @@ const std::vector<std::string> kAwayFromTheSweptShrink{
     "screen-shared-symbolic.svg shrunk by 1/16",
     "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
     "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
-    "start-here-symbolic.svg shrunk by 1/16",
     "system-run-symbolic.svg shrunk by 1/16",
     "tools-check-spelling-symbolic.svg shrunk by 0.5/16",
     "tools-check-spelling-symbolic.svg shrunk by 1/16",
