@@ -237,6 +237,50 @@ struct Offsetter {
         return false;
     }
 
+    struct Step {
+        Geom::Point at, tangent, chord;  // the chord's unit direction, from the step before
+        double length;
+    };
+
+    // The points a cubic is offset from when it is offset as lines, from its start to its end.
+    // Uniform steps keep a cubic's flattening within |P''|max / (8 n²). Their chords' directions
+    // fall short of the tangent where it turns furthest, at an inflection, and there an S-bend's
+    // offset reaches furthest round: the inflections are steps too, and every step is turned
+    // through the curve's own tangent, so the offset passes every normal the curve has.
+    std::vector<Step> steps(Segment const& s) const
+    {
+        auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
+        Geom::Point const p0 = s.from, p3 = c->position;
+        Geom::Point const p1 = p0 + c->startTangent / 3.0, p2 = p3 - c->endTangent / 3.0;
+        auto derivative = [&](double t) {
+            double const u = 1 - t;
+            return 3.0 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
+        };
+        auto second = [&](double t) { return 6.0 * ((1 - t) * (p2 - 2.0 * p1 + p0) + t * (p3 - 2.0 * p2 + p1)); };
+        double const bend = std::max(Geom::L2(second(0)), Geom::L2(second(1)));
+        int const lines = std::clamp(int(std::ceil(std::sqrt(bend / (8.0 * tolerance)))), 2, kMostLines);
+        std::vector<double> at;
+        for (int k = 1; k <= lines; ++k)
+            at.push_back(double(k) / lines);
+        for (double t : inflections(p0, p1, p2, p3))
+            at.push_back(t);
+        std::sort(at.begin(), at.end());
+        std::vector<Step> path{{p0, s.startDir, s.startDir, 0.0}};
+        for (double const t : at) {
+            double const u = 1 - t;
+            Geom::Point const p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            double const length = Geom::L2(p - path.back().at);
+            if (!(length > 0))
+                continue;
+            Geom::Point const chord = (p - path.back().at) / length;
+            Geom::Point const tangent = derivative(t);
+            double const speed = Geom::L2(tangent);
+            path.push_back({p, t < 1 && speed > 1e-12 ? tangent / speed : chord, chord, length});
+        }
+        path.back().tangent = s.endDir;
+        return path;
+    }
+
     // A segment's offset: a line moved sideways, a cubic fitted to its offset curve, or a cubic
     // that folds as the offsets of its flattening's steps.
     void segment(Segment const& s) const
@@ -251,12 +295,6 @@ struct Offsetter {
     {
         auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
         Geom::Point const p0 = s.from, p3 = c->position;
-        Geom::Point const p1 = p0 + c->startTangent / 3.0, p2 = p3 - c->endTangent / 3.0;
-        auto derivative = [&](double t) {
-            double const u = 1 - t;
-            return 3.0 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
-        };
-        auto second = [&](double t) { return 6.0 * ((1 - t) * (p2 - 2.0 * p1 + p0) + t * (p3 - 2.0 * p2 + p1)); };
         if (!folded) {
             // Fitted apart, and kept only if every piece fits: where the curve turns round within
             // the last level's share of it (a sharp tip drawn as a curve), the outer side's offset
@@ -288,35 +326,7 @@ struct Offsetter {
                 return;
             }
         }
-        // Uniform steps keep a cubic's flattening within |P''|max / (8 n²). Their chords' directions
-        // fall short of the tangent where it turns furthest, at an inflection, and there an
-        // S-bend's offset reaches furthest round: the inflections are steps too, and every step is
-        // turned through the curve's own tangent, so the offset passes every normal the curve has.
-        double const bend = std::max(Geom::L2(second(0)), Geom::L2(second(1)));
-        int const lines = std::clamp(int(std::ceil(std::sqrt(bend / (8.0 * tolerance)))), 2, kMostLines);
-        std::vector<double> steps;
-        for (int k = 1; k <= lines; ++k)
-            steps.push_back(double(k) / lines);
-        for (double t : inflections(p0, p1, p2, p3))
-            steps.push_back(t);
-        std::sort(steps.begin(), steps.end());
-        struct Step {
-            Geom::Point at, tangent, chord;  // the chord's unit direction, from the step before
-            double length;
-        };
-        std::vector<Step> path{{p0, s.startDir, s.startDir, 0.0}};
-        for (double const t : steps) {
-            double const u = 1 - t;
-            Geom::Point const p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-            double const length = Geom::L2(p - path.back().at);
-            if (!(length > 0))
-                continue;
-            Geom::Point const chord = (p - path.back().at) / length;
-            Geom::Point const tangent = derivative(t);
-            double const speed = Geom::L2(tangent);
-            path.push_back({p, t < 1 && speed > 1e-12 ? tangent / speed : chord, chord, length});
-        }
-        path.back().tangent = s.endDir;
+        std::vector<Step> const path = steps(s);
         for (std::size_t k = 1; k < path.size(); ++k) {
             Step const& from = path[k - 1];
             Step const& step = path[k];
@@ -377,16 +387,22 @@ struct Offsetter {
     {
         Segment const& head = contour[first];
         Segment const& tail = contour[last - 1];
+        // A cubic of the run is offset from its steps (it folds), and both the sweeps and the
+        // contour run back along it through those very points: flattened on its own, the curve
+        // would pass a hair beside the points its steps' fans reach back to, and the sweep's grid
+        // would set the fans' edges on the wrong side of it, leaving wedges out of the union.
         auto along = [&](Path& path, Segment const& s, bool backwards) {
             if (s.command->type != descr_cubicto) {
                 path.LineTo(backwards ? s.from : s.to);
                 return;
             }
-            auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
+            std::vector<Step> const points = steps(s);
             if (backwards)
-                path.CubicTo(s.from, -c->endTangent, -c->startTangent);
+                for (std::size_t k = points.size() - 1; k-- > 0;)
+                    path.LineTo(points[k].at);
             else
-                path.CubicTo(c->position, c->startTangent, c->endTangent);
+                for (std::size_t k = 1; k < points.size(); ++k)
+                    path.LineTo(points[k].at);
         };
         Path swept;
         swept.SetBackData(false);
