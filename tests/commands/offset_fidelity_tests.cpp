@@ -1240,6 +1240,30 @@ TEST(OffsetFidelity, ThinBandsBetweenAnOutlineAndItsHoleGo)
     }
 }
 
+// Curves that curl tighter than the distance on their inner side, alone or cut by other
+// sub-paths, shrunk in a 24-unit icon: each is offset from the points of its flattening, and
+// the area it sweeps is bounded by those same points, so no wedge or strip of it stays behind.
+TEST(OffsetFidelity, CurvesThatFoldShrinkWithoutWedges)
+{
+    const std::string cutFold =
+        "M17.220 13.508 C17.306 15.085 16.603 16.008 14.838 15.984 C14.224 15.093 13.789 13.397 "
+        "14.110 12.822 C14.092 11.677 15.478 11.566 16.006 11.546 C17.183 11.521 18.675 12.581 "
+        "17.220 13.508 Z M14.105 17.539 C13.485 18.565 12.177 18.602 11.315 17.601 C10.262 16.975 "
+        "11.352 15.546 11.912 14.630 C14.534 14.486 15.263 15.221 14.105 17.539 Z";
+    const std::string curl = "M19.451 16.581 C19.166 14.142 18.337 12.952 20.988 15.718 C16.299 16.807 18.292 13.646 "
+                             "19.451 16.581 Z";
+    const std::string loopsBesideAPolygon =
+        "M7.670 6.202 C5.381 6.659 6.972 9.943 10.798 4.357 C8.960 12.415 7.137 10.145 "
+        "6.618 7.408 C5.814 7.058 7.203 9.604 7.670 6.202 Z M9.302 14.878 L6.158 15.360 "
+        "L3.900 14.808 L4.760 11.308 L6.146 10.639 L8.284 11.938 Z";
+    expectExactShrinks("curves that fold",
+                       {{"folding curve cut by another sub-path -0.5", cutFold, "", -0.5},
+                        {"curl -0.5", curl, "", -0.5},
+                        {"curl -1", curl, "", -1.0},
+                        {"self-crossing loops beside a polygon -0.5", loopsBesideAPolygon, "evenodd", -0.5}},
+                       24.0);
+}
+
 // A circle of radius 10 drawn as a polygon of thousands of vertices, as traced icons are made,
 // shrinks into one polygon whose every point lies the distance inside the circle (the polygon's
 // sides lie within 0.0001 of it), with the area of that smaller circle. Each polygon, by its
