@@ -1461,16 +1461,17 @@ std::string randomShape(std::mt19937& random)
 // Random shapes of many sub-paths, overlapping and crossing themselves, under both fill rules,
 // shrunk and grown: each within 0.1 % of the side of the exact offset, a shrink nowhere outside
 // the shape, a grow covering it, no part left thinner than the limit. A failing row names its
-// seed and shape, so it can be made again. The shapes `first` to `last` of a seed are checked;
-// each run of them is an entry of its own, so they run side by side.
-void expectExactOffsetsOfRandomShapes(unsigned seed, int first, int last)
+// seed and shape, so it can be made again. The given shapes of a seed are checked (shape k is
+// the k-th the seed draws); each list of them is an entry of its own, so they run side by side.
+void expectExactOffsetsOfRandomShapes(unsigned seed, const std::vector<int>& shapes)
 {
     const double side = 24.0, limit = kLimitShare * side;
     std::vector<Row> rows;
     std::mt19937 random(seed);
+    const int last = shapes.empty() ? -1 : *std::max_element(shapes.begin(), shapes.end());
     for (int shape = 0; shape <= last; ++shape) {
         const std::string d = randomShape(random);
-        if (shape < first)
+        if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end())
             continue;
         const std::string fillRule = shape % 2 ? "evenodd" : "";
         const bool evenOdd = fillRule == "evenodd";
@@ -1511,15 +1512,31 @@ void expectExactOffsetsOfRandomShapes(unsigned seed, int first, int last)
 
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed37)
 {
-    expectExactOffsetsOfRandomShapes(37, 0, 3);
+    expectExactOffsetsOfRandomShapes(37, {0, 1, 2, 3});
 }
 
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed23)
 {
-    expectExactOffsetsOfRandomShapes(23, 3, 6);
+    expectExactOffsetsOfRandomShapes(23, {3, 4, 5, 6});
 }
 
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed11)
 {
-    expectExactOffsetsOfRandomShapes(11, 4, 7);
+    expectExactOffsetsOfRandomShapes(11, {4, 5, 6, 7});
+}
+
+// Shapes whose curves fold where they shrink, some cut by other sub-paths.
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed37FoldingCurves)
+{
+    expectExactOffsetsOfRandomShapes(37, {22});
+}
+
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed23FoldingCurves)
+{
+    expectExactOffsetsOfRandomShapes(23, {0, 2, 21});
+}
+
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed11FoldingCurves)
+{
+    expectExactOffsetsOfRandomShapes(11, {1, 3});
 }
