@@ -449,12 +449,14 @@ double boundaryDistance(const BMulti& a, const BMulti& b, double step)
 // when it lies between `from` and `upTo`, found to a 256th of that span; `upTo` when it is wider.
 // A disc of a radius fits where the region shrunk by that radius keeps a corner that lies that
 // far inside: shrinking a thin region with many points can leave spikes along its edge, whose
-// corners lie nearer the edge.
-double widestPart(const BMulti& region, double from, double upTo)
+// corners lie nearer the edge. How far inside is measured from `outlines` when given, whose
+// inside is where a ray crosses them an odd number of times: the overlay that made the region
+// from them can go astray where their edges run all but along each other.
+double widestPart(const BMulti& region, double from, double upTo, const BMulti* outlines = nullptr)
 {
     if (!(bg::area(region) > 0.0))
         return 0.0;
-    const Edges edges(region);
+    const Edges edges(outlines ? *outlines : region);
     auto fits = [&](double radius) {
         BMulti shrunk;
         bg::buffer(region, shrunk, bg::strategy::buffer::distance_symmetric<double>(-radius),
@@ -494,10 +496,13 @@ Measured compare(const BMulti& exact, const BMulti& made, double side)
     m.apart = boundaryDistance(exact, made, side * 0.0005);
     BMulti between;
     bg::sym_difference(exact, made, between);
+    // Both outlines side by side: a point lies between them where it lies within one alone.
+    BMulti outlines = exact;
+    outlines.insert(outlines.end(), made.begin(), made.end());
     const double limit = kLimitShare * side;
-    m.distance = widestPart(between, 0.0, limit);
+    m.distance = widestPart(between, 0.0, limit, &outlines);
     if (m.distance >= limit)
-        m.distance = widestPart(between, limit, std::clamp(4.0 * m.apart, 2.0 * limit, side));
+        m.distance = widestPart(between, limit, std::clamp(4.0 * m.apart, 2.0 * limit, side), &outlines);
     return m;
 }
 
