@@ -327,15 +327,42 @@ struct Offsetter {
             }
         }
         std::vector<Step> const path = steps(s);
+        bool alongNormals = false;  // whether the last step's copy ended on the curve's own normal
         for (std::size_t k = 1; k < path.size(); ++k) {
             Step const& from = path[k - 1];
             Step const& step = path[k];
-            if (k > 1)
+            if (k > 1 && !alongNormals)
                 fan(from.at, from.chord, from.tangent, from.length);
+            alongNormals = sweepAlongNormals(from, step);
+            if (alongNormals)
+                continue;
             fan(from.at, from.tangent, step.chord, step.length);
             dest->LineTo(step.at + width * leftOf(step.chord));
         }
-        fan(p3, path.back().chord, s.endDir, path.back().length);
+        if (!alongNormals)
+            fan(p3, path.back().chord, s.endDir, path.back().length);
+    }
+
+    // A flattening step, from `a` to `b`, where the curve turns towards the offset side, swept
+    // between the curve's own normals at its ends; false, and nothing written, where those
+    // normals cross before the distance (by more than the tolerance), and their fan beyond the
+    // crossing is left to the chord's sweep and fans. A chord sweeps a rectangle whose sides lean
+    // past those normals by half the turn along the step: its corners reach past its neighbours'
+    // normals, and at the curve's end past its last normal, where nothing else sweeps when the
+    // corner there is bevelled. A round tip laid on a bar meets the bar's edge at two notches whose
+    // sides meet nearly head-on, and shrunk by its radius leaves the needle between their bevels
+    // out to the tip's centre, which such corners would cut short.
+    bool sweepAlongNormals(Step const& a, Step const& b) const
+    {
+        if (!(width * Geom::cross(a.tangent, b.tangent) > 0) || Geom::dot(a.tangent, b.chord) <= 0 ||
+            Geom::dot(b.tangent, b.chord) <= 0)
+            return false;
+        Geom::Point const from = a.at + width * leftOf(a.tangent), to = b.at + width * leftOf(b.tangent);
+        Geom::Point const across = to - from;
+        if (!(Geom::dot(across, b.chord) > 0 || Geom::L2(across) <= tolerance))
+            return false;
+        dest->LineTo(to);
+        return true;
     }
 
     // From the offset of one flattening step of a curve to the next, about their common point v:

@@ -951,6 +951,8 @@ TEST(OffsetFidelity, ShortArcTurningBackOntoACurveKeepsTheExactOffset)
     printTable("short arc turning back onto a curve, grown by 1.5 in a 36-unit icon", rows, 4);
 }
 
+// A disc of radius 1 about (8, 5.999) laid on a bar 2 high, overlapping it by 0.001.
+const char* const kTipOnBar = "M0 3H16V5H0zM9 5.999A1 1 0 1 1 7 5.999A1 1 0 1 1 9 5.999z";
 // An ear of four curves, its tip turning tightly, in a 24-unit icon.
 const char* const kEar = "M6 3C12 1 19 5 18 12C17.5 17 13 21 8 20C11 17 12 13 10 10C9 7 7 6 6 3z";
 
@@ -1070,7 +1072,8 @@ TEST(OffsetFidelity, AMissingPieceCountsAsFarOff)
 
 // The swept shrink that the collapsing icons are measured against gives the shrinks known
 // exactly: a square, an L whose inner corner is mitred, a disc, a ring under either rule, a bar
-// exactly twice the distance wide (nothing left) and one a hair wider (a strip that hair wide).
+// exactly twice the distance wide (nothing left) and one a hair wider (a strip that hair wide), a
+// round tip laid on a bar (the needle between the bevels of two notches that meet head-on).
 // A notch whose sharp inner corner is bevelled, and the plane with its slit, match Boost's own
 // shrink, which is quick on them.
 TEST(OffsetFidelity, TheSweptShrinkIsExactOnShapesOfKnownShrink)
@@ -1096,6 +1099,12 @@ TEST(OffsetFidelity, TheSweptShrinkIsExactOnShapesOfKnownShrink)
         {"bar twice the distance wide", area("M2 7H14V9H2z"), -1.0, BMulti()},
         {"bar a hair wider", area("M2 6.98H14V9.02H2z"), -1.0, area("M3 7.98H13V8.02H3z")},
         {"notch bevelled at its end", area(notch), -1.0, exactOffset(area(notch), -1.0)},
+        // A disc of radius 1 about (8, 5.999) crosses the bar's edge at x = 8 -+ 0.0447102, where
+        // the bevels leave the triangle between the two radii there, down to the centre.
+        // Sampled finely: the needle's sides run along the tip's chords next to the notches, whose
+        // sweeps lean past the tip's normals there by half their turn.
+        {"round tip laid on a bar", filledArea(ringsOf(kTipOnBar, false, 1024), false), -1.0,
+         area("M7.9552898 4H8.0447102L8 5.999z")},
         {"rounded square", area(rounded), -1.0,
          area("M4 3H12A1 1 0 0 1 13 4V12A1 1 0 0 1 12 13H4A1 1 0 0 1 3 12V4A1 1 0 0 1 4 3z")},
         {"rounded square past its corners' radius", area(rounded), -3.0, area("M5 5H11V11H5z")},
@@ -1135,6 +1144,43 @@ TEST(OffsetFidelity, RoundTipsShrinkToTheirCentreAndPast)
             }
         }
     printTable("narrow round tips shrunk in a 16-unit icon", rows, 6);
+}
+
+// Curves that turn towards the inside as tightly as the distance, shrunk: a round tip laid on a
+// bar, whose outline meets the bar's edge nearly head-on at two notches, keeps the needle between
+// their bevels out to the tip's centre; a smile's ends, round caps, leave no loose piece beside
+// the collapsed smile.
+TEST(OffsetFidelity, CurvesTurningInwardsAsTightlyAsTheDistanceKeepTheExactShrink)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    const std::string smile =
+        "M4.425781 9.007812c-.050781.003907-.101562.023438-.148437.046876c-.246094.121093-.347656.421874-.226563."
+        "667968c0 0 1.183594 2.277344 3.949219 2.277344s3.949219-2.277344 3.949219-2.277344c.121093-.246094.019531-"
+        ".546875-.226563-.667968c-.246094-.125-.546875-.023438-.671875.222656c0 0-.816406 1.722656-3.050781 "
+        "1.722656s-3.050781-1.722656-3.050781-1.722656c-.097657-.195313-.308594-.304688-.523438-.269532z";
+    const ShrinkCase cases[] = {
+        {"round tip laid on a bar -1", kTipOnBar, "", -1.0},
+        {"round tip laid on a bar -0.9", kTipOnBar, "", -0.9},
+        {"smile -0.4", smile, "", -0.4},
+        {"smile -0.45", smile, "", -0.45},
+    };
+    std::vector<Row> rows;
+    for (const ShrinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string made = offsetOf(c.d, c.distance, c.fillRule, side);
+        ASSERT_NE(made, "refused");
+        // Sampled finely: the needle's sides lean on the chords next to the notches. The smile's
+        // zero-length handles make rings that Boost cannot fill, read as our engine reads them.
+        const std::vector<Ring> fine = ringsOf(c.d, false, 1024);
+        const BMulti source =
+            simple(fine) ? filledArea(fine, c.fillRule == "evenodd") : sourceAreaOf(c.d, c.fillRule, side);
+        const Measured m =
+            compare(exactShrink(source, c.distance), filledArea(ringsOf(made), c.fillRule == "evenodd"), side);
+        rows.push_back({c.name, m.distance, m.apart, limit});
+        expectWithin(rows.back());
+        expectNoShrinkFaults(c.name, shrinkFaults(c.d, c.fillRule, made, side), limit);
+    }
+    printTable("curves turning inwards as tightly as the distance", rows, rows.size());
 }
 
 // Sub-paths that overlap with opposite turns, under nonzero, cancel there and leave a hole; a
@@ -1331,7 +1377,6 @@ const std::vector<std::string> kAwayFromTheSweptShrink{
     "font-select-symbolic.svg shrunk by 1/16",
     "go-first-symbolic-rtl.svg shrunk by 1/16",
     "go-last-symbolic.svg shrunk by 1/16",
-    "go-top-symbolic.svg shrunk by 1/16",
     "screen-shared-symbolic.svg shrunk by 1/16",
     "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
     "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
