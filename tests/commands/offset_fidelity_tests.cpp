@@ -1367,12 +1367,10 @@ constexpr int kIconShards = 16;
 // speakers, a union of the sweeps that loses pieces however often it is run.
 // They are not measured against it; their other checks still run.
 const std::vector<std::string> kAwayFromTheSweptShrink{
-    "applications-system-symbolic.svg shrunk by 1/16",
     "applications-utilities-symbolic.svg shrunk by 1/16",
     "audio-volume-muted-rtl-symbolic.svg shrunk by 0.5/16",
     "audio-volume-muted-symbolic-rtl.svg shrunk by 0.5/16",
     "colorimeter-colorhug-symbolic.svg shrunk by 0.5/16",
-    "emblem-system-symbolic.svg shrunk by 1/16",
     "font-select-symbolic.svg shrunk by 0.5/16",
     "font-select-symbolic.svg shrunk by 1/16",
     "go-first-symbolic-rtl.svg shrunk by 1/16",
@@ -1383,7 +1381,6 @@ const std::vector<std::string> kAwayFromTheSweptShrink{
     "system-run-symbolic.svg shrunk by 1/16",
     "tools-check-spelling-symbolic.svg shrunk by 0.5/16",
     "tools-check-spelling-symbolic.svg shrunk by 1/16",
-    "weather-tornado-symbolic.svg shrunk by 1/16",
 };
 
 const std::vector<std::pair<std::string, filled_icons::Icon>>& filledIcons()
