@@ -1378,7 +1378,6 @@ const std::vector<std::string> kAwayFromTheSweptShrink{
     "screen-shared-symbolic.svg shrunk by 1/16",
     "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
     "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
-    "system-run-symbolic.svg shrunk by 1/16",
     "tools-check-spelling-symbolic.svg shrunk by 0.5/16",
     "tools-check-spelling-symbolic.svg shrunk by 1/16",
 };
