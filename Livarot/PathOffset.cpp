@@ -345,13 +345,15 @@ struct Offsetter {
 
     // A flattening step, from `a` to `b`, where the curve turns towards the offset side, swept
     // between the curve's own normals at its ends; false, and nothing written, where those
-    // normals cross before the distance (by more than the tolerance), and their fan beyond the
-    // crossing is left to the chord's sweep and fans. A chord sweeps a rectangle whose sides lean
-    // past those normals by half the turn along the step: its corners reach past its neighbours'
-    // normals, and at the curve's end past its last normal, where nothing else sweeps when the
-    // corner there is bevelled. A round tip laid on a bar meets the bar's edge at two notches whose
-    // sides meet nearly head-on, and shrunk by its radius leaves the needle between their bevels
-    // out to the tip's centre, which such corners would cut short.
+    // normals cross before the distance and their fan beyond the crossing is too wide to end in
+    // a straight line within the tolerance: it is left to the chord's sweep and fans. A chord
+    // sweeps a rectangle whose sides lean past those normals by half the turn along the step: its
+    // corners reach past its neighbours' normals, and at the curve's end past its last normal,
+    // where nothing else sweeps when the corner there is bevelled. A round tip laid on a bar meets
+    // the bar's edge at two notches whose sides meet nearly head-on, and shrunk by its radius
+    // leaves the needle between their bevels out to the tip's centre, which such corners would
+    // cut short; a tip that turns a little tighter than the distance has its normals cross just
+    // short of the needle's end.
     bool sweepAlongNormals(Step const& a, Step const& b) const
     {
         if (!(width * Geom::cross(a.tangent, b.tangent) > 0) || Geom::dot(a.tangent, b.chord) <= 0 ||
@@ -359,8 +361,28 @@ struct Offsetter {
             return false;
         Geom::Point const from = a.at + width * leftOf(a.tangent), to = b.at + width * leftOf(b.tangent);
         Geom::Point const across = to - from;
-        if (!(Geom::dot(across, b.chord) > 0 || Geom::L2(across) <= tolerance))
+        if (Geom::dot(across, b.chord) > 0 || Geom::L2(across) <= tolerance) {
+            dest->LineTo(to);
+            return true;
+        }
+        // The normals cross at `c`, before the distance: the step sweeps the triangle between
+        // itself and `c`, and past `c` the fan out to the normals' ends, the triangle (c, from, to)
+        // turned the same way as the first. A straight line from `from` to `to` sweeps the fan
+        // backwards; running through `c` to `to`, then once more round the fan, sweeps it forwards.
+        // The normals' ends between the two part from that line by the sag of an arc about `c`.
+        double const turn = Geom::cross(a.tangent, b.tangent);
+        double const reach = Geom::cross(b.at - a.at, leftOf(b.tangent)) / turn;
+        if (!(reach * width > 0) || !(std::fabs(reach) < std::fabs(width)))
             return false;
+        double const halfTurn = std::atan2(std::fabs(turn), Geom::dot(a.tangent, b.tangent)) / 2;
+        double const radius = std::fabs(width) - std::fabs(reach);
+        if (radius * (1 - std::cos(halfTurn)) > tolerance)
+            return false;
+        Geom::Point const c = a.at + reach * leftOf(a.tangent);
+        dest->LineTo(c);
+        dest->LineTo(to);
+        dest->LineTo(from);
+        dest->LineTo(c);
         dest->LineTo(to);
         return true;
     }

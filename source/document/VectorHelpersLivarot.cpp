@@ -349,22 +349,24 @@ bool hullsWithin(const std::vector<Geom::Point>& a, const std::vector<Geom::Poin
     return false;
 }
 
-void flattenFinelyWhereSubpathsMeet(Path& path, double near)
+// A drawing command with its control points, from the point it starts at to the one it ends at
+// (a close's line back to its sub-path's start among them).
+struct Piece {
+    int command, subpath;
+    bool cubic;
+    std::vector<Geom::Point> points;
+};
+
+// The pieces of the path in order; moves are none.
+std::vector<Piece> piecesOf(const Path& path)
 {
-    struct Box {
-        Geom::Rect hull;  // of the command's control points
-        int command, subpath;
-        bool cubic;
-        std::vector<Geom::Point> points;  // the control points, from the start to the end
-    };
-    std::vector<Box> boxes;
-    std::vector<double> reach(path.commands.size(), 0.0);  // the length of each command's control polygon
+    std::vector<Piece> pieces;
     Geom::Point current(0, 0), start(0, 0);
     int subpath = -1;
     for (std::size_t i = 0; i < path.commands.size(); ++i) {
         const PathDescr* command = path.commands[i].get();
         Geom::Point to = current;
-        std::vector<Geom::Point> hull{current};
+        std::vector<Geom::Point> points{current};
         switch (command->type) {
         case descr_moveto:
             current = start = static_cast<const PathDescrMoveTo*>(command)->position;
@@ -375,53 +377,125 @@ void flattenFinelyWhereSubpathsMeet(Path& path, double near)
         case descr_cubicto: {
             const auto* cubic = static_cast<const PathDescrCubicTo*>(command);
             to = cubic->position;
-            hull.push_back(current + cubic->startTangent / 3.0);
-            hull.push_back(to - cubic->endTangent / 3.0);
+            points.push_back(current + cubic->startTangent / 3.0);
+            points.push_back(to - cubic->endTangent / 3.0);
             break;
         }
         default: continue;
         }
-        hull.push_back(to);
-        for (std::size_t k = 1; k < hull.size(); ++k)
-            reach[i] += Geom::L2(hull[k] - hull[k - 1]);
-        Box box{Geom::Rect(hull.front(), hull.front()), int(i), subpath, command->type == descr_cubicto, hull};
-        for (const Geom::Point& p : hull)
-            box.hull.expandTo(p);
-        boxes.push_back(std::move(box));
+        points.push_back(to);
+        pieces.push_back({int(i), subpath, command->type == descr_cubicto, std::move(points)});
         current = to;
+    }
+    return pieces;
+}
+
+// Every cubic marked `fine` flattened in even steps no longer than `near` along its control
+// polygon (at most kMostTouchingSteps), before the usual tolerance applies within each.
+void flattenEvenly(Path& path, const std::vector<Piece>& pieces, const std::vector<bool>& fine, double near)
+{
+    std::vector<Path::ForcedSubdivision> forced;
+    for (const auto& existing : path.forcedSubdivisions)
+        if (!fine[std::size_t(existing.commandIndex)])
+            forced.push_back(existing);
+    for (const Piece& piece : pieces) {
+        if (!fine[std::size_t(piece.command)])
+            continue;
+        double reach = 0.0;
+        for (std::size_t k = 1; k < piece.points.size(); ++k)
+            reach += Geom::L2(piece.points[k] - piece.points[k - 1]);
+        const int steps = std::clamp(int(std::ceil(reach / near)), 1, kMostTouchingSteps);
+        for (int k = 1; k < steps; ++k)
+            forced.push_back({piece.command, double(k) / steps});
+    }
+    std::stable_sort(forced.begin(), forced.end(),
+                     [](const auto& x, const auto& y) { return x.commandIndex < y.commandIndex; });
+    path.forcedSubdivisions = std::move(forced);
+}
+
+void flattenFinelyWhereSubpathsMeet(Path& path, double near)
+{
+    struct Box {
+        Geom::Rect hull;  // of the piece's control points
+        const Piece* piece;
+    };
+    const std::vector<Piece> pieces = piecesOf(path);
+    std::vector<Box> boxes;
+    for (const Piece& piece : pieces) {
+        Box box{Geom::Rect(piece.points.front(), piece.points.front()), &piece};
+        for (const Geom::Point& p : piece.points)
+            box.hull.expandTo(p);
+        boxes.push_back(box);
     }
     std::sort(boxes.begin(), boxes.end(), [](const Box& x, const Box& y) { return x.hull.left() < y.hull.left(); });
     std::vector<bool> fine(path.commands.size(), false);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size() && boxes[j].hull.left() <= boxes[i].hull.right() + near; ++j) {
-            const Box &x = boxes[i], &y = boxes[j];
+            const Piece &x = *boxes[i].piece, &y = *boxes[j].piece;
             if (!(x.cubic || y.cubic))
                 continue;
             // Pieces that follow each other meet at their common end, which tells nothing.
             if (x.subpath == y.subpath && (x.points.back() == y.points.front() || y.points.back() == x.points.front()))
                 continue;
-            Geom::Rect within = x.hull;
+            Geom::Rect within = boxes[i].hull;
             within.expandBy(near);
-            if (!within.intersects(y.hull) || (x.subpath == y.subpath && !hullsWithin(x.points, y.points, near)))
+            if (!within.intersects(boxes[j].hull) || (x.subpath == y.subpath && !hullsWithin(x.points, y.points, near)))
                 continue;
-            fine[x.command] = fine[x.command] || x.cubic;
-            fine[y.command] = fine[y.command] || y.cubic;
+            fine[std::size_t(x.command)] = fine[std::size_t(x.command)] || x.cubic;
+            fine[std::size_t(y.command)] = fine[std::size_t(y.command)] || y.cubic;
         }
-    if (std::none_of(fine.begin(), fine.end(), [](bool f) { return f; }))
-        return;
-    std::vector<Path::ForcedSubdivision> forced;
-    for (const auto& existing : path.forcedSubdivisions)
-        if (!fine[std::size_t(existing.commandIndex)])
-            forced.push_back(existing);
-    for (std::size_t i = 0; i < fine.size(); ++i)
-        if (fine[i]) {
-            const int steps = std::clamp(int(std::ceil(reach[i] / near)), 1, kMostTouchingSteps);
-            for (int k = 1; k < steps; ++k)
-                forced.push_back({int(i), double(k) / steps});
+    if (std::any_of(fine.begin(), fine.end(), [](bool f) { return f; }))
+        flattenEvenly(path, pieces, fine, near);
+}
+
+// A notch whose sides meet all but head-on, turning further than a mitre of four times the
+// distance reaches, is bevelled where an area shrinks: the needle the bevels leave between them
+// hangs on the sides' directions at the notch, and on a curve's normals out to the needle's tip.
+// A chord as long as the usual tolerance allows misses those directions by half its turn, so
+// the flattened outline that a shrink is checked against has its curves there flattened as
+// where sub-paths meet; the outline that is offset keeps its usual flattening, whose few pieces
+// follow a cusp's turn without teeth. False when there is no such notch.
+constexpr double kHeadOnCosine = -0.875;
+
+bool flattenFinelyAtHeadOnNotches(Path& path, double near)
+{
+    // The direction a piece leaves its start or reaches its end along its control points; none
+    // for a piece of no length.
+    auto direction = [](const std::vector<Geom::Point>& points, bool atEnd) {
+        const Geom::Point& end = atEnd ? points.back() : points.front();
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            const Geom::Point along = atEnd ? end - points[points.size() - 1 - k] : points[k] - end;
+            if (Geom::L2(along) > 0.0)
+                return Geom::unit_vector(along);
         }
-    std::stable_sort(forced.begin(), forced.end(),
-                     [](const auto& x, const auto& y) { return x.commandIndex < y.commandIndex; });
-    path.forcedSubdivisions = std::move(forced);
+        return Geom::Point(0, 0);
+    };
+    const std::vector<Piece> pieces = piecesOf(path);
+    std::vector<bool> fine(path.commands.size(), false);
+    bool any = false;
+    for (std::size_t first = 0; first < pieces.size();) {
+        std::size_t last = first + 1;
+        while (last < pieces.size() && pieces[last].subpath == pieces[first].subpath)
+            ++last;
+        std::vector<const Piece*> drawn;
+        for (std::size_t k = first; k < last; ++k)
+            if (direction(pieces[k].points, false) != Geom::Point(0, 0))
+                drawn.push_back(&pieces[k]);
+        const bool closed = !drawn.empty() && drawn.back()->points.back() == drawn.front()->points.front();
+        for (std::size_t k = 0; k + (closed ? 0 : 1) < drawn.size(); ++k) {
+            const Piece &x = *drawn[k], &y = *drawn[(k + 1) % drawn.size()];
+            if ((x.cubic || y.cubic) &&
+                Geom::dot(direction(x.points, true), direction(y.points, false)) < kHeadOnCosine) {
+                fine[std::size_t(x.command)] = fine[std::size_t(x.command)] || x.cubic;
+                fine[std::size_t(y.command)] = fine[std::size_t(y.command)] || y.cubic;
+                any = true;
+            }
+        }
+        first = last;
+    }
+    if (any)
+        flattenEvenly(path, pieces, fine, near);
+    return any;
 }
 
 // The path with every arc replaced by its cubic pieces (at most a quarter turn each). Pieces of
@@ -1236,7 +1310,17 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         // written back as its lines. A shrink that leaves nothing holds nothing beyond it: a far
         // shrink of a dense outline is not swept a second time for nothing.
         Path polygon;
-        area.ConvertToForme(&polygon);
+        Path finer(*source);
+        Shape finerArea;
+        if (flattenFinelyAtHeadOnNotches(finer, tolerance)) {
+            finer.ConvertWithBackData(tolerance, false);
+            raw.Reset(0, 0);
+            finer.Fill(&raw, 0, false, true, false);
+            if (finerArea.ConvertToShape(&raw, fillRuleFromAttribute_Livarot(fillRule), false) == ShapeDone)
+                finerArea.ConvertToForme(&polygon);
+        }
+        if (polygon.commands.empty())
+            area.ConvertToForme(&polygon);
         if (offsetInto(polygon, polygonOffset, byPolygon, 1))
             moved = checkedShrink(band, byPolygon, side, trimmed);
     }

@@ -953,6 +953,15 @@ TEST(OffsetFidelity, ShortArcTurningBackOntoACurveKeepsTheExactOffset)
 
 // A disc of radius 1 about (8, 5.999) laid on a bar 2 high, overlapping it by 0.001.
 const char* const kTipOnBar = "M0 3H16V5H0zM9 5.999A1 1 0 1 1 7 5.999A1 1 0 1 1 9 5.999z";
+// A chevron 2 wide whose round tip, of radius 1 about (10, 8), meets a bar 2 wide in one outline:
+// the bar's edge turns back all but head-on into the tip's arcs at two notches 0.074 apart.
+const char* const kChevronOnBar =
+    "m 12 0 c -0.550781 0 -1 0.449219 -1 1 v 6.964844 c -0.007812 -0.253906 -0.113281 -0.496094 -0.292969 -0.671875 "
+    "l -6 -6 c -0.390625 -0.390625 -1.023437 -0.390625 -1.414062 0 c -0.1875 0.1875 -0.292969 0.441406 -0.292969 "
+    "0.707031 s 0.105469 0.519531 0.292969 0.707031 l 5.292969 5.292969 l -5.292969 5.292969 c -0.1875 0.1875 "
+    "-0.292969 0.441406 -0.292969 0.707031 s 0.105469 0.519531 0.292969 0.707031 c 0.390625 0.390625 1.023437 "
+    "0.390625 1.414062 0 l 6 -6 c 0.179688 -0.179687 0.285157 -0.417969 0.292969 -0.667969 v 6.960938 c 0 0.550781 "
+    "0.449219 1 1 1 s 1 -0.449219 1 -1 v -14 c 0 -0.550781 -0.449219 -1 -1 -1 z";
 // An ear of four curves, its tip turning tightly, in a 24-unit icon.
 const char* const kEar = "M6 3C12 1 19 5 18 12C17.5 17 13 21 8 20C11 17 12 13 10 10C9 7 7 6 6 3z";
 
@@ -1148,8 +1157,9 @@ TEST(OffsetFidelity, RoundTipsShrinkToTheirCentreAndPast)
 
 // Curves that turn towards the inside as tightly as the distance, shrunk: a round tip laid on a
 // bar, whose outline meets the bar's edge nearly head-on at two notches, keeps the needle between
-// their bevels out to the tip's centre; a smile's ends, round caps, leave no loose piece beside
-// the collapsed smile.
+// their bevels out to the tip's centre, and so does a chevron's tip drawn in one outline with the
+// bar, whose curves turn a little tighter than the distance next to the notches; a smile's ends,
+// round caps, leave no loose piece beside the collapsed smile.
 TEST(OffsetFidelity, CurvesTurningInwardsAsTightlyAsTheDistanceKeepTheExactShrink)
 {
     const double side = 16.0, limit = kLimitShare * side;
@@ -1161,6 +1171,7 @@ TEST(OffsetFidelity, CurvesTurningInwardsAsTightlyAsTheDistanceKeepTheExactShrin
     const ShrinkCase cases[] = {
         {"round tip laid on a bar -1", kTipOnBar, "", -1.0},
         {"round tip laid on a bar -0.9", kTipOnBar, "", -0.9},
+        {"chevron's round tip meeting a bar -1", kChevronOnBar, "", -1.0},
         {"smile -0.4", smile, "", -0.4},
         {"smile -0.45", smile, "", -0.45},
     };
@@ -1373,8 +1384,6 @@ const std::vector<std::string> kAwayFromTheSweptShrink{
     "colorimeter-colorhug-symbolic.svg shrunk by 0.5/16",
     "font-select-symbolic.svg shrunk by 0.5/16",
     "font-select-symbolic.svg shrunk by 1/16",
-    "go-first-symbolic-rtl.svg shrunk by 1/16",
-    "go-last-symbolic.svg shrunk by 1/16",
     "screen-shared-symbolic.svg shrunk by 1/16",
     "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
     "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
