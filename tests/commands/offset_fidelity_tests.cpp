@@ -326,14 +326,12 @@ BMulti unionOf(std::vector<BMulti> pieces)
     return pieces.empty() ? BMulti() : std::move(pieces.front());
 }
 
-// The area shrunk by `distance` with mitred corners, bevelled where the mitre would reach further
-// than four times the distance from the corner: the area less everything that its outlines sweep
-// over as they move inward. Every edge sweeps the strip between it and its inward copy; where the
-// outline turns away from the inside, the copies of the two edges part, and the mitre (or bevel)
-// between them is swept too. Nothing is simplified and no buffer is grown, so parts that
-// collapse cost no more than those that do not: Boost's own shrink runs for minutes where many
-// parts of an icon collapse at once.
-BMulti exactShrink(const BMulti& area, double distance)
+// Everything that an area's outlines sweep over as they move inward by `distance`, with mitred
+// corners, bevelled where the mitre would reach further than four times the distance from the
+// corner. Every edge sweeps the strip between it and its inward copy; where the outline turns
+// away from the inside, the copies of the two edges part, and the mitre (or bevel) between them
+// is swept too. Each piece is one polygon, and all of them turn the same way round.
+std::vector<BMulti> sweptPieces(const BMulti& area, double distance)
 {
     const double d = std::fabs(distance);
     std::vector<BMulti> swept;
@@ -395,6 +393,15 @@ BMulti exactShrink(const BMulti& area, double distance)
         for (const auto& inner : polygon.inners())
             sweep(inner, insideOnTheLeft);
     }
+    return swept;
+}
+
+// The area shrunk by `distance`: the area less the union of what its outlines sweep. Nothing is
+// simplified and no buffer is grown, so parts that collapse cost no more than those that do not:
+// Boost's own shrink runs for minutes where many parts of an icon collapse at once.
+BMulti exactShrink(const BMulti& area, double distance)
+{
+    const std::vector<BMulti> swept = sweptPieces(area, distance);
     BMulti band = unionOf(swept);
     // A union of thousands of pieces that meet edge to edge can lose some where rounding leaves
     // them all but flat: each piece's middle must lie in the band, and those that do not are
@@ -521,6 +528,206 @@ Measured measure(const std::string& source, const std::string& fillRule, double 
     const BMulti exact = reference(sourceArea, distance);
     const BMulti result = filledArea(ringsOf(made), evenOdd);
     return compare(exact, result, side);
+}
+
+// Edges that fill a region by how often they wind round a point: where the winding is not 0, or
+// where it is odd under the even-odd rule. No ring needs to be simple, and pieces that overlap
+// all turning the same way round fill their union.
+struct Filling {
+    std::vector<BSegment> edges;
+    bool evenOdd = false;
+
+    bool holds(int winding) const { return evenOdd ? winding % 2 != 0 : winding != 0; }
+
+    template <typename Points>
+    void addClosed(const Points& ring)
+    {
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            edges.emplace_back(ring[i], ring[(i + 1) % ring.size()]);
+    }
+};
+
+Filling fillingOf(const std::vector<Ring>& rings, bool evenOdd)
+{
+    Filling filling{{}, evenOdd};
+    for (const Ring& ring : rings)
+        filling.addClosed(ring);
+    return filling;
+}
+
+Filling fillingOf(const std::vector<BMulti>& regions)
+{
+    Filling filling;
+    for (const BMulti& region : regions)
+        for (const BPolygon& polygon : region) {
+            filling.addClosed(polygon.outer());
+            for (const auto& inner : polygon.inners())
+                filling.addClosed(inner);
+        }
+    return filling;
+}
+
+using Box = bg::model::box<BPoint>;
+using Stretches = std::vector<std::pair<double, double>>;
+
+// A region read on rows `spacing` apart, the first at `top`: the stretches of each row that it
+// holds, their ends exact where the row crosses the edges.
+struct Rows {
+    double top = 0.0, spacing = 0.0;
+    std::vector<Stretches> stretches;
+};
+
+// The rows over `box` of the region where `holds` accepts the fillings' windings round a point.
+// A row crosses an edge that starts at or above it and ends below it, so a row through a corner
+// counts it once and a level edge never.
+template <typename Holds>
+Rows rowsWhere(const std::vector<const Filling*>& fillings, const Box& box, double spacing, Holds holds)
+{
+    struct Edge {
+        double low, high, x, y, slope;  // the row at height h crosses it at x + (h - y) slope
+        std::size_t layer;
+        int turn;
+    };
+    std::vector<Edge> edges;
+    for (std::size_t layer = 0; layer < fillings.size(); ++layer)
+        for (const BSegment& e : fillings[layer]->edges) {
+            const BPoint &a = e.first, &b = e.second;
+            if (a.y() != b.y())
+                edges.push_back({std::min(a.y(), b.y()), std::max(a.y(), b.y()), a.x(), a.y(),
+                                 (b.x() - a.x()) / (b.y() - a.y()), layer, a.y() < b.y() ? 1 : -1});
+        }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.low < b.low; });
+    Rows rows;
+    rows.spacing = spacing;
+    // Half a row in, so that rows miss the level edges that icons draw at whole units.
+    rows.top = bg::get<bg::min_corner, 1>(box) + spacing / 2;
+    rows.stretches.resize(std::size_t(std::max(0.0, (bg::get<bg::max_corner, 1>(box) - rows.top) / spacing)) + 1);
+    std::vector<const Edge*> active;
+    std::size_t next = 0;
+    struct Crossing {
+        double x;
+        std::size_t layer;
+        int turn;
+    };
+    std::vector<Crossing> crossings;
+    std::vector<int> windings(fillings.size());
+    for (std::size_t i = 0; i < rows.stretches.size(); ++i) {
+        const double y = rows.top + double(i) * spacing;
+        while (next < edges.size() && edges[next].low <= y)
+            active.push_back(&edges[next++]);
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->high <= y; }),
+                     active.end());
+        crossings.clear();
+        for (const Edge* e : active)
+            crossings.push_back({e->x + (y - e->y) * e->slope, e->layer, e->turn});
+        std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        std::fill(windings.begin(), windings.end(), 0);
+        Stretches& row = rows.stretches[i];
+        for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
+            windings[crossings[k].layer] += crossings[k].turn;
+            const double from = crossings[k].x, to = crossings[k + 1].x;
+            if (!(to > from) || !holds(windings))
+                continue;
+            if (!row.empty() && row.back().second == from)
+                row.back().second = to;
+            else
+                row.emplace_back(from, to);
+        }
+    }
+    return rows;
+}
+
+// The width of the widest part of a region read on rows: the diameter of the largest disc that
+// fits in it, `upTo` when it is wider. Points a row apart or closer along each row are tried as
+// the disc's centre, and a point's clearance is its distance from the nearest point of its own
+// row or another that the region does not hold: exact along a row, and where the row straight
+// above or below it holds nothing there, half a row short of that row, where the outline
+// crosses between the two on the mean. A part thinner than a row that a row happens to cross
+// thus counts half a row wide.
+double widestPartOf(const Rows& rows, double upTo)
+{
+    const double h = rows.spacing;
+    const long count = long(rows.stretches.size());
+    auto clearance = [&](long i, double x) {
+        if (i < 0 || i >= count)
+            return 0.0;
+        const Stretches& row = rows.stretches[std::size_t(i)];
+        const auto it =
+            std::upper_bound(row.begin(), row.end(), x, [](double at, const auto& s) { return at < s.second; });
+        return it == row.end() || it->first > x ? 0.0 : std::min(x - it->first, it->second - x);
+    };
+    double best = 0.0;  // the radius of the largest disc found
+    for (long i = 0; i < count; ++i)
+        for (const auto& [a, b] : rows.stretches[std::size_t(i)]) {
+            if ((b - a) / 2 <= best)
+                continue;
+            const int samples = std::max(1, int(std::ceil((b - a) / h)));
+            for (int j = 0; j < samples; ++j) {
+                const double x = a + (j + 0.5) * (b - a) / samples;
+                double radius = std::min(x - a, b - x);
+                // Rows further than the clearance found so far, or than half of `upTo`, cannot
+                // bring it under `best`.
+                for (long k = 1; radius > best && (k - 0.5) * h < std::min(radius, upTo / 2); ++k)
+                    for (long row : {i - k, i + k}) {
+                        const double g = clearance(row, x);
+                        radius = std::min(radius, g > 0.0 ? std::hypot(double(k) * h, g) : (double(k) - 0.5) * h);
+                    }
+                best = std::max(best, radius);
+                if (2 * best >= upTo)
+                    return upTo;
+            }
+        }
+    return 2 * best;
+}
+
+// Rows per limit in the pointwise reading: the widest part it finds lies within two rows of the
+// true one, an eighth of the limit.
+constexpr double kRowsPerLimit = 16.0;
+
+// The width of the widest part of the region where `holds` accepts the fillings' windings round
+// a point, up to `upTo`, read on rows a sixteenth of the limit apart over all of their edges.
+template <typename Holds>
+double widestPartWhere(const std::vector<const Filling*>& fillings, Holds holds, double side, double upTo)
+{
+    Box box(BPoint(HUGE_VAL, HUGE_VAL), BPoint(-HUGE_VAL, -HUGE_VAL));
+    for (const Filling* filling : fillings)
+        for (const BSegment& e : filling->edges) {
+            bg::expand(box, e.first);
+            bg::expand(box, e.second);
+        }
+    if (!(bg::get<bg::max_corner, 1>(box) >= bg::get<bg::min_corner, 1>(box)))
+        return 0.0;
+    return widestPartOf(rowsWhere(fillings, box, kLimitShare * side / kRowsPerLimit, holds), upTo);
+}
+
+// How far a region parts from the exact shrink of an area by `distance`, read pointwise: a point
+// lies in the exact shrink where the source fills it and no piece that the area's outlines sweep
+// holds it. No union of the pieces is made, which can lose some of them, and no ring needs to be
+// simple. The width of the widest part of the difference, up to sixteen times the limit.
+double pointwiseApart(const Filling& source, const BMulti& area, double distance, const Filling& other, double side)
+{
+    const Filling swept = fillingOf(sweptPieces(area, distance));
+    return widestPartWhere(
+        {&source, &swept, &other},
+        [&](const std::vector<int>& windings) {
+            return (source.holds(windings[0]) && !swept.holds(windings[1])) != other.holds(windings[2]);
+        },
+        side, 16 * kLimitShare * side);
+}
+
+// The shrink made by `made` (path data, drawn under `fillRule`) against the exact shrink of
+// `source` by `distance`, read pointwise: its `apart` is the spacing of the rows read. Unmeasured
+// where a sub-path of the source crosses itself: the outline that sweeps is the one Boost fills.
+Measured measurePointwise(const std::string& source, const std::string& fillRule, double distance,
+                          const std::string& made, double side)
+{
+    const bool evenOdd = fillRule == "evenodd";
+    const std::vector<Ring> sourceRings = ringsOf(source);
+    if (!simple(sourceRings))
+        return Measured{0.0, 0.0, false};
+    const double apart = pointwiseApart(fillingOf(sourceRings, evenOdd), filledArea(sourceRings, evenOdd), distance,
+                                        fillingOf(ringsOf(made), evenOdd), side);
+    return Measured{apart, kLimitShare * side / kRowsPerLimit, true};
 }
 
 struct Row {
@@ -1084,7 +1291,7 @@ TEST(OffsetFidelity, AMissingPieceCountsAsFarOff)
 // exactly twice the distance wide (nothing left) and one a hair wider (a strip that hair wide), a
 // round tip laid on a bar (the needle between the bevels of two notches that meet head-on).
 // A notch whose sharp inner corner is bevelled, and the plane with its slit, match Boost's own
-// shrink, which is quick on them.
+// shrink, which is quick on them. It does so both as the union of the sweeps and read pointwise.
 TEST(OffsetFidelity, TheSweptShrinkIsExactOnShapesOfKnownShrink)
 {
     const double side = 16.0, limit = kLimitShare * side;
@@ -1118,13 +1325,56 @@ TEST(OffsetFidelity, TheSweptShrinkIsExactOnShapesOfKnownShrink)
          area("M4 3H12A1 1 0 0 1 13 4V12A1 1 0 0 1 12 13H4A1 1 0 0 1 3 12V4A1 1 0 0 1 4 3z")},
         {"rounded square past its corners' radius", area(rounded), -3.0, area("M5 5H11V11H5z")},
     };
-    std::vector<Row> rows;
+    std::vector<Row> rows, pointwise;
     for (const auto& c : cases) {
         const Measured m = compare(c.expected, exactShrink(c.source, c.distance), side);
         rows.push_back({c.name, m.distance, m.apart, limit / 8});
         expectWithin(rows.back());
+        // The same shrink read pointwise, its source filled by the winding of the area's outlines.
+        const double apart = pointwiseApart(fillingOf({c.source}), c.source, c.distance, fillingOf({c.expected}), side);
+        pointwise.push_back({c.name, apart, limit / kRowsPerLimit, limit / 8});
+        expectWithin(pointwise.back());
     }
     printTable("the swept shrink against shrinks known exactly", rows, rows.size());
+    printTable("the same read pointwise", pointwise, pointwise.size(),
+               "how far the outlines part, spacing of the rows read, limit");
+}
+
+// The pointwise reading of a region's widest part reads known widths within two rows: a square,
+// a small disc, level and slanted bars thinner than the limit, a frame (whose widest part is in
+// its corners), a long thin spike (twice the radius of the circle within it), a disc just wider
+// than twice the limit.
+TEST(OffsetFidelity, ThePointwiseReadingFindsTheWidthsOfKnownShapes)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    // The spike's inscribed circle: twice its area over its perimeter.
+    const double spikeWidth = 2 * (12 * 0.2) / (0.2 + 2 * std::hypot(12.0, 0.1));
+    // A disc in a corner of the frame touches both outer sides and the hole's corner.
+    const double frameWidth = 2 * 0.1 * std::sqrt(2.0) / (1 + std::sqrt(2.0));
+    const struct {
+        const char* name;
+        std::string d, fillRule;
+        double width;
+    } cases[] = {
+        {"square", "M3 3H3.2V3.2H3z", "", 0.2},
+        {"disc", polygonCircle(400, 8, 8, 0.05), "", 0.1},
+        {"level bar", "M2 7.99H14V8.002H2z", "", 0.012},
+        {"slanted bar", "M2 2L14 14L13.99151472 14.00848528L1.99151472 2.00848528z", "", 0.012},
+        {"frame, evenodd", "M2 2H4V4H2zM2.1 2.1H3.9V3.9H2.1z", "evenodd", frameWidth},
+        {"frame, nonzero hole drawn backwards", "M2 2H4V4H2zM2.1 2.1V3.9H3.9V2.1z", "", frameWidth},
+        {"spike", "M2 2L14 2.1L2 2.2z", "", spikeWidth},
+        {"disc a little wider than twice the limit", polygonCircle(400, 8, 8, 1.1 * limit), "", 2.2 * limit},
+    };
+    std::vector<Row> rows;
+    for (const auto& c : cases) {
+        const Filling filling = fillingOf(ringsOf(c.d), c.fillRule == "evenodd");
+        const double width = widestPartWhere(
+            {&filling}, [&](const std::vector<int>& windings) { return filling.holds(windings[0]); }, side, side);
+        rows.push_back({c.name, std::fabs(width - c.width), width, limit / 8});
+        expectWithin(rows.back());
+    }
+    printTable("widths read pointwise against known ones", rows, rows.size(),
+               "how far the width read is from the known one, width read, limit");
 }
 // and by a little less and more: a little less keeps a small arc at the tip, the radius brings
 // both edges' offsets through the arc's centre, a little more ends the tip where they cross.
@@ -1367,29 +1617,42 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons, ::testing::Values(5000, 
 // units: the worst distance from the exact offset, each within 0.1 % of the side. At 0.5 and 1,
 // where the thin parts of the icons collapse, the exact shrink is the swept one (the outside
 // library's buffer runs for minutes there and leaves pieces lying on the outline), and no path
-// reaches outside itself or leaves a part thinner than the limit. The icons are dealt out to
-// entries that run side by side.
+// reaches outside itself or leaves a part thinner than the limit. A shrink is read pointwise
+// where Boost cannot fill the made outline or the union of the sweeps fails. The icons are dealt
+// out to entries that run side by side.
 constexpr int kIconShards = 16;
 
 // Shrinks whose outline parts from the swept shrink by more than the limit, not yet told apart
 // as a fault of Offset or of the reference: needles that the bevels leave along notches where
 // two sub-paths touch or a curve ends on a line (the notch's sides meet all but head-on, and the
-// needle's width hangs on where the flattened curve crosses the line), and, for the two muted
-// speakers, a union of the sweeps that loses pieces however often it is run.
+// needle's width hangs on where the flattened curve crosses the line); and a glyph whose straight
+// edge turns right back into a short curve, a fault of Offset: read pointwise too, where the two
+// exact shrinks agree, its shrinks part from the exact ones by 0.028 and 0.045.
 // They are not measured against it; their other checks still run.
 const std::vector<std::string> kAwayFromTheSweptShrink{
-    "applications-utilities-symbolic.svg shrunk by 1/16",
-    "audio-volume-muted-rtl-symbolic.svg shrunk by 0.5/16",
-    "audio-volume-muted-symbolic-rtl.svg shrunk by 0.5/16",
     "colorimeter-colorhug-symbolic.svg shrunk by 0.5/16",
     "font-select-symbolic.svg shrunk by 0.5/16",
     "font-select-symbolic.svg shrunk by 1/16",
-    "screen-shared-symbolic.svg shrunk by 1/16",
-    "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
-    "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
     "tools-check-spelling-symbolic.svg shrunk by 0.5/16",
     "tools-check-spelling-symbolic.svg shrunk by 1/16",
 };
+
+// Shrinks measured against the swept shrink read pointwise, for which the union of the sweeps
+// loses pieces however often it is repaired (the two muted speakers, the shared screen, the
+// shield). A made outline with a sub-path that crosses itself, which Boost cannot fill, is read
+// pointwise in every shrink.
+const std::vector<std::string> kMeasuredPointwise{
+    "audio-volume-muted-rtl-symbolic.svg shrunk by 0.5/16",
+    "audio-volume-muted-symbolic-rtl.svg shrunk by 0.5/16",
+    "screen-shared-symbolic.svg shrunk by 1/16",
+    "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
+    "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
+};
+
+bool listed(const std::vector<std::string>& list, const std::string& name)
+{
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
 
 const std::vector<std::pair<std::string, filled_icons::Icon>>& filledIcons()
 {
@@ -1404,8 +1667,24 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
     const auto& icons = filledIcons();
     if (icons.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
-    std::vector<Row> rows, collapsing;
+    std::vector<Row> rows, collapsing, pointwise;
     std::size_t unmeasured = 0;
+    // A shrink read pointwise, its worst distance kept in `row`; false where it is left out.
+    auto measuredPointwise = [&](const filled_icons::Operand& operand, double distance, const std::string& made,
+                                 double side, Row& row) {
+        const Measured m = measurePointwise(operand.d, operand.fillRule, distance, made, side);
+        if (!m.measured) {
+            ++unmeasured;
+            return false;
+        }
+        row.distance = std::max(row.distance, m.distance);
+        row.apart = m.apart;
+        return true;
+    };
+    auto pushWithin = [](std::vector<Row>& to, const Row& row) {
+        to.push_back(row);
+        expectWithin(row);
+    };
     for (std::size_t index = GetParam(); index < icons.size(); index += kIconShards) {
         const auto& [file, icon] = icons[index];
         double x = 0, y = 0, width = 0, height = 0;
@@ -1415,11 +1694,17 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
             continue;
         const double limit = kLimitShare * side;
         for (double share : {0.6 / 16.0, -0.15 / 16.0}) {
-            Row worst{file + (share > 0 ? " grown" : " shrunk"), 0.0, 0.0, limit};
+            const std::string name = file + (share > 0 ? " grown" : " shrunk");
+            Row worst{name, 0.0, 0.0, limit}, readPointwise{name, 0.0, 0.0, limit};
+            bool anyPointwise = false;
             for (const filled_icons::Operand& operand : icon.operands) {
                 const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
                 if (made == "refused")
                     continue;  // a path without area
+                if (share < 0 && !simple(ringsOf(made))) {
+                    anyPointwise |= measuredPointwise(operand, share * side, made, side, readPointwise);
+                    continue;
+                }
                 const Measured m = measure(operand.d, operand.fillRule, share * side, made, side);
                 if (!m.measured) {
                     ++unmeasured;
@@ -1428,49 +1713,93 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
                 worst.distance = std::max(worst.distance, m.distance);
                 worst.apart = std::max(worst.apart, m.apart);
             }
-            rows.push_back(worst);
-            expectWithin(worst);
+            pushWithin(rows, worst);
+            if (anyPointwise)
+                pushWithin(pointwise, readPointwise);
         }
         for (double share : {-0.5 / 16.0, -1.0 / 16.0}) {
             std::ostringstream name;
             name << file << " shrunk by " << -share * 16.0 << "/16";
-            Row worst{name.str(), 0.0, HUGE_VAL, limit}, measured{name.str(), 0.0, 0.0, limit};
-            const bool awayFromSwept = std::find(kAwayFromTheSweptShrink.begin(), kAwayFromTheSweptShrink.end(),
-                                                 name.str()) != kAwayFromTheSweptShrink.end();
+            Row worst{name.str(), 0.0, HUGE_VAL, limit}, measured{name.str(), 0.0, 0.0, limit},
+                readPointwise{name.str(), 0.0, 0.0, limit};
+            const bool awayFromSwept = listed(kAwayFromTheSweptShrink, name.str());
+            const bool allPointwise = listed(kMeasuredPointwise, name.str());
+            bool anySwept = false, anyPointwise = false;
             for (std::size_t k = 0; k < icon.operands.size(); ++k) {
                 const filled_icons::Operand& operand = icon.operands[k];
                 const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
                 if (made == "refused")
                     continue;
-                const Measured m =
-                    awayFromSwept ? Measured{}
-                                  : measure(operand.d, operand.fillRule, share * side, made, side, 96, exactShrink);
-                if (m.measured) {
-                    measured.distance = std::max(measured.distance, m.distance);
-                    measured.apart = std::max(measured.apart, m.apart);
-                } else {
-                    ++unmeasured;
+                if (!awayFromSwept && (allPointwise || !simple(ringsOf(made)))) {
+                    anyPointwise |= measuredPointwise(operand, share * side, made, side, readPointwise);
+                } else if (!awayFromSwept) {
+                    const Measured m = measure(operand.d, operand.fillRule, share * side, made, side, 96, exactShrink);
+                    if (m.measured) {
+                        measured.distance = std::max(measured.distance, m.distance);
+                        measured.apart = std::max(measured.apart, m.apart);
+                        anySwept = true;
+                    } else {
+                        ++unmeasured;
+                    }
                 }
                 const ShrinkFaults faults = shrinkFaults(operand.d, operand.fillRule, made, side);
                 worst.distance = std::max(worst.distance, faults.outside);
                 worst.apart = std::min(worst.apart, faults.thinnest);
                 expectNoShrinkFaults(name.str() + ", path " + std::to_string(k + 1), faults, limit);
             }
-            if (!awayFromSwept) {
-                rows.push_back(measured);
-                expectWithin(measured);
-            }
+            if (anySwept)
+                pushWithin(rows, measured);
+            if (anyPointwise)
+                pushWithin(pointwise, readPointwise);
             collapsing.push_back(worst);
         }
     }
     printTable("offset of the filled Adwaita icons of this entry (" + std::to_string(unmeasured) +
                    " offsets of paths that cross themselves left out)",
                rows, 12);
+    printTable("the same icons shrunk, read pointwise", pointwise, 12,
+               "how far the outlines part, spacing of the rows read, limit");
     printTable("the same icons shrunk where thin parts collapse", collapsing, 12,
                "how far outside the path, width of the thinnest part up to twice the limit, limit");
 }
 
 INSTANTIATE_TEST_SUITE_P(OffsetFidelity, EveryFilledAdwaitaIcon, ::testing::Range(0, kIconShards));
+
+// The swept shrink read pointwise agrees, within two rows of the reading, with the union of the
+// sweeps where that union holds: on theme icons whose thin parts collapse, the gears with many
+// teeth, and the glyph whose made outline misses both alike.
+TEST(OffsetFidelity, TheSweptShrinkReadPointwiseAgreesWithTheUnionOfTheSweeps)
+{
+    const auto& icons = filledIcons();
+    if (icons.empty())
+        GTEST_SKIP() << "Adwaita icon theme not installed";
+    const double side = 16.0, limit = kLimitShare * side;
+    const std::pair<std::string, double> cases[] = {{"go-top-symbolic.svg", 1.0},
+                                                    {"weather-tornado-symbolic.svg", 1.0},
+                                                    {"emblem-system-symbolic.svg", 1.0},
+                                                    {"font-select-symbolic.svg", 0.5}};
+    std::vector<Row> rows;
+    for (const auto& [file, shrink] : cases) {
+        const auto icon = std::find_if(icons.begin(), icons.end(), [&](const auto& i) { return i.first == file; });
+        ASSERT_NE(icon, icons.end()) << file;
+        for (std::size_t k = 0; k < icon->second.operands.size(); ++k) {
+            const filled_icons::Operand& operand = icon->second.operands[k];
+            const bool evenOdd = operand.fillRule == "evenodd";
+            const std::vector<Ring> rings = ringsOf(operand.d);
+            ASSERT_TRUE(simple(rings)) << file;
+            const BMulti area = filledArea(rings, evenOdd);
+            const double distance = -shrink * side / 16;
+            const double apart = pointwiseApart(fillingOf(rings, evenOdd), area, distance,
+                                                fillingOf({exactShrink(area, distance)}), side);
+            std::ostringstream name;
+            name << file << ", path " << k + 1 << " shrunk by " << shrink << "/16";
+            rows.push_back({name.str(), apart, limit / kRowsPerLimit, limit / 8});
+            expectWithin(rows.back());
+        }
+    }
+    printTable("the swept shrink read pointwise against the union of the sweeps", rows, rows.size(),
+               "how far the two part, spacing of the rows read, limit");
+}
 
 namespace {
 
