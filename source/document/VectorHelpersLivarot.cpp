@@ -165,6 +165,9 @@ constexpr double kRefitShare = 0.0005;
 // exact offset within kOffsetCurveShare.
 constexpr double kOffsetFlatteningShare = 0.0006;
 constexpr double kOffsetCurveShare = 0.0003;
+// Curves fitted this share of kOffsetCurveShare apart, for a shrink whose thin parts are measured
+// again on them.
+constexpr double kCloserCurveShare = 1.0 / 16.0;
 // An offset's outline is cut where its pieces meet, and a curve's offset end and the next
 // piece's rarely meet exactly: straight pieces shorter than kOffsetShortestLineShare are left
 // out, the next piece starting where the last one ended, which moves it by far less than the
@@ -1091,8 +1094,9 @@ bool survivesShrink(const std::vector<const Loop*>& loops, double by, double tol
 
 // The path without the regions (an outline with its holes) in which no disc `thinnest` wide
 // fits: a band between an outline and its hole goes as a whole, though each of the two alone
-// encloses a wide area.
-void withoutThinRegions(Path& path, double thinnest)
+// encloses a wide area. True when a region left out may be `unsure` wider in truth than it is
+// drawn, and so as wide as `thinnest`: a shrink by half the width it lacks leaves something of it.
+bool withoutThinRegions(Path& path, double thinnest, double unsure)
 {
     Path flat;
     flat.Copy(&path);
@@ -1101,10 +1105,11 @@ void withoutThinRegions(Path& path, double thinnest)
     const auto subpaths = std::count_if(path.commands.begin(), path.commands.end(),
                                         [](const auto& command) { return command->type == descr_moveto; });
     if (std::size_t(subpaths) != loops.size())
-        return;  // sub-paths the flattening merged cannot be told apart
+        return false;  // sub-paths the flattening merged cannot be told apart
     const std::vector<std::size_t> region = regionsOf(loops);
     const std::vector<double> widths = regionWidths(loops, region);
     std::vector<bool> keep(loops.size(), true);
+    bool mayBeWider = false;
     for (std::size_t outline = 0; outline < loops.size(); ++outline) {
         if (region[outline] != outline || widths[outline] >= kThinOnTheMeanFactor * thinnest)
             continue;
@@ -1114,12 +1119,15 @@ void withoutThinRegions(Path& path, double thinnest)
                 loopsOfRegion.push_back(&loops[i]);
         const bool stays = widths[outline] > 0.0 && !loopsOfRegion.empty() &&
                            survivesShrink(loopsOfRegion, thinnest / 2.0, thinnest * kThinMeasureShare);
+        mayBeWider = mayBeWider ||
+                     (!stays && unsure > 0.0 && unsure < thinnest && widths[outline] > 0.0 && !loopsOfRegion.empty() &&
+                      survivesShrink(loopsOfRegion, (thinnest - unsure) / 2.0, thinnest * kThinMeasureShare));
         for (std::size_t i = 0; i < loops.size(); ++i)
             if (region[i] == outline)
                 keep[i] = stays;
     }
     if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
-        return;
+        return false;
     Path kept;
     kept.SetBackData(false);
     std::size_t subpath = 0;
@@ -1131,6 +1139,7 @@ void withoutThinRegions(Path& path, double thinnest)
             kept.commands.emplace_back(command->clone());
     }
     path = std::move(kept);
+    return mayBeWider;
 }
 
 // The regions of `difference` (one shrink less the other) wider on the mean than `widest`,
@@ -1289,9 +1298,10 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // segments' sweeps give the grown or shrunk area, where the offset folds over itself too.
     const double width = areaOnLeft ? -distance : distance;
     const double miter = std::max(miterRatio, 1.0) * std::fabs(distance);
-    // The area moved, filled into `into`; false when the offset made nothing or was refused.
-    auto offsetInto = [&](const Path& contours, Path& offset, Shape& into, int pathId) {
-        contours.OffsetContours(&offset, width, miter, shareOf(side, kOffsetCurveShare));
+    // The area moved, its curves fitted within `curveTolerance`, filled into `into`; false when
+    // the offset made nothing or was refused.
+    auto offsetInto = [&](const Path& contours, Path& offset, Shape& into, int pathId, double curveTolerance) {
+        contours.OffsetContours(&offset, width, miter, curveTolerance);
         if (offset.commands.empty())
             return false;
         offset.ConvertWithBackData(tolerance, false);
@@ -1299,12 +1309,13 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         offset.Fill(&raw, pathId, false, true, areaOnLeft);
         return into.ConvertToShape(&raw, FillPositive, false) == ShapeDone;
     };
+    const double curveTolerance = shareOf(side, kOffsetCurveShare);
     Path offset;
-    if (!offsetInto(outline, offset, band, 0))
+    if (!offsetInto(outline, offset, band, 0, curveTolerance))
         return offset.commands.empty() ? inputRefused() : refusedBy(ShapeInputError);
-    Shape* moved = &band;
     Path polygonOffset;
     Shape byPolygon, trimmed;
+    bool checked = false;
     if (distance < 0.0 && band.numberOfEdges() > 0) {
         // A shrink is checked against the shrink of the area's flattened outline; its edges are
         // written back as its lines. A shrink that leaves nothing holds nothing beyond it: a far
@@ -1321,16 +1332,31 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         }
         if (polygon.commands.empty())
             area.ConvertToForme(&polygon);
-        if (offsetInto(polygon, polygonOffset, byPolygon, 1))
-            moved = checkedShrink(band, byPolygon, side, trimmed);
+        checked = offsetInto(polygon, polygonOffset, byPolygon, 1, curveTolerance);
     }
+    // The offset as path data, from `offset` (its curves) checked against the flattened one.
+    auto write = [&](Path& curves, Path& made) {
+        Shape* const moved = checked ? checkedShrink(band, byPolygon, side, trimmed) : &band;
+        made.Reset();
+        made.SetBackData(false);
+        Path* const madeSources[2] = {&curves, &polygonOffset};
+        moved->ConvertToForme(&made, 2, madeSources, false);
+        mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
+    };
     Path made;
-    made.SetBackData(false);
-    Path* const madeSources[2] = {&offset, &polygonOffset};
-    moved->ConvertToForme(&made, 2, madeSources, false);
-    mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
-    if (distance < 0.0)
-        withoutThinRegions(made, shareOf(side, kThinnestShrinkShare));
+    write(offset, made);
+    const double thinnest = shareOf(side, kThinnestShrinkShare);
+    // Each side of a part lies within the curves' tolerance of the exact one: a part left out as
+    // too thin may be `thinnest` wide in the exact shrink (a crescent where a bend just fails to
+    // collapse), and the shrink is then made again with curves fitted far more closely, whose
+    // parts are measured instead.
+    if (distance < 0.0 && withoutThinRegions(made, thinnest, 2.0 * curveTolerance)) {
+        Path closer;
+        if (offsetInto(outline, closer, band, 0, curveTolerance * kCloserCurveShare)) {
+            write(closer, made);
+            withoutThinRegions(made, thinnest, 0.0);
+        }
+    }
     return drawn(made);
 }
 

@@ -1231,8 +1231,8 @@ TEST(OffsetFidelity, ShrinksWhereThinPartsCollapseKeepTheExactOffset)
 
 // A part of a shrink in which no disc as wide as the limit fits goes, and one in which it fits
 // stays, whatever its mean width: an arc-shaped band 1 wide shrunk by 0.5 leaves a crescent
-// 0.0157 wide at its widest; bars shrink to 0.012 and 0.02 wide, a disc to a dot 0.024 wide
-// (half that wide on the mean).
+// 0.0157 wide at its widest, a hook one 0.0164 wide; bars shrink to 0.012 and 0.02 wide, a disc
+// to a dot 0.024 wide (half that wide on the mean).
 TEST(OffsetFidelity, ShrinksLeaveNoPartThinnerThanTheLimit)
 {
     const std::string band = "m 1.957031 2.023438 c -0.125 0.003906 -0.25 0.054687 -0.34375 0.152343 l -0.238281 "
@@ -1251,8 +1251,23 @@ TEST(OffsetFidelity, ShrinksLeaveNoPartThinnerThanTheLimit)
         "0.007813 0.007813 0.015625 0.011719 0.019531 0.019532 c 0.089844 0.089843 0.160156 0.191406 0.207032 "
         "0.308593 c 0 0.003907 0.003906 0.007813 0.007812 0.015625 c 0.046875 0.117188 0.070312 0.242188 0.074219 "
         "0.371094 l -0.011719 3 h -2 v -2 h -2 z";
+    // A hook drawn round a mount: shrunk by 0.5, its bend leaves a crescent 0.0164 wide at its
+    // widest, which stays, though curves fitted to its sides within their usual tolerance make it
+    // thinner than the limit.
+    const std::string hook =
+        "m 7.296875 -0.0117188 c -0.078125 0 -0.160156 0.0039063 -0.234375 0.0117188 c -0.453125 0.0507812 -0.882812 "
+        "0.222656 -1.25 0.5 c -0.488281 0.371094 -0.8125 0.957031 -0.8125 1.6875 v 3.8125 h -2.273438 c -0.402343 0 "
+        "-0.726562 0.324219 -0.726562 0.726562 v 6.546876 c 0 0.402343 0.324219 0.726562 0.726562 0.726562 h 5.546876 "
+        "c 0.402343 0 0.726562 -0.324219 0.726562 -0.726562 v -6.546876 c 0 -0.402343 -0.324219 -0.726562 -0.726562 "
+        "-0.726562 h -2.273438 v -3.8125 c 0 -0.449219 0.171875 -0.703125 0.4375 -0.90625 s 0.664062 -0.300781 1.0625 "
+        "-0.28125 s 0.785156 0.152344 1.0625 0.40625 s 0.46875 0.585938 0.46875 1.125 c 0 2.164062 1.464844 3.507812 3 "
+        "3.46875 c 0.855469 -0.023438 1.6875 -0.476562 2.25 -1.3125 l -0.5625 -1 c -0.375 0.914062 -1.066406 1.296875 "
+        "-1.71875 1.3125 c -0.960938 0.023438 -1.96875 -0.730469 -1.96875 -2.46875 c 0 -0.792969 -0.335938 -1.445312 "
+        "-0.8125 -1.875 s -1.082031 -0.6289062 -1.6875 -0.65625 c -0.074219 -0.00390625 -0.15625 -0.0078125 -0.234375 "
+        "-0.0117188 z";
     expectExactShrinks("parts at the limit",
                        {{"arc-shaped band -0.5", band, "", -0.5},
+                        {"hook -0.5", hook, "", -0.5},
                         {"corner cut out along tiny bumps -0.5", cornerCutOut, "", -0.5},
                         {"bar 1.012 wide -0.5", "M3 4H13V5.012H3z", "", -0.5},
                         {"bar 1.02 wide -0.5", "M3 4H13V5.02H3z", "", -0.5},
@@ -1630,7 +1645,6 @@ constexpr int kIconShards = 16;
 // exact shrinks agree, its shrinks part from the exact ones by 0.028 and 0.045.
 // They are not measured against it; their other checks still run.
 const std::vector<std::string> kAwayFromTheSweptShrink{
-    "colorimeter-colorhug-symbolic.svg shrunk by 0.5/16",
     "font-select-symbolic.svg shrunk by 0.5/16",
     "font-select-symbolic.svg shrunk by 1/16",
     "tools-check-spelling-symbolic.svg shrunk by 0.5/16",
