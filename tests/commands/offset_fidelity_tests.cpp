@@ -181,6 +181,38 @@ BPolygon polygonOf(const Ring& ring)
     return polygon;
 }
 
+// Takes out of an area's rings the dangles a union can leave where pieces met along a stretch of
+// one edge: a ring that runs out along an edge and straight back over it, enclosing nothing. The
+// references would sweep such a dangle as two edges and cut a notch round it into the area.
+void withoutDangles(BMulti& area)
+{
+    auto clean = [](auto& ring) {
+        bool removed = true;
+        while (removed && ring.size() > 4) {
+            removed = false;
+            // A closed ring repeats its first point last.
+            const std::size_t n = ring.size() - 1;
+            for (std::size_t i = 0; i < n && ring.size() > 4; ++i) {
+                const BPoint &a = ring[(i + n - 1) % n], &b = ring[i], &c = ring[(i + 1) % n];
+                const double ax = a.x() - b.x(), ay = a.y() - b.y(), cx = c.x() - b.x(), cy = c.y() - b.y();
+                const double la = std::hypot(ax, ay), lc = std::hypot(cx, cy);
+                if (!(la > 0.0 && lc > 0.0) || ax * cx + ay * cy <= 0.0 ||
+                    std::fabs(ax * cy - ay * cx) > 1e-6 * la * lc)
+                    continue;
+                ring.erase(ring.begin() + std::ptrdiff_t(i));
+                ring.back() = ring.front();
+                removed = true;
+                break;
+            }
+        }
+    };
+    for (BPolygon& polygon : area) {
+        clean(polygon.outer());
+        for (auto& inner : polygon.inners())
+            clean(inner);
+    }
+}
+
 // The area the rings fill under the rule. The plane is cut into pieces of one winding each: every
 // ring splits the pieces it overlaps into the part it holds, whose winding it turns by one, and
 // the part it does not, and adds what no piece held yet. Rings of opposite turns that overlap
@@ -235,6 +267,7 @@ BMulti filledArea(const std::vector<Ring>& rings, bool evenOdd)
             bg::union_(filled, part.area, next);
             filled = std::move(next);
         }
+    withoutDangles(filled);
     return filled;
 }
 
@@ -1937,4 +1970,11 @@ TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed23FoldingCurves)
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed11FoldingCurves)
 {
     expectExactOffsetsOfRandomShapes(11, {1, 3});
+}
+
+// Polygons that overlap, one's sides crossing another's edge: their union once kept a dangle
+// along that edge.
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed37OverlappingPolygons)
+{
+    expectExactOffsetsOfRandomShapes(37, {26});
 }
