@@ -1978,3 +1978,9 @@ TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed37OverlappingPolygo
 {
     expectExactOffsetsOfRandomShapes(37, {26});
 }
+
+// A blob of three curves shrunk by 1 to a part a little wider than the thinnest a shrink keeps.
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed23PartsAtTheLimit)
+{
+    expectExactOffsetsOfRandomShapes(23, {25});
+}
