@@ -12,6 +12,8 @@
 #include "PointOps.h"
 #include "Shape.h"
 
+#include <2geom/line.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -26,6 +28,11 @@ constexpr double kSmoothTurn = 1e-9;
 constexpr double kFoldShare = 0.8;
 constexpr int kCurvatureSamples = 16;
 constexpr int kMostLines = 256;
+// The most halvings of a flattening step where the curve's normals cross (see sweepAcross).
+constexpr int kMostCrossingHalvings = 6;
+// The widest sag of such a step's fan, as a share of the tolerance, swept round its arc (see
+// fanSag).
+constexpr double kMostFanSag = 2;
 // Lines shorter than this share of the distance, and the most segments in a run, whose sweeps
 // are united on their own (see Offsetter::run). Longer lines cross few of their neighbours'
 // sweeps, and uniting them first costs more than it saves; so do longer runs.
@@ -240,7 +247,22 @@ struct Offsetter {
     struct Step {
         Geom::Point at, tangent, chord;  // the chord's unit direction, from the step before
         double length;
+        double t;  // the cubic's parameter at `at`
     };
+
+    // The point of a cubic at `t` with its unit tangent there, zero where the curve stops; no
+    // chord.
+    static Step pointAt(Segment const& s, double t)
+    {
+        auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
+        Geom::Point const p0 = s.from, p3 = c->position;
+        Geom::Point const p1 = p0 + c->startTangent / 3.0, p2 = p3 - c->endTangent / 3.0;
+        double const u = 1 - t;
+        Geom::Point const d = 3.0 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
+        double const speed = Geom::L2(d);
+        return {u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3,
+                speed > 1e-12 ? d / speed : Geom::Point(0, 0), Geom::Point(0, 0), 0.0, t};
+    }
 
     // The points a cubic is offset from when it is offset as lines, from its start to its end.
     // Uniform steps keep a cubic's flattening within |P''|max / (8 n²). Their chords' directions
@@ -252,10 +274,6 @@ struct Offsetter {
         auto const* c = static_cast<PathDescrCubicTo const*>(s.command);
         Geom::Point const p0 = s.from, p3 = c->position;
         Geom::Point const p1 = p0 + c->startTangent / 3.0, p2 = p3 - c->endTangent / 3.0;
-        auto derivative = [&](double t) {
-            double const u = 1 - t;
-            return 3.0 * (u * u * (p1 - p0) + 2 * u * t * (p2 - p1) + t * t * (p3 - p2));
-        };
         auto second = [&](double t) { return 6.0 * ((1 - t) * (p2 - 2.0 * p1 + p0) + t * (p3 - 2.0 * p2 + p1)); };
         double const bend = std::max(Geom::L2(second(0)), Geom::L2(second(1)));
         int const lines = std::clamp(int(std::ceil(std::sqrt(bend / (8.0 * tolerance)))), 2, kMostLines);
@@ -265,17 +283,16 @@ struct Offsetter {
         for (double t : inflections(p0, p1, p2, p3))
             at.push_back(t);
         std::sort(at.begin(), at.end());
-        std::vector<Step> path{{p0, s.startDir, s.startDir, 0.0}};
+        std::vector<Step> path{{p0, s.startDir, s.startDir, 0.0, 0.0}};
         for (double const t : at) {
-            double const u = 1 - t;
-            Geom::Point const p = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-            double const length = Geom::L2(p - path.back().at);
-            if (!(length > 0))
+            Step next = pointAt(s, t);
+            next.length = Geom::L2(next.at - path.back().at);
+            if (!(next.length > 0))
                 continue;
-            Geom::Point const chord = (p - path.back().at) / length;
-            Geom::Point const tangent = derivative(t);
-            double const speed = Geom::L2(tangent);
-            path.push_back({p, t < 1 && speed > 1e-12 ? tangent / speed : chord, chord, length});
+            next.chord = (next.at - path.back().at) / next.length;
+            if (!(t < 1) || next.tangent == Geom::Point(0, 0))
+                next.tangent = next.chord;
+            path.push_back(next);
         }
         path.back().tangent = s.endDir;
         return path;
@@ -333,7 +350,7 @@ struct Offsetter {
             Step const& step = path[k];
             if (k > 1 && !alongNormals)
                 fan(from.at, from.chord, from.tangent, from.length);
-            alongNormals = sweepAlongNormals(from, step);
+            alongNormals = sweepAlongNormals(s, from, step);
             if (alongNormals)
                 continue;
             fan(from.at, from.tangent, step.chord, step.length);
@@ -344,17 +361,20 @@ struct Offsetter {
     }
 
     // A flattening step, from `a` to `b`, where the curve turns towards the offset side, swept
-    // between the curve's own normals at its ends; false, and nothing written, where those
-    // normals cross before the distance and their fan beyond the crossing is too wide to end in
-    // a straight line within the tolerance: it is left to the chord's sweep and fans. A chord
-    // sweeps a rectangle whose sides lean past those normals by half the turn along the step: its
-    // corners reach past its neighbours' normals, and at the curve's end past its last normal,
-    // where nothing else sweeps when the corner there is bevelled. A round tip laid on a bar meets
-    // the bar's edge at two notches whose sides meet nearly head-on, and shrunk by its radius
-    // leaves the needle between their bevels out to the tip's centre, which such corners would
-    // cut short; a tip that turns a little tighter than the distance has its normals cross just
-    // short of the needle's end.
-    bool sweepAlongNormals(Step const& a, Step const& b) const
+    // between the curve's own normals at its ends; false, and nothing written, where the step
+    // turns by a right angle or more. A chord sweeps a rectangle whose sides lean past those
+    // normals by half the turn along the step: its corners reach past its neighbours' normals,
+    // and at the curve's end past its last normal, where nothing else sweeps when the corner there
+    // is bevelled. A round tip laid on a bar meets the bar's edge at two notches whose sides meet
+    // nearly head-on, and shrunk by its radius leaves the needle between their bevels out to the
+    // tip's centre, which such corners would cut short; a tip that turns a little tighter than the
+    // distance has its normals cross just short of the needle's end. Where the curve turns more
+    // tightly than the distance, the two normals cross before it (by more than the tolerance),
+    // and the step sweeps the two triangles they make (see sweepAcross). The chord's rectangle is
+    // as wide out there as at the curve and spills past the curve's evolute by as much as its
+    // lean, which at a bevelled end, as where a curve that curls tightly runs into a sharp corner,
+    // shows as a wedge a grow should not hold.
+    bool sweepAlongNormals(Segment const& s, Step const& a, Step const& b) const
     {
         if (!(width * Geom::cross(a.tangent, b.tangent) > 0) || Geom::dot(a.tangent, b.chord) <= 0 ||
             Geom::dot(b.tangent, b.chord) <= 0)
@@ -365,26 +385,91 @@ struct Offsetter {
             dest->LineTo(to);
             return true;
         }
-        // The normals cross at `c`, before the distance: the step sweeps the triangle between
-        // itself and `c`, and past `c` the fan out to the normals' ends, the triangle (c, from, to)
-        // turned the same way as the first. A straight line from `from` to `to` sweeps the fan
-        // backwards; running through `c` to `to`, then once more round the fan, sweeps it forwards.
-        // The normals' ends between the two part from that line by the sag of an arc about `c`.
-        double const turn = Geom::cross(a.tangent, b.tangent);
-        double const reach = Geom::cross(b.at - a.at, leftOf(b.tangent)) / turn;
-        if (!(reach * width > 0) || !(std::fabs(reach) < std::fabs(width)))
+        // Where the normals cross, strictly between the curve and the copies: the copies run
+        // backwards and the chord forwards.
+        double along = 0;
+        if (!crossing(a, b, along) || !(along > 0 && along < 1) || fanSag(a, b, along) > kMostFanSag * tolerance)
             return false;
-        double const halfTurn = std::atan2(std::fabs(turn), Geom::dot(a.tangent, b.tangent)) / 2;
-        double const radius = std::fabs(width) - std::fabs(reach);
-        if (radius * (1 - std::cos(halfTurn)) > tolerance)
+        sweepAcross(s, a, b, along, 0);
+        return true;
+    }
+
+    // How far along `a`'s normal, as a share of the distance, the normals of `a` and `b` cross;
+    // false where they run parallel.
+    bool crossing(Step const& a, Step const& b, double& along) const
+    {
+        Geom::Point const na = leftOf(a.tangent), nb = leftOf(b.tangent);
+        double const turn = Geom::cross(na, nb);
+        if (!(std::fabs(turn) > kSmoothTurn))
             return false;
-        Geom::Point const c = a.at + reach * leftOf(a.tangent);
+        along = Geom::cross(b.at - a.at, nb) / (width * turn);
+        return std::isfinite(along);
+    }
+
+    // How far the ends of the normals between those of `a` and `b`, which cross `along` the
+    // distance, part from the line between the two ends: the sag of an arc about the crossing.
+    // The fan is swept round that arc; where the sag is many times the tolerance, far beyond a
+    // tight curl, the step is left to the chord's sweep and fans, which cost the union less there.
+    double fanSag(Step const& a, Step const& b, double along) const
+    {
+        double const halfTurn =
+            std::atan2(std::fabs(Geom::cross(a.tangent, b.tangent)), Geom::dot(a.tangent, b.tangent)) / 2;
+        return std::fabs(width) * (1 - along) * (1 - std::cos(halfTurn));
+    }
+
+    // The normals of `a` and `b` cross at c, `along` the distance on `a`'s normal: the step sweeps
+    // the triangle between itself and c, and past c the fan out to the normals' ends, the triangle
+    // (c, from, to) turned the same way as the first. A line from `from` to `to` sweeps the fan
+    // backwards; running through c to `to`, then once more round the fan, sweeps it forwards.
+    // The fan's far side runs round its arc. Normals that cross trace the curve's evolute between
+    // them, and the two normals of a step meet beyond it on its outer side, by about the turn
+    // times the change of the crossing's distance over eight: the step is halved while its
+    // crossing parts from the line between its halves' crossings by more than the tolerance.
+    void sweepAcross(Segment const& s, Step const& a, Step const& b, double along, int depth) const
+    {
+        Geom::Point const c = a.at + along * width * leftOf(a.tangent);
+        if (depth < kMostCrossingHalvings) {
+            Step const middle = pointAt(s, (a.t + b.t) / 2);
+            double first = 0, second = 0;
+            if (crossing(a, middle, first) && crossing(middle, b, second)) {
+                Geom::Point const p = a.at + first * width * leftOf(a.tangent);
+                Geom::Point const q = middle.at + second * width * leftOf(middle.tangent);
+                if (Geom::distance(c, Geom::LineSegment(p, q)) > tolerance) {
+                    sweepHalf(s, a, middle, first, depth + 1);
+                    sweepHalf(s, middle, b, second, depth + 1);
+                    return;
+                }
+            }
+        }
+        Geom::Point const from = a.at + width * leftOf(a.tangent), to = b.at + width * leftOf(b.tangent);
         dest->LineTo(c);
         dest->LineTo(to);
+        // Back round the fan about c, its radius running from one normal's end to the other's.
+        Geom::Point const out = to - c, back = from - c;
+        double const outLength = Geom::L2(out), backLength = Geom::L2(back);
+        double const angle = std::atan2(Geom::cross(out, back), Geom::dot(out, back));
+        double const widest = 2.0 * std::acos(std::max(0.0, 1.0 - tolerance / std::max(outLength, backLength)));
+        int const pieces = widest > 0 ? std::clamp(int(std::ceil(std::fabs(angle) / widest)), 1, kMostLines) : 1;
+        for (int k = 1; k < pieces && outLength > 0; ++k) {
+            double const phi = angle * k / pieces;
+            double const radius = outLength + (backLength - outLength) * k / pieces;
+            Geom::Point const r(out[Geom::X] * std::cos(phi) - out[Geom::Y] * std::sin(phi),
+                                out[Geom::X] * std::sin(phi) + out[Geom::Y] * std::cos(phi));
+            dest->LineTo(c + (radius / outLength) * r);
+        }
         dest->LineTo(from);
         dest->LineTo(c);
         dest->LineTo(to);
-        return true;
+    }
+
+    // A half of a step that sweepAcross halved: across where its normals cross before the
+    // distance, else straight to `b`'s copy.
+    void sweepHalf(Segment const& s, Step const& a, Step const& b, double along, int depth) const
+    {
+        if (along > 0 && along < 1)
+            sweepAcross(s, a, b, along, depth);
+        else
+            dest->LineTo(b.at + width * leftOf(b.tangent));
     }
 
     // From the offset of one flattening step of a curve to the next, about their common point v:

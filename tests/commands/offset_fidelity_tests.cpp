@@ -859,13 +859,14 @@ bool filledBy(const std::vector<Ring>& rings, bool evenOdd, const BPoint& p)
 // The area that the source fills. Rings that cross themselves are beyond the reference's fill:
 // the area is then the one our engine reads at distance 0, once every point of a grid over it
 // that lies clear of both outlines is filled in it exactly where the source's winding fills it.
-BMulti sourceAreaOf(const std::string& source, const std::string& fillRule, double side)
+// Curves are sampled by `samples` points each.
+BMulti sourceAreaOf(const std::string& source, const std::string& fillRule, double side, int samples = 96)
 {
     const bool evenOdd = fillRule == "evenodd";
-    const std::vector<Ring> rings = ringsOf(source);
+    const std::vector<Ring> rings = ringsOf(source, false, samples);
     if (simple(rings))
         return filledArea(rings, evenOdd);
-    const BMulti area = filledArea(ringsOf(offsetOf(source, 0.0, fillRule, side)), false);
+    const BMulti area = filledArea(ringsOf(offsetOf(source, 0.0, fillRule, side), false, samples), false);
     bg::model::box<BPoint> box;
     bg::envelope(BMulti(area), box);
     BMulti all;
@@ -1894,7 +1895,8 @@ std::string randomShape(std::mt19937& random)
 // the shape, a grow covering it, no part left thinner than the limit. A failing row names its
 // seed and shape, so it can be made again. The given shapes of a seed are checked (shape k is
 // the k-th the seed draws); each list of them is an entry of its own, so they run side by side.
-void expectExactOffsetsOfRandomShapes(unsigned seed, const std::vector<int>& shapes)
+// The reference samples the shapes' curves by 96 points each, and by `grownSamples` where it grows them.
+void expectExactOffsetsOfRandomShapes(unsigned seed, const std::vector<int>& shapes, int grownSamples = 96)
 {
     const double side = 24.0, limit = kLimitShare * side;
     std::vector<Row> rows;
@@ -1907,6 +1909,7 @@ void expectExactOffsetsOfRandomShapes(unsigned seed, const std::vector<int>& sha
         const std::string fillRule = shape % 2 ? "evenodd" : "";
         const bool evenOdd = fillRule == "evenodd";
         const BMulti sourceArea = sourceAreaOf(d, fillRule, side);
+        const BMulti grownArea = grownSamples == 96 ? sourceArea : sourceAreaOf(d, fillRule, side, grownSamples);
         const std::vector<Ring> sourceRings = ringsOf(d);
         for (double distance : {-1.0, -0.5, 0.5, 1.5}) {
             std::ostringstream name;
@@ -1915,7 +1918,7 @@ void expectExactOffsetsOfRandomShapes(unsigned seed, const std::vector<int>& sha
             const std::string made = offsetOf(d, distance, fillRule, side);
             ASSERT_NE(made, "refused");
             const BMulti result = filledArea(ringsOf(made), evenOdd);
-            const Measured m = compare(exactOffset(sourceArea, distance), result, side);
+            const Measured m = compare(exactOffset(distance > 0 ? grownArea : sourceArea, distance), result, side);
             rows.push_back({name.str(), m.distance, m.apart, limit});
             expectWithin(rows.back());
             const ShrinkFaults faults = shrinkFaults(d, fillRule, made, side);
@@ -1983,4 +1986,24 @@ TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed37OverlappingPolygo
 TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed23PartsAtTheLimit)
 {
     expectExactOffsetsOfRandomShapes(23, {25});
+}
+
+// Shapes whose curves curl more tightly than the distance where they run into a sharp corner,
+// grown. Beyond such a curve lies the area its converging normals sweep once they have crossed,
+// bounded by the curve's evolute. The reference's chords sweep rectangles as wide out there as
+// at the curve, which spill past the evolute by up to half a chord: where it grows them, their
+// curves are sampled by 200 points each, for chords short enough to keep that within the limit.
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed23Grows)
+{
+    expectExactOffsetsOfRandomShapes(23, {20}, 200);
+}
+
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed37Grows)
+{
+    expectExactOffsetsOfRandomShapes(37, {8}, 200);
+}
+
+TEST(OffsetFidelity, SeededRandomShapesKeepTheExactOffsetSeed11Grows)
+{
+    expectExactOffsetsOfRandomShapes(11, {14, 19, 20}, 200);
 }
