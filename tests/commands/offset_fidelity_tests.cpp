@@ -34,6 +34,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -359,16 +360,27 @@ BMulti unionOf(std::vector<BMulti> pieces)
     return pieces.empty() ? BMulti() : std::move(pieces.front());
 }
 
-// Everything that an area's outlines sweep over as they move inward by `distance`, with mitred
-// corners, bevelled where the mitre would reach further than four times the distance from the
-// corner. Every edge sweeps the strip between it and its inward copy; where the outline turns
-// away from the inside, the copies of the two edges part, and the mitre (or bevel) between them
-// is swept too. Each piece is one polygon, and all of them turn the same way round.
-std::vector<BMulti> sweptPieces(const BMulti& area, double distance)
+using Box = bg::model::box<BPoint>;
+
+// The outline of an area as edges, each knowing the side the inside lies on and the edge that
+// follows it round the outline (`kNone` where none does).
+struct Outline {
+    static constexpr std::size_t kNone = std::size_t(-1);
+    struct Edge {
+        BPoint from, to, along;  // `along`: the edge's direction, of unit length
+        std::size_t next;
+        bool insideOnTheLeft = true;
+    };
+    std::vector<Edge> edges;
+    std::size_t unfollowed = 0;  // edges that no edge follows
+};
+
+// The outline of a Boost area: its outer rings and holes, as they run, points that all but
+// coincide merged.
+Outline outlineOf(const BMulti& area)
 {
-    const double d = std::fabs(distance);
-    std::vector<BMulti> swept;
-    auto sweep = [&](const auto& ring, bool insideOnTheLeft) {
+    Outline outline;
+    auto add = [&](const auto& ring, bool insideOnTheLeft) {
         std::vector<BPoint> points;
         for (const BPoint& p : ring)
             if (points.empty() || bg::distance(p, points.back()) > 1e-6)
@@ -378,55 +390,217 @@ std::vector<BMulti> sweptPieces(const BMulti& area, double distance)
         const std::size_t n = points.size();
         if (n < 3)
             return;
-        // Each edge's direction and its inward normal, both of unit length.
-        std::vector<BPoint> along(n), inward(n);
+        const std::size_t first = outline.edges.size();
         for (std::size_t i = 0; i < n; ++i) {
             const BPoint &a = points[i], &b = points[(i + 1) % n];
             const double length = bg::distance(a, b);
-            along[i] = BPoint((b.x() - a.x()) / length, (b.y() - a.y()) / length);
-            inward[i] = insideOnTheLeft ? BPoint(-along[i].y(), along[i].x()) : BPoint(along[i].y(), -along[i].x());
-        }
-        auto moved = [d](const BPoint& p, const BPoint& by, double times = 1.0) {
-            return BPoint(p.x() + by.x() * d * times, p.y() + by.y() * d * times);
-        };
-        auto add = [&](std::initializer_list<BPoint> corners) {
-            BPolygon piece;
-            for (const BPoint& p : corners)
-                bg::append(piece.outer(), p);
-            bg::append(piece.outer(), *corners.begin());
-            bg::correct(piece);
-            if (bg::area(piece) > 1e-14)
-                swept.push_back(BMulti{std::move(piece)});
-        };
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t j = (i + 1) % n;
-            const BPoint &from = points[i], &corner = points[j];
-            add({from, corner, moved(corner, inward[i]), moved(from, inward[i])});
-            // Where the next edge's copy parts from this one's, the join between them: a mitre,
-            // or a bevel where the mitre would reach too far.
-            const double turn = along[i].x() * along[j].y() - along[i].y() * along[j].x();
-            if (!(insideOnTheLeft ? turn < 0 : turn > 0))
-                continue;
-            const BPoint halving(inward[i].x() + inward[j].x(), inward[i].y() + inward[j].y());
-            const double length = std::hypot(halving.x(), halving.y());
-            // The tip lies distance / cos(half the turn) from the corner, and the two normals add
-            // up to 2 cos(half the turn).
-            if (length > 0.0 && 2.0 / length <= kMiterRatio)
-                add({corner, moved(corner, inward[i]), moved(corner, halving, 2.0 / (length * length)),
-                     moved(corner, inward[j])});
-            else
-                add({corner, moved(corner, inward[i]), moved(corner, inward[j])});
+            outline.edges.push_back({a, b, BPoint((b.x() - a.x()) / length, (b.y() - a.y()) / length),
+                                     first + (i + 1) % n, insideOnTheLeft});
         }
     };
     for (const BPolygon& polygon : area) {
         // Boost's outer rings run the other way round from its holes, and the inside lies on
         // the same side of both.
         const bool insideOnTheLeft = signedArea(Ring(polygon.outer().begin(), polygon.outer().end())) > 0;
-        sweep(polygon.outer(), insideOnTheLeft);
+        add(polygon.outer(), insideOnTheLeft);
         for (const auto& inner : polygon.inners())
-            sweep(inner, insideOnTheLeft);
+            add(inner, insideOnTheLeft);
+    }
+    return outline;
+}
+
+// The outline of the area that rings fill under the rule, rings that cross themselves or each
+// other included, points that all but coincide merged (the samples of a curve whose handle lies
+// on its end crowd there, and tell no direction). Every edge is cut where another crosses it or
+// ends on it; a piece lies on the
+// outline where the rings fill one side of it and not the other (read a ten-billionth of a unit
+// to either side of its middle), and runs with the filled side on its left. Where several pieces
+// leave the point a piece ends at, it is followed by the one that turns furthest left, so that
+// parts that touch at a point are outlined each on its own. A piece keeps its whole edge's
+// direction, which a short piece's own ends would tell poorly.
+Outline outlineOf(const std::vector<Ring>& rings, bool evenOdd)
+{
+    struct Source {
+        BPoint a, b;
+        std::vector<std::pair<double, BPoint>> cuts;
+    };
+    std::vector<Source> sources;
+    for (const Ring& ring : rings) {
+        std::vector<BPoint> points;
+        for (const BPoint& p : ring)
+            if (points.empty() || bg::distance(p, points.back()) > 1e-6)
+                points.push_back(p);
+        while (points.size() > 1 && bg::distance(points.front(), points.back()) <= 1e-6)
+            points.pop_back();
+        if (points.size() >= 2)
+            for (std::size_t i = 0; i < points.size(); ++i)
+                sources.push_back({points[i], points[(i + 1) % points.size()], {}});
+    }
+    using Value = std::pair<Box, std::size_t>;
+    std::vector<Value> boxes;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        Box box;
+        bg::envelope(BSegment(sources[i].a, sources[i].b), box);
+        boxes.emplace_back(box, i);
+    }
+    const bg::index::rtree<Value, bg::index::rstar<16>> tree(boxes.begin(), boxes.end());
+    constexpr double kNear = 1e-9;
+    auto cut = [&](Source& e, const BPoint& p) {
+        const double dx = e.b.x() - e.a.x(), dy = e.b.y() - e.a.y();
+        const double t = ((p.x() - e.a.x()) * dx + (p.y() - e.a.y()) * dy) / (dx * dx + dy * dy);
+        if (t > 0.0 && t < 1.0 && !bg::equals(p, e.a) && !bg::equals(p, e.b))
+            e.cuts.emplace_back(t, p);
+    };
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        Box near = boxes[i].first;
+        bg::expand(near, BPoint(bg::get<bg::min_corner, 0>(near) - kNear, bg::get<bg::min_corner, 1>(near) - kNear));
+        bg::expand(near, BPoint(bg::get<bg::max_corner, 0>(near) + kNear, bg::get<bg::max_corner, 1>(near) + kNear));
+        for (auto it = tree.qbegin(bg::index::intersects(near)); it != tree.qend(); ++it) {
+            const std::size_t j = it->second;
+            if (j <= i)
+                continue;
+            Source &e = sources[i], &f = sources[j];
+            const BSegment se(e.a, e.b), sf(f.a, f.b);
+            // An end of one lying on the other is where they meet (or, lying along each other,
+            // where one's stretch along the other begins or ends).
+            bool touching = false;
+            for (const BPoint& p : {f.a, f.b})
+                if (bg::distance(p, se) <= kNear) {
+                    cut(e, p);
+                    touching = true;
+                }
+            for (const BPoint& p : {e.a, e.b})
+                if (bg::distance(p, sf) <= kNear) {
+                    cut(f, p);
+                    touching = true;
+                }
+            if (touching)
+                continue;
+            const double rx = e.b.x() - e.a.x(), ry = e.b.y() - e.a.y();
+            const double sx = f.b.x() - f.a.x(), sy = f.b.y() - f.a.y();
+            const double denominator = rx * sy - ry * sx;
+            if (!(std::fabs(denominator) > 0.0))
+                continue;
+            const double cx = f.a.x() - e.a.x(), cy = f.a.y() - e.a.y();
+            const double t = (cx * sy - cy * sx) / denominator, u = (cx * ry - cy * rx) / denominator;
+            if (t > 0.0 && t < 1.0 && u > 0.0 && u < 1.0) {
+                // One point for both, so that the pieces on either side meet exactly there.
+                const BPoint p(e.a.x() + t * rx, e.a.y() + t * ry);
+                cut(e, p);
+                cut(f, p);
+            }
+        }
+    }
+    auto windingAt = [&](const BPoint& p) {
+        int winding = 0;
+        for (auto it = tree.qbegin(bg::index::intersects(Box(p, BPoint(HUGE_VAL, p.y())))); it != tree.qend(); ++it) {
+            const BPoint &a = sources[it->second].a, &b = sources[it->second].b;
+            const double side = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
+            if (a.y() <= p.y() && b.y() > p.y() && side > 0)
+                ++winding;
+            else if (a.y() > p.y() && b.y() <= p.y() && side < 0)
+                --winding;
+        }
+        return evenOdd ? winding % 2 != 0 : winding != 0;
+    };
+    constexpr double kAside = 1e-10;
+    Outline outline;
+    for (Source& e : sources) {
+        std::sort(e.cuts.begin(), e.cuts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<BPoint> points{e.a};
+        for (const auto& [t, p] : e.cuts)
+            if (!bg::equals(p, points.back()))
+                points.push_back(p);
+        if (!bg::equals(e.b, points.back()))
+            points.push_back(e.b);
+        const double length = bg::distance(e.a, e.b);
+        const BPoint along((e.b.x() - e.a.x()) / length, (e.b.y() - e.a.y()) / length);
+        for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+            const BPoint &p = points[k], &q = points[k + 1];
+            const BPoint middle((p.x() + q.x()) / 2, (p.y() + q.y()) / 2);
+            const bool left = windingAt(BPoint(middle.x() - along.y() * kAside, middle.y() + along.x() * kAside));
+            const bool right = windingAt(BPoint(middle.x() + along.y() * kAside, middle.y() - along.x() * kAside));
+            if (left && !right)
+                outline.edges.push_back({p, q, along, Outline::kNone});
+            else if (right && !left)
+                outline.edges.push_back({q, p, BPoint(-along.x(), -along.y()), Outline::kNone});
+        }
+    }
+    std::map<std::pair<double, double>, std::vector<std::size_t>> leaving;
+    for (std::size_t k = 0; k < outline.edges.size(); ++k)
+        leaving[{outline.edges[k].from.x(), outline.edges[k].from.y()}].push_back(k);
+    for (Outline::Edge& e : outline.edges) {
+        const auto found = leaving.find({e.to.x(), e.to.y()});
+        double furthest = -HUGE_VAL;
+        if (found != leaving.end())
+            for (std::size_t k : found->second) {
+                const BPoint& out = outline.edges[k].along;
+                const double turn = std::atan2(e.along.x() * out.y() - e.along.y() * out.x(),
+                                               e.along.x() * out.x() + e.along.y() * out.y());
+                if (turn > furthest) {
+                    furthest = turn;
+                    e.next = k;
+                }
+            }
+        outline.unfollowed += e.next == Outline::kNone;
+    }
+    return outline;
+}
+
+// Everything that an outline sweeps over as it moves by `distance`, inward where less than 0 and
+// outward where more, with mitred corners, bevelled where the mitre would reach further than four
+// times the distance from the corner. Every edge sweeps the strip between it and its moved copy;
+// where the outline turns away from the side it moves to, the copies of the two edges part, and
+// the mitre (or bevel) between them is swept too. Each piece is one polygon, and all of them turn
+// the same way round.
+std::vector<BMulti> sweptPieces(const Outline& outline, double distance)
+{
+    const double d = std::fabs(distance);
+    std::vector<BMulti> swept;
+    auto moved = [d](const BPoint& p, const BPoint& by, double times = 1.0) {
+        return BPoint(p.x() + by.x() * d * times, p.y() + by.y() * d * times);
+    };
+    auto add = [&](std::initializer_list<BPoint> corners) {
+        BPolygon piece;
+        for (const BPoint& p : corners)
+            bg::append(piece.outer(), p);
+        bg::append(piece.outer(), *corners.begin());
+        bg::correct(piece);
+        if (bg::area(piece) > 1e-14)
+            swept.push_back(BMulti{std::move(piece)});
+    };
+    // The side an edge moves to: +1 its left.
+    auto sideOf = [distance](const Outline::Edge& e) {
+        return (e.insideOnTheLeft ? 1.0 : -1.0) * (distance < 0 ? 1.0 : -1.0);
+    };
+    auto normalOf = [&](const Outline::Edge& e) { return BPoint(-e.along.y() * sideOf(e), e.along.x() * sideOf(e)); };
+    for (const Outline::Edge& e : outline.edges) {
+        const BPoint normal = normalOf(e);
+        add({e.from, e.to, moved(e.to, normal), moved(e.from, normal)});
+        if (e.next == Outline::kNone)
+            continue;
+        // Where the next edge's copy parts from this one's, the join between them: a mitre, or a
+        // bevel where the mitre would reach too far.
+        const Outline::Edge& next = outline.edges[e.next];
+        const double turn = e.along.x() * next.along.y() - e.along.y() * next.along.x();
+        if (!(turn * sideOf(e) < 0))
+            continue;
+        const BPoint nextNormal = normalOf(next);
+        const BPoint halving(normal.x() + nextNormal.x(), normal.y() + nextNormal.y());
+        const double length = std::hypot(halving.x(), halving.y());
+        // The tip lies distance / cos(half the turn) from the corner, and the two normals add up
+        // to 2 cos(half the turn).
+        if (length > 0.0 && 2.0 / length <= kMiterRatio)
+            add({e.to, moved(e.to, normal), moved(e.to, halving, 2.0 / (length * length)), moved(e.to, nextNormal)});
+        else
+            add({e.to, moved(e.to, normal), moved(e.to, nextNormal)});
     }
     return swept;
+}
+
+std::vector<BMulti> sweptPieces(const BMulti& area, double distance)
+{
+    return sweptPieces(outlineOf(area), distance);
 }
 
 // The area shrunk by `distance`: the area less the union of what its outlines sweep. Nothing is
@@ -600,7 +774,6 @@ Filling fillingOf(const std::vector<BMulti>& regions)
     return filling;
 }
 
-using Box = bg::model::box<BPoint>;
 using Stretches = std::vector<std::pair<double, double>>;
 
 // A region read on rows `spacing` apart, the first at `top`: the stretches of each row that it
@@ -733,33 +906,42 @@ double widestPartWhere(const std::vector<const Filling*>& fillings, Holds holds,
     return widestPartOf(rowsWhere(fillings, box, kLimitShare * side / kRowsPerLimit, holds), upTo);
 }
 
-// How far a region parts from the exact shrink of an area by `distance`, read pointwise: a point
-// lies in the exact shrink where the source fills it and no piece that the area's outlines sweep
-// holds it. No union of the pieces is made, which can lose some of them, and no ring needs to be
-// simple. The width of the widest part of the difference, up to sixteen times the limit.
-double pointwiseApart(const Filling& source, const BMulti& area, double distance, const Filling& other, double side)
+// How far a region parts from the exact offset of an area by `distance`, read pointwise: a point
+// lies in the exact shrink where the source fills it and no piece that the area's outline sweeps
+// inward holds it, in the exact grow where the source fills it or a piece swept outward holds it.
+// No union of the pieces is made, which can lose some of them, and no ring needs to be simple.
+// The width of the widest part of the difference, up to sixteen times the limit.
+double pointwiseApart(const Filling& source, const Outline& outline, double distance, const Filling& other, double side)
 {
-    const Filling swept = fillingOf(sweptPieces(area, distance));
+    const Filling swept = fillingOf(sweptPieces(outline, distance));
+    const bool grown = distance > 0;
     return widestPartWhere(
         {&source, &swept, &other},
         [&](const std::vector<int>& windings) {
-            return (source.holds(windings[0]) && !swept.holds(windings[1])) != other.holds(windings[2]);
+            const bool filled = source.holds(windings[0]), sweeps = swept.holds(windings[1]);
+            return (grown ? filled || sweeps : filled && !sweeps) != other.holds(windings[2]);
         },
         side, 16 * kLimitShare * side);
 }
 
-// The shrink made by `made` (path data, drawn under `fillRule`) against the exact shrink of
-// `source` by `distance`, read pointwise: its `apart` is the spacing of the rows read. Unmeasured
-// where a sub-path of the source crosses itself: the outline that sweeps is the one Boost fills.
+// The outline of the area that a path's rings fill: Boost's fill where every sub-path is simple,
+// else the one found where the rings cross.
+Outline sourceOutlineOf(const std::vector<Ring>& rings, bool evenOdd)
+{
+    if (simple(rings))
+        return outlineOf(filledArea(rings, evenOdd));
+    return outlineOf(rings, evenOdd);
+}
+
+// The offset made by `made` (path data, drawn under `fillRule`) against the exact offset of
+// `source` by `distance`, read pointwise: its `apart` is the spacing of the rows read.
 Measured measurePointwise(const std::string& source, const std::string& fillRule, double distance,
                           const std::string& made, double side)
 {
     const bool evenOdd = fillRule == "evenodd";
     const std::vector<Ring> sourceRings = ringsOf(source);
-    if (!simple(sourceRings))
-        return Measured{0.0, 0.0, false};
-    const double apart = pointwiseApart(fillingOf(sourceRings, evenOdd), filledArea(sourceRings, evenOdd), distance,
-                                        fillingOf(ringsOf(made), evenOdd), side);
+    const double apart = pointwiseApart(fillingOf(sourceRings, evenOdd), sourceOutlineOf(sourceRings, evenOdd),
+                                        distance, fillingOf(ringsOf(made), evenOdd), side);
     return Measured{apart, kLimitShare * side / kRowsPerLimit, true};
 }
 
@@ -1380,12 +1562,49 @@ TEST(OffsetFidelity, TheSweptShrinkIsExactOnShapesOfKnownShrink)
         rows.push_back({c.name, m.distance, m.apart, limit / 8});
         expectWithin(rows.back());
         // The same shrink read pointwise, its source filled by the winding of the area's outlines.
-        const double apart = pointwiseApart(fillingOf({c.source}), c.source, c.distance, fillingOf({c.expected}), side);
+        const double apart =
+            pointwiseApart(fillingOf({c.source}), outlineOf(c.source), c.distance, fillingOf({c.expected}), side);
         pointwise.push_back({c.name, apart, limit / kRowsPerLimit, limit / 8});
         expectWithin(pointwise.back());
     }
     printTable("the swept shrink against shrinks known exactly", rows, rows.size());
     printTable("the same read pointwise", pointwise, pointwise.size(),
+               "how far the outlines part, spacing of the rows read, limit");
+}
+
+// The outline found where rings cross sweeps as the outline of the area they fill: a bow-tie,
+// whose two halves touch at a point, and two overlapping squares, their overlap filled twice
+// (nonzero) or not at all (even-odd, two L-shapes touching at two corners), grown and shrunk and
+// read pointwise against Boost's offset of the same area drawn as simple rings.
+TEST(OffsetFidelity, TheOutlineWhereRingsCrossSweepsAsTheAreaTheyFill)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    const std::string squares = "M1 1H10V10H1zM6 6H15V15H6z";
+    const struct {
+        const char* name;
+        std::string crossing, fillRule, simpleRings;
+    } cases[] = {
+        {"bow-tie", "M2 2L14 14V2L2 14z", "", "M2 2L8 8L2 14zM14 2V14L8 8z"},
+        {"bow-tie, evenodd", "M2 2L14 14V2L2 14z", "evenodd", "M2 2L8 8L2 14zM14 2V14L8 8z"},
+        {"overlapping squares", squares, "", "M1 1H10V6H15V15H6V10H1z"},
+        {"overlapping squares, evenodd", squares, "evenodd", "M1 1H10V6H6V10H1zM10 6H15V15H6V10H10z"},
+    };
+    std::vector<Row> rows;
+    for (const auto& c : cases)
+        for (double distance : {-1.0, -0.5, 0.5, 1.5}) {
+            std::ostringstream name;
+            name << c.name << " " << std::showpos << distance;
+            SCOPED_TRACE(name.str());
+            const bool evenOdd = c.fillRule == "evenodd";
+            const std::vector<Ring> rings = ringsOf(c.crossing);
+            const Outline outline = outlineOf(rings, evenOdd);
+            EXPECT_EQ(outline.unfollowed, 0u);
+            const BMulti exact = exactOffset(filledArea(ringsOf(c.simpleRings), false), distance);
+            const double apart = pointwiseApart(fillingOf(rings, evenOdd), outline, distance, fillingOf({exact}), side);
+            rows.push_back({name.str(), apart, limit / kRowsPerLimit, limit / 8});
+            expectWithin(rows.back());
+        }
+    printTable("the outline where rings cross against the area drawn as simple rings", rows, rows.size(),
                "how far the outlines part, spacing of the rows read, limit");
 }
 
@@ -1666,9 +1885,9 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons, ::testing::Values(5000, 
 // units: the worst distance from the exact offset, each within 0.1 % of the side. At 0.5 and 1,
 // where the thin parts of the icons collapse, the exact shrink is the swept one (the outside
 // library's buffer runs for minutes there and leaves pieces lying on the outline), and no path
-// reaches outside itself or leaves a part thinner than the limit. A shrink is read pointwise
-// where Boost cannot fill the made outline or the union of the sweeps fails. The icons are dealt
-// out to entries that run side by side.
+// reaches outside itself or leaves a part thinner than the limit. An offset is read pointwise
+// where Boost cannot fill the source or the made outline, a sub-path crossing itself, or where the
+// union of the sweeps fails. The icons are dealt out to entries that run side by side.
 constexpr int kIconShards = 16;
 
 // Shrinks whose outline parts from the swept shrink by more than the limit, not yet told apart
@@ -1687,14 +1906,27 @@ const std::vector<std::string> kAwayFromTheSweptShrink{
 
 // Shrinks measured against the swept shrink read pointwise, for which the union of the sweeps
 // loses pieces however often it is repaired (the two muted speakers, the shared screen, the
-// shield). A made outline with a sub-path that crosses itself, which Boost cannot fill, is read
-// pointwise in every shrink.
+// shield). A source or a made outline with a sub-path that crosses itself, which Boost cannot
+// fill, is read pointwise in every offset.
 const std::vector<std::string> kMeasuredPointwise{
     "audio-volume-muted-rtl-symbolic.svg shrunk by 0.5/16",
     "audio-volume-muted-symbolic-rtl.svg shrunk by 0.5/16",
     "screen-shared-symbolic.svg shrunk by 1/16",
     "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
     "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
+};
+
+// Offsets read pointwise, of sources or made outlines with a sub-path crossing itself, that part
+// from the exact offset by more than the limit: the opened folder and document shrunk by 0.5/16
+// (0.105, as far as Boost's fill of the crossing source also reads it), the two no-route icons
+// grown (0.256 and 0.019) and the gear of preferences-other shrunk by 1/16 (0.021), all not yet
+// told apart as a fault of Offset or of the outline found where the rings cross; and the fog
+// shrunk by 0.15/16 (0.035), where that outline parts from the outline of Boost's fill. They are
+// still read and shown; their other checks still run.
+const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
+    "document-open-symbolic.svg shrunk by 0.5/16",   "folder-open-symbolic.svg shrunk by 0.5/16",
+    "network-vpn-no-route-symbolic.svg grown",       "network-wired-no-route-symbolic.svg grown",
+    "preferences-other-symbolic.svg shrunk by 1/16", "weather-fog-symbolic.svg shrunk",
 };
 
 bool listed(const std::vector<std::string>& list, const std::string& name)
@@ -1716,22 +1948,17 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
     if (icons.empty())
         GTEST_SKIP() << "Adwaita icon theme not installed";
     std::vector<Row> rows, collapsing, pointwise;
-    std::size_t unmeasured = 0;
-    // A shrink read pointwise, its worst distance kept in `row`; false where it is left out.
-    auto measuredPointwise = [&](const filled_icons::Operand& operand, double distance, const std::string& made,
-                                 double side, Row& row) {
+    // An offset read pointwise, its worst distance kept in `row`.
+    auto measurePointwiseInto = [&](const filled_icons::Operand& operand, double distance, const std::string& made,
+                                    double side, Row& row) {
         const Measured m = measurePointwise(operand.d, operand.fillRule, distance, made, side);
-        if (!m.measured) {
-            ++unmeasured;
-            return false;
-        }
         row.distance = std::max(row.distance, m.distance);
         row.apart = m.apart;
-        return true;
     };
-    auto pushWithin = [](std::vector<Row>& to, const Row& row) {
+    auto pushWithin = [&](std::vector<Row>& to, const Row& row) {
         to.push_back(row);
-        expectWithin(row);
+        if (&to != &pointwise || !listed(kAwayFromTheOffsetReadPointwise, row.name))
+            expectWithin(row);
     };
     for (std::size_t index = GetParam(); index < icons.size(); index += kIconShards) {
         const auto& [file, icon] = icons[index];
@@ -1749,15 +1976,13 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
                 const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
                 if (made == "refused")
                     continue;  // a path without area
-                if (share < 0 && !simple(ringsOf(made))) {
-                    anyPointwise |= measuredPointwise(operand, share * side, made, side, readPointwise);
+                // Boost fills neither a source nor a made outline with a sub-path crossing itself.
+                if (!simple(ringsOf(operand.d)) || !simple(ringsOf(made))) {
+                    measurePointwiseInto(operand, share * side, made, side, readPointwise);
+                    anyPointwise = true;
                     continue;
                 }
                 const Measured m = measure(operand.d, operand.fillRule, share * side, made, side);
-                if (!m.measured) {
-                    ++unmeasured;
-                    continue;
-                }
                 worst.distance = std::max(worst.distance, m.distance);
                 worst.apart = std::max(worst.apart, m.apart);
             }
@@ -1778,17 +2003,14 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
                 const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
                 if (made == "refused")
                     continue;
-                if (!awayFromSwept && (allPointwise || !simple(ringsOf(made)))) {
-                    anyPointwise |= measuredPointwise(operand, share * side, made, side, readPointwise);
+                if (!awayFromSwept && (allPointwise || !simple(ringsOf(operand.d)) || !simple(ringsOf(made)))) {
+                    measurePointwiseInto(operand, share * side, made, side, readPointwise);
+                    anyPointwise = true;
                 } else if (!awayFromSwept) {
                     const Measured m = measure(operand.d, operand.fillRule, share * side, made, side, 96, exactShrink);
-                    if (m.measured) {
-                        measured.distance = std::max(measured.distance, m.distance);
-                        measured.apart = std::max(measured.apart, m.apart);
-                        anySwept = true;
-                    } else {
-                        ++unmeasured;
-                    }
+                    measured.distance = std::max(measured.distance, m.distance);
+                    measured.apart = std::max(measured.apart, m.apart);
+                    anySwept = true;
                 }
                 const ShrinkFaults faults = shrinkFaults(operand.d, operand.fillRule, made, side);
                 worst.distance = std::max(worst.distance, faults.outside);
@@ -1802,10 +2024,8 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
             collapsing.push_back(worst);
         }
     }
-    printTable("offset of the filled Adwaita icons of this entry (" + std::to_string(unmeasured) +
-                   " offsets of paths that cross themselves left out)",
-               rows, 12);
-    printTable("the same icons shrunk, read pointwise", pointwise, 12,
+    printTable("offset of the filled Adwaita icons of this entry", rows, 12);
+    printTable("the same icons offset, read pointwise", pointwise, 12,
                "how far the outlines part, spacing of the rows read, limit");
     printTable("the same icons shrunk where thin parts collapse", collapsing, 12,
                "how far outside the path, width of the thinnest part up to twice the limit, limit");
@@ -1837,7 +2057,7 @@ TEST(OffsetFidelity, TheSweptShrinkReadPointwiseAgreesWithTheUnionOfTheSweeps)
             ASSERT_TRUE(simple(rings)) << file;
             const BMulti area = filledArea(rings, evenOdd);
             const double distance = -shrink * side / 16;
-            const double apart = pointwiseApart(fillingOf(rings, evenOdd), area, distance,
+            const double apart = pointwiseApart(fillingOf(rings, evenOdd), outlineOf(area), distance,
                                                 fillingOf({exactShrink(area, distance)}), side);
             std::ostringstream name;
             name << file << ", path " << k + 1 << " shrunk by " << shrink << "/16";
