@@ -97,21 +97,38 @@ struct MitreElseBevel {
 constexpr double kSampledTurn = 0.045;
 constexpr int kMostHalvings = 24;
 
+// Where a curve turns tighter than the distance, its inner side's normals cross before they
+// reach it and fan out beyond: the chords of its samples sweep strips that part there, each gap
+// as wide as the distance times the turn between them, and a shrink by the samples keeps a comb
+// of wedges that the curve's own normals sweep. There the turn along a chord is kept to this
+// share of the limit over the distance.
+constexpr double kFanGapShare = 0.125;
+
+// How finely a curve is sampled beside the sharp turns: `reach` is the distance its outline
+// moves (0 for none) and `gap` the widest gap its chords' sweeps may leave where they fan out.
+struct Fan {
+    double reach = 0.0, gap = 0.0;
+};
+
 // The parameters of a curve between `from` and `to`, not `from`, halved where it turns sharply.
-void appendTurningSamples(const Geom::Curve& curve, double from, double to, int depth, std::vector<double>& at)
+void appendTurningSamples(const Geom::Curve& curve, double from, double to, int depth, const Fan& fan,
+                          std::vector<double>& at)
 {
     const double turn = std::fabs(Geom::angle_between(curve.unitTangentAt(from), curve.unitTangentAt(to)));
-    if (depth < kMostHalvings && turn > kSampledTurn) {
-        appendTurningSamples(curve, from, (from + to) / 2, depth + 1, at);
-        appendTurningSamples(curve, (from + to) / 2, to, depth + 1, at);
+    const double chord = Geom::distance(curve.pointAt(from), curve.pointAt(to));
+    const bool fansOut = fan.reach * turn - chord > fan.gap;
+    if (depth < kMostHalvings && (turn > kSampledTurn || fansOut)) {
+        appendTurningSamples(curve, from, (from + to) / 2, depth + 1, fan, at);
+        appendTurningSamples(curve, (from + to) / 2, to, depth + 1, fan, at);
         return;
     }
     at.push_back(to);
 }
 
 // The sub-paths of path data as rings of points (closed, as a fill closes them, unless `open`):
-// lines by their ends, curves by `samples` points each and more where they turn sharply.
-std::vector<Ring> ringsOf(const std::string& data, bool open = false, int samples = 96)
+// lines by their ends, curves by `samples` points each and more where they turn sharply or fan
+// out as `fan` tells.
+std::vector<Ring> ringsOf(const std::string& data, bool open = false, int samples = 96, const Fan& fan = Fan())
 {
     std::vector<Ring> rings;
     const Geom::PathVector paths = Geom::parse_svg_path(data.c_str());
@@ -133,7 +150,7 @@ std::vector<Ring> ringsOf(const std::string& data, bool open = false, int sample
                 even.push_back(1.0 - nearEnd);
                 even.push_back(1.0);
                 for (std::size_t k = 1; k < even.size(); ++k)
-                    appendTurningSamples(*curve, even[k - 1], even[k], 0, at);
+                    appendTurningSamples(*curve, even[k - 1], even[k], 0, fan, at);
             }
             for (double t : at) {
                 const Geom::Point p = curve->pointAt(t);
@@ -722,13 +739,22 @@ Measured compare(const BMulti& exact, const BMulti& made, double side)
 
 using Reference = BMulti (*)(const BMulti& area, double distance);
 
+// The sampling of a source whose outline moves by `distance` in an icon `side` wide.
+Fan fanFor(double distance, double side)
+{
+    return Fan{std::fabs(distance), kFanGapShare * kLimitShare * side};
+}
+
 // The offset made by `made` (path data, drawn under `fillRule`) against the exact offset of
 // `source` by `distance` that `reference` makes, its curves sampled by `samples` points each.
 Measured measure(const std::string& source, const std::string& fillRule, double distance, const std::string& made,
                  double side, int samples = 96, Reference reference = exactOffset)
 {
     const bool evenOdd = fillRule == "evenodd";
-    const std::vector<Ring> sourceRings = ringsOf(source, false, samples);
+    // The swept shrink follows a tight curve's fan as finely as the limit asks; Boost's buffer
+    // loses pieces of outlines sampled that finely.
+    const std::vector<Ring> sourceRings =
+        ringsOf(source, false, samples, reference == exactShrink ? fanFor(distance, side) : Fan());
     if (!simple(sourceRings))
         return Measured{0.0, 0.0, false};
     const BMulti sourceArea = filledArea(sourceRings, evenOdd);
@@ -939,7 +965,7 @@ Measured measurePointwise(const std::string& source, const std::string& fillRule
                           const std::string& made, double side)
 {
     const bool evenOdd = fillRule == "evenodd";
-    const std::vector<Ring> sourceRings = ringsOf(source);
+    const std::vector<Ring> sourceRings = ringsOf(source, false, 96, fanFor(distance, side));
     const double apart = pointwiseApart(fillingOf(sourceRings, evenOdd), sourceOutlineOf(sourceRings, evenOdd),
                                         distance, fillingOf(ringsOf(made), evenOdd), side);
     return Measured{apart, kLimitShare * side / kRowsPerLimit, true};
@@ -1844,6 +1870,29 @@ TEST(OffsetFidelity, CurvesThatFoldShrinkWithoutWedges)
                        24.0);
 }
 
+// A glyph's straight edge that turns right back into a tiny knob filling the inner corner of a
+// bar and its stem: the knob curls far tighter than the distance, and its normals fan out across
+// the corner, so the exact shrink's edge there is an arc about the knob, whole. Sampled as coarsely
+// as elsewhere, the knob's chords would sweep a comb of strips with wedges between them, each
+// as wide as the distance times the turn along a chord.
+TEST(OffsetFidelity, AKnobInAnInnerCornerShrinksToTheArcItsNormalsSweep)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    const std::string knob = "M7 3.011719v2h1.917969c-.054688 0 .085937.160156.085937.082031V8H11V3.011719z";
+    std::vector<Row> rows;
+    for (double d : {-0.5, -1.0}) {
+        const std::string name = "knob in an inner corner " + std::to_string(d);
+        SCOPED_TRACE(name);
+        const std::string made = offsetOf(knob, d, "", side);
+        ASSERT_NE(made, "refused");
+        const Measured m = measure(knob, "", d, made, side, 96, exactShrink);
+        rows.push_back({name, m.distance, m.apart, limit});
+        expectWithin(rows.back());
+        expectNoShrinkFaults(name, shrinkFaults(knob, "", made, side), limit);
+    }
+    printTable("a knob in an inner corner", rows, rows.size());
+}
+
 // A circle of radius 10 drawn as a polygon of thousands of vertices, as traced icons are made,
 // shrinks into one polygon whose every point lies the distance inside the circle (the polygon's
 // sides lie within 0.0001 of it), with the area of that smaller circle. Each polygon, by its
@@ -1891,29 +1940,21 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons, ::testing::Values(5000, 
 constexpr int kIconShards = 16;
 
 // Shrinks whose outline parts from the swept shrink by more than the limit, not yet told apart
-// as a fault of Offset or of the reference: needles that the bevels leave along notches where
-// two sub-paths touch or a curve ends on a line (the notch's sides meet all but head-on, and the
-// needle's width hangs on where the flattened curve crosses the line); and a glyph whose straight
-// edge turns right back into a short curve, a fault of Offset: read pointwise too, where the two
-// exact shrinks agree, its shrinks part from the exact ones by 0.028 and 0.045.
-// They are not measured against it; their other checks still run.
-const std::vector<std::string> kAwayFromTheSweptShrink{
-    "font-select-symbolic.svg shrunk by 0.5/16",
-    "font-select-symbolic.svg shrunk by 1/16",
-    "tools-check-spelling-symbolic.svg shrunk by 0.5/16",
-    "tools-check-spelling-symbolic.svg shrunk by 1/16",
-};
+// as a fault of Offset or of the reference (none at present). They are not measured against it;
+// their other checks still run.
+const std::vector<std::string> kAwayFromTheSweptShrink{};
 
 // Shrinks measured against the swept shrink read pointwise, for which the union of the sweeps
 // loses pieces however often it is repaired (the two muted speakers, the shared screen, the
-// shield). A source or a made outline with a sub-path that crosses itself, which Boost cannot
-// fill, is read pointwise in every offset.
+// shield, the question mark). A source or a made outline with a sub-path that crosses itself,
+// which Boost cannot fill, is read pointwise in every offset.
 const std::vector<std::string> kMeasuredPointwise{
     "audio-volume-muted-rtl-symbolic.svg shrunk by 0.5/16",
     "audio-volume-muted-symbolic-rtl.svg shrunk by 0.5/16",
     "screen-shared-symbolic.svg shrunk by 1/16",
     "security-medium-rtl-symbolic.svg shrunk by 0.5/16",
     "security-medium-symbolic-rtl.svg shrunk by 0.5/16",
+    "system-help-symbolic.svg shrunk by 0.5/16",
 };
 
 // Offsets read pointwise, of sources or made outlines with a sub-path crossing itself, that part
@@ -2035,7 +2076,7 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, EveryFilledAdwaitaIcon, ::testing::Rang
 
 // The swept shrink read pointwise agrees, within two rows of the reading, with the union of the
 // sweeps where that union holds: on theme icons whose thin parts collapse, the gears with many
-// teeth, and the glyph whose made outline misses both alike.
+// teeth, and the glyph whose knob in an inner corner both sample alike.
 TEST(OffsetFidelity, TheSweptShrinkReadPointwiseAgreesWithTheUnionOfTheSweeps)
 {
     const auto& icons = filledIcons();
