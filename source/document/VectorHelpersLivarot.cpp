@@ -1062,6 +1062,70 @@ std::vector<double> regionWidths(const std::vector<Loop>& loops, const std::vect
     return widths;
 }
 
+// The path with only the sub-paths marked in `keep`, one flag a sub-path in order.
+void keepSubpaths(Path& path, const std::vector<bool>& keep)
+{
+    if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
+        return;
+    Path kept;
+    kept.SetBackData(false);
+    std::size_t subpath = 0;
+    bool keeping = true;
+    for (const auto& command : path.commands) {
+        if (command->type == descr_moveto)
+            keeping = subpath < keep.size() && keep[subpath++];
+        if (keeping)
+            kept.commands.emplace_back(command->clone());
+    }
+    path = std::move(kept);
+}
+
+// The outline of a filled area without the regions (an outline with its holes) that a shrink by
+// `by` leaves nothing of, measured on its flattening within `tolerance`. A region's shrink is
+// what lies farther than `by` from its own outline and holes, whatever else the area holds: the
+// nearest point outside the area lies on them. A region narrower than twice `by` across, in any
+// direction, holds no such point. Far shrinks leave most of an icon's small pieces out this way,
+// and their sweeps, each far longer than the piece, are never made.
+void withoutVanishingRegions(Path& outline, double by, double tolerance)
+{
+    Path flat;
+    flat.Copy(&outline);
+    flat.Convert(tolerance);
+    const std::vector<Loop> loops = loopsOf(flat);
+    const auto subpaths = std::count_if(outline.commands.begin(), outline.commands.end(),
+                                        [](const auto& command) { return command->type == descr_moveto; });
+    if (loops.empty() || std::size_t(subpaths) != loops.size())
+        return;
+    const std::vector<std::size_t> region = regionsOf(loops);
+    // The flattening lies within `tolerance` of the outline, on either side of the region.
+    const double narrowest = 2.0 * (by - tolerance);
+    const Geom::Point across[] = {Geom::Point(1, 0), Geom::Point(0, 1), Geom::Point(M_SQRT1_2, M_SQRT1_2),
+                                  Geom::Point(M_SQRT1_2, -M_SQRT1_2)};
+    auto narrow = [&](const Loop& loop) {
+        for (const Geom::Point& direction : across) {
+            double least = HUGE_VAL, most = -HUGE_VAL;
+            for (const auto& piece : loop.pieces) {
+                least = std::min(least, Geom::dot(piece.first, direction));
+                most = std::max(most, Geom::dot(piece.first, direction));
+            }
+            if (most - least < narrowest)
+                return true;
+        }
+        return false;
+    };
+    // A loop that is a region of its own while turning as holes do is kept: a hole whose outline
+    // went unfound, which a shrink widens.
+    const auto largest = std::max_element(
+        loops.begin(), loops.end(), [](const Loop& a, const Loop& b) { return std::fabs(a.area) < std::fabs(b.area); });
+    std::vector<bool> keep(loops.size(), true);
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        if (region[i] == i)
+            keep[i] = !(loops[i].area * largest->area > 0.0) || !narrow(loops[i]);
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        keep[i] = keep[region[i]];
+    keepSubpaths(outline, keep);
+}
+
 // Whether anything is left of the region whose loops (each one sub-path) are `loops` when it
 // shrinks by `by`.
 bool survivesShrink(const std::vector<const Loop*>& loops, double by, double tolerance)
@@ -1126,19 +1190,7 @@ bool withoutThinRegions(Path& path, double thinnest, double unsure)
             if (region[i] == outline)
                 keep[i] = stays;
     }
-    if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
-        return false;
-    Path kept;
-    kept.SetBackData(false);
-    std::size_t subpath = 0;
-    bool keeping = true;
-    for (const auto& command : path.commands) {
-        if (command->type == descr_moveto)
-            keeping = keep[subpath++];
-        if (keeping)
-            kept.commands.emplace_back(command->clone());
-    }
-    path = std::move(kept);
+    keepSubpaths(path, keep);
     return mayBeWider;
 }
 
@@ -1293,6 +1345,11 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
             turning += Geom::cross(outline.points[i - 1].position - first, outline.points[i].position - first);
     }
     const bool areaOnLeft = turning > 0.0;
+    if (distance < 0.0) {
+        withoutVanishingRegions(outline, -distance, tolerance);
+        if (outline.commands.empty())
+            return drawn(outline);
+    }
     // Every segment moved away from the area (growing) or into it (shrinking); corners mitred
     // up to the miter length and bevelled beyond. Filled, the contours' own winding and the
     // segments' sweeps give the grown or shrunk area, where the offset folds over itself too.
@@ -1332,6 +1389,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         }
         if (polygon.commands.empty())
             area.ConvertToForme(&polygon);
+        withoutVanishingRegions(polygon, -distance, tolerance);
         checked = offsetInto(polygon, polygonOffset, byPolygon, 1, curveTolerance);
     }
     // The offset as path data, from `offset` (its curves) checked against the flattened one.
