@@ -1080,13 +1080,16 @@ void keepSubpaths(Path& path, const std::vector<bool>& keep)
     path = std::move(kept);
 }
 
-// The outline of a filled area without the regions (an outline with its holes) that a shrink by
-// `by` leaves nothing of, measured on its flattening within `tolerance`. A region's shrink is
-// what lies farther than `by` from its own outline and holes, whatever else the area holds: the
-// nearest point outside the area lies on them. A region narrower than twice `by` across, in any
-// direction, holds no such point. Far shrinks leave most of an icon's small pieces out this way,
-// and their sweeps, each far longer than the piece, are never made.
-void withoutVanishingRegions(Path& outline, double by, double tolerance)
+// The outline of a filled area without what an offset by `distance` makes nothing of, measured
+// on its flattening within `tolerance`: for a shrink, the regions (an outline with its holes) it
+// leaves nothing of, for a grow, the holes it fills with what lies in them. A region's shrink is
+// what lies farther than the distance from its own outline and holes, whatever else the area
+// holds: the nearest point outside the area lies on them. Likewise every point of a hole lies as
+// near the area as the hole's own outline, and any point the filled hole would bring within the
+// distance lies nearer the area still. A region or hole narrower than twice the distance across,
+// in any direction, holds no point farther. Far offsets leave an icon's small pieces and gaps out
+// this way, and their sweeps, each far longer than the piece, are never made.
+void withoutVanishingRegions(Path& outline, double distance, double tolerance)
 {
     Path flat;
     flat.Copy(&outline);
@@ -1098,7 +1101,7 @@ void withoutVanishingRegions(Path& outline, double by, double tolerance)
         return;
     const std::vector<std::size_t> region = regionsOf(loops);
     // The flattening lies within `tolerance` of the outline, on either side of the region.
-    const double narrowest = 2.0 * (by - tolerance);
+    const double narrowest = 2.0 * (std::fabs(distance) - tolerance);
     const Geom::Point across[] = {Geom::Point(1, 0), Geom::Point(0, 1), Geom::Point(M_SQRT1_2, M_SQRT1_2),
                                   Geom::Point(M_SQRT1_2, -M_SQRT1_2)};
     auto narrow = [&](const Loop& loop) {
@@ -1113,16 +1116,30 @@ void withoutVanishingRegions(Path& outline, double by, double tolerance)
         }
         return false;
     };
-    // A loop that is a region of its own while turning as holes do is kept: a hole whose outline
-    // went unfound, which a shrink widens.
     const auto largest = std::max_element(
         loops.begin(), loops.end(), [](const Loop& a, const Loop& b) { return std::fabs(a.area) < std::fabs(b.area); });
+    auto outlineTurning = [&](const Loop& loop) { return loop.area * largest->area > 0.0; };
+    auto holeTurning = [&](const Loop& loop) { return loop.area * largest->area < 0.0; };
     std::vector<bool> keep(loops.size(), true);
-    for (std::size_t i = 0; i < loops.size(); ++i)
-        if (region[i] == i)
-            keep[i] = !(loops[i].area * largest->area > 0.0) || !narrow(loops[i]);
-    for (std::size_t i = 0; i < loops.size(); ++i)
-        keep[i] = keep[region[i]];
+    if (distance < 0.0) {
+        // A loop that is a region of its own while turning as holes do is kept: a hole whose
+        // outline went unfound, which a shrink widens.
+        for (std::size_t i = 0; i < loops.size(); ++i)
+            if (region[i] == i)
+                keep[i] = !outlineTurning(loops[i]) || !narrow(loops[i]);
+        for (std::size_t i = 0; i < loops.size(); ++i)
+            keep[i] = keep[region[i]];
+    } else {
+        for (std::size_t hole = 0; hole < loops.size(); ++hole) {
+            if (!keep[hole] || !holeTurning(loops[hole]) || !loops[hole].box || !narrow(loops[hole]))
+                continue;
+            keep[hole] = false;
+            for (std::size_t i = 0; i < loops.size(); ++i)
+                if (i != hole && loops[i].box && loops[hole].box->contains(*loops[i].box) &&
+                    loops[hole].encloses(loops[i].onIt()))
+                    keep[i] = false;
+        }
+    }
     keepSubpaths(outline, keep);
 }
 
@@ -1345,11 +1362,9 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
             turning += Geom::cross(outline.points[i - 1].position - first, outline.points[i].position - first);
     }
     const bool areaOnLeft = turning > 0.0;
-    if (distance < 0.0) {
-        withoutVanishingRegions(outline, -distance, tolerance);
-        if (outline.commands.empty())
-            return drawn(outline);
-    }
+    withoutVanishingRegions(outline, distance, tolerance);
+    if (outline.commands.empty())
+        return drawn(outline);
     // Every segment moved away from the area (growing) or into it (shrinking); corners mitred
     // up to the miter length and bevelled beyond. Filled, the contours' own winding and the
     // segments' sweeps give the grown or shrunk area, where the offset folds over itself too.
@@ -1389,7 +1404,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         }
         if (polygon.commands.empty())
             area.ConvertToForme(&polygon);
-        withoutVanishingRegions(polygon, -distance, tolerance);
+        withoutVanishingRegions(polygon, distance, tolerance);
         checked = offsetInto(polygon, polygonOffset, byPolygon, 1, curveTolerance);
     }
     // The offset as path data, from `offset` (its curves) checked against the flattened one.
