@@ -1777,6 +1777,17 @@ TEST(OffsetFidelity, HolesOfOppositeTurnsAndTipsDrawnAsCurvesKeepTheExactOffset)
     printTable("holes of opposite turns and tips drawn as curves", rows, rows.size());
 }
 
+// The theme's tape: an outline, its hole, and in the hole two wheels joined by a bar, each wheel
+// with a hole of its own.
+const char* const kTape =
+    "m 3 2 c -1.644531 0 -3 1.355469 -3 3 v 6 c 0 1.644531 1.355469 3 3 3 h 10 c 1.644531 0 3 -1.355469 3 -3 v -6 "
+    "c 0 -1.644531 -1.355469 -3 -3 -3 z m 0 2 h 10 c 0.570312 0 1 0.429688 1 1 v 6 c 0 0.554688 -0.445312 1 -1 1 "
+    "h -10 c -0.554688 0 -1 -0.445312 -1 -1 v -6 c 0 -0.570312 0.429688 -1 1 -1 z m 2 2 c -1.097656 0 -2 0.902344 "
+    "-2 2 s 0.902344 2 2 2 h 6 c 1.097656 0 2 -0.902344 2 -2 s -0.902344 -2 -2 -2 s -2 0.902344 -2 2 c 0 0.363281 "
+    "0.101562 0.707031 0.273438 1 h -2.542969 c 0.167969 -0.292969 0.269531 -0.636719 0.269531 -1 c 0 -1.097656 "
+    "-0.902344 -2 -2 -2 z m 0 1 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 "
+    "1 -1 z m 6 0 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 1 -1 z";
+
 // A shrink keeps a curve a curve where the input was one. Where the shrink of the lines and
 // curves swept a piece wrongly, only that piece takes the lines of the flattened outline's
 // shrink: the ear's curves and the speaker's round corners stay curves. The tape's sides are
@@ -1794,14 +1805,6 @@ TEST(OffsetFidelity, ShrinksKeepTheirCurves)
         "-0.351563 z m -7 5.992188 c -0.75 0 -1 0.5 -1 1 s 0.25 1 1 1 h 6 v -2 z m 4.609375 4 l -3.316406 3.300781 c "
         "-0.402344 0.402344 -0.359375 1.039063 -0.027344 1.390625 c 0.347656 0.371094 1.007813 0.433594 1.410156 "
         "0.023438 l 3.324219 -3.292969 v -1.421875 z";
-    const std::string tape =
-        "m 3 2 c -1.644531 0 -3 1.355469 -3 3 v 6 c 0 1.644531 1.355469 3 3 3 h 10 c 1.644531 0 3 -1.355469 3 -3 v -6 "
-        "c 0 -1.644531 -1.355469 -3 -3 -3 z m 0 2 h 10 c 0.570312 0 1 0.429688 1 1 v 6 c 0 0.554688 -0.445312 1 -1 1 "
-        "h -10 c -0.554688 0 -1 -0.445312 -1 -1 v -6 c 0 -0.570312 0.429688 -1 1 -1 z m 2 2 c -1.097656 0 -2 0.902344 "
-        "-2 2 s 0.902344 2 2 2 h 6 c 1.097656 0 2 -0.902344 2 -2 s -0.902344 -2 -2 -2 s -2 0.902344 -2 2 c 0 0.363281 "
-        "0.101562 0.707031 0.273438 1 h -2.542969 c 0.167969 -0.292969 0.269531 -0.636719 0.269531 -1 c 0 -1.097656 "
-        "-0.902344 -2 -2 -2 z m 0 1 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 "
-        "1 -1 z m 6 0 c 0.558594 0 1 0.441406 1 1 s -0.441406 1 -1 1 s -1 -0.441406 -1 -1 s 0.441406 -1 1 -1 z";
     const struct {
         ShrinkCase shrink;
         double side;
@@ -1809,7 +1812,7 @@ TEST(OffsetFidelity, ShrinksKeepTheirCurves)
     } cases[] = {
         {{"ear -0.75", kEar, "", -0.75}, 24.0, 4, 4},
         {{"speaker -1", speaker, "", -1.0}, 16.0, 3, 12},
-        {{"tape -0.5", tape, "", -0.5}, 16.0, 8, 16},
+        {{"tape -0.5", kTape, "", -0.5}, 16.0, 8, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shrink.name);
@@ -1843,6 +1846,28 @@ TEST(OffsetFidelity, ThinBandsBetweenAnOutlineAndItsHoleGo)
         const std::string made = offsetOf(c.shrink.d, c.shrink.distance, c.shrink.fillRule, 16.0);
         EXPECT_EQ(ringsOf(made).size(), c.subpaths) << made;
         expectExactShrinks("thin band", {c.shrink}, 16.0);
+    }
+}
+
+// A grow fills every hole narrower than twice the distance with all it holds, and leaves no speck
+// inside where the sweeps of the hole and what lies in it meet; a wider hole stays.
+TEST(OffsetFidelity, HolesAGrowFillsLeaveNothingInside)
+{
+    const char* const frame = "M1 1H15V15H1zM5 5H11V11H5z";
+    const struct {
+        const char* name;
+        const char* d;
+        double distance;
+        std::size_t subpaths;
+    } cases[] = {
+        {"tape 3.2", kTape, 3.2, 1},
+        {"frame 3.5", frame, 3.5, 1},
+        {"frame 2.5", frame, 2.5, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string made = offsetOf(c.d, c.distance, "evenodd", 16.0);
+        EXPECT_EQ(ringsOf(made).size(), c.subpaths) << made;
     }
 }
 
