@@ -441,6 +441,19 @@ Outline outlineOf(const std::vector<Ring>& rings, bool evenOdd)
         BPoint a, b;
         std::vector<std::pair<double, BPoint>> cuts;
     };
+    constexpr double kNear = 1e-9;
+    // A ring that comes back to a point, or another ring that passes it, reaches it by sums of
+    // steps that can round apart: points this near are taken as the first of them, so that the
+    // pieces that meet there meet exactly.
+    bg::index::rtree<BPoint, bg::index::rstar<16>> seen;
+    auto snapped = [&](const BPoint& p) {
+        std::vector<BPoint> nearest;
+        seen.query(bg::index::nearest(p, 1), std::back_inserter(nearest));
+        if (!nearest.empty() && bg::distance(nearest.front(), p) <= kNear)
+            return nearest.front();
+        seen.insert(p);
+        return p;
+    };
     std::vector<Source> sources;
     for (const Ring& ring : rings) {
         std::vector<BPoint> points;
@@ -449,6 +462,8 @@ Outline outlineOf(const std::vector<Ring>& rings, bool evenOdd)
                 points.push_back(p);
         while (points.size() > 1 && bg::distance(points.front(), points.back()) <= 1e-6)
             points.pop_back();
+        for (BPoint& p : points)
+            p = snapped(p);
         if (points.size() >= 2)
             for (std::size_t i = 0; i < points.size(); ++i)
                 sources.push_back({points[i], points[(i + 1) % points.size()], {}});
@@ -461,7 +476,6 @@ Outline outlineOf(const std::vector<Ring>& rings, bool evenOdd)
         boxes.emplace_back(box, i);
     }
     const bg::index::rtree<Value, bg::index::rstar<16>> tree(boxes.begin(), boxes.end());
-    constexpr double kNear = 1e-9;
     auto cut = [&](Source& e, const BPoint& p) {
         const double dx = e.b.x() - e.a.x(), dy = e.b.y() - e.a.y();
         const double t = ((p.x() - e.a.x()) * dx + (p.y() - e.a.y()) * dy) / (dx * dx + dy * dy);
@@ -1599,13 +1613,18 @@ TEST(OffsetFidelity, TheSweptShrinkIsExactOnShapesOfKnownShrink)
 }
 
 // The outline found where rings cross sweeps as the outline of the area they fill: a bow-tie,
-// whose two halves touch at a point, and two overlapping squares, their overlap filled twice
-// (nonzero) or not at all (even-odd, two L-shapes touching at two corners), grown and shrunk and
-// read pointwise against Boost's offset of the same area drawn as simple rings.
+// whose two halves touch at a point, two overlapping squares, their overlap filled twice
+// (nonzero) or not at all (even-odd, two L-shapes touching at two corners), and a square whose
+// outline loops inside it from a corner back to that corner, which its steps reach again a
+// rounding apart, grown and shrunk and read pointwise against Boost's offset of the same area
+// drawn as simple rings.
 TEST(OffsetFidelity, TheOutlineWhereRingsCrossSweepsAsTheAreaTheyFill)
 {
     const double side = 16.0, limit = kLimitShare * side;
     const std::string squares = "M1 1H10V10H1zM6 6H15V15H6z";
+    // A square whose outline runs round a small loop inside it from a corner and back, where the
+    // sum of the loop's relative steps comes back a rounding off the corner.
+    const std::string loop = "M2 2H10l-0.7 0.9-0.2-0.6 0.9-0.3V10H2z";
     const struct {
         const char* name;
         std::string crossing, fillRule, simpleRings;
@@ -1614,6 +1633,7 @@ TEST(OffsetFidelity, TheOutlineWhereRingsCrossSweepsAsTheAreaTheyFill)
         {"bow-tie, evenodd", "M2 2L14 14V2L2 14z", "evenodd", "M2 2L8 8L2 14zM14 2V14L8 8z"},
         {"overlapping squares", squares, "", "M1 1H10V6H15V15H6V10H1z"},
         {"overlapping squares, evenodd", squares, "evenodd", "M1 1H10V6H6V10H1zM10 6H15V15H6V10H10z"},
+        {"loop back to a corner", loop, "", "M2 2H10V10H2z"},
     };
     std::vector<Row> rows;
     for (const auto& c : cases)
@@ -1983,16 +2003,16 @@ const std::vector<std::string> kMeasuredPointwise{
 };
 
 // Offsets read pointwise, of sources or made outlines with a sub-path crossing itself, that part
-// from the exact offset by more than the limit: the opened folder and document shrunk by 0.5/16
-// (0.105, as far as Boost's fill of the crossing source also reads it), the two no-route icons
-// grown (0.256 and 0.019) and the gear of preferences-other shrunk by 1/16 (0.021), all not yet
-// told apart as a fault of Offset or of the outline found where the rings cross; and the fog
-// shrunk by 0.15/16 (0.035), where that outline parts from the outline of Boost's fill. They are
-// still read and shown; their other checks still run.
+// from the exact offset by more than the limit: the two no-route icons grown (0.256 and 0.019)
+// and the gear of preferences-other shrunk by 1/16 (0.021), all not yet told apart as a fault of
+// Offset or of the outline found where the rings cross; and the fog shrunk by 0.15/16 (0.035),
+// where that outline parts from the outline of Boost's fill. They are still read and shown; their
+// other checks still run.
 const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
-    "document-open-symbolic.svg shrunk by 0.5/16",   "folder-open-symbolic.svg shrunk by 0.5/16",
-    "network-vpn-no-route-symbolic.svg grown",       "network-wired-no-route-symbolic.svg grown",
-    "preferences-other-symbolic.svg shrunk by 1/16", "weather-fog-symbolic.svg shrunk",
+    "network-vpn-no-route-symbolic.svg grown",
+    "network-wired-no-route-symbolic.svg grown",
+    "preferences-other-symbolic.svg shrunk by 1/16",
+    "weather-fog-symbolic.svg shrunk",
 };
 
 bool listed(const std::vector<std::string>& list, const std::string& name)
