@@ -1250,6 +1250,20 @@ bool wideRegionsOf(Shape& difference, double widest, Shape& into, std::vector<Ge
     return wide.numberOfEdges() > 0 && into.ConvertToShape(&wide, FillNonZero, false) == ShapeDone;
 }
 
+// Whether `made` holds too little area for checkedShrink to find in it a region as wide on the
+// mean as `widest`, whatever it is checked against: a region w wide on the mean (twice its area
+// over its outline's length) has an area of at least pi w², as no outline round a given area is
+// shorter than a circle's, and the regions checkedShrink reads lie within `made`. A quarter of
+// that leaves room for where the sweep rounds their crossings.
+bool tooSmallToCheck(const Shape& made, double widest)
+{
+    std::vector<std::size_t> loopOfEdge;
+    double area = 0.0;
+    for (const Loop& loop : loopsOf(made, loopOfEdge))
+        area += std::fabs(loop.area);
+    return area < M_PI * widest * widest / 4.0;
+}
+
 // The shrink to write, of `made` (from the area's lines and curves) checked against
 // `byPolygon` (from its flattened outline, whose straight sweeps meet exactly). Where the two
 // part only by the flattening's sag, what either holds beyond the other is as thin as the sag;
@@ -1387,11 +1401,15 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         return offset.commands.empty() ? inputRefused() : refusedBy(ShapeInputError);
     Path polygonOffset;
     Shape byPolygon, trimmed;
-    bool checked = false;
-    if (distance < 0.0 && band.numberOfEdges() > 0) {
-        // A shrink is checked against the shrink of the area's flattened outline; its edges are
-        // written back as its lines. A shrink that leaves nothing holds nothing beyond it: a far
-        // shrink of a dense outline is not swept a second time for nothing.
+    bool polygonSwept = false, checked = false;
+    // A shrink is checked against the shrink of the area's flattened outline; its edges are
+    // written back as its lines. A shrink that leaves nothing, or too little to hold a region the
+    // check would read, holds nothing beyond it: a far shrink of a dense outline is not swept a
+    // second time for nothing. The flattened outline is swept once, when a shrink first needs it.
+    auto sweepPolygon = [&]() {
+        if (polygonSwept)
+            return;
+        polygonSwept = true;
         Path polygon;
         Path finer(*source);
         Shape finerArea;
@@ -1406,9 +1424,11 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
             area.ConvertToForme(&polygon);
         withoutVanishingRegions(polygon, distance, tolerance);
         checked = offsetInto(polygon, polygonOffset, byPolygon, 1, curveTolerance);
-    }
+    };
     // The offset as path data, from `offset` (its curves) checked against the flattened one.
     auto write = [&](Path& curves, Path& made) {
+        if (distance < 0.0 && band.numberOfEdges() > 0 && !tooSmallToCheck(band, shareOf(side, kShrinkAgreementShare)))
+            sweepPolygon();
         Shape* const moved = checked ? checkedShrink(band, byPolygon, side, trimmed) : &band;
         made.Reset();
         made.SetBackData(false);
