@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -344,13 +345,14 @@ struct Offsetter {
             }
         }
         std::vector<Step> const path = steps(s);
-        bool alongNormals = false;  // whether the last step's copy ended on the curve's own normal
+        bool alongNormals = false;           // whether the last step's copy ended on the curve's own normal
+        std::optional<Geom::Point> crossed;  // where the last step's normals crossed, on its end's normal
         for (std::size_t k = 1; k < path.size(); ++k) {
             Step const& from = path[k - 1];
             Step const& step = path[k];
             if (k > 1 && !alongNormals)
                 fan(from.at, from.chord, from.tangent, from.length);
-            alongNormals = sweepAlongNormals(s, from, step);
+            alongNormals = sweepAlongNormals(s, from, step, crossed);
             if (alongNormals)
                 continue;
             fan(from.at, from.tangent, step.chord, step.length);
@@ -373,9 +375,12 @@ struct Offsetter {
     // and the step sweeps the two triangles they make (see sweepAcross). The chord's rectangle is
     // as wide out there as at the curve and spills past the curve's evolute by as much as its
     // lean, which at a bevelled end, as where a curve that curls tightly runs into a sharp corner,
-    // shows as a wedge a grow should not hold.
-    bool sweepAlongNormals(Segment const& s, Step const& a, Step const& b) const
+    // shows as a wedge a grow should not hold. `crossed`: where the normals of the step before
+    // crossed, on `a`'s normal, when it was swept across; left where this step's cross, on `b`'s.
+    bool sweepAlongNormals(Segment const& s, Step const& a, Step const& b, std::optional<Geom::Point>& crossed) const
     {
+        std::optional<Geom::Point> const before = crossed;
+        crossed.reset();
         if (!(width * Geom::cross(a.tangent, b.tangent) > 0) || Geom::dot(a.tangent, b.chord) <= 0 ||
             Geom::dot(b.tangent, b.chord) <= 0)
             return false;
@@ -390,7 +395,8 @@ struct Offsetter {
         double along = 0;
         if (!crossing(a, b, along) || !(along > 0 && along < 1) || fanSag(a, b, along) > kMostFanSag * tolerance)
             return false;
-        sweepAcross(s, a, b, along, 0);
+        crossed = before;
+        sweepAcross(s, a, b, along, 0, crossed);
         return true;
     }
 
@@ -425,7 +431,16 @@ struct Offsetter {
     // them, and the two normals of a step meet beyond it on its outer side, by about the turn
     // times the change of the crossing's distance over eight: the step is halved while its
     // crossing parts from the line between its halves' crossings by more than the tolerance.
-    void sweepAcross(Segment const& s, Step const& a, Step const& b, double along, int depth) const
+    //
+    // Where the step (or half step) just before was swept across too, `crossed` is where its
+    // normals crossed, on `a`'s normal: its fan ran out along that normal to `from`, and this
+    // one's runs back along it, the two meeting along it from the further crossing out. Joined at
+    // this step's crossing alone, the nearer of the two would lie midway along the other fan's
+    // side, and the sweep's grid, moving it off that side by a hair, would open a crack between
+    // the fans out to `from`, written as a spike of no width. So this step runs back through the
+    // crossing before, along the very side it cancels, and on to its own.
+    void sweepAcross(Segment const& s, Step const& a, Step const& b, double along, int depth,
+                     std::optional<Geom::Point>& crossed) const
     {
         Geom::Point const c = a.at + along * width * leftOf(a.tangent);
         if (depth < kMostCrossingHalvings) {
@@ -435,14 +450,19 @@ struct Offsetter {
                 Geom::Point const p = a.at + first * width * leftOf(a.tangent);
                 Geom::Point const q = middle.at + second * width * leftOf(middle.tangent);
                 if (Geom::distance(c, Geom::LineSegment(p, q)) > tolerance) {
-                    sweepHalf(s, a, middle, first, depth + 1);
-                    sweepHalf(s, middle, b, second, depth + 1);
+                    sweepHalf(s, a, middle, first, depth + 1, crossed);
+                    sweepHalf(s, middle, b, second, depth + 1, crossed);
                     return;
                 }
             }
         }
         Geom::Point const from = a.at + width * leftOf(a.tangent), to = b.at + width * leftOf(b.tangent);
-        dest->LineTo(c);
+        auto backToTheCrossing = [&] {
+            if (crossed)
+                dest->LineTo(*crossed);
+            dest->LineTo(c);
+        };
+        backToTheCrossing();
         dest->LineTo(to);
         // Back round the fan about c, its radius running from one normal's end to the other's.
         Geom::Point const out = to - c, back = from - c;
@@ -458,18 +478,22 @@ struct Offsetter {
             dest->LineTo(c + (radius / outLength) * r);
         }
         dest->LineTo(from);
-        dest->LineTo(c);
+        backToTheCrossing();
         dest->LineTo(to);
+        crossed = c;
     }
 
     // A half of a step that sweepAcross halved: across where its normals cross before the
     // distance, else straight to `b`'s copy.
-    void sweepHalf(Segment const& s, Step const& a, Step const& b, double along, int depth) const
+    void sweepHalf(Segment const& s, Step const& a, Step const& b, double along, int depth,
+                   std::optional<Geom::Point>& crossed) const
     {
-        if (along > 0 && along < 1)
-            sweepAcross(s, a, b, along, depth);
-        else
+        if (along > 0 && along < 1) {
+            sweepAcross(s, a, b, along, depth, crossed);
+        } else {
             dest->LineTo(b.at + width * leftOf(b.tangent));
+            crossed.reset();
+        }
     }
 
     // From the offset of one flattening step of a curve to the next, about their common point v:

@@ -1141,6 +1141,44 @@ ShrinkFaults shrinkFaults(const std::string& source, const std::string& fillRule
     return faults;
 }
 
+// Where a made outline has no width: a sub-path that encloses all but nothing along its length
+// (twice its area over its length under a hundredth of the limit), or a run that goes out and
+// straight back over itself, its two sides parting by less than that at the end of the shorter
+// one, which is longer than eight times the limit. A curve that touches a line, as a circle its
+// tangent, leaves a cusp whose sides stay that close for up to four and a half times the limit
+// where the curve is as wide as the icon. Empty where there is none; else what and where.
+std::string partOfNoWidth(const std::string& made, double side)
+{
+    const double limit = kLimitShare * side, none = limit / 100;
+    std::ostringstream found;
+    for (Ring ring : ringsOf(made)) {
+        ring.erase(std::unique(ring.begin(), ring.end(),
+                               [](const BPoint& a, const BPoint& b) { return bg::distance(a, b) < 1e-9; }),
+                   ring.end());
+        while (ring.size() > 1 && bg::distance(ring.front(), ring.back()) < 1e-9)
+            ring.pop_back();
+        double length = 0.0;
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            length += bg::distance(ring[i], ring[(i + 1) % ring.size()]);
+        if (ring.size() < 3 || 2 * std::fabs(signedArea(ring)) < none * length) {
+            found << "a sub-path of no width at " << bg::wkt(ring.front()) << "; ";
+            continue;
+        }
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const BPoint &a = ring[(i + ring.size() - 1) % ring.size()], &b = ring[i], &c = ring[(i + 1) % ring.size()];
+            const double ax = a.x() - b.x(), ay = a.y() - b.y(), cx = c.x() - b.x(), cy = c.y() - b.y();
+            const double la = std::hypot(ax, ay), lc = std::hypot(cx, cy);
+            if (ax * cx + ay * cy <= 0.0 || std::min(la, lc) <= 8 * limit)
+                continue;
+            // The shorter side's end from the longer side's line.
+            const double apart = std::fabs(ax * cy - ay * cx) / std::max(la, lc);
+            if (apart < none)
+                found << "a run out to " << bg::wkt(b) << " and back, " << std::min(la, lc) << " long; ";
+        }
+    }
+    return found.str();
+}
+
 void expectNoShrinkFaults(const std::string& name, const ShrinkFaults& faults, double limit)
 {
     EXPECT_LE(faults.outside, limit) << name << ": the shrink reaches outside the shape";
@@ -1381,6 +1419,22 @@ TEST(OffsetFidelity, CuspGrownKeepsTheExactOffsetWithoutTeeth)
     const std::string far = offsetOf(cusp, 20.0, "", side);
     ASSERT_NE(far, "refused");
     EXPECT_LT(sharpestTurn(far, kLimitShare * side), 120.0) << far;
+}
+
+// A blob of four curves that crosses itself, its outline curling more tightly than the distance
+// into a sharp point, grown by 1.5 in a 24-unit icon under either rule: past where the curve's
+// normals cross, the fans of its steps meet along those normals, and the outline keeps no crack
+// between two of them, a spike of no width.
+TEST(OffsetFidelity, GrownCurlsLeaveNoPartOfNoWidth)
+{
+    const char* const blob = "M9.267 15.736C10.057 14.790 11.628 17.845 12.535 16.209C9.560 14.533 10.754 15.391 "
+                             "11.280 15.743C12.096 16.987 11.713 17.743 12.365 16.097C11.338 17.211 10.901 14.586 "
+                             "9.267 15.736Z";
+    for (const char* fillRule : {"", "evenodd"}) {
+        const std::string made = offsetOf(blob, 1.5, fillRule, 24.0);
+        ASSERT_NE(made, "refused");
+        EXPECT_EQ(partOfNoWidth(made, 24.0), "") << fillRule << " " << made;
+    }
 }
 
 // A curve that rises to a tip, where a short arc turns back and ends on another curve just below
@@ -2198,9 +2252,10 @@ std::string randomShape(std::mt19937& random)
 
 // Random shapes of many sub-paths, overlapping and crossing themselves, under both fill rules,
 // shrunk and grown: each within 0.1 % of the side of the exact offset, a shrink nowhere outside
-// the shape, a grow covering it, no part left thinner than the limit. A failing row names its
-// seed and shape, so it can be made again. The given shapes of a seed are checked (shape k is
-// the k-th the seed draws); each list of them is an entry of its own, so they run side by side.
+// the shape, a grow covering it, no part left thinner than the limit and no part of the outline
+// without width. A failing row names its seed and shape, so it can be made again. The given
+// shapes of a seed are checked (shape k is the k-th the seed draws); each list of them is an
+// entry of its own, so they run side by side.
 // The reference samples the shapes' curves by 96 points each, and by `grownSamples` where it grows them.
 void expectExactOffsetsOfRandomShapes(unsigned seed, const std::vector<int>& shapes, int grownSamples = 96)
 {
@@ -2223,6 +2278,7 @@ void expectExactOffsetsOfRandomShapes(unsigned seed, const std::vector<int>& sha
             SCOPED_TRACE(name.str() + " " + (evenOdd ? "evenodd " : "nonzero ") + d);
             const std::string made = offsetOf(d, distance, fillRule, side);
             ASSERT_NE(made, "refused");
+            EXPECT_EQ(partOfNoWidth(made, side), "") << "a part of the outline has no width";
             const BMulti result = filledArea(ringsOf(made), evenOdd);
             const Measured m = compare(exactOffset(distance > 0 ? grownArea : sourceArea, distance), result, side);
             rows.push_back({name.str(), m.distance, m.apart, limit});
