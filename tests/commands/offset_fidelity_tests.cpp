@@ -2033,9 +2033,10 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons, ::testing::Values(5000, 
 // units: the worst distance from the exact offset, each within 0.1 % of the side. At 0.5 and 1,
 // where the thin parts of the icons collapse, the exact shrink is the swept one (the outside
 // library's buffer runs for minutes there and leaves pieces lying on the outline), and no path
-// reaches outside itself or leaves a part thinner than the limit. An offset is read pointwise
-// where Boost cannot fill the source or the made outline, a sub-path crossing itself, or where the
-// union of the sweeps fails. The icons are dealt out to entries that run side by side.
+// reaches outside itself or leaves a part thinner than the limit. No made outline keeps a part of
+// no width. An offset is read pointwise where Boost cannot fill the source or the made outline, a
+// sub-path crossing itself, or where the union of the sweeps fails. The icons are dealt out to
+// entries that run side by side.
 constexpr int kIconShards = 16;
 
 // Shrinks whose outline parts from the swept shrink by more than the limit, not yet told apart
@@ -2069,6 +2070,14 @@ const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
     "weather-fog-symbolic.svg shrunk",
 };
 
+// Offsets whose made outline keeps a part of no width, not yet mended: the smart card grown, a
+// sub-path 0.007 long enclosing nothing inside the card, and the executable's diamond shrunk by
+// 1/16, a run 0.25 long out to (9.77, 14.07) and back. Their other checks still run.
+const std::vector<std::string> kWithAPartOfNoWidth{
+    "auth-smartcard-symbolic.svg grown",
+    "application-x-executable-symbolic.svg shrunk by 1/16",
+};
+
 bool listed(const std::vector<std::string>& list, const std::string& name)
 {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -2095,6 +2104,10 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
         row.distance = std::max(row.distance, m.distance);
         row.apart = m.apart;
     };
+    auto expectSomeWidthEverywhere = [&](const std::string& name, const std::string& made, double side) {
+        if (!listed(kWithAPartOfNoWidth, name))
+            EXPECT_EQ(partOfNoWidth(made, side), "") << name << ": a part of the outline has no width";
+    };
     auto pushWithin = [&](std::vector<Row>& to, const Row& row) {
         to.push_back(row);
         if (&to != &pointwise || !listed(kAwayFromTheOffsetReadPointwise, row.name))
@@ -2116,6 +2129,7 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
                 const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
                 if (made == "refused")
                     continue;  // a path without area
+                expectSomeWidthEverywhere(name, made, side);
                 // Boost fills neither a source nor a made outline with a sub-path crossing itself.
                 if (!simple(ringsOf(operand.d)) || !simple(ringsOf(made))) {
                     measurePointwiseInto(operand, share * side, made, side, readPointwise);
@@ -2143,6 +2157,7 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
                 const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
                 if (made == "refused")
                     continue;
+                expectSomeWidthEverywhere(name.str(), made, side);
                 if (!awayFromSwept && (allPointwise || !simple(ringsOf(operand.d)) || !simple(ringsOf(made)))) {
                     measurePointwiseInto(operand, share * side, made, side, readPointwise);
                     anyPointwise = true;
