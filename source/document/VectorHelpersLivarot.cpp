@@ -19,6 +19,7 @@
 #include "plutovg.h"
 #include "svgpathdata.h"
 
+#include <2geom/bezier-curve.h>
 #include <2geom/convex-hull.h>
 #include <2geom/rect.h>
 
@@ -499,6 +500,121 @@ bool flattenFinelyAtHeadOnNotches(Path& path, double near)
     if (any)
         flattenEvenly(path, pieces, fine, near);
     return any;
+}
+
+// Where a cubic crosses itself or another piece, the fill finds the crossing on the chords of
+// the flattening, as far beside the curves as the chords sag, and the outline turns there with
+// the curves' directions at the chords' parameters. Along a curve at least as long as the
+// distance a mitre out from that corner swings by no more than the sag; round a curl shorter
+// than the distance, and only a few chords long (kFewChords usual tolerances along its control
+// points), the crossing is as far off as the curl is wide and the mitre swings far: a loop a
+// hundredth of a unit wide grown by half a unit put its spike a quarter of a unit astray. Where
+// such a short cubic crosses at a clear angle (kClearCrossing, the sine), the crossing is found
+// on the curves themselves and the cubics through it are flattened through that very point, in
+// steps that turn by less than kCrossingTurn (radians) and run no longer than the usual
+// tolerance, so that their chords cross nowhere the curves do not and a small loop keeps its
+// area; no step is cut shorter than kShortestCrossingStep of the tolerance, well above the
+// sweep's grid. Curves that cross all but along each other are left their usual chords: finer
+// ones, a few steps of the grid apart, would cross back and forth where the curves do not.
+constexpr double kFewChords = 8.0;
+constexpr double kClearCrossing = 0.2;
+constexpr double kCrossingTurn = 0.1;
+constexpr double kShortestCrossingStep = 1.0 / 16.0;
+// Halvings of such a cubic: at most kMostTouchingSteps steps.
+constexpr int kMostCrossingHalvings = 8;
+// A crossing this close to a piece's end, in its parameter, is where it ends.
+constexpr double kParamInside = 1e-9;
+
+void flattenThroughCrossings(Path& path, double near, double distance)
+{
+    const std::vector<Piece> pieces = piecesOf(path);
+    std::vector<bool> shorter(pieces.size(), false);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].cubic) {
+            double reach = 0.0;
+            for (std::size_t k = 1; k < pieces[i].points.size(); ++k)
+                reach += Geom::distance(pieces[i].points[k - 1], pieces[i].points[k]);
+            shorter[i] = reach < std::min(std::fabs(distance), kFewChords * near);
+        }
+    if (std::none_of(shorter.begin(), shorter.end(), [](bool s) { return s; }))
+        return;
+    // Each piece in parts that run one way along both axes, none of which crosses itself.
+    struct Part {
+        std::size_t piece;
+        double from, to;
+        std::unique_ptr<Geom::Curve> curve;
+        Geom::Rect box;
+    };
+    std::vector<Part> parts;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        std::unique_ptr<Geom::Curve> whole;
+        std::vector<double> cuts{0.0};
+        if (piece.cubic) {
+            const Geom::CubicBezier cubic(piece.points[0], piece.points[1], piece.points[2], piece.points[3]);
+            for (Geom::Dim2 d : {Geom::X, Geom::Y})
+                for (double t : Geom::derivative(cubic.fragment()[d]).roots())
+                    if (t > 0.0 && t < 1.0)
+                        cuts.push_back(t);
+            whole.reset(cubic.duplicate());
+        } else {
+            whole = std::make_unique<Geom::LineSegment>(piece.points.front(), piece.points.back());
+        }
+        cuts.push_back(1.0);
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            if (!(cuts[k + 1] > cuts[k]))
+                continue;
+            std::unique_ptr<Geom::Curve> curve(whole->portion(cuts[k], cuts[k + 1]));
+            const Geom::Rect box = curve->boundsExact();
+            parts.push_back({i, cuts[k], cuts[k + 1], std::move(curve), box});
+        }
+    }
+    std::sort(parts.begin(), parts.end(), [](const Part& x, const Part& y) { return x.box.left() < y.box.left(); });
+    std::vector<std::vector<double>> crossings(pieces.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size() && parts[j].box.left() <= parts[i].box.right(); ++j) {
+            const Part &x = parts[i], &y = parts[j];
+            if (!(shorter[x.piece] || shorter[y.piece]) || !x.box.intersects(y.box))
+                continue;
+            for (const Geom::CurveIntersection& crossing : x.curve->intersect(*y.curve)) {
+                const bool clearly = std::fabs(Geom::cross(x.curve->unitTangentAt(crossing.first),
+                                                           y.curve->unitTangentAt(crossing.second))) >= kClearCrossing;
+                if (!clearly)
+                    continue;
+                for (const auto& [part, at] : {std::pair(&x, crossing.first), std::pair(&y, crossing.second)}) {
+                    const double t = part->from + (part->to - part->from) * at;
+                    if (pieces[part->piece].cubic && t > kParamInside && t < 1.0 - kParamInside)
+                        crossings[part->piece].push_back(t);
+                }
+            }
+        }
+    std::vector<Path::ForcedSubdivision> forced = path.forcedSubdivisions;
+    const double shortest = kShortestCrossingStep * near;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (crossings[i].empty())
+            continue;
+        const Piece& piece = pieces[i];
+        const Geom::CubicBezier cubic(piece.points[0], piece.points[1], piece.points[2], piece.points[3]);
+        // Halved where a step turns or runs too far; the crossings are steps' ends too.
+        std::vector<double> at = crossings[i];
+        auto halve = [&](auto&& self, double from, double to, int depth) -> void {
+            const double chord = Geom::distance(cubic.pointAt(from), cubic.pointAt(to));
+            const double turn = std::fabs(Geom::angle_between(cubic.unitTangentAt(from), cubic.unitTangentAt(to)));
+            if (depth >= kMostCrossingHalvings || chord < 2.0 * shortest || (turn <= kCrossingTurn && chord <= near))
+                return;
+            const double middle = (from + to) / 2;
+            at.push_back(middle);
+            self(self, from, middle, depth + 1);
+            self(self, middle, to, depth + 1);
+        };
+        halve(halve, 0.0, 1.0, 0);
+        for (double t : at)
+            forced.push_back({piece.command, t});
+    }
+    std::stable_sort(forced.begin(), forced.end(),
+                     [](const auto& x, const auto& y) { return x.commandIndex < y.commandIndex; });
+    path.forcedSubdivisions = std::move(forced);
 }
 
 // The path with every arc replaced by its cubic pieces (at most a quarter turn each). Pieces of
@@ -1349,6 +1465,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // are no edge of it, and offsetting them would cut or grow where nothing is drawn.
     arcsAsCubics(*source);
     flattenFinelyWhereSubpathsMeet(*source, tolerance);
+    flattenThroughCrossings(*source, tolerance, distance);
     source->ConvertWithBackData(tolerance, false);
     if (source->points.empty())
         return inputRefused();

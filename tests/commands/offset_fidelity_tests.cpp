@@ -1969,6 +1969,35 @@ TEST(OffsetFidelity, CurvesThatFoldShrinkWithoutWedges)
                        24.0);
 }
 
+// Loops far smaller than the distance, whose crossings turn the outline at clear angles, grown:
+// the mitres at the crossings reach out many times the loops' size and swing with the curves'
+// directions there. Read pointwise, as the sources cross themselves.
+TEST(OffsetFidelity, SmallLoopsGrownFarKeepTheirMitresAtTheCrossings)
+{
+    struct Case {
+        std::string name, d;
+        double distance;
+    };
+    const std::vector<Case> cases{
+        {"a squiggle of four loops",
+         "M7.988281 6.984375 s0 .003906-.007812 .003906 c-.015625 .007813-.003907-.007812"
+         "-.003907 .011719 c-.011718 .007812-.019531 .015625-.027343 .023438 c.011719 0 .023437"
+         "-.011719 .035156-.011719 c.015625 0 .003906 .007812 .007813-.007813 c.007812-.015625"
+         " .011718 0 0-.011718 c-.007813-.007813-.003907-.007813-.003907-.007813z",
+         0.6},
+        {"a curl closed by a line", "M7.980469 6.988281 C7.964844 6.996094 7.976562 6.980469 7.976562 7Z", 0.5},
+    };
+    const double side = 16.0, limit = kLimitShare * side;
+    std::vector<Row> rows;
+    for (const Case& c : cases) {
+        const std::string made = offsetOf(c.d, c.distance, "", side);
+        ASSERT_NE(made, "refused") << c.name;
+        rows.push_back({c.name, measurePointwise(c.d, "", c.distance, made, side).distance, 0.0, limit});
+        expectWithin(rows.back());
+    }
+    printTable("small loops grown far, read pointwise", rows, 12);
+}
+
 // A glyph's straight edge that turns right back into a tiny knob filling the inner corner of a
 // bar and its stem: the knob curls far tighter than the distance, and its normals fan out across
 // the corner, so the exact shrink's edge there is an arc about the knob, whole. Sampled as coarsely
@@ -2058,14 +2087,15 @@ const std::vector<std::string> kMeasuredPointwise{
 };
 
 // Offsets read pointwise, of sources or made outlines with a sub-path crossing itself, that part
-// from the exact offset by more than the limit: the two no-route icons grown (0.256 and 0.019)
-// and the gear of preferences-other shrunk by 1/16 (0.021), all not yet told apart as a fault of
-// Offset or of the outline found where the rings cross; and the fog shrunk by 0.15/16 (0.035),
-// where that outline parts from the outline of Boost's fill. They are still read and shown; their
-// other checks still run.
+// from the exact offset by more than the limit: the gear of preferences-other shrunk by 1/16
+// (0.021), not yet told apart as a fault of Offset or of the outline found where the rings cross;
+// the VPN no-route icon grown (0.019), whose sliver's two sides cross 0.0024 short of its tip,
+// closer than Offset's flattening tells them apart, and whose grow holds a thin wedge beside the
+// tip that the exact grow does not; and the fog shrunk by 0.15/16 (0.035), where that outline
+// parts from the outline of Boost's fill. They are still read and shown; their other checks
+// still run.
 const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
     "network-vpn-no-route-symbolic.svg grown",
-    "network-wired-no-route-symbolic.svg grown",
     "preferences-other-symbolic.svg shrunk by 1/16",
     "weather-fog-symbolic.svg shrunk",
 };
