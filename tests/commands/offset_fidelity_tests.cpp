@@ -35,6 +35,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -105,9 +106,12 @@ constexpr int kMostHalvings = 24;
 constexpr double kFanGapShare = 0.125;
 
 // How finely a curve is sampled beside the sharp turns: `reach` is the distance its outline
-// moves (0 for none) and `gap` the widest gap its chords' sweeps may leave where they fan out.
+// moves (0 for none) and `gap` the widest gap its chords' sweeps may leave where they fan out;
+// `towardCusps` steps toward a cusp as below, which only the reading where rings cross follows:
+// Boost's buffer loses pieces of outlines whose chords shrink so.
 struct Fan {
     double reach = 0.0, gap = 0.0;
+    bool towardCusps = false;
 };
 
 // The parameters of a curve between `from` and `to`, not `from`, halved where it turns sharply.
@@ -125,16 +129,69 @@ void appendTurningSamples(const Geom::Curve& curve, double from, double to, int 
     at.push_back(to);
 }
 
+// Where a curve turns right back along the piece next to it, at a cusp, the two run a hair apart
+// out from the cusp, their gap growing as the cube of the distance where they bend alike: chords
+// as long as elsewhere sag across that gap and cross where the curves do not, and the fill of
+// the rings gains holes that the curves never had. Toward such a cusp both curves are sampled
+// at the same distances from it, each this share closer than the last, until the gap is too thin
+// for the outline found where rings cross to tell its sides apart: the last chords of both then
+// run to the cusp side by side.
+constexpr double kCuspStepShare = 1.0 / 32.0;
+constexpr double kThinnestCuspGap = 1e-8;
+// The cosine of the turn, beyond which the next piece runs right back along the curve.
+constexpr double kTurnsRightBack = -0.999;
+
+// The parameter at which a curve lies `radius` from the point it starts at, out to its middle.
+double timeAtRadius(const Geom::Curve& curve, double radius)
+{
+    double near = 0.0, far = 0.5;
+    for (int k = 0; k < 60; ++k) {
+        const double middle = (near + far) / 2;
+        (Geom::distance(curve.pointAt(middle), curve.initialPoint()) < radius ? near : far) = middle;
+    }
+    return (near + far) / 2;
+}
+
+// The steps toward a cusp where `in` ends and `out` turns right back along it: for both, the
+// parameters (from the cusp: of `out`, and 1 less those of `in`) at the same distances from the
+// cusp, each this share closer, so that the two curves' chords run side by side, down to where
+// they part by less than kThinnestCuspGap.
+std::vector<double> towardCusp(const Geom::Curve& in, const Geom::Curve& out, bool ofIn)
+{
+    const std::unique_ptr<Geom::Curve> back(in.reverse());
+    std::vector<double> at;
+    const double reach = std::min(Geom::distance(back->pointAt(0.5), back->initialPoint()),
+                                  Geom::distance(out.pointAt(0.5), out.initialPoint()));
+    for (double radius = reach * (1 - kCuspStepShare); radius > 0.0; radius *= 1 - kCuspStepShare) {
+        const double t = timeAtRadius(*back, radius), u = timeAtRadius(out, radius);
+        if (Geom::distance(back->pointAt(t), out.pointAt(u)) < kThinnestCuspGap)
+            break;
+        at.push_back(ofIn ? t : u);
+    }
+    return at;
+}
+
 // The sub-paths of path data as rings of points (closed, as a fill closes them, unless `open`):
 // lines by their ends, curves by `samples` points each and more where they turn sharply or fan
-// out as `fan` tells.
+// out as `fan` tells, or run into a cusp.
 std::vector<Ring> ringsOf(const std::string& data, bool open = false, int samples = 96, const Fan& fan = Fan())
 {
     std::vector<Ring> rings;
     const Geom::PathVector paths = Geom::parse_svg_path(data.c_str());
     for (const Geom::Path& path : paths) {
         Ring ring{BPoint(path.initialPoint()[Geom::X], path.initialPoint()[Geom::Y])};
-        for (auto curve = path.begin(); curve != (open ? path.end_default() : path.end_closed()); ++curve) {
+        // The pieces that are drawn, those of no length left out: they tell no direction.
+        std::vector<const Geom::Curve*> pieces;
+        for (auto curve = path.begin(); curve != (open ? path.end_default() : path.end_closed()); ++curve)
+            if (!curve->isDegenerate())
+                pieces.push_back(&*curve);
+        // Whether the piece `from` ends where `to` starts, and `to` turns right back along it.
+        auto turnsRightBack = [&](std::size_t from, std::size_t to) {
+            return Geom::are_near(pieces[from]->finalPoint(), pieces[to]->initialPoint(), 0.0) &&
+                   Geom::dot(pieces[from]->unitTangentAt(1.0), pieces[to]->unitTangentAt(0.0)) < kTurnsRightBack;
+        };
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Geom::Curve* curve = pieces[i];
             std::vector<double> at;
             if (curve->isLineSegment()) {
                 at.push_back(1.0);
@@ -149,6 +206,25 @@ std::vector<Ring> ringsOf(const std::string& data, bool open = false, int sample
                     even.push_back(double(k) / samples);
                 even.push_back(1.0 - nearEnd);
                 even.push_back(1.0);
+                const bool closed = !open && pieces.size() > 1;
+                const std::size_t before = (i + pieces.size() - 1) % pieces.size(), after = (i + 1) % pieces.size();
+                // No sample lies closer to a cusp than the last of the steps toward it.
+                double first = 0.0, last = 1.0;
+                if (fan.towardCusps && (i > 0 || closed) && turnsRightBack(before, i))
+                    for (double t : towardCusp(*pieces[before], *curve, false)) {
+                        even.push_back(t);
+                        first = t;
+                    }
+                if (fan.towardCusps && (i + 1 < pieces.size() || closed) && turnsRightBack(i, after))
+                    for (double t : towardCusp(*curve, *pieces[after], true)) {
+                        even.push_back(1.0 - t);
+                        last = 1.0 - t;
+                    }
+                even.erase(std::remove_if(even.begin(), even.end(),
+                                          [&](double t) { return (t > 0.0 && t < first) || (t > last && t < 1.0); }),
+                           even.end());
+                std::sort(even.begin(), even.end());
+                even.erase(std::unique(even.begin(), even.end()), even.end());
                 for (std::size_t k = 1; k < even.size(); ++k)
                     appendTurningSamples(*curve, even[k - 1], even[k], 0, fan, at);
             }
@@ -979,7 +1055,9 @@ Measured measurePointwise(const std::string& source, const std::string& fillRule
                           const std::string& made, double side)
 {
     const bool evenOdd = fillRule == "evenodd";
-    const std::vector<Ring> sourceRings = ringsOf(source, false, 96, fanFor(distance, side));
+    Fan fan = fanFor(distance, side);
+    fan.towardCusps = true;
+    const std::vector<Ring> sourceRings = ringsOf(source, false, 96, fan);
     const double apart = pointwiseApart(fillingOf(sourceRings, evenOdd), sourceOutlineOf(sourceRings, evenOdd),
                                         distance, fillingOf(ringsOf(made), evenOdd), side);
     return Measured{apart, kLimitShare * side / kRowsPerLimit, true};
@@ -1481,6 +1559,21 @@ const char* const kChevronOnBar =
     "0.449219 1 1 1 s 1 -0.449219 1 -1 v -14 c 0 -0.550781 -0.449219 -1 -1 -1 z";
 // An ear of four curves, its tip turning tightly, in a 24-unit icon.
 const char* const kEar = "M6 3C12 1 19 5 18 12C17.5 17 13 21 8 20C11 17 12 13 10 10C9 7 7 6 6 3z";
+// The round end of a fog's wave, its loop's handle moved by 0.0005: a straight edge runs into a
+// small loop that ends in a cusp, where the round end turns right back along the loop. Out from
+// the cusp the two bend alike and part only as the cube of the distance, the loop's last stretch
+// below, so the sliver between them is filled twice; the loop's tip crosses itself and leaves a
+// hole 0.0007 wide.
+const char* const kLoopIntoACusp = "M3 2.960938L0.882812 2.960938c-0.113281 0.113761 -0.121093 0.03125 0.113282 0.03125"
+                                   "c-0.546875 0 -0.996094 0.449218 -0.996094 0.996093L0 6H3Z";
+// The area it fills drawn as simple rings: the loop up to where it crosses the round end and the
+// round end from there, both cut there by de Casteljau's construction, and the hole of the
+// loop's tip, drawn the other way round.
+const char* const kLoopIntoACuspDrawnSimply =
+    "M3 2.960938L0.882812 2.960938C0.861622805004 2.98221697893 0.844123722411 2.99662886192 0.83120949427 "
+    "3.00599812615C0.361757761618 3.08540730207 0 3.4975223751 0 3.988281L0 6H3Z"
+    "M0.815387337775 3.0164988839C0.803386088791 3.02358004249 0.802417872019 3.02160574227 0.815387337775 "
+    "3.0164988839Z";
 
 // Shrinks where thin parts collapse: a plane with a badge whose wing tips and the gap between
 // them close, rings thinner than twice the distance, a lobe with a tight turn, two sub-paths that
@@ -1668,10 +1761,11 @@ TEST(OffsetFidelity, TheSweptShrinkIsExactOnShapesOfKnownShrink)
 
 // The outline found where rings cross sweeps as the outline of the area they fill: a bow-tie,
 // whose two halves touch at a point, two overlapping squares, their overlap filled twice
-// (nonzero) or not at all (even-odd, two L-shapes touching at two corners), and a square whose
+// (nonzero) or not at all (even-odd, two L-shapes touching at two corners), a square whose
 // outline loops inside it from a corner back to that corner, which its steps reach again a
-// rounding apart, grown and shrunk and read pointwise against Boost's offset of the same area
-// drawn as simple rings.
+// rounding apart, and a loop running into a cusp, whose curves' samples there must not cross
+// where the curves do not, grown and shrunk and read pointwise against Boost's offset of the same
+// area drawn as simple rings.
 TEST(OffsetFidelity, TheOutlineWhereRingsCrossSweepsAsTheAreaTheyFill)
 {
     const double side = 16.0, limit = kLimitShare * side;
@@ -1688,6 +1782,7 @@ TEST(OffsetFidelity, TheOutlineWhereRingsCrossSweepsAsTheAreaTheyFill)
         {"overlapping squares", squares, "", "M1 1H10V6H15V15H6V10H1z"},
         {"overlapping squares, evenodd", squares, "evenodd", "M1 1H10V6H6V10H1zM10 6H15V15H6V10H10z"},
         {"loop back to a corner", loop, "", "M2 2H10V10H2z"},
+        {"loop into a cusp", kLoopIntoACusp, "", kLoopIntoACuspDrawnSimply},
     };
     std::vector<Row> rows;
     for (const auto& c : cases)
@@ -1696,7 +1791,7 @@ TEST(OffsetFidelity, TheOutlineWhereRingsCrossSweepsAsTheAreaTheyFill)
             name << c.name << " " << std::showpos << distance;
             SCOPED_TRACE(name.str());
             const bool evenOdd = c.fillRule == "evenodd";
-            const std::vector<Ring> rings = ringsOf(c.crossing);
+            const std::vector<Ring> rings = ringsOf(c.crossing, false, 96, Fan{0.0, 0.0, true});
             const Outline outline = outlineOf(rings, evenOdd);
             EXPECT_EQ(outline.unfollowed, 0u);
             const BMulti exact = exactOffset(filledArea(ringsOf(c.simpleRings), false), distance);
@@ -2087,16 +2182,15 @@ const std::vector<std::string> kMeasuredPointwise{
 };
 
 // Offsets read pointwise, of sources or made outlines with a sub-path crossing itself, that part
-// from the exact offset by more than the limit: the gear of preferences-other shrunk by 1/16
-// (0.021), not yet told apart as a fault of Offset or of the outline found where the rings cross;
-// the VPN no-route icon grown (0.019), whose sliver's two sides cross 0.0024 short of its tip,
-// closer than Offset's flattening tells them apart, and whose grow holds a thin wedge beside the
-// tip that the exact grow does not; and the fog shrunk by 0.15/16 (0.035), where that outline
-// parts from the outline of Boost's fill. They are still read and shown; their other checks
-// still run.
+// from the exact offset by more than the limit: the VPN no-route icon grown (0.019), whose
+// sliver's two sides cross 0.0024 short of its tip, closer than Offset's flattening tells them
+// apart, and whose grow holds a thin wedge beside the tip that the exact grow does not; and the
+// fog shrunk by 0.15/16 (0.050), a fault of Offset: where each wave's loop ends in a cusp and the
+// round end runs right back along it a hair apart, the chords of Offset's flattening cross where
+// the curves do not, and the shrink cuts a band out of what the two fill twice. They are still
+// read and shown; their other checks still run.
 const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
     "network-vpn-no-route-symbolic.svg grown",
-    "preferences-other-symbolic.svg shrunk by 1/16",
     "weather-fog-symbolic.svg shrunk",
 };
 
