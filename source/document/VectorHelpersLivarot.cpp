@@ -303,6 +303,127 @@ void mergeStraightRuns(Path& path, double shortest)
     path = std::move(merged);
 }
 
+// The path without runs that go out and straight back over themselves, their two sides never
+// parting by `narrow` or more, and without the closed sub-paths left of no more than two lines
+// (they enclose nothing). Where a shrink's sides meet all but exactly, as two near-parallel
+// sides of a band twice the distance wide do, the offset keeps a needle as thin as the angle
+// between them: such a run is zipped up from its tip, the sides' vertex on the shorter side
+// moved onto the longer one, as long as the sides stay closer than `narrow`. This removes no
+// more than a strip that narrow, and moves no point by more than that.
+void withoutNeedles(Path& path, double narrow)
+{
+    struct Piece {
+        bool line;
+        Geom::Point end, startTangent, endTangent;
+    };
+    Path kept;
+    kept.SetBackData(false);
+    bool changedAny = false;
+    auto write = [&](const Geom::Point& start, const std::vector<Piece>& pieces, bool closed) {
+        kept.MoveTo(start);
+        for (const Piece& piece : pieces)
+            if (piece.line)
+                kept.LineTo(piece.end);
+            else
+                kept.CubicTo(piece.end, piece.startTangent, piece.endTangent);
+        if (closed)
+            kept.Close();
+    };
+    // One closed sub-path as its pieces, each from the end of the one before (cyclically).
+    auto zip = [&](std::vector<Piece>& pieces) {
+        bool changed = false;
+        std::size_t budget = 4 * pieces.size() + 16;
+        for (std::size_t k = 0; k < pieces.size() && pieces.size() > 2 && budget > 0;) {
+            const std::size_t n = pieces.size(), before = (k + n - 1) % n, after = (k + 1) % n;
+            Piece &in = pieces[k], &out = pieces[after];
+            if (!in.line || !out.line) {
+                ++k;
+                continue;
+            }
+            const Geom::Point tip = in.end, back = pieces[before].end - tip, ahead = out.end - tip;
+            const double lb = Geom::L2(back), la = Geom::L2(ahead);
+            // Only a turn back sharper than about 25 degrees is a needle's tip.
+            if (!(lb > 0.0) || !(la > 0.0) || Geom::dot(back, ahead) <= 0.9 * lb * la ||
+                std::fabs(Geom::cross(back, ahead)) >= narrow * std::max(lb, la)) {
+                ++k;
+                continue;
+            }
+            --budget;
+            changed = true;
+            if (lb <= la) {
+                // The vertex before the tip, moved onto the side ahead.
+                const Geom::Point onto = tip + ahead * (Geom::dot(back, ahead) / (la * la));
+                // Else the side before keeps its vertex, joined to the moved one by a line.
+                if (pieces[before].line) {
+                    pieces[before].end = onto;
+                    pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+                } else
+                    in.end = onto;
+            } else {
+                const Geom::Point onto = tip + back * (Geom::dot(back, ahead) / (lb * lb));
+                const std::size_t next = (after + 1) % n;
+                in.end = onto;
+                // Else the side ahead keeps its vertex, joined to the moved one by a line.
+                if (pieces[next].line)
+                    pieces.erase(pieces.begin() + std::ptrdiff_t(after));
+            }
+            k = k >= 2 && k - 2 < pieces.size() ? k - 2 : 0;
+        }
+        return changed;
+    };
+    Geom::Point start(0, 0);
+    std::vector<Piece> pieces;
+    auto finish = [&](bool closed) {
+        if (closed) {
+            if (pieces.empty() || Geom::L2(pieces.back().end - start) > 0.0)
+                pieces.push_back({true, start, {}, {}});
+            if (zip(pieces))
+                changedAny = true;
+            const bool lines = std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.line; });
+            if (pieces.size() <= 2 && lines) {
+                changedAny = true;
+                pieces.clear();
+                return;
+            }
+            // The sub-path starts where its last piece ends, the closing line then left implicit.
+            start = pieces.back().end;
+            if (pieces.back().line)
+                pieces.pop_back();
+        }
+        if (!pieces.empty() || !closed)
+            write(start, pieces, closed);
+        pieces.clear();
+    };
+    bool open = false;
+    for (const auto& command : path.commands) {
+        switch (command->type) {
+        case descr_moveto:
+            if (open)
+                finish(false);
+            start = static_cast<const PathDescrMoveTo*>(command.get())->position;
+            open = true;
+            break;
+        case descr_lineto:
+            pieces.push_back({true, static_cast<const PathDescrLineTo*>(command.get())->position, {}, {}});
+            break;
+        case descr_cubicto: {
+            const auto* cubic = static_cast<const PathDescrCubicTo*>(command.get());
+            pieces.push_back({false, cubic->position, cubic->startTangent, cubic->endTangent});
+            break;
+        }
+        case descr_close:
+            finish(true);
+            open = false;
+            break;
+        default: break;
+        }
+    }
+    if (open)
+        finish(false);
+    if (changedAny)
+        path = std::move(kept);
+}
+
 // Sub-paths drawn to touch one another (a rounded tip laid on a bar) may overlap by less than
 // the flattening's sag, and chords cut short of the curve would part them, or their crossing
 // would move along the near-level curve by far more than the sag. So may two pieces of one
@@ -1552,6 +1673,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         Path* const madeSources[2] = {&curves, &polygonOffset};
         moved->ConvertToForme(&made, 2, madeSources, false);
         mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
+        withoutNeedles(made, shareOf(side, kOffsetShortestLineShare));
     };
     Path made;
     write(offset, made);

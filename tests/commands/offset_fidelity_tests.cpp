@@ -1515,6 +1515,33 @@ TEST(OffsetFidelity, GrownCurlsLeaveNoPartOfNoWidth)
     }
 }
 
+// Where two sides twice the distance apart all but meet, the exact offset keeps a strip thinner
+// than a ten-thousandth of the side: a narrowing slit hole grown shut, and a tapering arm of a square
+// shrunk into a needle from the square. Offset leaves out such a strip, which has no width to
+// draw, rather than keep a sub-path enclosing nothing or a run out and straight back.
+TEST(OffsetFidelity, SidesThatAllButMeetLeaveNoPartOfNoWidth)
+{
+    const double side = 30.0;
+    const struct {
+        const char* name;
+        const char* d;
+        double distance;
+    } cases[] = {
+        {"slit narrowing grown shut", "M0 0H30V30H0Z M5 10V12L25 12.0002V10Z", 1.0},
+        {"tapering arm shrunk", "M0 0L20 0L20 -4L30 -4L30 6L20 6L20 2.0002L0 2Z", -1.0},
+    };
+    std::vector<Row> rows;
+    for (const auto& c : cases) {
+        const std::string made = offsetOf(c.d, c.distance, "", side);
+        ASSERT_NE(made, "refused") << c.name;
+        EXPECT_EQ(partOfNoWidth(made, side), "") << c.name << ": " << made;
+        const Measured m = measure(c.d, "", c.distance, made, side);
+        rows.push_back({c.name, m.distance, m.apart, kLimitShare * side});
+        expectWithin(rows.back());
+    }
+    printTable("sides that all but meet", rows, 2);
+}
+
 // A curve that rises to a tip, where a short arc turns back and ends on another curve just below
 // the first one (0.002 apart there), in a 36-unit icon grown by 1.5: the tip is bevelled and the
 // notch below it follows the second curve's own normal, as the drawn pieces' tangents make them,
@@ -2194,14 +2221,6 @@ const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
     "weather-fog-symbolic.svg shrunk",
 };
 
-// Offsets whose made outline keeps a part of no width, not yet mended: the smart card grown, a
-// sub-path 0.007 long enclosing nothing inside the card, and the executable's diamond shrunk by
-// 1/16, a run 0.25 long out to (9.77, 14.07) and back. Their other checks still run.
-const std::vector<std::string> kWithAPartOfNoWidth{
-    "auth-smartcard-symbolic.svg grown",
-    "application-x-executable-symbolic.svg shrunk by 1/16",
-};
-
 bool listed(const std::vector<std::string>& list, const std::string& name)
 {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -2229,8 +2248,7 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
         row.apart = m.apart;
     };
     auto expectSomeWidthEverywhere = [&](const std::string& name, const std::string& made, double side) {
-        if (!listed(kWithAPartOfNoWidth, name))
-            EXPECT_EQ(partOfNoWidth(made, side), "") << name << ": a part of the outline has no width";
+        EXPECT_EQ(partOfNoWidth(made, side), "") << name << ": a part of the outline has no width";
     };
     auto pushWithin = [&](std::vector<Row>& to, const Row& row) {
         to.push_back(row);
