@@ -2190,11 +2190,6 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons, ::testing::Values(5000, 
 // entries that run side by side.
 constexpr int kIconShards = 16;
 
-// Shrinks whose outline parts from the swept shrink by more than the limit, not yet told apart
-// as a fault of Offset or of the reference (none at present). They are not measured against it;
-// their other checks still run.
-const std::vector<std::string> kAwayFromTheSweptShrink{};
-
 // Shrinks measured against the swept shrink read pointwise, for which the union of the sweeps
 // loses pieces however often it is repaired (the two muted speakers, the shared screen, the
 // shield, the question mark). A source or a made outline with a sub-path that crosses itself,
@@ -2291,7 +2286,6 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
             name << file << " shrunk by " << -share * 16.0 << "/16";
             Row worst{name.str(), 0.0, HUGE_VAL, limit}, measured{name.str(), 0.0, 0.0, limit},
                 readPointwise{name.str(), 0.0, 0.0, limit};
-            const bool awayFromSwept = listed(kAwayFromTheSweptShrink, name.str());
             const bool allPointwise = listed(kMeasuredPointwise, name.str());
             bool anySwept = false, anyPointwise = false;
             for (std::size_t k = 0; k < icon.operands.size(); ++k) {
@@ -2300,10 +2294,10 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
                 if (made == "refused")
                     continue;
                 expectSomeWidthEverywhere(name.str(), made, side);
-                if (!awayFromSwept && (allPointwise || !simple(ringsOf(operand.d)) || !simple(ringsOf(made)))) {
+                if (allPointwise || !simple(ringsOf(operand.d)) || !simple(ringsOf(made))) {
                     measurePointwiseInto(operand, share * side, made, side, readPointwise);
                     anyPointwise = true;
-                } else if (!awayFromSwept) {
+                } else {
                     const Measured m = measure(operand.d, operand.fillRule, share * side, made, side, 96, exactShrink);
                     measured.distance = std::max(measured.distance, m.distance);
                     measured.apart = std::max(measured.apart, m.apart);
