@@ -468,18 +468,27 @@ struct Outline {
     std::size_t unfollowed = 0;  // edges that no edge follows
 };
 
+// The points of a closed ring, each further than a millionth of a unit from the one before,
+// the last from the first: points that all but coincide tell no direction.
+template <typename Points>
+std::vector<BPoint> uncrowded(const Points& ring)
+{
+    std::vector<BPoint> points;
+    for (const BPoint& p : ring)
+        if (points.empty() || bg::distance(p, points.back()) > 1e-6)
+            points.push_back(p);
+    while (points.size() > 1 && bg::distance(points.front(), points.back()) <= 1e-6)
+        points.pop_back();
+    return points;
+}
+
 // The outline of a Boost area: its outer rings and holes, as they run, points that all but
 // coincide merged.
 Outline outlineOf(const BMulti& area)
 {
     Outline outline;
     auto add = [&](const auto& ring, bool insideOnTheLeft) {
-        std::vector<BPoint> points;
-        for (const BPoint& p : ring)
-            if (points.empty() || bg::distance(p, points.back()) > 1e-6)
-                points.push_back(p);
-        while (points.size() > 1 && bg::distance(points.front(), points.back()) <= 1e-6)
-            points.pop_back();
+        const std::vector<BPoint> points = uncrowded(ring);
         const std::size_t n = points.size();
         if (n < 3)
             return;
@@ -532,12 +541,7 @@ Outline outlineOf(const std::vector<Ring>& rings, bool evenOdd)
     };
     std::vector<Source> sources;
     for (const Ring& ring : rings) {
-        std::vector<BPoint> points;
-        for (const BPoint& p : ring)
-            if (points.empty() || bg::distance(p, points.back()) > 1e-6)
-                points.push_back(p);
-        while (points.size() > 1 && bg::distance(points.front(), points.back()) <= 1e-6)
-            points.pop_back();
+        std::vector<BPoint> points = uncrowded(ring);
         for (BPoint& p : points)
             p = snapped(p);
         if (points.size() >= 2)
