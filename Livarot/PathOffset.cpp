@@ -352,7 +352,7 @@ struct Offsetter {
             Step const& step = path[k];
             if (k > 1 && !alongNormals)
                 fan(from.at, from.chord, from.tangent, from.length);
-            alongNormals = sweepAlongNormals(s, from, step, crossed);
+            alongNormals = sweepAlongNormals(s, from, step, crossed, k == 1 || k + 1 == path.size());
             if (alongNormals)
                 continue;
             fan(from.at, from.tangent, step.chord, step.length);
@@ -375,9 +375,16 @@ struct Offsetter {
     // and the step sweeps the two triangles they make (see sweepAcross). The chord's rectangle is
     // as wide out there as at the curve and spills past the curve's evolute by as much as its
     // lean, which at a bevelled end, as where a curve that curls tightly runs into a sharp corner,
-    // shows as a wedge a grow should not hold. `crossed`: where the normals of the step before
-    // crossed, on `a`'s normal, when it was swept across; left where this step's cross, on `b`'s.
-    bool sweepAlongNormals(Segment const& s, Step const& a, Step const& b, std::optional<Geom::Point>& crossed) const
+    // shows as a wedge a grow should not hold. The fan about the curve's end that joins the
+    // chord's copy to the end's normal does too: where a curve curls far more tightly than the
+    // distance into a bevelled corner, as one side of a sliver does into its tip, that fan turns
+    // about the end instead of about the crossing of the normals, and reaches past the last of
+    // them by the curl's radius times the turn between the chord and the end. A step at either
+    // end of the curve (`atEnd`) is therefore swept across however far its fan sags. `crossed`:
+    // where the normals of the step before crossed, on `a`'s normal, when it was swept across;
+    // left where this step's cross, on `b`'s.
+    bool sweepAlongNormals(Segment const& s, Step const& a, Step const& b, std::optional<Geom::Point>& crossed,
+                           bool atEnd) const
     {
         std::optional<Geom::Point> const before = crossed;
         crossed.reset();
@@ -393,7 +400,8 @@ struct Offsetter {
         // Where the normals cross, strictly between the curve and the copies: the copies run
         // backwards and the chord forwards.
         double along = 0;
-        if (!crossing(a, b, along) || !(along > 0 && along < 1) || fanSag(a, b, along) > kMostFanSag * tolerance)
+        if (!crossing(a, b, along) || !(along > 0 && along < 1) ||
+            (!atEnd && fanSag(a, b, along) > kMostFanSag * tolerance))
             return false;
         crossed = before;
         sweepAcross(s, a, b, along, 0, crossed);
@@ -415,7 +423,9 @@ struct Offsetter {
     // How far the ends of the normals between those of `a` and `b`, which cross `along` the
     // distance, part from the line between the two ends: the sag of an arc about the crossing.
     // The fan is swept round that arc; where the sag is many times the tolerance, far beyond a
-    // tight curl, the step is left to the chord's sweep and fans, which cost the union less there.
+    // tight curl, a step inside the curve is left to the chord's sweep and fans, which cost the
+    // union less there. The curve's first and last steps are swept round their arcs however far
+    // they sag (see sweepAlongNormals).
     double fanSag(Step const& a, Step const& b, double along) const
     {
         double const halfTurn =

@@ -2097,7 +2097,10 @@ TEST(OffsetFidelity, CurvesThatFoldShrinkWithoutWedges)
 
 // Loops far smaller than the distance, whose crossings turn the outline at clear angles, grown:
 // the mitres at the crossings reach out many times the loops' size and swing with the curves'
-// directions there. Read pointwise, as the sources cross themselves.
+// directions there. And a sliver whose sides leave its tip almost head-on, bevelled there, one of
+// them curling far more tightly than the distance into the tip: past the bevel no normal of the
+// curl reaches, and the grow holds no wedge there. Read pointwise, as the sources cross
+// themselves (the sliver's sides 0.0024 short of its tip).
 TEST(OffsetFidelity, SmallLoopsGrownFarKeepTheirMitresAtTheCrossings)
 {
     struct Case {
@@ -2112,6 +2115,10 @@ TEST(OffsetFidelity, SmallLoopsGrownFarKeepTheirMitresAtTheCrossings)
          " .011718 0 0-.011718 c-.007813-.007813-.003907-.007813-.003907-.007813z",
          0.6},
         {"a curl closed by a line", "M7.980469 6.988281 C7.964844 6.996094 7.976562 6.980469 7.976562 7Z", 0.5},
+        {"a sliver curling into its tip",
+         "M8.792969 8.757812c-.253907.113282-.507813.242188-.792969.242188v.113281l.664062-.234375"
+         "c.058594-.019531.074219-.097656.128907-.121094z",
+         0.6},
     };
     const double side = 16.0, limit = kLimitShare * side;
     std::vector<Row> rows;
@@ -2208,15 +2215,11 @@ const std::vector<std::string> kMeasuredPointwise{
 };
 
 // Offsets read pointwise, of sources or made outlines with a sub-path crossing itself, that part
-// from the exact offset by more than the limit: the VPN no-route icon grown (0.019), whose
-// sliver's two sides cross 0.0024 short of its tip, closer than Offset's flattening tells them
-// apart, and whose grow holds a thin wedge beside the tip that the exact grow does not; and the
-// fog shrunk by 0.15/16 (0.050), a fault of Offset: where each wave's loop ends in a cusp and the
-// round end runs right back along it a hair apart, the chords of Offset's flattening cross where
-// the curves do not, and the shrink cuts a band out of what the two fill twice. They are still
-// read and shown; their other checks still run.
+// from the exact offset by more than the limit: the fog shrunk by 0.15/16 (0.050), a fault of
+// Offset: where each wave's loop ends in a cusp and the round end runs right back along it a hair
+// apart, the chords of Offset's flattening cross where the curves do not, and the shrink cuts a
+// band out of what the two fill twice. It is still read and shown; its other checks still run.
 const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
-    "network-vpn-no-route-symbolic.svg grown",
     "weather-fog-symbolic.svg shrunk",
 };
 
