@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 const char* const kLivarotPathConversionFailure = "Failed to convert SVG path data to Livarot Path.";
 const char* const kLivarotShapeConversionFailure = "Failed to Livarot Path to Livarot Shape.";
@@ -573,6 +574,42 @@ void flattenFinelyWhereSubpathsMeet(Path& path, double near)
         flattenEvenly(path, pieces, fine, near);
 }
 
+// The direction a piece leaves its start or reaches its end along its control points; none for a
+// piece of no length.
+Geom::Point directionOf(const std::vector<Geom::Point>& points, bool atEnd)
+{
+    const Geom::Point& end = atEnd ? points.back() : points.front();
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Geom::Point along = atEnd ? end - points[points.size() - 1 - k] : points[k] - end;
+        if (Geom::L2(along) > 0.0)
+            return Geom::unit_vector(along);
+    }
+    return Geom::Point(0, 0);
+}
+
+// Each pair of drawn pieces of a sub-path of which the second starts where the first ends, at
+// least one of them a cubic, handed to `visit` (the first, the second).
+template <typename Visit>
+void forEachJoinOfACubic(const std::vector<Piece>& pieces, Visit visit)
+{
+    for (std::size_t first = 0; first < pieces.size();) {
+        std::size_t last = first + 1;
+        while (last < pieces.size() && pieces[last].subpath == pieces[first].subpath)
+            ++last;
+        std::vector<const Piece*> drawn;
+        for (std::size_t k = first; k < last; ++k)
+            if (directionOf(pieces[k].points, false) != Geom::Point(0, 0))
+                drawn.push_back(&pieces[k]);
+        const bool closed = !drawn.empty() && drawn.back()->points.back() == drawn.front()->points.front();
+        for (std::size_t k = 0; k + (closed ? 0 : 1) < drawn.size(); ++k) {
+            const Piece &x = *drawn[k], &y = *drawn[(k + 1) % drawn.size()];
+            if (x.cubic || y.cubic)
+                visit(x, y);
+        }
+        first = last;
+    }
+}
+
 // A notch whose sides meet all but head-on, turning further than a mitre of four times the
 // distance reaches, is bevelled where an area shrinks: the needle the bevels leave between them
 // hangs on the sides' directions at the notch, and on a curve's normals out to the needle's tip.
@@ -584,43 +621,221 @@ constexpr double kHeadOnCosine = -0.875;
 
 bool flattenFinelyAtHeadOnNotches(Path& path, double near)
 {
-    // The direction a piece leaves its start or reaches its end along its control points; none
-    // for a piece of no length.
-    auto direction = [](const std::vector<Geom::Point>& points, bool atEnd) {
-        const Geom::Point& end = atEnd ? points.back() : points.front();
-        for (std::size_t k = 1; k < points.size(); ++k) {
-            const Geom::Point along = atEnd ? end - points[points.size() - 1 - k] : points[k] - end;
-            if (Geom::L2(along) > 0.0)
-                return Geom::unit_vector(along);
-        }
-        return Geom::Point(0, 0);
-    };
     const std::vector<Piece> pieces = piecesOf(path);
     std::vector<bool> fine(path.commands.size(), false);
     bool any = false;
-    for (std::size_t first = 0; first < pieces.size();) {
-        std::size_t last = first + 1;
-        while (last < pieces.size() && pieces[last].subpath == pieces[first].subpath)
-            ++last;
-        std::vector<const Piece*> drawn;
-        for (std::size_t k = first; k < last; ++k)
-            if (direction(pieces[k].points, false) != Geom::Point(0, 0))
-                drawn.push_back(&pieces[k]);
-        const bool closed = !drawn.empty() && drawn.back()->points.back() == drawn.front()->points.front();
-        for (std::size_t k = 0; k + (closed ? 0 : 1) < drawn.size(); ++k) {
-            const Piece &x = *drawn[k], &y = *drawn[(k + 1) % drawn.size()];
-            if ((x.cubic || y.cubic) &&
-                Geom::dot(direction(x.points, true), direction(y.points, false)) < kHeadOnCosine) {
-                fine[std::size_t(x.command)] = fine[std::size_t(x.command)] || x.cubic;
-                fine[std::size_t(y.command)] = fine[std::size_t(y.command)] || y.cubic;
-                any = true;
-            }
+    forEachJoinOfACubic(pieces, [&](const Piece& x, const Piece& y) {
+        if (Geom::dot(directionOf(x.points, true), directionOf(y.points, false)) < kHeadOnCosine) {
+            fine[std::size_t(x.command)] = fine[std::size_t(x.command)] || x.cubic;
+            fine[std::size_t(y.command)] = fine[std::size_t(y.command)] || y.cubic;
+            any = true;
         }
-        first = last;
-    }
+    });
     if (any)
         flattenEvenly(path, pieces, fine, near);
     return any;
+}
+
+// Where a piece turns right back along the one before it from their common end, a cusp, the two
+// leave it along one line, and where they bend alike they part only as a high power of the
+// distance from it: a fog's wave's round end runs back along the small hook that ends in it a
+// thousandth of a unit apart a tenth of a unit out. Chords as long as the tolerance allows sag
+// across that gap, and the chords of the two cross where the curves do not: inside the filled
+// area, where the sliver between the two is filled twice or not at all by which of them lies on
+// which side, the fill then finds a hole as long as the chords that the curves never had, and a
+// shrink cuts a band round it. Both pieces are flattened at the same distances from the cusp,
+// each kCuspStepShare closer than the last, and through every point where the two cross, found
+// where they part by nothing at the same distance: their chords then keep the curves' order and
+// cross only where the curves do. Nearer the cusp than where they part by kClosedGapShare of the
+// side all the way in, a width far below anything an icon shows or the sweep's grid holds, the
+// two run side by side to the crossing next within and from it to the cusp along one chord: a
+// hole that narrow between them is closed rather than rounded to a sliver that a shrink would
+// cut round.
+constexpr double kRightBackCosine = -0.999;
+constexpr double kCuspStepShare = 1.0 / 8.0;
+constexpr double kClosedGapShare = 1e-5;
+// How far in the steps look for that crossing, as a share of the first step's distance.
+constexpr double kInnermostCuspShare = 1e-6;
+
+// A piece as a cubic, a line's control points a third and two thirds along it.
+struct CuspCurve {
+    std::array<Geom::Point, 4> p;
+
+    Geom::Point at(double t) const
+    {
+        const double s = 1.0 - t;
+        return s * s * s * p[0] + 3.0 * s * s * t * p[1] + 3.0 * s * t * t * p[2] + t * t * t * p[3];
+    }
+    Geom::Point derivativeAt(double t) const
+    {
+        const double s = 1.0 - t;
+        return 3.0 * (s * s * (p[1] - p[0]) + 2.0 * s * t * (p[2] - p[1]) + t * t * (p[3] - p[2]));
+    }
+    // The parameter at which it lies `radius` from where it starts, within its first half.
+    double timeAtRadius(double radius) const
+    {
+        double inside = 0.0, outside = 0.5;
+        for (int k = 0; k < 52; ++k) {
+            const double middle = (inside + outside) / 2;
+            (Geom::L2sq(at(middle) - p[0]) < radius * radius ? inside : outside) = middle;
+        }
+        return (inside + outside) / 2;
+    }
+};
+
+// A join where the second piece runs right back along the first, both as curves that leave the
+// cusp: `in` is the first piece run backwards. `along` is the way both leave it, and `reach` how
+// far out both still run, to the middle of the nearer one.
+struct Cusp {
+    std::size_t first, second;  // pieces, in order
+    CuspCurve in, out;
+    Geom::Point along;
+    double reach;
+};
+
+// The cusps inside the filled area. Beyond the two pieces on either side the winding is the same,
+// as theirs cancel there, and the sliver between them winds once more or once less round by which
+// of the two lies on which side. Where that winding is filled and one of those leaves the sliver
+// unfilled, chords that cross where the curves do not open a hole; a sliver standing alone, the
+// fill round it empty, is filled whichever way round it runs.
+std::vector<Cusp> cuspsInsideTheFill(const Path& path, bool evenOdd)
+{
+    const std::vector<Piece> pieces = piecesOf(path);
+    auto curveOf = [](const Piece& piece, bool backwards) {
+        CuspCurve curve;
+        const Geom::Point &from = piece.points.front(), &to = piece.points.back();
+        curve.p = piece.cubic ? std::array<Geom::Point, 4>{piece.points[0], piece.points[1], piece.points[2], to}
+                              : std::array<Geom::Point, 4>{from, (2.0 * from + to) / 3.0, (from + 2.0 * to) / 3.0, to};
+        if (backwards)
+            std::reverse(curve.p.begin(), curve.p.end());
+        return curve;
+    };
+    std::vector<Cusp> cusps;
+    forEachJoinOfACubic(pieces, [&](const Piece& x, const Piece& y) {
+        const Geom::Point along = directionOf(y.points, false);
+        if (!(Geom::dot(directionOf(x.points, true), along) < kRightBackCosine))
+            return;
+        const CuspCurve in = curveOf(x, true), out = curveOf(y, false);
+        const double reach = std::min(Geom::L2(in.at(0.5) - in.p[0]), Geom::L2(out.at(0.5) - out.p[0]));
+        if (reach > 0.0)
+            cusps.push_back({std::size_t(&x - pieces.data()), std::size_t(&y - pieces.data()), in, out, along, reach});
+    });
+    if (cusps.empty())
+        return cusps;
+    const Geom::PathVector drawn = path.MakePathVector();
+    auto filled = [evenOdd](int winding) { return evenOdd ? winding % 2 != 0 : winding != 0; };
+    std::vector<Cusp> inside;
+    for (const Cusp& cusp : cusps) {
+        // The winding beside `out` on the side away from `in`, a quarter of the reach out, read
+        // along a ray straight away from `out`: one along the two would graze them.
+        const double radius = cusp.reach / 4;
+        const double t = cusp.in.timeAtRadius(radius), u = cusp.out.timeAtRadius(radius);
+        const Geom::Point tangent = cusp.out.derivativeAt(u);
+        if (!(Geom::L2(tangent) > 0.0))
+            continue;
+        Geom::Point away = Geom::rot90(Geom::unit_vector(tangent));
+        if (Geom::dot(away, cusp.in.at(t) - cusp.out.at(u)) > 0.0)
+            away = -away;
+        const Geom::Point beside = cusp.out.at(u) + away * (radius / 64);
+        const int winding =
+            (drawn * (Geom::Translate(-beside) * Geom::Rotate(-Geom::atan2(away)))).winding(Geom::Point(0, 0));
+        if (filled(winding) && !(filled(winding + 1) && filled(winding - 1)))
+            inside.push_back(cusp);
+    }
+    return inside;
+}
+
+// The cuts of each command toward the cusps it ends at, and the stretches of its parameters,
+// from its start and to its end, that they take over.
+struct CuspSteps {
+    double fromStartTo = 0.0, toEndFrom = 1.0;
+    std::vector<double> at;
+};
+
+std::vector<CuspSteps> stepsAlongCusps(const Path& path, const std::vector<Cusp>& cusps, double closest)
+{
+    std::vector<CuspSteps> steps(path.commands.size());
+    if (cusps.empty())
+        return steps;
+    const std::vector<Piece> pieces = piecesOf(path);
+    for (const Cusp& cusp : cusps) {
+        const CuspCurve &in = cusp.in, &out = cusp.out;
+        struct Step {
+            double radius, t, u, gap;  // `gap` signed: the side of `out` that `in` lies on
+        };
+        auto stepAt = [&](double radius) {
+            const double t = in.timeAtRadius(radius), u = out.timeAtRadius(radius);
+            return Step{radius, t, u, Geom::cross(cusp.along, in.at(t) - out.at(u))};
+        };
+        // Where the two part by nothing between two steps on either side.
+        auto crossingBetween = [&](Step outer, Step inner) {
+            for (int k = 0; k < 52; ++k) {
+                const Step middle = stepAt((outer.radius + inner.radius) / 2);
+                ((middle.gap > 0.0) == (outer.gap > 0.0) ? outer : inner) = middle;
+            }
+            return stepAt((outer.radius + inner.radius) / 2);
+        };
+        // The steps and crossings from the outermost in, and how many of them there are out to
+        // the step furthest in that parts by `closest` or more.
+        std::vector<Step> all;
+        std::vector<bool> crossing;
+        std::size_t apart = 0;
+        std::optional<Step> last;
+        for (double radius = cusp.reach * (1 - kCuspStepShare); radius > cusp.reach * kInnermostCuspShare;
+             radius *= 1 - kCuspStepShare) {
+            const Step here = stepAt(radius);
+            if (last && here.gap != 0.0 && last->gap != 0.0 && (here.gap > 0.0) != (last->gap > 0.0)) {
+                all.push_back(crossingBetween(*last, here));
+                crossing.push_back(true);
+            }
+            all.push_back(here);
+            crossing.push_back(false);
+            if (std::fabs(here.gap) >= closest)
+                apart = all.size();
+            last = here;
+        }
+        // Out to there, the steps that part by `closest` and the crossings; within, the crossing
+        // next to it.
+        std::vector<Step> kept;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (k < apart ? crossing[k] || std::fabs(all[k].gap) >= closest : crossing[k]) {
+                kept.push_back(all[k]);
+                if (k >= apart)
+                    break;
+            }
+        if (kept.empty())
+            continue;
+        CuspSteps &ofIn = steps[std::size_t(pieces[cusp.first].command)],
+                  &ofOut = steps[std::size_t(pieces[cusp.second].command)];
+        ofIn.toEndFrom = std::min(ofIn.toEndFrom, 1.0 - in.timeAtRadius(kept.front().radius));
+        ofOut.fromStartTo = std::max(ofOut.fromStartTo, out.timeAtRadius(kept.front().radius));
+        for (const Step& step : kept) {
+            ofIn.at.push_back(1.0 - step.t);
+            ofOut.at.push_back(step.u);
+        }
+    }
+    return steps;
+}
+
+// The path cut at the steps toward its cusps, which replace what else its pieces were cut at
+// within their stretches: a cut of one alone would let its chords cross the other's.
+void flattenAlongCusps(Path& path, const std::vector<CuspSteps>& steps)
+{
+    if (std::all_of(steps.begin(), steps.end(), [](const CuspSteps& s) { return s.at.empty(); }))
+        return;
+    std::vector<Path::ForcedSubdivision> forced;
+    for (const auto& existing : path.forcedSubdivisions) {
+        const CuspSteps& own = steps[std::size_t(existing.commandIndex)];
+        if (existing.param > own.fromStartTo && existing.param < own.toEndFrom)
+            forced.push_back(existing);
+    }
+    for (std::size_t command = 0; command < steps.size(); ++command)
+        for (double t : steps[command].at)
+            if (t > 0.0 && t < 1.0)
+                forced.push_back({int(command), t});
+    std::stable_sort(forced.begin(), forced.end(),
+                     [](const auto& x, const auto& y) { return x.commandIndex < y.commandIndex; });
+    path.forcedSubdivisions = std::move(forced);
 }
 
 // Where a cubic crosses itself or another piece, the fill finds the crossing on the chords of
@@ -636,7 +851,10 @@ bool flattenFinelyAtHeadOnNotches(Path& path, double near)
 // tolerance, so that their chords cross nowhere the curves do not and a small loop keeps its
 // area; no step is cut shorter than kShortestCrossingStep of the tolerance, well above the
 // sweep's grid. Curves that cross all but along each other are left their usual chords: finer
-// ones, a few steps of the grid apart, would cross back and forth where the curves do not.
+// ones, a few steps of the grid apart, would cross back and forth where the curves do not. The
+// two pieces of a cusp inside the fill are flattened so too, whatever their length: the small
+// hook ending in a fog's wave's cusp curls round a hole a few ten-thousandths wide where it
+// crosses itself, which chords as long as the tolerance allows pass over.
 constexpr double kFewChords = 8.0;
 constexpr double kClearCrossing = 0.2;
 constexpr double kCrossingTurn = 0.1;
@@ -646,7 +864,7 @@ constexpr int kMostCrossingHalvings = 8;
 // A crossing this close to a piece's end, in its parameter, is where it ends.
 constexpr double kParamInside = 1e-9;
 
-void flattenThroughCrossings(Path& path, double near, double distance)
+void flattenThroughCrossings(Path& path, double near, double distance, const std::vector<Cusp>& cusps)
 {
     const std::vector<Piece> pieces = piecesOf(path);
     std::vector<bool> shorter(pieces.size(), false);
@@ -657,6 +875,10 @@ void flattenThroughCrossings(Path& path, double near, double distance)
                 reach += Geom::distance(pieces[i].points[k - 1], pieces[i].points[k]);
             shorter[i] = reach < std::min(std::fabs(distance), kFewChords * near);
         }
+    for (const Cusp& cusp : cusps) {
+        shorter[cusp.first] = pieces[cusp.first].cubic;
+        shorter[cusp.second] = pieces[cusp.second].cubic;
+    }
     if (std::none_of(shorter.begin(), shorter.end(), [](bool s) { return s; }))
         return;
     // Each piece in parts that run one way along both axes, none of which crosses itself.
@@ -1586,7 +1808,10 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // are no edge of it, and offsetting them would cut or grow where nothing is drawn.
     arcsAsCubics(*source);
     flattenFinelyWhereSubpathsMeet(*source, tolerance);
-    flattenThroughCrossings(*source, tolerance, distance);
+    const std::vector<Cusp> cusps = cuspsInsideTheFill(*source, fillRuleFromAttribute_Livarot(fillRule) == FillOddEven);
+    flattenThroughCrossings(*source, tolerance, distance, cusps);
+    const std::vector<CuspSteps> cuspSteps = stepsAlongCusps(*source, cusps, shareOf(side, kClosedGapShare));
+    flattenAlongCusps(*source, cuspSteps);
     source->ConvertWithBackData(tolerance, false);
     if (source->points.empty())
         return inputRefused();
@@ -1652,6 +1877,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         Path finer(*source);
         Shape finerArea;
         if (flattenFinelyAtHeadOnNotches(finer, tolerance)) {
+            flattenAlongCusps(finer, cuspSteps);
             finer.ConvertWithBackData(tolerance, false);
             raw.Reset(0, 0);
             finer.Fill(&raw, 0, false, true, false);

@@ -2131,6 +2131,28 @@ TEST(OffsetFidelity, SmallLoopsGrownFarKeepTheirMitresAtTheCrossings)
     printTable("small loops grown far, read pointwise", rows, 12);
 }
 
+// A curve that runs right back along the one before it from a cusp, the two a hair apart out
+// from it, grown and shrunk in a 16-unit icon: the area is the one the curves bound, not one that
+// the chords of a coarse flattening cut where they cross each other, and each offset keeps the
+// exact offset of that area drawn as simple rings within 0.1 % of the side.
+TEST(OffsetFidelity, ACurveRunningRightBackFromACuspKeepsTheExactOffset)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    const BMulti area = filledArea(ringsOf(kLoopIntoACuspDrawnSimply), false);
+    std::vector<Row> rows;
+    for (double d : {-0.15, -0.5, -1.0, 0.6}) {
+        std::ostringstream name;
+        name << "loop into a cusp " << std::showpos << d;
+        SCOPED_TRACE(name.str());
+        const std::string made = offsetOf(kLoopIntoACusp, d, "", side);
+        ASSERT_NE(made, "refused");
+        const Measured m = compare(exactOffset(area, d), filledArea(ringsOf(made), false), side);
+        rows.push_back({name.str(), m.distance, m.apart, limit});
+        expectWithin(rows.back());
+    }
+    printTable("a curve running right back from a cusp", rows, rows.size());
+}
+
 // A glyph's straight edge that turns right back into a tiny knob filling the inner corner of a
 // bar and its stem: the knob curls far tighter than the distance, and its normals fan out across
 // the corner, so the exact shrink's edge there is an arc about the knob, whole. Sampled as coarsely
