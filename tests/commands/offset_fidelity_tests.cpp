@@ -1053,6 +1053,69 @@ Outline sourceOutlineOf(const std::vector<Ring>& rings, bool evenOdd)
     return outlineOf(rings, evenOdd);
 }
 
+// A hole of a source narrower than this share of its side is read as filled. The exact shrink
+// cuts a disc as wide as the distance round every hole, however narrow, and a hole that thin is
+// beyond what a drawing shows or its digits hold: the middle wave of the fog, whose round end
+// crosses back over the hook it leaves from, holds one 4e-6 wide and 0.034 long, which a move of
+// the hook's handle by 5e-5 closes, and its exact shrink by 0.15 of a unit jumps by a tenth of a
+// unit with it. A hundredth of the limit is far wider than such a hole and far narrower than
+// anything an offset is measured by.
+constexpr double kClosedHoleShare = 1e-5;
+
+// The holes among an outline's loops, the unfilled regions they enclose, in which no disc
+// `narrower` wide fits, read on rows a sixteenth of that apart (a region's mean width, twice its
+// area over its outline's length, is at most that of the widest disc in it), as rings.
+std::vector<Ring> narrowHolesOf(const Outline& outline, double narrower)
+{
+    std::vector<Ring> holes;
+    std::vector<bool> seen(outline.edges.size(), false);
+    for (std::size_t start = 0; start < outline.edges.size(); ++start) {
+        Ring ring;
+        double length = 0.0;
+        std::size_t k = start;
+        for (; k != Outline::kNone && !seen[k]; k = outline.edges[k].next) {
+            seen[k] = true;
+            ring.push_back(outline.edges[k].from);
+            length += bg::distance(outline.edges[k].from, outline.edges[k].to);
+        }
+        if (k != start || ring.size() < 3)
+            continue;
+        // A loop encloses the side it turns to: a hole where that is not its filled side.
+        const double area = signedArea(ring);
+        if ((area > 0) == outline.edges[start].insideOnTheLeft || !(2 * std::fabs(area) < narrower * length))
+            continue;
+        Box box(BPoint(HUGE_VAL, HUGE_VAL), BPoint(-HUGE_VAL, -HUGE_VAL));
+        for (const BPoint& p : ring)
+            bg::expand(box, p);
+        const Filling hole = fillingOf({ring}, false);
+        const Rows rows = rowsWhere({&hole}, box, narrower / kRowsPerLimit,
+                                    [&](const std::vector<int>& windings) { return hole.holds(windings[0]); });
+        if (widestPartOf(rows, narrower) < narrower)
+            holes.push_back(std::move(ring));
+    }
+    return holes;
+}
+
+// What the reference reads of a source: its rings, with a ring round each hole narrower than
+// kClosedHoleShare of the side that fills it, and the outline of the area they fill.
+struct SourceRead {
+    std::vector<Ring> rings;
+    Outline outline;
+};
+
+SourceRead readSource(std::vector<Ring> rings, bool evenOdd, double side)
+{
+    Outline outline = sourceOutlineOf(rings, evenOdd);
+    const std::vector<Ring> holes = narrowHolesOf(outline, kClosedHoleShare * side);
+    if (holes.empty())
+        return {std::move(rings), std::move(outline)};
+    // A ring turns its hole's winding by one, which fills it under either rule, and runs along
+    // the hole's outline exactly, which then bounds filled areas on both sides.
+    rings.insert(rings.end(), holes.begin(), holes.end());
+    outline = outlineOf(rings, evenOdd);
+    return {std::move(rings), std::move(outline)};
+}
+
 // The offset made by `made` (path data, drawn under `fillRule`) against the exact offset of
 // `source` by `distance`, read pointwise: its `apart` is the spacing of the rows read.
 Measured measurePointwise(const std::string& source, const std::string& fillRule, double distance,
@@ -1061,9 +1124,9 @@ Measured measurePointwise(const std::string& source, const std::string& fillRule
     const bool evenOdd = fillRule == "evenodd";
     Fan fan = fanFor(distance, side);
     fan.towardCusps = true;
-    const std::vector<Ring> sourceRings = ringsOf(source, false, 96, fan);
-    const double apart = pointwiseApart(fillingOf(sourceRings, evenOdd), sourceOutlineOf(sourceRings, evenOdd),
-                                        distance, fillingOf(ringsOf(made), evenOdd), side);
+    const SourceRead read = readSource(ringsOf(source, false, 96, fan), evenOdd, side);
+    const double apart =
+        pointwiseApart(fillingOf(read.rings, evenOdd), read.outline, distance, fillingOf(ringsOf(made), evenOdd), side);
     return Measured{apart, kLimitShare * side / kRowsPerLimit, true};
 }
 
@@ -1834,6 +1897,37 @@ TEST(OffsetFidelity, TheOutlineWhereRingsCrossSweepsAsTheAreaTheyFill)
                "how far the outlines part, spacing of the rows read, limit");
 }
 
+// The reference reads a hole narrower than kClosedHoleShare of the side as filled: a square with a
+// slit 0.00001 wide, shrunk and grown, keeps the offset of the square alone, which cuts no disc as
+// wide as the distance round the slit; a slit 0.001 wide stays a hole, and its offsets keep Boost's
+// offset of the square with the slit.
+TEST(OffsetFidelity, TheReferenceReadsAHoleFarNarrowerThanTheLimitAsFilled)
+{
+    const double side = 16.0, limit = kLimitShare * side;
+    const struct {
+        const char *name, *source, *expected;
+    } cases[] = {
+        {"slit 0.00001 wide", "M2 2H14V14H2zM8 5H8.00001V11H8z", "M2 2H14V14H2z"},
+        {"slit 0.001 wide", "M2 2H14V14H2zM8 5H8.001V11H8z", "M2 2H14V14H2zM8 5H8.001V11H8z"},
+    };
+    std::vector<Row> rows;
+    for (const auto& c : cases)
+        for (double distance : {-1.0, 0.5}) {
+            std::ostringstream name;
+            name << c.name << " " << std::showpos << distance;
+            SCOPED_TRACE(name.str());
+            const SourceRead read = readSource(ringsOf(c.source), true, side);
+            const BMulti exact = exactOffset(filledArea(ringsOf(c.expected), true), distance);
+            rows.push_back(
+                {name.str(),
+                 pointwiseApart(fillingOf(read.rings, true), read.outline, distance, fillingOf({exact}), side),
+                 limit / kRowsPerLimit, limit / 8});
+            expectWithin(rows.back());
+        }
+    printTable("holes far narrower than the limit read as filled", rows, rows.size(),
+               "how far the outlines part, spacing of the rows read, limit");
+}
+
 // The pointwise reading of a region's widest part reads known widths within two rows: a square,
 // a small disc, level and slanted bars thinner than the limit, a frame (whose widest part is in
 // its corners), a long thin spike (twice the radius of the circle within it), a disc just wider
@@ -2236,15 +2330,6 @@ const std::vector<std::string> kMeasuredPointwise{
     "system-help-symbolic.svg shrunk by 0.5/16",
 };
 
-// Offsets read pointwise, of sources or made outlines with a sub-path crossing itself, that part
-// from the exact offset by more than the limit: the fog shrunk by 0.15/16 (0.050), a fault of
-// Offset: where each wave's loop ends in a cusp and the round end runs right back along it a hair
-// apart, the chords of Offset's flattening cross where the curves do not, and the shrink cuts a
-// band out of what the two fill twice. It is still read and shown; its other checks still run.
-const std::vector<std::string> kAwayFromTheOffsetReadPointwise{
-    "weather-fog-symbolic.svg shrunk",
-};
-
 bool listed(const std::vector<std::string>& list, const std::string& name)
 {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -2276,8 +2361,7 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
     };
     auto pushWithin = [&](std::vector<Row>& to, const Row& row) {
         to.push_back(row);
-        if (&to != &pointwise || !listed(kAwayFromTheOffsetReadPointwise, row.name))
-            expectWithin(row);
+        expectWithin(row);
     };
     for (std::size_t index = GetParam(); index < icons.size(); index += kIconShards) {
         const auto& [file, icon] = icons[index];
