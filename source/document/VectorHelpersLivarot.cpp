@@ -693,12 +693,14 @@ struct Cusp {
     double reach;
 };
 
-// The cusps inside the filled area. Beyond the two pieces on either side the winding is the same,
-// as theirs cancel there, and the sliver between them winds once more or once less round by which
-// of the two lies on which side. Where that winding is filled and one of those leaves the sliver
-// unfilled, chords that cross where the curves do not open a hole; a sliver standing alone, the
-// fill round it empty, is filled whichever way round it runs.
-std::vector<Cusp> cuspsInsideTheFill(const Path& path, bool evenOdd)
+// The cusps inside the filled area whose two pieces run closer than their chords sag. Beyond the
+// two pieces on either side the winding is the same, as theirs cancel there, and the sliver
+// between them winds once more or once less round by which of the two lies on which side. Where
+// that winding is filled and one of those leaves the sliver unfilled, chords that cross where the
+// curves do not open a hole; a sliver standing alone, the fill round it empty, is filled whichever
+// way round it runs. Chords flattened within `tolerance` sag by at most a quarter of it: pieces
+// that part by more a quarter of the reach out keep their order as they are.
+std::vector<Cusp> cuspsInsideTheFill(const Path& path, bool evenOdd, double tolerance)
 {
     const std::vector<Piece> pieces = piecesOf(path);
     auto curveOf = [](const Piece& piece, bool backwards) {
@@ -731,7 +733,7 @@ std::vector<Cusp> cuspsInsideTheFill(const Path& path, bool evenOdd)
         const double radius = cusp.reach / 4;
         const double t = cusp.in.timeAtRadius(radius), u = cusp.out.timeAtRadius(radius);
         const Geom::Point tangent = cusp.out.derivativeAt(u);
-        if (!(Geom::L2(tangent) > 0.0))
+        if (!(Geom::L2(tangent) > 0.0) || !(Geom::L2(cusp.in.at(t) - cusp.out.at(u)) < tolerance / 4))
             continue;
         Geom::Point away = Geom::rot90(Geom::unit_vector(tangent));
         if (Geom::dot(away, cusp.in.at(t) - cusp.out.at(u)) > 0.0)
@@ -1808,7 +1810,8 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // are no edge of it, and offsetting them would cut or grow where nothing is drawn.
     arcsAsCubics(*source);
     flattenFinelyWhereSubpathsMeet(*source, tolerance);
-    const std::vector<Cusp> cusps = cuspsInsideTheFill(*source, fillRuleFromAttribute_Livarot(fillRule) == FillOddEven);
+    const std::vector<Cusp> cusps =
+        cuspsInsideTheFill(*source, fillRuleFromAttribute_Livarot(fillRule) == FillOddEven, tolerance);
     flattenThroughCrossings(*source, tolerance, distance, cusps);
     const std::vector<CuspSteps> cuspSteps = stepsAlongCusps(*source, cusps, shareOf(side, kClosedGapShare));
     flattenAlongCusps(*source, cuspSteps);
