@@ -28,6 +28,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -483,6 +484,14 @@ struct Piece {
     std::vector<Geom::Point> points;
 };
 
+// The piece's line or cubic.
+std::unique_ptr<Geom::Curve> curveOf(const Piece& piece)
+{
+    if (piece.cubic)
+        return std::make_unique<Geom::CubicBezier>(piece.points[0], piece.points[1], piece.points[2], piece.points[3]);
+    return std::make_unique<Geom::LineSegment>(piece.points.front(), piece.points.back());
+}
+
 // The pieces of the path in order; moves are none.
 std::vector<Piece> piecesOf(const Path& path)
 {
@@ -856,7 +865,13 @@ void flattenAlongCusps(Path& path, const std::vector<CuspSteps>& steps)
 // ones, a few steps of the grid apart, would cross back and forth where the curves do not. The
 // two pieces of a cusp inside the fill are flattened so too, whatever their length: the small
 // hook ending in a fog's wave's cusp curls round a hole a few ten-thousandths wide where it
-// crosses itself, which chords as long as the tolerance allows pass over.
+// crosses itself, which chords as long as the tolerance allows pass over. So are the two sides
+// of a tip that leave it all but head-on and cross, however shallowly, a little short of it (within kFewChords usual tolerances): chords that both start at the tip
+// cannot cross, so the loop between the crossing and the tip, which the fill keeps and inside
+// which the sides have swapped, was lost, and a grow bevelled the tip with the normals of the
+// wrong sides. Such a crossing is a step's end on both sides, with one more step halfway to the
+// tip so the loop keeps its area; a loop no wider there than a step of the sweep's grid would be
+// rounded away all the same, and the tip cut short at the crossing, so it is left as it was.
 constexpr double kFewChords = 8.0;
 constexpr double kClearCrossing = 0.2;
 constexpr double kCrossingTurn = 0.1;
@@ -881,7 +896,33 @@ void flattenThroughCrossings(Path& path, double near, double distance, const std
         shorter[cusp.first] = pieces[cusp.first].cubic;
         shorter[cusp.second] = pieces[cusp.second].cubic;
     }
-    if (std::none_of(shorter.begin(), shorter.end(), [](bool s) { return s; }))
+    // Where two sides of a sub-path leave a tip all but head-on, the tip, by the pieces that meet
+    // there; a piece shorter than the shortest step, as a close that ends a hair from its
+    // sub-path's start, lies within it.
+    const double shortest = kShortestCrossingStep * near;
+    std::map<std::pair<std::size_t, std::size_t>, Geom::Point> tips;
+    for (std::size_t first = 0; first < pieces.size();) {
+        std::size_t last = first + 1;
+        while (last < pieces.size() && pieces[last].subpath == pieces[first].subpath)
+            ++last;
+        std::vector<std::size_t> drawn;
+        for (std::size_t k = first; k < last; ++k)
+            if (Geom::distance(pieces[k].points.front(), pieces[k].points.back()) > shortest || pieces[k].cubic)
+                drawn.push_back(k);
+        for (std::size_t k = 0; k < drawn.size() && drawn.size() > 1; ++k) {
+            const std::size_t i = drawn[k], j = drawn[(k + 1) % drawn.size()];
+            const Piece &x = pieces[i], &y = pieces[j];
+            if ((x.cubic || y.cubic) && Geom::distance(x.points.back(), y.points.front()) <= shortest &&
+                Geom::dot(directionOf(x.points, true), directionOf(y.points, false)) < kHeadOnCosine)
+                tips[std::minmax(i, j)] = x.points.back();
+        }
+        first = last;
+    }
+    auto tipBetween = [&](std::size_t i, std::size_t j) -> std::optional<Geom::Point> {
+        const auto tip = tips.find(std::minmax(i, j));
+        return tip == tips.end() ? std::nullopt : std::optional<Geom::Point>(tip->second);
+    };
+    if (std::none_of(shorter.begin(), shorter.end(), [](bool s) { return s; }) && tips.empty())
         return;
     // Each piece in parts that run one way along both axes, none of which crosses itself.
     struct Part {
@@ -893,18 +934,13 @@ void flattenThroughCrossings(Path& path, double near, double distance, const std
     std::vector<Part> parts;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        std::unique_ptr<Geom::Curve> whole;
+        const std::unique_ptr<Geom::Curve> whole = curveOf(piece);
         std::vector<double> cuts{0.0};
-        if (piece.cubic) {
-            const Geom::CubicBezier cubic(piece.points[0], piece.points[1], piece.points[2], piece.points[3]);
+        if (piece.cubic)
             for (Geom::Dim2 d : {Geom::X, Geom::Y})
-                for (double t : Geom::derivative(cubic.fragment()[d]).roots())
+                for (double t : Geom::derivative(static_cast<const Geom::CubicBezier&>(*whole).fragment()[d]).roots())
                     if (t > 0.0 && t < 1.0)
                         cuts.push_back(t);
-            whole.reset(cubic.duplicate());
-        } else {
-            whole = std::make_unique<Geom::LineSegment>(piece.points.front(), piece.points.back());
-        }
         cuts.push_back(1.0);
         std::sort(cuts.begin(), cuts.end());
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
@@ -916,26 +952,43 @@ void flattenThroughCrossings(Path& path, double near, double distance, const std
         }
     }
     std::sort(parts.begin(), parts.end(), [](const Part& x, const Part& y) { return x.box.left() < y.box.left(); });
+    // How far apart the two sides of the loop that a crossing `at` along `x` closes at the tip lie,
+    // halfway along `x` from the crossing to the tip.
+    auto loopWidth = [&](const Part& x, double at, const Part& y, const Geom::Point& tip) {
+        const double t = x.from + (x.to - x.from) * at;
+        const double middle = Geom::distance(pieces[x.piece].points.front(), tip) <= shortest ? t / 2 : (t + 1) / 2;
+        const std::unique_ptr<Geom::Curve> side = curveOf(pieces[x.piece]), other = curveOf(pieces[y.piece]);
+        const Geom::Point p = side->pointAt(middle);
+        return Geom::distance(p, other->pointAt(other->nearestTime(p)));
+    };
     std::vector<std::vector<double>> crossings(pieces.size());
     for (std::size_t i = 0; i < parts.size(); ++i)
         for (std::size_t j = i + 1; j < parts.size() && parts[j].box.left() <= parts[i].box.right(); ++j) {
             const Part &x = parts[i], &y = parts[j];
-            if (!(shorter[x.piece] || shorter[y.piece]) || !x.box.intersects(y.box))
+            const std::optional<Geom::Point> tip = tipBetween(x.piece, y.piece);
+            if (!(shorter[x.piece] || shorter[y.piece] || tip) || !x.box.intersects(y.box))
                 continue;
             for (const Geom::CurveIntersection& crossing : x.curve->intersect(*y.curve)) {
                 const bool clearly = std::fabs(Geom::cross(x.curve->unitTangentAt(crossing.first),
                                                            y.curve->unitTangentAt(crossing.second))) >= kClearCrossing;
-                if (!clearly)
+                const double fromTip = tip ? Geom::distance(x.curve->pointAt(crossing.first), *tip) : 0.0;
+                const bool byTip = fromTip > shortest && fromTip <= kFewChords * near &&
+                                   loopWidth(x, crossing.first, y, *tip) > 1.0 / kSweepGridSteps;
+                if (!(byTip || (clearly && (shorter[x.piece] || shorter[y.piece]))))
                     continue;
                 for (const auto& [part, at] : {std::pair(&x, crossing.first), std::pair(&y, crossing.second)}) {
                     const double t = part->from + (part->to - part->from) * at;
-                    if (pieces[part->piece].cubic && t > kParamInside && t < 1.0 - kParamInside)
-                        crossings[part->piece].push_back(t);
+                    if (!(pieces[part->piece].cubic && t > kParamInside && t < 1.0 - kParamInside))
+                        continue;
+                    crossings[part->piece].push_back(t);
+                    // A step inside the loop the crossing closes at the tip, which keeps its area.
+                    if (byTip)
+                        crossings[part->piece].push_back(
+                            Geom::distance(pieces[part->piece].points.front(), *tip) <= shortest ? t / 2 : (t + 1) / 2);
                 }
             }
         }
     std::vector<Path::ForcedSubdivision> forced = path.forcedSubdivisions;
-    const double shortest = kShortestCrossingStep * near;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (crossings[i].empty())
             continue;

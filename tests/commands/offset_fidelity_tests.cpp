@@ -2194,7 +2194,10 @@ TEST(OffsetFidelity, CurvesThatFoldShrinkWithoutWedges)
 // directions there. And a sliver whose sides leave its tip almost head-on, bevelled there, one of
 // them curling far more tightly than the distance into the tip: past the bevel no normal of the
 // curl reaches, and the grow holds no wedge there. Read pointwise, as the sources cross
-// themselves (the sliver's sides 0.0024 short of its tip).
+// themselves (the sliver's sides 0.0024 short of its tip). Where the sides cross a few
+// thousandths short of the tip, the loop past the crossing is filled too, and inside it the
+// sides have swapped: the grow's edge by the tip follows the other side's normals, and no made
+// outline keeps a part of no width there.
 TEST(OffsetFidelity, SmallLoopsGrownFarKeepTheirMitresAtTheCrossings)
 {
     struct Case {
@@ -2213,12 +2216,21 @@ TEST(OffsetFidelity, SmallLoopsGrownFarKeepTheirMitresAtTheCrossings)
          "M8.792969 8.757812c-.253907.113282-.507813.242188-.792969.242188v.113281l.664062-.234375"
          "c.058594-.019531.074219-.097656.128907-.121094z",
          0.6},
+        {"a sliver whose sides cross 0.005 short of its tip",
+         "M8.792969 8.757812c-.253907.113282-.507813.242188-.792969.242188v.113281l.664062-.234375"
+         "c.058594-.019531.074219-.09875.128907-.121094z",
+         0.6},
+        {"a sliver whose sides cross 0.0077 short of its tip",
+         "M8.792969 8.757812c-.253907.113282-.507813.242188-.792969.242188v.113281l.664062-.234375"
+         "c.058594-.019531.074219-.099961.128907-.121094z",
+         0.6},
     };
     const double side = 16.0, limit = kLimitShare * side;
     std::vector<Row> rows;
     for (const Case& c : cases) {
         const std::string made = offsetOf(c.d, c.distance, "", side);
         ASSERT_NE(made, "refused") << c.name;
+        EXPECT_EQ(partOfNoWidth(made, side), "") << c.name << ": " << made;
         rows.push_back({c.name, measurePointwise(c.d, "", c.distance, made, side).distance, 0.0, limit});
         expectWithin(rows.back());
     }
