@@ -962,6 +962,8 @@ void flattenThroughCrossings(Path& path, double near, double distance, const std
         return Geom::distance(p, other->pointAt(other->nearestTime(p)));
     };
     std::vector<std::vector<double>> crossings(pieces.size());
+    // Pieces with a crossing other than by a tip: halved all along, as a short curl is.
+    std::vector<bool> halved(pieces.size(), false);
     for (std::size_t i = 0; i < parts.size(); ++i)
         for (std::size_t j = i + 1; j < parts.size() && parts[j].box.left() <= parts[i].box.right(); ++j) {
             const Part &x = parts[i], &y = parts[j];
@@ -981,6 +983,7 @@ void flattenThroughCrossings(Path& path, double near, double distance, const std
                     if (!(pieces[part->piece].cubic && t > kParamInside && t < 1.0 - kParamInside))
                         continue;
                     crossings[part->piece].push_back(t);
+                    halved[part->piece] = halved[part->piece] || !byTip;
                     // A step inside the loop the crossing closes at the tip, which keeps its area.
                     if (byTip)
                         crossings[part->piece].push_back(
@@ -1006,7 +1009,10 @@ void flattenThroughCrossings(Path& path, double near, double distance, const std
             self(self, from, middle, depth + 1);
             self(self, middle, to, depth + 1);
         };
-        halve(halve, 0.0, 1.0, 0);
+        // A tip's sides need only the crossing and the step inside the loop; the usual tolerance
+        // flattens the rest of them.
+        if (halved[i])
+            halve(halve, 0.0, 1.0, 0);
         for (double t : at)
             forced.push_back({piece.command, t});
     }
