@@ -209,8 +209,9 @@ void convertEvenLinesBounded(Path& path, double length)
 
 // The tolerances of the path operations are shares of the larger side of what they work on (an
 // offset: or of the icon, when that is larger), so that a 16-unit icon keeps what a 512-unit one
-// keeps: exported at 2,048 px, 0.1 % of the side is 2 px. Curves are flattened within kFlatteningShare; a polygon made anew (an offset) is cut
-// into even lines of kEvenLineShare and refitted within kRefitShare.
+// keeps: exported at 2,048 px, 0.1 % of the side is 2 px. Curves are flattened within
+// kFlatteningShare; a polygon made anew (an offset) is cut into even lines of kEvenLineShare and
+// refitted within kRefitShare.
 constexpr double kFlatteningShare = 0.0003;
 constexpr double kEvenLineShare = 0.01;
 constexpr double kRefitShare = 0.0005;

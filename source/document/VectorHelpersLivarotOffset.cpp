@@ -493,8 +493,6 @@ bool survivesShrink(const std::vector<const Loop*>& loops, double by, double tol
     return left.ConvertToShape(&raw, FillPositive, false) != ShapeDone || left.numberOfEdges() > 0;
 }
 
-}  // namespace
-
 // The path without the regions (an outline with its holes) in which no disc `thinnest` wide
 // fits: a band between an outline and its hole goes as a whole, though each of the two alone
 // encloses a wide area. True when a region left out may be `unsure` wider in truth than it is
@@ -632,6 +630,8 @@ Shape* checkedShrink(Shape& made, Shape& byPolygon, double side, Shape& trimmed)
         return &byPolygon;  // the wrong pieces cannot be mended: the flattened shrink as a whole
     return &trimmed;
 }
+
+}  // namespace
 
 Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance, int /*joinType*/, double miterRatio,
                                        const wxString& fillRule, double iconSide)

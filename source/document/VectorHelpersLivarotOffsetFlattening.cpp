@@ -391,12 +391,13 @@ void flattenAlongCusps(Path& path, const std::vector<CuspSteps>& steps)
 // two pieces of a cusp inside the fill are flattened so too, whatever their length: the small
 // hook ending in a fog's wave's cusp curls round a hole a few ten-thousandths wide where it
 // crosses itself, which chords as long as the tolerance allows pass over. So are the two sides
-// of a tip that leave it all but head-on and cross, however shallowly, a little short of it (within kFewChords usual tolerances): chords that both start at the tip
-// cannot cross, so the loop between the crossing and the tip, which the fill keeps and inside
-// which the sides have swapped, was lost, and a grow bevelled the tip with the normals of the
-// wrong sides. Such a crossing is a step's end on both sides, with one more step halfway to the
-// tip so the loop keeps its area; a loop no wider there than a step of the sweep's grid would be
-// rounded away all the same, and the tip cut short at the crossing, so it is left as it was.
+// of a tip that leave it all but head-on and cross, however shallowly, a little short of it
+// (within kFewChords usual tolerances): chords that both start at the tip cannot cross, so the
+// loop between the crossing and the tip, which the fill keeps and inside which the sides have
+// swapped, was lost, and a grow bevelled the tip with the normals of the wrong sides. Such a
+// crossing is a step's end on both sides, with one more step halfway to the tip so the loop
+// keeps its area; a loop no wider there than a step of the sweep's grid would be rounded away
+// all the same, and the tip cut short at the crossing, so it is left as it was.
 constexpr double kFewChords = 8.0;
 constexpr double kClearCrossing = 0.2;
 constexpr double kCrossingTurn = 0.1;
