@@ -246,7 +246,8 @@ bool flattenFinelyAtHeadOnNotches(Path& path, double near)
 std::vector<Cusp> cuspsInsideTheFill(const Path& path, bool evenOdd, double tolerance)
 {
     const std::vector<Piece> pieces = piecesOf(path);
-    auto curveOf = [](const Piece& piece, bool backwards) {
+    // The piece as the cubic the cusp steps read, from its end when `backwards`.
+    auto cuspCurveOf = [](const Piece& piece, bool backwards) {
         CuspCurve curve;
         const Geom::Point &from = piece.points.front(), &to = piece.points.back();
         curve.p = piece.cubic ? std::array<Geom::Point, 4>{piece.points[0], piece.points[1], piece.points[2], to}
@@ -260,7 +261,7 @@ std::vector<Cusp> cuspsInsideTheFill(const Path& path, bool evenOdd, double tole
         const Geom::Point along = directionOf(y.points, false);
         if (!(Geom::dot(directionOf(x.points, true), along) < kRightBackCosine))
             return;
-        const CuspCurve in = curveOf(x, true), out = curveOf(y, false);
+        const CuspCurve in = cuspCurveOf(x, true), out = cuspCurveOf(y, false);
         const double reach = std::min(Geom::L2(in.at(0.5) - in.p[0]), Geom::L2(out.at(0.5) - out.p[0]));
         if (reach > 0.0)
             cusps.push_back({std::size_t(&x - pieces.data()), std::size_t(&y - pieces.data()), in, out, along, reach});
