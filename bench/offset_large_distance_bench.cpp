@@ -1,8 +1,9 @@
 // Offset Path at the far ends of the distances its dialog offers: every case must come back
 // within a second, however far its raw offset folds over itself. The cases are a path of 46
 // sub-paths grown and shrunk by 20 in a 32-unit icon, a cubic with a cusp grown by 20, a circle
-// drawn as a polygon of 8,000 vertices shrunk by 3, and every filled path of the installed
-// theme's filled icons grown and shrunk by a fifth of the icon's side. Each row shows the number
+// drawn as a polygon of 8,000 vertices shrunk by 3, a circle traced as a polygon of 15,000
+// vertices written with 3 decimals shrunk by 2, and every filled path of the installed theme's
+// filled icons grown and shrunk by a fifth of the icon's side. Each row shows the number
 // of segments of its path, the time to read against.
 #include "Path.h"
 #include "VectorHelpersLivarot.h"
@@ -36,15 +37,17 @@ std::string fixturePath(const char* file)
     return match[1];
 }
 
-// A circle of radius 10 about (12, 12) as a polygon of `vertices` points written with 2 decimals.
-std::string densePolygon(int vertices)
+// A circle of `radius` about (centre, centre) as a polygon of `vertices` points written with
+// `decimals` decimals. Rounded that finely, a traced outline's tiny sides zigzag about the
+// circle, turning either way from one vertex to the next.
+std::string densePolygon(int vertices, double radius, double centre, int decimals)
 {
     std::string d;
     char point[64];
     for (int i = 0; i < vertices; ++i) {
         const double angle = 2.0 * M_PI * i / vertices;
-        std::snprintf(point, sizeof point, "%s%.2f,%.2f", i == 0 ? "M" : "L", 12.0 + 10.0 * std::cos(angle),
-                      12.0 + 10.0 * std::sin(angle));
+        std::snprintf(point, sizeof point, "%s%.*f,%.*f", i == 0 ? "M" : "L", decimals,
+                      centre + radius * std::cos(angle), decimals, centre + radius * std::sin(angle));
         d += point;
     }
     return d + "Z";
@@ -69,7 +72,8 @@ std::vector<Case> cases()
         all.push_back({"46 sub-paths -20", many, "evenodd", 32, -20});
     }
     all.push_back({"cusp +20", fixturePath("offset-cusp.svg"), "", 24, 20});
-    all.push_back({"8000-vertex circle -3", densePolygon(8000), "", 24, -3});
+    all.push_back({"8000-vertex circle -3", densePolygon(8000, 10, 12, 2), "", 24, -3});
+    all.push_back({"15000-vertex traced circle -2", densePolygon(15000, 14, 16, 3), "", 32, -2});
     for (const auto& [file, icon] : filled_icons::filledAdwaitaIcons(1)) {
         double x = 0, y = 0, width = 0, height = 0;
         std::istringstream(std::regex_replace(icon.viewBox, std::regex(","), " ")) >> x >> y >> width >> height;
