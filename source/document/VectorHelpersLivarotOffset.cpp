@@ -753,9 +753,16 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         withoutVanishingRegions(polygon, distance, tolerance);
         checked = offsetInto(polygon, polygonOffset, byPolygon, 1, curveTolerance);
     };
+    // An outline of straight segments alone is its own flattening: its shrink is the flattened
+    // one, and sweeping it a second time, as long again for a traced outline of thousands of
+    // sides, would find nothing to mend.
+    const bool curved = std::any_of(outline.commands.begin(), outline.commands.end(), [](const auto& command) {
+        return command->type != descr_moveto && command->type != descr_lineto && command->type != descr_close;
+    });
     // The offset as path data, from `offset` (its curves) checked against the flattened one.
     auto write = [&](Path& curves, Path& made) {
-        if (distance < 0.0 && band.numberOfEdges() > 0 && !tooSmallToCheck(band, shareOf(side, kShrinkAgreementShare)))
+        if (distance < 0.0 && curved && band.numberOfEdges() > 0 &&
+            !tooSmallToCheck(band, shareOf(side, kShrinkAgreementShare)))
             sweepPolygon();
         Shape* const moved = checked ? checkedShrink(band, byPolygon, side, trimmed) : &band;
         made.Reset();
