@@ -39,6 +39,9 @@ constexpr double kMostFanSag = 2;
 // sweeps, and uniting them first costs more than it saves; so do longer runs.
 constexpr double kShortShare = 0.125;
 constexpr std::size_t kRunLength = 32;
+// The blobs of runs are united two by two while a round leaves no more than this share of their
+// outlines' points (see uniteAll).
+constexpr double kUnionPaysShare = 0.75;
 // Handles shorter than this share of the tolerance are stubs (see withoutStubs); a larger share
 // would bend the tangents of small curves that are really drawn.
 constexpr double kStubShare = 0.1;
@@ -163,11 +166,26 @@ void appendLoops(Path& dest, Loops const& loops)
     }
 }
 
-// The union of all the blobs, united two by two: each union has fewer crossings to find than
-// all of them at once, and its outline is shorter than theirs together.
+// The points of the blobs' outlines, all together.
+std::size_t pointsOf(std::vector<Loops> const& blobs)
+{
+    std::size_t points = 0;
+    for (auto const& loops : blobs)
+        for (auto const& loop : loops)
+            points += loop.size();
+    return points;
+}
+
+// The union of all the blobs, united two by two while that pays: each union has fewer crossings
+// to find than all of them at once, and its outline is shorter than theirs together, where the
+// blobs overlap. Blobs that merely touch end to end, as those of a long run of tiny sides along
+// a traced outline do, keep nearly all of their outlines: each further round would sweep all of
+// them once more for little, and what is left is united in one sweep. Handed over un-united, a
+// blob turning the other way would cancel the ones it overlaps.
 Loops uniteAll(std::vector<Loops> blobs, double tolerance)
 {
     while (blobs.size() > 1) {
+        std::size_t const before = pointsOf(blobs);
         std::vector<Loops> next;
         for (std::size_t i = 0; i + 1 < blobs.size(); i += 2) {
             Path both;
@@ -179,6 +197,13 @@ Loops uniteAll(std::vector<Loops> blobs, double tolerance)
         if (blobs.size() % 2 == 1)
             next.push_back(std::move(blobs.back()));
         blobs = std::move(next);
+        if (blobs.size() > 1 && double(pointsOf(blobs)) > kUnionPaysShare * double(before)) {
+            Path all;
+            all.SetBackData(false);
+            for (auto const& loops : blobs)
+                appendLoops(all, loops);
+            return unite(all, tolerance);
+        }
     }
     return blobs.empty() ? Loops() : std::move(blobs.front());
 }
