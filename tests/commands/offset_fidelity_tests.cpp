@@ -1353,10 +1353,15 @@ void expectExactShrinks(const std::string& title, const std::vector<ShrinkCase>&
     printTable(title, rows, 12);
 }
 
-std::string polygonCircle(int vertices, double cx, double cy, double r)
+// A circle as a polygon of `vertices` points, written with 10 significant digits or, as a tracer
+// writes them, with `decimals` decimals.
+std::string polygonCircle(int vertices, double cx, double cy, double r, int decimals = -1)
 {
     std::ostringstream d;
-    d << std::setprecision(10);
+    if (decimals >= 0)
+        d << std::fixed << std::setprecision(decimals);
+    else
+        d << std::setprecision(10);
     for (int k = 0; k < vertices; ++k) {
         const double a = 2 * M_PI * k / vertices;
         d << (k == 0 ? "M" : "L") << cx + r * std::cos(a) << " " << cy + r * std::sin(a) << " ";
@@ -2282,42 +2287,65 @@ TEST(OffsetFidelity, AKnobInAnInnerCornerShrinksToTheArcItsNormalsSweep)
     printTable("a knob in an inner corner", rows, rows.size());
 }
 
-// A circle of radius 10 drawn as a polygon of thousands of vertices, as traced icons are made,
-// shrinks into one polygon whose every point lies the distance inside the circle (the polygon's
-// sides lie within 0.0001 of it), with the area of that smaller circle. Each polygon, by its
-// number of vertices, is its own entry, so that the large ones run side by side.
-class DensePolygons : public ::testing::TestWithParam<int> {};
+// A circle drawn as a polygon of thousands of vertices, as traced icons are made, shrinks into
+// one polygon whose every point lies the distance inside the circle (the polygon's sides lie
+// within 0.0001 of it), with the area of that smaller circle. A tracer writes its points with 3
+// decimals: rounded so, the polygon's tiny sides zigzag about the circle, turning either way at
+// each vertex, and the shrink is measured against the exact shrink of that polygon too. Each
+// polygon is its own entry, so that the large ones run side by side.
+struct DenseCircle {
+    int vertices, decimals;  // decimals < 0: 10 significant digits
+    double radius, centre, side;
+    std::vector<double> distances;
+};
+
+void PrintTo(const DenseCircle& c, std::ostream* out)
+{
+    *out << c.vertices << " vertices";
+    if (c.decimals >= 0)
+        *out << " at " << c.decimals << " decimals";
+}
+
+class DensePolygons : public ::testing::TestWithParam<DenseCircle> {};
 
 TEST_P(DensePolygons, ShrinkAsTheirCircle)
 {
-    const double side = 24.0, limit = kLimitShare * side, radius = 10.0;
-    const int vertices = GetParam();
-    const std::string circle = polygonCircle(vertices, 12, 12, radius);
-    const std::vector<double> distances =
-        vertices > 10000 ? std::vector<double>{-0.75, -1.25} : std::vector<double>{-0.75, -1.0, -1.25, -3.0};
+    const DenseCircle& c = GetParam();
+    const double limit = kLimitShare * c.side;
+    const std::string circle = polygonCircle(c.vertices, c.centre, c.centre, c.radius, c.decimals);
     std::vector<Row> rows;
-    for (double d : distances) {
-        const std::string name = std::to_string(vertices) + " vertices " + std::to_string(d);
+    for (double d : c.distances) {
+        const std::string name = std::to_string(c.vertices) + " vertices " + std::to_string(d);
         SCOPED_TRACE(name);
-        const std::string made = offsetOf(circle, d, "", side);
+        const std::string made = offsetOf(circle, d, "", c.side);
         const std::vector<Ring> rings = ringsOf(made);
         EXPECT_EQ(rings.size(), 1u);
         const BMulti result = filledArea(rings, false);
         BMulti dense;
-        bg::densify(result, dense, side * 0.0005);
+        bg::densify(result, dense, c.side * 0.0005);
         double apart = 0.0;
         bg::for_each_point(dense, [&](const BPoint& p) {
-            apart = std::max(apart, std::fabs(std::hypot(p.x() - 12, p.y() - 12) - (radius + d)));
+            apart = std::max(apart, std::fabs(std::hypot(p.x() - c.centre, p.y() - c.centre) - (c.radius + d)));
         });
-        const double shrunk = radius + d;
+        const double shrunk = c.radius + d;
         EXPECT_NEAR(bg::area(result), M_PI * shrunk * shrunk, 2 * M_PI * shrunk * limit);
         rows.push_back({name, apart, apart, limit});
         expectWithin(rows.back());
+        if (c.decimals >= 0) {
+            const Measured m = measure(circle, "", d, made, c.side);
+            rows.push_back({name + " against its polygon", m.distance, m.apart, limit});
+            expectWithin(rows.back());
+        }
     }
-    printTable("dense circle polygons in a 24-unit icon", rows, rows.size());
+    printTable("dense circle polygons", rows, rows.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons, ::testing::Values(5000, 8000, 10000, 20000));
+INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons,
+                         ::testing::Values(DenseCircle{5000, -1, 10, 12, 24, {-0.75, -1.0, -1.25, -3.0}},
+                                           DenseCircle{8000, -1, 10, 12, 24, {-0.75, -1.0, -1.25, -3.0}},
+                                           DenseCircle{10000, -1, 10, 12, 24, {-0.75, -1.0, -1.25, -3.0}},
+                                           DenseCircle{20000, -1, 10, 12, 24, {-0.75, -1.25}},
+                                           DenseCircle{15000, 3, 14, 16, 32, {-2.0}}));
 
 // Every filled path of every filled Adwaita icon grown by 0.6 and shrunk by 0.15, 0.5 and 1 of 16
 // units: the worst distance from the exact offset, each within 0.1 % of the side. At 0.5 and 1,
