@@ -2287,6 +2287,77 @@ TEST(OffsetFidelity, AKnobInAnInnerCornerShrinksToTheArcItsNormalsSweep)
     printTable("a knob in an inner corner", rows, rows.size());
 }
 
+namespace {
+
+// Path data with each '#' of `pattern` replaced by the next of `numbers`.
+std::string pathData(const std::string& pattern, std::initializer_list<double> numbers)
+{
+    std::ostringstream d;
+    d << std::setprecision(10);
+    auto number = numbers.begin();
+    for (char c : pattern)
+        if (c == '#' && number != numbers.end())
+            d << *number++;
+        else
+            d << c;
+    return d.str();
+}
+
+}  // namespace
+
+// A segment shorter than this share of the icon's side (0.0036 units in a 36-unit icon, a tenth
+// of a pixel at a thousand pixels) makes no corner a user sees, and Offset may join its sides as
+// one corner, or round or bevel it: the sweep's grid swings so short a segment by degrees, and a
+// handle that short is read as none. From this length up, a segment's corners are corners.
+constexpr double kVisibleSegmentShare = 1e-4;
+
+// Corners made by short segments, in a 36-unit icon, each as long as the shortest a user sees
+// and longer: a square corner cut or rounded by one, turned by two or by five, a short curve at a
+// sharp corner, a hook, a curve running into one, a spike blunted by one and a notch cut by one.
+// Grown and shrunk, each offset keeps the exact offset's mitres at those corners within 0.1 %
+// of the side: the mitre there reaches up to 2 units beyond a bevel.
+TEST(OffsetFidelity, CornersMadeByShortSegmentsKeepTheirMitres)
+{
+    const double side = 36.0, limit = kLimitShare * side;
+    std::vector<Row> rows;
+    for (double length : {kVisibleSegmentShare * side, 0.01, 0.1}) {
+        const double l = length, a = l / std::sqrt(2.0);
+        std::string traced = "M10 10H20";
+        for (int k = 0; k < 5; ++k) {
+            const double turn = M_PI / 2 * (k + 0.5) / 5;
+            traced += pathData("l# #", {l * std::cos(turn), l * std::sin(turn)});
+        }
+        const std::pair<std::string, std::string> shapes[] = {
+            {"cut corner", pathData("M10 10H#L20 #V20H10z", {20 - a, 10 + a})},
+            {"rounded corner", pathData("M10 10H#C# 10 20 # 20 #V20H10z", {20 - l, 20 - l / 2, 10 + l / 2, 10 + l})},
+            {"corner of two", pathData("M10 10H20l# #l# #V20H10z", {l, 0.3 * l, 0.3 * l, l})},
+            {"corner of five", traced + "V20H10z"},
+            {"short side then a sharp turn", pathData("M10 10L26 14l# #L10 16z", {0.97 * l, 0.24 * l})},
+            {"short curve at a sharp corner",
+             pathData("M10 10L28 16c# 0 # # # #L10 20z", {l / 2, l, 0.3 * l, 0.2 * l, l})},
+            {"hook", pathData("M10 10H20c# # # # 0 #V20H10z", {l, -l, l, 2 * l, l})},
+            {"curve into a short side", pathData("M10 20C12 12 18 9 26 10l# #L10 20z", {0.6 * l, 0.8 * l})},
+            {"curve curling into a short side",
+             pathData("M10 20C10 14 14 10 20 10l# #C26 14 26 20 20 26z", {l, 0.2 * l})},
+            {"blunted spike", pathData("M6 17C14 16 22 17 30 #v#C22 19 14 20 6 19z", {18 - l / 2, l})},
+            {"cut notch", pathData("M10 10H30V20H#L20 #V30H10z", {20 + a, 20 + a})},
+        };
+        for (const auto& [shape, d] : shapes)
+            for (double distance : {1.5, 0.6, -1.5}) {
+                std::ostringstream name;
+                name << shape << ", " << length << " long, " << std::showpos << distance;
+                SCOPED_TRACE(name.str() + ": " + d);
+                const std::string made = offsetOf(d, distance, "", side);
+                ASSERT_NE(made, "refused");
+                const Measured m = measure(d, "", distance, made, side);
+                ASSERT_TRUE(m.measured);
+                rows.push_back({name.str(), m.distance, m.apart, limit});
+                expectWithin(rows.back());
+            }
+    }
+    printTable("corners made by short segments in a 36-unit icon", rows, 12);
+}
+
 // A circle drawn as a polygon of thousands of vertices, as traced icons are made, shrinks into
 // one polygon whose every point lies the distance inside the circle (the polygon's sides lie
 // within 0.0001 of it), with the area of that smaller circle. A tracer writes its points with 3
