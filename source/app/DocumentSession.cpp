@@ -15,6 +15,7 @@
 #include "ElementListPanel.h"
 #include "Globals.h"
 #include "MainCommandIds.h"
+#include "NewWindowPlacement.h"
 #include "QbMessageBox.h"
 #include "RecentFiles.h"
 #include "Selection.h"
@@ -24,6 +25,7 @@
 #include "SvgSanitizer.h"
 #include "UndoManager.h"
 #include "UtilsSettings.h"
+#include "UtilsWorkArea.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -273,7 +275,17 @@ void DocumentSession::startNewInstance(const wxString& file)
     for (const wxString& word : words)
         arguments.push_back(word.wc_str());
     arguments.push_back(nullptr);
-    if (wxExecute(arguments.data(), wxEXEC_ASYNC) == 0)
+    // The new instance learns where this window is, so that its own opens beside it rather than
+    // on it, in the environment: its command line holds the file alone.
+    wxExecuteEnv environment;
+    wxGetEnvMap(&environment.env);
+    environment.env.erase(kOpenerWindowVariable);
+    if (const auto* window = dynamic_cast<const wxTopLevelWindow*>(wxGetTopLevelParent(&canvas()))) {
+        const std::optional<ShownWindow> shown = shownWindowOf(*window);
+        const OpenerWindow opener{shown ? shown->framed() : window->GetRect(), shown ? shown->frame.top : 0};
+        environment.env[kOpenerWindowVariable] = openerWindowText(opener);
+    }
+    if (wxExecute(arguments.data(), wxEXEC_ASYNC, nullptr, &environment) == 0)
         wxLogError("Failed to launch new instance: %s", program);
 }
 

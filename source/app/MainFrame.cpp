@@ -17,6 +17,7 @@
 #include "MainWindowChoices.h"
 #include "MainWindowLayout.h"
 #include "MyFileDropTarget.h"
+#include "NewWindowPlacement.h"
 #include "QbControlsFonts.h"
 #include "QbMessageBox.h"
 #include "QuorbelArtProviders.h"
@@ -246,6 +247,18 @@ void MainFrame::restoreGeometry()
         const wxRect area = firstRunFrameRect(screenSize());
         Move(area.GetPosition());
         SetSize(area.GetSize());
+    }
+    // Started from another instance's window: beside it, as it would otherwise restore the same
+    // place and hide it. Read once; nothing this instance starts inherits it.
+    wxString opener;
+    if (wxGetEnv(kOpenerWindowVariable, &opener)) {
+        wxUnsetEnv(kOpenerWindowVariable);
+        if (const std::optional<OpenerWindow> from = readOpenerWindow(opener); from && !IsMaximized()) {
+            const wxSize least(ScreenScale(kMainWindowMinWidth), ScreenScale(kMainWindowMinHeight));
+            const wxRect& was = from->framed;
+            const wxRect area = workAreaAt(wxPoint(was.x + was.width / 2, was.y + was.height / 2));
+            SetSize(placeBesideOpener(*from, least, area));
+        }
     }
     if (!IsMaximized())
         keepInsideWorkArea(*this);

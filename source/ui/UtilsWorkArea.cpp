@@ -101,10 +101,23 @@ gboolean onMappedOnScreen(GtkWidget*, GdkEvent*, gpointer window)
 
 }  // namespace
 
+namespace {
+
+wxRect workAreaOfDisplay(int found)
+{
+    return wxDisplay(found != wxNOT_FOUND ? unsigned(found) : 0u).GetClientArea();
+}
+
+}  // namespace
+
 wxRect workAreaOf(const wxWindow* window)
 {
-    const int found = window != nullptr ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
-    return wxDisplay(found != wxNOT_FOUND ? unsigned(found) : 0u).GetClientArea();
+    return workAreaOfDisplay(window != nullptr ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND);
+}
+
+wxRect workAreaAt(const wxPoint& point)
+{
+    return workAreaOfDisplay(wxDisplay::GetFromPoint(point));
 }
 
 void keepInsideWorkArea(wxTopLevelWindow& window)

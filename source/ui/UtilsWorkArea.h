@@ -13,6 +13,8 @@ class wxWindow;
 // The work area of the display that shows `window` (the first display's when the window is on
 // none, or is null).
 wxRect workAreaOf(const wxWindow* window);
+// The work area of the display that shows the point `point` (the first display's when none does).
+wxRect workAreaAt(const wxPoint& point);
 
 // Moves `window` into the work area of its display, shrinking it where it is larger, with the
 // frame a window manager gives it: now, and again each time the display shows it (a file

@@ -2,9 +2,13 @@
 // its window without WebKitGTK (the web view) or libcurl (the web requests) in its process, and
 // the What's New window that an update's marker brings up after the start still shows the
 // release notes in the web view. A size the user gives the window the moment it shows is kept.
+// New Window opens the new instance's window beside the first one.
 #include "real_program.h"
 
 #include "temp_folder.h"
+#include "window_on_screen.h"
+
+#include <wx/display.h>
 
 #include <csignal>
 
@@ -21,6 +25,50 @@ bool hasLibraryMapped(pid_t pid, const std::string& name)
         if (line.find(name) != std::string::npos)
             return true;
     return false;
+}
+
+// The numbers xprop prints for the property `property` of the window `id` (the root window for
+// 0), or none when it has none.
+std::vector<long> numbersOf(unsigned long id, const std::string& property)
+{
+    std::string output;
+    runCommand("xprop " + (id == 0 ? std::string("-root") : "-id " + std::to_string(id)) + " " + property, output);
+    std::vector<long> numbers;
+    const size_t equals = output.find(" = ");
+    if (equals == std::string::npos)
+        return numbers;
+    std::istringstream list(output.substr(equals + 3));
+    for (std::string word; std::getline(list, word, ',');)
+        numbers.push_back(std::strtol(word.c_str(), nullptr, 10));
+    return numbers;
+}
+
+// The window `id` with its window manager's frame, where it lies now on the display.
+wxRect framedPlaceOf(unsigned long id, const wxRect& client)
+{
+    const std::vector<long> frame = numbersOf(id, "_NET_FRAME_EXTENTS");
+    if (frame.size() != 4)
+        return client;
+    return wxRect(client.x - int(frame[0]), client.y - int(frame[2]), client.width + int(frame[0] + frame[1]),
+                  client.height + int(frame[2] + frame[3]));
+}
+
+// The process that shows the window `id`; 0 when it does not say.
+pid_t processOf(unsigned long id)
+{
+    const std::vector<long> pid = numbersOf(id, "_NET_WM_PID");
+    return pid.size() == 1 ? pid_t(pid[0]) : 0;
+}
+
+constexpr const char* kNewIconTitle = "Quorbel Trellisform - Icon 1";
+
+// The program started without a file and without an update server, as a new user starts it, and
+// its window with a new icon once shown; a zero id when it did not show.
+Window startWithNewIcon(RealProgram& program)
+{
+    if (!program.start({}, fs::path(), ""))
+        return Window();
+    return findWindow(kNewIconTitle);
 }
 
 }  // namespace
@@ -82,5 +130,44 @@ TEST(RealProgramStart, ASizeTheUserGivesAsTheWindowShowsIsKept)
     ASSERT_TRUE(granted) << "the window manager did not size the window";
     const wxSize kept = settledPlace(id).GetSize();
     EXPECT_EQ(kept, wanted) << "sized again to " << kept.x << "x" << kept.y;
+    program.stop();
+}
+
+// New Window starts another instance. Both would restore the same place and size (here the first
+// start's), and the new window would hide the first one exactly: it opens one title bar right of
+// and below it instead, whole on the work area, as desktops place a second window of a program.
+TEST(RealProgramStart, NewWindowOpensBesideTheFirstWindowWholeOnTheWorkArea)
+{
+    TempFolder folder("trellisform-real-");
+    RealProgram program(folder.path());
+    const Window first = startWithNewIcon(program);
+    ASSERT_NE(first.id, 0u) << "no window with a new icon";
+    const wxRect firstPlace = settledPlace(first.id);
+    probe("click " + std::to_string(first.id) + " " + std::to_string(firstPlace.width / 2) + " " +
+          std::to_string(firstPlace.height / 2));
+    settle(300);
+    ASSERT_TRUE(typeKeys("shift+ctrl+n"));
+    std::istringstream found(probe("another " + shellQuoted(kNewIconTitle) + " 30000 " + std::to_string(first.id)));
+    Window second;
+    found >> second.id;
+    ASSERT_NE(second.id, 0u) << "New Window opened no second window";
+    // The new instance is not the test's child: it ends with the test.
+    const pid_t secondProcess = processOf(second.id);
+    EXPECT_NE(secondProcess, 0);
+    EXPECT_NE(secondProcess, program.pid());
+    const wxRect secondPlace = settledPlace(second.id);
+    const wxRect firstFramed = framedPlaceOf(first.id, firstPlace);
+    const wxRect secondFramed = framedPlaceOf(second.id, secondPlace);
+    grabWindow(Window{0, wxDisplay(0u).GetGeometry()}, "real_program_new_window_beside_the_first");
+    const std::vector<long> workArea = numbersOf(0, "_NET_WORKAREA");
+    ASSERT_GE(workArea.size(), 4u);
+    const wxRect area{int(workArea[0]), int(workArea[1]), int(workArea[2]), int(workArea[3])};
+    EXPECT_TRUE(area.Contains(secondFramed)) << rectText(secondFramed) << " in " << rectText(area);
+    // The first window's title bar and left edge show above and beside the new one.
+    EXPECT_GT(secondFramed.x, firstFramed.x) << rectText(secondFramed) << " over " << rectText(firstFramed);
+    EXPECT_GE(secondFramed.y - firstFramed.y, firstPlace.y - firstFramed.y)
+        << rectText(secondFramed) << " over " << rectText(firstFramed);
+    if (secondProcess > 0 && secondProcess != program.pid())
+        ::kill(secondProcess, SIGKILL);
     program.stop();
 }

@@ -1,6 +1,9 @@
-// Windows fitted into the screen's work area, decided without a window.
+// Windows fitted into the screen's work area, decided without a window; the window of an
+// instance opened from another's New Window beside the first one, and the place handed over in
+// the environment read back safely.
 #include <gtest/gtest.h>
 
+#include "NewWindowPlacement.h"
 #include "ScreenPlacement.h"
 
 #include <ostream>
@@ -121,6 +124,49 @@ TEST(ScreenPlacement, ADialogIsCentredOnItsOwnerWithItsFrame)
     // whether it is smaller or larger than the owner and wherever they lie.
     EXPECT_EQ(text(centreFramedOn({11, 11}, {}, {0, 0, 20, 20}, wxRect())), text({4, 4, 11, 11}));
     EXPECT_EQ(text(centreFramedOn({11, 11}, {}, {-21, -21, 10, 10}, wxRect())), text({-22, -22, 11, 11}));
+}
+
+TEST(NewWindowPlacement, TheNewWindowStepsOneTitleBarBesideTheFirstAndLiesWholeOnTheWorkArea)
+{
+    // A 1,366 x 768 screen with a 32-pixel panel at its top; the main window's smallest size.
+    const wxRect area(0, 32, 1366, 736);
+    const wxSize least(600, 400);
+    const struct {
+        const char* what;
+        OpenerWindow opener;
+        wxRect expected;
+    } cases[] = {
+        {"room below and right: the same size one title bar away", {{100, 80, 800, 500}, 27}, {127, 107, 800, 500}},
+        {"no title bar (no window manager): 24 pixels", {{100, 80, 800, 500}, 0}, {124, 104, 800, 500}},
+        {"filling the work area: shrunk by the step", {{0, 32, 1366, 736}, 27}, {27, 59, 1339, 709}},
+        {"near the bottom edge: shrunk to it", {{30, 52, 1306, 700}, 27}, {57, 79, 1306, 689}},
+        {"least size in the lower right corner: up and left instead", {{766, 368, 600, 400}, 27}, {739, 341, 600, 400}},
+        {"off the screen: stepped from its place on the work area", {{3000, 2000, 800, 500}, 27}, {593, 295, 773, 473}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxRect placed = placeBesideOpener(c.opener, least, area);
+        EXPECT_EQ(text(placed), text(c.expected));
+        EXPECT_TRUE(area.Contains(placed)) << text(placed);
+        EXPECT_NE(placed.GetPosition(), c.opener.framed.GetPosition());
+    }
+    // A work area that is not known: moved alone.
+    EXPECT_EQ(text(placeBesideOpener({{100, 80, 800, 500}, 27}, least, wxRect())), text({127, 107, 800, 500}));
+}
+
+TEST(NewWindowPlacement, ThePlaceHandedOverIsReadBackAndAnyOtherTextIsIgnored)
+{
+    const OpenerWindow sent{{-40, 25, 1280, 900}, 31};
+    const std::optional<OpenerWindow> read = readOpenerWindow(openerWindowText(sent));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(text(read->framed), text(sent.framed));
+    EXPECT_EQ(read->titleBar, 31);
+    for (const char* bad : {"", "1,2,3,4", "1,2,3,4,5,6", "a,2,3,4,5", "1,2,0,4,5", "1,2,3,-4,5", "1,2,3,4,-1",
+                            "1,2,3,4,1001", " 1,2,3,4,5", "1,2,3,4,5 ", "1.5,2,3,4,5", "+1,2,3,4,5", "1,,3,4,5",
+                            "-,2,3,4,5", "99999999999999999999,2,3,4,5", "1,2,3000000,4,5", "0x10,2,3,4,5"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(readOpenerWindow(bad));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 //                                          the moment a window manager takes the window into its
 //                                          frame to show it, so that it shows it while the
 //                                          program is held
+//   x_window_probe another TITLE TIMEOUT_MS ID   prints "ID X Y WIDTH HEIGHT" of a window so
+//                                          titled other than ID (another instance's)
 //   x_window_probe where ID                prints "X Y WIDTH HEIGHT" of the window
 //   x_window_probe pointer ID              moves the pointer to the window's middle
 //   x_window_probe move ID X Y WIDTH HEIGHT   (under a window manager X, Y is its frame's corner)
@@ -62,9 +64,9 @@ std::string windowTitle(Display* display, Window window)
     return title;
 }
 
-// The window titled `wanted` below `parent`: a viewable one, or with `framed`, one that a window
-// manager has taken into its frame, shown or not yet.
-Window findTitled(Display* display, Window parent, const std::string& wanted, bool framed = false)
+// The window titled `wanted` below `parent`, other than `besides`: a viewable one, or with
+// `framed`, one that a window manager has taken into its frame, shown or not yet.
+Window findTitled(Display* display, Window parent, const std::string& wanted, bool framed = false, Window besides = 0)
 {
     Window root = 0, up = 0, *children = nullptr;
     unsigned count = 0;
@@ -76,10 +78,10 @@ Window findTitled(Display* display, Window parent, const std::string& wanted, bo
         const bool candidate =
             framed ? parent != root
                    : XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable;
-        if (candidate && windowTitle(display, children[i]) == wanted)
+        if (candidate && children[i] != besides && windowTitle(display, children[i]) == wanted)
             found = children[i];
         else
-            found = findTitled(display, children[i], wanted, framed);
+            found = findTitled(display, children[i], wanted, framed, besides);
     }
     if (children != nullptr)
         XFree(children);
@@ -120,15 +122,17 @@ int main(int argc, char** argv)
     XSetErrorHandler(passOver);
     const std::string command = argv[1];
     int status = 2;
-    if (command == "find" && (argc == 4 || argc == 5)) {
+    const bool another = command == "another" && argc == 5;
+    if ((command == "find" && (argc == 4 || argc == 5)) || another) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
-        const pid_t hold = argc == 5 ? pid_t(std::atoi(argv[4])) : 0;
+        const pid_t hold = argc == 5 && !another ? pid_t(std::atoi(argv[4])) : 0;
+        const Window besides = another ? std::strtoul(argv[4], nullptr, 10) : 0;
         status = 1;
         bool held = false;
         while (std::chrono::steady_clock::now() < limit) {
             if (hold > 0 && !held && findTitled(display, DefaultRootWindow(display), argv[2], true) != 0)
                 held = ::kill(hold, SIGSTOP) == 0;
-            const Window window = findTitled(display, DefaultRootWindow(display), argv[2]);
+            const Window window = findTitled(display, DefaultRootWindow(display), argv[2], false, besides);
             int x = 0, y = 0, width = 0, height = 0;
             if (window != 0 && placeOf(display, window, x, y, width, height)) {
                 std::printf("%lu %d %d %d %d\n", static_cast<unsigned long>(window), x, y, width, height);
