@@ -2,7 +2,12 @@
 // (no configuration, no stored layout: a first run): without a file (a new icon) and on a
 // 24-unit icon given on the command line. The program reports the paint on standard
 // error when TRELLISFORM_REPORT_FIRST_PAINT is set. Needs a display: run it under
-// tests/with-display.sh.
+// tests/with-display.sh, which runs openbox. The start must not wait on a window manager that says
+// it tells a window's frame but never answers: BM_StartToFirstPaintUnderSilentManager runs only
+// on a display whose manager is the tests' silent stand-in,
+//   TRELLISFORM_TEST_MANAGER="build/tests/silent_window_manager never"
+//       tests/with-display.sh build/bench/app_start_to_first_paint_bench
+// and should take no longer than under openbox (well under half a second).
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -78,9 +83,36 @@ double secondsToFirstPaint(const char* file)
     return seconds;
 }
 
-void BM_StartToFirstPaint(benchmark::State& state)
+// What xprop prints of `property` of the window `window` ("-root" or "-id ID").
+std::string propertyText(const std::string& window, const std::string& property)
+{
+    std::string text;
+    if (FILE* output = ::popen(("xprop " + window + " " + property + " 2>/dev/null").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof(buffer), output) != nullptr)
+            text += buffer;
+        ::pclose(output);
+    }
+    return text;
+}
+
+// The name the display's window manager gives itself; empty without one.
+std::string managerName()
+{
+    const std::string check = propertyText("-root", "_NET_SUPPORTING_WM_CHECK");
+    const size_t id = check.find("0x");
+    if (id == std::string::npos)
+        return "";
+    const std::string name =
+        propertyText("-id " + check.substr(id, check.find_first_of(" \n", id) - id), "_NET_WM_NAME");
+    const size_t open = name.find('"');
+    return open == std::string::npos ? "" : name.substr(open + 1, name.rfind('"') - open - 1);
+}
+
+void measureStarts(benchmark::State& state)
 {
     const char* file = state.range(0) == 0 ? nullptr : TRELLISFORM_FIXTURES "/app/Overlay-Star.svg";
+    state.SetLabel("window manager: " + managerName());
     for (auto _ : state) {
         const double seconds = secondsToFirstPaint(file);
         if (seconds < 0) {
@@ -90,7 +122,26 @@ void BM_StartToFirstPaint(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
 }
+void BM_StartToFirstPaint(benchmark::State& state)
+{
+    measureStarts(state);
+}
 // 0: no file; 1: a 24-unit icon.
 BENCHMARK(BM_StartToFirstPaint)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstPaintUnderSilentManager(benchmark::State& state)
+{
+    if (managerName() != "silent stand-in") {
+        state.SkipWithError("the display's window manager is not the silent stand-in");
+        return;
+    }
+    measureStarts(state);
+}
+BENCHMARK(BM_StartToFirstPaintUnderSilentManager)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -73,7 +73,14 @@ taken=""
 # On a machine running many displays side by side the manager has now and then ended at once,
 # unable to open a display that answered other clients; it is started again then.
 for _ in 1 2 3; do
-  DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
+  # A test of how the program meets another manager names a stand-in of its own (a command and
+  # its words) in TRELLISFORM_TEST_MANAGER.
+  if [ -n "${TRELLISFORM_TEST_MANAGER:-}" ]; then
+    read -r -a stand_in <<<"$TRELLISFORM_TEST_MANAGER"
+    DISPLAY=":$display" "${stand_in[@]}" >"$manager_log" 2>&1 &
+  else
+    DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
+  fi
   manager=$!
   # A loaded machine (CI runs many displays side by side) may take seconds to start it.
   for _ in $(seq 1 300); do

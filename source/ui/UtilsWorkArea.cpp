@@ -131,6 +131,10 @@ void keepInsideWorkArea(wxTopLevelWindow& window)
 
 namespace {
 
+// How long the window waits for its window manager's frame before it shows: two frames of the
+// screen.
+constexpr std::chrono::milliseconds kFrameAnswerWait(33);
+
 // The frame the window manager published for the X window `xid` (in device pixels), once it
 // has; nothing when it has not.
 std::optional<FrameExtents> publishedFrame(Display* display, Window xid, Atom extentsAtom)
@@ -179,10 +183,12 @@ void takeInFrameBeforeShowing(wxTopLevelWindow& window)
         XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                    &request);
         XFlush(display);
-        // A window manager answers at once; on a loaded machine that may take a second or two.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // A window manager answers at once. One that is slow (a loaded machine) or never answers
+        // though it says it does must not hold the window off the screen: after a frame or two it
+        // shows without the frame, which then comes as the manager frames it.
+        const auto limit = std::chrono::steady_clock::now() + kFrameAnswerWait;
         while (!(frame = publishedFrame(display, xid, extentsAtom)) && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!frame)
         return;

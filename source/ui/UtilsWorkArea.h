@@ -22,11 +22,12 @@ wxRect workAreaAt(const wxPoint& point);
 void keepInsideWorkArea(wxTopLevelWindow& window);
 
 // Before `window` is first shown: asks the window manager for the frame it will give the window
-// and waits a few seconds at most for the answer, so that the toolkit counts the frame in the
-// window's size before the display shows it. Learnt only once the window is on the screen, the
-// frame made the toolkit size the window once more, undoing a size the user had given it by then.
-// The window keeps the rectangle, frame included, it was given. Nothing without a window manager
-// that tells frames, or for a window shown already.
+// and waits two frames of the screen at most for the answer, so that the toolkit counts the frame
+// in the window's size before the display shows it; the window keeps the rectangle, frame
+// included, it was given. A manager that answers later, or never though it says it does, does not
+// hold the start: the window shows at once, and the toolkit takes the frame in when it comes,
+// keeping the size the window has on the screen by then. Nothing without a window manager that
+// tells frames, or for a window shown already.
 void takeInFrameBeforeShowing(wxTopLevelWindow& window);
 
 // Centres `window` on its parent's top-level window (on the work area when it has none), both

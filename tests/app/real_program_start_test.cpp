@@ -1,8 +1,9 @@
 // What the first paint does not need is loaded when it is first needed: the real program maps
 // its window without WebKitGTK (the web view) or libcurl (the web requests) in its process, and
 // the What's New window that an update's marker brings up after the start still shows the
-// release notes in the web view. A size the user gives the window the moment it shows is kept.
-// New Window opens the new instance's window beside the first one.
+// release notes in the web view. A size the user gives the window the moment it shows is kept,
+// and so is its first size under a window manager that tells its frame late or never. New Window
+// opens the new instance's window beside the first one.
 #include "real_program.h"
 
 #include "temp_folder.h"
@@ -11,6 +12,7 @@
 #include <wx/display.h>
 
 #include <csignal>
+#include <cstring>
 
 using namespace real_program;
 
@@ -169,5 +171,41 @@ TEST(RealProgramStart, NewWindowOpensBesideTheFirstWindowWholeOnTheWorkArea)
         << rectText(secondFramed) << " over " << rectText(firstFramed);
     if (secondProcess > 0 && secondProcess != program.pid())
         ::kill(secondProcess, SIGKILL);
+    program.stop();
+}
+
+// Under a window manager that says it tells a window's frame but never does, or does only once
+// the user has sized the shown window (a stand-in of the tests, run in the display's entries of
+// their own), the window shows at once at its first size, and a size the user gives it is kept
+// when the frame comes.
+TEST(RealProgramStartSilentManager, TheWindowShowsAtItsFirstSizeAndKeepsTheUsersSize)
+{
+    const char* manager = std::getenv("TRELLISFORM_TEST_MANAGER");
+    ASSERT_TRUE(manager != nullptr && std::strstr(manager, "silent_window_manager") != nullptr)
+        << "runs on a display whose window manager is the silent stand-in";
+    const bool late = std::strstr(manager, "late") != nullptr;
+    TempFolder folder("trellisform-real-");
+    RealProgram program(folder.path());
+    const Window window = startWithNewIcon(program);
+    ASSERT_NE(window.id, 0u) << "no window with a new icon";
+    const std::string id = std::to_string(window.id);
+    // The first start's place: at (30, 20), the screen less 60 pixels across and 80 down. No
+    // window manager frames the window, so that is the window's own area.
+    const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+    const wxRect first = settledPlace(window.id);
+    EXPECT_EQ(rectText(first), rectText(wxRect(30, 20, screen.x - 60, screen.y - 80)));
+    EXPECT_TRUE(numbersOf(window.id, "_NET_FRAME_EXTENTS").empty()) << "the frame came before the user's size";
+
+    const wxRect wanted(40, 40, 700, 500);
+    probe("move " + id + " 40 40 700 500");
+    if (late)
+        EXPECT_TRUE(pumpUntil([&] { return numbersOf(window.id, "_NET_FRAME_EXTENTS").size() == 4; }, 20000))
+            << "the stand-in did not tell the frame";
+    // Once the program has handled what came before this message, the frame included, and then
+    // left the window alone for a while.
+    EXPECT_NE(probe("ping " + id + " 20000").find("answered"), std::string::npos) << "the program did not answer";
+    const wxRect kept = settledPlace(window.id);
+    EXPECT_EQ(kept.GetSize(), wanted.GetSize()) << "sized again to " << rectText(kept);
+    grabWindow(Window{window.id, kept}, std::string("real_program_start_silent_manager_") + (late ? "late" : "never"));
     program.stop();
 }
