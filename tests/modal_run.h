@@ -188,9 +188,9 @@ auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, i
         starter.Stop();
         title = dialog->GetTitle();
         watchdog.StartOnce(limitMs);
-        // A window manager places, frames and maps the dialog some time after it was shown; its
-        // place and frame are known only then.
-        pumpUntil([&] { return dialog->IsShownOnScreen() && shownWindowOf(*dialog).has_value(); }, 5000);
+        // A window manager places, frames and maps the dialog some time after it was shown (on a
+        // loaded machine, long after); its place and frame are known only then.
+        pumpUntil([&] { return dialog->IsShownOnScreen() && shownWindowOf(*dialog).has_value(); }, limitMs);
         settle(200);
         // Without a window manager the keyboard follows the pointer: keep it over the dialog.
         wxUIActionSimulator().MouseMove(dialog->GetScreenPosition() + wxPoint(3, 3));

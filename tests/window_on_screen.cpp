@@ -55,3 +55,33 @@ bool shownAsLaidOut(const wxTopLevelWindow& window)
     return int(width) == gtk_widget_get_allocated_width(widget) * scale &&
            int(height) == gtk_widget_get_allocated_height(widget) * scale;
 }
+
+bool holdsKeyboard(const wxTopLevelWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    GdkWindow* own = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (own == nullptr || !GDK_IS_X11_WINDOW(own))
+        return false;
+    Display* display = GDK_WINDOW_XDISPLAY(own);
+    const ::Window wanted = GDK_WINDOW_XID(own);
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    // The focus may rest on a window inside the top-level one.
+    while (focus != 0 && focus != PointerRoot && focus != wanted) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, focus, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        focus = parent == root ? 0 : parent;
+    }
+    return focus == wanted;
+}
+
+bool takeKeyboard(wxTopLevelWindow& window, int limitMs)
+{
+    window.Raise();
+    return pumpUntil([&] { return holdsKeyboard(window); }, limitMs);
+}

@@ -82,3 +82,34 @@ inline std::optional<WindowOnScreen> settledOnScreen(const wxTopLevelWindow& win
 // still be on their way back, each laying the window out again; on a bare display it holds at
 // once.
 bool shownAsLaidOut(const wxTopLevelWindow& window);
+
+// Whether the display sends the keys typed now to `window` (or a window inside it): the
+// toolkit's own idea of the focus can lag behind or differ.
+bool holdsKeyboard(const wxTopLevelWindow& window);
+
+// Raises `window` and waits until the display sends it the keys: a window manager gives the
+// focus some time after it is asked, and back to a window only some time after a dialog over it
+// closed; keys typed before go elsewhere. The limit only catches a window manager that never
+// does; whether the window has the keyboard.
+bool takeKeyboard(wxTopLevelWindow& window, int limitMs = 60000);
+
+// Presses the key `keyCode` with `modifiers` (a shortcut that opens a modal dialog) into `window`
+// once the display sends it the keys, and runs `drive` with the dialog it opens as
+// callModalDriven does. Events are handled until the dialog was driven: a loaded machine may take
+// long to open it, and only a key that opens nothing reaches the generous limit. Whether a dialog
+// was driven.
+inline bool driveDialogOpenedByKey(wxTopLevelWindow& window, int keyCode, int modifiers,
+                                   const std::function<void(wxDialog&)>& drive)
+{
+    bool drove = false;
+    return callModalDriven(
+        [&] {
+            EXPECT_TRUE(takeKeyboard(window)) << "the window never got the keyboard";
+            wxUIActionSimulator().Char(keyCode, modifiers);
+            return pumpUntil([&] { return drove; }, 60000);
+        },
+        [&](wxDialog& dialog) {
+            drove = true;
+            drive(dialog);
+        });
+}

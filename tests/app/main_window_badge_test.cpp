@@ -5,6 +5,7 @@
 // fails part-way. Ctrl+F5, Ctrl+F6 and Ctrl+F7 are pressed as real keys over the canvas.
 #include "main_window_probe.h"
 #include "main_window_support.h"
+#include "window_on_screen.h"
 
 #include "list_selection.h"
 
@@ -78,12 +79,7 @@ protected:
     long pressBadgeKey(int key, int command, const std::function<void(wxDialog&)>& finish)
     {
         commands.clear();
-        callModalDriven(
-            [&] {
-                pressKey(key, wxMOD_CONTROL);
-                return 0;
-            },
-            finish);
+        driveDialogOpenedByKey(*frame, key, wxMOD_CONTROL, finish);
         settle(100);
         return std::count(commands.begin(), commands.end(), command);
     }

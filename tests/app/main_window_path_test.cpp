@@ -4,6 +4,7 @@
 // and takes back what it did, the Simplify and Offset dialogs cancelled, and the pen's path
 // finished before Outline Stroke.
 #include "main_window_support.h"
+#include "window_on_screen.h"
 
 #include "list_selection.h"
 
@@ -219,12 +220,8 @@ TEST_F(MainWindowPathTest, EveryPathKeyReachesItsCommandOnce)
     focusCanvasBelowTheIcon();
     select({"a"});
     commands.clear();
-    callModalDriven(
-        [&] {
-            pressKey('K', wxMOD_CONTROL);
-            return 0;
-        },
-        [](wxDialog& dialog) { finishDialog(dialog, Finish::returnKey); });
+    driveDialogOpenedByKey(*frame, 'K', wxMOD_CONTROL,
+                           [](wxDialog& dialog) { finishDialog(dialog, Finish::returnKey); });
     settle(100);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), int(kCmdOffsetPath)), 1);
     EXPECT_EQ(depth(), 1u);

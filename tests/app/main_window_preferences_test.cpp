@@ -2,6 +2,7 @@
 // in effect at once: the open source-code window shows the SVG with the new indentation and the
 // configuration holds the new values; Cancel leaves both as they were.
 #include "main_window_support.h"
+#include "window_on_screen.h"
 
 #include "DialogSourceCode.h"
 #include "Globals.h"
@@ -31,28 +32,21 @@ TEST_F(MainWindowPreferencesTest, F2OpensTheSheetAndOkRefreshesTheSourceCode)
 
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "OK" : "Cancel");
-        frame->Raise();
         MainWindowProbe::canvas(*frame).SetFocus();
-        settle(100);
-        const int opened = callModalDriven(
-            [&] {
-                wxUIActionSimulator().MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(40, 120));
-                pressKey(WXK_F2);
-                return 1;
-            },
-            [&](wxDialog& dialog) {
-                auto& sheet = static_cast<PreferencesPropertySheet&>(dialog);
-                sheet.GetBookCtrl()->SetSelection(2);
-                settle(150);
-                clickOn(sheet.m_checkResponsive);
-                sheet.m_spinIndentSpaces->SetFocus();
-                sheet.m_spinIndentSpaces->SetSelection(-1, -1);
-                settle(50);
-                typeText("4");
-                clickOn(sheet.FindWindow(accept ? wxID_OK : wxID_CANCEL));
-                pumpUntil([&] { return !sheet.IsModal(); });
-            });
-        EXPECT_EQ(opened, 1);
+        wxUIActionSimulator().MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(40, 120));
+        const bool opened = driveDialogOpenedByKey(*frame, WXK_F2, wxMOD_NONE, [&](wxDialog& dialog) {
+            auto& sheet = static_cast<PreferencesPropertySheet&>(dialog);
+            sheet.GetBookCtrl()->SetSelection(2);
+            settle(150);
+            clickOn(sheet.m_checkResponsive);
+            sheet.m_spinIndentSpaces->SetFocus();
+            sheet.m_spinIndentSpaces->SetSelection(-1, -1);
+            settle(50);
+            typeText("4");
+            clickOn(sheet.FindWindow(accept ? wxID_OK : wxID_CANCEL));
+            pumpUntil([&] { return !sheet.IsModal(); });
+        });
+        EXPECT_TRUE(opened);
         EXPECT_EQ(gSvgCodeResponsive, !accept);
         EXPECT_EQ(gSvgCodeIndentSpaces, accept ? 4 : 2);
         bool stored = true;

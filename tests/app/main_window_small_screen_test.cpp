@@ -302,20 +302,15 @@ TEST_F(MainWindowSmallScreen, OpenedWindowsLieInsideTheWorkArea)
         for (const auto& chooser : choosers) {
             SCOPED_TRACE(chooser.what);
             std::optional<WindowOnScreen> seen;
-            callModalDriven(
-                [&] {
-                    frame->Raise();
-                    settle(100);
-                    wxUIActionSimulator().Char(chooser.key, chooser.modifiers);
-                    return pumpUntil([&] { return seen.has_value(); }, 10000);
-                },
-                [&](wxDialog& dialog) {
-                    ASSERT_NE(dynamic_cast<wxFileDialog*>(&dialog), nullptr);
-                    seen = settledOnScreen(dialog);
-                    pictureOfTheScreen(
-                        named(std::string("main_window_") + chooser.what + "_chooser_on_small_screen", dark));
-                    dialog.EndModal(wxID_CANCEL);
-                });
+            // After the chooser before, the window manager gives the keyboard back to the main
+            // window in its own time: keys typed sooner go elsewhere.
+            driveDialogOpenedByKey(*frame, chooser.key, chooser.modifiers, [&](wxDialog& dialog) {
+                ASSERT_NE(dynamic_cast<wxFileDialog*>(&dialog), nullptr);
+                seen = settledOnScreen(dialog);
+                pictureOfTheScreen(
+                    named(std::string("main_window_") + chooser.what + "_chooser_on_small_screen", dark));
+                dialog.EndModal(wxID_CANCEL);
+            });
             ASSERT_TRUE(seen);
             EXPECT_TRUE(area.Contains(seen->framed())) << text(seen->framed()) << " in " << text(area);
         }
