@@ -155,6 +155,48 @@ std::optional<FrameExtents> publishedFrame(Display* display, Window xid, Atom ex
     return frame;
 }
 
+// A window shown before its window manager told its frame: the rectangle it was given, frame
+// included, and the size of its own area it showed with.
+struct ShownWithoutFrame {
+    wxTopLevelWindow* window;
+    wxRect asked;
+    wxSize shownClient;
+};
+
+gboolean onLateFrame(GtkWidget* widget, GdkEventProperty* event, gpointer data)
+{
+    if (event->atom != gdk_atom_intern_static_string("_NET_FRAME_EXTENTS") || event->state != GDK_PROPERTY_NEW_VALUE)
+        return FALSE;
+    const ShownWithoutFrame shown = *static_cast<ShownWithoutFrame*>(data);
+    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(onLateFrame), data);
+    // The toolkit has counted the frame in by now, keeping the window's own area and growing its
+    // rectangle by the frame. After what the display sent before the frame (a size the user gave
+    // the window meanwhile, which stays), the window takes its rectangle back, frame included: a
+    // window manager slow to answer must not make a window larger at every start.
+    wxTopLevelWindow& window = *shown.window;
+    window.CallAfter([&window, shown] {
+        GdkWindow* own = gtk_widget_get_window(window.GetHandle());
+        if (own == nullptr || window.IsMaximized() || window.IsFullScreen())
+            return;
+        if (wxSize(gdk_window_get_width(own), gdk_window_get_height(own)) == shown.shownClient)
+            window.SetSize(shown.asked.GetSize());
+    });
+    return FALSE;
+}
+
+// Has `window`, about to show without its frame, take the rectangle it was given back once its
+// window manager tells the frame.
+void sizeWhenTheFrameComes(wxTopLevelWindow& window, GtkWindow* gtk)
+{
+    // The size the toolkit will ask for the window's own area, menu and status bars included.
+    int width = 0, height = 0;
+    gtk_window_get_size(gtk, &width, &height);
+    auto* shown = new ShownWithoutFrame{&window, window.GetRect(), wxSize(width, height)};
+    g_signal_connect_data(
+        gtk, "property-notify-event", G_CALLBACK(onLateFrame), shown,
+        [](gpointer data, GClosure*) { delete static_cast<ShownWithoutFrame*>(data); }, GConnectFlags(0));
+}
+
 }  // namespace
 
 void takeInFrameBeforeShowing(wxTopLevelWindow& window)
@@ -190,8 +232,10 @@ void takeInFrameBeforeShowing(wxTopLevelWindow& window)
         while (!(frame = publishedFrame(display, xid, extentsAtom)) && std::chrono::steady_clock::now() < limit)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (!frame)
+    if (!frame) {
+        sizeWhenTheFrameComes(window, gtk);
         return;
+    }
     const int scale = std::max(1, gdk_window_get_scale_factor(own));
     wxTopLevelWindow::DecorSize decor;
     decor.left = frame->left / scale;

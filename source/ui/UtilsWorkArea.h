@@ -25,9 +25,9 @@ void keepInsideWorkArea(wxTopLevelWindow& window);
 // and waits two frames of the screen at most for the answer, so that the toolkit counts the frame
 // in the window's size before the display shows it; the window keeps the rectangle, frame
 // included, it was given. A manager that answers later, or never though it says it does, does not
-// hold the start: the window shows at once, and the toolkit takes the frame in when it comes,
-// keeping the size the window has on the screen by then. Nothing without a window manager that
-// tells frames, or for a window shown already.
+// hold the start: the window shows at once and, when the frame comes, takes back the rectangle it
+// was given, frame included, unless the user has sized it by then. Nothing without a window
+// manager that tells frames, or for a window shown already.
 void takeInFrameBeforeShowing(wxTopLevelWindow& window);
 
 // Centres `window` on its parent's top-level window (on the work area when it has none), both

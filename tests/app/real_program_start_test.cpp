@@ -175,37 +175,45 @@ TEST(RealProgramStart, NewWindowOpensBesideTheFirstWindowWholeOnTheWorkArea)
 }
 
 // Under a window manager that says it tells a window's frame but never does, or does only once
-// the user has sized the shown window (a stand-in of the tests, run in the display's entries of
-// their own), the window shows at once at its first size, and a size the user gives it is kept
-// when the frame comes.
+// the window is shown, or once the user has sized it (a stand-in of the tests, run in the
+// display's entries of their own), the window shows at once at its first size: the first start's
+// rectangle, frame included, once the frame is told. A size the user gives it is kept, also when
+// the frame comes after it.
 TEST(RealProgramStartSilentManager, TheWindowShowsAtItsFirstSizeAndKeepsTheUsersSize)
 {
     const char* manager = std::getenv("TRELLISFORM_TEST_MANAGER");
     ASSERT_TRUE(manager != nullptr && std::strstr(manager, "silent_window_manager") != nullptr)
         << "runs on a display whose window manager is the silent stand-in";
-    const bool late = std::strstr(manager, "late") != nullptr;
+    const std::string answer = std::strrchr(manager, ' ') != nullptr ? std::strrchr(manager, ' ') + 1 : "";
     TempFolder folder("trellisform-real-");
     RealProgram program(folder.path());
     const Window window = startWithNewIcon(program);
     ASSERT_NE(window.id, 0u) << "no window with a new icon";
     const std::string id = std::to_string(window.id);
-    // The first start's place: at (30, 20), the screen less 60 pixels across and 80 down. No
-    // window manager frames the window, so that is the window's own area.
+    if (answer == "shown")
+        EXPECT_TRUE(pumpUntil([&] { return numbersOf(window.id, "_NET_FRAME_EXTENTS").size() == 4; }, 20000))
+            << "the stand-in did not tell the frame";
+    // Once the program has handled what came before this message, the frame included.
+    EXPECT_NE(probe("ping " + id + " 20000").find("answered"), std::string::npos) << "the program did not answer";
+    // The first start's rectangle: at (30, 20), the screen less 60 pixels across and 80 down,
+    // frame included. The stand-in draws no frame: the window's own area lies at the same corner.
     const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+    const std::vector<long> frame =
+        answer == "shown" ? numbersOf(window.id, "_NET_FRAME_EXTENTS") : std::vector<long>();
+    const wxSize frameSize = frame.size() == 4 ? wxSize(int(frame[0] + frame[1]), int(frame[2] + frame[3])) : wxSize();
     const wxRect first = settledPlace(window.id);
-    EXPECT_EQ(rectText(first), rectText(wxRect(30, 20, screen.x - 60, screen.y - 80)));
-    EXPECT_TRUE(numbersOf(window.id, "_NET_FRAME_EXTENTS").empty()) << "the frame came before the user's size";
+    EXPECT_EQ(first.GetSize(), wxSize(screen.x - 60, screen.y - 80) - frameSize) << rectText(first);
+    if (answer != "shown")
+        EXPECT_TRUE(numbersOf(window.id, "_NET_FRAME_EXTENTS").empty()) << "the frame came before the user's size";
 
     const wxRect wanted(40, 40, 700, 500);
     probe("move " + id + " 40 40 700 500");
-    if (late)
+    if (answer == "late")
         EXPECT_TRUE(pumpUntil([&] { return numbersOf(window.id, "_NET_FRAME_EXTENTS").size() == 4; }, 20000))
             << "the stand-in did not tell the frame";
-    // Once the program has handled what came before this message, the frame included, and then
-    // left the window alone for a while.
     EXPECT_NE(probe("ping " + id + " 20000").find("answered"), std::string::npos) << "the program did not answer";
     const wxRect kept = settledPlace(window.id);
     EXPECT_EQ(kept.GetSize(), wanted.GetSize()) << "sized again to " << rectText(kept);
-    grabWindow(Window{window.id, kept}, std::string("real_program_start_silent_manager_") + (late ? "late" : "never"));
+    grabWindow(Window{window.id, kept}, "real_program_start_silent_manager_" + answer);
     program.stop();
 }

@@ -3,6 +3,7 @@
 // _NET_REQUEST_FRAME_EXTENTS, but it frames, places and maps nothing:
 //
 //   silent_window_manager never   answers no request for frame extents
+//   silent_window_manager shown   answers a window's request only once the window is shown
 //   silent_window_manager late    answers a window's request only once the window is shown and
 //                                 then sized by someone else (a user): its frame extents reach the
 //                                 program after the user's size, as from a manager slow to answer
@@ -50,7 +51,8 @@ void announce(Display* display, Window root)
 int main(int argc, char** argv)
 {
     const bool late = argc == 2 && std::strcmp(argv[1], "late") == 0;
-    if (argc != 2 || (!late && std::strcmp(argv[1], "never") != 0))
+    const bool shown = argc == 2 && std::strcmp(argv[1], "shown") == 0;
+    if (argc != 2 || (!late && !shown && std::strcmp(argv[1], "never") != 0))
         return 2;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
@@ -68,14 +70,18 @@ int main(int argc, char** argv)
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (!late)
+        if (!late && !shown)
             continue;
         if (event.type == ClientMessage && event.xclient.message_type == request) {
             asked.emplace(event.xclient.window, std::make_pair(0, 0));
+        } else if (event.type == MapNotify && asked.count(event.xmap.window) > 0 && shown) {
+            XChangeProperty(display, event.xmap.window, extents, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(kFrame), 4);
+            asked.erase(event.xmap.window);
         } else if (event.type == MapNotify && asked.count(event.xmap.window) > 0) {
-            XWindowAttributes shown;
-            if (XGetWindowAttributes(display, event.xmap.window, &shown))
-                asked[event.xmap.window] = {shown.width, shown.height};
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes))
+                asked[event.xmap.window] = {attributes.width, attributes.height};
         } else if (event.type == ConfigureNotify) {
             const auto window = asked.find(event.xconfigure.window);
             if (window != asked.end() && window->second.first > 0 &&
