@@ -27,7 +27,8 @@
 // - Work that stands although part of it could not be done (some paths offset, others left as
 //   they were) is no failure: execute returns Effect::changed with a notice
 //   (`Result<Effect>(Effect::changed, fail(...))`). The step stays in the history and in its
-//   chain, and the undo manager tells the notice as it would tell a failure.
+//   chain, and the undo manager tells the notice as it would tell a failure. Either is told
+//   once, when the step first runs: a redo repeats it from the same capture and tells nothing.
 // - A command whose inputs do not fit (element and snapshot lists of different lengths, an
 //   empty list, a node no longer in the tree) does nothing, silently, and fails in nothing; it
 //   is still a step, and the undo manager decides what the step is

@@ -158,15 +158,16 @@ void UndoManager::moveStep(std::vector<std::unique_ptr<Command>>& from, std::vec
 
     std::unique_ptr<Command> command = std::move(from.back());
     from.pop_back();
-    // Undo restores what was; only an execute can fail again.
-    Result<Effect> outcome = Effect::changed;
+    // Neither is told. Undo restores what was. A redo repeats a step whose failure or notice the
+    // user was told when it first ran, and its execute comes to the same from what the command
+    // captured: telling it again would only put the same modal box in the way of the next keys.
     if (redo)
-        outcome = command->execute();
+        (void)command->execute();
     else
         command->undo();
     command->updateUI();
     to.push_back(std::move(command));
-    finishStep(document, outcome);
+    finishStep(document, Effect::changed);
 }
 
 void UndoManager::undo()

@@ -12,8 +12,9 @@
 // as long as the history lasts. A save, new document or load is noticed by the document's
 // counter having been reset behind the manager's back.
 //
-// Every step ends with the window's end-of-step refresh, and a step that failed, or that stood
-// with a notice, tells the user why (what Command::execute returned) once that refresh is done.
+// Every step ends with the window's end-of-step refresh, and a new step that failed, or that
+// stood with a notice, tells the user why (what Command::execute returned) once that refresh is
+// done; an undo or a redo of it tells nothing.
 // A chain of steps (a menu command made of several commands) runs inside a Batch: its steps
 // refresh nothing of the window, and the batch's end refreshes it once and tells the first
 // failure among them, or else the first notice. A Chain also takes every step it ran back once
@@ -48,8 +49,8 @@ public:
     // style bar); nothing at all on an empty undo stack.
     void undo();
     // Repeats the most recently undone step (execute, updateUI, counter + 1, title, source-code
-    // window, style bar, and the failure the execute returned, if any); nothing at all on an
-    // empty redo stack.
+    // window, style bar); nothing at all on an empty redo stack. What the execute returns is not
+    // told again: the user was told it when the step first ran.
     void redo();
     // Destroys the undo stack, then the redo stack, each most recent first. The counter, the
     // title and the views stay as they are.

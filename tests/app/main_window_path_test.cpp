@@ -323,7 +323,8 @@ TEST_F(MainWindowPathTest, AFailingChainStopsAtItsFirstReport)
 
 // Offset by -2.5 on the square A and the small square inside the left group: the small one
 // would vanish and stays as it is, A shrinks all the same, in one step, and the one message
-// says how many paths stayed. Undo gives the text back; redo gives the same offset again.
+// says how many paths stayed. Undo gives the text back; redo gives the same offset again and
+// tells nothing: the user was told when the offset ran.
 TEST_F(MainWindowPathTest, OffsetLeavesAPathItWouldEraseAndShrinksTheOther)
 {
     gOffsetRemembered.offset = -2.5;
@@ -355,7 +356,7 @@ TEST_F(MainWindowPathTest, OffsetLeavesAPathItWouldEraseAndShrinksTheOther)
     EXPECT_EQ(documentText(), original);
     frame->processMenuCommand(kCmdRedo);
     settle(100);
-    EXPECT_EQ(ok.boxes.size(), 2u) << "redo tells it again";
+    EXPECT_EQ(ok.boxes.size(), 1u) << "redo told the offset's notice again";
     EXPECT_EQ(documentText(), offset);
 }
 

@@ -288,3 +288,52 @@ TEST(RealProgramPath, AnEmptyIntersectionLeavesTheFileAsItWas)
     const std::string saved = session.saveAndClose();
     EXPECT_EQ(saved, ungrouped);
 }
+
+namespace {
+
+// The id of a window titled `title` other than `other`, shown within `ms`; 0 when none is.
+unsigned long otherWindowTitled(const std::string& title, unsigned long other, int ms)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        std::istringstream found(probe("find " + shellQuoted(title) + " 500"));
+        unsigned long id = 0;
+        found >> id;
+        if (id != 0 && id != other)
+            return id;
+    } while (std::chrono::steady_clock::now() < limit);
+    return 0;
+}
+
+}  // namespace
+
+// A square and a dot 0.6 wide: Ctrl+A, Ctrl+K, -1 and Return. The dot would vanish and stays,
+// and a notice says so; Return closes it. Ctrl+Z, then Shift+Ctrl+Z: the offset comes back
+// without the notice, and the next Ctrl+Z reaches the main window, which undoes it again.
+TEST(RealProgramPath, ARedoOfAnOffsetTellsNothingAgain)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    Session session(home, "offset-dot.svg");
+    ASSERT_NE(session.window.id, 0u) << "no window with the launch file's title";
+    ASSERT_TRUE(typeKeys("ctrl+a ctrl+k"));
+    const Window dialog = findWindow("Offset Path");
+    ASSERT_NE(dialog.id, 0u) << "Ctrl+K opened no dialog";
+    ASSERT_TRUE(typeKeys("ctrl+a minus 1 Return"));
+    // The notice bears the dialog's title: it is the other window of that title.
+    const unsigned long notice = otherWindowTitled("Offset Path", dialog.id, 20000);
+    ASSERT_NE(notice, 0u) << "no notice of the dot left unchanged";
+    grabWindow(Window{notice, placeOf(notice)}, "real_program_path_offset_notice");
+    ASSERT_TRUE(typeKeys("Return"));
+    ASSERT_NE(findWindow(session.title + "*").id, 0u) << "the offset changed nothing";
+
+    ASSERT_TRUE(typeKeys("ctrl+z"));
+    ASSERT_NE(findWindow(session.title).id, 0u) << "Ctrl+Z did not undo the offset";
+    ASSERT_TRUE(typeKeys("shift+ctrl+z"));
+    EXPECT_EQ(otherWindowTitled("Offset Path", 0, 1500), 0u) << "the redo told the notice again";
+    EXPECT_NE(findWindow(session.title + "*").id, 0u) << "Shift+Ctrl+Z did not redo the offset";
+    grabWindow(session.window, "real_program_path_offset_redone");
+    ASSERT_TRUE(typeKeys("ctrl+z"));
+    EXPECT_NE(findWindow(session.title).id, 0u) << "the key after the redo did not reach the main window";
+    EXPECT_EQ(session.close(), 0) << "the program did not end: a dialog or question is open";
+}

@@ -234,7 +234,8 @@ TEST(OffsetPathCommand, RewritesThePathsOfTheList)
 // Select All, then Offset, as the Path menu runs it (a chain of the history): each path is
 // offset on its own. A path the offset leaves nothing of, or whose data the engine cannot use,
 // stays as it is while the others take their offset, all in one step; the message says how many
-// stayed and why. Only when every path stays is the step a failure, and the chain takes it back.
+// stayed and why, once: undone and redone, the step tells nothing again. Only when every path
+// stays is the step a failure, and the chain takes it back.
 TEST(OffsetPathCommand, APathLeftAsItIsDoesNotStopTheOthers)
 {
     const std::string frame = "M4 4H20V20H4Z";
@@ -326,6 +327,8 @@ TEST(OffsetPathCommand, APathLeftAsItIsDoesNotStopTheOthers)
         history.redo();
         for (auto& [id, d] : after)
             EXPECT_EQ(host.element(id).getAttribute("d"), d) << id;
+        // Told when the offset ran, not again when it is redone.
+        EXPECT_EQ(capture.messages.size(), 1u);
     }
 }
 

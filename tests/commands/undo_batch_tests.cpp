@@ -204,11 +204,13 @@ TEST_F(UndoBatchTest, AStepAloneTellsItsFailureAfterItsOwnRefresh)
     EXPECT_EQ(host.messages[0].text, "Alone.");
     EXPECT_EQ(host.callsBeforeMessage, std::vector<std::size_t>{4u});
 
-    // Undo cannot fail; redo runs execute again and tells again.
+    // Undo cannot fail; redo runs execute again and tells nothing: the user was told when the
+    // step first ran.
     manager.undo();
     EXPECT_EQ(host.messages.size(), 1u);
     manager.redo();
-    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.element("r").getAttribute("fill"), "#0000FF");
 
     // A null command is no step and changes nothing.
     const Result<Effect> nothing = manager.executeCommand(nullptr);
@@ -218,7 +220,7 @@ TEST_F(UndoBatchTest, AStepAloneTellsItsFailureAfterItsOwnRefresh)
 
 // A step that stands with a notice is no failure: a chain keeps it and goes on, and the notice
 // is told once, at the end, unless a later failure took the step back; alone, it is told after
-// the step's refresh, and again on redo.
+// the step's refresh, and not again on redo.
 TEST_F(UndoBatchTest, AStepWithANoticeStandsAndTellsIt)
 {
     {
@@ -260,8 +262,21 @@ TEST_F(UndoBatchTest, AStepWithANoticeStandsAndTellsIt)
     manager.undo();
     EXPECT_EQ(host.messages.size(), 1u);
     manager.redo();
-    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.element("r").getAttribute("fill"), "#FFFFFF");
+    // Nor on the redo of a step of a chain, whose batch tells what its steps kept for it.
+    host.messages.clear();
+    {
+        UndoManager::Batch batch(manager);
+        manager.undo();
+        manager.undo();
+    }
+    {
+        UndoManager::Batch batch(manager);
+        manager.redo();
+        manager.redo();
+    }
+    EXPECT_TRUE(host.messages.empty());
 }
 
 // A failed chain leaves the document and the history exactly as it found them, whatever the
