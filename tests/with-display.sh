@@ -68,6 +68,15 @@ done
 # places and maps them when it is ready, and a window's frame extents and the work area reach the
 # program late. The test waits until it has taken the display, so it never races its start.
 here=$(cd "$(dirname "$0")" && pwd)
+config="$here/openbox-rc.xml"
+# A test of what a desktop's manager keeps for itself asks for Alt+drag to move windows, as
+# openbox does out of the box (and Xfce, KDE and others): Alt with the left button then never
+# reaches the program's window.
+if [ -n "${TRELLISFORM_TEST_ALT_MOVES_WINDOWS:-}" ]; then
+  config=$(mktemp --suffix=.xml)
+  sed 's|</mouse>|<context name="Frame"><mousebind button="A-Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind><mousebind button="A-Left" action="Drag"><action name="Move"/></mousebind></context></mouse>|' \
+    "$here/openbox-rc.xml" >"$config"
+fi
 manager_log=$(mktemp)
 taken=""
 # On a machine running many displays side by side the manager has now and then ended at once,
@@ -79,7 +88,7 @@ for _ in 1 2 3; do
     read -r -a stand_in <<<"$TRELLISFORM_TEST_MANAGER"
     DISPLAY=":$display" "${stand_in[@]}" >"$manager_log" 2>&1 &
   else
-    DISPLAY=":$display" openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$manager_log" 2>&1 &
+    DISPLAY=":$display" openbox --sm-disable --config-file "$config" >"$manager_log" 2>&1 &
   fi
   manager=$!
   # A loaded machine (CI runs many displays side by side) may take seconds to start it.
@@ -100,6 +109,7 @@ if [ -z "$taken" ]; then
   echo "with-display.sh: the window manager did not take the display:" >&2
   cat "$manager_log" >&2
   rm -f "$manager_log"
+  [ "$config" = "$here/openbox-rc.xml" ] || rm -f "$config"
   kill "$server" 2>/dev/null
   exit 1
 fi
@@ -109,4 +119,5 @@ status=$?
 kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
+[ "$config" = "$here/openbox-rc.xml" ] || rm -f "$config"
 exit $status

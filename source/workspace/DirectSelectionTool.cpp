@@ -5,6 +5,7 @@
 #include "CommandsModifyPath.h"
 #include "CommandsMove.h"
 #include "DirectSelectionToolDrag.h"
+#include "DirectSelectionToolKeys.h"
 #include "EditorHost.h"
 #include "ElementPick.h"
 #include "Globals.h"
@@ -79,6 +80,23 @@ bool modifierAfter(const wxKeyEvent& event, int modifierKey, bool before)
     return event.GetEventType() == wxEVT_KEY_DOWN;
 }
 
+ClickKeys keysOf(const wxMouseEvent& event)
+{
+    return ClickKeys{event.AltDown(), event.ControlDown(), event.ShiftDown()};
+}
+
+CursorKind cursorKindOf(PathCursor cursor)
+{
+    switch (cursor) {
+    case PathCursor::remove: return kRemove;
+    case PathCursor::smooth: return kSmooth;
+    case PathCursor::angle: return kAngle;
+    case PathCursor::add: return kAdd;
+    case PathCursor::point: break;
+    }
+    return kPoint;
+}
+
 }  // namespace
 
 DirectSelectionTool::DirectSelectionTool(ToolContext* context) : Tool(context) {}
@@ -124,14 +142,19 @@ void DirectSelectionTool::OnMouseDown(wxMouseEvent& event)
         if (node != nullptr) {
             if (node->path == nullptr)
                 return;
-            if (event.AltDown() || (event.ControlDown() && node->isAnchor()))
-                removeOrTurnNode(node, event.AltDown());
-            else
+            const NodePress press = nodePressFor(keysOf(event), node->isAnchor());
+            if (press == NodePress::press)
                 pressNode(node, event.ShiftDown());
+            else
+                removeOrTurnNode(node, press == NodePress::remove);
             return;
         }
     }
-    pressOutsideNodes(event.ShiftDown());
+    // Shift+Ctrl on a selected outline keeps the element selected for the segment's removal
+    // at the release.
+    const bool onSelectedOutline = hasSelectedElements() && pressWaitsForSegmentRemoval(keysOf(event)) &&
+                                   testMouseOverPath(*getSelectedPaths(), startPoint, tolerance()) != nullptr;
+    pressOutsideNodes(event.ShiftDown() && !onSelectedOutline);
     context.repaint();
 }
 
@@ -223,7 +246,7 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
     dx = p.x - startPoint.x;
     dy = p.y - startPoint.y;
     if (!dragging)
-        UpdateCursor(event.GetPosition(), event.AltDown(), event.ControlDown());
+        UpdateCursor(event.GetPosition(), keysOf(event));
     if (nodeOperation)
         return;
     if (marquee) {
@@ -234,10 +257,12 @@ void DirectSelectionTool::OnMouseMove(wxMouseEvent& event)
     if (!dragging && !nodePressed && hasSelectedElements()) {
         if (testMouseOverPathPoints(*getSelectedPaths(), p, tolerance()) != nullptr)
             context.setHelpMessage(_(
-                "Press SHIFT to add/remove from selection - ALT+Click to remove point - CTRL+Click to smooth/angle point"));
+                "Press SHIFT to add/remove from selection - ALT+Click or SHIFT+CTRL+Click to remove point - CTRL+Click to "
+                "smooth/angle point"));
         else if (testMouseOverPath(*getSelectedPaths(), p, tolerance()) != nullptr)
             context.setHelpMessage(
-                _("Click to add point - ALT+Click to remove curve/segment - Click+Drag to move selection"));
+                _("Click to add point - ALT+Click or SHIFT+CTRL+Click to remove curve/segment - Click+Drag to move "
+                  "selection"));
         else
             context.setHelpMessage(wxString());
     }
@@ -322,7 +347,7 @@ void DirectSelectionTool::OnMouseUp(wxMouseEvent& event)
         return;
     }
     if (!dragging && !selectionChanged && !nodeOperation && !nodePressed)
-        clickOnOutline(event.AltDown());
+        clickOnOutline(removesNodeOrSegment(keysOf(event)));
     dragging = false;
     nodeOperation = false;
     nodePressed = false;
@@ -351,11 +376,12 @@ void DirectSelectionTool::OnDraw(wxGraphicsContext* gc)
 void DirectSelectionTool::OnKeyDown(wxKeyEvent* event)
 {
     if (event != nullptr && !nodePressed)
-        UpdateCursor(wxPoint(0, 0), modifierAfter(*event, WXK_ALT, event->AltDown()),
-                     modifierAfter(*event, WXK_CONTROL, event->ControlDown()));
+        UpdateCursor(wxPoint(0, 0), ClickKeys{modifierAfter(*event, WXK_ALT, event->AltDown()),
+                                              modifierAfter(*event, WXK_CONTROL, event->ControlDown()),
+                                              modifierAfter(*event, WXK_SHIFT, event->ShiftDown())});
 }
 
-void DirectSelectionTool::UpdateCursor(const wxPoint& position, bool alt, bool command)
+void DirectSelectionTool::UpdateCursor(const wxPoint& position, ClickKeys keys)
 {
     if (!hasSelectedElements()) {
         setCursorKind(kSelect);
@@ -365,14 +391,9 @@ void DirectSelectionTool::UpdateCursor(const wxPoint& position, bool alt, bool c
         logicalPos = documentPoint(position);
     std::vector<EditableSVGPath>& paths = *getSelectedPaths();
     if (const PathNode* node = testMouseOverPathPoints(paths, logicalPos, tolerance())) {
-        if (alt)
-            setCursorKind(kRemove);
-        else if (command && node->isAnchor())
-            setCursorKind(node->isAngle() ? kSmooth : kAngle);
-        else
-            setCursorKind(kPoint);
+        setCursorKind(cursorKindOf(cursorOverNode(keys, node->isAnchor(), node->isAngle())));
     } else if (testMouseOverPath(paths, logicalPos, tolerance()) != nullptr) {
-        setCursorKind(alt ? kRemove : kAdd);
+        setCursorKind(cursorKindOf(cursorOverOutline(keys)));
     } else {
         setCursorKind(kSelect);
     }

@@ -2,15 +2,17 @@
 // The path-edition tool: works on the anchors and handles of the selected paths. A click
 // selects anchor points (Shift toggles), a drag moves anchors or handles (their twins follow
 // by the rules of DirectSelectionToolDrag.h) or whole elements, a drag on empty canvas draws a
-// marquee that selects the anchor points inside it. Alt-click removes a node or a segment, a
-// Command-click turns an anchor smooth or corner, and a click on a selected outline adds an
-// anchor there. Every change is one undo step.
+// marquee that selects the anchor points inside it. Alt-click (or Shift+Ctrl-click, which window
+// managers leave alone) removes a node or a segment, a Command-click turns an anchor smooth or
+// corner, and a click on a selected outline adds an anchor there (DirectSelectionToolKeys.h).
+// Every change is one undo step.
 //
 // The editable paths are those of the selection, which the element list rebuilds after every
 // command: the tool never keeps a node pointer across a command.
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include "DirectSelectionToolKeys.h"
 #include "ElementAttributes.h"
 #include "PathEditor.h"
 #include "Tool.h"
@@ -33,7 +35,7 @@ public:
     void getAttributesFromElements(const std::vector<wxlunasvg::Element>* elements);
     // Sets the cursor for the pointer at `position` (window pixels; (0, 0) keeps the last
     // position) with the given modifier keys.
-    void UpdateCursor(const wxPoint& position, bool alt, bool command);
+    void UpdateCursor(const wxPoint& position, ClickKeys keys);
 
 private:
     float tolerance() const;
@@ -44,8 +46,8 @@ private:
     // The drag of the pressed node (with the other selected anchors) by the offset.
     void dragPressedNode(bool alt, bool command);
     // The node operations (DirectSelectionToolNodeOps.cpp).
-    void removeOrTurnNode(PathNode* node, bool alt);
-    void clickOnOutline(bool alt);
+    void removeOrTurnNode(PathNode* node, bool remove);
+    void clickOnOutline(bool remove);
     // Renumbers `path` with its own sub-path index, then records the selected paths in one
     // step; the step's own refresh lays the document out and rebuilds the element list.
     void writeBack(EditableSVGPath* path, int subPathIndex);

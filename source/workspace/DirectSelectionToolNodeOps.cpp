@@ -1,6 +1,6 @@
-// The path-edition tool's structural edits: Alt-click removes a node, a Command-click turns an
-// anchor smooth or corner, a click on a selected outline adds an anchor there and an Alt-click
-// on it removes that segment. Each is one step.
+// The path-edition tool's structural edits: Alt-click (or Shift+Ctrl-click) removes a node, a
+// Command-click turns an anchor smooth or corner, a click on a selected outline adds an anchor
+// there and an Alt-click (or Shift+Ctrl-click) on it removes that segment. Each is one step.
 #include "DirectSelectionTool.h"
 
 #include "DirectSelectionToolDrag.h"
@@ -12,12 +12,12 @@
 
 #include <cmath>
 
-void DirectSelectionTool::removeOrTurnNode(PathNode* node, bool alt)
+void DirectSelectionTool::removeOrTurnNode(PathNode* node, bool remove)
 {
     EditableSVGPath* path = node->path;
     const int own = subPathIndexOf(*path);
     bool changed = false;
-    if (alt) {
+    if (remove) {
         const bool onClosingEnd =
             path->closed && path->lastAnchor != nullptr && node->point.x == path->lastAnchor->point.x &&
             node->point.y == path->lastAnchor->point.y && path->lastAnchor->controlBefore != nullptr;
@@ -38,7 +38,7 @@ void DirectSelectionTool::writeBack(EditableSVGPath* path, int subPathIndex)
     runModifyPath();
 }
 
-void DirectSelectionTool::clickOnOutline(bool alt)
+void DirectSelectionTool::clickOnOutline(bool remove)
 {
     std::vector<EditableSVGPath>& paths = *getSelectedPaths();
     if (testMouseOverPathPoints(paths, startPoint, tolerance()) != nullptr)
@@ -50,7 +50,7 @@ void DirectSelectionTool::clickOnOutline(bool alt)
     if (!(closest.distance < tolerance()) || closest.segmentIndex < 0)
         return;
     const int own = subPathIndexOf(*path);
-    if (alt) {
+    if (remove) {
         EditableSVGPath second;
         if (!removeCurveOrSegmentAt(*path, closest.segmentIndex, second))
             return;

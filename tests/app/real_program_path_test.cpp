@@ -337,3 +337,78 @@ TEST(RealProgramPath, ARedoOfAnOffsetTellsNothingAgain)
     EXPECT_NE(findWindow(session.title).id, 0u) << "the key after the redo did not reach the main window";
     EXPECT_EQ(session.close(), 0) << "the program did not end: a dialog or question is open";
 }
+
+namespace {
+
+// The points of path data written with absolute commands, in order, and how many sub-paths.
+struct WrittenPoints {
+    std::vector<std::pair<double, double>> points;
+    int subPaths = 0;
+};
+
+// A click of the left button at the display point `at` with the `keys` held; whether xdotool ran.
+bool clickWith(const std::vector<std::string>& keys, const std::string& at)
+{
+    std::string command = "xdotool mousemove " + at;
+    for (const std::string& key : keys)
+        command += " keydown " + key;
+    command += " click 1";
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        command += " keyup " + *key;
+    std::string output;
+    return runCommand(command, output, true) == 0;
+}
+
+WrittenPoints writtenPoints(const std::string& data)
+{
+    static const std::regex number(R"(-?[0-9]*\.?[0-9]+)");
+    WrittenPoints written;
+    written.subPaths = int(std::count(data.begin(), data.end(), 'M'));
+    std::vector<double> numbers;
+    for (std::sregex_iterator it(data.begin(), data.end(), number), end; it != end; ++it)
+        numbers.push_back(std::stod(it->str()));
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+        written.points.emplace_back(numbers[i], numbers[i + 1]);
+    return written;
+}
+
+}  // namespace
+
+// On a display whose window manager takes Alt+drag to move windows, as openbox does out of the
+// box: a path of five anchors (2,14) (8,4) (14,2) (20,4) (26,14) in the path-edition tool. An
+// Alt+click on the middle anchor never reaches the program; a Shift+Ctrl+click there removes
+// it, and one on the middle of the segment then left from (8,4) to (20,4) removes the segment:
+// the saved path is two pieces, (2,14)-(8,4) and (20,4)-(26,14).
+TEST(RealProgramPathEditionKeys, ShiftCtrlClickRemovesWhereTheWindowManagerTakesAltClick)
+{
+    TempFolder folder("trellisform-real-");
+    const fs::path home = folder.path();
+    Session session(home, "edit-nodes.svg");
+    ASSERT_NE(session.window.id, 0u) << "no window with the launch file's title";
+    // One step out and centred, the whole icon is in view.
+    ASSERT_TRUE(typeKeys("KP_Subtract alt+c"));
+    const IconPlacement icon = placementOfLeaf(session.window, grabWindow(session.window, "real_program_edit_nodes"));
+    ASSERT_GT(icon.scale, 4.0) << "the icon's marker is not on the canvas";
+    ASSERT_TRUE(typeKeys("a"));
+    // The first click on the path selects it.
+    ASSERT_TRUE(clickWith({}, icon.at(5, 9)));
+    settle(400);
+
+    ASSERT_TRUE(clickWith({"alt"}, icon.at(14, 2)));
+    EXPECT_EQ(otherWindowTitled(session.title + "*", 0, 1500), 0u)
+        << "Alt+click reached the program: the window manager here leaves it alone";
+
+    ASSERT_TRUE(clickWith({"shift", "ctrl"}, icon.at(14, 2)));
+    ASSERT_NE(findWindow(session.title + "*").id, 0u) << "Shift+Ctrl+click removed no anchor";
+    grabWindow(session.window, "real_program_edit_nodes_anchor_removed");
+    ASSERT_TRUE(clickWith({"shift", "ctrl"}, icon.at(14, 4)));
+    settle(400);
+    grabWindow(session.window, "real_program_edit_nodes_segment_removed");
+
+    const std::vector<std::string> paths = pathData(session.saveAndClose());
+    ASSERT_EQ(paths.size(), 1u);
+    const WrittenPoints written = writtenPoints(paths.front());
+    EXPECT_EQ(written.subPaths, 2) << paths.front();
+    const std::vector<std::pair<double, double>> expected = {{2, 14}, {8, 4}, {20, 4}, {26, 14}};
+    EXPECT_EQ(written.points, expected) << paths.front();
+}
