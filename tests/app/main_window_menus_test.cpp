@@ -363,10 +363,10 @@ TEST_F(MainWindowMenusTest, KeysReachTheirCommandsOnceFromTheCanvasAndTheList)
             escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { pressKey(WXK_ESCAPE); });
             if (key.id == kCmdShowRecents)
                 escape.StartOnce(300);
-            // F2 opens the Preferences sheet: it is answered with Cancel without being shown.
-            std::optional<CancelEveryDialog> cancel;
-            if (key.id == kCmdPreferences)
-                cancel.emplace();
+            // F2 opens the Preferences sheet: it is answered with Cancel without being shown, as
+            // is a dialog that a key should not open (the key of another row too), which would
+            // otherwise wait for an answer until the run's time is up.
+            CancelEveryDialog cancel;
             pressKey(key.code, key.modifiers);
             EXPECT_EQ(std::count(commands.begin(), commands.end(), key.id), 1);
             // The path operations' Ctrl keys outline the strokes first: two steps.
