@@ -69,9 +69,11 @@ bool measurePopupText(const wxFont& font, const wxString& text, double& width, d
     return true;
 }
 
-MessagePopupWindow::MessagePopupWindow(wxWindow* parent, Kind kind)
-    : wxPopupWindow(parent, wxBORDER_NONE), m_kind(kind), m_font(canvasPopupFont())
+MessagePopupWindow::MessagePopupWindow(wxWindow* parent, Kind kind) : m_kind(kind), m_font(canvasPopupFont())
 {
+    // Made here, not by the base's constructor: the parent asks its new child whether it takes
+    // the keyboard, and only this class's answer is no.
+    Create(parent, wxBORDER_NONE);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &MessagePopupWindow::OnPaint, this);
 }

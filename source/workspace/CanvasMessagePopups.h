@@ -29,6 +29,11 @@ public:
     // where it was first shown, whatever place it was given while hidden: so it is shown first
     // and then given its size and place, which a shown popup takes at once.
     void showAt(const wxRect& rect);
+    // A message never takes the keyboard. Were it a window that may, the canvas it is made on
+    // would count, from the first message on, as a panel whose children take the keyboard and
+    // stop taking it itself: GTK then left the keys where they were (in a style bar field)
+    // while the toolkit reported the canvas as focused.
+    bool AcceptsFocus() const override { return false; }
 
 protected:
     enum class Kind {

@@ -676,7 +676,7 @@ void ControlBar::OnFieldCommit(wxCommandEvent& event)
         OnPosAndSizeChanged(unused);
     }
     if (m_svgCanvas != nullptr)
-        m_svgCanvas->SetFocus();
+        m_svgCanvas->takeKeyboard();
 }
 
 std::unique_ptr<wxMenu> ControlBar::makeLineCapMenu() const

@@ -60,6 +60,10 @@ public:
     qbSvgDocument& document() override { return *m_document; }
     const qbSvgDocument& document() const { return *m_document; }
 
+    // Takes the keys typed into the main window (after Return in a style bar field, and on a
+    // click), checked against where GTK sends them; the canvas becomes the window's key target.
+    void takeKeyboard();
+
     // ---- View ----
     float zoom() const override { return m_zoom; }
     // The empty border kept on every side of the document, in document units. Loading sets it

@@ -9,6 +9,7 @@
 #include "Selection.h"
 #include "SvgCanvasCursorMessage.h"
 #include "Tool.h"
+#include "UtilsKeyboardFocus.h"
 #include "MainCommandIds.h"
 
 #include <wx/cursor.h>
@@ -51,14 +52,19 @@ void SvgCanvas::OnMouseDown(wxMouseEvent& event)
     if (!isDocumentLoaded())
         return;
     // This toolkit gives a panel no keyboard focus on a click: take it, or the tool keys
-    // would go on to whichever control had it before.
-    if (!HasFocus())
-        SetFocus();
+    // would go on to whichever control had it before (a style bar field, whose typed value the
+    // press then confirms).
+    takeKeyboard();
     if (m_tool)
         m_tool->OnMouseDown(event);
+    event.Skip();
+}
+
+void SvgCanvas::takeKeyboard()
+{
+    ::takeKeyboard(*this);
     if (EditorHost* host = getEditorHost())
         host->setKeyTarget(EditorHost::KeyTarget::canvas);
-    event.Skip();
 }
 
 void SvgCanvas::OnMouseMove(wxMouseEvent& event)

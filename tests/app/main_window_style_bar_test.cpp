@@ -98,7 +98,7 @@ protected:
         settle(600);
     }
     // Types `text` into the field as a user does: a click into its text, select all, type,
-    // Enter (or the key given, Tab to leave the field).
+    // Enter (or the key given, Tab to leave the field; none to stay in it).
     void typeInto(wxSpinCtrlDouble* field, const std::string& text, int confirmKey = WXK_RETURN)
     {
         wxUIActionSimulator input;
@@ -116,7 +116,8 @@ protected:
         else
             input.Text(text.c_str());
         settle(30);
-        input.Char(confirmKey);
+        if (confirmKey != 0)
+            input.Char(confirmKey);
         settle(100);
     }
     // A pick in the colour menu of the fill or stroke button, as the toolkit sends it.
@@ -612,5 +613,94 @@ TEST_F(MainWindowStyleBarTest, TypedTextsChangeTheDocumentOnlyAsTheNumberTheyAre
     EXPECT_EQ(attributeOf(documentText(), "iron", "opacity"), ".6");
     EXPECT_EQ(bar().opacityField()->GetTextValue(), "60");
     picture("main_window_style_bar_typed_texts");
+    EXPECT_TRUE(stopDiscarding());
+}
+
+// Real key presses through the display after Return in each number field, and after a click on
+// the canvas that leaves a field holding a typed value, once the canvas has shown a message,
+// whatever the toolkit reports as focused: Ctrl+M opens Move, the field keeps the value it
+// applied, and Delete deletes the selected path as one step instead of editing the field's text.
+TEST_F(MainWindowStyleBarTest, AfterReturnInAFieldOrAClickOnTheCanvasTheKeysGoToTheCanvas)
+{
+    start(fixturePath("iron.svg"));
+    const std::string original = documentText();
+    const std::size_t depth = steps();
+    // A click on the iron's outline (the selection tool picks outlines) selects it.
+    const auto clickIron = [&](floatPoint onOutline) {
+        pressAt(&canvas(), canvas().documentToClientPosition(onOutline));
+        release();
+        // Two clicks on one place must stay two clicks, not a double click.
+        settle(600);
+    };
+    const auto onlyIronSelected = [] {
+        return countSelectedElements() == 1u && getSelectedElements()->front().getAttribute("id") == "iron";
+    };
+    // Each field, the value typed into it and a point of the iron's bottom edge once the value
+    // is applied.
+    const struct {
+        const char* name;
+        wxSpinCtrlDouble* field;
+        const char* typed;
+        floatPoint onOutline;
+    } fields[] = {
+        {"Stroke", bar().strokeWidthField(), "2", {10, 18}},
+        {"Opacity", bar().opacityField(), "80", {10, 18}},
+        {"X", bar().xField(), "3", {10, 18}},
+        {"Y", bar().yField(), "7", {10, 19}},
+        {"W", bar().widthField(), "18", {10, 18}},
+        {"H", bar().heightField(), "10", {10, 16}},
+    };
+    // A message on the canvas first, as a save or a copy shows: the canvas is then the parent
+    // of the message's window.
+    clickIron({10, 18});
+    wxUIActionSimulator().Char('C', wxMOD_CONTROL);
+    ASSERT_TRUE(pumpUntil([&] { return !canvas().GetChildren().empty(); }, 5000)) << "no message was shown";
+    for (const bool byReturn : {true, false}) {
+        for (const auto& [name, field, typed, onOutline] : fields) {
+            SCOPED_TRACE(std::string(name) + (byReturn ? ", Return" : ", a click on the canvas"));
+            clickIron({10, 18});
+            ASSERT_TRUE(onlyIronSelected());
+            if (byReturn) {
+                typeInto(field, typed);
+            } else {
+                typeInto(field, typed, 0);
+                clickIron(onOutline);
+                EXPECT_TRUE(onlyIronSelected());
+            }
+            ASSERT_TRUE(pumpUntil([&] { return steps() == depth + 1; }, 5000)) << "the typed value was not applied";
+            const std::string applied = documentText();
+            const double value = field->GetValue();
+            EXPECT_EQ(value, std::stod(typed));
+
+            bool shown = false;
+            wxString title;
+            callModalDriven(
+                [&] {
+                    wxUIActionSimulator().Char('M', wxMOD_CONTROL);
+                    return pumpUntil([&] { return shown; }, 10000);
+                },
+                [&](wxDialog& dialog) {
+                    shown = true;
+                    title = dialog.GetTitle();
+                    dialog.EndModal(wxID_CANCEL);
+                });
+            EXPECT_EQ(title, "Move Elements");
+            EXPECT_EQ(documentText(), applied);
+            EXPECT_EQ(field->GetValue(), value) << "Ctrl+M reached the field";
+
+            wxUIActionSimulator().Char(WXK_DELETE);
+            EXPECT_TRUE(pumpUntil([&] { return documentText().find("id=\"iron\"") == std::string::npos; }, 5000))
+                << "Delete did not delete the path";
+            EXPECT_EQ(steps(), depth + 2);
+            MainWindowProbe::history(*frame).undo();
+            settle(50);
+            EXPECT_EQ(documentText(), applied) << "a key changed more than the deletion";
+            while (steps() > depth)
+                MainWindowProbe::history(*frame).undo();
+            settle(50);
+            ASSERT_EQ(documentText(), original);
+        }
+    }
+    picture("main_window_style_bar_keys_after_fields");
     EXPECT_TRUE(stopDiscarding());
 }
