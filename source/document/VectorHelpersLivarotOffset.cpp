@@ -402,6 +402,34 @@ void keepSubpaths(Path& path, const std::vector<bool>& keep)
     path = std::move(kept);
 }
 
+// Whether anything is left of the region whose loops (each one sub-path) are `loops` when it
+// shrinks by `by`.
+bool survivesShrink(const std::vector<const Loop*>& loops, double by, double tolerance)
+{
+    Path contours;
+    double area = 0.0;
+    for (const Loop* loop : loops) {
+        contours.MoveTo(loop->pieces.front().first);
+        for (const auto& piece : loop->pieces)
+            contours.LineTo(piece.second);
+        contours.Close();
+        area += loop->area;
+    }
+    const bool areaOnLeft = area > 0.0;
+    Path shrunk;
+    // Where the outline bends outwards its moved sides meet in a mitre, which reaches a little
+    // further than a disc would round the bend: a region whose only room for the disc lies right
+    // at such a bend may go by a hair. Slivers have none worth the name.
+    contours.OffsetContours(&shrunk, areaOnLeft ? by : -by, 4.0 * by, tolerance);
+    if (shrunk.commands.empty())
+        return false;
+    shrunk.Convert(tolerance);
+    Shape raw, left;
+    shrunk.Fill(&raw, 0, false, true, areaOnLeft);
+    // A region the engine cannot shrink further is kept.
+    return left.ConvertToShape(&raw, FillPositive, false) != ShapeDone || left.numberOfEdges() > 0;
+}
+
 // The outline of a filled area without what an offset by `distance` makes nothing of, measured
 // on its flattening within `tolerance`: for a shrink, the regions (an outline with its holes) it
 // leaves nothing of, for a grow, the holes it fills with what lies in them. A region's shrink is
@@ -410,8 +438,15 @@ void keepSubpaths(Path& path, const std::vector<bool>& keep)
 // near the area as the hole's own outline, and any point the filled hole would bring within the
 // distance lies nearer the area still. A region or hole narrower than twice the distance across,
 // in any direction, holds no point farther. Far offsets leave an icon's small pieces and gaps out
-// this way, and their sweeps, each far longer than the piece, are never made.
-void withoutVanishingRegions(Path& outline, double distance, double tolerance)
+// this way, and their sweeps, each far longer than the piece, are never made. So does a region
+// or hole that collapses: its two sides lie no farther apart anywhere than twice the distance and
+// `thinnest`, as a ring or a gap drawn exactly twice the distance wide. Offset by the distance and
+// half of `thinnest`, it leaves nothing, so the offset would leave of it no more than the thin
+// regions withoutThinRegions drops, or lenses and slits of no width where its sides meet. At a
+// distance of 0, both: a grow's outline keeps no region or hole in which no disc `thinnest` wide
+// fits, as a shrink's keeps no such region (every part of a grow by more than half that width
+// holds a disc twice the distance wide, and a hole that thin is a gap that all but closed).
+void withoutVanishingRegions(Path& outline, double distance, double tolerance, double thinnest)
 {
     Path flat;
     flat.Copy(&outline);
@@ -442,55 +477,73 @@ void withoutVanishingRegions(Path& outline, double distance, double tolerance)
         loops.begin(), loops.end(), [](const Loop& a, const Loop& b) { return std::fabs(a.area) < std::fabs(b.area); });
     auto outlineTurning = [&](const Loop& loop) { return loop.area * largest->area > 0.0; };
     auto holeTurning = [&](const Loop& loop) { return loop.area * largest->area < 0.0; };
+    // Whether a region of the loops `of` (a hole with what lies in it, for a grow) collapses,
+    // measured on a flattening whose sag hardly changes its width, made when first needed. Only
+    // one thinner on the mean than kThinOnTheMeanFactor times that width is shrunk to see.
+    const double fineTolerance = thinnest * kThinMeasureShare;
+    const double collapsed = std::fabs(distance) + thinnest / 2.0;
+    std::vector<Loop> fineLoops;
+    auto collapses = [&](const std::vector<std::size_t>& of) {
+        if (fineLoops.empty()) {
+            Path fine;
+            fine.Copy(&outline);
+            fine.Convert(fineTolerance);
+            fineLoops = loopsOf(fine);
+        }
+        if (fineLoops.size() != loops.size())
+            return false;
+        std::vector<const Loop*> fine;
+        double area = 0.0, length = 0.0;
+        for (std::size_t i : of) {
+            fine.push_back(&fineLoops[i]);
+            area += fineLoops[i].area;
+            length += fineLoops[i].length;
+        }
+        return length > 0.0 && 2.0 * std::fabs(area) / length < kThinOnTheMeanFactor * 2.0 * collapsed &&
+               !survivesShrink(fine, collapsed, fineTolerance);
+    };
     std::vector<bool> keep(loops.size(), true);
-    if (distance < 0.0) {
+    if (distance <= 0.0) {
         // A loop that is a region of its own while turning as holes do is kept: a hole whose
         // outline went unfound, which a shrink widens.
         for (std::size_t i = 0; i < loops.size(); ++i)
             if (region[i] == i)
                 keep[i] = !outlineTurning(loops[i]) || !narrow(loops[i]);
+        for (std::size_t i = 0; i < loops.size(); ++i) {
+            if (region[i] != i || !keep[i] || holeTurning(loops[i]))
+                continue;
+            std::vector<std::size_t> ofRegion;
+            for (std::size_t j = 0; j < loops.size(); ++j)
+                if (region[j] == i && loops[j].pieces.size() > 2)
+                    ofRegion.push_back(j);
+            keep[i] = !ofRegion.empty() && !collapses(ofRegion);
+        }
         for (std::size_t i = 0; i < loops.size(); ++i)
             keep[i] = keep[region[i]];
-    } else {
+    }
+    if (distance >= 0.0) {
         for (std::size_t hole = 0; hole < loops.size(); ++hole) {
-            if (!keep[hole] || !holeTurning(loops[hole]) || !loops[hole].box || !narrow(loops[hole]))
+            if (!keep[hole] || !holeTurning(loops[hole]) || !loops[hole].box)
                 continue;
-            keep[hole] = false;
+            std::vector<std::size_t> inside;
             for (std::size_t i = 0; i < loops.size(); ++i)
                 if (i != hole && loops[i].box && loops[hole].box->contains(*loops[i].box) &&
                     loops[hole].encloses(loops[i].onIt()))
-                    keep[i] = false;
+                    inside.push_back(i);
+            if (!narrow(loops[hole])) {
+                std::vector<std::size_t> ofGap{hole};
+                for (std::size_t i : inside)
+                    if (keep[i] && loops[i].pieces.size() > 2)
+                        ofGap.push_back(i);
+                if (loops[hole].pieces.size() > 2 && !collapses(ofGap))
+                    continue;
+            }
+            keep[hole] = false;
+            for (std::size_t i : inside)
+                keep[i] = false;
         }
     }
     keepSubpaths(outline, keep);
-}
-
-// Whether anything is left of the region whose loops (each one sub-path) are `loops` when it
-// shrinks by `by`.
-bool survivesShrink(const std::vector<const Loop*>& loops, double by, double tolerance)
-{
-    Path contours;
-    double area = 0.0;
-    for (const Loop* loop : loops) {
-        contours.MoveTo(loop->pieces.front().first);
-        for (const auto& piece : loop->pieces)
-            contours.LineTo(piece.second);
-        contours.Close();
-        area += loop->area;
-    }
-    const bool areaOnLeft = area > 0.0;
-    Path shrunk;
-    // Where the outline bends outwards its moved sides meet in a mitre, which reaches a little
-    // further than a disc would round the bend: a region whose only room for the disc lies right
-    // at such a bend may go by a hair. Slivers have none worth the name.
-    contours.OffsetContours(&shrunk, areaOnLeft ? by : -by, 4.0 * by, tolerance);
-    if (shrunk.commands.empty())
-        return false;
-    shrunk.Convert(tolerance);
-    Shape raw, left;
-    shrunk.Fill(&raw, 0, false, true, areaOnLeft);
-    // A region the engine cannot shrink further is kept.
-    return left.ConvertToShape(&raw, FillPositive, false) != ShapeDone || left.numberOfEdges() > 0;
 }
 
 // The path without the regions (an outline with its holes) in which no disc `thinnest` wide
@@ -661,6 +714,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // The flattening only finds where outlines cross: the result is written with the exact
     // lines and curves it was cut from.
     const double tolerance = shareOf(side, kOffsetFlatteningShare);
+    const double thinnest = shareOf(side, kThinnestShrinkShare);
 
     WorkingShapes shapes;
     Shape& raw = shapes.first();
@@ -703,7 +757,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
             turning += Geom::cross(outline.points[i - 1].position - first, outline.points[i].position - first);
     }
     const bool areaOnLeft = turning > 0.0;
-    withoutVanishingRegions(outline, distance, tolerance);
+    withoutVanishingRegions(outline, distance, tolerance, thinnest);
     if (outline.commands.empty())
         return drawn(outline);
     // Every segment moved away from the area (growing) or into it (shrinking); corners mitred
@@ -750,7 +804,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         }
         if (polygon.commands.empty())
             area.ConvertToForme(&polygon);
-        withoutVanishingRegions(polygon, distance, tolerance);
+        withoutVanishingRegions(polygon, distance, tolerance, thinnest);
         checked = offsetInto(polygon, polygonOffset, byPolygon, 1, curveTolerance);
     };
     // An outline of straight segments alone is its own flattening: its shrink is the flattened
@@ -771,10 +825,11 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
         moved->ConvertToForme(&made, 2, madeSources, false);
         mergeStraightRuns(made, shareOf(side, kOffsetShortestLineShare));
         withoutNeedles(made, shareOf(side, kOffsetShortestLineShare));
+        if (distance > thinnest / 2.0)
+            withoutVanishingRegions(made, 0.0, tolerance, thinnest);
     };
     Path made;
     write(offset, made);
-    const double thinnest = shareOf(side, kThinnestShrinkShare);
     // Each side of a part lies within the curves' tolerance of the exact one: a part left out as
     // too thin may be `thinnest` wide in the exact shrink (a crescent where a bend just fails to
     // collapse), and the shrink is then made again with curves fitted far more closely, whose

@@ -2170,6 +2170,88 @@ TEST(OffsetFidelity, HolesAGrowFillsLeaveNothingInside)
     }
 }
 
+// Parts and gaps exactly twice the distance wide, and a few thousandths either side of it: rings
+// round and square, bars, capsules, letters inside a ring and gaps between letters and frames,
+// drawn with curves and with lines, shrunk and grown, under both fill rules. A part or gap that
+// collapses exactly goes with nothing left, no path is refused for it, and each path keeps the
+// exact offset with no sub-path or run of no width; `subpaths` (when not 0) are the outlines left.
+TEST(OffsetFidelity, PartsAndGapsTwiceTheDistanceWideGoWithNothingLeft)
+{
+    const std::string roundRing = "M1 8a7 7 0 1 0 14 0A7 7 0 0 0 1 8m15 0A8 8 0 1 1 0 8a8 8 0 0 1 16 0";
+    const std::string squareInRing = roundRing + "M6.5 6.5h3v3h-3z";
+    const std::string capsuleHole = "M2 2h20v20H2z M12 7a3 3 0 0 0 -3 3v4a3 3 0 0 0 3 3a3 3 0 0 0 3 -3v-4a3 3 0 0 0 "
+                                    "-3 -3m1 7a1 1 0 0 1 -2 0v-4a1 1 0 0 1 2 0z";
+    const std::string notchedCapsuleHole = "M2 2h20v20H2z M12 7a3 3 0 0 0 -3 3v4a3 3 0 0 0 3 3a3 3 0 0 0 3 -3v-4a3 3 0 "
+                                           "0 0 -3 -3m1 7h-.059a.996 .996 0 0 0 -.941 1a1 1 0 0 1 -1 -1v-4a1 1 0 0 1 2 "
+                                           "0z";
+    // A ring 1 wide round a centre, its inner radius `inner`, in a 16-unit icon.
+    auto ringOfInnerRadius = [](double inner) {
+        std::ostringstream d;
+        d << std::setprecision(10) << "M" << 8 - inner << " 8a" << inner << " " << inner << " 0 1 0 " << 2 * inner
+          << " 0a" << inner << " " << inner << " 0 1 0 " << -2 * inner << " 0z"
+          << "M0 8a8 8 0 1 1 16 0a8 8 0 1 1 -16 0z";
+        return d.str();
+    };
+    // A frame 2 wide round a square whose edge lies `gap` inside it, in a 24-unit icon.
+    auto frameRoundSquareApart = [](double gap) {
+        std::ostringstream d;
+        d << std::setprecision(10) << "M0 0H24V24H0zM2 2V22H22V2zM" << 2 + gap << " " << 2 + gap << "H" << 22 - gap
+          << "V" << 22 - gap << "H" << 2 + gap << "z";
+        return d.str();
+    };
+    const struct {
+        const char* name;
+        std::string d;
+        double distance, side;
+        std::size_t subpaths;
+    } cases[] = {
+        {"square in a round ring 1 wide -0.5", squareInRing, -0.5, 16.0, 1},
+        {"round ring 1 wide round letters 1.2 wide -0.5", roundRing + "M5 4H6.2V12H5zM9.8 4H11V12H9.8z", -0.5, 16.0, 2},
+        {"round ring 1.004 wide -0.5", ringOfInnerRadius(6.996), -0.5, 16.0, 0},
+        {"round ring 0.996 wide beside a disc -0.5", ringOfInnerRadius(7.004) + "M6 8a2 2 0 1 1 4 0a2 2 0 1 1 -4 0z",
+         -0.5, 16.0, 1},
+        {"square in a square ring 1 wide -0.5", "M0 0H16V16H0zM1 1V15H15V1zM5 5H11V11H5z", -0.5, 16.0, 1},
+        {"square across a round ring 1 wide -0.5", roundRing + "M6 0.5H10V6H6z", -0.5, 16.0, 1},
+        {"bars 2 and 4 wide -1", "M2 2H22V4H2zM2 8H22V12H2z", -1.0, 24.0, 1},
+        {"bars 2.003 and 1.997 wide beside a disc -1",
+         "M2 2H22V4.003H2zM2 8H22V9.997H2zM12 14a4 4 0 1 1 0 8a4 4 0 1 1 0-8z", -1.0, 24.0, 1},
+        {"capsule 2 wide beside a disc -1", "M3 3H13A1 1 0 0 1 13 5H3A1 1 0 0 1 3 3zM8 10a4 4 0 1 1 0 8a4 4 0 1 1 0-8z",
+         -1.0, 24.0, 1},
+        {"capsule hole round a capsule +1", capsuleHole, 1.0, 24.0, 1},
+        {"capsule hole round a notched capsule +1.5", notchedCapsuleHole, 1.5, 24.0, 1},
+        {"capsule hole round a notched capsule +1.2", notchedCapsuleHole, 1.2, 24.0, 2},
+        {"square 2 inside a frame +1", frameRoundSquareApart(2.0), 1.0, 24.0, 1},
+        {"square 2.003 inside a frame +1", frameRoundSquareApart(2.003), 1.0, 24.0, 0},
+        {"square 1.997 inside a frame +1", frameRoundSquareApart(1.997), 1.0, 24.0, 1},
+        {"arc band 1 inside a round ring 1 wide +0.5", roundRing + "M2 8a6 6 0 0 1 12 0h-1a5 5 0 0 0 -10 0z", 0.5, 16.0,
+         0},
+        {"letters 1.2 apart +0.6", "M4 4H8V20H4zM9.2 4H13.2V20H9.2zM14.4 4H18.4V20H14.4z", 0.6, 24.0, 0},
+        {"disc 2 inside a round ring +1",
+         "M2 12a10 10 0 1 0 20 0a10 10 0 1 0 -20 0zM6 12a6 6 0 1 1 12 0a6 6 0 1 1 -12 0zM12 8a4 4 0 1 0 0 8a4 4 0 1 "
+         "0 0 -8z",
+         1.0, 24.0, 1},
+    };
+    std::vector<Row> rows;
+    for (const auto& c : cases)
+        for (const std::string fillRule : {"", "evenodd"}) {
+            const std::string name = c.name + std::string(fillRule.empty() ? " nonzero" : " evenodd");
+            SCOPED_TRACE(name);
+            const std::string made = offsetOf(c.d, c.distance, fillRule, c.side);
+            EXPECT_NE(made, "refused");
+            if (made == "refused")
+                continue;
+            EXPECT_EQ(partOfNoWidth(made, c.side), "") << made;
+            if (c.subpaths > 0) {
+                EXPECT_EQ(ringsOf(made).size(), c.subpaths) << made;
+            }
+            const Measured m = measure(c.d, fillRule, c.distance, made, c.side);
+            rows.push_back({name, m.distance, m.apart, kLimitShare * c.side});
+            expectWithin(rows.back());
+            if (c.distance < 0.0)
+                expectNoShrinkFaults(name, shrinkFaults(c.d, fillRule, made, c.side), kLimitShare * c.side);
+        }
+    printTable("parts and gaps twice the distance wide", rows, 40);
+}
 // Curves that curl tighter than the distance on their inner side, alone or cut by other
 // sub-paths, shrunk in a 24-unit icon: each is offset from the points of its flattening, and
 // the area it sweeps is bounded by those same points, so no wedge or strip of it stays behind.
@@ -2419,13 +2501,14 @@ INSTANTIATE_TEST_SUITE_P(OffsetFidelity, DensePolygons,
                                            DenseCircle{15000, 3, 14, 16, 32, {-2.0}}));
 
 // Every filled path of every filled Adwaita icon grown by 0.6 and shrunk by 0.15, 0.5 and 1 of 16
-// units: the worst distance from the exact offset, each within 0.1 % of the side. At 0.5 and 1,
-// where the thin parts of the icons collapse, the exact shrink is the swept one (the outside
-// library's buffer runs for minutes there and leaves pieces lying on the outline), and no path
-// reaches outside itself or leaves a part thinner than the limit. No made outline keeps a part of
-// no width. An offset is read pointwise where Boost cannot fill the source or the made outline, a
-// sub-path crossing itself, or where the union of the sweeps fails. The icons are dealt out to
-// entries that run side by side.
+// units, and grown by 0.5 and 1 units, half the common stroke widths, which close the icons' gaps
+// of those widths exactly: the worst distance from the exact offset, each within 0.1 % of the
+// side. Shrunk by 0.5 and 1, where the thin parts of the icons collapse, the exact shrink is the
+// swept one (the outside library's buffer runs for minutes there and leaves pieces lying on the
+// outline), and no path reaches outside itself or leaves a part thinner than the limit. No made
+// outline keeps a part of no width. An offset is read pointwise where Boost cannot fill the
+// source or the made outline, a sub-path crossing itself, or where the union of the sweeps
+// fails. The icons are dealt out to entries that run side by side.
 constexpr int kIconShards = 16;
 
 // Shrinks measured against the swept shrink read pointwise, for which the union of the sweeps
@@ -2482,47 +2565,66 @@ TEST_P(EveryFilledAdwaitaIcon, KeepsTheExactOffset)
         if (!(side > 0.0))
             continue;
         const double limit = kLimitShare * side;
-        for (double share : {0.6 / 16.0, -0.15 / 16.0}) {
-            const std::string name = file + (share > 0 ? " grown" : " shrunk");
+        // Besides the shares of the side, grows by half the common stroke widths, 1 and 2 units,
+        // which close the icons' own gaps of those widths exactly. Those are read pointwise:
+        // where two grown outlines touch exactly, as a clock's hand and its ring do, Boost's
+        // union of the buffers goes astray by the width of a hand.
+        const struct {
+            double distance;
+            const char* how;
+            bool pointwise;
+        } grownOrShrunk[] = {{0.6 / 16.0 * side, " grown", false},
+                             {-0.15 / 16.0 * side, " shrunk", false},
+                             {0.5, " grown by 0.5", true},
+                             {1.0, " grown by 1", true}};
+        for (const auto& [distance, how, byPoints] : grownOrShrunk) {
+            const std::string name = file + how;
             Row worst{name, 0.0, 0.0, limit}, readPointwise{name, 0.0, 0.0, limit};
             bool anyPointwise = false;
             for (const filled_icons::Operand& operand : icon.operands) {
-                const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
+                const std::string made = offsetOf(operand.d, distance, operand.fillRule, side);
                 if (made == "refused")
                     continue;  // a path without area
                 expectSomeWidthEverywhere(name, made, side);
                 // Boost fills neither a source nor a made outline with a sub-path crossing itself.
-                if (!simple(ringsOf(operand.d)) || !simple(ringsOf(made))) {
-                    measurePointwiseInto(operand, share * side, made, side, readPointwise);
+                if (byPoints || !simple(ringsOf(operand.d)) || !simple(ringsOf(made))) {
+                    measurePointwiseInto(operand, distance, made, side, readPointwise);
                     anyPointwise = true;
                     continue;
                 }
-                const Measured m = measure(operand.d, operand.fillRule, share * side, made, side);
+                const Measured m = measure(operand.d, operand.fillRule, distance, made, side);
                 worst.distance = std::max(worst.distance, m.distance);
                 worst.apart = std::max(worst.apart, m.apart);
             }
-            pushWithin(rows, worst);
+            if (!byPoints)
+                pushWithin(rows, worst);
             if (anyPointwise)
                 pushWithin(pointwise, readPointwise);
         }
-        for (double share : {-0.5 / 16.0, -1.0 / 16.0}) {
+        // At 16 units the shares are the halves of strokes 1 and 2 wide, which collapse exactly;
+        // an icon of another side is shrunk by those halves too.
+        std::vector<std::pair<double, std::string>> collapsingShrinks{{-0.5 / 16.0 * side, " shrunk by 0.5/16"},
+                                                                      {-1.0 / 16.0 * side, " shrunk by 1/16"}};
+        if (side != 16.0)
+            collapsingShrinks.insert(collapsingShrinks.end(), {{-0.5, " shrunk by 0.5"}, {-1.0, " shrunk by 1"}});
+        for (const auto& [distance, how] : collapsingShrinks) {
             std::ostringstream name;
-            name << file << " shrunk by " << -share * 16.0 << "/16";
+            name << file << how;
             Row worst{name.str(), 0.0, HUGE_VAL, limit}, measured{name.str(), 0.0, 0.0, limit},
                 readPointwise{name.str(), 0.0, 0.0, limit};
             const bool allPointwise = listed(kMeasuredPointwise, name.str());
             bool anySwept = false, anyPointwise = false;
             for (std::size_t k = 0; k < icon.operands.size(); ++k) {
                 const filled_icons::Operand& operand = icon.operands[k];
-                const std::string made = offsetOf(operand.d, share * side, operand.fillRule, side);
+                const std::string made = offsetOf(operand.d, distance, operand.fillRule, side);
                 if (made == "refused")
                     continue;
                 expectSomeWidthEverywhere(name.str(), made, side);
                 if (allPointwise || !simple(ringsOf(operand.d)) || !simple(ringsOf(made))) {
-                    measurePointwiseInto(operand, share * side, made, side, readPointwise);
+                    measurePointwiseInto(operand, distance, made, side, readPointwise);
                     anyPointwise = true;
                 } else {
-                    const Measured m = measure(operand.d, operand.fillRule, share * side, made, side, 96, exactShrink);
+                    const Measured m = measure(operand.d, operand.fillRule, distance, made, side, 96, exactShrink);
                     measured.distance = std::max(measured.distance, m.distance);
                     measured.apart = std::max(measured.apart, m.apart);
                     anySwept = true;

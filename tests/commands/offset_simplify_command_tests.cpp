@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -458,3 +459,40 @@ TEST(OffsetPathCommand, KeepsEveryDecimalOfTheSetting)
 }
 
 }  // namespace
+
+// A part or a gap exactly twice the distance wide goes with nothing left: a ring 1 wide round a
+// square shrunk by 0.5 leaves the square 2 wide, without a notice; a hole 2 wide round a capsule
+// grown by 1, and the same round a notched capsule grown by 1.5 and 1.2, leave the square they
+// lie in grown, one outline without lens, slit or speck. Grown by 1.2, the notch's corner lies
+// farther than that from all round it, and the exact grow keeps the small hole there.
+TEST(OffsetPathCommand, APartOrGapTwiceTheDistanceWideGoesWithNothingLeft)
+{
+    const struct {
+        const char* fixture;
+        float distance;
+        double left, top, right, bottom;
+        long subpaths;
+    } cases[] = {
+        {"commands/offset-exact-collapse-ring.svg", -0.5f, 7, 7, 9, 9, 1},
+        {"commands/offset-exact-collapse-hole.svg", 1.0f, 1, 1, 23, 23, 1},
+        {"commands/offset-grow-slit.svg", 1.5f, 0.5, 0.5, 23.5, 23.5, 1},
+        {"commands/offset-grow-slit.svg", 1.2f, 0.8, 0.8, 23.2, 23.2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " by " + std::to_string(c.distance));
+        RecordingHost host;
+        MessageCapture capture;
+        const HarnessResult result =
+            runCommandHarness(host, readFixture(c.fixture), rewriteMaker(Operation::Offset, "p", c.distance));
+        EXPECT_TRUE(harnessPassed(result));
+        EXPECT_TRUE(capture.messages.empty());
+        const std::string d = host.element("p").getAttribute("d");
+        EXPECT_EQ(std::count_if(d.begin(), d.end(), [](char k) { return k == 'M' || k == 'm'; }), c.subpaths) << d;
+        EXPECT_NEAR(pathDataArea(d), (c.right - c.left) * (c.bottom - c.top), 0.02) << d;
+        double x = 0.0, y = 0.0;
+        std::istringstream(std::regex_replace(d.substr(1), std::regex("[,A-Za-z]"), " ")) >> x >> y;
+        EXPECT_TRUE((std::fabs(x - c.left) < 1e-3 || std::fabs(x - c.right) < 1e-3) &&
+                    (std::fabs(y - c.top) < 1e-3 || std::fabs(y - c.bottom) < 1e-3))
+            << d;
+    }
+}
