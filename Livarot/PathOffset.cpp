@@ -9,6 +9,8 @@
 // turning the same way: filled with FillPositive it is the area grown by every sweep.
 #include "Path.h"
 
+#include "OffsetTolerances.h"
+
 #include "PointOps.h"
 #include "Shape.h"
 
@@ -22,29 +24,7 @@
 
 namespace {
 
-// Joins that turn by less than this (the sine of the angle) are smooth.
-constexpr double kSmoothTurn = 1e-9;
-// A cubic whose curvature comes within this share of 1 / distance on the offset side is
-// offset as lines: the fitted offset curve would fold or nearly fold there.
-constexpr double kFoldShare = 0.8;
-constexpr int kCurvatureSamples = 16;
-constexpr int kMostLines = 256;
-// The most halvings of a flattening step where the curve's normals cross (see sweepAcross).
-constexpr int kMostCrossingHalvings = 6;
-// The widest sag of such a step's fan, as a share of the tolerance, swept round its arc (see
-// fanSag).
-constexpr double kMostFanSag = 2;
-// Lines shorter than this share of the distance, and the most segments in a run, whose sweeps
-// are united on their own (see Offsetter::run). Longer lines cross few of their neighbours'
-// sweeps, and uniting them first costs more than it saves; so do longer runs.
-constexpr double kShortShare = 0.125;
-constexpr std::size_t kRunLength = 32;
-// The blobs of runs are united two by two while a round leaves no more than this share of their
-// outlines' points (see uniteAll).
-constexpr double kUnionPaysShare = 0.75;
-// Handles shorter than this share of the tolerance are stubs (see withoutStubs); a larger share
-// would bend the tangents of small curves that are really drawn.
-constexpr double kStubShare = 0.1;
+using namespace offset_tolerances;
 
 Geom::Point leftOf(Geom::Point const& t)
 {
@@ -478,7 +458,7 @@ struct Offsetter {
                      std::optional<Geom::Point>& crossed) const
     {
         Geom::Point const c = a.at + along * width * leftOf(a.tangent);
-        if (depth < kMostCrossingHalvings) {
+        if (depth < kMostSweepCrossingHalvings) {
             Step const middle = pointAt(s, (a.t + b.t) / 2);
             double first = 0, second = 0;
             if (crossing(a, middle, first) && crossing(middle, b, second)) {

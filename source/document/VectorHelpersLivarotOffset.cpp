@@ -7,6 +7,7 @@
 #include "VectorHelpersLivarotInternal.h"
 #include "VectorHelpersLivarotOffsetFlattening.h"
 
+#include "OffsetTolerances.h"
 #include "Path.h"
 #include "Shape.h"
 
@@ -20,22 +21,7 @@
 
 namespace {
 
-// An offset is flattened only to find where its outlines cross; its curves are fitted to the
-// exact offset within kOffsetCurveShare.
-constexpr double kOffsetFlatteningShare = 0.0006;
-constexpr double kOffsetCurveShare = 0.0003;
-// Curves fitted this share of kOffsetCurveShare apart, for a shrink whose thin parts are measured
-// again on them.
-constexpr double kCloserCurveShare = 1.0 / 16.0;
-// An offset's outline is cut where its pieces meet, and a curve's offset end and the next
-// piece's rarely meet exactly: straight pieces shorter than kOffsetShortestLineShare are left
-// out, the next piece starting where the last one ended, which moves it by far less than the
-// closeness the path operations keep.
-constexpr double kOffsetShortestLineShare = 0.0001;
-
-// An offset is worked on at a size of at least half this, where the sweep's grid is a small
-// share of the side.
-constexpr double kSweptSide = 1024.0;
+using namespace offset_tolerances;
 
 // The path with every run of straight segments along one line written as one segment: an offset
 // edge meets the copies of its neighbours' mitres and of the source's collinear segments on
@@ -216,26 +202,6 @@ void withoutNeedles(Path& path, double narrow)
     if (changedAny)
         path = std::move(kept);
 }
-
-// A shrink leaves parts of the area where thin parts of it collapse: where two sides came
-// nearly but not quite within twice the distance, a sliver as thin as the rounding is left. A
-// region of a shrink (an outline with its holes) in which no disc as wide as this share of the
-// side fits is left out: it is a hairline no one drew, and without it the shrink misses the
-// exact one by less than its width. A further shrink by half that width leaves nothing of such
-// a region, and something of a round dot or a bar that wide, which stay.
-constexpr double kThinnestShrinkShare = 0.001;
-// Only regions thinner on the mean than this many times that width (twice their area over the
-// length of their outline and holes; a strip's mean width is its width, a disc's half of it)
-// are shrunk further: no region is thinner at its widest than on the mean but by the bends of a
-// tiny outline.
-constexpr double kThinOnTheMeanFactor = 2.0;
-// Regions are measured flattened within this share of that width, so that the flattening's sag
-// hardly changes their width.
-constexpr double kThinMeasureShare = 1.0 / 16.0;
-// The sweeps of a shrink's lines and curves and those of its flattened outline part by the
-// flattening's sag; where a region the first holds beyond the second is wider on the mean than
-// this share of the side, the first swept that piece wrongly.
-constexpr double kShrinkAgreementShare = 0.001;
 
 // A closed outline flattened into straight pieces (in order when it is one sub-path), or
 // several that touch: the area it encloses signed by the way it turns, its length and its box.
@@ -714,7 +680,7 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     // The flattening only finds where outlines cross: the result is written with the exact
     // lines and curves it was cut from.
     const double tolerance = shareOf(side, kOffsetFlatteningShare);
-    const double thinnest = shareOf(side, kThinnestShrinkShare);
+    const double thinnest = shareOf(side, kThinnestPartShare);
 
     WorkingShapes shapes;
     Shape& raw = shapes.first();

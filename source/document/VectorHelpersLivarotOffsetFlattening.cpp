@@ -2,6 +2,7 @@
 
 #include "VectorHelpersLivarotOffsetFlattening.h"
 
+#include "OffsetTolerances.h"
 #include "Path.h"
 
 #include <2geom/bezier-curve.h>
@@ -18,6 +19,8 @@
 
 namespace {
 
+using namespace offset_tolerances;
+
 // Sub-paths drawn to touch one another (a rounded tip laid on a bar) may overlap by less than
 // the flattening's sag, and chords cut short of the curve would part them, or their crossing
 // would move along the near-level curve by far more than the sag. So may two pieces of one
@@ -28,7 +31,6 @@ namespace {
 // no longer than `near` (at most kMostTouchingSteps) before the usual tolerance applies within
 // each: its crossings then fall where the curve's do. Steps much shorter would fall below the
 // sweep's grid.
-constexpr int kMostTouchingSteps = 256;
 
 // Whether two pieces' control points lie within `near` of each other: the convex hulls that
 // hold the curves overlap, or an edge of one passes that close to a corner of the other.
@@ -224,8 +226,6 @@ void forEachJoinOfACubic(const std::vector<Piece>& pieces, Visit visit)
 // the flattened outline that a shrink is checked against has its curves there flattened as
 // where sub-paths meet; the outline that is offset keeps its usual flattening, whose few pieces
 // follow a cusp's turn without teeth. False when there is no such notch.
-constexpr double kHeadOnCosine = -0.875;
-
 bool flattenFinelyAtHeadOnNotches(Path& path, double near)
 {
     const std::vector<Piece> pieces = piecesOf(path);
@@ -399,15 +399,6 @@ void flattenAlongCusps(Path& path, const std::vector<CuspSteps>& steps)
 // crossing is a step's end on both sides, with one more step halfway to the tip so the loop
 // keeps its area; a loop no wider there than a step of the sweep's grid would be rounded away
 // all the same, and the tip cut short at the crossing, so it is left as it was.
-constexpr double kFewChords = 8.0;
-constexpr double kClearCrossing = 0.2;
-constexpr double kCrossingTurn = 0.1;
-constexpr double kShortestCrossingStep = 1.0 / 16.0;
-// Halvings of such a cubic: at most kMostTouchingSteps steps.
-constexpr int kMostCrossingHalvings = 8;
-// A crossing this close to a piece's end, in its parameter, is where it ends.
-constexpr double kParamInside = 1e-9;
-
 void flattenThroughCrossings(Path& path, double near, double distance, const std::vector<Cusp>& cusps)
 {
     const std::vector<Piece> pieces = piecesOf(path);
@@ -529,7 +520,8 @@ void flattenThroughCrossings(Path& path, double near, double distance, const std
         auto halve = [&](auto&& self, double from, double to, int depth) -> void {
             const double chord = Geom::distance(cubic.pointAt(from), cubic.pointAt(to));
             const double turn = std::fabs(Geom::angle_between(cubic.unitTangentAt(from), cubic.unitTangentAt(to)));
-            if (depth >= kMostCrossingHalvings || chord < 2.0 * shortest || (turn <= kCrossingTurn && chord <= near))
+            if (depth >= kMostFlatteningCrossingHalvings || chord < 2.0 * shortest ||
+                (turn <= kCrossingTurn && chord <= near))
                 return;
             const double middle = (from + to) / 2;
             at.push_back(middle);

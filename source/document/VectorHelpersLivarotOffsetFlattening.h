@@ -35,11 +35,8 @@ bool flattenFinelyAtHeadOnNotches(Path& path, double near);
 // two run side by side to the crossing next within and from it to the cusp along one chord: a
 // hole that narrow between them is closed rather than rounded to a sliver that a shrink would
 // cut round.
-constexpr double kRightBackCosine = -0.999;
-constexpr double kCuspStepShare = 1.0 / 8.0;
-constexpr double kClosedGapShare = 1e-5;
-// How far in the steps look for that crossing, as a share of the first step's distance.
-constexpr double kInnermostCuspShare = 1e-6;
+// (These and the other shares are in OffsetTolerances.h; kRightBackCosine tells a piece that
+// turns right back, and kInnermostCuspShare how far in the steps look for that crossing.)
 
 // A piece as a cubic, a line's control points a third and two thirds along it.
 struct CuspCurve {

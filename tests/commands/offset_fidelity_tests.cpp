@@ -10,6 +10,7 @@
 
 #include "CommandsOffsetSimplify.h"
 #include "ElementAttributes.h"
+#include "OffsetTolerances.h"
 #include "VectorHelpersLivarot.h"
 
 #include "command_harness.h"
@@ -52,8 +53,9 @@ using BSegment = bg::model::segment<BPoint>;
 using Ring = std::vector<BPoint>;
 
 constexpr double kMiterRatio = 4.0;
-// Every point of a made outline lies within this share of the icon's larger side of the exact one.
-constexpr double kLimitShare = 0.001;
+// Every point of a made outline lies within this share of the icon's larger side of the exact one:
+// the thinnest part an offset keeps, which it may leave out.
+constexpr double kLimitShare = offset_tolerances::kThinnestPartShare;
 
 // A mitred join whose tip lies at most `limit` distances from the corner; a sharper corner is
 // bevelled. Boost's own mitre cuts such a tip to a point instead. The tip is found from the two
