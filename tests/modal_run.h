@@ -128,6 +128,23 @@ inline void settle(int ms = 150)
     pumpUntil([] { return false; }, ms);
 }
 
+// Whether the display sends the keys typed now to `window` (or a window inside it): the
+// toolkit's own idea of the focus can lag behind or differ. (Defined beside the toolkit
+// application, as it asks the display server itself.)
+bool holdsKeyboard(const wxTopLevelWindow& window);
+
+// Waits until the display sends `dialog` the keys, or it is no longer modal: a window manager
+// gives a dialog the keyboard some time after it mapped it (on a loaded machine, long after), and
+// keys typed before go to the window below. Without a window manager the keyboard follows the
+// pointer, which is put over the dialog. The limit only catches a dialog that never gets it; a
+// dialog that did not fails the test, and is driven even so.
+inline void waitForKeyboard(wxDialog& dialog, int limitMs)
+{
+    wxUIActionSimulator().MouseMove(dialog.GetScreenPosition() + wxPoint(3, 3));
+    if (!pumpUntil([&] { return holdsKeyboard(dialog) || !dialog.IsModal(); }, limitMs))
+        ADD_FAILURE() << "the dialog \"" << dialog.GetTitle().utf8_string() << "\" never got the keyboard";
+}
+
 namespace modal_run_detail {
 
 // Notes the first dialog (not a message box) that goes modal while it is registered.
@@ -161,11 +178,11 @@ private:
 }  // namespace modal_run_detail
 
 // Calls `call` (a function that opens a modal dialog and runs it, such as a dialog's runner)
-// and returns what it returns. Once the dialog it opened is shown and drawn, `drive` runs with
-// it from inside its modal loop (simulating input and waiting with pumpUntil). A dialog still
-// open `limitMs` after it was shown (a bound for a hung dialog, wide enough for a machine
-// running many tests at once) fails the test and ends with wxID_ABORT; a call that opens
-// no dialog fails the test.
+// and returns what it returns. Once the dialog it opened is shown and the display sends it the
+// keys (waitForKeyboard), `drive` runs with it from inside its modal loop (simulating input and
+// waiting with pumpUntil). A dialog still open `limitMs` after it was shown (a bound for a hung
+// dialog, wide enough for a machine running many tests at once) fails the test and ends with
+// wxID_ABORT; a call that opens no dialog fails the test.
 template <class Call>
 auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, int limitMs = 60000) -> decltype(call())
 {
@@ -191,10 +208,7 @@ auto callModalDriven(Call&& call, const std::function<void(wxDialog&)>& drive, i
         // A window manager places, frames and maps the dialog some time after it was shown (on a
         // loaded machine, long after); its place and frame are known only then.
         pumpUntil([&] { return dialog->IsShownOnScreen() && shownWindowOf(*dialog).has_value(); }, limitMs);
-        settle(200);
-        // Without a window manager the keyboard follows the pointer: keep it over the dialog.
-        wxUIActionSimulator().MouseMove(dialog->GetScreenPosition() + wxPoint(3, 3));
-        settle(50);
+        waitForKeyboard(*dialog, limitMs);
         drive(*dialog);
     });
     starter.Start(20);

@@ -118,10 +118,9 @@ inline void pressMnemonicOf(wxDialog& dialog, int id)
 
 // Calls `call` and returns what it returns. The first of the program's own message boxes that
 // goes modal inside it is left on the display until it is drawn; `look` then sees it (and may
-// leave its picture), the pointer is put over it (the keyboard follows the pointer on a display
-// without a window manager) and `answer` answers it with real input. A call that shows no box,
-// or a box still open 5 seconds after `answer`, fails the test (the box is then ended with
-// wxID_ABORT so that the run goes on).
+// leave its picture), and once the display sends it the keys (waitForKeyboard) `answer` answers
+// it with real input. A call that shows no box, or a box still open 5 seconds after `answer`,
+// fails the test (the box is then ended with wxID_ABORT so that the run goes on).
 template <class Call>
 auto withShownMessageBox(Call&& call, const std::function<void(wxDialog&)>& look,
                          const std::function<void(wxDialog&)>& answer) -> decltype(call())
@@ -141,8 +140,7 @@ auto withShownMessageBox(Call&& call, const std::function<void(wxDialog&)>& look
         pumpUntil([&] { return box->IsShownOnScreen(); }, 3000);
         settle(300);
         look(*box);
-        wxUIActionSimulator().MouseMove(box->GetScreenPosition() + wxPoint(3, 3));
-        settle(100);
+        waitForKeyboard(*box, 60000);
         answer(*box);
         if (!pumpUntil([&] { return !box->IsModal(); }, 5000)) {
             ADD_FAILURE() << "the input did not answer the box \"" << box->GetTitle().utf8_string() << "\"";

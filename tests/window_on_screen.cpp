@@ -67,6 +67,15 @@ bool holdsKeyboard(const wxTopLevelWindow& window)
     ::Window focus = 0;
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
+    // Without a window manager the keys go to the window under the pointer.
+    if (focus == PointerRoot) {
+        ::Window root = 0, child = DefaultRootWindow(display);
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned buttons = 0;
+        do
+            focus = child;
+        while (XQueryPointer(display, focus, &root, &child, &rootX, &rootY, &x, &y, &buttons) && child != 0);
+    }
     // The focus may rest on a window inside the top-level one.
     while (focus != 0 && focus != PointerRoot && focus != wanted) {
         ::Window root = 0, parent = 0, *children = nullptr;
@@ -82,6 +91,20 @@ bool holdsKeyboard(const wxTopLevelWindow& window)
 
 bool takeKeyboard(wxTopLevelWindow& window, int limitMs)
 {
+    // A window manager that is slow to handle requests may give the keyboard to a window mapped
+    // before the raise but handled after it: the raise is asked again while the keys go elsewhere.
+    wxStopWatch watch;
+    long asked = 0;
     window.Raise();
-    return pumpUntil([&] { return holdsKeyboard(window); }, limitMs);
+    return pumpUntil(
+        [&] {
+            if (holdsKeyboard(window))
+                return true;
+            if (watch.Time() - asked >= 1000) {
+                asked = watch.Time();
+                window.Raise();
+            }
+            return false;
+        },
+        limitMs);
 }

@@ -83,14 +83,10 @@ inline std::optional<WindowOnScreen> settledOnScreen(const wxTopLevelWindow& win
 // once.
 bool shownAsLaidOut(const wxTopLevelWindow& window);
 
-// Whether the display sends the keys typed now to `window` (or a window inside it): the
-// toolkit's own idea of the focus can lag behind or differ.
-bool holdsKeyboard(const wxTopLevelWindow& window);
-
-// Raises `window` and waits until the display sends it the keys: a window manager gives the
-// focus some time after it is asked, and back to a window only some time after a dialog over it
-// closed; keys typed before go elsewhere. The limit only catches a window manager that never
-// does; whether the window has the keyboard.
+// Raises `window` (again while the keys go elsewhere) and waits until the display sends it the
+// keys: a window manager gives the focus some time after it is asked, and back to a window only
+// some time after a dialog over it closed; keys typed before go elsewhere. The limit only catches
+// a window manager that never does; whether the window has the keyboard.
 bool takeKeyboard(wxTopLevelWindow& window, int limitMs = 60000);
 
 // Presses the key `keyCode` with `modifiers` (a shortcut that opens a modal dialog) into `window`
