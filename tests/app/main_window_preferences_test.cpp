@@ -38,7 +38,11 @@ TEST_F(MainWindowPreferencesTest, F2OpensTheSheetAndOkRefreshesTheSourceCode)
             auto& sheet = static_cast<PreferencesPropertySheet&>(dialog);
             sheet.GetBookCtrl()->SetSelection(2);
             settle(150);
+            const bool responsive = sheet.m_checkResponsive->GetValue();
             clickOn(sheet.m_checkResponsive);
+            // A window manager slow to let the click through delivers it late, and the box it
+            // ticks takes the focus: the field gets it only after the click came.
+            pumpUntil([&] { return sheet.m_checkResponsive->GetValue() != responsive; }, 60000);
             sheet.m_spinIndentSpaces->SetFocus();
             sheet.m_spinIndentSpaces->SetSelection(-1, -1);
             settle(50);
