@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -201,6 +202,41 @@ void withoutNeedles(Path& path, double narrow)
         finish(false);
     if (changedAny)
         path = std::move(kept);
+}
+
+// The outline with its corners where the drawing has them, `flat` being the drawing flattened: the
+// sweep rounds every point to its grid, and a grow moves the rounded corners by the distance, to
+// be rounded there again. Sides drawn exactly twice the distance apart, rounded twice, may come
+// to lie one step of the grid apart, and grown parts that meet exactly along them then stay side
+// by side, outlines with a seam between. Rounded once, they meet on one step of the grid and are
+// one outline. A corner where just one point of the drawing rounds to is that point.
+void atDrawnCorners(Path& outline, const Path& flat)
+{
+    // The step a point rounds to, as the sweep rounds it.
+    auto step = [](const Geom::Point& p) {
+        return std::make_pair(static_cast<long long>(std::nearbyint(p[Geom::X] * kSweepGridSteps)),
+                              static_cast<long long>(std::nearbyint(p[Geom::Y] * kSweepGridSteps)));
+    };
+    // The drawn point that rounds to each step, unless two different ones do.
+    std::map<std::pair<long long, long long>, std::pair<Geom::Point, bool>> drawn;
+    for (const Path::path_lineto& point : flat.points) {
+        const auto [at, added] = drawn.try_emplace(step(point.position), point.position, true);
+        if (!added && at->second.first != point.position)
+            at->second.second = false;
+    }
+    auto moveBack = [&](Geom::Point& corner) {
+        const auto at = drawn.find(step(corner));
+        if (at != drawn.end() && at->second.second)
+            corner = at->second.first;
+    };
+    for (const auto& command : outline.commands) {
+        switch (command->type) {
+        case descr_moveto: moveBack(static_cast<PathDescrMoveTo*>(command.get())->position); break;
+        case descr_lineto: moveBack(static_cast<PathDescrLineTo*>(command.get())->position); break;
+        case descr_cubicto: moveBack(static_cast<PathDescrCubicTo*>(command.get())->position); break;
+        default: break;
+        }
+    }
 }
 
 // A closed outline flattened into straight pieces (in order when it is one sub-path), or
@@ -711,6 +747,8 @@ Result<wxString> offsetSVGPath_Livarot(const wxString& pathData, double distance
     area.ConvertToForme(&outline, 1, areaSources, false);
     if (distance == 0.0)
         return drawn(outline);
+    if (distance > 0.0)
+        atDrawnCorners(outline, *source);
 
     // Which side of its contours the area lies on: the contours all turn the same way round it.
     outline.Convert(tolerance);

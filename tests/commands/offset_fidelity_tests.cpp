@@ -2227,7 +2227,8 @@ TEST(OffsetFidelity, PartsAndGapsTwiceTheDistanceWideGoWithNothingLeft)
         {"square 1.997 inside a frame +1", frameRoundSquareApart(1.997), 1.0, 24.0, 1},
         {"arc band 1 inside a round ring 1 wide +0.5", roundRing + "M2 8a6 6 0 0 1 12 0h-1a5 5 0 0 0 -10 0z", 0.5, 16.0,
          0},
-        {"letters 1.2 apart +0.6", "M4 4H8V20H4zM9.2 4H13.2V20H9.2zM14.4 4H18.4V20H14.4z", 0.6, 24.0, 0},
+        {"letters 1.2 apart +0.6", "M4 4H8V20H4zM9.2 4H13.2V20H9.2zM14.4 4H18.4V20H14.4z", 0.6, 24.0, 1},
+        {"bars 1.2 apart +0.6", "M2 2.3H22V6.3H2zM2 7.5H22V11.5H2zM2 12.7H22V16.7H2z", 0.6, 24.0, 1},
         {"disc 2 inside a round ring +1",
          "M2 12a10 10 0 1 0 20 0a10 10 0 1 0 -20 0zM6 12a6 6 0 1 1 12 0a6 6 0 1 1 -12 0zM12 8a4 4 0 1 0 0 8a4 4 0 1 "
          "0 0 -8z",
