@@ -20,12 +20,14 @@ std::vector<int> groupWidths(const std::vector<BarPiece>& pieces)
     return totals;
 }
 
-// Where each of `pieces`, all shown, goes in a bar `width` pixels wide.
-std::vector<BarPlace> placeShownPieces(const std::vector<BarPiece>& pieces, int width)
+}  // namespace
+
+std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int width)
 {
     std::vector<BarPlace> places(pieces.size());
     if (pieces.empty())
         return places;
+    // Rows from every piece's width, shown or not.
     const std::vector<int> totals = groupWidths(pieces);
     const int lastGroup = pieces.back().group;
     std::vector<int> used(1, 0);  // the width taken in each row so far
@@ -61,13 +63,13 @@ std::vector<BarPlace> placeShownPieces(const std::vector<BarPiece>& pieces, int 
         places[i].row = row;
         used[size_t(row)] += pieces[i].width;
     }
-    // The last group is pushed to the right end of its row.
+    // Places from the shown pieces only; the last group is pushed to the right end of its row.
     const auto taken = [&](size_t i) { return places[i].narrow ? pieces[i].narrowWidth : pieces[i].width; };
     for (int r = 0; r <= row; ++r) {
         int x = 0;
         int rightWidth = 0;
         for (size_t i = 0; i < pieces.size(); ++i)
-            if (places[i].row == r)
+            if (places[i].row == r && pieces[i].shown)
                 (pieces[i].group == lastGroup ? rightWidth : x) += taken(i);
         int left = 0;
         int right = std::max(x, width - rightWidth);
@@ -76,34 +78,8 @@ std::vector<BarPlace> placeShownPieces(const std::vector<BarPiece>& pieces, int 
                 continue;
             int& at = pieces[i].group == lastGroup ? right : left;
             places[i].x = at;
-            at += taken(i);
-        }
-    }
-    return places;
-}
-
-}  // namespace
-
-std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int width)
-{
-    // The rows are those of the shown pieces: a row made for hidden ones would be an empty band
-    // under the others.
-    std::vector<BarPiece> shown;
-    for (const BarPiece& piece : pieces)
-        if (piece.shown)
-            shown.push_back(piece);
-    const std::vector<BarPlace> shownPlaces = placeShownPieces(shown, width);
-    // A hidden piece sits, with no room, right after the shown piece before it.
-    std::vector<BarPlace> places(pieces.size());
-    size_t next = 0;
-    BarPlace after;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].shown) {
-            places[i] = shownPlaces[next];
-            const BarPiece& piece = shown[next++];
-            after = BarPlace{places[i].row, places[i].x + (places[i].narrow ? piece.narrowWidth : piece.width)};
-        } else {
-            places[i] = after;
+            if (pieces[i].shown)
+                at += taken(i);
         }
     }
     return places;

@@ -12,8 +12,8 @@
 struct BarPiece {
     int width = 0;  // border included
     int group = 0;  // pieces of one group follow each other
-    // A hidden piece takes no room and makes no row: the bar is as high as its shown pieces
-    // need.
+    // A hidden piece keeps its row, so that the bar's height does not change when the position
+    // fields hide and show, but takes no room in it.
     bool shown = true;
     // The width of the piece's narrower form, border included, or 0 when it has none. Only the
     // last group's pieces take it.

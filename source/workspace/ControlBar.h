@@ -77,12 +77,12 @@ public:
     int fullWidth() const;
     // A narrower bar wraps its controls into rows (ControlBarRows.h): the height it needs at
     // `width`, and the narrowest width at which every control is still on screen. The rows
-    // are those of the shown controls: hidden position fields leave no empty row.
+    // count the position fields even while they are hidden, so that the height does not change
+    // with the selection.
     int heightFor(int width) const;
     int smallestWidth() const;
     // Called, after the event that laid the bar out, when the height the bar needs at its
-    // width (or with the position fields shown or hidden) has changed: the owner gives it that
-    // height.
+    // width has changed: the owner gives it that height.
     void setHeightWantedHandler(std::function<void()> handler) { m_heightWanted = std::move(handler); }
 
     // The bar places its controls itself, in as many rows as its width needs.

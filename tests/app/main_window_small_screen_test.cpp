@@ -237,61 +237,6 @@ TEST_F(MainWindowSmallScreen, TheStyleBarKeepsSuggestInItsRow)
     }
 }
 
-// A window 900 pixels wide (750 at a device scale of 2, the same share of the screen) with
-// nothing selected: the style bar is one row high with the canvas right below it, no band under
-// the row where the hidden position fields would go; a selection brings their row, and deselecting
-// takes it away again.
-TEST_F(MainWindowSmallScreen, NothingSelectedLeavesNoBandUnderTheStyleBar)
-{
-    for (const bool dark : {false, true}) {
-        SCOPED_TRACE(look(dark));
-        startWith(dark);
-        ControlBar& bar = MainWindowProbe::styleBar(*frame);
-        SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
-        const int width = frame->GetContentScaleFactor() > 1 ? 750 : 900;
-        widen(width);
-        const int rowHeight = bar.heightFor(1 << 20);
-        const auto rowsShown = [&](int rows) {
-            // The canvas right below the bar's rows, no strip between them.
-            const int gap = canvas.GetPosition().y - bar.GetRect().GetBottom() - 1;
-            return bar.GetSize().y == rows * rowHeight && gap >= 0 && gap <= 8;
-        };
-        const struct {
-            const char* name;
-            bool selected;
-            int rows;
-        } steps[] = {{"nothing_selected", false, 1}, {"selected", true, 2}, {"deselected", false, 1}};
-        for (const auto& step : steps) {
-            SCOPED_TRACE(step.name);
-            if (step.selected) {
-                frame->processMenuCommand(kCmdSelectAll);
-            } else {
-                select({});
-                frame->updateSelectedElementsInfo();
-            }
-            EXPECT_EQ(bar.posAndSizeShown(), step.selected);
-            EXPECT_TRUE(pumpUntil([&] { return rowsShown(step.rows); }, 5000))
-                << "the bar is " << bar.GetSize().y << " high, its row " << rowHeight << "; the canvas at "
-                << canvas.GetPosition().y;
-            settle(100);
-            // Every shown control lies in the bar's rows.
-            for (const wxWindow* child : bar.GetChildren()) {
-                if (child->IsShown()) {
-                    EXPECT_LE(child->GetRect().GetBottom(), step.rows * rowHeight) << child->GetName();
-                }
-            }
-            frame->Refresh();
-            frame->Update();
-            settle(80);
-            EXPECT_TRUE(
-                grabFromDisplay(
-                    frame, named(std::string("main_window_style_bar_") + std::to_string(width) + "_" + step.name, dark))
-                    .IsOk());
-        }
-        ASSERT_TRUE(stop());
-    }
-}
-
 // The source-code window (F3) and the file choosers of Open (Ctrl+O), Save As (Shift+Ctrl+S) and
 // the badge (Ctrl+F5) on the 768-pixel screen, opened by their keys: whole inside the work area
 // with the frame the window manager gives them, at scale 1 and 2.

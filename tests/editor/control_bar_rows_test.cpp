@@ -1,5 +1,5 @@
 // The style bar's rows in a narrow window: groups kept whole where a row has room, broken
-// between pieces where a whole row has not, hidden pieces making no row, and the last group
+// between pieces where a whole row has not, hidden pieces keeping their row, and the last group
 // at the right end of the first row with room for it, in its narrower form where only that fits.
 #include <gtest/gtest.h>
 
@@ -34,34 +34,30 @@ TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
          {{60, 0}, {60, 0}, {10, 1}},
          100,
          {{0, 0}, {1, 0}, {0, 90}}},
-        {"a hidden piece takes no room and makes no row",
+        {"a hidden piece keeps its row but takes no room",
          {{40, 0}, {40, 1, false}, {30, 1}, {10, 2}},
          100,
-         {{0, 0}, {0, 40}, {0, 40}, {0, 90}}},
+         {{0, 0}, {1, 0}, {1, 0}, {0, 90}}},
         {"a piece wider than the bar starts at the left", {{150, 0}, {10, 1}}, 100, {{0, 0}, {1, 90}}},
         {"the last group goes to the right end of its own row",
-         {{20, 0}, {40, 1}, {70, 2}},
+         {{20, 0}, {40, 1, false}, {70, 2}},
          100,
          {{0, 0}, {0, 20}, {1, 30}}},
-        // The bar at the first start's width with an element selected: the last group finds
-        // room in the first row; it once took a row of its own.
+        // The bar at the first start's width with nothing selected: the last group finds room
+        // in the first row once the rows are counted with the hidden fields; without that it
+        // took a row of its own.
         {"the last group takes the first row with room, not a row of its own",
-         {{600, 0}, {550, 1}, {240, 2}, {100, 3}},
-         1280,
-         {{0, 0}, {0, 600}, {1, 0}, {0, 1180}}},
-        // The same with nothing selected: one row, with no band under it for the hidden fields.
-        {"hidden fields make no row of their own",
          {{600, 0}, {550, 1, false}, {240, 2}, {100, 3}},
          1280,
-         {{0, 0}, {0, 600}, {0, 600}, {0, 1180}}},
+         {{0, 0}, {0, 600}, {1, 0}, {0, 1180}}},
         {"the last group goes below when no row above has room",
          {{600, 0}, {550, 1}, {100, 3}},
          1200,
          {{0, 0}, {0, 600}, {1, 1100}}},
-        {"hidden pieces leave the last group in the row above",
+        {"hidden pieces take their room in the row above",
          {{600, 0}, {550, 1, false}, {100, 3}},
          1200,
-         {{0, 0}, {0, 600}, {0, 1100}}},
+         {{0, 0}, {0, 600}, {1, 1100}}},
         {"the last group keeps its whole form where it fits",
          {{60, 0}, {50, 1}, {30, 2, true, 10}},
          100,
@@ -78,18 +74,12 @@ TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
          {{60, 0}, {50, 1}, {30, 2}},
          80,
          {{0, 0}, {1, 0}, {1, 50}}},
-        // Half of a 1,366-pixel screen: the style controls, the position fields below them,
-        // and Suggest, whose label made it leave the style controls' row.
+        // Half of a 1,366-pixel screen: the style controls, the position fields below them
+        // (shown or not), and Suggest, whose label made it leave the style controls' row.
         {"half a small screen keeps Suggest in the style controls' row",
-         {{599, 0}, {554, 1}, {102, 3, true, 38}},
+         {{599, 0}, {554, 1, false}, {102, 3, true, 38}},
          682,
          {{0, 0}, {1, 0}, {0, 644, true}}},
-        // A window 900 pixels wide with nothing selected: the style controls' one row, and no
-        // band below where the hidden position fields would go.
-        {"hidden position fields leave one row",
-         {{599, 0}, {554, 1, false}, {102, 3, true, 38}},
-         900,
-         {{0, 0}, {0, 599}, {0, 798}}},
         {"a wider window keeps Suggest's label",
          {{599, 0}, {554, 1}, {102, 3, true, 38}},
          799,

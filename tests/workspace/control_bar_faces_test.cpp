@@ -184,12 +184,12 @@ void checkFit(InterfaceColorMode mode, const std::string& name)
     EXPECT_LE(smallest, ScreenScale(kMainWindowMinWidth));
     for (const int width : {1280, ScreenScale(kMainWindowMinWidth), smallest})
         checkFitAt(*frame, width, "control-bar-fit-" + std::to_string(width) + "-" + name + scale);
-    // Hiding the position fields takes their rows away: no empty band is left for them.
+    // Hiding the position fields leaves the rows, and so the bar's height, as they were.
     const int height = bar.GetSize().y;
     bar.setPosAndSize(0, 0, 0, 0);
     bar.UpdateControls();
     EXPECT_FALSE(bar.posAndSizeShown());
-    EXPECT_LT(bar.heightFor(smallest), height);
+    EXPECT_EQ(bar.heightFor(smallest), height);
 }
 
 TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmallest)
@@ -199,10 +199,10 @@ TEST(ControlBarFit, EveryControlIsOnScreenFromTheMainWindowsWidthToTheBarsSmalle
 }
 
 // The bar with an icon open at the first start's width, on a 1,280-pixel screen and in a narrow
-// window, with one element's position shown and with nothing selected: the rows it takes (with
-// nothing selected, none for the hidden position fields), Suggest in the first row wherever
-// that row has room for it, and no row beginning with empty room. Widths wider than the screen
-// are left out (at a device scale of 2 the screen is 1,280 pixels wide).
+// window, with one element's position shown and with nothing selected: the rows it takes
+// (the same either way, so that it does not jump), Suggest in the first row wherever that row
+// has room for it, and no row beginning with empty room. Widths wider than the screen are left
+// out (at a device scale of 2 the screen is 1,280 pixels wide).
 void checkRows(InterfaceColorMode mode, const std::string& name)
 {
     BarInMode inMode(mode);
@@ -217,7 +217,7 @@ void checkRows(InterfaceColorMode mode, const std::string& name)
         bool selected;
         int rows;
     } cases[] = {
-        {1538, false, 1}, {1538, true, 1}, {1280, true, 2}, {1280, false, 1}, {1100, true, 2}, {1100, false, 1},
+        {1538, false, 1}, {1538, true, 1}, {1280, true, 2}, {1280, false, 2}, {1100, true, 2}, {1100, false, 2},
     };
     for (const auto& test : cases) {
         if (test.width > wxDisplay(frame).GetGeometry().width)

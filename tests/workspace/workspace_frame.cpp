@@ -93,9 +93,6 @@ bool WorkspaceTestFrame::setCanvasClientSize(wxSize client)
 
 void WorkspaceTestFrame::close()
 {
-    // The bar may still ask for its height (the position fields shown or hidden) while the
-    // frame goes; the frame no longer sizes then.
-    m_controlBar->setHeightWantedHandler({});
     detachWorkspace();
     Destroy();
     pumpFor(20);
