@@ -30,31 +30,18 @@ std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int wi
     // Rows from every piece's width, shown or not.
     const std::vector<int> totals = groupWidths(pieces);
     const int lastGroup = pieces.back().group;
+    // Where the last group begins; a bar of one group places it in turn like any other.
+    size_t lastStart = pieces.size();
+    while (lastStart > 0 && pieces[lastStart - 1].group == lastGroup)
+        --lastStart;
+    if (lastStart == 0)
+        lastStart = pieces.size();
     std::vector<int> used(1, 0);  // the width taken in each row so far
     int row = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) {
+    // A group starts a row where the rest of this one is too short for it; a group wider than a
+    // row breaks between its pieces.
+    const auto placeInTurn = [&](size_t i) {
         const bool groupStart = i == 0 || pieces[i].group != pieces[i - 1].group;
-        if (groupStart && pieces[i].group == lastGroup && i > 0) {
-            // The last group sits at the right end of a row: the first one with room for it takes
-            // it, so that it never starts a row of its own below one that holds it. Where only its
-            // narrower form fits, it takes that form rather than go to a row further down.
-            int narrowTotal = 0;
-            for (size_t j = i; j < pieces.size(); ++j)
-                narrowTotal += pieces[j].narrowWidth > 0 ? pieces[j].narrowWidth : pieces[j].width;
-            const auto roomy = std::find_if(
-                used.begin(), used.end(), [&](int taken) { return taken + std::min(totals[i], narrowTotal) <= width; });
-            if (roomy != used.end()) {
-                const bool narrow = *roomy + totals[i] > width;
-                for (size_t j = i; j < pieces.size(); ++j) {
-                    places[j].row = int(roomy - used.begin());
-                    places[j].narrow = narrow && pieces[j].narrowWidth > 0;
-                }
-                *roomy += narrow ? narrowTotal : totals[i];
-                break;
-            }
-        }
-        // A group starts a row where the rest of this one is too short for it; a group wider
-        // than a row breaks between its pieces.
         const int needed = groupStart ? totals[i] : pieces[i].width;
         if (used[size_t(row)] > 0 && used[size_t(row)] + needed > width) {
             ++row;
@@ -62,6 +49,65 @@ std::vector<BarPlace> placeBarPieces(const std::vector<BarPiece>& pieces, int wi
         }
         places[i].row = row;
         used[size_t(row)] += pieces[i].width;
+    };
+    for (size_t i = 0; i < lastStart; ++i)
+        placeInTurn(i);
+
+    // Rows holding nothing but pieces that hide: each takes the last piece of the row above where
+    // that piece stays and leaves the row above not empty. Rows run in the pieces' order, so
+    // the piece before a row's first is the last of the row above.
+    const auto onlyHiding = [&](int r) {
+        bool any = false;
+        for (size_t i = 0; i < lastStart; ++i) {
+            if (places[i].row == r) {
+                if (!pieces[i].hides)
+                    return false;
+                any = true;
+            }
+        }
+        return any;
+    };
+    for (int r = 1; r <= row; ++r) {
+        if (!onlyHiding(r))
+            continue;
+        size_t first = 0;
+        while (places[first].row != r)
+            ++first;
+        const size_t above = first - 1;
+        const bool aloneAbove = above == 0 || places[above - 1].row != r - 1;
+        if (pieces[above].hides || aloneAbove || used[size_t(r)] + pieces[above].width > width)
+            continue;
+        places[above].row = r;
+        used[size_t(r) - 1] -= pieces[above].width;
+        used[size_t(r)] += pieces[above].width;
+    }
+
+    if (lastStart < pieces.size()) {
+        // The last group sits at the right end of a row: the first one with room for it takes it,
+        // so that it never starts a row of its own below one that holds it; a row still holding
+        // only pieces that hide comes first. Where only its narrower form fits, it takes that
+        // form rather than go to a row further down.
+        int narrowTotal = 0;
+        for (size_t j = lastStart; j < pieces.size(); ++j)
+            narrowTotal += pieces[j].narrowWidth > 0 ? pieces[j].narrowWidth : pieces[j].width;
+        const auto roomy = [&](int r) { return used[size_t(r)] + std::min(totals[lastStart], narrowTotal) <= width; };
+        int chosen = -1;
+        for (int r = 0; r <= row && chosen < 0; ++r)
+            if (onlyHiding(r) && roomy(r))
+                chosen = r;
+        for (int r = 0; r <= row && chosen < 0; ++r)
+            if (roomy(r))
+                chosen = r;
+        if (chosen >= 0) {
+            const bool narrow = used[size_t(chosen)] + totals[lastStart] > width;
+            for (size_t j = lastStart; j < pieces.size(); ++j) {
+                places[j].row = chosen;
+                places[j].narrow = narrow && pieces[j].narrowWidth > 0;
+            }
+        } else {
+            for (size_t j = lastStart; j < pieces.size(); ++j)
+                placeInTurn(j);
+        }
     }
     // Places from the shown pieces only; the last group is pushed to the right end of its row.
     const auto taken = [&](size_t i) { return places[i].narrow ? pieces[i].narrowWidth : pieces[i].width; };

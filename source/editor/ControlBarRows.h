@@ -7,6 +7,10 @@
 // its pieces. The last group sits at the right end of the first row with room for it, so that
 // no row is made for what fits in a row above; where its pieces have a narrower form (a tool's
 // picture without its label) it takes that rather than go below the first row.
+// A row that would hold nothing but pieces that hide with the selection (the position fields)
+// would be an empty band while they hide, and the bar cannot drop that row without moving
+// everything under it between a click that selects and the next: such a row takes the last
+// piece of the row above where it fits beside them, and otherwise the last group.
 #include <vector>
 
 struct BarPiece {
@@ -18,6 +22,8 @@ struct BarPiece {
     // The width of the piece's narrower form, border included, or 0 when it has none. Only the
     // last group's pieces take it.
     int narrowWidth = 0;
+    // The piece hides and shows with the selection.
+    bool hides = false;
 };
 
 struct BarPlace {

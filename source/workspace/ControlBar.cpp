@@ -209,8 +209,8 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
 
     // The pieces that never break, by the sizer's items in the order they were added (the
     // stretching spacer before Suggest is left out: the rows place Suggest at the right end);
-    // groups: the style controls, the position and size fields, the view tools with the
-    // pointer position, Suggest.
+    // groups: the style controls, the position and size fields (which hide with nothing
+    // selected), the view tools with the pointer position, Suggest.
     const struct {
         int first, last, group;
     } pieces[] = {
@@ -221,6 +221,7 @@ ControlBar::ControlBar(wxWindow* parent, wxWindowID id, SvgCanvas* canvas)
     for (const auto& piece : pieces) {
         Piece& added = m_pieces.emplace_back();
         added.group = piece.group;
+        added.hides = piece.group == 1;
         for (int i = piece.first; i <= piece.last; ++i)
             added.items.push_back(sizer->GetItem(size_t(i)));
     }
@@ -291,6 +292,7 @@ std::vector<BarPiece> ControlBar::pieceSizes() const
     for (const Piece& piece : m_pieces) {
         BarPiece& size = sizes.emplace_back();
         size.group = piece.group;
+        size.hides = piece.hides;
         for (const wxSizerItem* item : piece.items) {
             size.width += item->GetMinSizeWithBorder().x;
             size.shown = size.shown && item->IsShown();

@@ -155,6 +155,7 @@ private:
     struct Piece {
         std::vector<wxSizerItem*> items;
         int group = 0;
+        bool hides = false;
     };
     std::vector<BarPiece> pieceSizes() const;
     int rowHeight() const;

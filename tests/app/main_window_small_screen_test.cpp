@@ -1,7 +1,8 @@
 // The main window on a small screen (1,366 x 768, its entries set the display's size) and in
 // the narrow windows a user gives it there, light and dark: the status bar's fields side by
-// side at every width, the help text cut first; Suggest in the style controls' row; and the windows the program opens (the
-// source-code window, the badge file chooser) inside the screen's work area.
+// side at every width, the help text cut first; Suggest in a row of the style bar's
+// controls and no row of the bar left empty; and the windows the program opens (the source-code
+// window, the badge file chooser) inside the screen's work area.
 #include "main_window_support.h"
 
 #include "ControlBar.h"
@@ -193,18 +194,21 @@ TEST_F(MainWindowSmallScreen, TheStyleBarKeepsSuggestInItsRow)
         bar.UpdateControls();
         ASSERT_TRUE(bar.posAndSizeShown());
         wxAuiToolBar* suggest = bar.rightToolBar();
+        // Half the screen has no room beside the style controls for Suggest's label: Suggest
+        // goes down to the position fields' row, which has.
         const struct {
             int width;
             int rows;
+            int row;
             bool labelled;
-        } cases[] = {{683, 2, false}, {800, 2, true}, {1280, 1, true}};
+        } cases[] = {{683, 2, 1, true}, {800, 2, 0, true}, {1280, 1, 0, true}};
         for (const auto& test : cases) {
             SCOPED_TRACE("width " + std::to_string(test.width));
             widen(test.width);
             const int rowHeight = bar.heightFor(1 << 20);
             EXPECT_EQ(bar.GetSize().y, test.rows * rowHeight);
             const wxRect place = suggest->GetRect();
-            EXPECT_LT(place.y, rowHeight) << "Suggest below the style controls' row";
+            EXPECT_EQ(place.y / rowHeight, test.row) << text(place);
             EXPECT_TRUE(wxRect(bar.GetClientSize()).Contains(place)) << text(place);
             for (const wxWindow* child : bar.GetChildren()) {
                 if (child != suggest && child->IsShown()) {
@@ -232,6 +236,60 @@ TEST_F(MainWindowSmallScreen, TheStyleBarKeepsSuggestInItsRow)
                 ASSERT_TRUE(pumpUntil([&] { return !browser.pages.empty(); }, 2000));
                 EXPECT_EQ(browser.pages, std::vector<wxString>{webPageAddress(kCmdSuggestFeature)});
             }
+        }
+        ASSERT_TRUE(stop());
+    }
+}
+
+// A window 900 pixels wide (750 at a device scale of 2, the same share of the screen), where
+// the position fields need a row of their own: with nothing selected, every row of the style
+// bar still shows a control, no empty band; and the bar keeps its height as the selection comes
+// and goes, so nothing under it moves between a click that selects and the next.
+TEST_F(MainWindowSmallScreen, NothingSelectedLeavesNoEmptyBandInTheStyleBar)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(look(dark));
+        startWith(dark);
+        ControlBar& bar = MainWindowProbe::styleBar(*frame);
+        SvgCanvas& canvas = MainWindowProbe::canvas(*frame);
+        const int width = frame->GetContentScaleFactor() > 1 ? 750 : 900;
+        widen(width);
+        const int rowHeight = bar.heightFor(1 << 20);
+        const int rows = bar.GetSize().y / rowHeight;
+        EXPECT_EQ(rows, 2) << "the bar is " << bar.GetSize().y << " high, its row " << rowHeight;
+        const int canvasTop = canvas.GetScreenPosition().y;
+        const struct {
+            const char* name;
+            bool selected;
+        } steps[] = {{"nothing_selected", false}, {"selected", true}, {"deselected", false}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.name);
+            if (step.selected) {
+                frame->processMenuCommand(kCmdSelectAll);
+            } else {
+                select({});
+                frame->updateSelectedElementsInfo();
+            }
+            ASSERT_EQ(bar.posAndSizeShown(), step.selected);
+            settle(100);
+            EXPECT_EQ(bar.GetSize().y, rows * rowHeight);
+            EXPECT_EQ(canvas.GetScreenPosition().y, canvasTop);
+            for (int row = 0; row < rows; ++row) {
+                bool shows = false;
+                for (const wxWindow* child : bar.GetChildren()) {
+                    const wxRect place = child->GetRect();
+                    shows = shows || (child->IsShown() && place.y + place.height / 2 >= row * rowHeight &&
+                                      place.y + place.height / 2 < (row + 1) * rowHeight);
+                }
+                EXPECT_TRUE(shows) << "row " << row << " is empty";
+            }
+            frame->Refresh();
+            frame->Update();
+            settle(80);
+            EXPECT_TRUE(
+                grabFromDisplay(
+                    frame, named(std::string("main_window_style_bar_") + std::to_string(width) + "_" + step.name, dark))
+                    .IsOk());
         }
         ASSERT_TRUE(stop());
     }

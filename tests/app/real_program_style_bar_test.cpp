@@ -29,16 +29,16 @@ int barBottom(const wxImage& shot, int x, int fromY)
 }
 
 // Where the line cap button and the stroke width field are in the window placed at 0, 0 with
-// 1000 by 700 (the bar's first row).
+// 1000 by 700 (the bar's first row), and the opacity field, which starts the second row.
 const wxPoint kCapButton(379, 47);
 const wxPoint kWidthField(290, 47);
-const wxPoint kOpacityField(530, 47);
-// With the iron of iron.svg selected in that window: the X, Y, W and H fields in the bar's
-// second row, and the canvas's area below it.
-const wxPoint kXField(75, 91);
-const wxPoint kYField(210, 91);
-const wxPoint kWField(340, 91);
-const wxPoint kHField(475, 91);
+const wxPoint kOpacityField(80, 91);
+// With the iron of iron.svg selected in that window: the X, Y, W and H fields after the opacity
+// in the bar's second row, and the canvas's area below it.
+const wxPoint kXField(214, 91);
+const wxPoint kYField(349, 91);
+const wxPoint kWField(479, 91);
+const wxPoint kHField(614, 91);
 const wxRect kCanvasArea(32, 118, 700, 520);
 
 // Keys typed through XTest, quickly: what they drive is waited for by the caller.

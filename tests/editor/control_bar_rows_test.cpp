@@ -1,6 +1,7 @@
 // The style bar's rows in a narrow window: groups kept whole where a row has room, broken
-// between pieces where a whole row has not, hidden pieces keeping their row, and the last group
-// at the right end of the first row with room for it, in its narrower form where only that fits.
+// between pieces where a whole row has not, hidden pieces keeping their row, a row of pieces that
+// hide never left without the others, and the last group at the right end of the first row with
+// room for it, in its narrower form where only that fits.
 #include <gtest/gtest.h>
 
 #include "ControlBarRows.h"
@@ -84,6 +85,38 @@ TEST(ControlBarRows, GroupsWrapWholeAndTheLastOneEndsItsRow)
          {{599, 0}, {554, 1}, {102, 3, true, 38}},
          799,
          {{0, 0}, {1, 0}, {0, 697}}},
+        // The position fields hide with nothing selected: a row of theirs alone would then be
+        // an empty band.
+        {"a row of pieces that hide takes the last piece of the row above",
+         {{40, 0}, {30, 0}, {60, 1, false, 0, true}, {10, 2}},
+         100,
+         {{0, 0}, {1, 0}, {1, 30}, {0, 90}}},
+        {"a row of pieces that hide takes the last group where the piece above does not fit",
+         {{40, 0}, {50, 0}, {60, 1, false, 0, true}, {30, 2}},
+         100,
+         {{0, 0}, {0, 40}, {1, 0}, {1, 70}}},
+        {"the piece above stays where it is alone in its row",
+         {{90, 0}, {60, 1, true, 0, true}, {10, 2}},
+         100,
+         {{0, 0}, {1, 0}, {1, 90}}},
+        {"pieces that hide in a row with others leave the rows as they are",
+         {{40, 0}, {30, 0}, {50, 1, true, 0, true}, {40, 2}, {10, 3}},
+         100,
+         {{0, 0}, {0, 40}, {1, 0}, {1, 50}, {0, 90}}},
+        {"a row of pieces that hide keeps no piece that hides from above",
+         {{40, 0}, {30, 1, true, 0, true}, {60, 2, true, 0, true}, {10, 3}},
+         100,
+         {{0, 0}, {0, 40}, {1, 0}, {1, 90}}},
+        // The style controls (the opacity field last), the position fields and Suggest, at a
+        // window 900 pixels wide and at half a small screen.
+        {"the opacity goes down with the position fields where both fit",
+         {{460, 0}, {139, 0}, {554, 1, false, 0, true}, {102, 3, true, 38}},
+         900,
+         {{0, 0}, {1, 0}, {1, 139}, {0, 798}}},
+        {"Suggest goes down with the position fields where the opacity does not fit",
+         {{460, 0}, {139, 0}, {554, 1, false, 0, true}, {102, 3, true, 38}},
+         682,
+         {{0, 0}, {0, 460}, {1, 0}, {1, 580}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
