@@ -13,6 +13,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
@@ -22,6 +23,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -30,6 +32,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Hands the message box `dialog` is to `answer` and returns its answer; wxID_NONE when `dialog`
@@ -225,52 +228,131 @@ inline int showModalDriven(wxDialog& dialog, const std::function<void()>& drive,
     return callModalDriven([&] { return dialog.ShowModal(); }, [&](wxDialog&) { drive(); }, limitMs);
 }
 
-// Simulated input through the display; each waits a little so that the toolkit sees it.
+namespace modal_run_detail {
+
+// How long simulated input may take to reach the program. A window manager that holds clicks
+// back, or a loaded machine, delivers them late; only a hang takes this long. Input that lands
+// where the toolkit reports nothing (a native part, another program's window) is given up on
+// after it, without failing (a note says so): the test finds out by what it reads.
+constexpr int kInputArrivalLimitMs = 5000;
+
+// Counts, while it lives, the events of `kinds` that reach any window of the program; a press of
+// a modifier key is not counted, as the keys it goes with are. Input that reaches an
+// open menu reaches no window: the menu's own events tell that it came, and count as all of it.
+class InputArrival : public wxEventFilter {
+public:
+    InputArrival(std::vector<wxEventType> kinds, int expected) : m_kinds(std::move(kinds)), m_expected(expected)
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~InputArrival() override { wxEvtHandler::RemoveFilter(this); }
+    InputArrival(const InputArrival&) = delete;
+    InputArrival& operator=(const InputArrival&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType kind = event.GetEventType();
+        if (kind == wxEVT_MENU_OPEN || kind == wxEVT_MENU_CLOSE || kind == wxEVT_MENU)
+            m_count = m_expected;
+        else if (std::find(m_kinds.begin(), m_kinds.end(), kind) != m_kinds.end() && !isModifierPress(event))
+            ++m_count;
+        return Event_Skip;
+    }
+    bool arrived() const { return m_count >= m_expected; }
+
+private:
+    static bool isModifierPress(wxEvent& event)
+    {
+        if (event.GetEventType() != wxEVT_CHAR_HOOK)
+            return false;
+        switch (static_cast<wxKeyEvent&>(event).GetKeyCode()) {
+        case WXK_SHIFT:
+        case WXK_ALT:
+        case WXK_CONTROL:
+        case WXK_WINDOWS_LEFT:
+        case WXK_WINDOWS_RIGHT: return true;
+        default: return false;
+        }
+    }
+
+    std::vector<wxEventType> m_kinds;
+    int m_expected;
+    int m_count = 0;
+};
+
+// Sends input with `send` and lets the toolkit handle events until `expected` events of `kinds`
+// reached the program, and no sooner than `atLeastMs` after the send, which gives what the input
+// starts (a repaint, a deferred call) the time it always had.
+inline void sendAndAwait(const std::function<void()>& send, std::vector<wxEventType> kinds, int atLeastMs,
+                         int expected = 1)
+{
+    InputArrival arrival(std::move(kinds), expected);
+    wxStopWatch watch;
+    send();
+    if (!pumpUntil([&] { return arrival.arrived() && watch.Time() >= atLeastMs; }, kInputArrivalLimitMs))
+        std::fprintf(stderr, "simulated input did not reach the program within %d ms; going on\n",
+                     kInputArrivalLimitMs);
+    if (watch.Time() < atLeastMs)
+        settle(atLeastMs - int(watch.Time()));
+}
+
+// Puts the pointer on `screen` and waits until the program saw it come. Where the pointer
+// already is there, the display reports no move, and none is waited for.
+inline void movePointer(const wxPoint& screen, int atLeastMs)
+{
+    if (wxGetMousePosition() == screen) {
+        settle(atLeastMs);
+        return;
+    }
+    sendAndAwait([&] { wxUIActionSimulator().MouseMove(screen); }, {wxEVT_MOTION, wxEVT_ENTER_WINDOW}, atLeastMs);
+}
+
+}  // namespace modal_run_detail
+
+// Simulated input through the display. Each waits until the program received it (a window
+// manager may hold a click back, a loaded machine delivers late), and at least as long as the
+// toolkit needs to act on it. A key has come once its press has (the first event of it the
+// toolkit sends): a key that closes a window sends its release to whatever lies below, which may
+// be no window of the program.
 inline void typeText(const std::string& text)
 {
-    wxUIActionSimulator input;
-    for (char c : text)
-        input.Char(static_cast<unsigned char>(c));
-    settle(100);
+    modal_run_detail::sendAndAwait(
+        [&] {
+            wxUIActionSimulator input;
+            for (char c : text)
+                input.Char(static_cast<unsigned char>(c));
+        },
+        {wxEVT_CHAR_HOOK}, 100, int(text.size()));
 }
 
 inline void pressKey(int keyCode, int modifiers = wxMOD_NONE)
 {
-    wxUIActionSimulator().Char(keyCode, modifiers);
-    settle(100);
+    modal_run_detail::sendAndAwait([&] { wxUIActionSimulator().Char(keyCode, modifiers); }, {wxEVT_CHAR_HOOK}, 100);
 }
 
 inline void clickOn(wxWindow* window)
 {
-    wxUIActionSimulator input;
     const wxRect area = window->GetScreenRect();
-    input.MouseMove(area.GetPosition() + wxPoint(area.width / 2, area.height / 2));
-    settle(50);
-    input.MouseClick();
-    settle(100);
+    modal_run_detail::movePointer(area.GetPosition() + wxPoint(area.width / 2, area.height / 2), 50);
+    modal_run_detail::sendAndAwait([] { wxUIActionSimulator().MouseClick(); }, {wxEVT_LEFT_UP}, 100);
 }
 
 // A press of the left button at a point of the window's client area, a move of the pointer
 // to another such point (a drag while the button is held), and the release.
 inline void pressAt(wxWindow* window, const wxPoint& client)
 {
-    wxUIActionSimulator input;
-    input.MouseMove(window->ClientToScreen(client));
-    settle(50);
-    input.MouseDown();
-    settle(80);
+    modal_run_detail::movePointer(window->ClientToScreen(client), 50);
+    modal_run_detail::sendAndAwait([] { wxUIActionSimulator().MouseDown(); }, {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK}, 80);
 }
 
 inline void moveTo(wxWindow* window, const wxPoint& client)
 {
-    wxUIActionSimulator().MouseMove(window->ClientToScreen(client));
-    settle(80);
+    modal_run_detail::movePointer(window->ClientToScreen(client), 80);
 }
 
 inline void release()
 {
-    wxUIActionSimulator().MouseUp();
-    settle(80);
+    modal_run_detail::sendAndAwait([] { wxUIActionSimulator().MouseUp(); }, {wxEVT_LEFT_UP}, 80);
 }
 
 // A message box a test expects, caught by wxTEST_DIALOG and answered with `answer` (OK unless
