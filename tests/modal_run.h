@@ -330,11 +330,69 @@ inline void pressKey(int keyCode, int modifiers = wxMOD_NONE)
     modal_run_detail::sendAndAwait([&] { wxUIActionSimulator().Char(keyCode, modifiers); }, {wxEVT_CHAR_HOOK}, 100);
 }
 
+// The left button's click (or double click), its press and its release where the pointer is,
+// each waited for no less than `atLeastMs`; false when the simulator refused.
+inline bool clickHere(int atLeastMs, bool twice = false)
+{
+    bool ok = false;
+    wxUIActionSimulator input;
+    modal_run_detail::sendAndAwait([&] { ok = twice ? input.MouseDblClick() : input.MouseClick(); }, {wxEVT_LEFT_UP},
+                                   atLeastMs, twice ? 2 : 1);
+    return ok;
+}
+
+inline bool pressHere(int atLeastMs)
+{
+    bool ok = false;
+    modal_run_detail::sendAndAwait([&] { ok = wxUIActionSimulator().MouseDown(); },
+                                   {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK}, atLeastMs);
+    return ok;
+}
+
+inline bool releaseHere(int atLeastMs)
+{
+    bool ok = false;
+    modal_run_detail::sendAndAwait([&] { ok = wxUIActionSimulator().MouseUp(); }, {wxEVT_LEFT_UP}, atLeastMs);
+    return ok;
+}
+
+namespace modal_run_detail {
+
+// Presses `keys` in order, or releases them in the reverse order.
+inline bool sendKeys(const std::vector<int>& keys, bool down, int atLeastMs)
+{
+    bool ok = true;
+    wxUIActionSimulator input;
+    sendAndAwait(
+        [&] {
+            for (size_t i = 0; i < keys.size(); ++i)
+                ok = (down ? input.KeyDown(keys[i]) : input.KeyUp(keys[keys.size() - 1 - i])) && ok;
+        },
+        {down ? wxEVT_KEY_DOWN : wxEVT_KEY_UP}, atLeastMs, int(keys.size()));
+    return ok;
+}
+
+}  // namespace modal_run_detail
+
+// The presses of `keys` (modifiers held around a click or a drag) in order, and their releases
+// in the reverse order, each waited for no less than `atLeastMs`; false when the simulator
+// refused. A modifier's press or release reaches the window with the keyboard as a key of its
+// own.
+inline bool holdKeys(const std::vector<int>& keys, int atLeastMs)
+{
+    return modal_run_detail::sendKeys(keys, true, atLeastMs);
+}
+
+inline bool releaseKeys(const std::vector<int>& keys, int atLeastMs)
+{
+    return modal_run_detail::sendKeys(keys, false, atLeastMs);
+}
+
 inline void clickOn(wxWindow* window)
 {
     const wxRect area = window->GetScreenRect();
     modal_run_detail::movePointer(area.GetPosition() + wxPoint(area.width / 2, area.height / 2), 50);
-    modal_run_detail::sendAndAwait([] { wxUIActionSimulator().MouseClick(); }, {wxEVT_LEFT_UP}, 100);
+    clickHere(100);
 }
 
 // A press of the left button at a point of the window's client area, a move of the pointer
@@ -342,7 +400,7 @@ inline void clickOn(wxWindow* window)
 inline void pressAt(wxWindow* window, const wxPoint& client)
 {
     modal_run_detail::movePointer(window->ClientToScreen(client), 50);
-    modal_run_detail::sendAndAwait([] { wxUIActionSimulator().MouseDown(); }, {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK}, 80);
+    pressHere(80);
 }
 
 inline void moveTo(wxWindow* window, const wxPoint& client)
@@ -352,7 +410,7 @@ inline void moveTo(wxWindow* window, const wxPoint& client)
 
 inline void release()
 {
-    modal_run_detail::sendAndAwait([] { wxUIActionSimulator().MouseUp(); }, {wxEVT_LEFT_UP}, 80);
+    releaseHere(80);
 }
 
 // A message box a test expects, caught by wxTEST_DIALOG and answered with `answer` (OK unless

@@ -9,6 +9,7 @@
 #include "QbControlsToggleButton.h"
 #include "event_pump.h"
 #include "image_pixels.h"
+#include "modal_run.h"
 #include "theme_for.h"
 #include "window_picture.h"
 
@@ -18,7 +19,6 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
@@ -79,17 +79,9 @@ struct ControlFrame {
     }
 };
 
-wxPoint centreOnScreen(wxWindow* window)
+wxPoint centreOf(wxWindow* window)
 {
-    return window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
-}
-
-void clickAt(wxUIActionSimulator& pointer, const wxPoint& screen)
-{
-    pointer.MouseMove(screen);
-    pumpEventsFor(30);
-    pointer.MouseClick();
-    pumpEventsFor(60);
+    return wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2);
 }
 
 // Whether the image holds a pixel within `tolerance` of `colour` in `area`.
@@ -139,27 +131,21 @@ TEST(QbToggleButton, EachPressFlipsTheStateAndSendsOneEvent)
     toggle->SetStateMirror(&mirror);
     frame.show();
 
-    wxUIActionSimulator pointer;
-    clickAt(pointer, centreOnScreen(toggle));
+    clickOn(toggle);
     EXPECT_TRUE(toggle->GetState());
     EXPECT_TRUE(mirror);
-    clickAt(pointer, centreOnScreen(toggle));
+    clickOn(toggle);
     EXPECT_FALSE(toggle->GetState());
     EXPECT_FALSE(mirror);
     ASSERT_EQ(frame.buttonSenders.size(), 2u);
     EXPECT_EQ(frame.buttonSenders[0], toggle);
 
     // Pressed, moved out and released elsewhere: the leave clears the pressed flag.
-    pointer.MouseMove(centreOnScreen(toggle));
-    pumpEventsFor(30);
-    pointer.MouseDown();
-    pumpEventsFor(60);
+    pressAt(toggle, centreOf(toggle));
     EXPECT_TRUE(toggle->IsPressed());
-    pointer.MouseMove(frame.panel->ClientToScreen(wxPoint(300, 200)));
-    pumpEventsFor(60);
+    moveTo(frame.panel, wxPoint(300, 200));
     EXPECT_FALSE(toggle->IsPressed());
-    pointer.MouseUp();
-    pumpEventsFor(60);
+    release();
     EXPECT_EQ(frame.buttonSenders.size(), 3u);
 }
 
@@ -196,11 +182,10 @@ TEST(QbCircleButton, TogglesOnlyInToggleModeAndLetsOtherHandlersRun)
         bool mirror = false;
         button->SetStateMirror(&mirror);
         frame.show();
-        wxUIActionSimulator pointer;
-        clickAt(pointer, centreOnScreen(button));
+        clickOn(button);
         EXPECT_EQ(button->GetState(), toggleMode);
         EXPECT_EQ(mirror, toggleMode);
-        clickAt(pointer, centreOnScreen(button));
+        clickOn(button);
         EXPECT_FALSE(button->GetState());
         EXPECT_EQ(frame.buttonSenders.size(), 2u) << "the parent's handler runs after the button's own";
     }
@@ -215,15 +200,10 @@ TEST(QbCircleButton, FaceIsDarkerWhileHeld)
     EXPECT_EQ(rgbaAt(idle, 28, 24), rgba(wxColour(75, 127, 219)));
     EXPECT_EQ(rgbaAt(idle, 2, 2), rgba(gAppBackgroundColor)) << "outside the circle";
 
-    wxUIActionSimulator pointer;
-    pointer.MouseMove(centreOnScreen(button));
-    pumpEventsFor(30);
-    pointer.MouseDown();
-    pumpEventsFor(80);
+    pressAt(button, centreOf(button));
     const wxImage held = ControlFrame::shot(button, "qb_circle_button_held");
     EXPECT_EQ(rgbaAt(held, 28, 24), rgba(wxColour(66, 115, 186)));
-    pointer.MouseUp();
-    pumpEventsFor(60);
+    release();
     EXPECT_FALSE(button->IsHeld());
 }
 
@@ -255,9 +235,8 @@ TEST(QbSpinCtrlDouble, ArrowsStepWithinTheRangeAndTellTheParentTheFieldsValue)
     auto* field = new wxQbSpinCtrlDouble_beta(frame.panel, 77, "", wxPoint(20, 20), wxSize(120, 34), 0, 0, 10, 9.5, 1);
     field->SetDigits(1);
     frame.show();
-    wxUIActionSimulator pointer;
 
-    clickAt(pointer, centreOnScreen(field->GetUpButton()));
+    clickOn(field->GetUpButton());
     EXPECT_DOUBLE_EQ(field->GetValue(), 10);
     EXPECT_EQ(field->GetTextValue(), "10.0");
     ASSERT_EQ(frame.spinValues, std::vector<double>{10});
@@ -265,7 +244,7 @@ TEST(QbSpinCtrlDouble, ArrowsStepWithinTheRangeAndTellTheParentTheFieldsValue)
 
     field->SetValue(0);
     EXPECT_EQ(frame.spinValues.size(), 1u) << "setting the value sends nothing";
-    clickAt(pointer, centreOnScreen(field->GetDownButton()));
+    clickOn(field->GetDownButton());
     EXPECT_DOUBLE_EQ(field->GetValue(), 0);
     EXPECT_EQ(frame.spinValues, (std::vector<double>{10, 0}));
 }
@@ -289,12 +268,9 @@ TEST(QbSpinCtrlDouble, TypedTextIsTakenOnEnterWhichGoesNoFurther)
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 1);
 
-    wxUIActionSimulator keys;
-    keys.Text("17");
-    pumpEventsFor(60);
+    typeText("17");
     EXPECT_EQ(field->GetTextValue(), "17") << "typing reaches the text";
-    keys.Char(WXK_RETURN);
-    pumpEventsFor(80);
+    pressKey(WXK_RETURN);
     EXPECT_DOUBLE_EQ(field->GetValue(), 17);
     EXPECT_EQ(frame.spinValues, std::vector<double>{17});
     EXPECT_EQ(frame.textEnters, 0);
@@ -302,17 +278,14 @@ TEST(QbSpinCtrlDouble, TypedTextIsTakenOnEnterWhichGoesNoFurther)
 
     // Not a number: refused, the value shown again, nothing sent.
     field->GetTextField()->SelectAll();
-    keys.Text("nan");
-    pumpEventsFor(60);
-    keys.Char(WXK_RETURN);
-    pumpEventsFor(80);
+    typeText("nan");
+    pressKey(WXK_RETURN);
     EXPECT_DOUBLE_EQ(field->GetValue(), 17);
     EXPECT_EQ(field->GetTextValue(), "17");
     EXPECT_EQ(frame.spinValues.size(), 1u);
 
     // The Up key steps like the arrow.
-    keys.Char(WXK_UP);
-    pumpEventsFor(60);
+    pressKey(WXK_UP);
     EXPECT_EQ(frame.spinValues, (std::vector<double>{17, 18}));
 }
 

@@ -79,12 +79,12 @@ protected:
     }
     void rightClick(floatPoint at)
     {
-        wxUIActionSimulator simulator;
         SvgCanvas& canvas = frame->canvas();
-        ASSERT_TRUE(simulator.MouseMove(canvas.ClientToScreen(clientPixelOf(canvas, at))));
-        pumpFor(30);
-        ASSERT_TRUE(simulator.MouseClick(wxMOUSE_BTN_RIGHT));
-        pumpFor(60);
+        modal_run_detail::movePointer(canvas.ClientToScreen(clientPixelOf(canvas, at)), 30);
+        bool clicked = false;
+        modal_run_detail::sendAndAwait([&] { clicked = wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT); },
+                                       {wxEVT_RIGHT_UP}, 60);
+        ASSERT_TRUE(clicked);
     }
 
     std::vector<std::vector<std::string>> shown;

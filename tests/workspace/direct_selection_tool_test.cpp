@@ -43,19 +43,12 @@ protected:
     size_t steps() { return frame->undoManager().undoDepth(); }
     void click(floatPoint p, int modifiers = wxMOD_NONE)
     {
-        wxUIActionSimulator simulator;
         const std::vector<int> keys = modifierKeysOf(modifiers);
-        ASSERT_TRUE(simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), p))));
-        pumpFor(30);
-        for (int key : keys)
-            simulator.KeyDown(key);
-        pumpFor(20);
-        simulator.MouseClick();
-        pumpFor(40);
-        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-            simulator.KeyUp(*key);
+        modal_run_detail::movePointer(canvas().ClientToScreen(clientPixelOf(canvas(), p)), 30);
+        holdKeys(keys, 20);
+        clickHere(40);
         // Far enough apart that the next click is no double click.
-        pumpFor(450);
+        releaseKeys(keys, 450);
     }
     void drag(floatPoint from, floatPoint to, int modifiers = wxMOD_NONE)
     {
@@ -66,38 +59,23 @@ protected:
     // the node instead).
     void dragThenHold(floatPoint from, floatPoint to, int modifiers)
     {
-        wxUIActionSimulator simulator;
         const std::vector<int> keys = modifierKeysOf(modifiers);
         const wxPoint start = canvas().ClientToScreen(clientPixelOf(canvas(), from));
         const wxPoint end = canvas().ClientToScreen(clientPixelOf(canvas(), to));
-        ASSERT_TRUE(simulator.MouseMove(start));
-        pumpFor(30);
-        simulator.MouseDown();
-        pumpFor(30);
-        for (int key : keys)
-            simulator.KeyDown(key);
-        pumpFor(20);
-        for (int i = 1; i <= 4; ++i) {
-            simulator.MouseMove(start + (end - start) * i / 4);
-            pumpFor(20);
-        }
-        simulator.MouseUp();
-        pumpFor(30);
-        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-            simulator.KeyUp(*key);
-        pumpFor(450);
+        modal_run_detail::movePointer(start, 30);
+        pressHere(30);
+        holdKeys(keys, 20);
+        for (int i = 1; i <= 4; ++i)
+            modal_run_detail::movePointer(start + (end - start) * i / 4, 20);
+        releaseHere(30);
+        releaseKeys(keys, 450);
     }
     void hover(floatPoint p, int modifiers = wxMOD_NONE)
     {
-        wxUIActionSimulator simulator;
-        for (int key : modifierKeysOf(modifiers))
-            simulator.KeyDown(key);
-        pumpFor(modifiers ? 30 : 0);
-        ASSERT_TRUE(simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), p))));
-        pumpFor(60);
-        for (int key : modifierKeysOf(modifiers))
-            wxUIActionSimulator().KeyUp(key);
-        pumpFor(modifiers ? 60 : 0);
+        const std::vector<int> keys = modifierKeysOf(modifiers);
+        holdKeys(keys, modifiers ? 30 : 0);
+        modal_run_detail::movePointer(canvas().ClientToScreen(clientPixelOf(canvas(), p)), 60);
+        releaseKeys(keys, modifiers ? 60 : 0);
     }
     void select(const char* id)
     {
@@ -255,15 +233,10 @@ TEST_F(DirectSelectionToolTest, CursorsTellWhatAClickWouldDo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        wxUIActionSimulator simulator;
-        for (int key : modifierKeysOf(c.modifiers))
-            simulator.KeyDown(key);
-        pumpFor(30);
+        holdKeys(modifierKeysOf(c.modifiers), 30);
         hover(c.at);
         EXPECT_EQ(canvas().toolCursorKind(), c.expected);
-        for (int key : modifierKeysOf(c.modifiers))
-            simulator.KeyUp(key);
-        pumpFor(30);
+        releaseKeys(modifierKeysOf(c.modifiers), 30);
         // The modifier's release, as the toolkit reports it (the state from before the key),
         // changes the cursor without a motion.
         wxKeyEvent release(wxEVT_KEY_UP);

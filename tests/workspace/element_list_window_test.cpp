@@ -50,18 +50,12 @@ void pressingAt(wxPoint screen)
 bool click(wxPoint screen, int modifier = 0, bool twice = false)
 {
     pressingAt(screen);
-    wxUIActionSimulator input;
-    if (!input.MouseMove(screen))
+    const std::vector<int> keys = modifier ? std::vector<int>{modifier} : std::vector<int>{};
+    modal_run_detail::movePointer(screen, 30);
+    if (!holdKeys(keys, 20))
         return false;
-    pumpFor(30);
-    if (modifier && !input.KeyDown(modifier))
-        return false;
-    pumpFor(20);
-    const bool clicked = twice ? input.MouseDblClick() : input.MouseClick();
-    pumpFor(60);
-    if (modifier)
-        input.KeyUp(modifier);
-    pumpFor(30);
+    const bool clicked = clickHere(60, twice);
+    releaseKeys(keys, 30);
     return clicked;
 }
 
@@ -70,29 +64,19 @@ bool click(wxPoint screen, int modifier = 0, bool twice = false)
 bool drag(ElementListPanel& list, int from, int toY, int modifierAtRelease = 0,
           const std::function<void()>& whileHeld = {})
 {
-    wxUIActionSimulator input;
     const wxPoint start = rowPoint(list, from);
     const wxPoint end = list.ClientToScreen(wxPoint(150, toY));
+    const std::vector<int> keys = modifierAtRelease ? std::vector<int>{modifierAtRelease} : std::vector<int>{};
     pressingAt(start);
-    if (!input.MouseMove(start))
-        return false;
-    pumpFor(30);
-    input.MouseDown();
-    pumpFor(40);
-    for (int step = 1; step <= 4; ++step) {
-        input.MouseMove(start + (end - start) * step / 4);
-        pumpFor(30);
-    }
+    modal_run_detail::movePointer(start, 30);
+    pressHere(40);
+    for (int step = 1; step <= 4; ++step)
+        modal_run_detail::movePointer(start + (end - start) * step / 4, 30);
     if (whileHeld)
         whileHeld();
-    if (modifierAtRelease)
-        input.KeyDown(modifierAtRelease);
-    pumpFor(20);
-    input.MouseUp();
-    pumpFor(60);
-    if (modifierAtRelease)
-        input.KeyUp(modifierAtRelease);
-    pumpFor(30);
+    holdKeys(keys, 20);
+    releaseHere(60);
+    releaseKeys(keys, 30);
     return true;
 }
 

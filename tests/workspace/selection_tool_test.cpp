@@ -95,16 +95,10 @@ protected:
         if (modifiers == wxMOD_NONE)
             return clickAtDocumentPoint(canvas(), point);
         // Shift held around a click without motion.
-        wxUIActionSimulator simulator;
-        bool ok = simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), point)));
-        pumpFor(30);
-        ok = simulator.KeyDown(WXK_SHIFT) && ok;
-        pumpFor(20);
-        ok = simulator.MouseClick() && ok;
-        pumpFor(30);
-        ok = simulator.KeyUp(WXK_SHIFT) && ok;
-        pumpFor(50);
-        return ok;
+        modal_run_detail::movePointer(canvas().ClientToScreen(clientPixelOf(canvas(), point)), 30);
+        bool ok = holdKeys({WXK_SHIFT}, 20);
+        ok = clickHere(30) && ok;
+        return releaseKeys({WXK_SHIFT}, 50) && ok;
     }
 };
 
@@ -117,33 +111,25 @@ public:
             m_keys.push_back(WXK_SHIFT);
         if (modifiers & wxMOD_ALT)
             m_keys.push_back(WXK_ALT);
-        m_ok = m_simulator.MouseMove(screenOf(from));
-        pumpFor(30);
-        for (int key : m_keys)
-            m_ok = m_simulator.KeyDown(key) && m_ok;
-        m_ok = m_simulator.MouseDown() && m_ok;
-        pumpFor(30);
+        modal_run_detail::movePointer(screenOf(from), 30);
+        m_ok = holdKeys(m_keys, 0);
+        m_ok = pressHere(30) && m_ok;
     }
     bool moveTo(floatPoint to)
     {
-        m_ok = m_simulator.MouseMove(screenOf(to)) && m_ok;
-        pumpFor(40);
+        modal_run_detail::movePointer(screenOf(to), 40);
         return m_ok;
     }
     bool release()
     {
-        m_ok = m_simulator.MouseUp() && m_ok;
-        pumpFor(30);
-        for (auto key = m_keys.rbegin(); key != m_keys.rend(); ++key)
-            m_ok = m_simulator.KeyUp(*key) && m_ok;
-        pumpFor(50);
+        m_ok = releaseHere(30) && m_ok;
+        m_ok = releaseKeys(m_keys, 50) && m_ok;
         return m_ok;
     }
 
 private:
     wxPoint screenOf(floatPoint point) { return m_canvas.ClientToScreen(clientPixelOf(m_canvas, point)); }
     SvgCanvas& m_canvas;
-    wxUIActionSimulator m_simulator;
     std::vector<int> m_keys;
     bool m_ok = true;
 };
@@ -301,9 +287,7 @@ TEST_F(SelectionToolTest, AFinishedDragLeavesNoReadOutOnTheCanvas)
         open(kSquare);
         ASSERT_TRUE(click(floatPoint{12, 12}));
         ASSERT_TRUE(dragBetweenDocumentPoints(canvas(), c.from, c.to));
-        wxUIActionSimulator simulator;
-        ASSERT_TRUE(simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), floatPoint{2, 28}))));
-        pumpFor(200);
+        modal_run_detail::movePointer(canvas().ClientToScreen(clientPixelOf(canvas(), floatPoint{2, 28})), 200);
         EXPECT_TRUE(canvas().cursorMessage().empty());
         // What the screen shows now is what a fresh paint shows: no read-out left behind.
         const wxImage shown = readClientPixels(&canvas());
@@ -416,10 +400,8 @@ TEST_F(SelectionToolTest, TheStatusBarFollowsTheEndOfEveryDrag)
 TEST_F(SelectionToolTest, PointerTellsWhatAPressWouldDo)
 {
     open(kSquare);
-    wxUIActionSimulator simulator;
     const auto hover = [&](floatPoint point) {
-        simulator.MouseMove(canvas().ClientToScreen(clientPixelOf(canvas(), point)));
-        pumpFor(40);
+        modal_run_detail::movePointer(canvas().ClientToScreen(clientPixelOf(canvas(), point)), 40);
         return canvas().toolCursorKind();
     };
     EXPECT_EQ(hover(floatPoint{16, 16}), "selection");  // nothing selected yet

@@ -235,15 +235,8 @@ wxPoint clientPixelOf(const SvgCanvas& canvas, floatPoint point)
 
 bool clickAtDocumentPoint(SvgCanvas& canvas, floatPoint point)
 {
-    wxUIActionSimulator simulator;
-    const wxPoint screen = canvas.ClientToScreen(clientPixelOf(canvas, point));
-    if (!simulator.MouseMove(screen))
-        return false;
-    pumpFor(30);
-    if (!simulator.MouseClick())
-        return false;
-    pumpFor(50);
-    return true;
+    modal_run_detail::movePointer(canvas.ClientToScreen(clientPixelOf(canvas, point)), 30);
+    return clickHere(50);
 }
 
 std::vector<int> modifierKeysOf(int modifiers)
@@ -288,22 +281,15 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
     waitForSteadyDocument(canvas, from);
     const wxPoint start = screenPixelOf(canvas, from);
     const wxPoint end = screenPixelOf(canvas, to);
-    bool ok = simulator.MouseMove(start);
-    pumpFor(30);
-    for (int key : keys)
-        ok = simulator.KeyDown(key) && ok;
-    pumpFor(20);
-    ok = ok && simulator.MouseDown();
-    pumpFor(30);
+    modal_run_detail::movePointer(start, 30);
+    bool ok = holdKeys(keys, 20) && pressHere(30);
     steps = std::max(steps, 1);
     // Tools keep what the last motion showed, so the release waits until the canvas has seen
     // the motion onto the end point (a busy machine delivers motions late).
     {
         CanvasMotionWatch watch(canvas);
-        for (int i = 1; ok && i <= steps; ++i) {
-            ok = simulator.MouseMove(start + (end - start) * i / steps);
-            pumpFor(20);
-        }
+        for (int i = 1; ok && i <= steps; ++i)
+            modal_run_detail::movePointer(start + (end - start) * i / steps, 20);
         // Under a full parallel test run the server can take seconds, and now and then a
         // motion never reaches the canvas at all: the pointer is then moved off the end point by
         // a pixel and back, which ends on the same point. Each try takes the end point where the
@@ -321,11 +307,8 @@ bool dragBetweenDocumentPoints(SvgCanvas& canvas, floatPoint from, floatPoint to
                          double(to.x), double(to.y), watch.last.x, watch.last.y);
         ok = arrived && ok;
     }
-    ok = simulator.MouseUp() && ok;
-    pumpFor(30);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        ok = simulator.KeyUp(*key) && ok;
-    pumpFor(50);
+    ok = releaseHere(30) && ok;
+    ok = releaseKeys(keys, 50) && ok;
     return ok;
 }
 
@@ -347,12 +330,7 @@ bool clickTool(wxAuiToolBar* toolBar, int id)
     const wxRect rect = toolBar->GetToolRect(id);
     if (rect.IsEmpty())
         return false;
-    wxUIActionSimulator simulator;
-    if (!simulator.MouseMove(toolBar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2))))
-        return false;
-    pumpFor(30);
-    if (!simulator.MouseClick())
-        return false;
-    pumpFor(80);
-    return true;
+    modal_run_detail::movePointer(
+        toolBar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)), 30);
+    return clickHere(80);
 }
