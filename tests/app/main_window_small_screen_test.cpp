@@ -229,10 +229,8 @@ TEST_F(MainWindowSmallScreen, TheStyleBarKeepsSuggestInItsRow)
                 grabFromDisplay(&bar, named("main_window_style_bar_" + std::to_string(test.width), dark)).IsOk());
             if (!test.labelled) {
                 browser.pages.clear();
-                wxUIActionSimulator input;
-                input.MouseMove(suggest->ClientToScreen(wxPoint(place.width / 2, place.height / 2)));
-                settle(50);
-                input.MouseClick();
+                modal_run_detail::movePointer(suggest->ClientToScreen(wxPoint(place.width / 2, place.height / 2)), 50);
+                clickHere(0);
                 ASSERT_TRUE(pumpUntil([&] { return !browser.pages.empty(); }, 2000));
                 EXPECT_EQ(browser.pages, std::vector<wxString>{webPageAddress(kCmdSuggestFeature)});
             }

@@ -74,51 +74,38 @@ protected:
         ASSERT_GE(row, 0) << "no row for " << id;
         const int height = list().rowHeight();
         const int first = int(list().GetVisibleRowsBegin());
-        wxUIActionSimulator input;
-        input.MouseMove(list().ClientToScreen(wxPoint(150, (row - first) * height + height / 2)));
-        settle(50);
-        if (modifierKey != 0)
-            input.KeyDown(modifierKey);
-        settle(20);
-        input.MouseClick();
-        settle(80);
-        if (modifierKey != 0)
-            input.KeyUp(modifierKey);
+        const std::vector<int> keys = modifierKey != 0 ? std::vector<int>{modifierKey} : std::vector<int>{};
+        modal_run_detail::movePointer(list().ClientToScreen(wxPoint(150, (row - first) * height + height / 2)), 50);
+        holdKeys(keys, 20);
+        clickHere(80);
         // Two clicks on one place must stay two clicks, not a double click.
-        settle(600);
+        releaseKeys(keys, 600);
     }
     // A real click on an empty spot of the canvas with the selection tool: nothing selected.
     void selectNothing()
     {
         frame->processMenuCommand(kCmdToolSelect);
-        wxUIActionSimulator input;
-        input.MouseMove(canvas().ClientToScreen(canvas().documentToClientPosition({8, 16})));
-        settle(50);
-        input.MouseClick();
-        settle(600);
+        modal_run_detail::movePointer(canvas().ClientToScreen(canvas().documentToClientPosition({8, 16})), 50);
+        clickHere(600);
     }
     // Types `text` into the field as a user does: a click into its text, select all, type,
     // Enter (or the key given, Tab to leave the field; none to stay in it).
     void typeInto(wxSpinCtrlDouble* field, const std::string& text, int confirmKey = WXK_RETURN)
     {
-        wxUIActionSimulator input;
         const wxRect rect = field->GetScreenRect();
-        input.MouseMove(rect.x + rect.width / 4, rect.y + rect.height / 2);
-        settle(30);
-        input.MouseClick();
-        settle(50);
+        modal_run_detail::movePointer(wxPoint(rect.x + rect.width / 4, rect.y + rect.height / 2), 30);
+        clickHere(50);
         field->SetFocus();
         settle(30);
-        input.Char('a', wxMOD_CONTROL);
-        settle(30);
+        pressKey('a', wxMOD_CONTROL);
         if (text.empty())
-            input.Char(WXK_BACK);
+            pressKey(WXK_BACK);
         else
-            input.Text(text.c_str());
-        settle(30);
+            typeText(text);
         if (confirmKey != 0)
-            input.Char(confirmKey);
-        settle(100);
+            pressKey(confirmKey);
+        else
+            settle(100);
     }
     // A pick in the colour menu of the fill or stroke button, as the toolkit sends it.
     void pickColour(ColorTarget target, int id)
@@ -506,8 +493,7 @@ TEST_F(MainWindowStyleBarTest, ThePointerReadOutHoldsTheWidestPositionAndClearsO
                 return false;
         return true;
     };
-    wxUIActionSimulator().MouseMove(canvas().ClientToScreen(wxPoint(30, 30)));
-    settle(150);
+    modal_run_detail::movePointer(canvas().ClientToScreen(wxPoint(30, 30)), 150);
     const std::string shown = readOut.GetLabel().utf8_string();
     EXPECT_TRUE(std::regex_match(shown, std::regex("-?[0-9]+\\.[0-9]\n-?[0-9]+\\.[0-9]"))) << shown;
     EXPECT_TRUE(whole()) << shown;

@@ -519,14 +519,8 @@ TEST(GradientStopBarPanel, PickerAddsAndRecoloursStops)
             wxColour opened;
             // Far enough apart in time that two clicks never make a double click.
             settle(500);
-            wxUIActionSimulator input;
-            input.MouseMove(bar->ClientToScreen(wxPoint(c.x, bar->GetClientSize().y / 3)));
-            settle(50);
-            if (c.doubleClick) {
-                wxTEST_DIALOG((input.MouseDblClick(), settle(200)), ExpectPicker(&title, &opened, orange, c.answer));
-            } else {
-                wxTEST_DIALOG((input.MouseClick(), settle(200)), ExpectPicker(&title, &opened, orange, c.answer));
-            }
+            modal_run_detail::movePointer(bar->ClientToScreen(wxPoint(c.x, bar->GetClientSize().y / 3)), 50);
+            wxTEST_DIALOG(clickHere(200, c.doubleClick), ExpectPicker(&title, &opened, orange, c.answer));
             EXPECT_EQ(title, c.title);
             EXPECT_EQ(opened, c.opened);
             EXPECT_FALSE(bar->HasCapture());

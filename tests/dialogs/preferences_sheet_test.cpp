@@ -193,11 +193,8 @@ void clickRow(wxListBox* list, int row)
     const wxSize size = list->GetClientSize();
     for (int y = 1; y < size.y; ++y)
         if (list->HitTest(wxPoint(size.x / 2, y)) == row) {
-            wxUIActionSimulator input;
-            input.MouseMove(list->ClientToScreen(wxPoint(size.x / 2, y + 3)));
-            settle(50);
-            input.MouseClick();
-            settle(150);
+            modal_run_detail::movePointer(list->ClientToScreen(wxPoint(size.x / 2, y + 3)), 50);
+            clickHere(150);
             return;
         }
     ADD_FAILURE() << "row " << row << " not found";
