@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/eventfilter.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
@@ -13,6 +14,7 @@
 #include "modal_run.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 // Writes `image` as "<name>.png" into the build folder's test-pictures folder; false when it
@@ -114,6 +116,51 @@ inline wxImage grabClientFromDisplay(wxWindow* window, const std::string& name)
         settle(200);
     }
     return picture;
+}
+
+// Notes, while it lives, whether `window` was painted: made before a window is shown, it tells
+// when the display may show more than the window's empty background.
+class PaintWatch : public wxEventFilter {
+public:
+    explicit PaintWatch(const wxWindow* window) : m_window(window) { wxEvtHandler::AddFilter(this); }
+    ~PaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == m_window)
+            m_painted = true;
+        return Event_Skip;
+    }
+    bool painted() const { return m_painted; }
+
+private:
+    const wxWindow* m_window;
+    bool m_painted = false;
+};
+
+// The client area of a window shown under `watch`, as grabClientFromDisplay takes it, once the
+// window was painted and the display shows the same picture twice in a row: a loaded machine
+// draws a new window's controls some time after it is mapped, and a picture taken meanwhile
+// holds part of them or none. The limit only catches a window that never settles; the last
+// picture is taken then.
+inline wxImage grabClientOncePainted(wxWindow* window, const PaintWatch& watch, const std::string& name,
+                                     int limitMs = 20000)
+{
+    pumpUntil([&] { return watch.painted(); }, limitMs);
+    wxImage last = grabClientFromDisplay(window, name);
+    pumpUntil(
+        [&] {
+            const wxImage now = grabClientFromDisplay(window, name);
+            const bool same =
+                now.IsOk() && last.IsOk() && now.GetSize() == last.GetSize() &&
+                std::memcmp(now.GetData(), last.GetData(), size_t(now.GetWidth()) * now.GetHeight() * 3) == 0;
+            last = now;
+            return same;
+        },
+        limitMs);
+    return last;
 }
 
 // Where `child` lies in a picture that grabClientFromDisplay took of `window`, in the toolkit's

@@ -97,9 +97,9 @@ void lookAt(wxDialog& dialog, const std::string& name, InterfaceColorMode mode,
             const std::function<void(const wxImage&)>& check)
 {
     wxImage picture;
+    const PaintWatch paints(&dialog);
     showModalDriven(dialog, [&] {
-        settle(300);
-        picture = grabClientFromDisplay(&dialog, name + "-" + modeName(mode) + scaleSuffix());
+        picture = grabClientOncePainted(&dialog, paints, name + "-" + modeName(mode) + scaleSuffix());
         pressKey(WXK_ESCAPE);
         pumpUntil([&] { return !dialog.IsModal(); });
     });

@@ -58,9 +58,9 @@ TEST(ParameterDialogLook, CaptionColourPerInterfaceMode)
         EXPECT_FALSE(dialog.keep->UseForegroundColour());
 
         wxImage picture;
+        const PaintWatch paints(&dialog);
         showModalDriven(dialog, [&] {
-            settle(300);
-            picture = grabClientFromDisplay(&dialog, std::string("parameter-dialog-") + c.name);
+            picture = grabClientOncePainted(&dialog, paints, std::string("parameter-dialog-") + c.name);
             pressKey(WXK_ESCAPE);
             pumpUntil([&] { return !dialog.IsModal(); });
         });

@@ -79,19 +79,27 @@ public:
     // the display shows them.
     bool centres(const wxDialog& dialog) const
     {
-        // The dialog may be moved once more just after the display showed it.
-        const std::optional<WindowOnScreen> outer = windowOnScreen(*m_frame);
-        const std::optional<WindowOnScreen> inner = settledOnScreen(dialog);
-        if (!outer || !inner) {
+        // The window manager places and frames both windows some time after they are shown (on a
+        // loaded machine, long after), and the dialog may be moved once more just after the
+        // display showed it: the windows are read again until the dialog is centred, and the
+        // limit only catches one that never is.
+        std::optional<WindowOnScreen> outer, inner;
+        const auto centred = [&] {
+            outer = settledOnScreen(*m_frame, 5000);
+            inner = settledOnScreen(dialog, 5000);
+            if (!outer || !inner)
+                return false;
+            const wxRect a = outer->framed(), b = inner->framed();
+            return std::abs(2 * a.x + a.width - 2 * b.x - b.width) <= 6 &&
+                   std::abs(2 * a.y + a.height - 2 * b.y - b.height) <= 6;
+        };
+        if (pumpUntil(centred, 20000))
+            return true;
+        if (!outer || !inner)
             ADD_FAILURE() << (outer ? "the dialog" : "the frame") << " is not shown on the screen";
-            return false;
-        }
-        const wxRect a = outer->framed(), b = inner->framed();
-        const bool centred = std::abs(2 * a.x + a.width - 2 * b.x - b.width) <= 6 &&
-                             std::abs(2 * a.y + a.height - 2 * b.y - b.height) <= 6;
-        if (!centred)
-            ADD_FAILURE() << rectText(b) << " is not centred on " << rectText(a);
-        return centred;
+        else
+            ADD_FAILURE() << rectText(inner->framed()) << " is not centred on " << rectText(outer->framed());
+        return false;
     }
 
 private:
